@@ -1,8 +1,6 @@
-#include <cstdio>
+#include "Core/cNativeApplication.h"
 
-// The application shell is still to come: the program only reports a successful exit.
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("%d", 0);
-    return 0;
+    return zebCore::start(argc, argv);
 }

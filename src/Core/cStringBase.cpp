@@ -658,14 +658,19 @@ cStringBase& cStringBase::operator=(cStringBase&& other) noexcept
         // Without memory for one unit the string simply stays without storage.
         return *this;
     }
+    truncateAtFirstZero();
+    return *this;
+}
+
+void cStringBase::truncateAtFirstZero() noexcept
+{
     for (int i = 0; i < mLength; ++i) {
         if (mUnits[i] == 0) {
             mLength = i;
             clearUTF8();
-            break;
+            return;
         }
     }
-    return *this;
 }
 
 cStringBase& cStringBase::append(const cStringBase& other)

@@ -143,6 +143,8 @@ protected:
     void assignUnits(const unsigned short* units, int count);
     // Takes ownership of a new[] array of count units plus terminator.
     void adoptUnits(unsigned short* units, int count) noexcept;
+    // Cuts the text at its first 0 unit, as assignment does.
+    void truncateAtFirstZero() noexcept;
     void clearUTF8() const noexcept;
     void freeAll() noexcept;
 

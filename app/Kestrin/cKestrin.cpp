@@ -1,0 +1,16 @@
+#include "cKestrin.h"
+
+#include "Core/cTypedSingletonFactory.h"
+
+namespace Kestrin {
+
+const zebCore::cExitStatus* cKestrin::run()
+{
+    // No installer operation exists yet: the event loop ends as soon as it has started.
+    requestQuit();
+    return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+}
+
+} // namespace Kestrin
+
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Kestrin::cKestrin, zebUI::cApplication)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "UI/cApplication.h"
+
+namespace Kestrin {
+
+// The application object of the lesson-archive installer.
+class cKestrin : public zebUI::cApplication
+{
+public:
+    ZEB_DECLARE_CLASS(cKestrin)
+
+    const zebCore::cExitStatus* run() override;
+};
+
+} // namespace Kestrin

@@ -1,0 +1,22 @@
+#include "cPelorin.h"
+
+#include "Core/cTypedSingletonFactory.h"
+
+namespace Pelorin {
+
+bool cPelorin::initialize()
+{
+    // The run goes on regardless of this answer.
+    return false;
+}
+
+const zebCore::cExitStatus* cPelorin::run()
+{
+    // Start-up has no window to reach yet: the event loop ends as soon as it has started.
+    requestQuit();
+    return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Pelorin::cPelorin, zebUI::cApplication)

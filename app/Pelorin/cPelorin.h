@@ -1,0 +1,17 @@
+#pragma once
+
+#include "UI/cApplication.h"
+
+namespace Pelorin {
+
+// The application object of Pelorin.
+class cPelorin : public zebUI::cApplication
+{
+public:
+    ZEB_DECLARE_CLASS(cPelorin)
+
+    bool initialize() override;
+    const zebCore::cExitStatus* run() override;
+};
+
+} // namespace Pelorin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Core/cClass.h"
+#include "Core/cErrorProducer.h"
+#include "Core/cExitStatus.h"
+#include "Core/cTypedSingletonFactory.h"
+#include "Core/tPointer.h"
+
+namespace zebCore {
+
+class cString;
+template <class T> class cArrayList;
+
+// The program's application object, a singleton whose most derived registered class is
+// the program's own application class. The run sequence calls initialize, run and exit.
+class cApplication : public cTypedSingletonFactory<cApplication>, public cErrorProducer
+{
+public:
+    ZEB_DECLARE_CLASS(cApplication)
+
+    cApplication();
+    ~cApplication() override;
+
+    virtual cString getApplicationName() const;
+    virtual bool initialize();
+    virtual const cExitStatus* run();
+    virtual const cExitStatus* exit() = 0;
+
+    void setApplicationName(const cString& name);
+    cString getCompanyName() const;
+    void setCompanyName(const cString& name);
+
+    // The command-line arguments held by the native application, the program path first.
+    static cArrayList<cString*>* getArguments();
+    // The working directory when the program started, cached on the first call.
+    static cString getInitialWorkingDirectory();
+
+private:
+    zebTypes::tPointer<cString> mApplicationName;
+    zebTypes::tPointer<cString> mSecondText;
+    zebTypes::tPointer<cString> mCompanyName;
+};
+
+} // namespace zebCore

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Core/cClass.h"
+#include "Core/cCollectionEventType.h"
+#include "Core/cEvent.h"
+#include "Core/tPointer.h"
+
+namespace zebCore {
+
+// A change of a collection: its source is the collection, its type says what kind of change.
+template <class T>
+class cCollectionEvent : public cEvent
+{
+public:
+    ZEB_DECLARE_CLASS(cCollectionEvent)
+
+    cCollectionEvent(cEventProducer* source, const cCollectionEventType* type)
+        : cEvent(source)
+        , mType(type)
+    {
+    }
+
+    const cCollectionEventType* getType() const { return mType.get(); }
+
+private:
+    zebTypes::tPointer<const cCollectionEventType> mType;
+};
+
+} // namespace zebCore
+
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebCore::cCollectionEvent<T>), ZEB_NO_FACTORY, zebCore::cEvent)

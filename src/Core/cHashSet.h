@@ -1,0 +1,330 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+
+#include "Core/cClass.h"
+#include "Core/cCollectionEventType.h"
+#include "Core/cNumber.h"
+#include "Core/cSet.h"
+#include "Core/tPointer.h"
+
+namespace zebCore {
+
+// The shared arithmetic of the hash tables (sets and maps): open addressing with linear
+// probing, step 1, from the hash code modulo the capacity; growth to the larger of
+// 2 × capacity + 1 and the count needed when that count reaches load factor × capacity.
+namespace hashDetail {
+
+constexpr float DEFAULT_LOAD_FACTOR = 0.75f;
+
+// A load factor that is not a positive number would make the table grow on every add
+// until memory runs out; such a table uses the usual 0.75 instead.
+inline float usableLoadFactor(const float& loadFactor)
+{
+    return std::isnan(loadFactor) || loadFactor <= 0.0f ? DEFAULT_LOAD_FACTOR : loadFactor;
+}
+
+// The count at which a table of this capacity grows. Never above the capacity, so that a
+// load factor above 1 cannot fill the table: a full table would leave probes nowhere to stop.
+inline int threshold(const float& loadFactor, const int& capacity)
+{
+    const double wanted = static_cast<double>(loadFactor) * static_cast<double>(capacity);
+    return wanted >= static_cast<double>(capacity) ? capacity : static_cast<int>(wanted);
+}
+
+inline int grownCapacity(const int& capacity, const int& needed)
+{
+    const long long doubled = 2LL * capacity + 1;
+    const long long wanted = doubled > needed ? doubled : needed;
+    return wanted > INT_MAX ? INT_MAX : static_cast<int>(wanted);
+}
+
+inline int home(const std::uint32_t& hash, const int& capacity)
+{
+    return static_cast<int>(hash % static_cast<std::uint32_t>(capacity));
+}
+
+inline int nextSlot(const int& slot, const int& capacity)
+{
+    return slot + 1 == capacity ? 0 : slot + 1;
+}
+
+// Whether the member at `slot`, whose home slot is `homeSlot`, may move back into `hole`:
+// its home lies cyclically at or before the hole, seen from the member's slot.
+inline bool movesIntoHole(const int& homeSlot, const int& hole, const int& slot, const int& capacity)
+{
+    const int fromHome = (slot - homeSlot + capacity) % capacity;
+    const int fromHole = (slot - hole + capacity) % capacity;
+    return fromHome >= fromHole;
+}
+
+} // namespace hashDetail
+
+// A set kept in a hash table with open addressing and linear probing. Removal closes the
+// probe run behind the removed member (backward shift), so the table has no deleted markers.
+// The zero value (null, or 0 for int) can be a member too; it lives outside the table.
+//
+// The set retains every non-null member. Walks visit the members in table order (which
+// depends on their hash codes and on the history of growth) and never reach the zero value:
+// the index space of iterators is the table's slots, and `size` is its capacity (the number
+// of members is the size number).
+template <class T>
+class cHashSet : public cSet<T>
+{
+public:
+    ZEB_DECLARE_CLASS(cHashSet)
+
+    cHashSet(const int& initialCapacity, const float& loadFactor)
+        : mLoadFactor(new cNumber<float>(hashDetail::usableLoadFactor(loadFactor)))
+    {
+        ensureCapacity(initialCapacity);
+    }
+    cHashSet(const cHashSet&) = delete;
+    cHashSet& operator=(const cHashSet&) = delete;
+
+    ~cHashSet() override
+    {
+        // Taken out first, so that a member's destructor that reaches this set sees it empty.
+        T* table = mTable;
+        const int capacity = mCapacity;
+        mTable = nullptr;
+        mCapacity = 0;
+        mCount = 0;
+        mZeroPresent = false;
+        for (int i = 0; i < capacity; ++i)
+            setDetail::release(table[i]);
+        delete[] table;
+    }
+
+    int getCapacity() const { return mCapacity; }
+    int getThreshold() const { return mThreshold; }
+    cNumber<float>* getLoadFactor() const { return mLoadFactor.get(); }
+
+    // Makes room for `needed` members: nothing while needed is below the threshold; else a
+    // new table of max(2 × capacity + 1, needed) slots, members placed again in the order
+    // of the old table.
+    bool ensureCapacity(const int& needed)
+    {
+        if (needed < mThreshold)
+            return true;
+        const int capacity = hashDetail::grownCapacity(mCapacity, needed);
+        T* old = mTable;
+        const int oldCapacity = mCapacity;
+        mTable = new T[static_cast<std::size_t>(capacity)]();
+        mCapacity = capacity;
+        // The members are distinct: each goes to the first empty slot of its probe run.
+        for (int i = 0; i < oldCapacity; ++i) {
+            if (setDetail::isZero(old[i]))
+                continue;
+            int slot = hashDetail::home(setDetail::hash(old[i]), mCapacity);
+            while (!setDetail::isZero(mTable[slot]))
+                slot = hashDetail::nextSlot(slot, mCapacity);
+            mTable[slot] = old[i];
+        }
+        delete[] old;
+        mThreshold = hashDetail::threshold(mLoadFactor->get(), mCapacity);
+        return true;
+    }
+
+    // The slot holding a member equal to the element, else the empty slot where it belongs
+    // (-1 only for a full table, which the threshold never allows).
+    int findSlot(const T& element) const
+    {
+        if (mCapacity <= 0)
+            return -1;
+        int slot = hashDetail::home(setDetail::hash(element), mCapacity);
+        for (int probes = 0; probes < mCapacity; ++probes) {
+            const T& member = mTable[slot];
+            if (setDetail::isZero(member) || setDetail::same(member, element))
+                return slot;
+            slot = hashDetail::nextSlot(slot, mCapacity);
+        }
+        return -1;
+    }
+
+    // cCollection
+    bool add(T element) override
+    {
+        if (setDetail::isZero(element)) {
+            if (mZeroPresent)
+                return true;
+            this->fireSetChanging(this, cCollectionEventType::ADD, element);
+            if (mZeroPresent)
+                return true;
+            mZeroPresent = true;
+            ++mCount;
+            this->writeSizeNumber(mCount);
+            this->fireSetChanged(this, cCollectionEventType::ADD, element);
+            return true;
+        }
+        ensureCapacity(mCount + 1);
+        int slot = findSlot(element);
+        if (slot < 0)
+            return false;
+        if (!setDetail::isZero(mTable[slot]))
+            return true;
+        this->fireSetChanging(this, cCollectionEventType::ADD, element);
+        // A listener may have changed the set meanwhile.
+        ensureCapacity(mCount + 1);
+        slot = findSlot(element);
+        if (slot < 0)
+            return false;
+        if (!setDetail::isZero(mTable[slot]))
+            return true;
+        setDetail::retain(element);
+        mTable[slot] = element;
+        ++mCount;
+        this->writeSizeNumber(mCount);
+        this->fireSetChanged(this, cCollectionEventType::ADD, element);
+        return true;
+    }
+
+    // Hands the members to a new set, which the events carry and which keeps them until
+    // the pool lets it go; this set starts again with an empty table of the same capacity.
+    bool clear() override
+    {
+        if (mCount == 0)
+            return false;
+        this->fireSetChanging(this, cCollectionEventType::REMOVE, static_cast<const cCollection<T>*>(this));
+        if (mCount == 0)
+            return false;
+        auto* removed = new cHashSet<T>(mCapacity, mLoadFactor->get());
+        T* fresh = new T[static_cast<std::size_t>(mCapacity)]();
+        removed->takeOver(mTable, mCapacity, mThreshold, mZeroPresent, mCount);
+        mTable = fresh;
+        mZeroPresent = false;
+        mCount = 0;
+        this->writeSizeNumber(0);
+        this->fireSetChanged(this, cCollectionEventType::REMOVE, static_cast<const cCollection<T>*>(removed));
+        return true;
+    }
+
+    bool contains(T element) const override
+    {
+        if (setDetail::isZero(element))
+            return mZeroPresent;
+        const int slot = findSlot(element);
+        return slot >= 0 && !setDetail::isZero(mTable[slot]);
+    }
+
+    bool remove(T element) override
+    {
+        if (setDetail::isZero(element)) {
+            if (!mZeroPresent)
+                return false;
+            this->fireSetChanging(this, cCollectionEventType::REMOVE, element);
+            if (!mZeroPresent)
+                return false;
+            mZeroPresent = false;
+            --mCount;
+            this->writeSizeNumber(mCount);
+            this->fireSetChanged(this, cCollectionEventType::REMOVE, element);
+            return true;
+        }
+        int slot = findSlot(element);
+        if (slot < 0 || setDetail::isZero(mTable[slot]))
+            return false;
+        const T member = mTable[slot];
+        // Held across the events: a listener may take it out meanwhile.
+        setDetail::retain(member);
+        this->fireSetChanging(this, cCollectionEventType::REMOVE, member);
+        slot = findSlot(member);
+        const bool present = slot >= 0 && mTable[slot] == member;
+        if (present) {
+            closeUp(slot);
+            --mCount;
+            this->writeSizeNumber(mCount);
+            this->fireSetChanged(this, cCollectionEventType::REMOVE, member);
+            setDetail::release(member);
+        }
+        setDetail::release(member);
+        return present;
+    }
+
+    T getAt(const int& index) const override
+    {
+        return index >= 0 && index < mCapacity ? mTable[index] : T();
+    }
+
+    // cCollectionBase: the index space is the table's slots.
+    bool incrementIndex(int& index) const override
+    {
+        if (index >= mCapacity)
+            return false;
+        for (int i = index < 0 ? 0 : index + 1; i < mCapacity; ++i) {
+            if (!setDetail::isZero(mTable[i])) {
+                index = i;
+                return true;
+            }
+        }
+        index = mCapacity;
+        return mZeroPresent;
+    }
+
+    bool decrementIndex(int& index) const override
+    {
+        if (index < 0)
+            return false;
+        for (int i = (index > mCapacity ? mCapacity : index) - 1; i >= 0; --i) {
+            if (!setDetail::isZero(mTable[i])) {
+                index = i;
+                return true;
+            }
+        }
+        index = -1;
+        return false;
+    }
+
+    int size() const override { return mCapacity; }
+
+    bool isValidIndex(const int& index) const override
+    {
+        return (index >= 0 && index < mCapacity) || (index == mCapacity && mZeroPresent);
+    }
+
+private:
+    // The table, flag and members of a set being cleared; this set owns their references now.
+    void takeOver(T* table, const int& capacity, const int& threshold, const bool& zeroPresent, const int& count)
+    {
+        delete[] mTable;
+        mTable = table;
+        mCapacity = capacity;
+        mThreshold = threshold;
+        mZeroPresent = zeroPresent;
+        mCount = count;
+        this->writeSizeNumber(count);
+    }
+
+    // Empties the slot and closes the probe run behind it: each later member of the run whose
+    // home lies cyclically at or before the hole moves into it, and the hole moves on.
+    void closeUp(int hole)
+    {
+        mTable[hole] = T();
+        int slot = hole;
+        for (int probes = 0; probes < mCapacity; ++probes) {
+            slot = hashDetail::nextSlot(slot, mCapacity);
+            const T member = mTable[slot];
+            if (setDetail::isZero(member))
+                return;
+            const int homeSlot = hashDetail::home(setDetail::hash(member), mCapacity);
+            if (hashDetail::movesIntoHole(homeSlot, hole, slot, mCapacity)) {
+                mTable[hole] = member;
+                mTable[slot] = T();
+                hole = slot;
+            }
+        }
+    }
+
+    int mCapacity = 0;
+    zebTypes::tPointer<cNumber<float>> mLoadFactor;
+    T* mTable = nullptr;
+    bool mZeroPresent = false;
+    int mThreshold = 0;
+    // The set's own count of members (the zero value included); the size number shows it.
+    int mCount = 0;
+};
+
+} // namespace zebCore
+
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebCore::cHashSet<T>), ZEB_NO_FACTORY, zebCore::cSet<T>)

@@ -1,0 +1,100 @@
+#include "Core/cLanguage.h"
+
+#include "Core/cLocale.h"
+
+namespace zebCore {
+
+cLanguage::cLanguage(const cStringBase& name, const cStringBase& displayName, const cStringBase& code,
+                     const cLanguage* parent)
+    : cEnumeration(name)
+    , mDisplayName(new cString(displayName))
+    , mCode(new cString(code))
+    , mParent(parent)
+{
+}
+
+cLanguage::~cLanguage() = default;
+
+cString cLanguage::getDisplayName() const
+{
+    return *mDisplayName;
+}
+
+cString cLanguage::getCode() const
+{
+    return *mCode;
+}
+
+cLocale* cLanguage::getLocale() const
+{
+    return cLocale::getLocale(*mCode);
+}
+
+const cLanguage* cLanguage::fromName(const cString& name)
+{
+    const auto* values = getValues();
+    for (int i = 0; i < values->getCount(); ++i) {
+        const cLanguage* language = values->get(i);
+        if (language != nullptr && language->getName() != nullptr && language->getName()->equalsIgnoreCase(name))
+            return language;
+    }
+    return nullptr;
+}
+
+const cLanguage* cLanguage::fromDisplayName(const cString& text)
+{
+    if (text.isEmpty())
+        return nullptr;
+    const auto* values = getValues();
+    for (int i = 0; i < values->getCount(); ++i) {
+        const cLanguage* language = values->get(i);
+        if (language != nullptr && language->mDisplayName->equals(text))
+            return language;
+    }
+    return nullptr;
+}
+
+const cLanguage* cLanguage::fromCode(const cString& code)
+{
+    if (code.isEmpty())
+        return nullptr;
+    const auto* values = getValues();
+    for (int i = 0; i < values->getCount(); ++i) {
+        const cLanguage* language = values->get(i);
+        if (language != nullptr && language->mCode->equals(code))
+            return language;
+    }
+    return nullptr;
+}
+
+cArrayList<cString*>* cLanguage::getSupportedLanguageNames()
+{
+    // Made once and kept for the whole run.
+    static cArrayList<cString*>* const names = [] {
+        auto* list = new cArrayList<cString*>();
+        list->retain();
+        for (const cLanguage* language : {ENGLISH.get(), ENGLISH_US.get(), CHINESE_SIMPLIFIED.get(), JAPANESE.get(),
+                                          PORTUGUESE_BRAZILIAN.get(), RUSSIAN.get(), SPANISH_MEXICO.get()})
+            list->add(language->mDisplayName.get());
+        return list;
+    }();
+    return names;
+}
+
+} // namespace zebCore
+
+ZEB_DEFINE_CLASS(zebCore::cLanguage, ZEB_NO_FACTORY, zebCore::cEnumeration<zebCore::cLanguage>)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, CHINESE, "chinese", "Chinese", "", nullptr)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, CHINESE_SIMPLIFIED, "chinese simplified", "Chinese (Simplified)",
+                                "zh-Hans", zebCore::cLanguage::CHINESE.get())
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, ENGLISH, "english", "English", "en", nullptr)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, ENGLISH_US, "english us", "English (United States)", "en-US",
+                                zebCore::cLanguage::ENGLISH.get())
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, JAPANESE, "japanese", "Japanese", "ja", nullptr)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, PORTUGUESE, "portuguese", "Portuguese", "pt", nullptr)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, PORTUGUESE_BRAZILIAN, "portuguese brazilian",
+                                "Portuguese (Brazilian)", "pt-BR", zebCore::cLanguage::PORTUGUESE.get())
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, RUSSIAN, "russian", "Russian", "ru", nullptr)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, SPANISH, "spanish", "Spanish", "es", nullptr)
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cLanguage, SPANISH_MEXICO, "spanish mexico", "Spanish (Mexico)", "es-MX",
+                                zebCore::cLanguage::SPANISH.get())

@@ -1,0 +1,3 @@
+#include "Math/cBoundedRectangle.h"
+
+template class zebMath::cBoundedRectangle<int>;

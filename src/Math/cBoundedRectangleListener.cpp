@@ -1,0 +1,3 @@
+#include "Math/cBoundedRectangleListener.h"
+
+template class zebMath::cBoundedRectangleListener<int>;

@@ -1,0 +1,3 @@
+#include "Math/cComponentTransform.h"
+
+template class zebMath::cComponentTransform<float>;

@@ -1,0 +1,3 @@
+#include "Math/cInset.h"
+
+template class zebMath::cInset<int>;

@@ -1,0 +1,3 @@
+#include "Math/cInsetOutsetController.h"
+
+template class zebMath::cInsetOutsetController<int>;

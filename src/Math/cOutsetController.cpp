@@ -1,0 +1,3 @@
+#include "Math/cOutsetController.h"
+
+template class zebMath::cOutsetController<int>;

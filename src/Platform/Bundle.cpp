@@ -1,0 +1,423 @@
+#include "Platform/Bundle.h"
+
+#include "Platform/Locale.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#ifndef ZEB_BUILD_BUNDLE_DIR
+#define ZEB_BUILD_BUNDLE_DIR ""
+#endif
+#ifndef ZEB_INSTALL_BUNDLE_DIR
+#define ZEB_INSTALL_BUNDLE_DIR "share/pelorin"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace zebPlatform {
+
+namespace {
+
+bool isDirectory(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+// Names that stay inside the bundle folder.
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+std::string executableFolder()
+{
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::string();
+    return exe.parent_path().string();
+}
+
+std::string defaultMainBundlePath()
+{
+    const std::string folder = executableFolder();
+    if (!folder.empty()) {
+        const std::string installed = folder + "/../" + ZEB_INSTALL_BUNDLE_DIR;
+        if (isDirectory(installed)) {
+            std::error_code error;
+            const fs::path canonical = fs::weakly_canonical(installed, error);
+            return error ? installed : canonical.string();
+        }
+    }
+    return ZEB_BUILD_BUNDLE_DIR;
+}
+
+std::mutex gMainBundleMutex;
+std::string gMainBundlePathOverride;
+std::shared_ptr<const Bundle> gMainBundle;
+
+std::mutex gTablesMutex;
+std::map<std::string, std::shared_ptr<const StringsTable>> gTables;
+
+std::shared_ptr<const StringsTable> loadTable(const std::string& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(gTablesMutex);
+        auto found = gTables.find(path);
+        if (found != gTables.end())
+            return found->second;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    auto table = std::make_shared<const StringsTable>(parseStringsTable(content.str()));
+    std::lock_guard<std::mutex> lock(gTablesMutex);
+    return gTables.emplace(path, table).first->second;
+}
+
+// --- strings-table reader ------------------------------------------------------------------
+
+class StringsReader
+{
+public:
+    explicit StringsReader(const std::string& text)
+        : mText(text)
+    {
+        if (mText.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            mPos = 3;
+    }
+
+    StringsTable read()
+    {
+        StringsTable table;
+        for (;;) {
+            if (!skipBlanks()) {
+                table.badLines.push_back(lineAt(mPos));
+                break;
+            }
+            if (mPos >= mText.size())
+                break;
+            const std::size_t start = mPos;
+            std::string key;
+            std::string value;
+            if (readWord(key) && skipBlanks() && take('=') && skipBlanks() && readWord(value) && skipBlanks() &&
+                take(';') && isValidUTF8(key) && isValidUTF8(value)) {
+                table.entries[key] = value;
+                continue;
+            }
+            // A bad entry costs only its own line: go on after it.
+            const int line = lineAt(start);
+            table.badLines.push_back(line);
+            const std::size_t next = mText.find('\n', start);
+            mPos = next == std::string::npos ? mText.size() : next + 1;
+        }
+        return table;
+    }
+
+private:
+    static bool isValidUTF8(const std::string& text)
+    {
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            int more = 0;
+            unsigned int code = 0;
+            if (c < 0x80) {
+                ++i;
+                continue;
+            } else if (c >= 0xC2 && c <= 0xDF) {
+                more = 1;
+                code = c & 0x1F;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                more = 2;
+                code = c & 0x0F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                more = 3;
+                code = c & 0x07;
+            } else {
+                return false;
+            }
+            if (i + static_cast<std::size_t>(more) >= text.size())
+                return false;
+            for (int k = 1; k <= more; ++k) {
+                const unsigned char d = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+                if ((d & 0xC0) != 0x80)
+                    return false;
+                code = (code << 6) | (d & 0x3F);
+            }
+            // Overlong forms, surrogates and values past the last code point.
+            if ((more == 2 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+                (more == 3 && (code < 0x10000 || code > 0x10FFFF)))
+                return false;
+            i += static_cast<std::size_t>(more) + 1;
+        }
+        return true;
+    }
+
+    int lineAt(std::size_t pos) const
+    {
+        return 1 + static_cast<int>(std::count(mText.begin(), mText.begin() + std::min(pos, mText.size()), '\n'));
+    }
+
+    // Skips white space and comments; false for a comment that never ends.
+    bool skipBlanks()
+    {
+        while (mPos < mText.size()) {
+            const char c = mText[mPos];
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                ++mPos;
+            } else if (mText.compare(mPos, 2, "/*") == 0) {
+                const std::size_t end = mText.find("*/", mPos + 2);
+                if (end == std::string::npos) {
+                    mPos = mText.size();
+                    return false;
+                }
+                mPos = end + 2;
+            } else if (mText.compare(mPos, 2, "//") == 0) {
+                const std::size_t end = mText.find('\n', mPos);
+                mPos = end == std::string::npos ? mText.size() : end + 1;
+            } else {
+                break;
+            }
+        }
+        return true;
+    }
+
+    bool take(char c)
+    {
+        if (mPos < mText.size() && mText[mPos] == c) {
+            ++mPos;
+            return true;
+        }
+        return false;
+    }
+
+    static bool isWordChar(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '-' || c == '$' || c == ':' || c == '/';
+    }
+
+    bool readWord(std::string& out)
+    {
+        if (mPos >= mText.size())
+            return false;
+        if (mText[mPos] == '"')
+            return readQuoted(out);
+        const std::size_t start = mPos;
+        while (mPos < mText.size() && isWordChar(mText[mPos]))
+            ++mPos;
+        out.assign(mText, start, mPos - start);
+        return !out.empty();
+    }
+
+    static void appendUTF8(std::string& out, unsigned int code)
+    {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    bool readHex4(unsigned int& code)
+    {
+        if (mPos + 4 > mText.size())
+            return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = mText[mPos + i];
+            code <<= 4;
+            if (c >= '0' && c <= '9')
+                code |= static_cast<unsigned int>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= static_cast<unsigned int>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= static_cast<unsigned int>(c - 'A' + 10);
+            else
+                return false;
+        }
+        mPos += 4;
+        return true;
+    }
+
+    bool readQuoted(std::string& out)
+    {
+        out.clear();
+        ++mPos; // opening quote
+        while (mPos < mText.size()) {
+            const char c = mText[mPos++];
+            if (c == '"')
+                return true;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (mPos >= mText.size())
+                return false;
+            const char e = mText[mPos++];
+            switch (e) {
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'U':
+            case 'u': {
+                unsigned int code = 0;
+                if (!readHex4(code))
+                    return false;
+                if (code >= 0xD800 && code <= 0xDBFF && mText.compare(mPos, 2, "\\U") != 0 &&
+                    mText.compare(mPos, 2, "\\u") != 0)
+                    return false;
+                if (code >= 0xD800 && code <= 0xDBFF) {
+                    mPos += 2;
+                    unsigned int low = 0;
+                    if (!readHex4(low) || low < 0xDC00 || low > 0xDFFF)
+                        return false;
+                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                } else if (code >= 0xDC00 && code <= 0xDFFF) {
+                    return false;
+                }
+                appendUTF8(out, code);
+                break;
+            }
+            default:
+                out += e; // \" \\ and any other escaped character stand for themselves
+                break;
+            }
+        }
+        return false;
+    }
+
+    const std::string& mText;
+    std::size_t mPos = 0;
+};
+
+} // namespace
+
+StringsTable parseStringsTable(const std::string& content)
+{
+    return StringsReader(content).read();
+}
+
+void clearStringsTableCache()
+{
+    std::lock_guard<std::mutex> lock(gTablesMutex);
+    gTables.clear();
+}
+
+Bundle::Bundle(std::string path)
+    : mPath(std::move(path))
+{
+    while (mPath.size() > 1 && mPath.back() == '/')
+        mPath.pop_back();
+}
+
+std::vector<std::string> Bundle::getLocalizations() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mLocalizations) {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator it(mPath, error), end; !error && it != end; it.increment(error)) {
+            const fs::path& entry = it->path();
+            std::error_code typeError;
+            if (entry.extension() == ".lproj" && it->is_directory(typeError))
+                names.push_back(entry.stem().string());
+        }
+        std::sort(names.begin(), names.end());
+        mLocalizations = std::move(names);
+    }
+    return *mLocalizations;
+}
+
+std::string Bundle::getPreferredLocalization() const
+{
+    const std::vector<std::string> ordered = preferredLocalizations(getLocalizations(), getPreferredLanguages());
+    return ordered.empty() ? std::string() : ordered.front();
+}
+
+std::string Bundle::pathForResource(const std::string& name, const std::string& type) const
+{
+    if (!isPlainName(name) || (!type.empty() && !isPlainName(type)))
+        return std::string();
+    std::string path = mPath + "/" + name;
+    if (!type.empty())
+        path += "." + type;
+    return exists(path) ? path : std::string();
+}
+
+std::string Bundle::pathForResource(const std::string& name, const std::string& type,
+                                    const std::string& localization) const
+{
+    if (!isPlainName(localization))
+        return std::string();
+    const std::string folder = mPath + "/" + localization + ".lproj";
+    if (!isDirectory(folder))
+        return std::string();
+    return Bundle(folder).pathForResource(name, type);
+}
+
+bool Bundle::lookupLocalizedString(const std::string& key, std::string& value) const
+{
+    std::string path;
+    const std::string localization = getPreferredLocalization();
+    if (!localization.empty())
+        path = pathForResource("Localizable", "strings", localization);
+    if (path.empty())
+        path = pathForResource("Localizable", "strings");
+    if (path.empty())
+        return false;
+    const std::shared_ptr<const StringsTable> table = loadTable(path);
+    auto found = table->entries.find(key);
+    if (found == table->entries.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
+std::shared_ptr<const Bundle> Bundle::getMainBundle()
+{
+    std::lock_guard<std::mutex> lock(gMainBundleMutex);
+    if (!gMainBundle)
+        gMainBundle = std::make_shared<const Bundle>(gMainBundlePathOverride.empty() ? defaultMainBundlePath()
+                                                                                     : gMainBundlePathOverride);
+    return gMainBundle;
+}
+
+void Bundle::setMainBundlePath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(gMainBundleMutex);
+    gMainBundlePathOverride = path;
+    gMainBundle.reset();
+}
+
+} // namespace zebPlatform

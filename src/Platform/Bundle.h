@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zebPlatform {
+
+// A bundle folder: the application's Resources folder, or one of its "<Language>.lproj"
+// folders. Localised tables are "Localizable.strings" files of `"key" = "value";` lines
+// in UTF-8.
+//
+// Lookups may run on any thread; the main bundle's location is chosen at start-up (or by a
+// test) before texts are needed.
+class Bundle
+{
+public:
+    explicit Bundle(std::string path);
+
+    const std::string& getPath() const { return mPath; }
+
+    // The names of the localisation folders ("English" for "English.lproj"), sorted.
+    std::vector<std::string> getLocalizations() const;
+
+    // The localisation this bundle shows to the user: the best match of the user's
+    // preferred languages among getLocalizations(); "" when the bundle has none.
+    std::string getPreferredLocalization() const;
+
+    // The path of the folder or file "<name>.<type>" directly in the bundle ("" when it
+    // does not exist). A name that could leave the bundle (empty, "." or "..", or holding
+    // a slash or a NUL) finds nothing.
+    std::string pathForResource(const std::string& name, const std::string& type) const;
+
+    // The same inside the localisation folder "<localization>.lproj".
+    std::string pathForResource(const std::string& name, const std::string& type,
+                                const std::string& localization) const;
+
+    // The text of key in the bundle's "Localizable.strings": the table of the preferred
+    // localisation when the bundle has localisations, else the table at its top. One table
+    // only is read; false when it has no entry for the key.
+    bool lookupLocalizedString(const std::string& key, std::string& value) const;
+
+    // The main bundle: the folder set with setMainBundlePath, else the installed Resources
+    // folder beside the executable ("../share/pelorin"), else the build tree's.
+    static std::shared_ptr<const Bundle> getMainBundle();
+    // Points the main bundle at another folder (tests use a fixture folder); "" restores
+    // the default search.
+    static void setMainBundlePath(const std::string& path);
+
+private:
+    std::string mPath;
+    // The folder is scanned once: bundles do not change while the program runs.
+    mutable std::mutex mMutex;
+    mutable std::optional<std::vector<std::string>> mLocalizations;
+};
+
+// A parsed strings table.
+struct StringsTable
+{
+    std::map<std::string, std::string> entries;
+    // 1-based numbers of the lines that could not be read (skipped; the rest is kept).
+    std::vector<int> badLines;
+};
+
+// Reads `"key" = "value";` entries (UTF-8, an optional byte-order mark, escapes \" \\ \n
+// \t \r and \Uxxxx, /* */ and // comments). A later entry for a key replaces an earlier one.
+StringsTable parseStringsTable(const std::string& content);
+
+// Drops the cached tables (tests that rewrite fixture files).
+void clearStringsTableCache();
+
+} // namespace zebPlatform

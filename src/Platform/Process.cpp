@@ -1,0 +1,32 @@
+#include "Platform/Process.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace zebPlatform {
+
+std::string getCurrentDirectory()
+{
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::current_path(error);
+    return error ? std::string() : path.string();
+}
+
+bool setCurrentDirectory(const std::string& path)
+{
+    return !path.empty() && ::chdir(path.c_str()) == 0;
+}
+
+std::string standardizePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::string normal = std::filesystem::path(path).lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    return normal;
+}
+
+} // namespace zebPlatform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The running process's place in the file system.
+namespace zebPlatform {
+
+// The current directory ("" when the system cannot tell, for example when it was removed).
+std::string getCurrentDirectory();
+
+// Changes the current directory; false when the system refuses.
+bool setCurrentDirectory(const std::string& path);
+
+// The path with ".", ".." and repeated separators resolved lexically and no trailing
+// separator (except for "/" itself); "" stays "".
+std::string standardizePath(const std::string& path);
+
+} // namespace zebPlatform

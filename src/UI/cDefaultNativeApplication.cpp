@@ -1,0 +1,33 @@
+#include "UI/cDefaultNativeApplication.h"
+
+#include "Core/cMemoryManager.h"
+#include "UI/cMacApplication.h"
+
+namespace zebUI {
+
+const zebCore::cExitStatus* cDefaultNativeApplication::run()
+{
+    zebCore::cMemoryManager::getInstance()->pushPool();
+    cMacApplication::sharedApplication();
+    return zebCore::cDefaultNativeApplication::run();
+}
+
+const zebCore::cExitStatus* cDefaultNativeApplication::exit()
+{
+    cMacApplication::sharedApplication()->run();
+    zebCore::cMemoryManager* manager = zebCore::cMemoryManager::getInstance();
+    manager->popPool();
+    manager->drainPools();
+    return zebCore::cDefaultNativeApplication::exit();
+}
+
+void cDefaultNativeApplication::handleApplicationEvent()
+{
+    // Sets up the update service; no update feed is reachable here.
+}
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cNativeApplication, ZEB_NO_FACTORY, zebCore::cObject)
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cNativeApplication, zebUI::cDefaultNativeApplication,
+                           zebCore::cDefaultNativeApplication, zebUI::cNativeApplication)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Core/cNativeApplication.h"
+#include "UI/cNativeApplication.h"
+
+namespace zebUI {
+
+// The native application of both programs: the application's run, then the event loop,
+// then the application's exit.
+class cDefaultNativeApplication : public zebCore::cDefaultNativeApplication, public cNativeApplication
+{
+public:
+    ZEB_DECLARE_CLASS(cDefaultNativeApplication)
+
+    const zebCore::cExitStatus* run() override;
+    const zebCore::cExitStatus* exit() override;
+    void handleApplicationEvent() override;
+    bool shouldQuitAfterFailedInitialize() override { return false; }
+};
+
+} // namespace zebUI

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Core/cClass.h"
+#include "Core/cObject.h"
+
+namespace zebUI {
+
+// The user-interface side of the native application (its window and event services come
+// with the windows and dialogs).
+class cNativeApplication : public virtual zebCore::cObject
+{
+public:
+    ZEB_DECLARE_CLASS(cNativeApplication)
+};
+
+} // namespace zebUI

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Platform/Bundle.h"
+#include "Platform/Locale.h"
+
+using namespace zebPlatform;
+
+namespace {
+
+std::string fixtureBundle()
+{
+    return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "Bundle").string();
+}
+
+struct TableCase
+{
+    const char* name;
+    std::string content;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<int> badLines;
+};
+
+class StringsTableTest : public ::testing::TestWithParam<TableCase>
+{
+};
+
+} // namespace
+
+TEST_P(StringsTableTest, ReadsEntriesAndKeepsGoingAfterBadLines)
+{
+    const TableCase& c = GetParam();
+    const StringsTable table = parseStringsTable(c.content);
+    std::vector<std::pair<std::string, std::string>> entries(table.entries.begin(), table.entries.end());
+    EXPECT_EQ(entries, c.entries);
+    EXPECT_EQ(table.badLines, c.badLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StringsTableTest,
+    ::testing::Values(
+        TableCase{"Plain", "\"1\" = \"One\";\n\"2\" = \"Two\";\n", {{"1", "One"}, {"2", "Two"}}, {}},
+        TableCase{"ByteOrderMarkAndComments",
+                  "\xEF\xBB\xBF/* head */\n// line comment\n\"5\" = /* between */ \"Five\"; // tail\n",
+                  {{"5", "Five"}},
+                  {}},
+        TableCase{"Escapes",
+                  R"("e" = "a\"b\\c\nd\te\U00e9\u2713\UD83D\UDE00";)",
+                  {{"e", "a\"b\\c\nd\te\xC3\xA9\xE2\x9C\x93\xF0\x9F\x98\x80"}},
+                  {}},
+        TableCase{"UnquotedKey", "325 = \"Text\";", {{"325", "Text"}}, {}},
+        TableCase{"LaterEntryWins", "\"k\" = \"a\";\n\"k\" = \"b\";", {{"k", "b"}}, {}},
+        TableCase{"BadLineIsSkippedOnly",
+                  "\"1\" = \"One\";\n\"2\" \"Two\";\n\"3\" = \"Three\";\n",
+                  {{"1", "One"}, {"3", "Three"}},
+                  {2}},
+        TableCase{"MissingSemicolon", "\"1\" = \"One\"\n\"2\" = \"Two\";\n", {{"2", "Two"}}, {1}},
+        TableCase{"UnterminatedString", "\"1\" = \"One;\n", {}, {1}},
+        TableCase{"LoneSurrogateIsRefused", R"("s" = "\UD83D";)", {}, {1}},
+        TableCase{"UnterminatedComment", "\"1\" = \"One\";\n/* open", {{"1", "One"}}, {2}},
+        TableCase{"InvalidUTF8IsRefused", "\"1\" = \"bad \xC3\";\n\"2\" = \"\xE2\x82\xAC\";\n\"3\" = \"\xED\xA0\x80\";",
+                  {{"2", "\xE2\x82\xAC"}},
+                  {1, 3}},
+        TableCase{"Empty", "", {}, {}}),
+    [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+class BundleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setPreferredLanguages({"en-US"});
+        Bundle::setMainBundlePath(fixtureBundle());
+    }
+    void TearDown() override
+    {
+        Bundle::setMainBundlePath("");
+        restoreSystemPreferredLanguages();
+    }
+};
+
+TEST_F(BundleTest, ListsItsLocalisationFoldersSorted)
+{
+    const Bundle bundle(fixtureBundle());
+    EXPECT_EQ(bundle.getLocalizations(),
+              (std::vector<std::string>{"English", "es", "ja", "pt-BR", "zh-Hans"}));
+}
+
+TEST_F(BundleTest, FindsResourcesOnlyInsideTheBundle)
+{
+    const Bundle bundle(fixtureBundle());
+    EXPECT_EQ(bundle.pathForResource("es", "lproj"), fixtureBundle() + "/es.lproj");
+    EXPECT_EQ(bundle.pathForResource("Data", ""), fixtureBundle() + "/Data");
+    EXPECT_EQ(bundle.pathForResource("Localizable", "strings", "es"),
+              fixtureBundle() + "/es.lproj/Localizable.strings");
+    for (const char* name : {"fr", "", ".", "..", "../Bundle/es", "Data/readme"})
+        EXPECT_EQ(bundle.pathForResource(name, "lproj"), "") << name;
+    EXPECT_EQ(bundle.pathForResource("Localizable", "strings", "../es.lproj/.."), "");
+    EXPECT_EQ(bundle.pathForResource("es", "../es.lproj"), "");
+}
+
+TEST_F(BundleTest, MainBundleLooksUpThePreferredLocalisation)
+{
+    std::string text;
+    ASSERT_TRUE(Bundle::getMainBundle()->lookupLocalizedString("1", text));
+    EXPECT_EQ(text, "One");
+    setPreferredLanguages({"es-MX", "en"});
+    ASSERT_TRUE(Bundle::getMainBundle()->lookupLocalizedString("1", text));
+    EXPECT_EQ(text, "Uno");
+    // Only the preferred table is read: a number missing there is missing.
+    EXPECT_FALSE(Bundle::getMainBundle()->lookupLocalizedString("325", text));
+}
+
+TEST_F(BundleTest, LanguageFolderBundleReadsItsOwnTable)
+{
+    const Bundle language(fixtureBundle() + "/ja.lproj");
+    std::string text;
+    ASSERT_TRUE(language.lookupLocalizedString("1", text));
+    EXPECT_EQ(text, "\xe4\xb8\x80");
+    EXPECT_FALSE(language.lookupLocalizedString("2", text));
+}
+
+TEST_F(BundleTest, BundleWithoutTablesFindsNothing)
+{
+    const Bundle empty(fixtureBundle() + "/Data");
+    std::string text = "unchanged";
+    EXPECT_FALSE(empty.lookupLocalizedString("1", text));
+    EXPECT_EQ(text, "unchanged");
+    EXPECT_EQ(empty.getPreferredLocalization(), "");
+}
+
+TEST_F(BundleTest, DefaultMainBundleIsAFolderThatExists)
+{
+    Bundle::setMainBundlePath("");
+    EXPECT_TRUE(std::filesystem::is_directory(Bundle::getMainBundle()->getPath()))
+        << Bundle::getMainBundle()->getPath();
+}

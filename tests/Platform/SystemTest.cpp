@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Platform/System.h"
+#include "Platform/Workspace.h"
+
+using namespace zebPlatform;
+
+TEST(SystemUUID, IsThirtySixUpperCaseCharactersAndNew)
+{
+    std::set<std::string> seen;
+    for (int i = 0; i < 20; ++i) {
+        const std::string id = createUUIDString();
+        ASSERT_EQ(id.size(), 36u);
+        for (std::size_t k = 0; k < id.size(); ++k) {
+            if (k == 8 || k == 13 || k == 18 || k == 23)
+                EXPECT_EQ(id[k], '-') << id;
+            else
+                EXPECT_TRUE(std::isxdigit(static_cast<unsigned char>(id[k])) &&
+                            !std::islower(static_cast<unsigned char>(id[k])))
+                    << id;
+        }
+        seen.insert(id);
+    }
+    EXPECT_EQ(seen.size(), 20u);
+}
+
+TEST(SystemQueries, AnswerTheHostsValues)
+{
+    EXPECT_FALSE(getUserName().empty());
+    EXPECT_TRUE(std::filesystem::exists(getExecutablePath()));
+    EXPECT_FALSE(isBigEndian());
+    const OperatingSystemVersion v = getOperatingSystemVersion();
+    EXPECT_EQ(v.major, 10);
+    EXPECT_GE(v.minor, 7);
+    int w = -1, h = -1;
+    EXPECT_FALSE(getMainScreenSize(w, h));
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+    setMainScreenSizeProvider([](int& width, int& height) {
+        width = 1920;
+        height = 1080;
+        return true;
+    });
+    EXPECT_TRUE(getMainScreenSize(w, h));
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+    setMainScreenSizeProvider({});
+}
+
+TEST(SystemConsole, SinkReceivesEachLine)
+{
+    std::vector<std::string> lines;
+    setConsoleLineSink([&](const std::string& line) { lines.push_back(line); });
+    writeConsoleLine("first");
+    writeConsoleLine("second");
+    setConsoleLineSink({});
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+}
+
+namespace {
+
+// A desktop workspace whose launches are recorded instead of started.
+class cLaunchRecorder : public DesktopWorkspace
+{
+public:
+    bool launch(const std::string& program, const std::string& argument) override
+    {
+        launches.emplace_back(program, argument);
+        return true;
+    }
+    bool realLaunch(const std::string& program, const std::string& argument)
+    {
+        return DesktopWorkspace::launch(program, argument);
+    }
+    std::vector<std::pair<std::string, std::string>> launches;
+};
+
+struct UrlCase
+{
+    const char* url;
+    bool openable;
+};
+
+class OpenableUrlTest : public ::testing::TestWithParam<UrlCase>
+{
+};
+
+} // namespace
+
+TEST_P(OpenableUrlTest, OnlyAbsoluteLinksWithoutBlanksAreOpened)
+{
+    EXPECT_EQ(Workspace::isOpenableURL(GetParam().url), GetParam().openable) << GetParam().url;
+    cLaunchRecorder workspace;
+    EXPECT_EQ(workspace.openURL(GetParam().url), GetParam().openable);
+    EXPECT_EQ(workspace.launches.size(), GetParam().openable ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenableUrlTest,
+                         ::testing::Values(UrlCase{"https://example.org/a?b=c", true},
+                                           UrlCase{"mailto:someone@example.org", true},
+                                           UrlCase{"x-app+1.0:thing", true}, UrlCase{"", false},
+                                           UrlCase{"no scheme", false}, UrlCase{"--help", false},
+                                           UrlCase{"http://a b", false}, UrlCase{"1http://a", false},
+                                           UrlCase{"http:", false}, UrlCase{":x", false},
+                                           UrlCase{"http://a\nb", false}));
+
+TEST(DesktopWorkspaceTest, OpensExistingFilesByAbsolutePath)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zeb-workspace-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "-starts-with-dash.txt";
+    std::ofstream(file) << "x";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+
+    cLaunchRecorder workspace;
+    EXPECT_TRUE(workspace.openFile("-starts-with-dash.txt"));
+    EXPECT_FALSE(workspace.openFile("missing.txt"));
+    EXPECT_FALSE(workspace.openFile(""));
+    ASSERT_EQ(workspace.launches.size(), 1u);
+    EXPECT_EQ(workspace.launches[0].first, "xdg-open");
+    EXPECT_EQ(workspace.launches[0].second, file.string());
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DesktopWorkspaceTest, LaunchStartsAProgramWithoutAShell)
+{
+    cLaunchRecorder workspace;
+    EXPECT_TRUE(workspace.realLaunch("true", "; false"));
+    EXPECT_FALSE(workspace.realLaunch("zeb-no-such-program", "x"));
+}
+
+TEST(RecordingWorkspaceTest, IsInstalledAndRecords)
+{
+    RecordingWorkspace fake;
+    Workspace::setShared(&fake);
+    EXPECT_TRUE(Workspace::getShared().openFile("/tmp/a"));
+    fake.answer = false;
+    EXPECT_FALSE(Workspace::getShared().openURL("https://x"));
+    Workspace::setShared(nullptr);
+    ASSERT_EQ(fake.requests.size(), 2u);
+    EXPECT_FALSE(fake.requests[0].isURL);
+    EXPECT_EQ(fake.requests[0].item, "/tmp/a");
+    EXPECT_TRUE(fake.requests[1].isURL);
+    EXPECT_NE(&Workspace::getShared(), &fake);
+}
