@@ -173,7 +173,8 @@ public:
     virtual T getAt(const int& index) const
     {
         const T* data = getData();
-        if (index < 0 || index >= getSize() || data == nullptr)
+        const int size = getSize();
+        if (index < 0 || index >= size || data == nullptr)
             return T();
         return data[index];
     }

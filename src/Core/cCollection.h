@@ -11,7 +11,6 @@
 
 namespace zebCore {
 
-
 // The abstract observable collection of counted objects (T is a pointer to a cObject class).
 // Its element count is an observable number: anyone can follow the size of any collection
 // by listening to that number's value.

@@ -94,10 +94,9 @@ public:
         void detachOwner() { mOwner = nullptr; }
 
     private:
-        cObject* followed() const
-        {
-            return mOwner != nullptr && mOwner->mList != nullptr ? static_cast<cObject*>(mOwner->mList) : nullptr;
-        }
+        // Kept from when the list was attached: a list that is being destroyed cannot be
+        // converted to its object core any more.
+        cObject* followed() const { return mOwner != nullptr ? mOwner->mListObject : nullptr; }
         bool isFromFollowedList(cListEvent<T>* event) const
         {
             return mOwner != nullptr && event != nullptr && mOwner->mList != nullptr &&
@@ -132,6 +131,7 @@ public:
         if (mList != nullptr)
             detach(mList);
         mList = list;
+        mListObject = list;
         if (mList != nullptr)
             attach(mList);
         return true;
@@ -208,6 +208,7 @@ private:
         }
         object->removeObjectListener(mChangeListener.get());
         mList = nullptr;
+        mListObject = nullptr;
     }
 
     void setEventBit(int bit, bool listens)
@@ -228,6 +229,7 @@ private:
     }
 
     cList<T>* mList = nullptr;
+    cObject* mListObject = nullptr;
     int mMask = 0;
     zebTypes::tPointer<cListListenerChangeListener> mChangeListener;
 };

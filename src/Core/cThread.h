@@ -37,6 +37,11 @@ public:
     void sendThreadEndEvent();
 
 protected:
+    // The two halves of sendThreadEndEvent. The body takes the holds before it lets its
+    // joiners go, so a thread released right after a join still delivers its end.
+    bool holdThreadEndEvent(cThreadEventProducer*& holder, cEventProducer*& source);
+    void postThreadEndEvent(cThreadEventProducer* holder, cEventProducer* source);
+
     // Forgets source and holder: no end event is sent from now on, and one on its way is
     // dropped when the holder may be gone before it arrives.
     void detachEvents();

@@ -335,3 +335,38 @@ TEST_F(EventProducerTest, OwningAndWeakPointers)
     delete holder;
     EXPECT_EQ(gAlive, 0);
 }
+
+namespace {
+// Removes itself (or another listener) while being told.
+class cLeaver : public cPropertyChangeListener
+{
+public:
+    cLeaver(std::string name, cCell* cell)
+        : mName(std::move(name))
+        , mCell(cell)
+    {
+    }
+    void propertyChange(cPropertyChangeEvent*) override
+    {
+        gLog.push_back(mName);
+        if (mRemove != nullptr)
+            mCell->removePropertyChangeListener(mRemove);
+    }
+    std::string mName;
+    cCell* mCell;
+    cPropertyChangeListener* mRemove = nullptr;
+};
+} // namespace
+
+TEST_F(EventProducerTest, RemovalsDuringDispatchSkipNobodyAndCallNobodyRemoved)
+{
+    cCell cell;
+    cLeaver a("a", &cell), b("b", &cell), c("c", &cell);
+    a.mRemove = &a; // a leaves: b must still be told
+    b.mRemove = &c; // b removes c before its turn: c is not told
+    cell.addPropertyChangeListener(&a);
+    cell.addPropertyChangeListener(&b);
+    cell.addPropertyChangeListener(&c);
+    cell.set(1);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a", "b"}));
+}

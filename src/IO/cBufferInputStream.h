@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/cBuffer.h"
+#include "IO/cInputStream.h"
+#include "Core/tPointer.h"
+
+namespace zebIO {
+
+// An input stream over the bytes of a buffer (retained), from its first byte to its last.
+class cBufferInputStream : public cInputStream
+{
+public:
+    ZEB_DECLARE_CLASS(cBufferInputStream)
+
+    // A null buffer gives a stream with nothing to read.
+    explicit cBufferInputStream(zebCore::cBuffer<unsigned char>* buffer);
+
+    long long available() override;
+    int read(unsigned char* buffer, const int& length) override;
+
+    zebCore::cBuffer<unsigned char>* getBuffer() const { return mBuffer.get(); }
+
+private:
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> mBuffer;
+    int mPosition = 0;
+};
+
+} // namespace zebIO

@@ -1,0 +1,3 @@
+#include "Math/cConcatenatedTransform.h"
+
+template class zebMath::cConcatenatedTransform<float>;

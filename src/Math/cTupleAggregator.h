@@ -1,0 +1,124 @@
+#pragma once
+
+#include "Core/cClass.h"
+#include "Core/cCollection.h"
+#include "Core/cObject.h"
+#include "Math/Saturate.h"
+#include "Math/cTuple.h"
+
+namespace zebMath {
+
+// Combines a collection of input tuples into an output tuple, component by component.
+// Null inputs are passed over; components beyond either tuple's size are left alone.
+template <class T>
+class cTupleAggregator : public virtual zebCore::cObject
+{
+public:
+    ZEB_DECLARE_CLASS(cTupleAggregator)
+
+    virtual void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) = 0;
+
+protected:
+    static int smaller(int a, int b) { return a < b ? a : b; }
+};
+
+// Componentwise minimum (the comparison "input < output", so a NaN input is passed over
+// unless it comes first). Nothing happens for an empty collection.
+template <class T>
+class cMinimumTupleAggregator : public cTupleAggregator<T>
+{
+public:
+    ZEB_DECLARE_CLASS(cMinimumTupleAggregator)
+
+    void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) override
+    {
+        if (inputs == nullptr || output == nullptr)
+            return;
+        bool first = true;
+        for (int i = 0; i < inputs->size(); ++i) {
+            const cTuple<T>* input = inputs->getAt(i);
+            if (input == nullptr)
+                continue;
+            const int n = this->smaller(input->getSize(), output->getSize());
+            for (int j = 0; j < n; ++j) {
+                const T value = input->getValues()[j];
+                if (first || value < output->getValues()[j])
+                    output->setValue(j, value);
+            }
+            first = false;
+        }
+    }
+};
+
+// Componentwise maximum (the comparison "input > output").
+template <class T>
+class cMaximumTupleAggregator : public cTupleAggregator<T>
+{
+public:
+    ZEB_DECLARE_CLASS(cMaximumTupleAggregator)
+
+    void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) override
+    {
+        if (inputs == nullptr || output == nullptr)
+            return;
+        bool first = true;
+        for (int i = 0; i < inputs->size(); ++i) {
+            const cTuple<T>* input = inputs->getAt(i);
+            if (input == nullptr)
+                continue;
+            const int n = this->smaller(input->getSize(), output->getSize());
+            for (int j = 0; j < n; ++j) {
+                const T value = input->getValues()[j];
+                if (first || value > output->getValues()[j])
+                    output->setValue(j, value);
+            }
+            first = false;
+        }
+    }
+};
+
+// Componentwise sum, saturating at the limits of T; an empty collection gives zeros.
+template <class T>
+class cSummationTupleAggregator : public cTupleAggregator<T>
+{
+public:
+    ZEB_DECLARE_CLASS(cSummationTupleAggregator)
+
+    void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) override
+    {
+        if (output == nullptr)
+            return;
+        for (int j = 0; j < output->getSize(); ++j)
+            output->setValue(j, T(0));
+        if (inputs == nullptr)
+            return;
+        for (int i = 0; i < inputs->size(); ++i) {
+            const cTuple<T>* input = inputs->getAt(i);
+            if (input == nullptr)
+                continue;
+            const int n = this->smaller(input->getSize(), output->getSize());
+            for (int j = 0; j < n; ++j)
+                output->setValue(j, saturatingAdd(output->getValues()[j], input->getValues()[j]));
+        }
+    }
+};
+
+} // namespace zebMath
+
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cTupleAggregator<T>), ZEB_NO_FACTORY, zebCore::cObject)
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cMinimumTupleAggregator<T>),
+                          ZEB_FACTORY(zebMath::cMinimumTupleAggregator<T>), zebMath::cTupleAggregator<T>)
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cMaximumTupleAggregator<T>),
+                          ZEB_FACTORY(zebMath::cMaximumTupleAggregator<T>), zebMath::cTupleAggregator<T>)
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cSummationTupleAggregator<T>),
+                          ZEB_FACTORY(zebMath::cSummationTupleAggregator<T>), zebMath::cTupleAggregator<T>)
+
+namespace zebMath {
+extern template class cTupleAggregator<float>;
+extern template class cTupleAggregator<int>;
+extern template class cMinimumTupleAggregator<float>;
+extern template class cMinimumTupleAggregator<int>;
+extern template class cMaximumTupleAggregator<float>;
+extern template class cMaximumTupleAggregator<int>;
+extern template class cSummationTupleAggregator<int>;
+} // namespace zebMath
