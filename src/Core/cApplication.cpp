@@ -20,6 +20,8 @@ cApplication::cApplication()
     , mSecondText(new cString())
     , mCompanyName(new cString())
 {
+    // Made on the main thread by the run sequence: boundary calls are handed to this one.
+    cThreadBoundaryCallEventProducer::setApplicationProducer(this);
 }
 
 cApplication::~cApplication() = default;
@@ -73,4 +75,4 @@ cString cApplication::getInitialWorkingDirectory()
 } // namespace zebCore
 
 ZEB_DEFINE_CLASS(zebCore::cApplication, ZEB_NO_FACTORY, zebCore::cTypedSingletonFactory<zebCore::cApplication>,
-                 zebCore::cErrorProducer)
+                 zebCore::cThreadBoundaryCallEventProducer, zebCore::cErrorProducer)

@@ -3,6 +3,7 @@
 #include "Core/cClass.h"
 #include "Core/cErrorProducer.h"
 #include "Core/cExitStatus.h"
+#include "Core/cThreadBoundaryCallEvent.h"
 #include "Core/cTypedSingletonFactory.h"
 #include "Core/tPointer.h"
 
@@ -13,7 +14,11 @@ template <class T> class cArrayList;
 
 // The program's application object, a singleton whose most derived registered class is
 // the program's own application class. The run sequence calls initialize, run and exit.
-class cApplication : public cTypedSingletonFactory<cApplication>, public cErrorProducer
+// Work handed over from other threads reaches the application's boundary-call listeners
+// on the main thread.
+class cApplication : public cTypedSingletonFactory<cApplication>,
+                     public cThreadBoundaryCallEventProducer,
+                     public cErrorProducer
 {
 public:
     ZEB_DECLARE_CLASS(cApplication)

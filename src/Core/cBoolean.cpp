@@ -32,12 +32,12 @@ cBoolean& cBoolean::operator=(const cBoolean& other)
 
 int cBoolean::hashCode() const
 {
-    return mValue ? 1 : 0;
+    return get() ? 1 : 0;
 }
 
 cStringBase cBoolean::toString() const
 {
-    return cStringBase(mValue ? "true" : "false");
+    return cStringBase(get() ? "true" : "false");
 }
 
 cString cBoolean::toSerializedString() const
@@ -59,12 +59,12 @@ bool cBoolean::equalsObject(const cObject* other) const
 
 bool cBoolean::set(const bool& value)
 {
-    if (value == mValue)
+    if (value == get())
         return true;
     if (fireVetoableChange(VALUE_PROPERTY, this, constantOf(value)))
         return false;
-    const bool previous = mValue;
-    mValue = value;
+    const bool previous = get();
+    mValue.store(value, std::memory_order_relaxed);
     firePropertyChange(VALUE_PROPERTY, constantOf(previous), this);
     return true;
 }

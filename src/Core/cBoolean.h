@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Core/cClass.h"
 #include "Core/cSerializableObject.h"
 #include "Core/tPointer.h"
@@ -37,7 +39,7 @@ public:
 
     // Same class: equal values; anything else: identity.
     virtual bool equalsObject(const cObject* other) const;
-    virtual bool get() const { return mValue; }
+    virtual bool get() const { return mValue.load(std::memory_order_relaxed); }
     // False only when a listener vetoed.
     virtual bool set(const bool& value);
     virtual bool toggle();
@@ -53,7 +55,8 @@ public:
 private:
     static const cBoolean* constantOf(bool value) { return value ? ZEB_TRUE.get() : ZEB_FALSE.get(); }
 
-    bool mValue;
+    // Read by other threads (a runnable's stop flag is polled by its worker).
+    std::atomic<bool> mValue;
 };
 
 } // namespace zebCore

@@ -81,8 +81,12 @@ private:
 template <class T>
 cRetainedIterator<const cObject*>* cCollection<T>::objectIterator() const
 {
-    // The view lives as long as the iterator that retains it.
-    return new cRetainedIterator<const cObject*>(new cCastCollection<const cObject*, T>(this), 0);
+    // The view lives as long as the iterator that retains it. Plain values are no objects:
+    // their walk as objects is empty.
+    if constexpr (std::is_pointer_v<T>)
+        return new cRetainedIterator<const cObject*>(new cCastCollection<const cObject*, T>(this), 0);
+    else
+        return new cRetainedIterator<const cObject*>(nullptr, 0);
 }
 
 } // namespace zebCore

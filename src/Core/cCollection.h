@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "Core/cClass.h"
@@ -33,10 +34,25 @@ public:
     // cCollectionBase
     bool containsObject(const cObject* object) const override
     {
-        if (object == nullptr)
+        if constexpr (std::is_pointer_v<T>) {
+            if (object == nullptr)
+                return false;
+            T element = collectionDetail::castElement<T>(object);
+            return element != nullptr && contains(element);
+        } else {
+            return false; // plain values are no objects
+        }
+    }
+    bool addObject(cObject* object) override
+    {
+        if constexpr (std::is_pointer_v<T>) {
+            if (object == nullptr)
+                return false;
+            T element = collectionDetail::castElement<T>(object);
+            return element != nullptr && add(element);
+        } else {
             return false;
-        T element = collectionDetail::castElement<T>(object);
-        return element != nullptr && contains(element);
+        }
     }
     cRetainedIterator<const cObject*>* objectIterator() const override;
 

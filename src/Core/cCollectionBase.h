@@ -23,34 +23,47 @@ public:
     virtual bool decrementIndex(int& index) const = 0;
     virtual int size() const = 0;
     virtual bool isValidIndex(const int& index) const = 0;
+    // Adds an object given as a plain object (the generic object reader fills collections
+    // through it): false for null or an object that is not of the element type.
+    virtual bool addObject(cObject* object) = 0;
 };
 
 namespace collectionDetail {
 
 // Containers retain what they hold; null elements may be stored and are not counted.
+// Plain values (the int sets and lists) are held by value.
 template <class T>
 inline void retainElement(T element)
 {
-    if (element != nullptr)
-        element->retain();
+    if constexpr (std::is_pointer_v<T>) {
+        if (element != nullptr)
+            element->retain();
+    }
 }
 
 template <class T>
 inline void releaseElement(T element)
 {
-    if (element != nullptr)
-        element->release();
+    if constexpr (std::is_pointer_v<T>) {
+        if (element != nullptr)
+            element->release();
+    }
 }
 
 // The element of one view as the element type of another: null stays null, an object that
 // is not of the wanted class becomes null.
+// Between an object and a plain value there is no conversion: the zero value.
 template <class To, class From>
 inline To castElement(From element)
 {
-    if (element == nullptr)
-        return nullptr;
-    using tFromObject = std::remove_cv_t<std::remove_pointer_t<From>>;
-    return dynamic_cast<To>(const_cast<tFromObject*>(element));
+    if constexpr (std::is_pointer_v<To> && std::is_pointer_v<From>) {
+        if (element == nullptr)
+            return nullptr;
+        using tFromObject = std::remove_cv_t<std::remove_pointer_t<From>>;
+        return dynamic_cast<To>(const_cast<tFromObject*>(element));
+    } else {
+        return To();
+    }
 }
 
 } // namespace collectionDetail

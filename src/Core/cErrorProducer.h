@@ -15,7 +15,7 @@ class cString;
 // Base of every class that can fail: it makes cError events and sends them to its error
 // listeners, on the thread that fails. A process-wide default listener (the application's
 // error chain) joins every producer made after it was set.
-class cErrorProducer : public cEventProducer
+class cErrorProducer : public virtual cEventProducer
 {
 public:
     ZEB_DECLARE_CLASS(cErrorProducer)

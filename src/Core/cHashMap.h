@@ -32,21 +32,22 @@ public:
         , mKeySet(new cHashSet<K>(initialCapacity, loadFactor))
         , mValueSet(new cHashSet<V>(initialCapacity, loadFactor))
     {
-        ensureCapacity(initialCapacity);
+        // A negative capacity still makes the smallest table.
+        ensureCapacity(initialCapacity < 0 ? 0 : initialCapacity);
     }
     cHashMap(const cHashMap&) = delete;
     cHashMap& operator=(const cHashMap&) = delete;
 
     ~cHashMap() override
     {
-        cEntry** table = mTable;
+        sSlot* table = mTable;
         const int capacity = mCapacity;
         mTable = nullptr;
         mCapacity = 0;
         mCount = 0;
         for (int i = 0; i < capacity; ++i)
-            if (table[i] != nullptr)
-                table[i]->release();
+            if (table[i].entry != nullptr)
+                table[i].entry->release();
         delete[] table;
     }
 
@@ -60,15 +61,15 @@ public:
         if (needed < mThreshold)
             return true;
         const int capacity = hashDetail::grownCapacity(mCapacity, needed);
-        cEntry** old = mTable;
+        sSlot* old = mTable;
         const int oldCapacity = mCapacity;
-        mTable = new cEntry*[static_cast<std::size_t>(capacity)]();
+        mTable = new sSlot[static_cast<std::size_t>(capacity)]();
         mCapacity = capacity;
         for (int i = 0; i < oldCapacity; ++i) {
-            if (old[i] == nullptr)
+            if (old[i].entry == nullptr)
                 continue;
-            int slot = hashDetail::home(setDetail::hash(old[i]->getKey()), mCapacity);
-            while (mTable[slot] != nullptr)
+            int slot = hashDetail::home(old[i].hash, mCapacity);
+            while (mTable[slot].entry != nullptr)
                 slot = hashDetail::nextSlot(slot, mCapacity);
             mTable[slot] = old[i];
         }
@@ -78,30 +79,19 @@ public:
     }
 
     // The slot of the entry whose key equals the key, else the empty slot where it belongs.
-    int findSlot(const K& key) const
-    {
-        if (mCapacity <= 0)
-            return -1;
-        int slot = hashDetail::home(setDetail::hash(key), mCapacity);
-        for (int probes = 0; probes < mCapacity; ++probes) {
-            const cEntry* entry = mTable[slot];
-            if (entry == nullptr || setDetail::same(entry->getKey(), key))
-                return slot;
-            slot = hashDetail::nextSlot(slot, mCapacity);
-        }
-        return -1;
-    }
+    int findSlot(const K& key) const { return findSlot(key, setDetail::hash(key)); }
 
     // cMap
     V put(K key, V value) override
     {
         if (refused(key))
             return V();
+        const std::uint32_t hash = setDetail::hash(key);
         ensureCapacity(mCount + 1);
-        const int slot = findSlot(key);
+        const int slot = findSlot(key, hash);
         if (slot < 0)
             return V();
-        if (cEntry* entry = mTable[slot]) {
+        if (cEntry* entry = mTable[slot].entry) {
             // The entry keeps its key; the key set holds the key given now.
             mKeySet->remove(key);
             mKeySet->add(key);
@@ -112,7 +102,7 @@ public:
         }
         auto* entry = new cEntry(key, value);
         entry->retain();
-        mTable[slot] = entry;
+        mTable[slot] = sSlot{entry, hash};
         ++mCount;
         this->writeSize(mCount);
         mKeySet->add(key);
@@ -130,8 +120,8 @@ public:
         if (tEntrySet* entries = mEntrySet.get())
             entries->clear();
         for (int i = 0; i < mCapacity; ++i) {
-            cEntry* entry = mTable[i];
-            mTable[i] = nullptr;
+            cEntry* entry = mTable[i].entry;
+            mTable[i] = sSlot{nullptr, 0};
             if (entry != nullptr)
                 entry->release();
         }
@@ -155,8 +145,8 @@ public:
             return entries;
         auto* entries = new cHashSet<const cEntry*>(ENTRY_SET_CAPACITY, hashDetail::DEFAULT_LOAD_FACTOR);
         for (int i = 0; i < mCapacity; ++i)
-            if (mTable[i] != nullptr)
-                entries->add(mTable[i]);
+            if (mTable[i].entry != nullptr)
+                entries->add(mTable[i].entry);
         mEntrySet = entries;
         return entries;
     }
@@ -170,9 +160,9 @@ public:
         if (refused(key))
             return V();
         const int slot = findSlot(key);
-        if (slot < 0 || mTable[slot] == nullptr)
+        if (slot < 0 || mTable[slot].entry == nullptr)
             return V();
-        cEntry* entry = mTable[slot];
+        cEntry* entry = mTable[slot].entry;
         closeUp(slot);
         --mCount;
         this->writeSize(mCount);
@@ -186,6 +176,28 @@ public:
     }
 
 private:
+    // An entry with the hash code of its key, kept so that probes and growth need not ask the
+    // key again (a probe looks at a key only when the hash codes agree).
+    struct sSlot
+    {
+        cEntry* entry;
+        std::uint32_t hash;
+    };
+
+    int findSlot(const K& key, const std::uint32_t& hash) const
+    {
+        if (mCapacity <= 0)
+            return -1;
+        int slot = hashDetail::home(hash, mCapacity);
+        for (int probes = 0; probes < mCapacity; ++probes) {
+            const sSlot& at = mTable[slot];
+            if (at.entry == nullptr || (at.hash == hash && setDetail::same(at.entry->getKey(), key)))
+                return slot;
+            slot = hashDetail::nextSlot(slot, mCapacity);
+        }
+        return -1;
+    }
+
     static bool refused(const K& key)
     {
         if constexpr (setDetail::isObject<K>)
@@ -199,7 +211,7 @@ private:
         if (refused(key))
             return nullptr;
         const int slot = findSlot(key);
-        return slot >= 0 ? mTable[slot] : nullptr;
+        return slot >= 0 ? mTable[slot].entry : nullptr;
     }
 
     void valueArrives(const V& value)
@@ -217,17 +229,16 @@ private:
     // Empties the slot and closes the probe run behind it, as the hash set does.
     void closeUp(int hole)
     {
-        mTable[hole] = nullptr;
+        mTable[hole] = sSlot{nullptr, 0};
         int slot = hole;
         for (int probes = 0; probes < mCapacity; ++probes) {
             slot = hashDetail::nextSlot(slot, mCapacity);
-            cEntry* entry = mTable[slot];
-            if (entry == nullptr)
+            const sSlot at = mTable[slot];
+            if (at.entry == nullptr)
                 return;
-            const int homeSlot = hashDetail::home(setDetail::hash(entry->getKey()), mCapacity);
-            if (hashDetail::movesIntoHole(homeSlot, hole, slot, mCapacity)) {
-                mTable[hole] = entry;
-                mTable[slot] = nullptr;
+            if (hashDetail::movesIntoHole(hashDetail::home(at.hash, mCapacity), hole, slot, mCapacity)) {
+                mTable[hole] = at;
+                mTable[slot] = sSlot{nullptr, 0};
                 hole = slot;
             }
         }
@@ -235,7 +246,7 @@ private:
 
     int mCapacity = 0;
     zebTypes::tPointer<cNumber<float>> mLoadFactor;
-    cEntry** mTable = nullptr;
+    sSlot* mTable = nullptr;
     int mThreshold = 0;
     zebTypes::tPointer<cHashSet<K>> mKeySet;
     zebTypes::tPointer<cHashSet<V>> mValueSet;

@@ -78,7 +78,8 @@ public:
     cHashSet(const int& initialCapacity, const float& loadFactor)
         : mLoadFactor(new cNumber<float>(hashDetail::usableLoadFactor(loadFactor)))
     {
-        ensureCapacity(initialCapacity);
+        // A negative capacity still makes the smallest table.
+        ensureCapacity(initialCapacity < 0 ? 0 : initialCapacity);
     }
     cHashSet(const cHashSet&) = delete;
     cHashSet& operator=(const cHashSet&) = delete;
@@ -86,14 +87,14 @@ public:
     ~cHashSet() override
     {
         // Taken out first, so that a member's destructor that reaches this set sees it empty.
-        T* table = mTable;
+        sSlot* table = mTable;
         const int capacity = mCapacity;
         mTable = nullptr;
         mCapacity = 0;
         mCount = 0;
         mZeroPresent = false;
         for (int i = 0; i < capacity; ++i)
-            setDetail::release(table[i]);
+            setDetail::release(table[i].member);
         delete[] table;
     }
 
@@ -109,16 +110,16 @@ public:
         if (needed < mThreshold)
             return true;
         const int capacity = hashDetail::grownCapacity(mCapacity, needed);
-        T* old = mTable;
+        sSlot* old = mTable;
         const int oldCapacity = mCapacity;
-        mTable = new T[static_cast<std::size_t>(capacity)]();
+        mTable = new sSlot[static_cast<std::size_t>(capacity)]();
         mCapacity = capacity;
         // The members are distinct: each goes to the first empty slot of its probe run.
         for (int i = 0; i < oldCapacity; ++i) {
-            if (setDetail::isZero(old[i]))
+            if (setDetail::isZero(old[i].member))
                 continue;
-            int slot = hashDetail::home(setDetail::hash(old[i]), mCapacity);
-            while (!setDetail::isZero(mTable[slot]))
+            int slot = hashDetail::home(old[i].hash, mCapacity);
+            while (!setDetail::isZero(mTable[slot].member))
                 slot = hashDetail::nextSlot(slot, mCapacity);
             mTable[slot] = old[i];
         }
@@ -129,19 +130,7 @@ public:
 
     // The slot holding a member equal to the element, else the empty slot where it belongs
     // (-1 only for a full table, which the threshold never allows).
-    int findSlot(const T& element) const
-    {
-        if (mCapacity <= 0)
-            return -1;
-        int slot = hashDetail::home(setDetail::hash(element), mCapacity);
-        for (int probes = 0; probes < mCapacity; ++probes) {
-            const T& member = mTable[slot];
-            if (setDetail::isZero(member) || setDetail::same(member, element))
-                return slot;
-            slot = hashDetail::nextSlot(slot, mCapacity);
-        }
-        return -1;
-    }
+    int findSlot(const T& element) const { return findSlot(element, setDetail::hash(element)); }
 
     // cCollection
     bool add(T element) override
@@ -158,22 +147,25 @@ public:
             this->fireSetChanged(this, cCollectionEventType::ADD, element);
             return true;
         }
+        const std::uint32_t hash = setDetail::hash(element);
         ensureCapacity(mCount + 1);
-        int slot = findSlot(element);
+        int slot = findSlot(element, hash);
         if (slot < 0)
             return false;
-        if (!setDetail::isZero(mTable[slot]))
+        if (!setDetail::isZero(mTable[slot].member))
             return true;
-        this->fireSetChanging(this, cCollectionEventType::ADD, element);
-        // A listener may have changed the set meanwhile.
-        ensureCapacity(mCount + 1);
-        slot = findSlot(element);
-        if (slot < 0)
-            return false;
-        if (!setDetail::isZero(mTable[slot]))
-            return true;
+        if (this->hasSetEventListeners()) {
+            this->fireSetChanging(this, cCollectionEventType::ADD, element);
+            // A listener may have changed the set meanwhile.
+            ensureCapacity(mCount + 1);
+            slot = findSlot(element, hash);
+            if (slot < 0)
+                return false;
+            if (!setDetail::isZero(mTable[slot].member))
+                return true;
+        }
         setDetail::retain(element);
-        mTable[slot] = element;
+        mTable[slot] = sSlot{element, hash};
         ++mCount;
         this->writeSizeNumber(mCount);
         this->fireSetChanged(this, cCollectionEventType::ADD, element);
@@ -190,7 +182,7 @@ public:
         if (mCount == 0)
             return false;
         auto* removed = new cHashSet<T>(mCapacity, mLoadFactor->get());
-        T* fresh = new T[static_cast<std::size_t>(mCapacity)]();
+        auto* fresh = new sSlot[static_cast<std::size_t>(mCapacity)]();
         removed->takeOver(mTable, mCapacity, mThreshold, mZeroPresent, mCount);
         mTable = fresh;
         mZeroPresent = false;
@@ -205,7 +197,7 @@ public:
         if (setDetail::isZero(element))
             return mZeroPresent;
         const int slot = findSlot(element);
-        return slot >= 0 && !setDetail::isZero(mTable[slot]);
+        return slot >= 0 && !setDetail::isZero(mTable[slot].member);
     }
 
     bool remove(T element) override
@@ -222,15 +214,17 @@ public:
             this->fireSetChanged(this, cCollectionEventType::REMOVE, element);
             return true;
         }
-        int slot = findSlot(element);
-        if (slot < 0 || setDetail::isZero(mTable[slot]))
+        const std::uint32_t hash = setDetail::hash(element);
+        int slot = findSlot(element, hash);
+        if (slot < 0 || setDetail::isZero(mTable[slot].member))
             return false;
-        const T member = mTable[slot];
+        const T member = mTable[slot].member;
+        const std::uint32_t memberHash = mTable[slot].hash;
         // Held across the events: a listener may take it out meanwhile.
         setDetail::retain(member);
         this->fireSetChanging(this, cCollectionEventType::REMOVE, member);
-        slot = findSlot(member);
-        const bool present = slot >= 0 && mTable[slot] == member;
+        slot = findSlot(member, memberHash);
+        const bool present = slot >= 0 && mTable[slot].member == member;
         if (present) {
             closeUp(slot);
             --mCount;
@@ -244,7 +238,7 @@ public:
 
     T getAt(const int& index) const override
     {
-        return index >= 0 && index < mCapacity ? mTable[index] : T();
+        return index >= 0 && index < mCapacity ? mTable[index].member : T();
     }
 
     // cCollectionBase: the index space is the table's slots.
@@ -253,7 +247,7 @@ public:
         if (index >= mCapacity)
             return false;
         for (int i = index < 0 ? 0 : index + 1; i < mCapacity; ++i) {
-            if (!setDetail::isZero(mTable[i])) {
+            if (!setDetail::isZero(mTable[i].member)) {
                 index = i;
                 return true;
             }
@@ -267,7 +261,7 @@ public:
         if (index < 0)
             return false;
         for (int i = (index > mCapacity ? mCapacity : index) - 1; i >= 0; --i) {
-            if (!setDetail::isZero(mTable[i])) {
+            if (!setDetail::isZero(mTable[i].member)) {
                 index = i;
                 return true;
             }
@@ -284,8 +278,30 @@ public:
     }
 
 private:
+    // A member with its hash code, kept so that probes and growth need not ask the member
+    // again (a probe looks at a member only when the hash codes agree).
+    struct sSlot
+    {
+        T member;
+        std::uint32_t hash;
+    };
+
+    int findSlot(const T& element, const std::uint32_t& hash) const
+    {
+        if (mCapacity <= 0)
+            return -1;
+        int slot = hashDetail::home(hash, mCapacity);
+        for (int probes = 0; probes < mCapacity; ++probes) {
+            const sSlot& entry = mTable[slot];
+            if (setDetail::isZero(entry.member) || (entry.hash == hash && setDetail::same(entry.member, element)))
+                return slot;
+            slot = hashDetail::nextSlot(slot, mCapacity);
+        }
+        return -1;
+    }
+
     // The table, flag and members of a set being cleared; this set owns their references now.
-    void takeOver(T* table, const int& capacity, const int& threshold, const bool& zeroPresent, const int& count)
+    void takeOver(sSlot* table, const int& capacity, const int& threshold, const bool& zeroPresent, const int& count)
     {
         delete[] mTable;
         mTable = table;
@@ -300,17 +316,16 @@ private:
     // home lies cyclically at or before the hole moves into it, and the hole moves on.
     void closeUp(int hole)
     {
-        mTable[hole] = T();
+        mTable[hole] = sSlot{T(), 0};
         int slot = hole;
         for (int probes = 0; probes < mCapacity; ++probes) {
             slot = hashDetail::nextSlot(slot, mCapacity);
-            const T member = mTable[slot];
-            if (setDetail::isZero(member))
+            const sSlot entry = mTable[slot];
+            if (setDetail::isZero(entry.member))
                 return;
-            const int homeSlot = hashDetail::home(setDetail::hash(member), mCapacity);
-            if (hashDetail::movesIntoHole(homeSlot, hole, slot, mCapacity)) {
-                mTable[hole] = member;
-                mTable[slot] = T();
+            if (hashDetail::movesIntoHole(hashDetail::home(entry.hash, mCapacity), hole, slot, mCapacity)) {
+                mTable[hole] = entry;
+                mTable[slot] = sSlot{T(), 0};
                 hole = slot;
             }
         }
@@ -318,7 +333,7 @@ private:
 
     int mCapacity = 0;
     zebTypes::tPointer<cNumber<float>> mLoadFactor;
-    T* mTable = nullptr;
+    sSlot* mTable = nullptr;
     bool mZeroPresent = false;
     int mThreshold = 0;
     // The set's own count of members (the zero value included); the size number shows it.

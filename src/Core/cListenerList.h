@@ -78,7 +78,8 @@ public:
     {
         if (listener == nullptr)
             return false;
-        return removeAt(Raw::indexOf(listener));
+        std::lock_guard<std::mutex> lock(mSync);
+        return removeAtLocked(Raw::indexOf(listener));
     }
 
     bool removeAt(const int& index) override

@@ -6,20 +6,29 @@ namespace zebCore {
 
 bool cMutex::lock()
 {
-    mLock.lock();
+    std::unique_lock<std::mutex> guard(mGuard);
+    mReleased.wait(guard, [&] { return !mLocked; });
+    mLocked = true;
     return true;
 }
 
 bool cMutex::lockWithTimeout(const int& timeout)
 {
-    if (timeout <= 0)
-        return mLock.try_lock();
-    return mLock.try_lock_for(std::chrono::milliseconds(timeout));
+    std::unique_lock<std::mutex> guard(mGuard);
+    const auto free = [&] { return !mLocked; };
+    if (timeout <= 0 ? !free() : !mReleased.wait_for(guard, std::chrono::milliseconds(timeout), free))
+        return false;
+    mLocked = true;
+    return true;
 }
 
 void cMutex::unlock()
 {
-    mLock.unlock();
+    {
+        std::lock_guard<std::mutex> guard(mGuard);
+        mLocked = false;
+    }
+    mReleased.notify_one();
 }
 
 } // namespace zebCore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 
 #include "Core/cClass.h"
@@ -35,7 +36,11 @@ public:
     void unlock() override;
 
 private:
-    std::timed_mutex mLock;
+    // A flag under a plain mutex rather than a timed mutex: the timed waits of the latter are
+    // invisible to the thread checker.
+    std::mutex mGuard;
+    std::condition_variable mReleased;
+    bool mLocked = false;
 };
 
 } // namespace zebCore

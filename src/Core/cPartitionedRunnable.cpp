@@ -59,7 +59,9 @@ void cPartitionedRunnable::workerLoop(unsigned char index)
         {
             std::lock_guard<std::mutex> lock(mDoneLock);
             mPending[index].store(false, std::memory_order_release);
-            mDone.notify_one();
+            // run waits for every flag: only the last one cleared needs to wake it.
+            if (!anyPending())
+                mDone.notify_one();
         }
         if (mStop.load(std::memory_order_acquire))
             return;

@@ -247,7 +247,12 @@ cString::~cString() = default;
 
 bool cString::equals(const cObjectBase* other) const
 {
-    return cObjectBase::equals(other);
+    // Hashed containers find keys through this: two strings with the same units are one
+    // key (the hash already agrees), whichever objects hold them.
+    if (cObjectBase::equals(other))
+        return true;
+    const auto* text = dynamic_cast<const cStringBase*>(other);
+    return text != nullptr && cStringBase::equals(*text);
 }
 
 int cString::hashCode() const

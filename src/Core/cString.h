@@ -51,7 +51,7 @@ public:
     explicit cString(const cObjectBase* object);
     ~cString() override;
 
-    // cObjectBase: both bases override it, so the string decides.
+    // cObjectBase: both bases override it, so the string decides: equal units are equal.
     using cObject::equals;
     bool equals(const cObjectBase* other) const override;
     int hashCode() const override;

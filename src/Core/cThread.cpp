@@ -364,4 +364,4 @@ void cThread::reportFailure(const cStringBase& message)
 
 ZEB_DEFINE_CLASS(zebCore::cNativeThreadEventProducer, ZEB_NO_FACTORY, zebCore::cObject)
 ZEB_DEFINE_CLASS(zebCore::cNativeThread, ZEB_NO_FACTORY, zebCore::cNativeThreadEventProducer)
-ZEB_DEFINE_CLASS(zebCore::cThread, ZEB_FACTORY(zebCore::cThread), zebCore::cThreadEventProducer)
+ZEB_DEFINE_CLASS(zebCore::cThread, ZEB_NO_FACTORY, zebCore::cThreadEventProducer)

@@ -69,21 +69,20 @@ void cThreadBoundaryCallEventProducer::addThreadBoundaryCallListener(cThreadBoun
 {
     if (listener == nullptr)
         return;
+    std::lock_guard<std::mutex> lock(mChangeLock);
     tListeners* list = mListeners.load(std::memory_order_acquire);
     if (list == nullptr) {
-        // Two threads adding their first listener at once make one list.
-        tListeners* created = new cLockedListenerList();
-        created->retain();
-        if (mListeners.compare_exchange_strong(list, created, std::memory_order_acq_rel))
-            list = created;
-        else
-            created->release();
+        // Made under the change lock: two threads adding their first listener make one list.
+        list = new cLockedListenerList();
+        list->retain();
+        mListeners.store(list, std::memory_order_release);
     }
     list->add(listener);
 }
 
 void cThreadBoundaryCallEventProducer::removeThreadBoundaryCallListener(cThreadBoundaryCallListener* listener)
 {
+    std::lock_guard<std::mutex> lock(mChangeLock);
     if (tListeners* list = mListeners.load(std::memory_order_acquire))
         list->remove(listener);
 }

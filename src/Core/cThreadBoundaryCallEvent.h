@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 
 #include "Core/NumericHelpers.h"
 #include "Core/cClass.h"
@@ -69,6 +70,8 @@ public:
 
 private:
     std::atomic<cListenerList<cThreadBoundaryCallListener*>*> mListeners{nullptr};
+    // Orders additions and removals made from several threads against each other.
+    std::mutex mChangeLock;
 };
 
 // The platform side of the hand-off.

@@ -52,21 +52,20 @@ void cThreadEventProducer::addThreadEventListener(cThreadEventListener* listener
 {
     if (listener == nullptr)
         return;
+    std::lock_guard<std::mutex> lock(mChangeLock);
     cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire);
     if (list == nullptr) {
-        // Two threads adding their first listener at once make one list.
-        auto* created = new cListenerList<cThreadEventListener*>();
-        created->retain();
-        if (mListeners.compare_exchange_strong(list, created, std::memory_order_acq_rel))
-            list = created;
-        else
-            created->release();
+        // Made under the change lock: two threads adding their first listener make one list.
+        list = new cListenerList<cThreadEventListener*>();
+        list->retain();
+        mListeners.store(list, std::memory_order_release);
     }
     list->add(listener);
 }
 
 void cThreadEventProducer::removeThreadEventListener(cThreadEventListener* listener)
 {
+    std::lock_guard<std::mutex> lock(mChangeLock);
     if (cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire))
         list->remove(listener);
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "Core/cClass.h"
 #include "Core/cEnumeration.h"
@@ -86,6 +87,8 @@ public:
 
 private:
     std::atomic<cListenerList<cThreadEventListener*>*> mListeners{nullptr};
+    // Orders additions and removals made from several threads against each other.
+    std::mutex mChangeLock;
 };
 
 } // namespace zebCore

@@ -37,8 +37,7 @@ public:
 
         void objectReleased(zebCore::cObject* object) override
         {
-            if (mOwner != nullptr && object != nullptr && mOwner->mRectangle != nullptr &&
-                object == static_cast<zebCore::cObject*>(mOwner->mRectangle))
+            if (mOwner != nullptr && object != nullptr && object == mOwner->mRectangleObject)
                 mOwner->rectangleReleased(object);
         }
 
@@ -82,6 +81,7 @@ public:
             return;
         detachRectangle();
         mRectangle = rectangle;
+        mRectangleObject = rectangle;
         if (mRectangle != nullptr) {
             mRectangle->addObjectListener(mChangeListener.get());
             mRectangle->addPropertyChangeListener(mChangeListener.get());
@@ -207,6 +207,7 @@ private:
         mRectangle->removePropertyChangeListener(mChangeListener.get());
         mRectangle->removeObjectListener(mChangeListener.get());
         mRectangle = nullptr;
+        mRectangleObject = nullptr;
     }
 
     // The followed rectangle is going away. A counted one tells this before any of its
@@ -220,9 +221,13 @@ private:
         }
         object->removeObjectListener(mChangeListener.get());
         mRectangle = nullptr;
+        mRectangleObject = nullptr;
     }
 
     cRectangle<T>* mRectangle = nullptr;
+    // The rectangle's object identity, taken while it is alive: a rectangle that is not
+    // counted reports its end when only its object core is left to convert to.
+    zebCore::cObject* mRectangleObject = nullptr;
     int mMask = 0;
     zebTypes::tPointer<cRectangleListenerChangeListener> mChangeListener;
 };

@@ -63,6 +63,14 @@ public:
     cTuple& operator=(const cTuple&) { return *this; }
     ~cTuple() override = default;
 
+    // equalsTuple for another tuple of T, identity for anything else.
+    virtual bool equalsObject(const zebCore::cObject* other) const
+    {
+        if (const auto* tuple = dynamic_cast<const cTuple<T>*>(other))
+            return equalsTuple(tuple);
+        return zebCore::cObject::equals(other);
+    }
+
     // Another tuple of T with the same size and byte-equal components (so 0.0 and -0.0
     // differ, and two NaNs with the same bits are equal).
     virtual bool equalsTuple(const cTuple<T>* other) const
@@ -70,14 +78,6 @@ public:
         if (other == nullptr || other->getSize() != getSize())
             return false;
         return std::memcmp(getValues(), other->getValues(), sizeof(T) * static_cast<std::size_t>(getSize())) == 0;
-    }
-
-    // equalsTuple for another tuple of T, identity for anything else.
-    virtual bool equalsObject(const zebCore::cObject* other) const
-    {
-        if (const auto* tuple = dynamic_cast<const cTuple<T>*>(other))
-            return equalsTuple(tuple);
-        return zebCore::cObject::equals(other);
     }
 
     // Read access to the components. Writing through the other form bypasses the events.

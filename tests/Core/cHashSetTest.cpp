@@ -128,7 +128,8 @@ TEST_F(HashSetTest, RemovalClosesTheProbeRunSoThatEveryOtherMemberIsFound)
         {"member at home is passed over", {{3, 1}, {3, 2}, {5, 3}, {3, 4}}, 1, {-1, -1, -1, 2, 4, 3, -1}},
         // The run wraps from the last slot to the first.
         {"run across the end", {{6, 1}, {6, 2}, {0, 3}}, 1, {3, -1, -1, -1, -1, -1, 2}},
-        {"member whose home lies after the hole stays", {{5, 1}, {6, 2}, {5, 3}}, 2, {3, -1, -1, -1, -1, 1, -1}},
+        {"members whose home lies after the hole stay", {{3, 1}, {4, 2}, {4, 3}}, 1, {-1, -1, -1, -1, 2, 3, -1}},
+        {"member wrapped past the end moves back across it", {{5, 1}, {6, 2}, {5, 3}}, 2, {-1, -1, -1, -1, -1, 1, 3}},
     };
     for (const sCase& c : cases) {
         tPointer<tKeySet> set(new tKeySet(7, 1.0f));
@@ -310,7 +311,8 @@ TEST_F(HashSetTest, CollectionOperationsWorkOnHashSets)
     EXPECT_TRUE(set->removeAll(other));
     EXPECT_EQ(set->getSize()->get(), 0);
     EXPECT_FALSE(set->addAll(set)); // nothing to add
-    EXPECT_EQ(tKeySet::ZEB_CLASS->getShortName().toStdString(), "cHashSet<zebCore::cKey const*>");
+    EXPECT_TRUE(set->getClass()->isKindOf(cSet<const cKey*>::ZEB_CLASS));
+    EXPECT_TRUE(set->getClass()->isKindOf(cCollection<const cKey*>::ZEB_CLASS));
 }
 
 // --- the array-list set ---------------------------------------------------------------------
@@ -367,4 +369,32 @@ TEST_F(HashSetTest, ArrayListSetTurnsListEventsIntoSetEvents)
                                         {'>', "REMOVE", nullptr, {b, a}, true, 0}}));
     EXPECT_FALSE(set->clear());
     set->removeSetEventListener(&recorder);
+}
+
+// --- objects given as plain objects --------------------------------------------------------------
+
+TEST_F(HashSetTest, AddObjectTakesObjectsOfTheElementTypeOnly)
+{
+    tPointer<cArrayList<cItem*>> list(new cArrayList<cItem*>(0));
+    tPointer<tItemSet> set(new tItemSet(0));
+    auto* item = new cItem(1);
+    cCollectionBase* collections[] = {list.get(), set.get()};
+    for (cCollectionBase* collection : collections) {
+        EXPECT_TRUE(collection->addObject(item));
+        EXPECT_FALSE(collection->addObject(nullptr));
+        EXPECT_FALSE(collection->addObject(new cKey(1, 1)));
+        EXPECT_TRUE(collection->containsObject(item));
+        EXPECT_EQ(collection->size(), 1);
+    }
+    EXPECT_EQ(list->get(0), item);
+
+    // A set of ints holds no objects: nothing is added, nothing is walked as an object.
+    tPointer<cHashSet<int>> ints(new cHashSet<int>(0, 0.75f));
+    ints->add(4);
+    EXPECT_FALSE(ints->addObject(item));
+    EXPECT_FALSE(ints->containsObject(item));
+    cRetainedIterator<const cObject*>* objects = ints->objectIterator();
+    EXPECT_FALSE(objects->isValid());
+    delete objects;
+    EXPECT_EQ(ints->getSize()->get(), 1);
 }

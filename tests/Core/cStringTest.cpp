@@ -130,8 +130,11 @@ TEST_F(cStringTest, ObjectBaseOperationsAreTheStrings)
     EXPECT_EQ(base.hashCode(), cStringBase("mixed case").hashCode());
     EXPECT_STREQ(base.toString().getCString(), "Mixed Case");
     EXPECT_TRUE(base.equals(&text));
+    // Hashed containers compare keys this way: same units, same key.
     const cString same("Mixed Case");
-    EXPECT_FALSE(base.equals(&same));
+    EXPECT_TRUE(base.equals(&same));
+    const cString otherCase("mixed case");
+    EXPECT_FALSE(base.equals(&otherCase));
 
     const cObject& object = text;
     EXPECT_STREQ(object.toString().getCString(), "Mixed Case");

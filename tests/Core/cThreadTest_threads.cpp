@@ -165,7 +165,7 @@ TEST_F(ThreadTest, ClassesAreRegisteredWithTheirBases)
     const Case cases[] = {
         {"zebCore::cRunnable", "zebCore::cObject", false},
         {"zebCore::cWaitable", "zebCore::cObject", false},
-        {"zebCore::cThread", "zebCore::cThreadEventProducer", true},
+        {"zebCore::cThread", "zebCore::cThreadEventProducer", false},
         {"zebCore::cNativeThreadEventProducer", "zebCore::cObject", false},
         {"zebCore::cNativeThread", "zebCore::cNativeThreadEventProducer", false},
         {"zebCore::cThreadEvent", "zebCore::cEvent", false},
@@ -542,6 +542,9 @@ public:
 };
 
 // Stands in for the application: the producer of boundary calls that also reports errors.
+// The error producer's event-producer part is not shared with the boundary producer's here;
+// the test needs neither of them by that base.
+#pragma GCC diagnostic ignored "-Winaccessible-base"
 class cTestApplication : public cThreadBoundaryCallEventProducer, public cErrorProducer
 {
 public:

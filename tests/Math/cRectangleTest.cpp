@@ -238,6 +238,16 @@ TEST_F(RectangleTest, ListenerLetsGoOfARectangleThatIsDestroyed)
     size->setValue(0, 9);
     EXPECT_TRUE(hooks.calls.empty());
     EXPECT_FALSE(size->hasChangeListeners());
+
+    // A rectangle that is not counted tells its end from its last destructor.
+    {
+        cBoundedRectangle<int> onStack(0, 0, 5, 5);
+        hooks.setMinimumSizeListenerEnabled(true);
+        hooks.setRectangle(&onStack);
+        onStack.getSize()->setValue(0, 6);
+        EXPECT_EQ(hooks.calls, (std::vector<std::string>{"sizeChanged"}));
+    }
+    EXPECT_EQ(hooks.getRectangle(), nullptr);
 }
 
 TEST_F(RectangleTest, BoundedListenerFollowsTheBoundSizes)
@@ -252,9 +262,11 @@ TEST_F(RectangleTest, BoundedListenerFollowsTheBoundSizes)
     setSize(r->getMinimumSize(), 1, 1);
     setSize(r->getMaximumSize(), 100, 100);
     setSize(r->getPreferredSize(), 50, 50);
+    // The new minimum first raises the preferred size (the rectangle's own listener was
+    // registered before the adapter's).
     EXPECT_EQ(hooks.calls,
-              (std::vector<std::string>{"minimumSizeChanging", "minimumSizeChanged", "maximumSizeChanged",
-                                        "preferredSizeChanged"}));
+              (std::vector<std::string>{"minimumSizeChanging", "preferredSizeChanged", "minimumSizeChanged",
+                                        "maximumSizeChanged", "preferredSizeChanged"}));
     hooks.calls.clear();
     hooks.setRectangle(nullptr);
     setSize(r->getMinimumSize(), 2, 2);

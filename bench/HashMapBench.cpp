@@ -1,0 +1,146 @@
+// Put and get of 100000 string keys in the framework's hash map against the standard
+// unordered map, in one run: compare BM_HashMap_Put with BM_StdUnorderedMap_Put, and
+// BM_HashMap_Get with BM_StdUnorderedMap_Get. Both maps start small (capacity 100, load
+// factor 0.75 for the hash map) and grow as the keys arrive.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Core/cHashMap.h"
+#include "Core/cMemoryManager.h"
+#include "Core/cNumber.h"
+#include "Core/cString.h"
+#include "Core/tPointer.h"
+
+using namespace zebCore;
+
+namespace {
+
+constexpr int KEY_COUNT = 100000;
+
+using tMap = cHashMap<cString*, cNumber<int>*>;
+
+std::string keyText(int i)
+{
+    return "key-" + std::to_string(i * 7919);
+}
+
+// The same counted keys and values for every run, each held once by these tables.
+const std::vector<cString*>& keys()
+{
+    static const std::vector<cString*> table = [] {
+        std::vector<cString*> made;
+        made.reserve(KEY_COUNT);
+        for (int i = 0; i < KEY_COUNT; ++i) {
+            auto* key = new cString(keyText(i));
+            key->retain();
+            made.push_back(key);
+        }
+        cMemoryManager::getInstance()->recyclePool();
+        return made;
+    }();
+    return table;
+}
+
+const std::vector<cNumber<int>*>& values()
+{
+    static const std::vector<cNumber<int>*> table = [] {
+        std::vector<cNumber<int>*> made;
+        made.reserve(KEY_COUNT);
+        for (int i = 0; i < KEY_COUNT; ++i) {
+            auto* value = new cNumber<int>(i);
+            value->retain();
+            made.push_back(value);
+        }
+        cMemoryManager::getInstance()->recyclePool();
+        return made;
+    }();
+    return table;
+}
+
+const std::vector<std::string>& stdKeys()
+{
+    static const std::vector<std::string> table = [] {
+        std::vector<std::string> made;
+        made.reserve(KEY_COUNT);
+        for (int i = 0; i < KEY_COUNT; ++i)
+            made.push_back(keyText(i));
+        return made;
+    }();
+    return table;
+}
+
+// Fills a new map (entries made and retained, key and value sets kept current, the table
+// grown on the way) and lets it go with everything it made.
+void BM_HashMap_Put(benchmark::State& state)
+{
+    const auto& k = keys();
+    const auto& v = values();
+    cMemoryManager* manager = cMemoryManager::getInstance();
+    for (auto _ : state) {
+        {
+            zebTypes::tPointer<tMap> map(new tMap(100, 0.75f));
+            for (int i = 0; i < KEY_COUNT; ++i)
+                map->put(k[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]);
+            benchmark::DoNotOptimize(map->getSize()->get());
+        }
+        manager->recyclePool(); // the entries and the sets go with the pool
+    }
+    state.SetItemsProcessed(state.iterations() * KEY_COUNT);
+}
+BENCHMARK(BM_HashMap_Put)->Unit(benchmark::kMillisecond);
+
+void BM_StdUnorderedMap_Put(benchmark::State& state)
+{
+    const auto& k = stdKeys();
+    const auto& v = values();
+    for (auto _ : state) {
+        std::unordered_map<std::string, cNumber<int>*> map(100);
+        for (int i = 0; i < KEY_COUNT; ++i)
+            map[k[static_cast<std::size_t>(i)]] = v[static_cast<std::size_t>(i)];
+        benchmark::DoNotOptimize(map.size());
+    }
+    state.SetItemsProcessed(state.iterations() * KEY_COUNT);
+}
+BENCHMARK(BM_StdUnorderedMap_Put)->Unit(benchmark::kMillisecond);
+
+// Looks every key up in a filled map.
+void BM_HashMap_Get(benchmark::State& state)
+{
+    const auto& k = keys();
+    const auto& v = values();
+    zebTypes::tPointer<tMap> map(new tMap(100, 0.75f));
+    for (int i = 0; i < KEY_COUNT; ++i)
+        map->put(k[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]);
+    for (auto _ : state) {
+        long long sum = 0;
+        for (cString* key : k)
+            sum += map->get(key)->get();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * KEY_COUNT);
+    map = nullptr;
+    cMemoryManager::getInstance()->recyclePool();
+}
+BENCHMARK(BM_HashMap_Get)->Unit(benchmark::kMillisecond);
+
+void BM_StdUnorderedMap_Get(benchmark::State& state)
+{
+    const auto& k = stdKeys();
+    const auto& v = values();
+    std::unordered_map<std::string, cNumber<int>*> map(100);
+    for (int i = 0; i < KEY_COUNT; ++i)
+        map[k[static_cast<std::size_t>(i)]] = v[static_cast<std::size_t>(i)];
+    for (auto _ : state) {
+        long long sum = 0;
+        for (const std::string& key : k)
+            sum += map.find(key)->second->get();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * KEY_COUNT);
+}
+BENCHMARK(BM_StdUnorderedMap_Get)->Unit(benchmark::kMillisecond);
+
+} // namespace

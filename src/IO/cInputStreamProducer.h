@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Core/cClass.h"
+#include "Core/cObject.h"
+#include "IO/cInputStream.h"
+#include "IO/cURI.h"
+
+namespace zebIO {
+
+// Opens input streams for locations of one kind (a folder, the bundle, an archive).
+class cInputStreamProducer : public virtual zebCore::cObject
+{
+public:
+    ZEB_DECLARE_CLASS(cInputStreamProducer)
+
+    // A new stream (left to the current pool) on the location, which may be relative to the
+    // producer; null when it cannot be opened.
+    virtual cInputStream* openInputStream(const cURI& location) = 0;
+};
+
+} // namespace zebIO

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include "Core/cClass.h"
+
+// Every framework library registers its classes before main, whichever of its classes the
+// program names: none of the registrars may be dropped by the linker.
+TEST(Registry, AClassOfEveryLibraryIsFoundByName)
+{
+    for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
+                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream",
+                             "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
+        SCOPED_TRACE(name);
+        const zebCore::cClass* c = zebCore::cClass::getClassForName(name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isRegistered());
+    }
+}

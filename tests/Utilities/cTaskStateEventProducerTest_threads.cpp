@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/cClass.h"
+#include "Core/cRunnable.h"
+#include "Core/cThreadBoundaryCallEvent.h"
+#include "Core/tPointer.h"
+#include "PoolTestSupport.h"
+#include "Utilities/cTask.h"
+#include "Utilities/cTaskStateEventProducer.h"
+
+using namespace zebCore;
+using namespace poolTest;
+using zebTypes::tPointer;
+using zebUtilities::cTask;
+using zebUtilities::cTaskStateEventProducer;
+using tReport = cTaskStateEventProducer::cTaskStateThreadBoundaryCallEvent;
+
+namespace {
+
+class cProducer : public cTaskStateEventProducer
+{
+};
+
+// Counts every boundary call it hears, whoever posted it.
+class cHearingProducer : public cTaskStateEventProducer
+{
+public:
+    void threadBoundaryCallOccurred(cThreadBoundaryCallEvent* event) override
+    {
+        ++heard;
+        cTaskStateEventProducer::threadBoundaryCallOccurred(event);
+    }
+    int heard = 0;
+};
+
+class cCountedWork : public cWork
+{
+public:
+    ~cCountedWork() override { destroyed().fetch_add(1); }
+    static std::atomic<int>& destroyed()
+    {
+        static std::atomic<int> count{0};
+        return count;
+    }
+};
+
+class TaskStateTest : public MainThreadFixture
+{
+};
+
+std::vector<std::string> listenersOf(const std::vector<Report>& reports)
+{
+    std::vector<std::string> names;
+    for (const Report& r : reports)
+        names.push_back(r.listener);
+    return names;
+}
+
+} // namespace
+
+TEST_F(TaskStateTest, ClassesAreRegisteredWithTheirBases)
+{
+    struct Case
+    {
+        const cClass* record;
+        std::vector<const cClass*> bases;
+    };
+    const Case cases[] = {
+        {cTaskStateEventProducer::ZEB_CLASS, {cEventProducer::ZEB_CLASS}},
+        {tReport::ZEB_CLASS, {cThreadBoundaryCallEvent::ZEB_CLASS}},
+        {zebUtilities::cTaskStateEventListener::ZEB_CLASS, {cEventListener::ZEB_CLASS}},
+        {cTask::ZEB_CLASS, {cRunnable::ZEB_CLASS, cTaskStateEventProducer::ZEB_CLASS}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.record, nullptr);
+        EXPECT_TRUE(c.record->isRegistered()) << c.record->getNameUTF8();
+        EXPECT_FALSE(c.record->isInstantiable()) << c.record->getNameUTF8();
+        EXPECT_EQ(c.record->getBaseClasses()->getCount(), static_cast<int>(c.bases.size())) << c.record->getNameUTF8();
+        for (const cClass* base : c.bases)
+            EXPECT_TRUE(c.record->isSubclassOf(base)) << c.record->getNameUTF8();
+    }
+    // The registry's kind test of a report is what a producer uses to pick out its own.
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> task(new cWork());
+    tPointer<tReport> report(new tReport(producer, task));
+    EXPECT_TRUE(report->isInstanceOf(tReport::ZEB_CLASS));
+    EXPECT_TRUE(report->isInstanceOf(cThreadBoundaryCallEvent::ZEB_CLASS));
+}
+
+TEST_F(TaskStateTest, FiringCallsTheListenersInOrderOnTheCallingThread)
+{
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> task(new cWork());
+    ReportLog log;
+    cLoggingTaskListener first("first", &log);
+    cLoggingTaskListener second("second", &log);
+
+    EXPECT_FALSE(producer->hasTaskStateEventListeners());
+    producer->fireTaskStateChanged(task); // no list: nothing
+    producer->addTaskStateEventListener(nullptr);
+    EXPECT_FALSE(producer->hasTaskStateEventListeners());
+    producer->addTaskStateEventListener(&first);
+    producer->addTaskStateEventListener(&second);
+    producer->addTaskStateEventListener(&first); // refused: already there
+    EXPECT_TRUE(producer->hasTaskStateEventListeners());
+
+    producer->fireTaskStateChanged(task);
+    std::vector<Report> reports = log.get();
+    ASSERT_EQ(listenersOf(reports), (std::vector<std::string>{"first", "second"}));
+    for (const Report& r : reports) {
+        EXPECT_EQ(r.task, task.get());
+        EXPECT_TRUE(r.onMainThread);
+    }
+
+    producer->removeTaskStateEventListener(&first);
+    producer->fireTaskStateChanged(task);
+    EXPECT_EQ(listenersOf(log.get()), (std::vector<std::string>{"first", "second", "second"}));
+    producer->removeTaskStateEventListener(&second);
+    EXPECT_FALSE(producer->hasTaskStateEventListeners());
+}
+
+TEST_F(TaskStateTest, ADestroyedListenerIsDropped)
+{
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> task(new cWork());
+    ReportLog log;
+    {
+        cLoggingTaskListener gone("gone", &log);
+        producer->addTaskStateEventListener(&gone);
+    }
+    EXPECT_FALSE(producer->hasTaskStateEventListeners());
+    producer->fireTaskStateChanged(task);
+    EXPECT_EQ(log.size(), 0);
+}
+
+TEST_F(TaskStateTest, PostingReturnsAtOnceAndDeliversOnTheMainThreadLater)
+{
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> task(new cWork());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    producer->addTaskStateEventListener(&listener);
+
+    EXPECT_FALSE(producer->isRegistered());
+    std::thread worker([&] {
+        cMemoryManager::getInstance();
+        producer->postTaskStateChanged(task);
+        EXPECT_EQ(log.size(), 0); // nothing ran inside the post
+        cMemoryManager::removeInstance();
+    });
+    worker.join();
+    EXPECT_TRUE(producer->isRegistered());
+    EXPECT_TRUE(application->hasThreadBoundaryCallListeners());
+    EXPECT_EQ(log.size(), 0);
+
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == 1; }));
+    const Report report = log.get().front();
+    EXPECT_EQ(report.task, task.get());
+    EXPECT_TRUE(report.onMainThread);
+}
+
+TEST_F(TaskStateTest, PostsFromTheMainThreadAlsoWaitForTheLoop)
+{
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> first(new cWork());
+    tPointer<cWork> second(new cWork());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    producer->addTaskStateEventListener(&listener);
+
+    producer->postTaskStateChanged(first);
+    producer->postTaskStateChanged(second);
+    EXPECT_EQ(log.size(), 0);
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == 2; }));
+    // In the order of posting.
+    EXPECT_EQ(log.get()[0].task, first.get());
+    EXPECT_EQ(log.get()[1].task, second.get());
+}
+
+TEST_F(TaskStateTest, EachProducerDeliversOnlyItsOwnReportsButHearsAll)
+{
+    tPointer<cHearingProducer> a(new cHearingProducer());
+    tPointer<cHearingProducer> b(new cHearingProducer());
+    tPointer<cWork> taskA(new cWork());
+    tPointer<cWork> taskB(new cWork());
+    ReportLog log;
+    cLoggingTaskListener listenerA("a", &log);
+    cLoggingTaskListener listenerB("b", &log);
+    a->addTaskStateEventListener(&listenerA);
+    b->addTaskStateEventListener(&listenerB);
+
+    a->postTaskStateChanged(taskA);
+    b->postTaskStateChanged(taskB);
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == 2; }));
+    deliverPending();
+
+    const std::vector<Report> reports = log.get();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].listener, "a");
+    EXPECT_EQ(reports[0].task, taskA.get());
+    EXPECT_EQ(reports[1].listener, "b");
+    EXPECT_EQ(reports[1].task, taskB.get());
+    // Both registered before the loop ran, so each heard both reports.
+    EXPECT_EQ(a->heard, 2);
+    EXPECT_EQ(b->heard, 2);
+}
+
+TEST_F(TaskStateTest, TheProducerRegistersWithTheApplicationOnce)
+{
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> task(new cWork());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    producer->addTaskStateEventListener(&listener);
+
+    producer->postTaskStateChanged(task);
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == 1; }));
+    // Taken out of the application's listeners behind its back: a later post does not
+    // register it again, so that report reaches nobody.
+    application->removeThreadBoundaryCallListener(producer);
+    producer->postTaskStateChanged(task);
+    deliverPending();
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_FALSE(application->hasThreadBoundaryCallListeners());
+}
+
+TEST_F(TaskStateTest, FirstPostsFromSeveralThreadsAtOnceRegisterOnceAndAllArrive)
+{
+    tPointer<cProducer> producer(new cProducer());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    producer->addTaskStateEventListener(&listener);
+    constexpr int THREADS = 4;
+    std::vector<tPointer<cWork>> tasks;
+    for (int i = 0; i < THREADS; ++i)
+        tasks.emplace_back(new cWork());
+
+    Gate go;
+    std::vector<std::thread> posters;
+    for (int i = 0; i < THREADS; ++i)
+        posters.emplace_back([&, i] {
+            cMemoryManager::getInstance();
+            go.wait();
+            producer->postTaskStateChanged(tasks[static_cast<std::size_t>(i)]);
+            cMemoryManager::removeInstance();
+        });
+    go.open();
+    for (std::thread& t : posters)
+        t.join();
+
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == THREADS; }));
+    deliverPending();
+    EXPECT_EQ(log.size(), THREADS); // each report once: the producer is registered once
+}
+
+TEST_F(TaskStateTest, APostedTaskLivesUntilItsReportWasDelivered)
+{
+    tPointer<cProducer> producer(new cProducer());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    int destroyedWhenHeard = -1;
+    const int destroyedBefore = cCountedWork::destroyed().load();
+    listener.mOnReport = [&](cRunnable*) { destroyedWhenHeard = cCountedWork::destroyed().load() - destroyedBefore; };
+    producer->addTaskStateEventListener(&listener);
+
+    std::thread worker([&] {
+        cMemoryManager* own = cMemoryManager::getInstance();
+        own->pushPool();
+        producer->postTaskStateChanged(new cCountedWork());
+        own->popPool();
+        own->drainPools(); // the poster's reference is gone now
+        cMemoryManager::removeInstance();
+    });
+    worker.join();
+    EXPECT_EQ(cCountedWork::destroyed().load(), destroyedBefore);
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == 1; }));
+    EXPECT_EQ(destroyedWhenHeard, 0);
+    manager->recyclePool();
+    EXPECT_EQ(cCountedWork::destroyed().load(), destroyedBefore + 1);
+}
+
+TEST_F(TaskStateTest, WithoutAnApplicationReportsStillReachTheMainThread)
+{
+    cThreadBoundaryCallEventProducer::setApplicationProducer(nullptr);
+    tPointer<cProducer> producer(new cProducer());
+    tPointer<cWork> task(new cWork());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    producer->addTaskStateEventListener(&listener);
+
+    std::thread worker([&] {
+        cMemoryManager::getInstance();
+        producer->postTaskStateChanged(task);
+        cMemoryManager::removeInstance();
+    });
+    worker.join();
+    ASSERT_TRUE(runMainUntil([&] { return log.size() == 1; }));
+    EXPECT_TRUE(log.get().front().onMainThread);
+    EXPECT_FALSE(producer->isRegistered());
+}
+
+TEST_F(TaskStateTest, OtherEventsAndOtherProducersReportsAreIgnored)
+{
+    tPointer<cProducer> mine(new cProducer());
+    tPointer<cProducer> other(new cProducer());
+    tPointer<cWork> task(new cWork());
+    ReportLog log;
+    cLoggingTaskListener listener("listener", &log);
+    mine->addTaskStateEventListener(&listener);
+
+    mine->threadBoundaryCallOccurred(nullptr);
+    tPointer<tReport> foreign(new tReport(other, task));
+    mine->threadBoundaryCallOccurred(foreign);
+    EXPECT_EQ(log.size(), 0);
+    tPointer<tReport> own(new tReport(mine, task));
+    mine->threadBoundaryCallOccurred(own);
+    EXPECT_EQ(log.size(), 1);
+
+    // A clone is a new report of the same producer and task.
+    tPointer<cThreadBoundaryCallEvent> copy(own->clone());
+    auto* copied = dynamic_cast<tReport*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, own.get());
+    EXPECT_EQ(copied->getSource(), own->getSource());
+    EXPECT_EQ(copied->getTask(), task.get());
+}
