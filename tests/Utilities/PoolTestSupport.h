@@ -16,6 +16,7 @@
 
 #include "Core/cExitStatus.h"
 #include "Core/cMemoryManager.h"
+#include "MemoryPoolFixture.h"
 #include "Core/cRunnable.h"
 #include "Core/cThreadBoundaryCallEvent.h"
 #include "Core/tPointer.h"
@@ -138,7 +139,6 @@ public:
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mReports.push_back(std::move(report));
-        mChanged.notify_all();
     }
     std::vector<Report> get()
     {
@@ -150,10 +150,14 @@ public:
         std::lock_guard<std::mutex> lock(mMutex);
         return static_cast<int>(mReports.size());
     }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mReports.clear();
+    }
 
 private:
     std::mutex mMutex;
-    std::condition_variable mChanged;
     std::vector<Report> mReports;
 };
 
@@ -186,13 +190,12 @@ class cApplicationStandIn : public zebCore::cThreadBoundaryCallEventProducer
 
 // Memory pools, an application stand-in for the hand-off, and a main loop emptied of what
 // earlier tests posted (thread ends, reports) before and after each test.
-class MainThreadFixture : public ::testing::Test
+class MainThreadFixture : public MemoryPoolFixture
 {
 protected:
     void SetUp() override
     {
-        manager = zebCore::cMemoryManager::getInstance();
-        manager->recyclePool();
+        MemoryPoolFixture::SetUp();
         application = new cApplicationStandIn();
         zebCore::cThreadBoundaryCallEventProducer::setApplicationProducer(application);
         deliverPending();
@@ -202,7 +205,7 @@ protected:
         deliverPending();
         zebCore::cThreadBoundaryCallEventProducer::setApplicationProducer(nullptr);
         application = nullptr;
-        manager->recyclePool();
+        MemoryPoolFixture::TearDown();
     }
 
     // Runs the main loop until everything posted so far has been delivered.
@@ -218,7 +221,6 @@ protected:
         return zebPlatform::RunLoop::main().runUntil(predicate, TIMEOUT);
     }
 
-    zebCore::cMemoryManager* manager = nullptr;
     zebTypes::tPointer<cApplicationStandIn> application;
 };
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/cMemoryManager.h"
+#include "MemoryPoolFixture.h"
 #include "Platform/RunLoop.h"
 #include "Utilities/cTimer.h"
 #include "Utilities/cTimerEventListener.h"
@@ -45,20 +45,19 @@ private:
 };
 
 // The calling thread's loop follows a clock that moves only when the test says so.
-class ManualClockFixture : public ::testing::Test
+class ManualClockFixture : public MemoryPoolFixture
 {
 protected:
     void SetUp() override
     {
-        manager = zebCore::cMemoryManager::getInstance();
-        manager->recyclePool();
+        MemoryPoolFixture::SetUp();
         clock = std::make_shared<zebPlatform::ManualRunLoopClock>(0ms);
         loop().setClock(clock);
     }
     void TearDown() override
     {
         loop().setClock(nullptr);
-        manager->recyclePool();
+        MemoryPoolFixture::TearDown();
     }
 
     static zebPlatform::RunLoop& loop() { return zebPlatform::RunLoop::current(); }
@@ -79,7 +78,6 @@ protected:
         settle(mode);
     }
 
-    zebCore::cMemoryManager* manager = nullptr;
     std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
 };
 

@@ -9,6 +9,7 @@
 #include "Core/cEventListener.h"
 #include "Core/cMemoryManager.h"
 #include "Core/tPointer.h"
+#include "MemoryPoolFixture.h"
 #include "Utilities/cConcreteProgress.h"
 
 using namespace zebCore;
@@ -35,17 +36,8 @@ public:
     tPointer<cPropertyChangeEvent> last;
 };
 
-class ConcreteProgressTest : public ::testing::Test
+class ConcreteProgressTest : public MemoryPoolFixture
 {
-protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

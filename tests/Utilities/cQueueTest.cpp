@@ -12,8 +12,10 @@
 #include "Core/cQueue.h"
 #include "Core/cRunnable.h"
 #include "Core/tPointer.h"
+#include "MemoryPoolFixture.h"
 #include "Utilities/cThreadSafeQueue.h"
 #include "Utilities/cWaitableQueue.h"
+#include "support/ClassRecordCheck.h"
 
 using namespace zebCore;
 using zebTypes::tPointer;
@@ -62,37 +64,24 @@ const QueueKind KINDS[] = {
      [](tQueue* q) { static_cast<cWaitableQueue<cItem*>*>(q)->close(); }},
 };
 
-class QueueTest : public ::testing::Test
+class QueueTest : public MemoryPoolFixture
 {
-protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace
 
 TEST_F(QueueTest, ClassesAreRegisteredWithTheirBasesAndFactories)
 {
+    const recordCheck::sRecord records[] = {
+        {"zebCore::cQueue<zebCore::cRunnable*>", true, {"zebCore::cObject"}},
+        {"zebUtilities::cThreadSafeQueue<zebCore::cRunnable*>", true, {"zebCore::cQueue<zebCore::cRunnable*>"}},
+        {"zebUtilities::cWaitableQueue<zebCore::cRunnable*>", true, {"zebCore::cObject"}},
+    };
+    for (const recordCheck::sRecord& record : records)
+        recordCheck::expectRecord(record);
     const cClass* queue = cQueue<cRunnable*>::ZEB_CLASS;
     const cClass* safe = cThreadSafeQueue<cRunnable*>::ZEB_CLASS;
     const cClass* waitable = cWaitableQueue<cRunnable*>::ZEB_CLASS;
-    struct Case
-    {
-        const cClass* record;
-        const cClass* base;
-    };
-    for (const Case& c : {Case{queue, cObject::ZEB_CLASS}, Case{safe, queue}, Case{waitable, cObject::ZEB_CLASS}}) {
-        ASSERT_NE(c.record, nullptr);
-        EXPECT_TRUE(c.record->isRegistered()) << c.record->getNameUTF8();
-        EXPECT_TRUE(c.record->isInstantiable()) << c.record->getNameUTF8();
-        EXPECT_TRUE(c.record->isSubclassOf(c.base)) << c.record->getNameUTF8();
-    }
     // Through the registry a waitable queue is no kind of queue, although it is one in C++.
     EXPECT_FALSE(waitable->isKindOf(queue));
     EXPECT_TRUE(safe->isKindOf(queue));

@@ -12,6 +12,7 @@
 #include "PoolTestSupport.h"
 #include "Utilities/cTask.h"
 #include "Utilities/cTaskStateEventProducer.h"
+#include "support/ClassRecordCheck.h"
 
 using namespace zebCore;
 using namespace poolTest;
@@ -49,8 +50,14 @@ public:
     }
 };
 
+// One producer and one task; the listener is not registered yet.
 class TaskStateTest : public MainThreadFixture
 {
+protected:
+    tPointer<cProducer> producer{new cProducer()};
+    tPointer<cWork> task{new cWork()};
+    ReportLog log;
+    cLoggingTaskListener listener{"listener", &log};
 };
 
 std::vector<std::string> listenersOf(const std::vector<Report>& reports)
@@ -65,28 +72,17 @@ std::vector<std::string> listenersOf(const std::vector<Report>& reports)
 
 TEST_F(TaskStateTest, ClassesAreRegisteredWithTheirBases)
 {
-    struct Case
-    {
-        const cClass* record;
-        std::vector<const cClass*> bases;
+    const recordCheck::sRecord records[] = {
+        {"zebUtilities::cTaskStateEventProducer", false, {"zebCore::cEventProducer"}},
+        {"zebUtilities::cTaskStateEventProducer::cTaskStateThreadBoundaryCallEvent",
+         false,
+         {"zebCore::cThreadBoundaryCallEvent"}},
+        {"zebUtilities::cTaskStateEventListener", false, {"zebCore::cEventListener"}},
+        {"zebUtilities::cTask", false, {"zebCore::cRunnable", "zebUtilities::cTaskStateEventProducer"}},
     };
-    const Case cases[] = {
-        {cTaskStateEventProducer::ZEB_CLASS, {cEventProducer::ZEB_CLASS}},
-        {tReport::ZEB_CLASS, {cThreadBoundaryCallEvent::ZEB_CLASS}},
-        {zebUtilities::cTaskStateEventListener::ZEB_CLASS, {cEventListener::ZEB_CLASS}},
-        {cTask::ZEB_CLASS, {cRunnable::ZEB_CLASS, cTaskStateEventProducer::ZEB_CLASS}},
-    };
-    for (const Case& c : cases) {
-        ASSERT_NE(c.record, nullptr);
-        EXPECT_TRUE(c.record->isRegistered()) << c.record->getNameUTF8();
-        EXPECT_FALSE(c.record->isInstantiable()) << c.record->getNameUTF8();
-        EXPECT_EQ(c.record->getBaseClasses()->getCount(), static_cast<int>(c.bases.size())) << c.record->getNameUTF8();
-        for (const cClass* base : c.bases)
-            EXPECT_TRUE(c.record->isSubclassOf(base)) << c.record->getNameUTF8();
-    }
+    for (const recordCheck::sRecord& record : records)
+        recordCheck::expectRecord(record);
     // The registry's kind test of a report is what a producer uses to pick out its own.
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> task(new cWork());
     tPointer<tReport> report(new tReport(producer, task));
     EXPECT_TRUE(report->isInstanceOf(tReport::ZEB_CLASS));
     EXPECT_TRUE(report->isInstanceOf(cThreadBoundaryCallEvent::ZEB_CLASS));
@@ -94,9 +90,6 @@ TEST_F(TaskStateTest, ClassesAreRegisteredWithTheirBases)
 
 TEST_F(TaskStateTest, FiringCallsTheListenersInOrderOnTheCallingThread)
 {
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> task(new cWork());
-    ReportLog log;
     cLoggingTaskListener first("first", &log);
     cLoggingTaskListener second("second", &log);
 
@@ -126,9 +119,6 @@ TEST_F(TaskStateTest, FiringCallsTheListenersInOrderOnTheCallingThread)
 
 TEST_F(TaskStateTest, ADestroyedListenerIsDropped)
 {
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> task(new cWork());
-    ReportLog log;
     {
         cLoggingTaskListener gone("gone", &log);
         producer->addTaskStateEventListener(&gone);
@@ -140,10 +130,6 @@ TEST_F(TaskStateTest, ADestroyedListenerIsDropped)
 
 TEST_F(TaskStateTest, PostingReturnsAtOnceAndDeliversOnTheMainThreadLater)
 {
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> task(new cWork());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     producer->addTaskStateEventListener(&listener);
 
     EXPECT_FALSE(producer->isRegistered());
@@ -166,19 +152,15 @@ TEST_F(TaskStateTest, PostingReturnsAtOnceAndDeliversOnTheMainThreadLater)
 
 TEST_F(TaskStateTest, PostsFromTheMainThreadAlsoWaitForTheLoop)
 {
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> first(new cWork());
     tPointer<cWork> second(new cWork());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     producer->addTaskStateEventListener(&listener);
 
-    producer->postTaskStateChanged(first);
+    producer->postTaskStateChanged(task);
     producer->postTaskStateChanged(second);
     EXPECT_EQ(log.size(), 0);
     ASSERT_TRUE(runMainUntil([&] { return log.size() == 2; }));
     // In the order of posting.
-    EXPECT_EQ(log.get()[0].task, first.get());
+    EXPECT_EQ(log.get()[0].task, task.get());
     EXPECT_EQ(log.get()[1].task, second.get());
 }
 
@@ -188,7 +170,6 @@ TEST_F(TaskStateTest, EachProducerDeliversOnlyItsOwnReportsButHearsAll)
     tPointer<cHearingProducer> b(new cHearingProducer());
     tPointer<cWork> taskA(new cWork());
     tPointer<cWork> taskB(new cWork());
-    ReportLog log;
     cLoggingTaskListener listenerA("a", &log);
     cLoggingTaskListener listenerB("b", &log);
     a->addTaskStateEventListener(&listenerA);
@@ -212,10 +193,6 @@ TEST_F(TaskStateTest, EachProducerDeliversOnlyItsOwnReportsButHearsAll)
 
 TEST_F(TaskStateTest, TheProducerRegistersWithTheApplicationOnce)
 {
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> task(new cWork());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     producer->addTaskStateEventListener(&listener);
 
     producer->postTaskStateChanged(task);
@@ -231,9 +208,6 @@ TEST_F(TaskStateTest, TheProducerRegistersWithTheApplicationOnce)
 
 TEST_F(TaskStateTest, FirstPostsFromSeveralThreadsAtOnceRegisterOnceAndAllArrive)
 {
-    tPointer<cProducer> producer(new cProducer());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     producer->addTaskStateEventListener(&listener);
     constexpr int THREADS = 4;
     std::vector<tPointer<cWork>> tasks;
@@ -260,9 +234,6 @@ TEST_F(TaskStateTest, FirstPostsFromSeveralThreadsAtOnceRegisterOnceAndAllArrive
 
 TEST_F(TaskStateTest, APostedTaskLivesUntilItsReportWasDelivered)
 {
-    tPointer<cProducer> producer(new cProducer());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     int destroyedWhenHeard = -1;
     const int destroyedBefore = cCountedWork::destroyed().load();
     listener.mOnReport = [&](cRunnable*) { destroyedWhenHeard = cCountedWork::destroyed().load() - destroyedBefore; };
@@ -287,10 +258,6 @@ TEST_F(TaskStateTest, APostedTaskLivesUntilItsReportWasDelivered)
 TEST_F(TaskStateTest, WithoutAnApplicationReportsStillReachTheMainThread)
 {
     cThreadBoundaryCallEventProducer::setApplicationProducer(nullptr);
-    tPointer<cProducer> producer(new cProducer());
-    tPointer<cWork> task(new cWork());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     producer->addTaskStateEventListener(&listener);
 
     std::thread worker([&] {
@@ -306,11 +273,8 @@ TEST_F(TaskStateTest, WithoutAnApplicationReportsStillReachTheMainThread)
 
 TEST_F(TaskStateTest, OtherEventsAndOtherProducersReportsAreIgnored)
 {
-    tPointer<cProducer> mine(new cProducer());
+    cProducer* mine = producer.get();
     tPointer<cProducer> other(new cProducer());
-    tPointer<cWork> task(new cWork());
-    ReportLog log;
-    cLoggingTaskListener listener("listener", &log);
     mine->addTaskStateEventListener(&listener);
 
     mine->threadBoundaryCallOccurred(nullptr);

@@ -22,6 +22,7 @@
 #include "Utilities/cThreadPool.h"
 #include "Utilities/cThreadSafeQueue.h"
 #include "Utilities/cWaitableQueue.h"
+#include "support/ClassRecordCheck.h"
 
 using namespace zebCore;
 using namespace poolTest;
@@ -81,6 +82,7 @@ protected:
             EXPECT_TRUE(pool->getQueue()->push(tasks.back()));
         }
         pool->getFinishedFlag()->addPropertyChangeListener(&finished);
+        pool->addTaskStateEventListener(&poolListener);
         return pool;
     }
 
@@ -102,35 +104,24 @@ protected:
 
     std::vector<tPointer<cWork>> tasks;
     cFinishedWatch finished;
+    // Every pool made by makePool reports to it.
+    ReportLog log;
+    cLoggingTaskListener poolListener{"pool", &log};
 };
 
 } // namespace
 
 TEST_F(ThreadPoolTest, ClassesAreRegisteredWithTheirBases)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<const cClass*> bases;
-        bool instantiable;
-    };
-    const Case cases[] = {
-        {"zebUtilities::cThreadPool", {cObject::ZEB_CLASS}, true},
-        {"zebUtilities::cThreadPoolRunnable", {cRunnable::ZEB_CLASS}, false},
+    const recordCheck::sRecord records[] = {
+        {"zebUtilities::cThreadPool", true, {"zebCore::cObject"}},
+        {"zebUtilities::cThreadPoolRunnable", false, {"zebCore::cRunnable"}},
         {"zebUtilities::cThreadPool::cThreadPoolControl",
-         {cRunnable::ZEB_CLASS, cClass::getClassForType(typeid(cPropertyChangeListener)),
-          cListEventListener<cRunnable*>::ZEB_CLASS},
-         false},
+         false,
+         {"zebCore::cRunnable", "zebCore::cPropertyChangeListener", "zebCore::cListEventListener<zebCore::cRunnable*>"}},
     };
-    for (const Case& c : cases) {
-        const cClass* record = cClass::getClassForName(c.name);
-        ASSERT_NE(record, nullptr) << c.name;
-        EXPECT_TRUE(record->isRegistered()) << c.name;
-        EXPECT_EQ(record->isInstantiable(), c.instantiable) << c.name;
-        EXPECT_EQ(record->getBaseClasses()->getCount(), static_cast<int>(c.bases.size())) << c.name;
-        for (const cClass* base : c.bases)
-            EXPECT_TRUE(record->isSubclassOf(base)) << c.name;
-    }
+    for (const recordCheck::sRecord& record : records)
+        recordCheck::expectRecord(record);
     tPointer<cObject> made(cThreadPool::ZEB_CLASS->createInstance());
     auto* pool = dynamic_cast<cThreadPool*>(made.get());
     ASSERT_NE(pool, nullptr);
@@ -171,9 +162,6 @@ TEST_F(ThreadPoolTest, OnePassRunsEveryTaskOnItsWorkersAndReportsOnTheWorkers)
 {
     constexpr int TASKS = 40;
     tPointer<cThreadPool> pool = makePool(3, false, TASKS);
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
-    pool->addTaskStateEventListener(&listener);
 
     pool->start(false);
     pool->join();
@@ -248,9 +236,6 @@ TEST_F(ThreadPoolTest, MainThreadDeliveryReportsLaterOnTheMainThread)
 {
     constexpr int TASKS = 12;
     tPointer<cThreadPool> pool = makePool(2, true, TASKS);
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
-    pool->addTaskStateEventListener(&listener);
 
     pool->start(false);
     // The workers never wait for the main thread: the whole run ends before it listens.
@@ -272,9 +257,8 @@ TEST_F(ThreadPoolTest, ATaskTellsItsOwnListenersFirstThenThePools)
 {
     for (bool post : {false, true}) {
         SCOPED_TRACE(post ? "posted" : "direct");
+        log.clear();
         tPointer<cThreadPool> pool(new cThreadPool(1, post));
-        ReportLog log;
-        cLoggingTaskListener poolListener("pool", &log);
         cLoggingTaskListener taskListener("task", &log);
         pool->addTaskStateEventListener(&poolListener);
         tPointer<cTaskWork> task(new cTaskWork());
@@ -310,9 +294,7 @@ TEST_F(ThreadPoolTest, TasksThatDoNotSucceedAreNeitherCompletedNorReported)
         work.emplace_back(new cWork(nullptr, status));
         pool->getQueue()->push(work.back());
     }
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
-    pool->addTaskStateEventListener(&listener);
+    pool->addTaskStateEventListener(&poolListener);
 
     pool->start(false);
     pool->join();
@@ -329,9 +311,6 @@ TEST_F(ThreadPoolTest, TasksThatDoNotSucceedAreNeitherCompletedNorReported)
 TEST_F(ThreadPoolTest, AnEmptyOnePassRunFinishesAtOnce)
 {
     tPointer<cThreadPool> pool = makePool(3, false, 0);
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
-    pool->addTaskStateEventListener(&listener);
     pool->start(false);
     pool->join();
     EXPECT_TRUE(pool->getFinishedFlag()->get());
@@ -343,15 +322,12 @@ TEST_F(ThreadPoolTest, AnEmptyOnePassRunFinishesAtOnce)
 TEST_F(ThreadPoolTest, DirectReportsComeBeforeTheWorkerTakesItsNextTask)
 {
     tPointer<cThreadPool> pool = makePool(1, false, 3);
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
     std::vector<int> runsAfterWhenHeard;
-    listener.mOnReport = [&](cRunnable* task) {
+    poolListener.mOnReport = [&](cRunnable* task) {
         auto it = std::find_if(tasks.begin(), tasks.end(), [&](const tPointer<cWork>& t) { return t.get() == task; });
         const auto next = it + 1;
         runsAfterWhenHeard.push_back(next == tasks.end() ? 0 : (*next)->mRecord.runs.load());
     };
-    pool->addTaskStateEventListener(&listener);
     pool->start(false);
     pool->join();
     EXPECT_EQ(runsAfterWhenHeard, (std::vector<int>{0, 0, 0}));
@@ -380,9 +356,7 @@ TEST_F(ThreadPoolTest, TasksStartInQueueOrderAndCompleteInTheirOwnOrder)
     tPointer<cWork> c(work("c", nullptr));
     for (cWork* w : {a.get(), b.get(), c.get()})
         pool->getQueue()->push(w);
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
-    pool->addTaskStateEventListener(&listener);
+    pool->addTaskStateEventListener(&poolListener);
 
     pool->start(false);
     ASSERT_TRUE(startedAB.waitFor(2));
@@ -513,9 +487,6 @@ TEST_F(ThreadPoolTest, WaitingModeRunsLaterWorkAndEndsOnlyWhenStopped)
 TEST_F(ThreadPoolTest, WaitingModeWithMainThreadDelivery)
 {
     tPointer<cThreadPool> pool = makePool(2, true, 4);
-    ReportLog log;
-    cLoggingTaskListener listener("pool", &log);
-    pool->addTaskStateEventListener(&listener);
     pool->start(true);
     ASSERT_TRUE(runMainUntil([&] { return log.size() == 4; }));
     tPointer<cWork> later(new cWork());

@@ -7,6 +7,7 @@
 
 #include "Core/cMemoryManager.h"
 #include "Core/tPointer.h"
+#include "MemoryPoolFixture.h"
 #include "PoolTestSupport.h"
 #include "Utilities/cWaitableQueue.h"
 
@@ -37,17 +38,8 @@ std::thread frameworkThread(F body)
     });
 }
 
-class WaitableQueueThreadsTest : public ::testing::Test
+class WaitableQueueThreadsTest : public MemoryPoolFixture
 {
-protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// The public headers of zebSomadex.
+#include "Somadex/cIdentifiableObjectStateModel.h"

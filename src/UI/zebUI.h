@@ -1,0 +1,7 @@
+#pragma once
+
+// The public headers of zebUI.
+#include "UI/cApplication.h"
+#include "UI/cDefaultNativeApplication.h"
+#include "UI/cMacApplication.h"
+#include "UI/cNativeApplication.h"
