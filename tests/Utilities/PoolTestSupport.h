@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,18 @@ private:
     bool mOpen = false;
 };
 
+// A plain thread that holds a memory manager while it runs its body (what the body let go
+// of is released before the thread ends).
+template <class F>
+std::thread frameworkThread(F body)
+{
+    return std::thread([body]() mutable {
+        zebCore::cMemoryManager::getInstance();
+        body();
+        zebCore::cMemoryManager::removeInstance();
+    });
+}
+
 // Counts up to a number that others wait for.
 class Counter
 {
@@ -80,6 +93,17 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     int mCount = 0;
+};
+
+// A counted element to queue.
+class cItem : public virtual zebCore::cObject
+{
+public:
+    explicit cItem(int id)
+        : mId(id)
+    {
+    }
+    int mId;
 };
 
 // What a work item saw while it ran.

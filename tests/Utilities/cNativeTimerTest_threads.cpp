@@ -49,8 +49,7 @@ TEST_F(NativeTimerThreadsTest, ATimerTicksOnTheThreadThatStartedItAndOnlyThere)
     std::atomic<std::uint64_t> workerKey{0};
     std::atomic<bool> workerSawTick{false};
 
-    std::thread worker([&] {
-        cMemoryManager* own = cMemoryManager::getInstance();
+    std::thread worker = poolTest::frameworkThread([&] {
         workerKey = zebPlatform::currentThreadKey();
         auto workerClock = std::make_shared<ManualRunLoopClock>(0ms);
         RunLoop::current().setClock(workerClock);
@@ -66,8 +65,6 @@ TEST_F(NativeTimerThreadsTest, ATimerTicksOnTheThreadThatStartedItAndOnlyThere)
             timer->stop();
         }
         RunLoop::current().setClock(nullptr);
-        own->recyclePool();
-        cMemoryManager::removeInstance();
     });
 
     ASSERT_TRUE(started.wait());
@@ -87,13 +84,10 @@ TEST_F(NativeTimerThreadsTest, ATimerStartedOnAThreadWhoseLoopDoesNotRunNeverTic
     cThreadTickLog log;
     tPointer<cTimer> timer(new cTimer(100, -1));
     timer->addTimerEventListener(&log);
-    std::thread worker([&] {
-        cMemoryManager* own = cMemoryManager::getInstance();
+    std::thread worker = poolTest::frameworkThread([&] {
         timer->start();
         EXPECT_TRUE(timer->isRunning());
         timer->stop();
-        own->recyclePool();
-        cMemoryManager::removeInstance();
     });
     worker.join();
     clock->advance(1s);
@@ -106,12 +100,8 @@ TEST_F(NativeTimerThreadsTest, ATimerWhoseThreadEndedIsNoLongerRunning)
     cThreadTickLog log;
     tPointer<cTimer> timer(new cTimer(100, -1));
     timer->addTimerEventListener(&log);
-    std::thread worker([&] {
-        cMemoryManager* own = cMemoryManager::getInstance();
-        timer->start(); // the thread ends with the timer still scheduled on its loop
-        own->recyclePool();
-        cMemoryManager::removeInstance();
-    });
+    // The thread ends with the timer still scheduled on its loop.
+    std::thread worker = poolTest::frameworkThread([&] { timer->start(); });
     worker.join();
     // The thread's loop went with it: the timer reads as stopped, and stopping, restarting
     // here and releasing it are safe.

@@ -13,26 +13,18 @@
 #include "Core/cRunnable.h"
 #include "Core/tPointer.h"
 #include "MemoryPoolFixture.h"
+#include "PoolTestSupport.h"
 #include "Utilities/cThreadSafeQueue.h"
 #include "Utilities/cWaitableQueue.h"
 #include "support/ClassRecordCheck.h"
 
 using namespace zebCore;
+using poolTest::cItem;
 using zebTypes::tPointer;
 using zebUtilities::cThreadSafeQueue;
 using zebUtilities::cWaitableQueue;
 
 namespace {
-
-class cItem : public virtual cObject
-{
-public:
-    explicit cItem(int id)
-        : mId(id)
-    {
-    }
-    int mId;
-};
 
 using tQueue = cQueue<cItem*>;
 

@@ -133,11 +133,9 @@ TEST_F(TaskStateTest, PostingReturnsAtOnceAndDeliversOnTheMainThreadLater)
     producer->addTaskStateEventListener(&listener);
 
     EXPECT_FALSE(producer->isRegistered());
-    std::thread worker([&] {
-        cMemoryManager::getInstance();
+    std::thread worker = frameworkThread([&] {
         producer->postTaskStateChanged(task);
         EXPECT_EQ(log.size(), 0); // nothing ran inside the post
-        cMemoryManager::removeInstance();
     });
     worker.join();
     EXPECT_TRUE(producer->isRegistered());
@@ -217,12 +215,10 @@ TEST_F(TaskStateTest, FirstPostsFromSeveralThreadsAtOnceRegisterOnceAndAllArrive
     Gate go;
     std::vector<std::thread> posters;
     for (int i = 0; i < THREADS; ++i)
-        posters.emplace_back([&, i] {
-            cMemoryManager::getInstance();
+        posters.push_back(frameworkThread([&, i] {
             go.wait();
             producer->postTaskStateChanged(tasks[static_cast<std::size_t>(i)]);
-            cMemoryManager::removeInstance();
-        });
+        }));
     go.open();
     for (std::thread& t : posters)
         t.join();
@@ -239,13 +235,9 @@ TEST_F(TaskStateTest, APostedTaskLivesUntilItsReportWasDelivered)
     listener.mOnReport = [&](cRunnable*) { destroyedWhenHeard = cCountedWork::destroyed().load() - destroyedBefore; };
     producer->addTaskStateEventListener(&listener);
 
-    std::thread worker([&] {
-        cMemoryManager* own = cMemoryManager::getInstance();
-        own->pushPool();
+    std::thread worker = frameworkThread([&] {
+        // The poster's reference goes when the thread ends, before join returns.
         producer->postTaskStateChanged(new cCountedWork());
-        own->popPool();
-        own->drainPools(); // the poster's reference is gone now
-        cMemoryManager::removeInstance();
     });
     worker.join();
     EXPECT_EQ(cCountedWork::destroyed().load(), destroyedBefore);
@@ -260,11 +252,7 @@ TEST_F(TaskStateTest, WithoutAnApplicationReportsStillReachTheMainThread)
     cThreadBoundaryCallEventProducer::setApplicationProducer(nullptr);
     producer->addTaskStateEventListener(&listener);
 
-    std::thread worker([&] {
-        cMemoryManager::getInstance();
-        producer->postTaskStateChanged(task);
-        cMemoryManager::removeInstance();
-    });
+    std::thread worker = frameworkThread([&] { producer->postTaskStateChanged(task); });
     worker.join();
     ASSERT_TRUE(runMainUntil([&] { return log.size() == 1; }));
     EXPECT_TRUE(log.get().front().onMainThread);

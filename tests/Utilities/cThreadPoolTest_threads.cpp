@@ -410,11 +410,7 @@ TEST_F(ThreadPoolTest, AStopRightAfterStartIsKeptWhenTheWorkersStart)
         tPointer<cThreadPool> pool = makePool(THREADS, false, TASKS, [&](cWork*) { release.wait(); });
         pool->start(false);
         if (fromOtherThread) {
-            std::thread canceller([&] {
-                cMemoryManager::getInstance();
-                pool->requestStop();
-                cMemoryManager::removeInstance();
-            });
+            std::thread canceller = frameworkThread([&] { pool->requestStop(); });
             canceller.join();
         } else {
             pool->requestStop();
@@ -427,9 +423,11 @@ TEST_F(ThreadPoolTest, AStopRightAfterStartIsKeptWhenTheWorkersStart)
         EXPECT_LE(runCount(), THREADS);
         EXPECT_GE(pool->getQueue()->getList()->size(), TASKS - 2 * THREADS);
         EXPECT_TRUE(pool->getFinishedFlag()->get());
-        for (const tPointer<cWork>& task : tasks)
-            if (task->mRecord.runs.load() > 0)
+        for (const tPointer<cWork>& task : tasks) {
+            if (task->mRecord.runs.load() > 0) {
                 EXPECT_TRUE(task->getStopFlag()->get()); // the shared flag is still set
+            }
+        }
         pool->getFinishedFlag()->removePropertyChangeListener(&finished);
     }
 }

@@ -12,31 +12,12 @@
 #include "Utilities/cWaitableQueue.h"
 
 using namespace zebCore;
+using poolTest::cItem;
+using poolTest::frameworkThread;
 using zebTypes::tPointer;
 using zebUtilities::cWaitableQueue;
 
 namespace {
-
-class cItem : public virtual cObject
-{
-public:
-    explicit cItem(int id)
-        : mId(id)
-    {
-    }
-    int mId;
-};
-
-// A plain thread that holds a memory manager while it runs.
-template <class F>
-std::thread frameworkThread(F body)
-{
-    return std::thread([body]() mutable {
-        cMemoryManager::getInstance();
-        body();
-        cMemoryManager::removeInstance();
-    });
-}
 
 class WaitableQueueThreadsTest : public MemoryPoolFixture
 {
