@@ -15,6 +15,9 @@ namespace zebCore {
 // holds. Growth is exact (a full array is reallocated to exactly the count it needs) and
 // nothing but `clear` shrinks it. Takes no lock: a list shared between threads must be
 // guarded by its users.
+//
+// Removing from the front only moves the start of the elements within the block (queues
+// pop there); the room before them is reclaimed when the list next needs to grow.
 template <class T>
 class cArrayList : public cList<T>
 {
@@ -31,16 +34,19 @@ public:
     {
         // Taken out first, so that an element's destructor that reaches this list sees it empty.
         T* elements = mElements;
+        T* block = mElements - mFront;
         const int count = mCount;
         mElements = nullptr;
         mCapacity = 0;
+        mFront = 0;
         mCount = 0;
         for (int i = 0; i < count; ++i)
             collectionDetail::releaseElement(elements[i]);
-        std::free(elements);
+        std::free(block);
     }
 
-    int getCapacity() const { return mCapacity; }
+    // The number of elements the block holds.
+    int getCapacity() const { return mCapacity + mFront; }
 
     // cList
     bool insert(const int& position, T element) override
@@ -135,13 +141,15 @@ public:
         const int oldCount = mCount;
         this->fireListChanging(this, cCollectionEventType::REMOVE, 0, oldCount - 1);
         T* elements = mElements;
+        T* block = mElements - mFront;
         const int count = mCount;
         mElements = nullptr;
         mCapacity = 0;
+        mFront = 0;
         mCount = 0;
         for (int i = 0; i < count; ++i)
             collectionDetail::releaseElement(elements[i]);
-        std::free(elements);
+        std::free(block);
         this->writeSizeNumber(0);
         this->fireListChanged(this, cCollectionEventType::REMOVE, 0, oldCount - 1);
         return true;
@@ -173,8 +181,22 @@ public:
 private:
     static std::size_t bytes(int count) { return sizeof(T) * static_cast<std::size_t>(count); }
 
+    // Moves the elements back to the start of the block.
+    void compact()
+    {
+        if (mFront == 0)
+            return;
+        T* block = mElements - mFront;
+        if (mCount > 0)
+            std::memmove(static_cast<void*>(block), mElements, bytes(mCount));
+        mElements = block;
+        mCapacity += mFront;
+        mFront = 0;
+    }
+
     bool reallocate(int capacity)
     {
+        compact();
         void* grown = std::realloc(static_cast<void*>(mElements), bytes(capacity));
         if (grown == nullptr)
             return false;
@@ -189,7 +211,13 @@ private:
         if (extra > INT_MAX - count)
             return false;
         const int needed = count + extra;
-        return needed <= mCapacity || reallocate(needed);
+        if (needed <= mCapacity)
+            return true;
+        if (needed <= mCapacity + mFront) {
+            compact();
+            return true;
+        }
+        return reallocate(needed);
     }
 
     bool insertBlock(const int index, const std::vector<T>& elements)
@@ -212,9 +240,16 @@ private:
         return true;
     }
 
-    // Moves the tail down over [index, index + n).
+    // Moves the tail down over [index, index + n); from the front, moves the start instead.
     void takeOut(int index, int n)
     {
+        if (index == 0) {
+            mElements += n;
+            mFront += n;
+            mCapacity -= n;
+            mCount -= n;
+            return;
+        }
         if (index + n < mCount)
             std::memmove(static_cast<void*>(mElements + index), mElements + index + n, bytes(mCount - index - n));
         mCount -= n;
@@ -235,8 +270,9 @@ private:
         return true;
     }
 
-    T* mElements = nullptr;
-    int mCapacity = 0;
+    T* mElements = nullptr;   // the first element, mFront places into the block
+    int mCapacity = 0;        // room from the first element to the end of the block
+    int mFront = 0;           // room freed before the first element
     // The list's own count; the size number shows it to observers.
     int mCount = 0;
 };

@@ -1,34 +1,39 @@
 #include "Core/cMutex.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace zebCore {
 
 bool cMutex::lock()
 {
-    std::unique_lock<std::mutex> guard(mGuard);
-    mReleased.wait(guard, [&] { return !mLocked; });
-    mLocked = true;
+    mMutex.lock();
     return true;
 }
 
 bool cMutex::lockWithTimeout(const int& timeout)
 {
-    std::unique_lock<std::mutex> guard(mGuard);
-    const auto free = [&] { return !mLocked; };
-    if (timeout <= 0 ? !free() : !mReleased.wait_for(guard, std::chrono::milliseconds(timeout), free))
+    if (mMutex.try_lock())
+        return true;
+    if (timeout <= 0)
         return false;
-    mLocked = true;
-    return true;
+    // Timed waits are rare (a caller that gives up after some milliseconds); polling keeps
+    // the lock an ordinary mutex for everyone else.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        if (mMutex.try_lock())
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::microseconds(200)));
+    }
 }
 
 void cMutex::unlock()
 {
-    {
-        std::lock_guard<std::mutex> guard(mGuard);
-        mLocked = false;
-    }
-    mReleased.notify_one();
+    mMutex.unlock();
 }
 
 } // namespace zebCore

@@ -36,11 +36,9 @@ public:
     void unlock() override;
 
 private:
-    // A flag under a plain mutex rather than a timed mutex: the timed waits of the latter are
-    // invisible to the thread checker.
-    std::mutex mGuard;
-    std::condition_variable mReleased;
-    bool mLocked = false;
+    // A plain mutex: uncontended locking costs no system call, and the thread checker sees
+    // every acquisition. Timed attempts poll it (see lockWithTimeout).
+    std::mutex mMutex;
 };
 
 } // namespace zebCore

@@ -127,8 +127,10 @@ void cObject::addObjectListener(cObjectListener* listener) const
 
 void cObject::removeObjectListener(cObjectListener* listener) const
 {
+    // The newest registration goes: the listeners that come and go most (weak pointers of
+    // short-lived holders) sit at the end.
     if (cRawArray<cObjectListener*>* listeners = mObjectListeners.load(std::memory_order_acquire))
-        listeners->remove(listener);
+        listeners->removeLast(listener);
 }
 
 bool cObject::isInstanceOf(const cClass* c) const

@@ -56,6 +56,18 @@ public:
         return rawRemoveAt(indexOf(element));
     }
 
+    // Removes the last occurrence. For arrays that usually lose their newest entries first
+    // (the object listeners of an object watched by many short-lived weak pointers), this
+    // finds them at once instead of walking the whole array.
+    bool removeLast(T element)
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        for (int i = mCount - 1; i >= 0; --i)
+            if (mElements[i] == element)
+                return rawRemoveAt(i);
+        return false;
+    }
+
     virtual bool removeAt(const int& index)
     {
         std::lock_guard<std::mutex> lock(mLock);
