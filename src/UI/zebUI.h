@@ -1,6 +1,7 @@
 #pragma once
 
 // The public headers of zebUI.
+#include "UI/cActionEvent.h"
 #include "UI/cApplication.h"
 #include "UI/cDefaultNativeApplication.h"
 #include "UI/cMacApplication.h"

@@ -103,6 +103,12 @@ void cUndoManager::suspendRecording()
         mIgnoring = true;
 }
 
+void cUndoManager::actionPerformed(const zebUI::cActionEvent* event)
+{
+    if (event != nullptr)
+        performActionCommand(event->getActionCommand());
+}
+
 void cUndoManager::performActionCommand(const zebCore::cString* actionCommand)
 {
     if (actionCommand == nullptr)
@@ -264,7 +270,7 @@ void cUndoManager::refresh()
 } // namespace zebUtilities
 
 ZEB_DEFINE_CLASS(zebUtilities::cUndoManager, ZEB_NO_FACTORY, zebUtilities::cUndoableEventListener,
-                 zebCore::cEventProducer)
+                 zebUI::cActionEventListener, zebCore::cEventProducer)
 ZEB_DEFINE_PROPERTY(zebUtilities::cUndoManager, CAN_REDO_PROPERTY, "can redo", zebCore::cBoolean, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUtilities::cUndoManager, CAN_UNDO_PROPERTY, "can undo", zebCore::cBoolean, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUtilities::cUndoManager, REDO_PRESENTATION_NAME, "redo presentation name", zebCore::cString,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/cActionEvent.h"
 #include "Core/cArrayList.h"
 #include "Core/cClass.h"
 #include "Core/cEventProducer.h"
@@ -27,7 +28,9 @@ class cUndoableEventProducer;
 // Recording can be suspended (nested); a new manager starts suspended and records nothing
 // until its first resumeRecording. Undo and redo suspend recording around their own work.
 // Used from one thread.
-class cUndoManager : public virtual cUndoableEventListener, public zebCore::cEventProducer
+class cUndoManager : public virtual cUndoableEventListener,
+                     public virtual zebUI::cActionEventListener,
+                     public zebCore::cEventProducer
 {
 public:
     ZEB_DECLARE_CLASS(cUndoManager)
@@ -52,6 +55,8 @@ public:
     // What a triggered action does: "Redo" redoes, "Undo" undoes (exact comparison);
     // any other command, or none, is ignored.
     void performActionCommand(const zebCore::cString* actionCommand);
+    // The "Undo" and "Redo" actions of menus and toolbars.
+    void actionPerformed(const zebUI::cActionEvent* event) override;
 
     void undo();
     void redo();

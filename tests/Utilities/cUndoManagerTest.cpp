@@ -406,6 +406,7 @@ TEST_F(UndoManagerTest, PropertiesAreRegisteredInOrderWithTheirDisplayNames)
     EXPECT_FALSE(c->isInstantiable());
     EXPECT_TRUE(c->isKindOf(cClass::getClassForName("zebUtilities::cUndoableEventListener")));
     EXPECT_TRUE(c->isKindOf(cClass::getClassForName("zebCore::cEventProducer")));
+    EXPECT_TRUE(c->isKindOf(cClass::getClassForName("zebUI::cActionEventListener")));
     const cRawArray<const cProperty*>* properties = c->getDeclaredProperties();
     const char* names[] = {"can redo", "can undo", "redo presentation name", "undo presentation name",
                            "max size property"};
@@ -439,6 +440,20 @@ TEST_F(UndoManagerTest, ActionCommandsUndoAndRedoByExactName)
         EXPECT_EQ(joinedLog(), c.log);
         TearDown();
     }
+}
+
+TEST_F(UndoManagerTest, UndoAndRedoActionsReachTheManagerAsActionListener)
+{
+    run("resume a b");
+    zebUI::cActionEventListener* listener = manager.get();
+    zebTypes::tPointer<zebUI::cActionEvent> undo(new zebUI::cActionEvent(nullptr, cString("Undo")));
+    zebTypes::tPointer<zebUI::cActionEvent> redo(new zebUI::cActionEvent(nullptr, cString("Redo")));
+    listener->actionPerformed(undo.get());
+    listener->actionPerformed(undo.get());
+    listener->actionPerformed(redo.get());
+    listener->actionPerformed(nullptr);
+    EXPECT_EQ(joinedLog(), "undo b, undo a, redo a");
+    EXPECT_EQ(undo->getClass()->getShortName().toStdString(), "cActionEvent");
 }
 
 // --- removal ---------------------------------------------------------------------------------
