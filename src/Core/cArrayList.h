@@ -30,20 +30,7 @@ public:
             reallocate(initialCapacity);
     }
 
-    ~cArrayList() override
-    {
-        // Taken out first, so that an element's destructor that reaches this list sees it empty.
-        T* elements = mElements;
-        T* block = mElements - mFront;
-        const int count = mCount;
-        mElements = nullptr;
-        mCapacity = 0;
-        mFront = 0;
-        mCount = 0;
-        for (int i = 0; i < count; ++i)
-            collectionDetail::releaseElement(elements[i]);
-        std::free(block);
-    }
+    ~cArrayList() override { releaseAll(); }
 
     // The number of elements the block holds.
     int getCapacity() const { return mCapacity + mFront; }
@@ -140,16 +127,7 @@ public:
             return false;
         const int oldCount = mCount;
         this->fireListChanging(this, cCollectionEventType::REMOVE, 0, oldCount - 1);
-        T* elements = mElements;
-        T* block = mElements - mFront;
-        const int count = mCount;
-        mElements = nullptr;
-        mCapacity = 0;
-        mFront = 0;
-        mCount = 0;
-        for (int i = 0; i < count; ++i)
-            collectionDetail::releaseElement(elements[i]);
-        std::free(block);
+        releaseAll();
         this->writeSizeNumber(0);
         this->fireListChanged(this, cCollectionEventType::REMOVE, 0, oldCount - 1);
         return true;
@@ -180,6 +158,22 @@ public:
 
 private:
     static std::size_t bytes(int count) { return sizeof(T) * static_cast<std::size_t>(count); }
+
+    // Empties the list and frees the block. The elements are taken out first, so that an
+    // element's destructor that reaches this list sees it empty.
+    void releaseAll()
+    {
+        T* elements = mElements;
+        T* block = mElements - mFront;
+        const int count = mCount;
+        mElements = nullptr;
+        mCapacity = 0;
+        mFront = 0;
+        mCount = 0;
+        for (int i = 0; i < count; ++i)
+            collectionDetail::releaseElement(elements[i]);
+        std::free(block);
+    }
 
     // Moves the elements back to the start of the block.
     void compact()

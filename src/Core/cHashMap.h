@@ -9,6 +9,97 @@
 
 namespace zebCore {
 
+namespace mapDetail {
+
+// The views a table map keeps: the key set and the value set, current with every change,
+// and the entry set, built on demand and held only weakly.
+template <class K, class V>
+class cHashViews
+{
+public:
+    using cEntry = typename cMap<K, V>::cEntry;
+    using tEntrySet = typename cMap<K, V>::tEntrySet;
+
+    static constexpr int ENTRY_SET_CAPACITY = 100;
+
+    cHashViews(const int& initialCapacity, const float& loadFactor)
+        : mKeySet(new cHashSet<K>(initialCapacity, loadFactor))
+        , mValueSet(new cHashSet<V>(initialCapacity, loadFactor))
+    {
+    }
+    cHashViews(const cHashViews&) = delete;
+    cHashViews& operator=(const cHashViews&) = delete;
+
+    cHashSet<K>* keySet() const { return mKeySet.get(); }
+    cHashSet<V>* valueSet() const { return mValueSet.get(); }
+
+    // The entry set, built through `eachEntry(add)` when nobody holds it.
+    template <class Each>
+    tEntrySet* entrySet(Each eachEntry) const
+    {
+        if (tEntrySet* entries = mEntrySet.get())
+            return entries;
+        auto* entries = new cHashSet<const cEntry*>(ENTRY_SET_CAPACITY, hashDetail::DEFAULT_LOAD_FACTOR);
+        eachEntry([entries](const cEntry* entry) { entries->add(entry); });
+        mEntrySet = entries;
+        return entries;
+    }
+
+    void added(const cEntry* entry, const K& key, const V& value)
+    {
+        mKeySet->add(key);
+        valueArrives(value);
+        if (tEntrySet* entries = mEntrySet.get())
+            entries->add(entry);
+    }
+
+    // The mapping keeps its key; the key set holds the key given now.
+    void replaced(const K& key, const V& old, const V& value)
+    {
+        mKeySet->remove(key);
+        mKeySet->add(key);
+        valueLeaves(old);
+        valueArrives(value);
+    }
+
+    void removed(const cEntry* entry)
+    {
+        mKeySet->remove(entry->getKey());
+        valueLeaves(entry->getValue());
+        if (tEntrySet* entries = mEntrySet.get())
+            entries->remove(entry);
+    }
+
+    void clear()
+    {
+        mKeySet->clear();
+        mValueSet->clear();
+        mValueCounts.clear();
+        if (tEntrySet* entries = mEntrySet.get())
+            entries->clear();
+    }
+
+private:
+    void valueArrives(const V& value)
+    {
+        if (mValueCounts.arrive(value))
+            mValueSet->add(value);
+    }
+
+    void valueLeaves(const V& value)
+    {
+        if (mValueCounts.leave(value))
+            mValueSet->remove(value);
+    }
+
+    zebTypes::tPointer<cHashSet<K>> mKeySet;
+    zebTypes::tPointer<cHashSet<V>> mValueSet;
+    mutable zebTypes::tSoftPointer<tEntrySet> mEntrySet;
+    cValueCounts<V> mValueCounts;
+};
+
+} // namespace mapDetail
+
 // A map kept in a hash table of entries, with the probing, growth and backward-shift removal
 // of the hash set. Keys are compared with equals (int keys by value); a null key is refused.
 // The key set and the value set are kept current with every change; the entry set is built
@@ -25,12 +116,11 @@ public:
     using cEntry = typename cMap<K, V>::cEntry;
     using tEntrySet = typename cMap<K, V>::tEntrySet;
 
-    static constexpr int ENTRY_SET_CAPACITY = 100;
+    static constexpr int ENTRY_SET_CAPACITY = mapDetail::cHashViews<K, V>::ENTRY_SET_CAPACITY;
 
     cHashMap(const int& initialCapacity, const float& loadFactor)
         : mLoadFactor(new cNumber<float>(hashDetail::usableLoadFactor(loadFactor)))
-        , mKeySet(new cHashSet<K>(initialCapacity, loadFactor))
-        , mValueSet(new cHashSet<V>(initialCapacity, loadFactor))
+        , mViews(initialCapacity, loadFactor)
     {
         // A negative capacity still makes the smallest table.
         ensureCapacity(initialCapacity < 0 ? 0 : initialCapacity);
@@ -58,23 +148,8 @@ public:
     // As the hash set's: nothing below the threshold, else max(2 × capacity + 1, needed).
     bool ensureCapacity(const int& needed)
     {
-        if (needed < mThreshold)
-            return true;
-        const int capacity = hashDetail::grownCapacity(mCapacity, needed);
-        sSlot* old = mTable;
-        const int oldCapacity = mCapacity;
-        mTable = new sSlot[static_cast<std::size_t>(capacity)]();
-        mCapacity = capacity;
-        for (int i = 0; i < oldCapacity; ++i) {
-            if (old[i].entry == nullptr)
-                continue;
-            int slot = hashDetail::home(old[i].hash, mCapacity);
-            while (mTable[slot].entry != nullptr)
-                slot = hashDetail::nextSlot(slot, mCapacity);
-            mTable[slot] = old[i];
-        }
-        delete[] old;
-        mThreshold = hashDetail::threshold(mLoadFactor->get(), mCapacity);
+        if (needed >= mThreshold)
+            hashDetail::grow(mTable, mCapacity, mThreshold, mLoadFactor->get(), needed, isEmpty);
         return true;
     }
 
@@ -92,12 +167,7 @@ public:
         if (slot < 0)
             return V();
         if (cEntry* entry = mTable[slot].entry) {
-            // The entry keeps its key; the key set holds the key given now.
-            mKeySet->remove(key);
-            mKeySet->add(key);
-            const V old = entry->getValue();
-            valueLeaves(old);
-            valueArrives(value);
+            mViews.replaced(key, entry->getValue(), value);
             return entry->setValue(value);
         }
         auto* entry = new cEntry(key, value);
@@ -105,20 +175,13 @@ public:
         mTable[slot] = sSlot{entry, hash};
         ++mCount;
         this->writeSize(mCount);
-        mKeySet->add(key);
-        valueArrives(value);
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->add(entry);
+        mViews.added(entry, key, value);
         return V();
     }
 
     void clear() override
     {
-        mKeySet->clear();
-        mValueSet->clear();
-        mValueCounts.clear();
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->clear();
+        mViews.clear();
         for (int i = 0; i < mCapacity; ++i) {
             cEntry* entry = mTable[i].entry;
             mTable[i] = sSlot{nullptr, 0};
@@ -137,23 +200,20 @@ public:
 
     bool containsKey(K key) const override { return find(key) != nullptr; }
 
-    bool containsValue(V value) const override { return mValueSet->contains(value); }
+    bool containsValue(V value) const override { return mViews.valueSet()->contains(value); }
 
     tEntrySet* entrySet() const override
     {
-        if (tEntrySet* entries = mEntrySet.get())
-            return entries;
-        auto* entries = new cHashSet<const cEntry*>(ENTRY_SET_CAPACITY, hashDetail::DEFAULT_LOAD_FACTOR);
-        for (int i = 0; i < mCapacity; ++i)
-            if (mTable[i].entry != nullptr)
-                entries->add(mTable[i].entry);
-        mEntrySet = entries;
-        return entries;
+        return mViews.entrySet([this](auto add) {
+            for (int i = 0; i < mCapacity; ++i)
+                if (mTable[i].entry != nullptr)
+                    add(mTable[i].entry);
+        });
     }
 
-    cSet<K>* keySet() const override { return mKeySet.get(); }
+    cSet<K>* keySet() const override { return mViews.keySet(); }
 
-    cCollection<V>* values() const override { return mValueSet.get(); }
+    cCollection<V>* values() const override { return mViews.valueSet(); }
 
     V remove(K key) override
     {
@@ -166,10 +226,7 @@ public:
         closeUp(slot);
         --mCount;
         this->writeSize(mCount);
-        mKeySet->remove(entry->getKey());
-        valueLeaves(entry->getValue());
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->remove(entry);
+        mViews.removed(entry);
         const V value = setDetail::keepForCaller(entry->getValue());
         entry->release();
         return value;
@@ -186,16 +243,9 @@ private:
 
     int findSlot(const K& key, const std::uint32_t& hash) const
     {
-        if (mCapacity <= 0)
-            return -1;
-        int slot = hashDetail::home(hash, mCapacity);
-        for (int probes = 0; probes < mCapacity; ++probes) {
-            const sSlot& at = mTable[slot];
-            if (at.entry == nullptr || (at.hash == hash && setDetail::same(at.entry->getKey(), key)))
-                return slot;
-            slot = hashDetail::nextSlot(slot, mCapacity);
-        }
-        return -1;
+        return hashDetail::probe(mTable, mCapacity, hash, [&](const sSlot& at) {
+            return at.entry == nullptr || (at.hash == hash && setDetail::same(at.entry->getKey(), key));
+        });
     }
 
     static bool refused(const K& key)
@@ -214,44 +264,16 @@ private:
         return slot >= 0 ? mTable[slot].entry : nullptr;
     }
 
-    void valueArrives(const V& value)
-    {
-        if (mValueCounts.arrive(value))
-            mValueSet->add(value);
-    }
-
-    void valueLeaves(const V& value)
-    {
-        if (mValueCounts.leave(value))
-            mValueSet->remove(value);
-    }
+    static constexpr auto isEmpty = [](const sSlot& slot) { return slot.entry == nullptr; };
 
     // Empties the slot and closes the probe run behind it, as the hash set does.
-    void closeUp(int hole)
-    {
-        mTable[hole] = sSlot{nullptr, 0};
-        int slot = hole;
-        for (int probes = 0; probes < mCapacity; ++probes) {
-            slot = hashDetail::nextSlot(slot, mCapacity);
-            const sSlot at = mTable[slot];
-            if (at.entry == nullptr)
-                return;
-            if (hashDetail::movesIntoHole(hashDetail::home(at.hash, mCapacity), hole, slot, mCapacity)) {
-                mTable[hole] = at;
-                mTable[slot] = sSlot{nullptr, 0};
-                hole = slot;
-            }
-        }
-    }
+    void closeUp(int hole) { hashDetail::closeUp(mTable, mCapacity, hole, isEmpty); }
 
     int mCapacity = 0;
     zebTypes::tPointer<cNumber<float>> mLoadFactor;
     sSlot* mTable = nullptr;
     int mThreshold = 0;
-    zebTypes::tPointer<cHashSet<K>> mKeySet;
-    zebTypes::tPointer<cHashSet<V>> mValueSet;
-    mutable zebTypes::tSoftPointer<tEntrySet> mEntrySet;
-    mapDetail::cValueCounts<V> mValueCounts;
+    mapDetail::cHashViews<K, V> mViews;
     int mCount = 0;
 };
 

@@ -59,6 +59,64 @@ inline bool movesIntoHole(const int& homeSlot, const int& hole, const int& slot,
     return fromHome >= fromHole;
 }
 
+// A new table of max(2 × capacity + 1, needed) slots, for a count that reached the limit; the
+// members are placed again in the order of the old table. They are distinct: each goes to the
+// first empty slot of its probe run.
+template <class Slot, class Empty>
+inline void grow(Slot*& table, int& capacity, int& limit, const float& loadFactor, const int& needed, Empty empty)
+{
+    const int grown = grownCapacity(capacity, needed);
+    const Slot* old = table;
+    const int oldCapacity = capacity;
+    table = new Slot[static_cast<std::size_t>(grown)]();
+    capacity = grown;
+    for (int i = 0; i < oldCapacity; ++i) {
+        if (empty(old[i]))
+            continue;
+        int slot = home(old[i].hash, capacity);
+        while (!empty(table[slot]))
+            slot = nextSlot(slot, capacity);
+        table[slot] = old[i];
+    }
+    delete[] old;
+    limit = threshold(loadFactor, capacity);
+}
+
+// The first slot of the hash's probe run that is empty or holds a match; -1 when none is.
+template <class Slot, class Stops>
+inline int probe(const Slot* table, const int& capacity, const std::uint32_t& hash, Stops stops)
+{
+    if (capacity <= 0)
+        return -1;
+    int slot = home(hash, capacity);
+    for (int probes = 0; probes < capacity; ++probes) {
+        if (stops(table[slot]))
+            return slot;
+        slot = nextSlot(slot, capacity);
+    }
+    return -1;
+}
+
+// Empties the slot and closes the probe run behind it: each later member of the run whose
+// home lies cyclically at or before the hole moves into it, and the hole moves on.
+template <class Slot, class Empty>
+inline void closeUp(Slot* table, const int& capacity, int hole, Empty empty)
+{
+    table[hole] = Slot{};
+    int slot = hole;
+    for (int probes = 0; probes < capacity; ++probes) {
+        slot = nextSlot(slot, capacity);
+        const Slot at = table[slot];
+        if (empty(at))
+            return;
+        if (movesIntoHole(home(at.hash, capacity), hole, slot, capacity)) {
+            table[hole] = at;
+            table[slot] = Slot{};
+            hole = slot;
+        }
+    }
+}
+
 } // namespace hashDetail
 
 // A set kept in a hash table with open addressing and linear probing. Removal closes the
@@ -107,24 +165,8 @@ public:
     // of the old table.
     bool ensureCapacity(const int& needed)
     {
-        if (needed < mThreshold)
-            return true;
-        const int capacity = hashDetail::grownCapacity(mCapacity, needed);
-        sSlot* old = mTable;
-        const int oldCapacity = mCapacity;
-        mTable = new sSlot[static_cast<std::size_t>(capacity)]();
-        mCapacity = capacity;
-        // The members are distinct: each goes to the first empty slot of its probe run.
-        for (int i = 0; i < oldCapacity; ++i) {
-            if (setDetail::isZero(old[i].member))
-                continue;
-            int slot = hashDetail::home(old[i].hash, mCapacity);
-            while (!setDetail::isZero(mTable[slot].member))
-                slot = hashDetail::nextSlot(slot, mCapacity);
-            mTable[slot] = old[i];
-        }
-        delete[] old;
-        mThreshold = hashDetail::threshold(mLoadFactor->get(), mCapacity);
+        if (needed >= mThreshold)
+            hashDetail::grow(mTable, mCapacity, mThreshold, mLoadFactor->get(), needed, isEmpty);
         return true;
     }
 
@@ -288,16 +330,9 @@ private:
 
     int findSlot(const T& element, const std::uint32_t& hash) const
     {
-        if (mCapacity <= 0)
-            return -1;
-        int slot = hashDetail::home(hash, mCapacity);
-        for (int probes = 0; probes < mCapacity; ++probes) {
-            const sSlot& entry = mTable[slot];
-            if (setDetail::isZero(entry.member) || (entry.hash == hash && setDetail::same(entry.member, element)))
-                return slot;
-            slot = hashDetail::nextSlot(slot, mCapacity);
-        }
-        return -1;
+        return hashDetail::probe(mTable, mCapacity, hash, [&](const sSlot& entry) {
+            return setDetail::isZero(entry.member) || (entry.hash == hash && setDetail::same(entry.member, element));
+        });
     }
 
     // The table, flag and members of a set being cleared; this set owns their references now.
@@ -312,24 +347,9 @@ private:
         this->writeSizeNumber(count);
     }
 
-    // Empties the slot and closes the probe run behind it: each later member of the run whose
-    // home lies cyclically at or before the hole moves into it, and the hole moves on.
-    void closeUp(int hole)
-    {
-        mTable[hole] = sSlot{T(), 0};
-        int slot = hole;
-        for (int probes = 0; probes < mCapacity; ++probes) {
-            slot = hashDetail::nextSlot(slot, mCapacity);
-            const sSlot entry = mTable[slot];
-            if (setDetail::isZero(entry.member))
-                return;
-            if (hashDetail::movesIntoHole(hashDetail::home(entry.hash, mCapacity), hole, slot, mCapacity)) {
-                mTable[hole] = entry;
-                mTable[slot] = sSlot{T(), 0};
-                hole = slot;
-            }
-        }
-    }
+    static constexpr auto isEmpty = [](const sSlot& slot) { return setDetail::isZero(slot.member); };
+
+    void closeUp(int hole) { hashDetail::closeUp(mTable, mCapacity, hole, isEmpty); }
 
     int mCapacity = 0;
     zebTypes::tPointer<cNumber<float>> mLoadFactor;

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "Core/cClass.h"
-#include "Core/cHashSet.h"
+#include "Core/cHashMap.h"
 #include "Core/cMap.h"
 #include "Core/tPointer.h"
 #include "Core/tSoftPointer.h"
@@ -22,11 +22,10 @@ public:
     using cEntry = typename cMap<int, V>::cEntry;
     using tEntrySet = typename cMap<int, V>::tEntrySet;
 
-    static constexpr int ENTRY_SET_CAPACITY = 100;
+    static constexpr int ENTRY_SET_CAPACITY = mapDetail::cHashViews<int, V>::ENTRY_SET_CAPACITY;
 
     explicit cIndexedMap(const int& initialCapacity)
-        : mKeySet(new cHashSet<int>(initialCapacity, hashDetail::DEFAULT_LOAD_FACTOR))
-        , mValueSet(new cHashSet<V>(initialCapacity, hashDetail::DEFAULT_LOAD_FACTOR))
+        : mViews(initialCapacity, hashDetail::DEFAULT_LOAD_FACTOR)
     {
         if (initialCapacity > 0) {
             mTable = new cEntry*[static_cast<std::size_t>(initialCapacity)]();
@@ -59,10 +58,7 @@ public:
         if (key >= mCapacity)
             grow(key + 1);
         if (cEntry* entry = mTable[key]) {
-            mKeySet->remove(key);
-            mKeySet->add(key);
-            valueLeaves(entry->getValue());
-            valueArrives(value);
+            mViews.replaced(key, entry->getValue(), value);
             return entry->setValue(value);
         }
         auto* entry = new cEntry(key, value);
@@ -70,10 +66,7 @@ public:
         mTable[key] = entry;
         ++mCount;
         this->writeSize(mCount);
-        mKeySet->add(key);
-        valueArrives(value);
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->add(entry);
+        mViews.added(entry, key, value);
         return V();
     }
 
@@ -85,11 +78,7 @@ public:
             if (entry != nullptr)
                 entry->release();
         }
-        mKeySet->clear();
-        mValueSet->clear();
-        mValueCounts.clear();
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->clear();
+        mViews.clear();
         mCount = 0;
         this->writeSize(0);
     }
@@ -102,24 +91,21 @@ public:
 
     bool containsKey(int key) const override { return find(key) != nullptr; }
 
-    bool containsValue(V value) const override { return mValueSet->contains(value); }
+    bool containsValue(V value) const override { return mViews.valueSet()->contains(value); }
 
     // Built on demand in key order and held weakly.
     tEntrySet* entrySet() const override
     {
-        if (tEntrySet* entries = mEntrySet.get())
-            return entries;
-        auto* entries = new cHashSet<const cEntry*>(ENTRY_SET_CAPACITY, hashDetail::DEFAULT_LOAD_FACTOR);
-        for (int i = 0; i < mCapacity; ++i)
-            if (mTable[i] != nullptr)
-                entries->add(mTable[i]);
-        mEntrySet = entries;
-        return entries;
+        return mViews.entrySet([this](auto add) {
+            for (int i = 0; i < mCapacity; ++i)
+                if (mTable[i] != nullptr)
+                    add(mTable[i]);
+        });
     }
 
-    cSet<int>* keySet() const override { return mKeySet.get(); }
+    cSet<int>* keySet() const override { return mViews.keySet(); }
 
-    cCollection<V>* values() const override { return mValueSet.get(); }
+    cCollection<V>* values() const override { return mViews.valueSet(); }
 
     V remove(int key) override
     {
@@ -129,10 +115,7 @@ public:
         mTable[key] = nullptr;
         --mCount;
         this->writeSize(mCount);
-        mKeySet->remove(key);
-        valueLeaves(entry->getValue());
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->remove(entry);
+        mViews.removed(entry);
         const V value = setDetail::keepForCaller(entry->getValue());
         entry->release();
         return value;
@@ -152,24 +135,9 @@ private:
         mCapacity = capacity;
     }
 
-    void valueArrives(const V& value)
-    {
-        if (mValueCounts.arrive(value))
-            mValueSet->add(value);
-    }
-
-    void valueLeaves(const V& value)
-    {
-        if (mValueCounts.leave(value))
-            mValueSet->remove(value);
-    }
-
     int mCapacity = 0;
     cEntry** mTable = nullptr;
-    zebTypes::tPointer<cHashSet<int>> mKeySet;
-    zebTypes::tPointer<cHashSet<V>> mValueSet;
-    mutable zebTypes::tSoftPointer<tEntrySet> mEntrySet;
-    mapDetail::cValueCounts<V> mValueCounts;
+    mapDetail::cHashViews<int, V> mViews;
     int mCount = 0;
 };
 

@@ -97,6 +97,98 @@ inline bool unitsEqualFolded(const Unit* a, const Unit* b, int count)
     return true;
 }
 
+// The two ways units compare: exactly, or with ASCII letters folded to lower case.
+struct sExactUnits
+{
+    static Unit key(Unit unit) { return unit; }
+    static bool equal(const Unit* a, const Unit* b, int count) { return unitsEqual(a, b, count); }
+};
+
+struct sFoldedUnits
+{
+    static Unit key(Unit unit) { return fold(unit); }
+    static bool equal(const Unit* a, const Unit* b, int count) { return unitsEqualFolded(a, b, count); }
+};
+
+template <class Units>
+inline int findUnit(const Unit* units, int length, Unit unit, int from)
+{
+    const Unit wanted = Units::key(unit);
+    for (int i = std::max(from, 0); i < length; ++i) {
+        if (Units::key(units[i]) == wanted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+template <class Units>
+inline int findUnitBackward(const Unit* units, int length, Unit unit, int from)
+{
+    const Unit wanted = Units::key(unit);
+    for (int i = std::min(from, length - 1); i >= 0; --i) {
+        if (Units::key(units[i]) == wanted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A text without storage or without units is never found (and never read).
+template <class Units>
+inline int findText(const Unit* units, int length, const Unit* text, int textLength, int from)
+{
+    if (units == nullptr || text == nullptr || textLength == 0) {
+        return -1;
+    }
+    const Unit first = Units::key(text[0]);
+    const Unit* rest = text + 1;
+    const int restLength = textLength - 1;
+    const int last = length - textLength;
+    for (int i = std::max(from, 0); i <= last; ++i) {
+        if (Units::key(units[i]) == first && Units::equal(units + i + 1, rest, restLength)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+template <class Units>
+inline int findTextBackward(const Unit* units, int length, const Unit* text, int textLength, int from)
+{
+    if (units == nullptr || text == nullptr || textLength == 0) {
+        return -1;
+    }
+    const Unit first = Units::key(text[0]);
+    const Unit* rest = text + 1;
+    const int restLength = textLength - 1;
+    for (int i = std::min(from, length - textLength); i >= 0; --i) {
+        if (Units::key(units[i]) == first && Units::equal(units + i + 1, rest, restLength)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Unit order throughout (-1, 0 or 1), so the ordering is consistent for equal and
+// unequal lengths alike.
+template <class Units>
+inline int compareUnits(const Unit* a, int aLength, const Unit* b, int bLength)
+{
+    const int shorter = std::min(aLength, bLength);
+    for (int i = 0; i < shorter; ++i) {
+        const Unit x = Units::key(a[i]);
+        const Unit y = Units::key(b[i]);
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    if (aLength == bLength) {
+        return 0;
+    }
+    return aLength < bLength ? -1 : 1;
+}
+
 // Decodes the bytes into out (room for count units) and answers the number of
 // units, or -1 when the bytes are not well-formed UTF-8 (overlong forms, encoded
 // surrogates, code points above U+10FFFF, stray or missing continuation bytes).
@@ -795,13 +887,7 @@ int cStringBase::indexOf(const unsigned short& unit) const
 
 int cStringBase::indexOf(const unsigned short& unit, const int& from) const
 {
-    const Unit wanted = unit;
-    for (int i = std::max(from, 0); i < mLength; ++i) {
-        if (mUnits[i] == wanted) {
-            return i;
-        }
-    }
-    return -1;
+    return findUnit<sExactUnits>(mUnits, mLength, unit, from);
 }
 
 int cStringBase::indexOf(const cStringBase& text) const
@@ -809,22 +895,9 @@ int cStringBase::indexOf(const cStringBase& text) const
     return indexOf(text, 0);
 }
 
-// A text without storage or without units is never found (and never read).
 int cStringBase::indexOf(const cStringBase& text, const int& from) const
 {
-    if (mUnits == nullptr || text.mUnits == nullptr || text.mLength == 0) {
-        return -1;
-    }
-    const Unit first = text.mUnits[0];
-    const Unit* rest = text.mUnits + 1;
-    const int restLength = text.mLength - 1;
-    const int last = mLength - text.mLength;
-    for (int i = std::max(from, 0); i <= last; ++i) {
-        if (mUnits[i] == first && unitsEqual(mUnits + i + 1, rest, restLength)) {
-            return i;
-        }
-    }
-    return -1;
+    return findText<sExactUnits>(mUnits, mLength, text.mUnits, text.mLength, from);
 }
 
 int cStringBase::lastIndexOf(const unsigned short& unit) const
@@ -834,13 +907,7 @@ int cStringBase::lastIndexOf(const unsigned short& unit) const
 
 int cStringBase::lastIndexOf(const unsigned short& unit, const int& from) const
 {
-    const Unit wanted = unit;
-    for (int i = std::min(from, mLength - 1); i >= 0; --i) {
-        if (mUnits[i] == wanted) {
-            return i;
-        }
-    }
-    return -1;
+    return findUnitBackward<sExactUnits>(mUnits, mLength, unit, from);
 }
 
 int cStringBase::lastIndexOf(const cStringBase& text) const
@@ -850,18 +917,7 @@ int cStringBase::lastIndexOf(const cStringBase& text) const
 
 int cStringBase::lastIndexOf(const cStringBase& text, const int& from) const
 {
-    if (mUnits == nullptr || text.mUnits == nullptr || text.mLength == 0) {
-        return -1;
-    }
-    const Unit first = text.mUnits[0];
-    const Unit* rest = text.mUnits + 1;
-    const int restLength = text.mLength - 1;
-    for (int i = std::min(from, mLength - text.mLength); i >= 0; --i) {
-        if (mUnits[i] == first && unitsEqual(mUnits + i + 1, rest, restLength)) {
-            return i;
-        }
-    }
-    return -1;
+    return findTextBackward<sExactUnits>(mUnits, mLength, text.mUnits, text.mLength, from);
 }
 
 int cStringBase::indexOfIgnoreCase(const unsigned short& unit) const
@@ -871,13 +927,7 @@ int cStringBase::indexOfIgnoreCase(const unsigned short& unit) const
 
 int cStringBase::indexOfIgnoreCase(const unsigned short& unit, const int& from) const
 {
-    const Unit wanted = fold(unit);
-    for (int i = std::max(from, 0); i < mLength; ++i) {
-        if (fold(mUnits[i]) == wanted) {
-            return i;
-        }
-    }
-    return -1;
+    return findUnit<sFoldedUnits>(mUnits, mLength, unit, from);
 }
 
 int cStringBase::indexOfIgnoreCase(const cStringBase& text) const
@@ -887,19 +937,7 @@ int cStringBase::indexOfIgnoreCase(const cStringBase& text) const
 
 int cStringBase::indexOfIgnoreCase(const cStringBase& text, const int& from) const
 {
-    if (mUnits == nullptr || text.mUnits == nullptr || text.mLength == 0) {
-        return -1;
-    }
-    const Unit first = fold(text.mUnits[0]);
-    const Unit* rest = text.mUnits + 1;
-    const int restLength = text.mLength - 1;
-    const int last = mLength - text.mLength;
-    for (int i = std::max(from, 0); i <= last; ++i) {
-        if (fold(mUnits[i]) == first && unitsEqualFolded(mUnits + i + 1, rest, restLength)) {
-            return i;
-        }
-    }
-    return -1;
+    return findText<sFoldedUnits>(mUnits, mLength, text.mUnits, text.mLength, from);
 }
 
 int cStringBase::lastIndexOfIgnoreCase(const unsigned short& unit) const
@@ -909,13 +947,7 @@ int cStringBase::lastIndexOfIgnoreCase(const unsigned short& unit) const
 
 int cStringBase::lastIndexOfIgnoreCase(const unsigned short& unit, const int& from) const
 {
-    const Unit wanted = fold(unit);
-    for (int i = std::min(from, mLength - 1); i >= 0; --i) {
-        if (fold(mUnits[i]) == wanted) {
-            return i;
-        }
-    }
-    return -1;
+    return findUnitBackward<sFoldedUnits>(mUnits, mLength, unit, from);
 }
 
 int cStringBase::lastIndexOfIgnoreCase(const cStringBase& text) const
@@ -925,18 +957,7 @@ int cStringBase::lastIndexOfIgnoreCase(const cStringBase& text) const
 
 int cStringBase::lastIndexOfIgnoreCase(const cStringBase& text, const int& from) const
 {
-    if (mUnits == nullptr || text.mUnits == nullptr || text.mLength == 0) {
-        return -1;
-    }
-    const Unit first = fold(text.mUnits[0]);
-    const Unit* rest = text.mUnits + 1;
-    const int restLength = text.mLength - 1;
-    for (int i = std::min(from, mLength - text.mLength); i >= 0; --i) {
-        if (fold(mUnits[i]) == first && unitsEqualFolded(mUnits + i + 1, rest, restLength)) {
-            return i;
-        }
-    }
-    return -1;
+    return findTextBackward<sFoldedUnits>(mUnits, mLength, text.mUnits, text.mLength, from);
 }
 
 bool cStringBase::contains(const cStringBase& text) const
@@ -959,40 +980,14 @@ bool cStringBase::equalsIgnoreCase(const cStringBase& other) const
     return compareIgnoreCase(other) == 0;
 }
 
-// Unit order throughout (-1, 0 or 1), so the ordering is consistent for equal and
-// unequal lengths alike.
 int cStringBase::compare(const cStringBase& other) const
 {
-    const int shorter = std::min(mLength, other.mLength);
-    const Unit* a = mUnits;
-    const Unit* b = other.mUnits;
-    for (int i = 0; i < shorter; ++i) {
-        if (a[i] != b[i]) {
-            return a[i] < b[i] ? -1 : 1;
-        }
-    }
-    if (mLength == other.mLength) {
-        return 0;
-    }
-    return mLength < other.mLength ? -1 : 1;
+    return compareUnits<sExactUnits>(mUnits, mLength, other.mUnits, other.mLength);
 }
 
 int cStringBase::compareIgnoreCase(const cStringBase& other) const
 {
-    const int shorter = std::min(mLength, other.mLength);
-    const Unit* a = mUnits;
-    const Unit* b = other.mUnits;
-    for (int i = 0; i < shorter; ++i) {
-        const Unit x = fold(a[i]);
-        const Unit y = fold(b[i]);
-        if (x != y) {
-            return x < y ? -1 : 1;
-        }
-    }
-    if (mLength == other.mLength) {
-        return 0;
-    }
-    return mLength < other.mLength ? -1 : 1;
+    return compareUnits<sFoldedUnits>(mUnits, mLength, other.mUnits, other.mLength);
 }
 
 // The other side counts up to its first 0 unit; a side without storage or with a

@@ -86,7 +86,44 @@ public:
     virtual void treeChanged(cTreeEvent<N>* event) = 0;
 };
 
-// The producer side of tree events. The listener list is made with the first listener.
+namespace treeDetail {
+
+// The tree-event listeners of one producer; the list is made with the first listener.
+template <class N>
+class cTreeListeners
+{
+public:
+    using tCall = void (cTreeEventListener<N>::*)(cTreeEvent<N>*);
+
+    void add(cTreeEventListener<N>* listener)
+    {
+        if (listener == nullptr)
+            return;
+        if (!mListeners)
+            mListeners = new cListenerList<cTreeEventListener<N>*>();
+        mListeners->add(listener);
+    }
+
+    void remove(cTreeEventListener<N>* listener)
+    {
+        if (mListeners)
+            mListeners->remove(listener);
+    }
+
+    bool any() const { return mListeners && !mListeners->isEmpty(); }
+
+    void tell(cTreeEvent<N>* event, tCall call)
+    {
+        forEachRegistered(mListeners.get(), [&](cTreeEventListener<N>* listener) { (listener->*call)(event); });
+    }
+
+private:
+    zebTypes::tPointer<cListenerList<cTreeEventListener<N>*>> mListeners;
+};
+
+} // namespace treeDetail
+
+// The producer side of tree events.
 template <class N>
 class cTreeEventProducer : public virtual cEventProducer
 {
@@ -98,22 +135,11 @@ public:
     cTreeEventProducer& operator=(const cTreeEventProducer&) = delete;
     ~cTreeEventProducer() override = default;
 
-    void addTreeEventListener(cTreeEventListener<N>* listener)
-    {
-        if (listener == nullptr)
-            return;
-        if (!mTreeEventListeners)
-            mTreeEventListeners = new cListenerList<cTreeEventListener<N>*>();
-        mTreeEventListeners->add(listener);
-    }
+    void addTreeEventListener(cTreeEventListener<N>* listener) { mTreeEventListeners.add(listener); }
 
-    void removeTreeEventListener(cTreeEventListener<N>* listener)
-    {
-        if (mTreeEventListeners)
-            mTreeEventListeners->remove(listener);
-    }
+    void removeTreeEventListener(cTreeEventListener<N>* listener) { mTreeEventListeners.remove(listener); }
 
-    bool hasTreeEventListeners() const { return mTreeEventListeners && !mTreeEventListeners->isEmpty(); }
+    bool hasTreeEventListeners() const { return mTreeEventListeners.any(); }
 
     void fireTreeChanging(N node, const cCollectionEventType* type, const int& fromIndex, const int& toIndex)
     {
@@ -131,12 +157,10 @@ private:
     {
         if (node == nullptr || type == nullptr || !hasTreeEventListeners())
             return;
-        auto* event = new cTreeEvent<N>(node, type, fromIndex, toIndex);
-        treeDetail::forEachRegistered(mTreeEventListeners.get(),
-                                      [&](cTreeEventListener<N>* listener) { (listener->*call)(event); });
+        mTreeEventListeners.tell(new cTreeEvent<N>(node, type, fromIndex, toIndex), call);
     }
 
-    zebTypes::tPointer<cListenerList<cTreeEventListener<N>*>> mTreeEventListeners;
+    treeDetail::cTreeListeners<N> mTreeEventListeners;
 };
 
 // A tree read through its root, each node's parent and each node's children by index.

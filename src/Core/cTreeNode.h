@@ -30,22 +30,11 @@ public:
     cTreeNodeEventProducer& operator=(const cTreeNodeEventProducer&) = delete;
     ~cTreeNodeEventProducer() override = default;
 
-    void addTreeEventListener(cTreeEventListener<N>* listener)
-    {
-        if (listener == nullptr)
-            return;
-        if (!mTreeEventListeners)
-            mTreeEventListeners = new cListenerList<cTreeEventListener<N>*>();
-        mTreeEventListeners->add(listener);
-    }
+    void addTreeEventListener(cTreeEventListener<N>* listener) { mTreeEventListeners.add(listener); }
 
-    void removeTreeEventListener(cTreeEventListener<N>* listener)
-    {
-        if (mTreeEventListeners)
-            mTreeEventListeners->remove(listener);
-    }
+    void removeTreeEventListener(cTreeEventListener<N>* listener) { mTreeEventListeners.remove(listener); }
 
-    bool hasTreeEventListeners() const { return mTreeEventListeners && !mTreeEventListeners->isEmpty(); }
+    bool hasTreeEventListeners() const { return mTreeEventListeners.any(); }
 
     void fireTreeNodesChanging(N node, const cCollectionEventType* type, const int& fromIndex, const int& toIndex,
                                const bool& propagate)
@@ -60,13 +49,9 @@ public:
     }
 
 protected:
-    using tCall = void (cTreeEventListener<N>::*)(cTreeEvent<N>*);
+    using tCall = typename treeDetail::cTreeListeners<N>::tCall;
 
-    void tell(cTreeEvent<N>* event, tCall call)
-    {
-        treeDetail::forEachRegistered(mTreeEventListeners.get(),
-                                      [&](cTreeEventListener<N>* listener) { (listener->*call)(event); });
-    }
+    void tell(cTreeEvent<N>* event, tCall call) { mTreeEventListeners.tell(event, call); }
 
 private:
     static cTreeNodeEventProducer* producerOfNode(N node) { return node; }
@@ -90,7 +75,7 @@ private:
                 producerOfNode(ancestor)->tell(event, call);
     }
 
-    zebTypes::tPointer<cListenerList<cTreeEventListener<N>*>> mTreeEventListeners;
+    treeDetail::cTreeListeners<N> mTreeEventListeners;
 };
 
 // A node of a tree kept in its nodes: an element, the parent, and a list of children. N is

@@ -39,21 +39,11 @@ public:
     int getSize() const override { return 2; }
     const zebCore::cProperty* getPropertyForIndex(int index) const override
     {
-        switch (index) {
-        case 0: return WIDTH_PROPERTY;
-        case 1: return HEIGHT_PROPERTY;
-        default: return nullptr;
-        }
+        return this->propertyAt({WIDTH_PROPERTY, HEIGHT_PROPERTY}, index);
     }
     int getIndexForProperty(const zebCore::cProperty* property) const override
     {
-        if (property == nullptr)
-            return -1;
-        if (property == WIDTH_PROPERTY)
-            return 0;
-        if (property == HEIGHT_PROPERTY)
-            return 1;
-        return -1;
+        return this->indexOf({WIDTH_PROPERTY, HEIGHT_PROPERTY}, property);
     }
     const T* getValues() const override { return &this->x; }
     T* getValues() override { return &this->x; }
@@ -93,24 +83,11 @@ public:
     int getSize() const override { return 3; }
     const zebCore::cProperty* getPropertyForIndex(int index) const override
     {
-        switch (index) {
-        case 0: return WIDTH_PROPERTY;
-        case 1: return HEIGHT_PROPERTY;
-        case 2: return LENGTH_PROPERTY;
-        default: return nullptr;
-        }
+        return this->propertyAt({WIDTH_PROPERTY, HEIGHT_PROPERTY, LENGTH_PROPERTY}, index);
     }
     int getIndexForProperty(const zebCore::cProperty* property) const override
     {
-        if (property == nullptr)
-            return -1;
-        if (property == WIDTH_PROPERTY)
-            return 0;
-        if (property == HEIGHT_PROPERTY)
-            return 1;
-        if (property == LENGTH_PROPERTY)
-            return 2;
-        return -1;
+        return this->indexOf({WIDTH_PROPERTY, HEIGHT_PROPERTY, LENGTH_PROPERTY}, property);
     }
     const T* getValues() const override { return &this->x; }
     T* getValues() override { return &this->x; }

@@ -51,27 +51,11 @@ public:
     int getSize() const override { return 4; }
     const zebCore::cProperty* getPropertyForIndex(int index) const override
     {
-        switch (index) {
-        case 0: return X_PROPERTY;
-        case 1: return Y_PROPERTY;
-        case 2: return Z_PROPERTY;
-        case 3: return W_PROPERTY;
-        default: return nullptr;
-        }
+        return this->propertyAt({X_PROPERTY, Y_PROPERTY, Z_PROPERTY, W_PROPERTY}, index);
     }
     int getIndexForProperty(const zebCore::cProperty* property) const override
     {
-        if (property == nullptr)
-            return -1;
-        if (property == X_PROPERTY)
-            return 0;
-        if (property == Y_PROPERTY)
-            return 1;
-        if (property == Z_PROPERTY)
-            return 2;
-        if (property == W_PROPERTY)
-            return 3;
-        return -1;
+        return this->indexOf({X_PROPERTY, Y_PROPERTY, Z_PROPERTY, W_PROPERTY}, property);
     }
     const T* getValues() const override { return &this->x; }
     T* getValues() override { return &this->x; }

@@ -210,6 +210,23 @@ protected:
         return createPlainTuple<T>(getSize());
     }
 
+    // Component lookups over a subclass's component properties, listed in index order.
+    template <std::size_t N>
+    static const zebCore::cProperty* propertyAt(const zebCore::cProperty* const (&properties)[N], int index)
+    {
+        return index >= 0 && index < static_cast<int>(N) ? properties[index] : nullptr;
+    }
+    template <std::size_t N>
+    static int indexOf(const zebCore::cProperty* const (&properties)[N], const zebCore::cProperty* property)
+    {
+        if (property == nullptr)
+            return -1;
+        for (std::size_t i = 0; i < N; ++i)
+            if (properties[i] == property)
+                return static_cast<int>(i);
+        return -1;
+    }
+
 private:
     static bool sameValues(const T* a, const T* b, int count)
     {
@@ -253,21 +270,11 @@ public:
     int getSize() const override { return 2; }
     const zebCore::cProperty* getPropertyForIndex(int index) const override
     {
-        switch (index) {
-        case 0: return X_PROPERTY;
-        case 1: return Y_PROPERTY;
-        default: return nullptr;
-        }
+        return this->propertyAt({X_PROPERTY, Y_PROPERTY}, index);
     }
     int getIndexForProperty(const zebCore::cProperty* property) const override
     {
-        if (property == nullptr)
-            return -1;
-        if (property == X_PROPERTY)
-            return 0;
-        if (property == Y_PROPERTY)
-            return 1;
-        return -1;
+        return this->indexOf({X_PROPERTY, Y_PROPERTY}, property);
     }
     const T* getValues() const override { return &this->x; }
     T* getValues() override { return &this->x; }
@@ -306,24 +313,11 @@ public:
     int getSize() const override { return 3; }
     const zebCore::cProperty* getPropertyForIndex(int index) const override
     {
-        switch (index) {
-        case 0: return X_PROPERTY;
-        case 1: return Y_PROPERTY;
-        case 2: return Z_PROPERTY;
-        default: return nullptr;
-        }
+        return this->propertyAt({X_PROPERTY, Y_PROPERTY, Z_PROPERTY}, index);
     }
     int getIndexForProperty(const zebCore::cProperty* property) const override
     {
-        if (property == nullptr)
-            return -1;
-        if (property == X_PROPERTY)
-            return 0;
-        if (property == Y_PROPERTY)
-            return 1;
-        if (property == Z_PROPERTY)
-            return 2;
-        return -1;
+        return this->indexOf({X_PROPERTY, Y_PROPERTY, Z_PROPERTY}, property);
     }
     const T* getValues() const override { return &this->x; }
     T* getValues() override { return &this->x; }
@@ -363,27 +357,11 @@ public:
     int getSize() const override { return 4; }
     const zebCore::cProperty* getPropertyForIndex(int index) const override
     {
-        switch (index) {
-        case 0: return X_PROPERTY;
-        case 1: return Y_PROPERTY;
-        case 2: return Z_PROPERTY;
-        case 3: return W_PROPERTY;
-        default: return nullptr;
-        }
+        return this->propertyAt({X_PROPERTY, Y_PROPERTY, Z_PROPERTY, W_PROPERTY}, index);
     }
     int getIndexForProperty(const zebCore::cProperty* property) const override
     {
-        if (property == nullptr)
-            return -1;
-        if (property == X_PROPERTY)
-            return 0;
-        if (property == Y_PROPERTY)
-            return 1;
-        if (property == Z_PROPERTY)
-            return 2;
-        if (property == W_PROPERTY)
-            return 3;
-        return -1;
+        return this->indexOf({X_PROPERTY, Y_PROPERTY, Z_PROPERTY, W_PROPERTY}, property);
     }
     const T* getValues() const override { return &this->x; }
     T* getValues() override { return &this->x; }

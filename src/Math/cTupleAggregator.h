@@ -20,6 +20,28 @@ public:
 
 protected:
     static int smaller(int a, int b) { return a < b ? a : b; }
+
+    // Takes each component of each input when the first input or when `replaces(value,
+    // current)` holds; inputs that are null are passed over.
+    template <class Replaces>
+    static void select(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output, Replaces replaces)
+    {
+        if (inputs == nullptr || output == nullptr)
+            return;
+        bool first = true;
+        for (int i = 0; i < inputs->size(); ++i) {
+            const cTuple<T>* input = inputs->getAt(i);
+            if (input == nullptr)
+                continue;
+            const int n = smaller(input->getSize(), output->getSize());
+            for (int j = 0; j < n; ++j) {
+                const T value = input->getValues()[j];
+                if (first || replaces(value, output->getValues()[j]))
+                    output->setValue(j, value);
+            }
+            first = false;
+        }
+    }
 };
 
 // Componentwise minimum (the comparison "input < output", so a NaN input is passed over
@@ -32,21 +54,7 @@ public:
 
     void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) override
     {
-        if (inputs == nullptr || output == nullptr)
-            return;
-        bool first = true;
-        for (int i = 0; i < inputs->size(); ++i) {
-            const cTuple<T>* input = inputs->getAt(i);
-            if (input == nullptr)
-                continue;
-            const int n = this->smaller(input->getSize(), output->getSize());
-            for (int j = 0; j < n; ++j) {
-                const T value = input->getValues()[j];
-                if (first || value < output->getValues()[j])
-                    output->setValue(j, value);
-            }
-            first = false;
-        }
+        this->select(inputs, output, [](const T& value, const T& current) { return value < current; });
     }
 };
 
@@ -59,21 +67,7 @@ public:
 
     void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) override
     {
-        if (inputs == nullptr || output == nullptr)
-            return;
-        bool first = true;
-        for (int i = 0; i < inputs->size(); ++i) {
-            const cTuple<T>* input = inputs->getAt(i);
-            if (input == nullptr)
-                continue;
-            const int n = this->smaller(input->getSize(), output->getSize());
-            for (int j = 0; j < n; ++j) {
-                const T value = input->getValues()[j];
-                if (first || value > output->getValues()[j])
-                    output->setValue(j, value);
-            }
-            first = false;
-        }
+        this->select(inputs, output, [](const T& value, const T& current) { return value > current; });
     }
 };
 

@@ -2,11 +2,14 @@
 
 // Shared helpers of the set, map, stack, tree and selection-list tests.
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Core/cCollectionEventType.h"
+#include "Core/cMemoryManager.h"
 #include "Core/cObject.h"
 #include "Core/cSet.h"
 
@@ -27,6 +30,45 @@ inline bool wasDestroyed(int tag)
             return true;
     return false;
 }
+
+// Each test starts from a recycled pool with no destruction logged, and recycles the pool
+// when it ends.
+class cPoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manager = cMemoryManager::getInstance();
+        manager->recyclePool();
+        destroyedTags().clear();
+    }
+    void TearDown() override { manager->recyclePool(); }
+
+    cMemoryManager* manager = nullptr;
+};
+
+// One log of everything a test saw happen, in order.
+inline std::vector<std::string>& journal()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+// A pool test whose journal is empty when it starts and when it ends.
+class cJournalTest : public cPoolTest
+{
+protected:
+    void SetUp() override
+    {
+        cPoolTest::SetUp();
+        journal().clear();
+    }
+    void TearDown() override
+    {
+        cPoolTest::TearDown();
+        journal().clear();
+    }
+};
 
 // A key with a chosen hash code, equal to every key of the same id; logs its destruction.
 class cKey : public virtual cObject

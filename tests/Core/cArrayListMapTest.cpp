@@ -19,17 +19,9 @@ namespace {
 using tMap = cArrayListMap<const cKey*, cItem*>;
 using tEntry = tMap::cEntry;
 
-class ArrayListMapTest : public ::testing::Test
+class ArrayListMapTest : public cPoolTest
 {
 protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
     static const cKey* key(int id) { return new cKey(0, id); }
 
     static std::vector<int> keyIds(const tMap* map)
@@ -54,8 +46,6 @@ protected:
             EXPECT_EQ(entries[i]->getValue(), values[i]) << i;
         }
     }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

@@ -13,27 +13,13 @@
 #include "Core/cNumber.h"
 #include "Core/tPointer.h"
 
+#include "Core/ContainerTestSupport.h"
+
 using namespace zebCore;
+using namespace containerTest;
 using zebTypes::tPointer;
 
 namespace {
-
-std::vector<int>& destroyedTags()
-{
-    static std::vector<int> log;
-    return log;
-}
-
-class cItem : public virtual cObject
-{
-public:
-    explicit cItem(int tag = 0)
-        : mTag(tag)
-    {
-    }
-    ~cItem() override { destroyedTags().push_back(mTag); }
-    int mTag;
-};
 
 class cOther : public virtual cObject
 {
@@ -56,17 +42,6 @@ struct sEvent
 std::ostream& operator<<(std::ostream& out, const sEvent& e)
 {
     return out << e.phase << e.type << "(" << e.from << "," << e.to << ")";
-}
-
-std::string typeName(const cCollectionEventType* type)
-{
-    if (type == cCollectionEventType::ADD)
-        return "ADD";
-    if (type == cCollectionEventType::REMOVE)
-        return "REMOVE";
-    if (type == cCollectionEventType::CHANGE)
-        return "CHANGE";
-    return "?";
 }
 
 class cRecorder : public cListEventListener<cItem*>
@@ -97,21 +72,19 @@ std::vector<sEvent> concat(std::initializer_list<std::vector<sEvent>> parts)
     return all;
 }
 
-class ArrayListTest : public ::testing::Test
+class ArrayListTest : public cPoolTest
 {
 protected:
     void SetUp() override
     {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
+        cPoolTest::SetUp();
         list = new tList();
         list->addListEventListener(&recorder);
     }
     void TearDown() override
     {
         list = nullptr;
-        manager->recyclePool();
+        cPoolTest::TearDown();
     }
 
     // Items tagged with the given numbers, appended in order; the log is cleared afterwards.
@@ -135,7 +108,6 @@ protected:
         return result;
     }
 
-    cMemoryManager* manager = nullptr;
     cRecorder recorder;
     tPointer<tList> list;
 };

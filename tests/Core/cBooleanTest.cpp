@@ -11,70 +11,14 @@
 #include "Core/cNumber.h"
 #include "Core/cString.h"
 
+#include "Core/support/ChangeRecorder.h"
+
 using namespace zebCore;
+using namespace changeRecord;
 
 namespace {
 
-struct sRecord
-{
-    std::string kind;
-    const cProperty* property;
-    const cObject* oldValue;
-    const cObject* newValue;
-};
-
-class cRecorder : public cPropertyChangeListener, public cVetoableChangeListener, public cModifiableChangeListener
-{
-public:
-    explicit cRecorder(std::vector<sRecord>* log)
-        : mLog(log)
-    {
-    }
-
-    void propertyChange(cPropertyChangeEvent* event) override { record("property", event); }
-    bool vetoableChange(cPropertyChangeEvent* event) override
-    {
-        record("vetoable", event);
-        return mVeto;
-    }
-    void vetoableChangeCancelled(cPropertyChangeEvent* event) override { record("cancelled", event); }
-    bool modifiableChange(cModifiableChangeEvent* event) override
-    {
-        record("modifiable", event);
-        return false;
-    }
-
-    void listenTo(cEventProducer* producer)
-    {
-        producer->addModifiableChangeListener(this);
-        producer->addVetoableChangeListener(this);
-        producer->addPropertyChangeListener(this);
-    }
-
-    bool mVeto = false;
-
-private:
-    void record(const char* kind, cPropertyChangeEvent* event)
-    {
-        mLog->push_back({kind, event->getProperty(), event->getOldValue(), event->getNewValue()});
-    }
-
-    std::vector<sRecord>* mLog;
-};
-
-class BooleanTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-    }
-    int pooled() const { return manager->getPoolObjectCountAt(manager->getPoolStackTop()); }
-
-    cMemoryManager* manager = nullptr;
-    std::vector<sRecord> log;
-};
+using BooleanTest = cChangeTest;
 
 const cObject* asObject(const cBoolean* b)
 {

@@ -11,27 +11,13 @@
 #include "Core/cMemoryManager.h"
 #include "Core/tPointer.h"
 
+#include "Core/ContainerTestSupport.h"
+
 using namespace zebCore;
+using namespace containerTest;
 using zebTypes::tPointer;
 
 namespace {
-
-std::vector<int>& destroyedTags()
-{
-    static std::vector<int> log;
-    return log;
-}
-
-class cItem : public virtual cObject
-{
-public:
-    explicit cItem(int tag = 0)
-        : mTag(tag)
-    {
-    }
-    ~cItem() override { destroyedTags().push_back(mTag); }
-    int mTag;
-};
 
 class cSpecialItem : public cItem
 {
@@ -70,14 +56,12 @@ private:
     }
 };
 
-class CastCollectionTest : public ::testing::Test
+class CastCollectionTest : public cPoolTest
 {
 protected:
     void SetUp() override
     {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
+        cPoolTest::SetUp();
         source = new tItems();
         for (int i = 0; i < 3; ++i)
             source->add(new cItem(i));
@@ -85,7 +69,7 @@ protected:
     void TearDown() override
     {
         source = nullptr;
-        manager->recyclePool();
+        cPoolTest::TearDown();
     }
 
     std::vector<int> sourceTags() const
@@ -96,7 +80,6 @@ protected:
         return tags;
     }
 
-    cMemoryManager* manager = nullptr;
     tPointer<tItems> source;
 };
 

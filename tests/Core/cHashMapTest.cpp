@@ -22,17 +22,9 @@ namespace {
 using tMap = cHashMap<const cKey*, cItem*>;
 using tEntry = tMap::cEntry;
 
-class HashMapTest : public ::testing::Test
+class HashMapTest : public cPoolTest
 {
 protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
     static const cKey* key(int hash, int id, int tag = 0) { return new cKey(hash, id, tag); }
 
     // The table as key ids by slot (-1 for an empty slot).
@@ -49,8 +41,6 @@ protected:
         }
         return ids;
     }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

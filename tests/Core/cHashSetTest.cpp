@@ -19,17 +19,9 @@ namespace {
 
 using tKeySet = cHashSet<const cKey*>;
 
-class HashSetTest : public ::testing::Test
+class HashSetTest : public cPoolTest
 {
 protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
     // A counted key that only the test's pointer keeps.
     static const cKey* key(int hash, int id, int tag = 0) { return new cKey(hash, id, tag); }
 
@@ -43,8 +35,6 @@ protected:
         }
         return ids;
     }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

@@ -24,18 +24,8 @@ namespace {
 using tMap = cIndexedMap<cItem*>;
 using tEntry = tMap::cEntry;
 
-class IndexedMapTest : public ::testing::Test
+class IndexedMapTest : public cPoolTest
 {
-protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
-    }
-    void TearDown() override { manager->recyclePool(); }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

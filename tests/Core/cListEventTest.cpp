@@ -15,33 +15,15 @@
 #include "Core/cNumber.h"
 #include "Core/tPointer.h"
 
+#include "Core/ContainerTestSupport.h"
+
 using namespace zebCore;
+using namespace containerTest;
 using zebTypes::tPointer;
 
 namespace {
 
-class cItem : public virtual cObject
-{
-public:
-    explicit cItem(int tag = 0)
-        : mTag(tag)
-    {
-    }
-    int mTag;
-};
-
 using tList = cArrayList<cItem*>;
-
-std::string typeName(const cCollectionEventType* type)
-{
-    if (type == cCollectionEventType::ADD)
-        return "ADD";
-    if (type == cCollectionEventType::REMOVE)
-        return "REMOVE";
-    if (type == cCollectionEventType::CHANGE)
-        return "CHANGE";
-    return "?";
-}
 
 // "<ADD(1,2)" for a changing call, ">ADD(1,2)" for a changed call.
 std::string describe(char phase, cListEvent<cItem*>* event)

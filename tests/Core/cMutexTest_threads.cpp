@@ -13,6 +13,8 @@
 #include "Core/cThreadSyncEvent.h"
 #include "Core/tPointer.h"
 
+#include "Core/support/ClassCheck.h"
+
 using namespace zebCore;
 
 namespace {
@@ -41,27 +43,14 @@ private:
 
 TEST(LocksTest, ClassesAreRegisteredWithTheirBases)
 {
-    struct Case
-    {
-        const char* name;
-        const char* base;
-        bool instantiable;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(classCheck::expectClasses({
         {"zebCore::cMutexBase", "zebCore::cObject", false},
         {"zebCore::cMutex", "zebCore::cMutexBase", true},
         {"zebCore::cConditionalMutexBase", "zebCore::cObject", false},
         {"zebCore::cConditionalMutex", "zebCore::cConditionalMutexBase", false},
         {"zebCore::cNativeThreadSyncEvent", "zebCore::cObject", true},
         {"zebCore::cThreadSyncEvent", "zebCore::cObject", true},
-    };
-    for (const Case& c : cases) {
-        const cClass* record = cClass::getClassForName(c.name);
-        ASSERT_NE(record, nullptr) << c.name;
-        EXPECT_TRUE(record->isRegistered()) << c.name;
-        EXPECT_EQ(record->isInstantiable(), c.instantiable) << c.name;
-        EXPECT_TRUE(record->isSubclassOf(cClass::getClassForName(c.base))) << c.name;
-    }
+    }));
     cMemoryManager::getInstance()->pushPool();
     cObject* made = cClass::getClassForName("zebCore::cMutex")->createInstance();
     ASSERT_NE(made, nullptr);

@@ -27,12 +27,6 @@ using tList = cArrayList<cItem*>;
 using tProxy = cListProxy<cItem*>;
 using tSelection = cSelectionList<cItem*>;
 
-std::vector<std::string>& journal()
-{
-    static std::vector<std::string> log;
-    return log;
-}
-
 std::string nameOf(const cProperty* property)
 {
     return property != nullptr ? property->getName().toStdString() : "?";
@@ -80,22 +74,9 @@ private:
     }
 };
 
-class SelectionListTest : public ::testing::Test
+class SelectionListTest : public cJournalTest
 {
 protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
-        journal().clear();
-    }
-    void TearDown() override
-    {
-        manager->recyclePool();
-        journal().clear();
-    }
-
     // A selection list holding items tagged 0 .. count - 1, and those items.
     static tSelection* selectionOf(int count, std::vector<cItem*>* items = nullptr, bool automaticSelectionOff = false)
     {
@@ -121,8 +102,6 @@ protected:
     {
         EXPECT_EQ(selection->get(selection->getSelectedIndex()->get()), selection->getSelectedObject());
     }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace

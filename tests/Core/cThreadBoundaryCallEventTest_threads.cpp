@@ -15,6 +15,8 @@
 #include "Platform/RunLoop.h"
 #include "Platform/Thread.h"
 
+#include "Core/support/ClassCheck.h"
+
 using namespace zebCore;
 using namespace std::chrono_literals;
 using zebPlatform::RunLoop;
@@ -117,25 +119,12 @@ protected:
 
 TEST_F(ThreadBoundaryCallTest, ClassesAreRegisteredWithTheirBases)
 {
-    struct Case
-    {
-        const char* name;
-        const char* base;
-        bool instantiable;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(classCheck::expectClasses({
         {"zebCore::cThreadBoundaryCallEvent", "zebCore::cEvent", false},
         {"zebCore::cThreadBoundaryCallListener", "zebCore::cEventListener", false},
         {"zebCore::cThreadBoundaryCallEventProducer", "zebCore::cEventProducer", false},
         {"zebCore::cNativeThreadBoundaryCallEventProducer", "zebCore::cObject", true},
-    };
-    for (const Case& c : cases) {
-        const cClass* record = cClass::getClassForName(c.name);
-        ASSERT_NE(record, nullptr) << c.name;
-        EXPECT_TRUE(record->isRegistered()) << c.name;
-        EXPECT_EQ(record->isInstantiable(), c.instantiable) << c.name;
-        EXPECT_TRUE(record->isSubclassOf(cClass::getClassForName(c.base))) << c.name;
-    }
+    }));
 }
 
 TEST_F(ThreadBoundaryCallTest, ListenersAreKeptOnceInTheirOrder)

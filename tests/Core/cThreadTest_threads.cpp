@@ -28,6 +28,8 @@
 #include "Platform/RunLoop.h"
 #include "Platform/Thread.h"
 
+#include "Core/support/ClassCheck.h"
+
 using namespace zebCore;
 using namespace std::chrono_literals;
 using zebPlatform::RunLoop;
@@ -156,13 +158,7 @@ protected:
 
 TEST_F(ThreadTest, ClassesAreRegisteredWithTheirBases)
 {
-    struct Case
-    {
-        const char* name;
-        const char* base;
-        bool instantiable;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(classCheck::expectClasses({
         {"zebCore::cRunnable", "zebCore::cObject", false},
         {"zebCore::cWaitable", "zebCore::cObject", false},
         {"zebCore::cThread", "zebCore::cThreadEventProducer", false},
@@ -172,16 +168,7 @@ TEST_F(ThreadTest, ClassesAreRegisteredWithTheirBases)
         {"zebCore::cThreadEventListener", "zebCore::cEventListener", false},
         {"zebCore::cThreadEventProducer", "zebCore::cEventProducer", false},
         {"zebCore::cThreadEventType", "zebCore::cEnumeration<zebCore::cThreadEventType>", false},
-    };
-    for (const Case& c : cases) {
-        const cClass* record = cClass::getClassForName(c.name);
-        ASSERT_NE(record, nullptr) << c.name;
-        EXPECT_TRUE(record->isRegistered()) << c.name;
-        EXPECT_EQ(record->isInstantiable(), c.instantiable) << c.name;
-        const cClass* base = cClass::getClassForName(c.base);
-        ASSERT_NE(base, nullptr) << c.base;
-        EXPECT_TRUE(record->isSubclassOf(base)) << c.name;
-    }
+    }));
 }
 
 TEST_F(ThreadTest, RunnableDefaultsAndSetters)

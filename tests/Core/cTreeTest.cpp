@@ -42,14 +42,8 @@ public:
     std::vector<std::string> hooks;
 };
 
-// Everything that happens, in one log: tree events ("<" before, ">" after, with the listener's
-// name, the changed node and the range) and parent changes of children.
-std::vector<std::string>& journal()
-{
-    static std::vector<std::string> log;
-    return log;
-}
-
+// The journal logs everything that happens: tree events ("<" before, ">" after, with the
+// listener's name, the changed node and the range) and parent changes of children.
 class cTreeRecorder : public cTreeEventListener<cNode*>
 {
 public:
@@ -91,25 +85,10 @@ public:
     }
 };
 
-class TreeTest : public ::testing::Test
+class TreeTest : public cJournalTest
 {
 protected:
-    void SetUp() override
-    {
-        manager = cMemoryManager::getInstance();
-        manager->recyclePool();
-        destroyedTags().clear();
-        journal().clear();
-    }
-    void TearDown() override
-    {
-        manager->recyclePool();
-        journal().clear();
-    }
-
     static cNode* node(int tag) { return new cNode(new cItem(tag)); }
-
-    cMemoryManager* manager = nullptr;
 };
 
 } // namespace
