@@ -70,8 +70,8 @@ void cActivatableObjectListener::cActivatableObjectListenerChangeListener::prope
         return;
     }
     if (event->getSource() == object && event->getProperty() == cActivatableObject::ACTIVE_PROPERTY) {
-        owner->detachFromBoolean(dynamic_cast<cBoolean*>(event->getOldValue()));
-        owner->attachToBoolean(dynamic_cast<cBoolean*>(event->getNewValue()));
+        owner->detachFromBoolean(dynamic_cast<cBoolean*>(event->getOldValue()), owner->mFlags);
+        owner->attachToBoolean(dynamic_cast<cBoolean*>(event->getNewValue()), owner->mFlags);
         if (owner->getListensToPropertyChanges())
             owner->activeChanged(event);
     }
@@ -88,23 +88,23 @@ cActivatableObjectListener::~cActivatableObjectListener()
     mChangeListener->mOwner = nullptr;
 }
 
-void cActivatableObjectListener::attachToBoolean(cBoolean* active)
+void cActivatableObjectListener::attachToBoolean(cBoolean* active, int flags)
 {
     if (active == nullptr)
         return;
-    if (getListensToPropertyChanges())
+    if ((flags & LISTEN_TO_PROPERTY_CHANGES) != 0)
         active->addPropertyChangeListener(mChangeListener.get());
-    if (getListensToVetoableChanges())
+    if ((flags & LISTEN_TO_VETOABLE_CHANGES) != 0)
         active->addVetoableChangeListener(mChangeListener.get());
 }
 
-void cActivatableObjectListener::detachFromBoolean(cBoolean* active)
+void cActivatableObjectListener::detachFromBoolean(cBoolean* active, int flags)
 {
     if (active == nullptr)
         return;
-    if (getListensToPropertyChanges())
+    if ((flags & LISTEN_TO_PROPERTY_CHANGES) != 0)
         active->removePropertyChangeListener(mChangeListener.get());
-    if (getListensToVetoableChanges())
+    if ((flags & LISTEN_TO_VETOABLE_CHANGES) != 0)
         active->removeVetoableChangeListener(mChangeListener.get());
 }
 
@@ -115,7 +115,7 @@ void cActivatableObjectListener::setActivatableObject(cActivatableObject* object
     if (mObject != nullptr) {
         mObjectPart->removeObjectListener(mChangeListener.get());
         mObject->removePropertyChangeListener(mChangeListener.get());
-        detachFromBoolean(mObject->getActive());
+        detachFromBoolean(mObject->getActive(), mFlags);
     }
     mObject = object;
     mObjectPart = object;
@@ -123,7 +123,7 @@ void cActivatableObjectListener::setActivatableObject(cActivatableObject* object
         return;
     mObjectPart->addObjectListener(mChangeListener.get());
     object->addPropertyChangeListener(mChangeListener.get());
-    attachToBoolean(object->getActive());
+    attachToBoolean(object->getActive(), mFlags);
 }
 
 void cActivatableObjectListener::objectGone()
@@ -141,34 +141,26 @@ void cActivatableObjectListener::objectGone()
 
 void cActivatableObjectListener::setListensToPropertyChanges(const bool& on)
 {
-    if (getListensToPropertyChanges() == on)
-        return;
-    if (on)
-        mFlags |= LISTEN_TO_PROPERTY_CHANGES;
-    else
-        mFlags &= ~LISTEN_TO_PROPERTY_CHANGES;
-    if (mObject == nullptr || mObject->getActive() == nullptr)
-        return;
-    if (on)
-        mObject->getActive()->addPropertyChangeListener(mChangeListener.get());
-    else
-        mObject->getActive()->removePropertyChangeListener(mChangeListener.get());
+    setFlag(LISTEN_TO_PROPERTY_CHANGES, on);
 }
 
 void cActivatableObjectListener::setListensToVetoableChanges(const bool& on)
 {
-    if (getListensToVetoableChanges() == on)
+    setFlag(LISTEN_TO_VETOABLE_CHANGES, on);
+}
+
+void cActivatableObjectListener::setFlag(int flag, bool on)
+{
+    if (((mFlags & flag) != 0) == on)
         return;
-    if (on)
-        mFlags |= LISTEN_TO_VETOABLE_CHANGES;
-    else
-        mFlags &= ~LISTEN_TO_VETOABLE_CHANGES;
-    if (mObject == nullptr || mObject->getActive() == nullptr)
-        return;
-    if (on)
-        mObject->getActive()->addVetoableChangeListener(mChangeListener.get());
-    else
-        mObject->getActive()->removeVetoableChangeListener(mChangeListener.get());
+    cBoolean* active = mObject != nullptr ? mObject->getActive() : nullptr;
+    if (on) {
+        mFlags |= flag;
+        attachToBoolean(active, flag);
+    } else {
+        mFlags &= ~flag;
+        detachFromBoolean(active, flag);
+    }
 }
 
 } // namespace zebCore

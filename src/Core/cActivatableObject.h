@@ -81,8 +81,10 @@ private:
     cActivatableObjectListener(const cActivatableObjectListener&) = delete;
     cActivatableObjectListener& operator=(const cActivatableObjectListener&) = delete;
 
-    void attachToBoolean(cBoolean* active);
-    void detachFromBoolean(cBoolean* active);
+    // Registers or unregisters for the kinds of change named in flags.
+    void attachToBoolean(cBoolean* active, int flags);
+    void detachFromBoolean(cBoolean* active, int flags);
+    void setFlag(int flag, bool on);
     // The watched object is being destroyed.
     void objectGone();
 

@@ -35,11 +35,10 @@ public:
         cList<T>* list = followed(event);
         if (list == nullptr)
             return;
-        const cCollectionEventType* type = event->getType();
-        const int from = event->getFromIndex();
-        const int to = event->getToIndex();
-        sPending pending{type, from, to, T(), nullptr};
-        if (type == cCollectionEventType::ADD) {
+        sPending pending = pendingOf(event);
+        const int from = pending.from;
+        const int to = pending.to;
+        if (pending.type == cCollectionEventType::ADD) {
             // The new element is not in the list yet: the set said which one it adds.
             if (from == to)
                 pending.element = mOwner->pendingElement();
@@ -61,10 +60,10 @@ public:
         cList<T>* list = followed(event);
         if (list == nullptr)
             return;
-        const cCollectionEventType* type = event->getType();
-        const int from = event->getFromIndex();
-        const int to = event->getToIndex();
-        sPending pending{type, from, to, T(), nullptr};
+        sPending pending = pendingOf(event);
+        const cCollectionEventType* type = pending.type;
+        const int from = pending.from;
+        const int to = pending.to;
         // The matching changing call; one whose change was given up has no changed call.
         while (!mPending.empty()) {
             sPending top = mPending.back();
@@ -105,6 +104,12 @@ private:
         T element;
         zebTypes::tPointer<cArrayList<T>> elements;
     };
+
+    // What the event says, before the elements concerned are read.
+    static sPending pendingOf(const cListEvent<T>* event)
+    {
+        return sPending{event->getType(), event->getFromIndex(), event->getToIndex(), T(), nullptr};
+    }
 
     cList<T>* followed(cListEvent<T>* event) const
     {

@@ -40,11 +40,6 @@ cStringBase cBoolean::toString() const
     return cStringBase(get() ? "true" : "false");
 }
 
-cString cBoolean::toSerializedString() const
-{
-    return cString(toString());
-}
-
 void cBoolean::fromSerializedString(const cString& text)
 {
     set(parse(text));

@@ -34,7 +34,6 @@ public:
 
     int hashCode() const override;
     cStringBase toString() const override;
-    cString toSerializedString() const override;
     void fromSerializedString(const cString& text) override;
 
     // Same class: equal values; anything else: identity.

@@ -37,12 +37,7 @@ public:
     explicit cBuffer(const int& size)
     {
         (void)ZEB_CLASS;
-        const int count = size > 0 ? size : 0;
-        mBlock = static_cast<T*>(std::calloc(allocationBytes(count), 1));
-        if (mBlock != nullptr)
-            mSize = count;
-        mData = mBlock;
-        mOwns = true;
+        allocate(size);
     }
 
     // With copy, an owning buffer holding a copy of the size elements at memory (zeros when
@@ -50,20 +45,14 @@ public:
     cBuffer(T* memory, const int& size, const bool& copy)
     {
         (void)ZEB_CLASS;
-        const int count = size > 0 ? size : 0;
         if (copy) {
-            mOwns = true;
-            mBlock = static_cast<T*>(std::calloc(allocationBytes(count), 1));
-            if (mBlock != nullptr) {
-                mSize = count;
-                if (memory != nullptr && count > 0)
-                    std::memcpy(static_cast<void*>(mBlock), memory, elementBytes(count));
-            }
-            mData = mBlock;
+            allocate(size);
+            if (memory != nullptr && mSize > 0)
+                std::memcpy(static_cast<void*>(mBlock), memory, elementBytes(mSize));
         } else {
             mOwns = false;
             mData = memory;
-            mSize = count;
+            mSize = size > 0 ? size : 0;
         }
     }
 
@@ -189,6 +178,16 @@ protected:
     }
 
 private:
+    // Owns a zeroed block of size elements (no elements when the memory cannot be had).
+    void allocate(int size)
+    {
+        const int count = size > 0 ? size : 0;
+        mBlock = static_cast<T*>(std::calloc(allocationBytes(count), 1));
+        mSize = mBlock != nullptr ? count : 0;
+        mData = mBlock;
+        mOwns = true;
+    }
+
     T* mBlock = nullptr;
     T* mData = nullptr;
     int mSize = 0;

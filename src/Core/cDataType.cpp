@@ -35,10 +35,9 @@ const cDataType* cDataType::getDataTypeByIdentifier(int identifier)
 
 const cDataType* cDataType::getDataTypeByName(const cStringBase& name)
 {
+    if (const cDataType* type = findByName(name))
+        return type;
     const cRawArray<const cDataType*>* values = getValues();
-    for (int i = 0; i < values->getCount(); ++i)
-        if (const cDataType* type = values->get(i); type != nullptr && type->toString().equalsIgnoreCase(name))
-            return type;
     for (int i = values->getCount() - 1; i >= 0; --i)
         if (const cDataType* type = values->get(i); type != nullptr && type->mTypeName.equals(name))
             return type;

@@ -94,6 +94,17 @@ public:
     // All constants of T in creation order.
     static const cRawArray<const T*>* getValues() { return &list(); }
 
+protected:
+    // The first constant whose display name equals the text ignoring case, or null.
+    static const T* findByName(const cStringBase& name)
+    {
+        const cRawArray<const T*>& values = list();
+        for (int i = 0; i < values.getCount(); ++i)
+            if (const T* value = values.get(i); value != nullptr && value->toString().equalsIgnoreCase(name))
+                return value;
+        return nullptr;
+    }
+
 private:
     static cRawArray<const T*>& list()
     {

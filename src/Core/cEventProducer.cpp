@@ -2,8 +2,6 @@
 
 #include "Core/cEvent.h"
 
-#include <vector>
-
 namespace zebCore {
 
 namespace {
@@ -17,45 +15,6 @@ void addTo(zebTypes::tPointer<cListenerList<L*>>& list, L* listener)
         list = new cListenerList<L*>();
     list->add(listener);
 }
-
-// The listeners present when a dispatch starts, called in order while they are still
-// registered: a listener that removes itself does not make the next one be skipped, one that
-// was removed (and maybe destroyed) meanwhile is not called, one added meanwhile waits.
-template <class L>
-class cSnapshot
-{
-public:
-    explicit cSnapshot(const cListenerList<L*>* list)
-        : mList(list)
-    {
-        const int n = list->getCount();
-        if (n > kInline)
-            mHeap.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            if (L* listener = list->get(i)) {
-                if (n > kInline)
-                    mHeap.push_back(listener);
-                else
-                    mInline[mCount] = listener;
-                ++mCount;
-            }
-        }
-    }
-    int size() const { return mCount; }
-    // The listener at position i, or null when it has left the list since the start.
-    L* live(int i) const
-    {
-        L* listener = mHeap.empty() ? mInline[i] : mHeap[static_cast<std::size_t>(i)];
-        return mList->contains(listener) ? listener : nullptr;
-    }
-
-private:
-    static constexpr int kInline = 16;
-    const cListenerList<L*>* mList;
-    L* mInline[kInline] = {};
-    std::vector<L*> mHeap;
-    int mCount = 0;
-};
 
 template <class L>
 void removeFrom(zebTypes::tPointer<cListenerList<L*>>& list, L* listener)
@@ -124,7 +83,7 @@ bool cEventProducer::fireModifiableChange(const cProperty* property, const cObje
     // Passes repeat from the first listener until one pass changes nothing.
     for (;;) {
         bool changedInPass = false;
-        cSnapshot<cModifiableChangeListener> listeners(list);
+        cListenerList<cModifiableChangeListener*>::cSnapshot listeners(list);
         for (int i = 0; i < listeners.size(); ++i) {
             cModifiableChangeListener* listener = listeners.live(i);
             if (listener != nullptr && listener->modifiableChange(event)) {
@@ -147,7 +106,7 @@ bool cEventProducer::fireVetoableChange(const cProperty* property, const cObject
         return false;
     cListenerList<cVetoableChangeListener*>* list = mVetoableListeners.get();
     auto* event = new cPropertyChangeEvent(this, property, oldValue, newValue);
-    cSnapshot<cVetoableChangeListener> listeners(list);
+    cListenerList<cVetoableChangeListener*>::cSnapshot listeners(list);
     for (int i = 0; i < listeners.size(); ++i) {
         cVetoableChangeListener* listener = listeners.live(i);
         if (listener != nullptr && listener->vetoableChange(event)) {
@@ -167,10 +126,8 @@ void cEventProducer::firePropertyChange(const cProperty* property, const cObject
         return;
     cListenerList<cPropertyChangeListener*>* list = mPropertyListeners.get();
     auto* event = new cPropertyChangeEvent(this, property, oldValue, newValue);
-    cSnapshot<cPropertyChangeListener> listeners(list);
-    for (int i = 0; i < listeners.size(); ++i)
-        if (cPropertyChangeListener* listener = listeners.live(i))
-            listener->propertyChange(event);
+    cListenerList<cPropertyChangeListener*>::cSnapshot(list).forEach(
+        [event](cPropertyChangeListener* listener) { listener->propertyChange(event); });
 }
 
 } // namespace zebCore

@@ -47,11 +47,6 @@ cStringBase cIndeterminateBoolean::toString() const
     }
 }
 
-cString cIndeterminateBoolean::toSerializedString() const
-{
-    return cString(toString());
-}
-
 void cIndeterminateBoolean::fromSerializedString(const cString& text)
 {
     set(parse(text));

@@ -36,7 +36,6 @@ public:
     cIndeterminateBoolean& operator=(const cIndeterminateBoolean& other);
 
     cStringBase toString() const override;
-    cString toSerializedString() const override;
     void fromSerializedString(const cString& text) override;
 
     // Same class: equal states; anything else: identity.

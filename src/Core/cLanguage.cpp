@@ -30,41 +30,42 @@ cLocale* cLanguage::getLocale() const
     return cLocale::getLocale(*mCode);
 }
 
-const cLanguage* cLanguage::fromName(const cString& name)
+namespace {
+
+// The first constant that matches, in declaration order.
+template <class Matches>
+const cLanguage* findLanguage(Matches matches)
 {
-    const auto* values = getValues();
+    const auto* values = cLanguage::getValues();
     for (int i = 0; i < values->getCount(); ++i) {
         const cLanguage* language = values->get(i);
-        if (language != nullptr && language->getName() != nullptr && language->getName()->equalsIgnoreCase(name))
+        if (language != nullptr && matches(language))
             return language;
     }
     return nullptr;
+}
+
+} // namespace
+
+const cLanguage* cLanguage::fromName(const cString& name)
+{
+    return findLanguage([&](const cLanguage* language) {
+        return language->getName() != nullptr && language->getName()->equalsIgnoreCase(name);
+    });
 }
 
 const cLanguage* cLanguage::fromDisplayName(const cString& text)
 {
     if (text.isEmpty())
         return nullptr;
-    const auto* values = getValues();
-    for (int i = 0; i < values->getCount(); ++i) {
-        const cLanguage* language = values->get(i);
-        if (language != nullptr && language->mDisplayName->equals(text))
-            return language;
-    }
-    return nullptr;
+    return findLanguage([&](const cLanguage* language) { return language->mDisplayName->equals(text); });
 }
 
 const cLanguage* cLanguage::fromCode(const cString& code)
 {
     if (code.isEmpty())
         return nullptr;
-    const auto* values = getValues();
-    for (int i = 0; i < values->getCount(); ++i) {
-        const cLanguage* language = values->get(i);
-        if (language != nullptr && language->mCode->equals(code))
-            return language;
-    }
-    return nullptr;
+    return findLanguage([&](const cLanguage* language) { return language->mCode->equals(code); });
 }
 
 cArrayList<cString*>* cLanguage::getSupportedLanguageNames()

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "Core/cClass.h"
 #include "Core/cEventProducer.h"
 #include "Core/cListEvent.h"
 #include "Core/cListEventListener.h"
-#include "Core/cListenerList.h"
-#include "Core/tPointer.h"
 
 namespace zebCore {
 
@@ -26,22 +22,11 @@ public:
     cListEventProducer& operator=(const cListEventProducer&) = delete;
     ~cListEventProducer() override = default;
 
-    virtual void addListEventListener(cListEventListener<T>* listener)
-    {
-        if (listener == nullptr)
-            return;
-        if (!mListEventListeners)
-            mListEventListeners = new cListenerList<cListEventListener<T>*>();
-        mListEventListeners->add(listener);
-    }
+    virtual void addListEventListener(cListEventListener<T>* listener) { mListEventListeners.add(listener); }
 
-    virtual void removeListEventListener(cListEventListener<T>* listener)
-    {
-        if (mListEventListeners)
-            mListEventListeners->remove(listener);
-    }
+    virtual void removeListEventListener(cListEventListener<T>* listener) { mListEventListeners.remove(listener); }
 
-    bool hasListEventListeners() const { return mListEventListeners && !mListEventListeners->isEmpty(); }
+    bool hasListEventListeners() const { return mListEventListeners.any(); }
 
     void fireListChanging(cList<T>* list, const cCollectionEventType* type, const int& fromIndex, const int& toIndex)
     {
@@ -54,27 +39,16 @@ public:
     }
 
 private:
+    // A list without listeners makes no event.
     void fire(cList<T>* list, const cCollectionEventType* type, const int& fromIndex, const int& toIndex,
               void (cListEventListener<T>::*call)(cListEvent<T>*))
     {
-        cListenerList<cListEventListener<T>*>* listeners = mListEventListeners.get();
-        if (listeners == nullptr || type == nullptr || list == nullptr || listeners->isEmpty())
+        if (type == nullptr || list == nullptr || !hasListEventListeners())
             return;
-        auto* event = new cListEvent<T>(list, type, fromIndex, toIndex);
-        // Those registered when the walk starts, in registration order. A listener removed
-        // meanwhile (or destroyed, which removes it) is skipped; its removal never makes the
-        // walk pass over the listener that followed it.
-        const int count = listeners->getCount();
-        std::vector<cListEventListener<T>*> walk;
-        walk.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            walk.push_back(listeners->get(i));
-        for (cListEventListener<T>* listener : walk)
-            if (listener != nullptr && listeners->contains(listener))
-                (listener->*call)(event);
+        mListEventListeners.tell(new cListEvent<T>(list, type, fromIndex, toIndex), call);
     }
 
-    zebTypes::tPointer<cListenerList<cListEventListener<T>*>> mListEventListeners;
+    collectionDetail::cEventListeners<cListEventListener<T>> mListEventListeners;
 };
 
 } // namespace zebCore

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <vector>
 
 #include "Core/cClass.h"
 #include "Core/cObject.h"
@@ -23,6 +24,55 @@ class cListenerList : public cRawArray<T>, public cObjectListener
 
 public:
     ZEB_DECLARE_CLASS(cListenerList)
+
+    // The listeners registered when a dispatch starts, told in order while they are still
+    // registered: one that removes itself does not make the next be skipped, one removed
+    // (and maybe destroyed) meanwhile is not told, one added meanwhile waits for the next
+    // dispatch.
+    class cSnapshot
+    {
+    public:
+        explicit cSnapshot(const cListenerList* list)
+            : mList(list)
+        {
+            std::lock_guard<std::mutex> lock(list->mSync);
+            const int n = list->getCount();
+            mItems = mInline;
+            if (n > INLINE_COUNT) {
+                mHeap.resize(static_cast<std::size_t>(n));
+                mItems = mHeap.data();
+            }
+            for (int i = 0; i < n; ++i)
+                if (T listener = list->get(i))
+                    mItems[mCount++] = listener;
+        }
+        cSnapshot(const cSnapshot&) = delete;
+        cSnapshot& operator=(const cSnapshot&) = delete;
+
+        int size() const { return mCount; }
+        // The listener at position i, or null when it has left the list since the start.
+        T live(int i) const
+        {
+            std::lock_guard<std::mutex> lock(mList->mSync);
+            return mList->Raw::contains(mItems[i]) ? mItems[i] : nullptr;
+        }
+        // Tells f each listener still registered, in order.
+        template <class F>
+        void forEach(F&& f) const
+        {
+            for (int i = 0; i < mCount; ++i)
+                if (T listener = live(i))
+                    f(listener);
+        }
+
+    private:
+        static constexpr int INLINE_COUNT = 16;
+        const cListenerList* mList;
+        T mInline[INLINE_COUNT] = {};
+        std::vector<T> mHeap;
+        T* mItems;
+        int mCount = 0;
+    };
 
     cListenerList()
         : Raw(0)
@@ -127,7 +177,7 @@ private:
     }
 
     cRawArray<cObject*> mIdentities;
-    std::mutex mSync;
+    mutable std::mutex mSync;
 };
 
 } // namespace zebCore

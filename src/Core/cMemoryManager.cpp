@@ -355,8 +355,7 @@ void cMemoryManager::drainPools()
                 continue;
             if (releasePoolObjects(pool, pushedFresh))
                 releasedAny = true;
-            // The pool's entry may have moved while its objects were released? No: only
-            // pushes happen during release, and they never move existing entries.
+            // Releasing only pushes pools, which never moves an entry: the pool is still at i.
             freePool(pool);
             removePoolEntry(i);
         }

@@ -2,6 +2,24 @@
 
 namespace zebCore {
 
+namespace {
+
+// Drops the entries of list that match, keeping the order of the rest.
+template <class T, class Matches>
+void removeWhere(cArrayList<T*>* list, Matches matches)
+{
+    if (list == nullptr)
+        return;
+    for (int i = 0; i < list->size();) {
+        if (matches(list->get(i)))
+            list->removeAt(i);
+        else
+            ++i;
+    }
+}
+
+} // namespace
+
 // --- cObservableSource ---------------------------------------------------------------------
 
 cObservablePropertyStore::cObservableSource::cObservableSource(cObservablePropertyStore* store, const cObject* key,
@@ -211,18 +229,13 @@ void cObservablePropertyStore::remove(const cObject* key)
     for (const auto& instance : getInstances(key))
         if (cObservablePropertyListener* listener = instance->getListener())
             listener->observablePropertyRemoved(key);
-    if (!mSources)
-        return;
-    for (int i = 0; i < mSources->size();) {
-        cObservableSource* source = mSources->get(i);
-        if (source != nullptr && source->getKey() == key) {
-            // Leave the producer now: the pool may keep the source alive a while longer.
-            source->setProducer(nullptr, source->getProperty());
-            mSources->removeAt(i);
-        } else {
-            ++i;
-        }
-    }
+    removeWhere(mSources.get(), [&](cObservableSource* source) {
+        if (source == nullptr || source->getKey() != key)
+            return false;
+        // Leave the producer now: the pool may keep the source alive a while longer.
+        source->setProducer(nullptr, source->getProperty());
+        return true;
+    });
 }
 
 void cObservablePropertyStore::removeSource(cEventProducer* producer, const cProperty* property)
@@ -257,15 +270,11 @@ void cObservablePropertyStore::addObservablePropertyListener(const cObject* key,
 void cObservablePropertyStore::removeObservablePropertyListener(const cObject* key,
                                                                 cObservablePropertyListener* listener)
 {
-    if (key == nullptr || listener == nullptr || !mInstances)
+    if (key == nullptr || listener == nullptr)
         return;
-    for (int i = 0; i < mInstances->size();) {
-        cObservableInstance* instance = mInstances->get(i);
-        if (instance != nullptr && instance->getKey() == key && instance->getListener() == listener)
-            mInstances->removeAt(i);
-        else
-            ++i;
-    }
+    removeWhere(mInstances.get(), [&](cObservableInstance* instance) {
+        return instance != nullptr && instance->getKey() == key && instance->getListener() == listener;
+    });
 }
 
 void cObservablePropertyStore::addDestination(const cObject* key, cObject* target, const cProperty* property)
@@ -282,28 +291,20 @@ void cObservablePropertyStore::addDestination(const cObject* key, cObject* targe
 
 void cObservablePropertyStore::removeDestination(const cObject* target, const cProperty* property)
 {
-    if (target == nullptr || !mDestinations)
+    if (target == nullptr)
         return;
-    for (int i = 0; i < mDestinations->size();) {
-        cObservableDestination* destination = mDestinations->get(i);
-        if (destination != nullptr && destination->getTarget() == target && destination->getProperty() == property)
-            mDestinations->removeAt(i);
-        else
-            ++i;
-    }
+    removeWhere(mDestinations.get(), [&](cObservableDestination* destination) {
+        return destination != nullptr && destination->getTarget() == target && destination->getProperty() == property;
+    });
 }
 
 void cObservablePropertyStore::removeDestinations(const cObject* key)
 {
-    if (key == nullptr || !mDestinations)
+    if (key == nullptr)
         return;
-    for (int i = 0; i < mDestinations->size();) {
-        cObservableDestination* destination = mDestinations->get(i);
-        if (destination != nullptr && destination->getKey() == key)
-            mDestinations->removeAt(i);
-        else
-            ++i;
-    }
+    removeWhere(mDestinations.get(), [&](cObservableDestination* destination) {
+        return destination != nullptr && destination->getKey() == key;
+    });
 }
 
 cObject* cObservablePropertyStore::getValue(const cObject* key) const

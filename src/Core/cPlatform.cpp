@@ -4,11 +4,7 @@ namespace zebCore {
 
 const cPlatform* cPlatform::getPlatformByName(const cStringBase& name)
 {
-    const cRawArray<const cPlatform*>* values = getValues();
-    for (int i = 0; i < values->getCount(); ++i)
-        if (const cPlatform* platform = values->get(i); platform != nullptr && platform->toString().equalsIgnoreCase(name))
-            return platform;
-    return nullptr;
+    return findByName(name);
 }
 
 const cPlatform* cPlatform::getCurrentPlatform()

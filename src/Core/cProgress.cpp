@@ -84,89 +84,55 @@ void cProgressListener::cProgressListenerChangeListener::propertyChange(cPropert
 {
     cProgressListener* owner = mOwner;
     cProgress* progress = owner != nullptr ? owner->mProgress : nullptr;
-    if (progress == nullptr || event == nullptr)
+    if (progress == nullptr || event == nullptr || event->getSource() == nullptr)
         return;
     cEventProducer* source = event->getSource();
-    if (source == nullptr)
-        return;
-    if (source == progress->getCurrentValue()) {
-        owner->currentValueChanged(event);
-    } else if (source == progress->getMaxValue()) {
-        owner->maxValueChanged(event);
-    } else if (source == progress->getStatusString()) {
-        owner->statusStringChanged(event);
-    } else if (source == progress->getIndeterminate()) {
-        owner->indeterminateChanged(event);
-    } else if (source == progress->getCancelable()) {
-        owner->cancelableChanged(event);
-    } else if (source == progress) {
-        // A member object was replaced: move to the new one.
-        const cProperty* property = event->getProperty();
-        int bit = -1;
-        if (property == cProgress::CURRENT_VALUE_PROPERTY)
-            bit = 0;
-        else if (property == cProgress::MAX_VALUE_PROPERTY)
-            bit = 2;
-        else if (property == cProgress::STATUS_STRING_PROPERTY)
-            bit = 4;
-        else if (property == cProgress::INDETERMINATE_PROPERTY)
-            bit = 6;
-        else if (property == cProgress::CANCELABLE_PROPERTY)
-            bit = 8;
-        if (bit < 0)
+    for (int bit = 0; bit < BIT_COUNT; bit += 2) {
+        if (source == owner->memberOf(bit)) {
+            owner->memberChanged(bit, event);
             return;
-        if (auto* old = dynamic_cast<cEventProducer*>(event->getOldValue())) {
-            old->removePropertyChangeListener(this);
-            old->removeModifiableChangeListener(this);
-        }
-        if (auto* added = dynamic_cast<cEventProducer*>(event->getNewValue())) {
-            if (owner->hasBit(bit))
-                added->addPropertyChangeListener(this);
-            if (owner->hasBit(bit + 1))
-                added->addModifiableChangeListener(this);
-        }
-        if (!owner->hasBit(bit))
-            return;
-        switch (bit) {
-        case 0:
-            owner->currentValueChanged(event);
-            break;
-        case 2:
-            owner->maxValueChanged(event);
-            break;
-        case 4:
-            owner->statusStringChanged(event);
-            break;
-        case 6:
-            owner->indeterminateChanged(event);
-            break;
-        default:
-            owner->cancelableChanged(event);
-            break;
         }
     }
+    if (source != progress)
+        return;
+    // A member object was replaced: move to the new one.
+    const int bit = bitOf(event->getProperty());
+    if (bit < 0)
+        return;
+    if (auto* old = dynamic_cast<cEventProducer*>(event->getOldValue())) {
+        old->removePropertyChangeListener(this);
+        old->removeModifiableChangeListener(this);
+    }
+    if (auto* added = dynamic_cast<cEventProducer*>(event->getNewValue())) {
+        if (owner->hasBit(bit))
+            added->addPropertyChangeListener(this);
+        if (owner->hasBit(bit + 1))
+            added->addModifiableChangeListener(this);
+    }
+    if (owner->hasBit(bit))
+        owner->memberChanged(bit, event);
 }
 
 bool cProgressListener::cProgressListenerChangeListener::modifiableChange(cModifiableChangeEvent* event)
 {
     cProgressListener* owner = mOwner;
-    cProgress* progress = owner != nullptr ? owner->mProgress : nullptr;
-    if (progress == nullptr || event == nullptr)
+    if (owner == nullptr || owner->mProgress == nullptr || event == nullptr || event->getSource() == nullptr)
         return false;
-    cEventProducer* source = event->getSource();
-    if (source == nullptr)
-        return false;
-    if (source == progress->getCurrentValue())
-        return owner->currentValueModifiableChange(event);
-    if (source == progress->getMaxValue())
-        return owner->maxValueModifiableChange(event);
-    if (source == progress->getStatusString())
-        return owner->statusStringModifiableChange(event);
-    if (source == progress->getIndeterminate())
-        return owner->indeterminateModifiableChange(event);
-    if (source == progress->getCancelable())
-        return owner->cancelableModifiableChange(event);
+    for (int bit = 0; bit < BIT_COUNT; bit += 2)
+        if (event->getSource() == owner->memberOf(bit))
+            return owner->memberModifiableChange(bit, event);
     return false;
+}
+
+int cProgressListener::cProgressListenerChangeListener::bitOf(const cProperty* property)
+{
+    const cProperty* const properties[] = {cProgress::CURRENT_VALUE_PROPERTY, cProgress::MAX_VALUE_PROPERTY,
+                                           cProgress::STATUS_STRING_PROPERTY, cProgress::INDETERMINATE_PROPERTY,
+                                           cProgress::CANCELABLE_PROPERTY};
+    for (int slot = 0; slot < BIT_COUNT / 2; ++slot)
+        if (property == properties[slot])
+            return slot * 2;
+    return -1;
 }
 
 cProgressListener::cProgressListener()
@@ -197,6 +163,43 @@ cEventProducer* cProgressListener::memberOf(int bit) const
         return mProgress->getCancelable();
     default:
         return nullptr;
+    }
+}
+
+void cProgressListener::memberChanged(int bit, cPropertyChangeEvent* event)
+{
+    switch (bit / 2) {
+    case 0:
+        currentValueChanged(event);
+        break;
+    case 1:
+        maxValueChanged(event);
+        break;
+    case 2:
+        statusStringChanged(event);
+        break;
+    case 3:
+        indeterminateChanged(event);
+        break;
+    default:
+        cancelableChanged(event);
+        break;
+    }
+}
+
+bool cProgressListener::memberModifiableChange(int bit, cModifiableChangeEvent* event)
+{
+    switch (bit / 2) {
+    case 0:
+        return currentValueModifiableChange(event);
+    case 1:
+        return maxValueModifiableChange(event);
+    case 2:
+        return statusStringModifiableChange(event);
+    case 3:
+        return indeterminateModifiableChange(event);
+    default:
+        return cancelableModifiableChange(event);
     }
 }
 
@@ -243,7 +246,7 @@ bool cProgressListener::setProgress(cProgress* progress)
     if (mProgress != nullptr) {
         mProgressObject->removeObjectListener(mChangeListener.get());
         mProgress->removePropertyChangeListener(mChangeListener.get());
-        for (int bit = 0; bit < 10; ++bit)
+        for (int bit = 0; bit < BIT_COUNT; ++bit)
             if (hasBit(bit))
                 detachFrom(memberOf(bit), bit);
     }
@@ -253,7 +256,7 @@ bool cProgressListener::setProgress(cProgress* progress)
         return true;
     mProgressObject->addObjectListener(mChangeListener.get());
     progress->addPropertyChangeListener(mChangeListener.get());
-    for (int bit = 0; bit < 10; ++bit)
+    for (int bit = 0; bit < BIT_COUNT; ++bit)
         if (hasBit(bit))
             attachTo(memberOf(bit), bit);
     return true;

@@ -87,6 +87,8 @@ public:
 
     private:
         friend class cProgressListener;
+        // The listening bit of the member a progress property names, or -1.
+        static int bitOf(const cProperty* property);
         cProgressListener* mOwner;
     };
 
@@ -133,10 +135,16 @@ private:
     cProgressListener(const cProgressListener&) = delete;
     cProgressListener& operator=(const cProgressListener&) = delete;
 
+    // Two bits a member (changes, modifiable changes), in the order of the properties.
+    static constexpr int BIT_COUNT = 10;
+
     bool hasBit(int bit) const { return (mFlags >> bit) & 1u; }
     void setBit(int bit, bool on);
     // The member object of the watched progress that a bit is about (bits 2k and 2k+1).
     cEventProducer* memberOf(int bit) const;
+    // The typed call for the member a bit is about.
+    void memberChanged(int bit, cPropertyChangeEvent* event);
+    bool memberModifiableChange(int bit, cModifiableChangeEvent* event);
     void attachTo(cEventProducer* member, int bit);
     void detachFrom(cEventProducer* member, int bit);
     // The watched progress is being destroyed: forget it (and leave its members when they

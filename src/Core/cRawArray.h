@@ -209,16 +209,4 @@ private:
     int mIndex;
 };
 
-// Calls f(element) on each non-null element present when the walk starts, without the lock.
-template <class T, class F>
-void forEachListener(const cRawArray<T>* array, F&& f)
-{
-    if (array == nullptr)
-        return;
-    const int end = array->getCount();
-    for (int i = 0; i < end; ++i)
-        if (T element = array->get(i))
-            f(element);
-}
-
 } // namespace zebCore

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "Core/cClass.h"
 #include "Core/cCollection.h"
@@ -10,7 +9,6 @@
 #include "Core/cCollectionEventType.h"
 #include "Core/cEventListener.h"
 #include "Core/cEventProducer.h"
-#include "Core/cListenerList.h"
 #include "Core/cMemoryManager.h"
 #include "Core/tPointer.h"
 
@@ -171,22 +169,11 @@ public:
     cSetEventProducer& operator=(const cSetEventProducer&) = delete;
     ~cSetEventProducer() override = default;
 
-    virtual void addSetEventListener(cSetEventListener<T>* listener)
-    {
-        if (listener == nullptr)
-            return;
-        if (!mSetEventListeners)
-            mSetEventListeners = new cListenerList<cSetEventListener<T>*>();
-        mSetEventListeners->add(listener);
-    }
+    virtual void addSetEventListener(cSetEventListener<T>* listener) { mSetEventListeners.add(listener); }
 
-    virtual void removeSetEventListener(cSetEventListener<T>* listener)
-    {
-        if (mSetEventListeners)
-            mSetEventListeners->remove(listener);
-    }
+    virtual void removeSetEventListener(cSetEventListener<T>* listener) { mSetEventListeners.remove(listener); }
 
-    bool hasSetEventListeners() const { return mSetEventListeners && !mSetEventListeners->isEmpty(); }
+    bool hasSetEventListeners() const { return mSetEventListeners.any(); }
 
     // A null element is announced to nobody; the int 0 is announced like any member.
     void fireSetChanging(cSet<T>* set, const cCollectionEventType* type, T element)
@@ -212,27 +199,17 @@ public:
     }
 
 private:
+    // A set without listeners makes no event.
     template <class F>
     void fire(cSet<T>* set, const cCollectionEventType* type, F&& makeEvent,
               void (cSetEventListener<T>::*call)(cSetEvent<T>*))
     {
-        cListenerList<cSetEventListener<T>*>* listeners = mSetEventListeners.get();
-        if (listeners == nullptr || set == nullptr || type == nullptr || listeners->isEmpty())
+        if (set == nullptr || type == nullptr || !hasSetEventListeners())
             return;
-        cSetEvent<T>* event = makeEvent();
-        // Those registered when the walk starts, in registration order; one removed meanwhile
-        // is skipped.
-        const int count = listeners->getCount();
-        std::vector<cSetEventListener<T>*> walk;
-        walk.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            walk.push_back(listeners->get(i));
-        for (cSetEventListener<T>* listener : walk)
-            if (listener != nullptr && listeners->contains(listener))
-                (listener->*call)(event);
+        mSetEventListeners.tell(makeEvent(), call);
     }
 
-    zebTypes::tPointer<cListenerList<cSetEventListener<T>*>> mSetEventListeners;
+    collectionDetail::cEventListeners<cSetEventListener<T>> mSetEventListeners;
 };
 
 // A collection without duplicates and without positions, telling its set-event listeners

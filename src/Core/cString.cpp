@@ -486,107 +486,35 @@ cString cString::normalizeLineEndings(const cString& text)
 
 // ---------------------------------------------------------------- appending
 
-cString& cString::append(const cString& other)
+namespace {
+
+// Each append is the concatenation stored through set, so listeners may refuse it.
+template <class T>
+cString& appendThroughSet(cString& text, const T& other)
 {
-    set(*this + other);
-    return *this;
+    text.set(text + other);
+    return text;
 }
 
-cString& cString::append(const cStringBase& other)
-{
-    set(*this + other);
-    return *this;
-}
+} // namespace
 
-cString& cString::append(const char* text)
-{
-    set(*this + text);
-    return *this;
-}
-
-cString& cString::append(const unsigned short* units)
-{
-    set(*this + units);
-    return *this;
-}
-
-cString& cString::append(const unsigned short& unit)
-{
-    set(*this + unit);
-    return *this;
-}
-
-cString& cString::append(const char& byte)
-{
-    set(*this + byte);
-    return *this;
-}
-
-cString& cString::append(const bool& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const double& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const float& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const int& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const unsigned int& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const long& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const unsigned long& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const long long& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const unsigned long long& value)
-{
-    set(*this + value);
-    return *this;
-}
-
-cString& cString::append(const cObjectBase& object)
-{
-    set(*this + object);
-    return *this;
-}
-
-cString& cString::append(const cObjectBase* object)
-{
-    set(*this + object);
-    return *this;
-}
+cString& cString::append(const cString& other) { return appendThroughSet(*this, other); }
+cString& cString::append(const cStringBase& other) { return appendThroughSet(*this, other); }
+cString& cString::append(const char* text) { return appendThroughSet(*this, text); }
+cString& cString::append(const unsigned short* units) { return appendThroughSet(*this, units); }
+cString& cString::append(const unsigned short& unit) { return appendThroughSet(*this, unit); }
+cString& cString::append(const char& byte) { return appendThroughSet(*this, byte); }
+cString& cString::append(const bool& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const double& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const float& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const int& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const unsigned int& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const long& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const unsigned long& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const long long& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const unsigned long long& value) { return appendThroughSet(*this, value); }
+cString& cString::append(const cObjectBase& object) { return appendThroughSet(*this, object); }
+cString& cString::append(const cObjectBase* object) { return appendThroughSet(*this, object); }
 
 // ---------------------------------------------------------------- queries
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <type_traits>
-#include <vector>
 
 #include "Core/cClass.h"
+#include "Core/cCollectionEvent.h"
 #include "Core/cCollectionEventType.h"
 #include "Core/cEvent.h"
 #include "Core/cEventListener.h"
 #include "Core/cEventProducer.h"
-#include "Core/cListenerList.h"
 #include "Core/tPointer.h"
 
 namespace zebCore {
@@ -26,22 +25,6 @@ inline cEventProducer* producerOf(const N& node)
         return const_cast<tNode*>(node);
     else
         return dynamic_cast<cEventProducer*>(const_cast<tNode*>(node));
-}
-
-// Walks a listener list as it was when the walk began, skipping listeners removed meanwhile.
-template <class L, class F>
-inline void forEachRegistered(cListenerList<L*>* listeners, F&& call)
-{
-    if (listeners == nullptr || listeners->isEmpty())
-        return;
-    const int count = listeners->getCount();
-    std::vector<L*> walk;
-    walk.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        walk.push_back(listeners->get(i));
-    for (L* listener : walk)
-        if (listener != nullptr && listeners->contains(listener))
-            call(listener);
 }
 
 } // namespace treeDetail
@@ -88,38 +71,12 @@ public:
 
 namespace treeDetail {
 
-// The tree-event listeners of one producer; the list is made with the first listener.
+// The tree-event listeners of one producer (tree or node).
 template <class N>
-class cTreeListeners
-{
-public:
-    using tCall = void (cTreeEventListener<N>::*)(cTreeEvent<N>*);
+using cTreeListeners = collectionDetail::cEventListeners<cTreeEventListener<N>>;
 
-    void add(cTreeEventListener<N>* listener)
-    {
-        if (listener == nullptr)
-            return;
-        if (!mListeners)
-            mListeners = new cListenerList<cTreeEventListener<N>*>();
-        mListeners->add(listener);
-    }
-
-    void remove(cTreeEventListener<N>* listener)
-    {
-        if (mListeners)
-            mListeners->remove(listener);
-    }
-
-    bool any() const { return mListeners && !mListeners->isEmpty(); }
-
-    void tell(cTreeEvent<N>* event, tCall call)
-    {
-        forEachRegistered(mListeners.get(), [&](cTreeEventListener<N>* listener) { (listener->*call)(event); });
-    }
-
-private:
-    zebTypes::tPointer<cListenerList<cTreeEventListener<N>*>> mListeners;
-};
+template <class N>
+using tTreeCall = void (cTreeEventListener<N>::*)(cTreeEvent<N>*);
 
 } // namespace treeDetail
 
@@ -153,7 +110,7 @@ public:
 
 private:
     void fire(N node, const cCollectionEventType* type, const int& fromIndex, const int& toIndex,
-              void (cTreeEventListener<N>::*call)(cTreeEvent<N>*))
+              treeDetail::tTreeCall<N> call)
     {
         if (node == nullptr || type == nullptr || !hasTreeEventListeners())
             return;

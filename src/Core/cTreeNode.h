@@ -49,7 +49,7 @@ public:
     }
 
 protected:
-    using tCall = typename treeDetail::cTreeListeners<N>::tCall;
+    using tCall = treeDetail::tTreeCall<N>;
 
     void tell(cTreeEvent<N>* event, tCall call) { mTreeEventListeners.tell(event, call); }
 

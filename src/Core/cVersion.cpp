@@ -1,43 +1,8 @@
 #include "Core/cVersion.h"
 
-#include <climits>
+#include "Core/cStringTokenizer.h"
 
 namespace zebCore {
-
-namespace {
-
-bool isSpace(unsigned short unit)
-{
-    return unit == ' ' || unit == '\t' || unit == '\n' || unit == '\r' || unit == '\v' || unit == '\f';
-}
-
-// Optional white space and sign, then the leading digits; 0 without digits, clamped to int.
-int readInteger(const cStringBase& text, int begin, int end)
-{
-    int i = begin;
-    while (i < end && isSpace(text.charAt(i)))
-        ++i;
-    bool negative = false;
-    if (i < end && (text.charAt(i) == '+' || text.charAt(i) == '-')) {
-        negative = text.charAt(i) == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < end && text.charAt(i) >= '0' && text.charAt(i) <= '9'; ++i) {
-        value = value * 10 + (text.charAt(i) - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1; // already beyond either limit
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 cVersion::cVersion()
     : mSeparator(".")
@@ -77,19 +42,9 @@ cVersion& cVersion::operator=(const cVersion& other)
 void cVersion::parse(const cStringBase& text)
 {
     mComponents.clear();
-    const int length = text.length();
-    int start = 0;
-    while (start < length) {
-        // Skip delimiters, then take the piece up to the next one.
-        while (start < length && separator().indexOf(text.charAt(start)) >= 0)
-            ++start;
-        int end = start;
-        while (end < length && separator().indexOf(text.charAt(end)) < 0)
-            ++end;
-        if (end > start)
-            mComponents.push_back(readInteger(text, start, end));
-        start = end;
-    }
+    cStringTokenizer tokens(cString(text), mSeparator, false);
+    while (tokens.hasMoreTokens())
+        mComponents.push_back(cString::toNumber<int>(tokens.nextToken(), false));
 }
 
 cStringBase cVersion::toString() const
@@ -103,20 +58,15 @@ cStringBase cVersion::toString(int minimum) const
     int written = 0;
     for (int component : mComponents) {
         if (written++ > 0)
-            text.append(separator());
+            text.append(mSeparator);
         text.append(std::to_string(component).c_str());
     }
     for (; written < minimum; ++written) {
         if (written > 0)
-            text.append(separator());
+            text.append(mSeparator);
         text.append("0");
     }
     return text;
-}
-
-cString cVersion::toSerializedString() const
-{
-    return cString(toString());
 }
 
 void cVersion::fromSerializedString(const cString& text)
@@ -163,8 +113,6 @@ bool cVersion::equalsObject(const cObject* other) const
 {
     if (other == this)
         return true;
-    if (other == nullptr || !other->isInstanceOf(ZEB_CLASS))
-        return false;
     const auto* version = dynamic_cast<const cVersion*>(other);
     return version != nullptr && compare(*version) == 0;
 }

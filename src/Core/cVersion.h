@@ -40,7 +40,6 @@ public:
     cStringBase toString() const override;
     // The same, padded with 0 components up to `minimum` (nothing is cut).
     cStringBase toString(int minimum) const;
-    cString toSerializedString() const override;
     void fromSerializedString(const cString& text) override;
 
     // Replaces the separator only; the components stay as they are.
@@ -79,8 +78,6 @@ public:
     cVersion* trimTrailingZeros() const;
 
 private:
-    const cStringBase& separator() const { return mSeparator; }
-
     std::vector<int> mComponents;
     cString mSeparator;
 };

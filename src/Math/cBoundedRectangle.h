@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 
 #include "Math/cRectangleListener.h"
@@ -18,20 +19,9 @@ public:
     static const zebCore::cProperty* MAXIMUM_SIZE_PROPERTY;
     static const zebCore::cProperty* PREFERRED_SIZE_PROPERTY;
 
-    cBoundedRectangle()
-        : mMaximumSize(new cDimension2<T>(std::numeric_limits<T>::max(), std::numeric_limits<T>::max()))
-        , mMinimumSize(new cDimension2<T>())
-        , mPreferredSize(new cDimension2<T>())
-        , mChangeListener(new cBoundedRectangleChangeListener(this))
-    {
-        mChangeListener->attach();
-    }
+    cBoundedRectangle() { mChangeListener->attach(); }
     cBoundedRectangle(T x, T y, T width, T height)
         : cRectangle<T>(x, y, width, height)
-        , mMaximumSize(new cDimension2<T>(std::numeric_limits<T>::max(), std::numeric_limits<T>::max()))
-        , mMinimumSize(new cDimension2<T>())
-        , mPreferredSize(new cDimension2<T>())
-        , mChangeListener(new cBoundedRectangleChangeListener(this))
     {
         mChangeListener->attach();
     }
@@ -139,15 +129,8 @@ private:
                 return false;
             const cDimension2<T>* minimum = mOwner->mMinimumSize.get();
             const cDimension2<T>* maximum = mOwner->mMaximumSize.get();
-            T values[2] = {proposed->x, proposed->y};
-            if (values[0] < minimum->x || values[1] < minimum->y) {
-                values[0] = values[0] < minimum->x ? minimum->x : values[0];
-                values[1] = values[1] < minimum->y ? minimum->y : values[1];
-            }
-            if (values[0] > maximum->x || values[1] > maximum->y) {
-                values[0] = values[0] > maximum->x ? maximum->x : values[0];
-                values[1] = values[1] > maximum->y ? maximum->y : values[1];
-            }
+            const T values[2] = {std::min(std::max(proposed->x, minimum->x), maximum->x),
+                                 std::min(std::max(proposed->y, minimum->y), maximum->y)};
             if (values[0] == proposed->x && values[1] == proposed->y)
                 return false;
             proposed->setValues(values, 2);
@@ -157,24 +140,23 @@ private:
         // Componentwise maximum (raise) or minimum (lower) of target and bound, as one change.
         static void raise(cDimension2<T>* target, const cDimension2<T>* bound)
         {
-            const T values[2] = {target->x < bound->x ? bound->x : target->x,
-                                 target->y < bound->y ? bound->y : target->y};
+            const T values[2] = {std::max(target->x, bound->x), std::max(target->y, bound->y)};
             target->setValues(values, 2);
         }
         static void lower(cDimension2<T>* target, const cDimension2<T>* bound)
         {
-            const T values[2] = {target->x > bound->x ? bound->x : target->x,
-                                 target->y > bound->y ? bound->y : target->y};
+            const T values[2] = {std::min(target->x, bound->x), std::min(target->y, bound->y)};
             target->setValues(values, 2);
         }
 
         cBoundedRectangle* mOwner;
     };
 
-    zebTypes::tPointer<cDimension2<T>> mMaximumSize;
-    zebTypes::tPointer<cDimension2<T>> mMinimumSize;
-    zebTypes::tPointer<cDimension2<T>> mPreferredSize;
-    zebTypes::tPointer<cBoundedRectangleChangeListener> mChangeListener;
+    zebTypes::tPointer<cDimension2<T>> mMaximumSize{
+        new cDimension2<T>(std::numeric_limits<T>::max(), std::numeric_limits<T>::max())};
+    zebTypes::tPointer<cDimension2<T>> mMinimumSize{new cDimension2<T>()};
+    zebTypes::tPointer<cDimension2<T>> mPreferredSize{new cDimension2<T>()};
+    zebTypes::tPointer<cBoundedRectangleChangeListener> mChangeListener{new cBoundedRectangleChangeListener(this)};
 };
 
 } // namespace zebMath

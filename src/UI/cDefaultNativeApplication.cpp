@@ -21,11 +21,6 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
     return zebCore::cDefaultNativeApplication::exit();
 }
 
-void cDefaultNativeApplication::handleApplicationEvent()
-{
-    // Sets up the update service; no update feed is reachable here.
-}
-
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cNativeApplication, ZEB_NO_FACTORY, zebCore::cObject)

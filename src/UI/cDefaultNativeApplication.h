@@ -14,8 +14,6 @@ public:
 
     const zebCore::cExitStatus* run() override;
     const zebCore::cExitStatus* exit() override;
-    void handleApplicationEvent() override;
-    bool shouldQuitAfterFailedInitialize() override { return false; }
 };
 
 } // namespace zebUI

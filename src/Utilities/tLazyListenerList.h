@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <vector>
 
 #include "Core/cListenerList.h"
 
@@ -59,37 +58,18 @@ public:
     template <class F>
     void forEach(F&& f) const
     {
-        List* list = mList.load(std::memory_order_acquire);
-        if (list == nullptr)
-            return;
-        for (T listener : list->snapshot())
-            if (list->lockedContains(listener))
-                f(listener);
+        if (const List* list = mList.load(std::memory_order_acquire))
+            typename zebCore::cListenerList<T>::cSnapshot(list).forEach(f);
     }
 
 private:
     class List : public zebCore::cListenerList<T>
     {
     public:
-        std::vector<T> snapshot() const
-        {
-            std::lock_guard<std::mutex> lock(this->getLock());
-            std::vector<T> copy;
-            copy.reserve(static_cast<std::size_t>(this->getCount()));
-            for (int i = 0; i < this->getCount(); ++i)
-                if (T listener = this->get(i))
-                    copy.push_back(listener);
-            return copy;
-        }
         int lockedCount() const
         {
             std::lock_guard<std::mutex> lock(this->getLock());
             return this->getCount();
-        }
-        bool lockedContains(T listener) const
-        {
-            std::lock_guard<std::mutex> lock(this->getLock());
-            return this->contains(listener);
         }
     };
 

@@ -184,3 +184,25 @@ TEST(ClassRegistry, FieldsAreFoundThroughBases)
     EXPECT_EQ(str(f->toString()), "Field ORIGIN");
     EXPECT_EQ(cBox::ZEB_CLASS->getField("NOTHING"), nullptr);
 }
+
+TEST(ClassRegistry, InitializeWithOneBaseRegistersOnce)
+{
+    struct cLocalA : public virtual cObject
+    {
+    };
+    cClass* c = cClass::getClassForType(typeid(cLocalA));
+    EXPECT_FALSE(c->isRegistered());
+    c->initialize(ZEB_FACTORY(cLocalA), &typeid(cObject));
+    EXPECT_TRUE(c->isRegistered());
+    EXPECT_TRUE(c->isInstantiable());
+    ASSERT_EQ(c->getBaseClasses()->getCount(), 1);
+    EXPECT_EQ(c->getBaseClasses()->get(0), cObject::ZEB_CLASS);
+    // A second registration changes nothing.
+    c->initialize(ZEB_NO_FACTORY, &typeid(cBox));
+    EXPECT_TRUE(c->isInstantiable());
+    EXPECT_EQ(c->getBaseClasses()->getCount(), 1);
+    cObject* made = c->createInstance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getRetainCount(), 1);
+    cMemoryManager::getInstance()->recyclePool();
+}

@@ -325,6 +325,18 @@ TEST_F(EventProducerTest, OwningAndWeakPointers)
     kept = nullptr; // would call the dead weak pointer's listener if it were still registered
     EXPECT_EQ(gAlive, 0);
 
+    // Reassigning a weak pointer moves its watch from the old object to the new one.
+    zebTypes::tPointer<cCountedThing> first = new cCountedThing();
+    zebTypes::tPointer<cCountedThing> second = new cCountedThing();
+    zebTypes::tSoftPointer<cCountedThing> follower = first.get();
+    follower = second.get();
+    manager->recyclePool();
+    first = nullptr; // would clear (or call into) the follower if it still watched the first
+    EXPECT_EQ(follower.get(), second.get());
+    second = nullptr;
+    EXPECT_EQ(follower.get(), nullptr);
+    EXPECT_EQ(gAlive, 0);
+
     // Holding a stack object that goes away before the pointer does not touch it again.
     auto* holder = new zebTypes::tPointer<cCountedThing>();
     {

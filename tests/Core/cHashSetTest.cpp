@@ -154,6 +154,44 @@ TEST_F(HashSetTest, AddTellsListenersBeforeAndAfterWithTheSizeChangedBetween)
     set->removeSetEventListener(&recorder);
 }
 
+// Set listeners are told in registration order, over those registered when the call starts:
+// one removed by an earlier listener is skipped, one added meanwhile waits for the next call.
+TEST_F(HashSetTest, ListenersChangedDuringTheWalkAreSkippedOrWait)
+{
+    struct cRewiring : cSetRecorder<const cKey*>
+    {
+        void setChanging(cSetEvent<const cKey*>* event) override
+        {
+            cSetRecorder<const cKey*>::setChanging(event);
+            if (set != nullptr) {
+                set->removeSetEventListener(removed);
+                set->addSetEventListener(added);
+                set = nullptr;
+            }
+        }
+        tKeySet* set = nullptr;
+        cSetEventListener<const cKey*>* removed = nullptr;
+        cSetEventListener<const cKey*>* added = nullptr;
+    };
+    tPointer<tKeySet> set(new tKeySet(0, 0.75f));
+    cRewiring first;
+    cSetRecorder<const cKey*> second;
+    cSetRecorder<const cKey*> late;
+    first.set = set.get();
+    first.removed = &second;
+    first.added = &late;
+    set->addSetEventListener(&first);
+    set->addSetEventListener(&second);
+    const cKey* a = key(1, 1);
+    EXPECT_TRUE(set->add(a));
+    EXPECT_EQ(first.events.size(), 2u);
+    EXPECT_TRUE(second.events.empty());
+    // Added during the changing call: not told of it, but told of the changed call.
+    EXPECT_EQ(late.events, (std::vector<sSetEvent<const cKey*>>{{'>', "ADD", a, {}, false, 1}}));
+    set->removeSetEventListener(&first);
+    set->removeSetEventListener(&late);
+}
+
 TEST_F(HashSetTest, RemoveTellsTheMemberAndReleasesItAfterTheChangedEvent)
 {
     tPointer<tKeySet> set(new tKeySet(0, 0.75f));

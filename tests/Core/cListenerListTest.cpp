@@ -157,20 +157,51 @@ TEST(ListenerList, DestroyedListenerLeavesEveryList)
     EXPECT_EQ(one->getCount(), 1);
 }
 
+namespace {
+// Counts how often it is told that a watched object goes.
+class cReleaseCounter : public cObjectListener
+{
+public:
+    void objectReleased(cObject*) override { ++told; }
+    int told = 0;
+};
+} // namespace
+
 TEST(ListenerList, DestroyedListLeavesNoRegistrationBehind)
 {
-    auto* watcherOfLists = new cListener();
-    watcherOfLists->retain();
+    auto* listener = new cListener();
+    listener->retain();
+    cReleaseCounter counter;
     {
         zebTypes::tPointer<cListenerList<cPropertyChangeListener*>> list = new cListenerList<cPropertyChangeListener*>();
-        list->add(watcherOfLists);
+        list->add(listener);
         zebTypes::tPointer<cListenerList<cPropertyChangeListener*>> second = new cListenerList<cPropertyChangeListener*>();
-        second->add(watcherOfLists);
-        second->set(0, nullptr); // unregisters from the old listener; a null may be stored this way
+        second->add(listener);
+        EXPECT_TRUE(second->set(0, nullptr)); // unregisters from the old listener; a null may be stored
         EXPECT_EQ(second->getCount(), 1);
+        EXPECT_EQ(second->get(0), nullptr);
     }
     cMemoryManager::getInstance()->recyclePool(); // the lists go
-    // Releasing the listener now would call the dead lists if they had left a registration.
-    watcherOfLists->release();
-    SUCCEED();
+    listener->addObjectListener(&counter);
+    // Only the counter is left to be told: a list that had left a registration behind would
+    // be called here after its end.
+    listener->release();
+    EXPECT_EQ(counter.told, 1);
+}
+
+TEST(ListenerList, SnapshotTellsThoseStillRegisteredInOrder)
+{
+    zebTypes::tPointer<cListenerList<cPropertyChangeListener*>> list = new cListenerList<cPropertyChangeListener*>();
+    cListener a, b, c, late;
+    list->add(&a);
+    list->add(&b);
+    list->add(&c);
+    cListenerList<cPropertyChangeListener*>::cSnapshot snapshot(list.get());
+    list->remove(&b);
+    list->add(&late);
+    std::vector<cPropertyChangeListener*> told;
+    snapshot.forEach([&](cPropertyChangeListener* l) { told.push_back(l); });
+    EXPECT_EQ(told, (std::vector<cPropertyChangeListener*>{&a, &c}));
+    EXPECT_EQ(snapshot.size(), 3);
+    EXPECT_EQ(snapshot.live(1), nullptr);
 }

@@ -50,6 +50,7 @@ public:
         mPartials[index] = sum; // each partition writes its own slot
         mThreads[index] = std::this_thread::get_id();
         ++mCalls[index];
+        ++partitionsEverRun();
         std::lock_guard<std::mutex> lock(mLogLock);
         mLog.push_back("partition");
     }
@@ -58,6 +59,13 @@ public:
         std::lock_guard<std::mutex> lock(mLogLock);
         mLog.push_back("finish");
         mTotal = std::accumulate(mPartials.begin(), mPartials.end(), 0LL);
+    }
+
+    // Outlives every object, so a partition run while one is destroyed is still seen.
+    static std::atomic<int>& partitionsEverRun()
+    {
+        static std::atomic<int> count{0};
+        return count;
     }
 
     unsigned char mWorkers;
@@ -139,15 +147,13 @@ TEST(PartitionedRunnableTest, RepeatedRunsReuseTheSameWorkers)
 
 TEST(PartitionedRunnableTest, DestroyingAnIdleObjectEndsItsWorkersWithoutAPartition)
 {
+    const int before = cBandSum::partitionsEverRun().load();
     for (int round = 0; round < 20; ++round) {
         tPointer<cBandSum> work(new cBandSum(4));
         cMemoryManager::getInstance()->recyclePool();
-        cBandSum* raw = work.get();
-        std::vector<int> calls;
         work = nullptr; // the destructor stops and joins the workers
-        (void)raw;
     }
-    SUCCEED();
+    EXPECT_EQ(cBandSum::partitionsEverRun().load(), before);
 }
 
 TEST(PartitionedRunnableTest, DestroyedAfterRunsItsWorkersEnd)

@@ -191,6 +191,18 @@ TEST_P(ProgressBitTest, OneBitHearsOnlyItsMember)
         c.expected != nullptr ? std::vector<std::string>{c.expected} : std::vector<std::string>{};
     EXPECT_EQ(listener.log, expected);
 
+    // Replacing every member moves the listener to the new objects; a changes bit also
+    // hears the replacement itself.
+    cProgress replacement;
+    listener.log.clear();
+    progress.shareValues(&replacement);
+    changeAll(&progress);
+    std::vector<std::string> afterReplacing;
+    if (c.expected != nullptr && std::string(c.expected).back() != '?')
+        afterReplacing.push_back(c.expected);
+    afterReplacing.insert(afterReplacing.end(), expected.begin(), expected.end());
+    EXPECT_EQ(listener.log, afterReplacing);
+
     // Switching the bit off while bound leaves the member at once.
     (listener.*c.listen)(false);
     EXPECT_FALSE((listener.*c.reads)());

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Core/cClass.h"
+// The umbrella headers of every area stand together; the registry test below is their user.
+#include "Core/zebCore.h"
+#include "IO/zebIO.h"
+#include "Math/zebMath.h"
+#include "Platform/zebPlatform.h"
+#include "Somadex/zebSomadex.h"
+#include "UI/zebUI.h"
+#include "Utilities/zebUtilities.h"
 
 // Every framework library registers its classes before main, whichever of its classes the
 // program names: none of the registrars may be dropped by the linker.

@@ -36,7 +36,9 @@ TEST(SoundDataTest, DurationFollowsFramesAndRate)
     EXPECT_EQ(makeSound(8000, 1, 0)->getDuration(), 0s);
     EXPECT_EQ(makeSound(0, 1, 10)->getDuration(), 0s);
     EXPECT_EQ(makeSound(8000, 0, 10)->getFrameCount(), 0);
-    EXPECT_EQ(makeSound(768000, 1, 768000LL * 3600)->getDuration(), 3600s);
+    EXPECT_EQ(makeSound(8000, 1, 28000)->getDuration(), 3500ms);
+    // An hour without an hour's worth of samples in memory.
+    EXPECT_EQ(makeSound(1, 1, 3600)->getDuration(), 3600s);
 }
 
 TEST_F(SilentSoundOutputTest, PlaysForTheSoundsDurationByTheClock)

@@ -53,20 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(TupleUndoableProducerTest, ScriptsOfChangesUndoAndRedo)
-{
-    undoTest::runValueScripts<sTupleKind>();
-}
-
-TEST_F(TupleUndoableProducerTest, ReplacedNamesReachOnlyLaterUndoables)
-{
-    undoTest::checkReplacedNames<sTupleKind>();
-}
-
-TEST_F(TupleUndoableProducerTest, TheTrackedFlagFollowsUndoAndRedo)
-{
-    undoTest::checkTrackedFlag<sTupleKind>();
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Tuple, ValueUndoableProducerTest, sTupleKind);
 
 TEST_F(TupleUndoableProducerTest, ValuesAreCopiesOfTheWatchedTuplesOwnClass)
 {

@@ -74,45 +74,11 @@ struct sSelectionListKind
     zebTypes::tPointer<tProducer> producer{new tProducer()};
 };
 
-template <class tKind>
-class ValueUndoableProducerTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { cMemoryManager::getInstance()->recyclePool(); }
-};
-
 using tKinds = ::testing::Types<sNumberKind, sBoundedRangeKind, sSelectionListKind>;
-TYPED_TEST_SUITE(ValueUndoableProducerTest, tKinds);
 
 } // namespace
 
-TYPED_TEST(ValueUndoableProducerTest, ScriptsOfChangesUndoAndRedo)
-{
-    undoTest::runValueScripts<TypeParam>();
-}
-
-TYPED_TEST(ValueUndoableProducerTest, ReplacedNamesReachOnlyLaterUndoables)
-{
-    undoTest::checkReplacedNames<TypeParam>();
-}
-
-TYPED_TEST(ValueUndoableProducerTest, TheTrackedFlagFollowsUndoAndRedo)
-{
-    undoTest::checkTrackedFlag<TypeParam>();
-}
-
-TYPED_TEST(ValueUndoableProducerTest, AnUnwatchedProducerRecordsNothing)
-{
-    TypeParam kind;
-    cEventLog log;
-    kind.producer->addUndoableEventListener(&log);
-    zebTypes::tPointer<typename TypeParam::tProducer> idle(new typename TypeParam::tProducer());
-    idle->addUndoableEventListener(&log);
-    idle->storeCurrentValue();
-    kind.set(7);
-    EXPECT_EQ(log.undoables.size(), 1u); // only the watching producer
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Value, ValueUndoableProducerTest, tKinds);
 
 // --- what differs between the kinds ------------------------------------------------------
 

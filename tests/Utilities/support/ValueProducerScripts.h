@@ -1,8 +1,10 @@
 #pragma once
 
-// Runs one table of scripts against every value producer: set values, runs of adjusting
-// changes, undo and redo through an undo manager, and what the history and the watched value
-// show afterwards. Each kind supplies an adapter:
+// The checks every value producer passes, as a typed test suite that each test program
+// instantiates for its kinds: a table of scripts (set values, runs of adjusting changes, undo
+// and redo through an undo manager, and what the history and the watched value show
+// afterwards), replaced names, the tracked flag and an idle producer. Each kind supplies an
+// adapter:
 //   tProducer                          the producer class
 //   tProducer* producer                made by the adapter, watching its object
 //   void set(int), int get()           the watched value
@@ -49,10 +51,23 @@ inline const sValueScript VALUE_SCRIPTS[] = {
     {"5 undo 6 undo", 2, 1, 0},
 };
 
+} // namespace undoTest
+
 template <class tKind>
-void runValueScripts()
+class ValueUndoableProducerTest : public ::testing::Test
 {
-    for (const sValueScript& c : VALUE_SCRIPTS) {
+protected:
+    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+};
+
+TYPED_TEST_SUITE_P(ValueUndoableProducerTest);
+
+TYPED_TEST_P(ValueUndoableProducerTest, ScriptsOfChangesUndoAndRedo)
+{
+    using tKind = TypeParam;
+    using undoTest::text;
+    for (const undoTest::sValueScript& c : undoTest::VALUE_SCRIPTS) {
         SCOPED_TRACE(c.script);
         zebCore::cMemoryManager::getInstance()->recyclePool();
         tKind kind;
@@ -91,14 +106,14 @@ void runValueScripts()
 }
 
 // Names replaced on the producer reach only the undoables recorded afterwards.
-template <class tKind>
-void checkReplacedNames()
+TYPED_TEST_P(ValueUndoableProducerTest, ReplacedNamesReachOnlyLaterUndoables)
 {
-    zebCore::cMemoryManager::getInstance()->recyclePool();
+    using tKind = TypeParam;
+    using undoTest::nameText;
     tKind kind;
     kind.set(2);
     kind.producer->storeCurrentValue();
-    cEventLog log;
+    undoTest::cEventLog log;
     kind.producer->addUndoableEventListener(&log);
     kind.set(3);
     EXPECT_TRUE(kind.producer->setUndoPresentationName(new zebCore::cString("Undo X")));
@@ -115,16 +130,14 @@ void checkReplacedNames()
 }
 
 // The producer's tracked flag follows the history of its changes.
-template <class tKind>
-void checkTrackedFlag()
+TYPED_TEST_P(ValueUndoableProducerTest, TheTrackedFlagFollowsUndoAndRedo)
 {
-    zebCore::cMemoryManager::getInstance()->recyclePool();
-    tKind kind;
+    TypeParam kind;
     kind.set(2);
     kind.producer->storeCurrentValue();
     zebTypes::tPointer<zebCore::cBoolean> modified(new zebCore::cBoolean(false));
     kind.producer->setTrackedFlag(modified.get());
-    cEventLog log;
+    undoTest::cEventLog log;
     kind.producer->addUndoableEventListener(&log);
     kind.set(3);
     modified->set(true);
@@ -139,4 +152,18 @@ void checkTrackedFlag()
     EXPECT_EQ(log.undoables.size(), 1u); // the producer's own changes are not recorded again
 }
 
-} // namespace undoTest
+TYPED_TEST_P(ValueUndoableProducerTest, AnUnwatchedProducerRecordsNothing)
+{
+    TypeParam kind;
+    undoTest::cEventLog log;
+    kind.producer->addUndoableEventListener(&log);
+    zebTypes::tPointer<typename TypeParam::tProducer> idle(new typename TypeParam::tProducer());
+    idle->addUndoableEventListener(&log);
+    idle->storeCurrentValue();
+    kind.set(7);
+    EXPECT_EQ(log.undoables.size(), 1u); // only the watching producer
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ValueUndoableProducerTest, ScriptsOfChangesUndoAndRedo,
+                            ReplacedNamesReachOnlyLaterUndoables, TheTrackedFlagFollowsUndoAndRedo,
+                            AnUnwatchedProducerRecordsNothing);
