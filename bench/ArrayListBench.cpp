@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Core/cArrayList.h"
-#include "Core/cMemoryManager.h"
-#include "Core/tPointer.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/tPointer.h"
 
 using namespace zebCore;
 

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "Core/cMemoryManager.h"
-#include "Core/cPartitionedRunnable.h"
-#include "Core/tPointer.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Threads/cPartitionedRunnable.h"
+#include "Core/Objects/tPointer.h"
 #include "Platform/RunLoop.h"
 
 namespace {

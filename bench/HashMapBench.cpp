@@ -8,11 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Core/cHashMap.h"
-#include "Core/cMemoryManager.h"
-#include "Core/cNumber.h"
-#include "Core/cString.h"
-#include "Core/tPointer.h"
+#include "Core/Collections/cHashMap.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Values/cNumber.h"
+#include "Core/Text/cString.h"
+#include "Core/Objects/tPointer.h"
 
 using namespace zebCore;
 

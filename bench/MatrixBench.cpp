@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Math/Matrix.h"
+#include "Math/Matrices/Matrix.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "Core/cClass.h"
-#include "Core/cEventProducer.h"
-#include "Core/cMemoryManager.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Objects/cMemoryManager.h"
 
 namespace {
 

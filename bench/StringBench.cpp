@@ -1,7 +1,7 @@
 // UTF-8 to UTF-16 conversion of 1 MB of mixed text: the framework string against
 // the standard library's converter, in the same run (compare bytes_per_second).
 
-#include "Core/cStringBase.h"
+#include "Core/Text/cStringBase.h"
 
 #include <benchmark/benchmark.h>
 

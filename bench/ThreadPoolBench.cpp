@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "Core/cMemoryManager.h"
-#include "Core/cRunnable.h"
-#include "Core/tPointer.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Threads/cRunnable.h"
+#include "Core/Objects/tPointer.h"
 #include "Platform/RunLoop.h"
-#include "Utilities/cThreadPool.h"
+#include "Utilities/Tasks/cThreadPool.h"
 
 using namespace zebCore;
 

@@ -17,11 +17,13 @@ function(zeb_add_library target dir)
 endfunction()
 
 # zeb_add_tests(<area> <dir> <libs>...)
-# One test program per source file: tests/<Area>/cFooTest.cpp gives test_<Area>_cFooTest.
+# One test program per source file: tests/<Area>/<Concern>/cFooTest.cpp gives test_<Area>_cFooTest.
+# Sources under a support/ folder are test helpers linked into every program of the area.
 # Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label "threads".
 function(zeb_add_tests area dir)
-    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-    file(GLOB support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/support/")
     foreach(src ${sources})
         get_filename_component(name ${src} NAME_WE)
         set(target test_${area}_${name})

@@ -1,6 +1,6 @@
 #include "cKestrin.h"
 
-#include "Core/cTypedSingletonFactory.h"
+#include "Core/Objects/cTypedSingletonFactory.h"
 
 namespace Kestrin {
 

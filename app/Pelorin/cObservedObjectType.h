@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/cEnumeration.h"
+#include "Core/Objects/cEnumeration.h"
 
 namespace Pelorin {
 

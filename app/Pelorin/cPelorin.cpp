@@ -1,6 +1,6 @@
 #include "cPelorin.h"
 
-#include "Core/cTypedSingletonFactory.h"
+#include "Core/Objects/cTypedSingletonFactory.h"
 
 namespace Pelorin {
 

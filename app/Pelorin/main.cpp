@@ -1,4 +1,4 @@
-#include "Core/cNativeApplication.h"
+#include "Core/Application/cNativeApplication.h"
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/cBuffer.h"
+#include "Core/Collections/cBuffer.h"
 #include "IO/cInputStream.h"
-#include "Core/tPointer.h"
+#include "Core/Objects/tPointer.h"
 
 namespace zebIO {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Core/cStringBase.h"
+#include "Core/Text/cStringBase.h"
 #include "IO/cInputStream.h"
 
 namespace zebIO {

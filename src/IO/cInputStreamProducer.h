@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/cClass.h"
-#include "Core/cObject.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cObject.h"
 #include "IO/cInputStream.h"
 #include "IO/cURI.h"
 

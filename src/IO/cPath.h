@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Core/cClass.h"
-#include "Core/cObject.h"
-#include "Core/cStringBase.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cObject.h"
+#include "Core/Text/cStringBase.h"
 #include "IO/cFilename.h"
 
 namespace zebIO {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/cClass.h"
-#include "Core/cObject.h"
-#include "Core/cString.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cObject.h"
+#include "Core/Text/cString.h"
 #include "IO/cPath.h"
 
 namespace zebIO {

@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "Core/cBuffer.h"
-#include "Core/cClass.h"
-#include "Core/cEnumeration.h"
-#include "Core/cEvent.h"
-#include "Core/cEventListener.h"
-#include "Core/cEventProducer.h"
-#include "Core/cListenerList.h"
-#include "Core/cSimpleArrayList.h"
-#include "Core/cStringBase.h"
-#include "Core/tPointer.h"
+#include "Core/Collections/cBuffer.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cEnumeration.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Events/cListenerList.h"
+#include "Core/Collections/cSimpleArrayList.h"
+#include "Core/Text/cStringBase.h"
+#include "Core/Objects/tPointer.h"
 
 namespace zebSomadex {
 

@@ -2,3 +2,4 @@
 
 // The public headers of zebSomadex.
 #include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/cIdentifiableObjectStateModelUndoableProducer.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Core/cClass.h"
-#include "Core/cEvent.h"
-#include "Core/cEventListener.h"
-#include "Core/cString.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Text/cString.h"
 
 // Header only: the utilities (the undo manager) listen to actions, and the UI library
 // itself will stand on the utilities, so neither library may need the other's code.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/cApplication.h"
+#include "Core/Application/cApplication.h"
 
 namespace zebUI {
 

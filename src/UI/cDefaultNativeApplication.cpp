@@ -1,6 +1,6 @@
 #include "UI/cDefaultNativeApplication.h"
 
-#include "Core/cMemoryManager.h"
+#include "Core/Objects/cMemoryManager.h"
 #include "UI/cMacApplication.h"
 
 namespace zebUI {

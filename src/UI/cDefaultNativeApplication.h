@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/cNativeApplication.h"
+#include "Core/Application/cNativeApplication.h"
 #include "UI/cNativeApplication.h"
 
 namespace zebUI {

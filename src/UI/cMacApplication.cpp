@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "Core/cMemoryManager.h"
+#include "Core/Objects/cMemoryManager.h"
 #include "Platform/RunLoop.h"
 
 namespace zebUI {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/cBuffer.h"
-#include "Core/cMemoryManager.h"
+#include "Core/Collections/cBuffer.h"
+#include "Core/Objects/cMemoryManager.h"
 #include "IO/cBufferInputStream.h"
 #include "IO/cFileInputStream.h"
 #include "IO/cFileInputStreamProducer.h"

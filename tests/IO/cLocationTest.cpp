@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Core/cClass.h"
-#include "Core/cMemoryManager.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cMemoryManager.h"
 #include "IO/cFilename.h"
 #include "IO/cPath.h"
 #include "IO/cURI.h"

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/cClass.h"
-#include "Core/cMemoryManager.h"
-#include "Core/cString.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Text/cString.h"
 #include "Somadex/cIdentifiableObjectStateModel.h"
-#include "Utilities/support/StateModelTestSupport.h"
+#include "Somadex/support/StateModelTestSupport.h"
 
 using namespace zebCore;
 using namespace zebSomadex;

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <memory>
 
-#include "Core/cObject.h"
+#include "Core/Objects/cObject.h"
 #include "Platform/RunLoop.h"
 #include "UI/cMacApplication.h"
 

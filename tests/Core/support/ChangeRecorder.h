@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/cEvent.h"
-#include "Core/cEventListener.h"
-#include "Core/cEventProducer.h"
-#include "Core/cMemoryManager.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Objects/cMemoryManager.h"
 
 namespace changeRecord {
 

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "Core/cClass.h"
+#include "Core/Objects/cClass.h"
 
 namespace classCheck {
 

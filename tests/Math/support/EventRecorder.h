@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/cEvent.h"
-#include "Core/cEventListener.h"
-#include "Core/cEventProducer.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Events/cEventProducer.h"
 
 namespace zebMathTest {
 

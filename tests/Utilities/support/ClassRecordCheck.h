@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/cClass.h"
+#include "Core/Objects/cClass.h"
 
 namespace recordCheck {
 

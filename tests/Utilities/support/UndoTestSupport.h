@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/cMemoryManager.h"
-#include "Core/cString.h"
-#include "Core/tPointer.h"
-#include "Utilities/cUndoable.h"
-#include "Utilities/cUndoableEvent.h"
-#include "Utilities/cUndoableEventProducer.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Text/cString.h"
+#include "Core/Objects/tPointer.h"
+#include "Utilities/Undo/cUndoable.h"
+#include "Utilities/Undo/cUndoableEvent.h"
+#include "Utilities/Undo/cUndoableEventProducer.h"
 
 namespace undoTest {
 

@@ -16,10 +16,10 @@
 #include <sstream>
 #include <string>
 
-#include "Core/cMemoryManager.h"
-#include "Core/cString.h"
-#include "Core/tPointer.h"
-#include "Utilities/cUndoManager.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Text/cString.h"
+#include "Core/Objects/tPointer.h"
+#include "Utilities/Undo/cUndoManager.h"
 #include "Utilities/support/UndoTestSupport.h"
 
 namespace undoTest {

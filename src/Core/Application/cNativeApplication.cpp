@@ -1,0 +1,148 @@
+#include "Core/Application/cNativeApplication.h"
+
+#include <cstdio>
+
+#include "Core/Application/cApplication.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Platform/Process.h"
+#include "Platform/System.h"
+
+namespace zebCore {
+
+cNativeApplication::cNativeApplication() = default;
+cNativeApplication::~cNativeApplication() = default;
+
+const cExitStatus* cNativeApplication::run()
+{
+    cApplication* app = cApplication::getInstance();
+    cMemoryManager* manager = cMemoryManager::getInstance();
+    manager->pushPool();
+    const cExitStatus* status = app->run();
+    manager->popPool();
+    manager->drainPools();
+    return status;
+}
+
+const cExitStatus* cNativeApplication::exit()
+{
+    return cApplication::getInstance()->exit();
+}
+
+const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* arguments)
+{
+    cApplication::getInitialWorkingDirectory();
+
+    cNativeApplication* native = cNativeApplication::getInstance();
+    cApplication* app = cApplication::getInstance();
+    if (native == nullptr || app == nullptr) {
+        std::fprintf(stderr, "No %s class is registered.\n", native == nullptr ? "native application" : "application");
+        return cExitStatus::ZEB_EXIT_ERROR;
+    }
+    native->setArguments(arguments);
+
+    const cExitStatus* status = cExitStatus::ZEB_EXIT_SUCCESS;
+    if (!app->initialize() && native->shouldQuitAfterFailedInitialize())
+        status = cExitStatus::ZEB_EXIT_ERROR;
+
+    cMemoryManager* manager = cMemoryManager::getInstance();
+    manager->recyclePool();
+
+    if (status == cExitStatus::ZEB_EXIT_SUCCESS)
+        status = native->run();
+    // Any status but success from run skips the event loop.
+    if (status == cExitStatus::ZEB_EXIT_SUCCESS)
+        status = native->exit();
+    native->afterRun();
+
+    cTypedSingletonFactory<cApplication>::deleteInstance();
+    cTypedSingletonFactory<cNativeApplication>::deleteInstance();
+    manager->recyclePool();
+    return status;
+}
+
+// --- cDefaultNativeApplication ------------------------------------------------------------
+
+namespace {
+cString withTrailingSlash(std::string path)
+{
+    if (path.empty() || path.back() != '/')
+        path.push_back('/');
+    return cString(path);
+}
+} // namespace
+
+cString cDefaultNativeApplication::getApplicationDirectory()
+{
+    // The folder that holds the program (there is no application bundle folder here).
+    const std::string executable = zebPlatform::getExecutablePath();
+    if (executable.empty())
+        return cString("");
+    const std::string::size_type slash = executable.rfind('/');
+    return withTrailingSlash(slash == std::string::npos ? std::string() : executable.substr(0, slash));
+}
+
+cString cDefaultNativeApplication::getWorkingDirectory()
+{
+    const std::string current = zebPlatform::getCurrentDirectory();
+    if (current.empty())
+        return cString("");
+    if (current == "/") {
+        // Started from the desktop: the program's own folder stands in.
+        cString applicationDirectory = getApplicationDirectory();
+        if (!applicationDirectory.isEmpty())
+            return applicationDirectory;
+    }
+    return withTrailingSlash(zebPlatform::standardizePath(current));
+}
+
+void cDefaultNativeApplication::setWorkingDirectory(const cString& directory)
+{
+    zebPlatform::setCurrentDirectory(directory.toStdString());
+}
+
+cArrayList<cString*>* cDefaultNativeApplication::splitCommandLine(const cString& text)
+{
+    auto* arguments = new cArrayList<cString*>();
+    std::u16string current;
+    bool quoted = false;
+    auto flush = [&] {
+        std::u16string::size_type first = current.find_first_not_of(u" \t");
+        if (first != std::u16string::npos) {
+            current.push_back(0);
+            arguments->add(new cString(reinterpret_cast<const unsigned short*>(current.c_str() + first)));
+        }
+        current.clear();
+    };
+    for (int i = 0; i < text.length(); ++i) {
+        const unsigned short unit = text.charAt(i);
+        if (unit == '"' || unit == '\'') {
+            quoted = !quoted;
+        } else if ((unit == ' ' || unit == '\t') && !quoted) {
+            flush();
+        } else {
+            current.push_back(static_cast<char16_t>(unit));
+        }
+    }
+    flush();
+    return arguments;
+}
+
+// --- start --------------------------------------------------------------------------------
+
+int start(int argc, char** argv)
+{
+    auto* arguments = new cArrayList<cString*>();
+    for (int i = 0; i < argc; ++i)
+        arguments->add(new cString(argv[i]));
+    const int value = cNativeApplication::runApplication(arguments)->getValue();
+    std::printf("%d", value);
+    std::fflush(stdout);
+    return value;
+}
+
+} // namespace zebCore
+
+ZEB_DEFINE_CLASS(zebCore::cNativeApplication, ZEB_NO_FACTORY,
+                 zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>)
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cNativeApplication, zebCore::cDefaultNativeApplication,
+                           zebCore::cNativeApplication)

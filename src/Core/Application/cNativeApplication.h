@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Application/cExitStatus.h"
+#include "Core/Text/cString.h"
+#include "Core/Objects/cTypedSingletonFactory.h"
+#include "Core/Objects/tPointer.h"
+
+namespace zebCore {
+
+// The program's side facing the system: it holds the arguments, knows the program's and
+// the working directories, and runs the application (the UI layer's native application
+// runs the event loop between the application's run and exit).
+class cNativeApplication : public cTypedSingletonFactory<cNativeApplication>
+{
+public:
+    ZEB_DECLARE_CLASS(cNativeApplication)
+
+    cNativeApplication();
+    ~cNativeApplication() override;
+
+    virtual cString getApplicationDirectory() = 0;
+    virtual cString getWorkingDirectory() = 0;
+    virtual void setWorkingDirectory(const cString& directory) = 0;
+    virtual cArrayList<cString*>* splitCommandLine(const cString& text) = 0;
+    virtual void handleApplicationEvent() {}
+    virtual const cExitStatus* run();
+    virtual const cExitStatus* exit();
+    virtual bool shouldQuitAfterFailedInitialize() { return false; }
+    virtual void afterRun() {}
+
+    cArrayList<cString*>* getArguments() const { return mArguments.get(); }
+    void setArguments(cArrayList<cString*>* arguments) { mArguments = arguments; }
+
+    // The run sequence: initialise, run, the event loop when run succeeded, exit, and
+    // the end of both singletons. Main thread only.
+    static const cExitStatus* runApplication(cArrayList<cString*>* arguments);
+
+private:
+    zebTypes::tPointer<cArrayList<cString*>> mArguments;
+};
+
+// The native application without a user interface: directories from the system and the
+// splitting of command lines.
+class cDefaultNativeApplication : public cNativeApplication
+{
+public:
+    ZEB_DECLARE_CLASS(cDefaultNativeApplication)
+
+    cString getApplicationDirectory() override;
+    cString getWorkingDirectory() override;
+    void setWorkingDirectory(const cString& directory) override;
+    cArrayList<cString*>* splitCommandLine(const cString& text) override;
+};
+
+// The process entry of both programs: makes the argument list, runs the run sequence,
+// prints the exit status ("%d", no line break) and returns it as the process exit code.
+int start(int argc, char** argv);
+
+} // namespace zebCore

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cObject.h"
+#include "Core/Objects/tPointer.h"
+
+namespace zebCore {
+
+// First in, first out over an observable list, so that others can walk what is queued and
+// follow its list events. Takes no lock: see the thread-safe and waitable queues.
+template <class T>
+class cQueue : public virtual cObject
+{
+public:
+    ZEB_DECLARE_CLASS(cQueue)
+
+    cQueue()
+        : mList(new cArrayList<T>(0))
+    {
+        useStatics();
+    }
+    cQueue(const cQueue&) = delete;
+    cQueue& operator=(const cQueue&) = delete;
+    ~cQueue() override = default;
+
+    // Appends (the list retains the element); false, with nothing queued, when the list
+    // cannot grow.
+    virtual bool push(T element) { return mList->add(element); }
+
+    // The oldest element, or null when none is queued; never waits. The list's reference
+    // goes with it: the element stays valid only while someone else holds it.
+    virtual T pop()
+    {
+        if (mList->size() <= 0)
+            return T();
+        return mList->removeAt(0);
+    }
+
+    // The list itself, not a copy.
+    cArrayList<T>* getList() const { return mList.get(); }
+
+private:
+    // Names the template static so that every queue type in use registers its class.
+    static void useStatics() { (void)ZEB_CLASS; }
+
+    zebTypes::tPointer<cArrayList<T>> mList;
+};
+
+} // namespace zebCore
+
+ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebCore::cQueue<T>), ZEB_FACTORY(zebCore::cQueue<T>), zebCore::cObject)

@@ -1,0 +1,18 @@
+#pragma once
+
+// Forward declarations of the classes in Core/Events.
+
+namespace zebCore {
+class cActivatableObject;
+class cActivatableObjectListener;
+class cEvent;
+class cPropertyChangeEvent;
+class cModifiableChangeEvent;
+class cPropertyChangeListener;
+class cVetoableChangeListener;
+class cModifiableChangeListener;
+class cObservablePropertyListener;
+class cEventProducer;
+template <class T> class cListenerList;
+class cObservablePropertyStore;
+} // namespace zebCore

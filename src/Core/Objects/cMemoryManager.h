@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "Core/Objects/cObject.h"
+
+namespace zebCore {
+
+// One per thread that creates objects. Hands out the memory of objects made with
+// `new`, remembers each block until its object's constructor claims it (that is how
+// a counted object is told from a stack or member object), and keeps the thread's
+// stack of autorelease pools.
+//
+// Each manager is used only by its own thread: nothing here locks except the
+// thread table.
+class cMemoryManager : public cObject
+{
+public:
+    // Threads that may hold a manager at once. Worker threads of the program alone
+    // (initializer, slicing and oblique workers, pool, installer, sharing, models)
+    // can exceed ten, so the table is wider than that; the overflow still throws 1.
+    static constexpr int THREAD_TABLE_CAPACITY = 64;
+    static constexpr int CHUNK_SIZE = 2048;
+
+    static const cClass* ZEB_CLASS;
+    const cClass* getClass() const override;
+
+    // The calling thread's manager, created (with its first pool open) on first use.
+    // Throws the integer 1 when THREAD_TABLE_CAPACITY threads already hold one.
+    static cMemoryManager* getInstance();
+    // The calling thread's manager when it has one, else null; never creates.
+    static cMemoryManager* peekInstance();
+    // At the end of a worker thread: pops its pool, drains, frees its slot and destroys
+    // the manager. Throws 1 from a thread without a manager or from the first (main) slot.
+    static void removeInstance();
+    // Number of threads holding a manager now.
+    static int getInstanceCount();
+
+    void* allocate(std::size_t size);
+    bool claimAllocation(const void* address);
+
+    void autorelease(const cObject* object);
+    void pushPool();
+    void popPool();
+    void drainPools();
+    void recyclePool();
+
+    // Introspection for tests and diagnostics.
+    int getPoolStackTop() const { return mPoolTop; }
+    int getPoolStackCapacity() const { return mPoolCapacity; }
+    bool isPoolOpenAt(int index) const;
+    bool hasPoolAt(int index) const;
+    int getPoolObjectCountAt(int index) const;
+    int getPoolChunkCountAt(int index) const;
+
+    ~cMemoryManager() override;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block);
+
+private:
+    cMemoryManager();
+
+    struct sRecord
+    {
+        std::uintptr_t start;
+        std::uintptr_t end;
+    };
+    struct sPool
+    {
+        const cObject*** chunks;
+        int chunkCapacity;
+        int chunkIndex;
+        int position;
+        bool open;
+    };
+
+    sPool* newPool();
+    void freePool(sPool* pool);
+    static void destroyPool(sPool* pool);
+    void removePoolEntry(int index);
+    bool releasePoolObjects(sPool* pool, bool& pushedFresh);
+
+    sRecord* mRecords = nullptr;
+    int mRecordCapacity = 0;
+    int mLastRecord = -1;
+
+    // One drained pool kept for reuse: every recycle pushes two pools, and a fresh 16 KB
+    // chunk for each would dominate the cost of short-lived objects.
+    sPool* mSparePool = nullptr;
+
+    sPool** mPools = nullptr;
+    int mPoolCapacity = 0;
+    int mPoolTop = -1;
+};
+
+} // namespace zebCore

@@ -1,0 +1,40 @@
+#include "Core/Threads/cRunnable.h"
+
+#include "Core/Values/cBoolean.h"
+#include "Core/Application/cExitStatus.h"
+#include "Core/Threads/cThread.h"
+
+namespace zebCore {
+
+cRunnable::cRunnable()
+    : mExitStatus(cExitStatus::ZEB_EXIT_SUCCESS.get())
+    , mStopFlag(new cBoolean(false))
+{
+}
+
+cRunnable::~cRunnable() = default;
+
+void cRunnable::setExitStatus(const cExitStatus* status)
+{
+    if (status != nullptr)
+        mExitStatus.store(status, std::memory_order_release);
+}
+
+bool cRunnable::setStopFlag(cBoolean* flag)
+{
+    if (flag == nullptr)
+        return false;
+    if (flag != mStopFlag.get())
+        mStopFlag = flag;
+    return true;
+}
+
+bool cRunnable::setThread(cThread* thread)
+{
+    mThread = thread;
+    return true;
+}
+
+} // namespace zebCore
+
+ZEB_DEFINE_CLASS(zebCore::cRunnable, ZEB_NO_FACTORY, zebCore::cObject)

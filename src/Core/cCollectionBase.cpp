@@ -1,3 +1,0 @@
-#include "Core/cCollectionBase.h"
-
-ZEB_DEFINE_CLASS(zebCore::cCollectionBase, ZEB_NO_FACTORY, zebCore::cObject)

@@ -1,3 +1,0 @@
-#include "Core/cQuestion.h"
-
-ZEB_DEFINE_CLASS(zebCore::cQuestion, ZEB_NO_FACTORY, zebCore::cObject)

@@ -1,4 +1,0 @@
-#pragma once
-
-// The selection-list listener lives with the selection list it follows.
-#include "Core/cSelectionList.h"

@@ -1,3 +1,0 @@
-#include "Core/cWaitable.h"
-
-ZEB_DEFINE_CLASS(zebCore::cWaitable, ZEB_NO_FACTORY, zebCore::cObject)

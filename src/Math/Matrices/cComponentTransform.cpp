@@ -1,0 +1,3 @@
+#include "Math/Matrices/cComponentTransform.h"
+
+template class zebMath::cComponentTransform<float>;

@@ -1,0 +1,3 @@
+#include "Math/Matrices/cConcatenatedTransform.h"
+
+template class zebMath::cConcatenatedTransform<float>;

@@ -1,0 +1,8 @@
+#include "Math/Matrices/cMatrix3.h"
+
+namespace zebMath {
+template <>
+const cMatrix3<float> cMatrix3<float>::ZEB_IDENTITY{};
+} // namespace zebMath
+
+template class zebMath::cMatrix3<float>;

@@ -1,0 +1,3 @@
+#include "Math/Rectangles/cBoundedRectangle.h"
+
+template class zebMath::cBoundedRectangle<int>;

@@ -1,0 +1,3 @@
+#include "Math/Rectangles/cBoundedRectangleListener.h"
+
+template class zebMath::cBoundedRectangleListener<int>;

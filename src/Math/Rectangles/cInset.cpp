@@ -1,0 +1,3 @@
+#include "Math/Rectangles/cInset.h"
+
+template class zebMath::cInset<int>;

@@ -1,0 +1,3 @@
+#include "Math/Rectangles/cInsetOutsetController.h"
+
+template class zebMath::cInsetOutsetController<int>;

@@ -1,0 +1,3 @@
+#include "Math/Rectangles/cOutsetController.h"
+
+template class zebMath::cOutsetController<int>;

@@ -1,0 +1,4 @@
+#include "Math/Rectangles/cRectangleListener.h"
+
+template class zebMath::cRectangleListener<int>;
+template class zebMath::cRectangleListener<float>;

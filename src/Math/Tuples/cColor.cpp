@@ -1,0 +1,16 @@
+#include "Math/Tuples/cColor.h"
+
+namespace zebMath {
+template <>
+const cColor4<float> cColor4<float>::ZEB_RED{1.0f, 0.0f, 0.0f, 1.0f};
+template <>
+const cColor4<float> cColor4<float>::ZEB_GREEN{0.0f, 1.0f, 0.0f, 1.0f};
+template <>
+const cColor4<float> cColor4<float>::ZEB_BLUE{0.0f, 0.0f, 1.0f, 1.0f};
+} // namespace zebMath
+
+template class zebMath::cColor3<float>;
+template class zebMath::cColor3<int>;
+template class zebMath::cColor3<unsigned char>;
+template class zebMath::cColor4<float>;
+template class zebMath::cColor4<unsigned char>;

@@ -1,3 +1,0 @@
-#include "Math/cBoundedRectangle.h"
-
-template class zebMath::cBoundedRectangle<int>;

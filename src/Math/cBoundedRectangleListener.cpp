@@ -1,3 +1,0 @@
-#include "Math/cBoundedRectangleListener.h"
-
-template class zebMath::cBoundedRectangleListener<int>;

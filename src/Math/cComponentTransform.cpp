@@ -1,3 +1,0 @@
-#include "Math/cComponentTransform.h"
-
-template class zebMath::cComponentTransform<float>;

@@ -1,3 +1,0 @@
-#include "Math/cConcatenatedTransform.h"
-
-template class zebMath::cConcatenatedTransform<float>;

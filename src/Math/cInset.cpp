@@ -1,3 +1,0 @@
-#include "Math/cInset.h"
-
-template class zebMath::cInset<int>;

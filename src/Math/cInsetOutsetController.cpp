@@ -1,3 +1,0 @@
-#include "Math/cInsetOutsetController.h"
-
-template class zebMath::cInsetOutsetController<int>;

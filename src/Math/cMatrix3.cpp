@@ -1,8 +1,0 @@
-#include "Math/cMatrix3.h"
-
-namespace zebMath {
-template <>
-const cMatrix3<float> cMatrix3<float>::ZEB_IDENTITY{};
-} // namespace zebMath
-
-template class zebMath::cMatrix3<float>;

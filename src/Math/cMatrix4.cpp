@@ -1,3 +1,0 @@
-#include "Math/cMatrix4.h"
-
-template class zebMath::cMatrix4<float>;

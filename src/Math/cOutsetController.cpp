@@ -1,3 +1,0 @@
-#include "Math/cOutsetController.h"
-
-template class zebMath::cOutsetController<int>;

@@ -1,8 +1,0 @@
-#include "Math/cQuaternion.h"
-
-namespace zebMath {
-template <>
-const cQuaternion<float> cQuaternion<float>::ZEB_IDENTITY{};
-} // namespace zebMath
-
-template class zebMath::cQuaternion<float>;

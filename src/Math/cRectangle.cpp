@@ -1,4 +1,0 @@
-#include "Math/cRectangle.h"
-
-template class zebMath::cRectangle<int>;
-template class zebMath::cRectangle<float>;

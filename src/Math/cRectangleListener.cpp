@@ -1,4 +1,0 @@
-#include "Math/cRectangleListener.h"
-
-template class zebMath::cRectangleListener<int>;
-template class zebMath::cRectangleListener<float>;

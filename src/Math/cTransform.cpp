@@ -1,8 +1,0 @@
-#include "Math/cTransform.h"
-
-namespace zebMath {
-template <>
-const cTransform<float> cTransform<float>::ZEB_IDENTITY{};
-} // namespace zebMath
-
-template class zebMath::cTransform<float>;

@@ -1,4 +1,0 @@
-#include "Math/cTupleAggregationController.h"
-
-template class zebMath::cTupleAggregationController<float>;
-template class zebMath::cTupleAggregationController<int>;

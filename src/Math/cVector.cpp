@@ -1,4 +1,0 @@
-#include "Math/cVector.h"
-
-template class zebMath::cVector2<float>;
-template class zebMath::cVector3<float>;

@@ -1,0 +1,8 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Models.
+
+namespace zebUtilities {
+template <class T> class cBoundedRangeModel;
+template <class T> class cBoundedRangeModelListener;
+} // namespace zebUtilities

@@ -1,0 +1,13 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Tasks.
+
+namespace zebUtilities {
+class cTask;
+class cThreadPoolStopSignal;
+class cThreadPoolRunnable;
+class cThreadPool;
+template <class T> class cThreadSafeQueue;
+template <class T> class cWaitableQueue;
+template <class T> class tLazyListenerList;
+} // namespace zebUtilities

@@ -1,0 +1,366 @@
+#include "Utilities/Tasks/cThreadPool.h"
+
+#include "Core/Collections/cCollectionEventType.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Application/cExitStatus.h"
+#include "Core/Collections/cListEvent.h"
+#include "Core/Collections/cListEventListener.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Utilities/Tasks/cTask.h"
+#include "Utilities/Tasks/cThreadSafeQueue.h"
+#include "Utilities/Tasks/cWaitableQueue.h"
+
+namespace zebUtilities {
+
+using zebCore::cArrayList;
+using zebCore::cBoolean;
+using zebCore::cExitStatus;
+using zebCore::cListEvent;
+using zebCore::cMutex;
+using zebCore::cQueue;
+using zebCore::cRunnable;
+using zebCore::cThread;
+using zebTypes::tPointer;
+
+namespace {
+
+using tTaskList = cArrayList<cRunnable*>;
+
+// Held for the scope, also when a listener throws.
+class cHeldMutex
+{
+public:
+    explicit cHeldMutex(cMutex* lock)
+        : mLock(lock)
+    {
+        mLock->lock();
+    }
+    ~cHeldMutex() { mLock->unlock(); }
+    cHeldMutex(const cHeldMutex&) = delete;
+    cHeldMutex& operator=(const cHeldMutex&) = delete;
+
+private:
+    cMutex* mLock;
+};
+
+// An autorelease pool of the calling thread, drained when the scope ends.
+class cPoolScope
+{
+public:
+    cPoolScope()
+        : mManager(zebCore::cMemoryManager::getInstance())
+    {
+        mManager->pushPool();
+    }
+    ~cPoolScope()
+    {
+        mManager->popPool();
+        mManager->drainPools();
+    }
+    cPoolScope(const cPoolScope&) = delete;
+    cPoolScope& operator=(const cPoolScope&) = delete;
+
+private:
+    zebCore::cMemoryManager* mManager;
+};
+
+bool isSource(const zebCore::cEvent* event, const tTaskList* list)
+{
+    return list != nullptr && event->getSource() == static_cast<const zebCore::cEventProducer*>(list);
+}
+
+} // namespace
+
+// --- cThreadPoolControl -------------------------------------------------------------------
+
+// The body of the control thread: starts the workers, waits for all of them and raises the
+// pool's finished flag. It hears the completed tasks list (to report each addition) and, in
+// waiting mode, the pool's queue (to hand later work to the workers) and its own stop flag
+// (to wake idle workers).
+class cThreadPool::cThreadPoolControl : public cRunnable,
+                                        public zebCore::cPropertyChangeListener,
+                                        public zebCore::cListEventListener<cRunnable*>
+{
+public:
+    ZEB_DECLARE_CLASS(cThreadPoolControl)
+
+    explicit cThreadPoolControl(cThreadPool* pool);
+    ~cThreadPoolControl() override;
+
+    bool setStopFlag(cBoolean* flag) override;
+    void run() override;
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+    void listChanging(cListEvent<cRunnable*>*) override {}
+    void listChanged(cListEvent<cRunnable*>* event) override;
+
+    // The pool is going: nothing reaches it from now on.
+    void forgetPool() { mPool.store(nullptr, std::memory_order_release); }
+
+private:
+    void watchStopFlag(cBoolean* flag);
+
+    std::atomic<cThreadPool*> mPool;
+    const bool mWaitForTasks;
+    tPointer<cArrayList<cThread*>> mThreads;
+    tPointer<cQueue<cRunnable*>> mQueue;
+    tPointer<cThreadPoolStopSignal> mStop;
+};
+
+cThreadPool::cThreadPoolControl::cThreadPoolControl(cThreadPool* pool)
+    : mPool(pool)
+    , mWaitForTasks(pool->mWaitForTasks)
+{
+    watchStopFlag(getStopFlag());
+    if (mWaitForTasks) {
+        auto* waitable = new cWaitableQueue<cRunnable*>();
+        mQueue = waitable;
+        tTaskList* queued = pool->mQueue->getList();
+        for (int i = 0; i < queued->size(); ++i)
+            waitable->push(queued->get(i));
+        queued->addListEventListener(this);
+    } else {
+        mQueue = pool->mQueue.get();
+    }
+    pool->mCompletedTasks->addListEventListener(this);
+}
+
+cThreadPool::cThreadPoolControl::~cThreadPoolControl() = default;
+
+void cThreadPool::cThreadPoolControl::watchStopFlag(cBoolean* flag)
+{
+    // The signal is registered first, so that a worker woken by the stop already reads it.
+    mStop = new cThreadPoolStopSignal(flag);
+    if (mWaitForTasks)
+        flag->addPropertyChangeListener(this);
+}
+
+bool cThreadPool::cThreadPoolControl::setStopFlag(cBoolean* flag)
+{
+    cBoolean* old = getStopFlag();
+    if (!cRunnable::setStopFlag(flag))
+        return false;
+    if (flag != old) {
+        if (mWaitForTasks && old != nullptr)
+            old->removePropertyChangeListener(this);
+        watchStopFlag(flag);
+    }
+    return true;
+}
+
+void cThreadPool::cThreadPoolControl::run()
+{
+    cThreadPool* pool = mPool.load(std::memory_order_acquire);
+    if (pool == nullptr)
+        return;
+    // What this thread makes goes before the run ends, so that nothing of the run is let go
+    // of on this thread after join has returned to the pool's owner.
+    cPoolScope scope;
+    tPointer<cMutex> completionLock(new cMutex());
+    mThreads = new cArrayList<cThread*>(0);
+    for (int i = 0; i < pool->mThreadCount; ++i) {
+        auto* worker = new cThreadPoolRunnable(mQueue.get(), pool->mCompletedTasks.get(), completionLock.get(),
+                                               mStop.get());
+        auto* thread = new cThread(worker);
+        mThreads->add(thread);
+        thread->start();
+    }
+    for (int i = 0; i < mThreads->size(); ++i)
+        mThreads->get(i)->join();
+    // Held across the change: a listener may let go of the pool.
+    tPointer<cBoolean> finished(pool->mFinishedFlag.get());
+    finished->set(true);
+}
+
+void cThreadPool::cThreadPoolControl::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    cBoolean* flag = getStopFlag();
+    if (event == nullptr || event->getSource() != static_cast<zebCore::cEventProducer*>(flag) || !flag->get())
+        return;
+    if (auto* waitable = dynamic_cast<cWaitableQueue<cRunnable*>*>(mQueue.get()))
+        waitable->close();
+}
+
+void cThreadPool::cThreadPoolControl::listChanged(cListEvent<cRunnable*>* event)
+{
+    cThreadPool* pool = mPool.load(std::memory_order_acquire);
+    if (pool == nullptr || event == nullptr || event->getType() != zebCore::cCollectionEventType::ADD.get())
+        return;
+    const int from = event->getFromIndex();
+    const int to = event->getToIndex();
+    if (isSource(event, pool->mCompletedTasks.get())) {
+        tTaskList* completed = pool->mCompletedTasks.get();
+        for (int i = from; i <= to; ++i)
+            pool->reportCompletedTask(completed->get(i));
+    } else if (mWaitForTasks && isSource(event, pool->mQueue->getList())) {
+        tTaskList* queued = pool->mQueue->getList();
+        for (int i = from; i <= to; ++i) {
+            cRunnable* task = queued->get(i);
+            pool->mTasks->add(task);
+            mQueue->push(task);
+        }
+    }
+}
+
+// --- cThreadPoolStopSignal ----------------------------------------------------------------
+
+cThreadPoolStopSignal::cThreadPoolStopSignal(cBoolean* flag)
+    : mFlag(flag)
+    , mSet(flag != nullptr && flag->get())
+{
+    if (flag != nullptr)
+        flag->addPropertyChangeListener(this);
+}
+
+// The flag's listener list drops this signal by itself.
+cThreadPoolStopSignal::~cThreadPoolStopSignal() = default;
+
+void cThreadPoolStopSignal::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    // On the thread that changed the flag: the one thread that may read it now.
+    if (event != nullptr && mFlag && event->getSource() == static_cast<zebCore::cEventProducer*>(mFlag.get()))
+        mSet.store(mFlag->get(), std::memory_order_release);
+}
+
+// --- cThreadPoolRunnable ------------------------------------------------------------------
+
+cThreadPoolRunnable::cThreadPoolRunnable(cQueue<cRunnable*>* queue, tTaskList* completedTasks, cMutex* completionLock,
+                                         cThreadPoolStopSignal* stop)
+    : mQueue(queue)
+    , mCompletedTasks(completedTasks)
+    , mCompletionLock(completionLock)
+    , mStop(stop)
+{
+}
+
+cThreadPoolRunnable::~cThreadPoolRunnable() = default;
+
+bool cThreadPoolRunnable::isStopRequested() const
+{
+    if (mStop)
+        return mStop->isSet();
+    const cBoolean* flag = getStopFlag();
+    return flag != nullptr && flag->get();
+}
+
+void cThreadPoolRunnable::run()
+{
+    cQueue<cRunnable*>* queue = mQueue.get();
+    if (queue == nullptr) {
+        setExitStatus(cExitStatus::ZEB_EXIT_ERROR.get());
+        return;
+    }
+    if (mStop && mStop->getFlag() != nullptr)
+        setStopFlag(mStop->getFlag());
+    cPoolScope workerScope;
+    // A stop asked for before this worker got going takes no task out of the queue.
+    cRunnable* task = isStopRequested() ? nullptr : queue->pop();
+    while (task != nullptr) {
+        if (isStopRequested())
+            break;
+        {
+            // What the task let go of is released now, on this thread.
+            cPoolScope taskScope;
+            task->setThread(getThread());
+            task->setStopFlag(getStopFlag());
+            task->run();
+            if (task->getExitStatus() == cExitStatus::ZEB_EXIT_SUCCESS.get() && mCompletedTasks) {
+                cHeldMutex held(mCompletionLock.get());
+                mCompletedTasks->add(task);
+            }
+        }
+        if (isStopRequested())
+            break;
+        task = queue->pop();
+    }
+    setExitStatus(cExitStatus::ZEB_EXIT_SUCCESS.get());
+}
+
+// --- cThreadPool --------------------------------------------------------------------------
+
+cThreadPool::cThreadPool()
+    : cThreadPool(1, false)
+{
+}
+
+cThreadPool::cThreadPool(const int& threadCount, const bool& postTaskStates)
+    : mQueue(new cThreadSafeQueue<cRunnable*>())
+    , mPostTaskStates(postTaskStates)
+    , mFinishedFlag(new cBoolean(false))
+    , mThreadCount(threadCount < 1 ? 1 : threadCount)
+{
+}
+
+cThreadPool::~cThreadPool()
+{
+    tPointer<cThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(mControlLock);
+        thread = mControlThread.get();
+    }
+    if (!thread)
+        return;
+    // What letting go of the control thread would do anyway (stop and wait), done while every
+    // member is still here; then the control forgets the pool, which may outlive it.
+    thread->requestStop();
+    thread->join();
+    if (auto* control = dynamic_cast<cThreadPoolControl*>(thread->getRunnable()))
+        control->forgetPool();
+}
+
+void cThreadPool::start(const bool& waitForTasks)
+{
+    std::lock_guard<std::mutex> lock(mControlLock);
+    if (mControlThread)
+        return;
+    mWaitForTasks = waitForTasks;
+    mCompletedTasks = new tTaskList(0);
+    mTasks = new tTaskList(0);
+    mTasks->addAll(mQueue->getList());
+    mFinishedFlag->set(false);
+    auto* thread = new cThread(new cThreadPoolControl(this));
+    mControlThread = thread;
+    // Clears the shared stop flag: the one time it is cleared in a run.
+    thread->start();
+}
+
+void cThreadPool::requestStop()
+{
+    std::lock_guard<std::mutex> lock(mControlLock);
+    if (mControlThread)
+        mControlThread->requestStop();
+}
+
+void cThreadPool::join()
+{
+    tPointer<cThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(mControlLock);
+        thread = mControlThread.get();
+    }
+    if (thread)
+        thread->join();
+}
+
+void cThreadPool::reportCompletedTask(cRunnable* task)
+{
+    if (task == nullptr)
+        return;
+    auto report = [this, task](cTaskStateEventProducer* producer) {
+        if (mPostTaskStates)
+            producer->postTaskStateChanged(task);
+        else
+            producer->fireTaskStateChanged(task);
+    };
+    if (task->isInstanceOf(cTask::ZEB_CLASS))
+        if (auto* own = dynamic_cast<cTask*>(task))
+            report(own);
+    report(this);
+}
+
+} // namespace zebUtilities
+
+ZEB_DEFINE_CLASS(zebUtilities::cThreadPoolStopSignal, ZEB_NO_FACTORY, zebCore::cPropertyChangeListener)
+ZEB_DEFINE_CLASS(zebUtilities::cThreadPoolRunnable, ZEB_NO_FACTORY, zebCore::cRunnable)
+ZEB_DEFINE_CLASS(zebUtilities::cThreadPool, ZEB_FACTORY(zebUtilities::cThreadPool), zebCore::cObject)
+ZEB_DEFINE_CLASS(zebUtilities::cThreadPool::cThreadPoolControl, ZEB_NO_FACTORY, zebCore::cRunnable,
+                 zebCore::cPropertyChangeListener, zebCore::cListEventListener<zebCore::cRunnable*>)

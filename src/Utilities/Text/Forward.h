@@ -1,0 +1,7 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Text.
+
+namespace zebUtilities {
+class cMLParser;
+} // namespace zebUtilities

@@ -1,0 +1,150 @@
+#include "Utilities/Timers/cNativeTimer.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+
+#include "Utilities/Timers/cTimer.h"
+
+namespace zebUtilities {
+
+namespace {
+
+constexpr long long UNTIL_STOPPED = -1;
+
+// Receives the ticks of the run-loop timer and passes them on: the native timer counts,
+// then the timer tells its listeners. The run-loop timer holds it, so it lives exactly as
+// long as that timer.
+class cMacTimerTarget
+{
+public:
+    cMacTimerTarget(cNativeTimer* nativeTimer, cTimer* timer)
+        : mNativeTimer(nativeTimer)
+        , mTimer(timer)
+    {
+    }
+
+    void fireTimerEvent()
+    {
+        mNativeTimer->tick();
+        mTimer->fireTimerEvent();
+    }
+
+private:
+    cNativeTimer* mNativeTimer;
+    cTimer* mTimer;
+};
+
+} // namespace
+
+struct cNativeTimer::LoopHandle
+{
+    std::mutex mutex;
+    zebPlatform::RunLoop* loop; // null once the thread has ended
+};
+
+std::shared_ptr<cNativeTimer::LoopHandle> cNativeTimer::currentLoopHandle()
+{
+    // Made after the thread's loop, so it goes before it when the thread ends: a timer
+    // started here and never stopped then finds no loop, instead of one that is gone.
+    struct Holder
+    {
+        std::shared_ptr<LoopHandle> handle;
+        ~Holder()
+        {
+            std::lock_guard<std::mutex> lock(handle->mutex);
+            handle->loop = nullptr;
+        }
+    };
+    thread_local Holder holder{std::shared_ptr<LoopHandle>(new LoopHandle{{}, &zebPlatform::RunLoop::current()})};
+    return holder.handle;
+}
+
+cNativeTimer::cNativeTimer(cTimer* timer)
+{
+    setTimer(timer);
+    listenToDelay(true);
+    listenToPeriod(true);
+}
+
+cNativeTimer::~cNativeTimer()
+{
+    invalidate();
+}
+
+void cNativeTimer::start()
+{
+    cTimer* timer = getTimer();
+    if (isRunning() || timer == nullptr)
+        return;
+    invalidate();
+    auto target = std::make_shared<cMacTimerTarget>(this, timer);
+    mLoop = currentLoopHandle();
+    const std::chrono::milliseconds interval(timer->getDelay()->get());
+    std::lock_guard<std::mutex> lock(mLoop->mutex);
+    mSystemTimer = mLoop->loop->addTimer(interval, true, [target] { target->fireTimerEvent(); });
+}
+
+void cNativeTimer::stop()
+{
+    if (isRunning())
+        invalidate();
+}
+
+bool cNativeTimer::isRunning() const
+{
+    if (mSystemTimer == 0)
+        return false;
+    std::lock_guard<std::mutex> lock(mLoop->mutex);
+    return mLoop->loop != nullptr && mLoop->loop->isTimerValid(mSystemTimer);
+}
+
+void cNativeTimer::invalidate()
+{
+    if (mSystemTimer != 0) {
+        std::lock_guard<std::mutex> lock(mLoop->mutex);
+        if (mLoop->loop != nullptr)
+            mLoop->loop->cancelTimer(mSystemTimer);
+    }
+    mSystemTimer = 0;
+    mLoop = nullptr;
+    mElapsed = 0;
+}
+
+void cNativeTimer::tick()
+{
+    if (mSystemTimer == 0)
+        return;
+    cTimer* timer = getTimer();
+    if (isRunning() && timer != nullptr) {
+        const long long period = timer->getPeriod()->get();
+        if (period == UNTIL_STOPPED)
+            return;
+        mElapsed += timer->getDelay()->get();
+        if (mElapsed <= period)
+            return;
+    }
+    invalidate();
+}
+
+void cNativeTimer::delayChanged(zebCore::cPropertyChangeEvent*)
+{
+    if (!isRunning())
+        return;
+    stop();
+    start();
+}
+
+void cNativeTimer::periodChanged(zebCore::cPropertyChangeEvent*)
+{
+    cTimer* timer = getTimer();
+    if (!isRunning() || timer == nullptr)
+        return;
+    const long long period = timer->getPeriod()->get();
+    if (period != UNTIL_STOPPED && mElapsed > period)
+        stop();
+}
+
+} // namespace zebUtilities
+
+ZEB_DEFINE_CLASS(zebUtilities::cNativeTimer, ZEB_NO_FACTORY, zebCore::cObject, zebUtilities::cTimerListener)

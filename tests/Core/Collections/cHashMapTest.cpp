@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Core/Objects/cClass.h"
+#include "Core/Collections/cHashMap.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Text/cString.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Objects/tSoftPointer.h"
+
+#include "Core/support/ContainerTestSupport.h"
+
+using namespace zebCore;
+using namespace containerTest;
+using zebTypes::tPointer;
+using zebTypes::tSoftPointer;
+
+namespace {
+
+using tMap = cHashMap<const cKey*, cItem*>;
+using tEntry = tMap::cEntry;
+
+class HashMapTest : public cPoolTest
+{
+protected:
+    static const cKey* key(int hash, int id, int tag = 0) { return new cKey(hash, id, tag); }
+
+    // The table as key ids by slot (-1 for an empty slot).
+    template <class M>
+    static std::vector<int> layout(const M* map)
+    {
+        std::vector<int> ids;
+        for (int slot = 0; slot < map->getCapacity(); ++slot) {
+            const cKey* found = nullptr;
+            for (cIterator<const cKey*> it = map->keySet()->begin(); it != map->keySet()->end(); it.next())
+                if (map->findSlot(it.current()) == slot)
+                    found = it.current();
+            ids.push_back(found != nullptr ? found->mId : -1);
+        }
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(HashMapTest, PutGetAndReplaceKeepTheKeyAndValueSetsCurrent)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    auto* one = new cItem(1);
+    auto* two = new cItem(2);
+    const cKey* a = key(1, 1);
+    EXPECT_EQ(map->put(a, one), nullptr);
+    EXPECT_EQ(map->put(key(2, 2), two), nullptr);
+    EXPECT_EQ(map->getSize()->get(), 2);
+    EXPECT_EQ(map->get(key(1, 1)), one); // found through an equal key
+    EXPECT_TRUE(map->containsKey(key(2, 2)));
+    EXPECT_FALSE(map->containsKey(key(3, 3)));
+    EXPECT_EQ(map->get(key(3, 3)), nullptr);
+    EXPECT_TRUE(map->containsValue(one));
+
+    // Replacing: the entry keeps its key; the key set holds the key given now.
+    auto* three = new cItem(3);
+    const cKey* again = key(1, 1);
+    EXPECT_EQ(map->put(again, three), one);
+    EXPECT_EQ(map->getSize()->get(), 2);
+    EXPECT_EQ(map->get(a), three);
+    EXPECT_TRUE(map->keySet()->contains(a));
+    EXPECT_EQ(walk<const cKey*>(map->keySet()).size(), 2u);
+    EXPECT_FALSE(map->containsValue(one));
+    EXPECT_TRUE(map->containsValue(three));
+    tEntry* entry = nullptr;
+    for (cIterator<const tEntry*> it = map->entrySet()->begin(); it != map->entrySet()->end(); it.next())
+        if (it.current()->getValue() == three)
+            entry = const_cast<tEntry*>(it.current());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getKey(), a);
+}
+
+TEST_F(HashMapTest, NullKeysAreRefusedAndNullValuesAreKept)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    EXPECT_EQ(map->put(nullptr, new cItem()), nullptr);
+    EXPECT_EQ(map->getSize()->get(), 0);
+    EXPECT_FALSE(map->containsKey(nullptr));
+    EXPECT_EQ(map->get(nullptr), nullptr);
+    EXPECT_EQ(map->remove(nullptr), nullptr);
+    EXPECT_EQ(map->put(key(1, 1), nullptr), nullptr);
+    EXPECT_TRUE(map->containsKey(key(1, 1)));
+    EXPECT_TRUE(map->containsValue(nullptr));
+}
+
+TEST_F(HashMapTest, TableGrowsAndProbesAsTheHashSetDoes)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    EXPECT_EQ(map->getCapacity(), 1);
+    const int expected[] = {3, 7, 7, 7, 15, 15};
+    for (int i = 0; i < 6; ++i) {
+        map->put(key(i, i), nullptr);
+        EXPECT_EQ(map->getCapacity(), expected[i]) << "after put " << i + 1;
+    }
+    tPointer<tMap> colliding(new tMap(7, 1.0f));
+    colliding->put(key(3, 1), nullptr);
+    colliding->put(key(10, 2), nullptr);
+    colliding->put(key(6, 3), nullptr);
+    colliding->put(key(6, 4), nullptr);
+    EXPECT_EQ(layout(colliding.get()), (std::vector<int>{4, -1, -1, 1, 2, -1, 3}));
+}
+
+TEST_F(HashMapTest, RemoveClosesTheProbeRunAndAnswersTheValue)
+{
+    tPointer<tMap> map(new tMap(7, 1.0f));
+    auto* first = new cItem(41);
+    map->put(key(3, 1), first);
+    map->put(key(3, 2), new cItem(42));
+    map->put(key(5, 3), new cItem(43));
+    map->put(key(3, 4), new cItem(44));
+    manager->recyclePool(); // the map holds the only references now
+    EXPECT_EQ(layout(map.get()), (std::vector<int>{-1, -1, -1, 1, 2, 3, 4}));
+    cItem* removed = map->remove(key(3, 1));
+    EXPECT_EQ(removed, first);
+    // The answer stays usable until the pool drains.
+    EXPECT_FALSE(wasDestroyed(41));
+    EXPECT_EQ(removed->mTag, 41);
+    EXPECT_EQ(layout(map.get()), (std::vector<int>{-1, -1, -1, 2, 4, 3, -1}));
+    EXPECT_EQ(map->getSize()->get(), 3);
+    for (int id : {2, 3, 4})
+        EXPECT_TRUE(map->containsKey(key(id == 3 ? 5 : 3, id))) << id;
+    EXPECT_FALSE(map->containsValue(first));
+    EXPECT_FALSE(map->keySet()->contains(key(3, 1)));
+    EXPECT_EQ(map->remove(key(3, 1)), nullptr);
+    manager->recyclePool();
+    EXPECT_TRUE(wasDestroyed(41));
+}
+
+TEST_F(HashMapTest, AValueUnderTwoKeysStaysUntilTheLastKeyLetsGoOfIt)
+{
+    struct sCase
+    {
+        const char* name;
+        bool replaceFirst; // the first key gets another value instead of being removed
+    } cases[] = {{"removed", false}, {"replaced", true}};
+    for (const sCase& c : cases) {
+        tPointer<tMap> map(new tMap(0, 0.75f));
+        auto* shared = new cItem(51);
+        auto* other = new cItem(52);
+        map->put(key(1, 1), shared);
+        map->put(key(2, 2), shared);
+        EXPECT_EQ(walk<cItem*>(map->values()), (std::vector<cItem*>{shared})) << c.name;
+        if (c.replaceFirst)
+            map->put(key(1, 1), other);
+        else
+            map->remove(key(1, 1));
+        EXPECT_TRUE(map->containsValue(shared)) << c.name;
+        EXPECT_TRUE(map->values()->contains(shared)) << c.name;
+        EXPECT_EQ(map->get(key(2, 2)), shared) << c.name;
+        map->remove(key(2, 2));
+        EXPECT_FALSE(map->containsValue(shared)) << c.name;
+        EXPECT_FALSE(map->values()->contains(shared)) << c.name;
+        EXPECT_EQ(map->containsValue(other), c.replaceFirst) << c.name;
+    }
+}
+
+TEST_F(HashMapTest, EqualValuesCountAsOneValue)
+{
+    using tKeyMap = cHashMap<const cKey*, const cKey*>;
+    tPointer<tKeyMap> map(new tKeyMap(0, 0.75f));
+    map->put(key(1, 1), key(9, 100));
+    map->put(key(2, 2), key(9, 100)); // another object, equal to the first value
+    EXPECT_EQ(map->values()->getSize()->get(), 1);
+    map->remove(key(1, 1));
+    EXPECT_TRUE(map->containsValue(key(9, 100)));
+    map->remove(key(2, 2));
+    EXPECT_FALSE(map->containsValue(key(9, 100)));
+    EXPECT_EQ(map->values()->getSize()->get(), 0);
+}
+
+TEST_F(HashMapTest, EntrySetIsBuiltOnDemandAndHeldOnlyWeakly)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    auto* one = new cItem(1);
+    map->put(key(1, 1), one);
+    map->put(key(2, 2), new cItem(2));
+    tSoftPointer<tMap::tEntrySet> first(map->entrySet());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.get(), map->entrySet()); // alive: the same set
+    EXPECT_EQ(first->getSize()->get(), 2);
+    // Kept current while it lives.
+    map->put(key(3, 3), new cItem(3));
+    EXPECT_EQ(first->getSize()->get(), 3);
+    map->remove(key(3, 3));
+    EXPECT_EQ(first->getSize()->get(), 2);
+    auto* held = dynamic_cast<cHashSet<const tEntry*>*>(first.get());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->getCapacity(), 100);
+
+    // Nobody holds it: it goes with the pool, and the next call builds a new one.
+    manager->recyclePool();
+    EXPECT_FALSE(first);
+    tMap::tEntrySet* second = map->entrySet();
+    ASSERT_NE(second, nullptr);
+    std::vector<cItem*> values;
+    for (const tEntry* entry : walk<const tEntry*>(second))
+        values.push_back(entry->getValue());
+    EXPECT_EQ(values.size(), 2u);
+    EXPECT_NE(std::find(values.begin(), values.end(), one), values.end());
+}
+
+TEST_F(HashMapTest, ClearEmptiesTheMapAndItsSetsAndReleasesTheEntries)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    map->put(key(1, 1, 61), new cItem(71));
+    map->put(key(2, 2, 62), new cItem(72));
+    tPointer<tMap::tEntrySet> entries(map->entrySet());
+    manager->recyclePool();
+    map->clear();
+    EXPECT_EQ(map->getSize()->get(), 0);
+    EXPECT_EQ(map->keySet()->getSize()->get(), 0);
+    EXPECT_EQ(map->values()->getSize()->get(), 0);
+    EXPECT_EQ(entries->getSize()->get(), 0);
+    EXPECT_FALSE(map->containsKey(key(1, 1)));
+    // The sets hand what they held to the pool: everything goes at the next drain.
+    manager->recyclePool();
+    for (int tag : {61, 62, 71, 72})
+        EXPECT_TRUE(wasDestroyed(tag)) << tag;
+    map->put(key(1, 1), nullptr);
+    EXPECT_EQ(map->getSize()->get(), 1);
+}
+
+TEST_F(HashMapTest, PutAllCopiesEveryEntryOfTheOther)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    tPointer<tMap> other(new tMap(0, 0.75f));
+    auto* one = new cItem(1);
+    auto* two = new cItem(2);
+    map->put(key(1, 1), new cItem(0));
+    other->put(key(1, 1), one);
+    other->put(key(2, 2), two);
+    EXPECT_TRUE(map->putAll(other));
+    EXPECT_EQ(map->getSize()->get(), 2);
+    EXPECT_EQ(map->get(key(1, 1)), one);
+    EXPECT_EQ(map->get(key(2, 2)), two);
+    EXPECT_TRUE(map->putAll(map));
+    EXPECT_EQ(map->getSize()->get(), 2);
+    EXPECT_FALSE(map->putAll(nullptr));
+}
+
+TEST_F(HashMapTest, KeysAndValuesAreRetainedWhileMapped)
+{
+    {
+        tPointer<tMap> map(new tMap(0, 0.75f));
+        map->put(key(1, 1, 81), new cItem(82));
+        manager->recyclePool();
+        EXPECT_FALSE(wasDestroyed(81));
+        EXPECT_FALSE(wasDestroyed(82));
+    }
+    manager->recyclePool();
+    EXPECT_TRUE(wasDestroyed(81));
+    EXPECT_TRUE(wasDestroyed(82));
+}
+
+TEST_F(HashMapTest, StringKeysAreFoundByTheirEquals)
+{
+    using tStringMap = cHashMap<cString*, cItem*>;
+    tPointer<tStringMap> map(new tStringMap(100, 0.75f));
+    auto* item = new cItem(1);
+    auto* alpha = new cString("alpha");
+    map->put(alpha, item);
+    map->put(new cString("beta"), new cItem(2));
+    EXPECT_EQ(map->get(alpha), item);
+    cString absent("gamma");
+    EXPECT_EQ(map->get(&absent), nullptr);
+    EXPECT_TRUE(map->getClass()->isKindOf(cMap<cString*, cItem*>::ZEB_CLASS));
+}
+
+TEST(HashMapStringKeys, EqualTextsAreOneKeyWhateverObjectsHoldThem)
+{
+    auto* map = new zebCore::cHashMap<zebCore::cString*, zebCore::cString*>(100, 0.75f);
+    map->put(new zebCore::cString("verbose"), new zebCore::cString("1"));
+    zebCore::cString lookedUp("verbose");
+    ASSERT_NE(map->get(&lookedUp), nullptr);
+    EXPECT_EQ(map->get(&lookedUp)->toStdString(), "1");
+    zebCore::cString otherCase("Verbose"); // same hash, other text: another key
+    EXPECT_EQ(map->get(&otherCase), nullptr);
+    map->put(new zebCore::cString("verbose"), new zebCore::cString("2"));
+    EXPECT_EQ(map->size(), 1);
+    EXPECT_EQ(map->get(&lookedUp)->toStdString(), "2");
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+}

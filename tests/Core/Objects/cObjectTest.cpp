@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cObject.h"
+
+using namespace zebCore;
+
+namespace {
+
+// Records every destruction, in order, by tag.
+std::vector<int>& destroyed()
+{
+    static std::vector<int> log;
+    return log;
+}
+
+class cTracked : public virtual cObject
+{
+public:
+    explicit cTracked(int tag = 0)
+        : mTag(tag)
+    {
+    }
+    ~cTracked() override { destroyed().push_back(mTag); }
+    int mTag;
+};
+
+class cRecordingListener : public cObjectListener
+{
+public:
+    explicit cRecordingListener(std::vector<int>* log, int tag)
+        : mLog(log)
+        , mTag(tag)
+    {
+    }
+    void objectReleased(cObject* object) override
+    {
+        mLog->push_back(mTag);
+        if (mRemoveSelf)
+            object->removeObjectListener(this);
+    }
+    std::vector<int>* mLog;
+    int mTag;
+    bool mRemoveSelf = false;
+};
+
+// Creates one more object from its destructor.
+class cSpawner : public virtual cObject
+{
+public:
+    ~cSpawner() override { new cTracked(99); }
+};
+
+class ObjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manager = cMemoryManager::getInstance();
+        manager->recyclePool();
+        destroyed().clear();
+    }
+    cMemoryManager* manager = nullptr;
+};
+
+} // namespace
+
+TEST_F(ObjectTest, NewObjectIsCountedAndDiesAtNextRecycle)
+{
+    auto* object = new cTracked(1);
+    EXPECT_EQ(object->getRetainCount(), 1);
+    EXPECT_TRUE(object->isCounted());
+    manager->drainPools(); // the open pool on top is untouched
+    EXPECT_TRUE(destroyed().empty());
+    manager->recyclePool();
+    EXPECT_EQ(destroyed(), std::vector<int>{1});
+}
+
+TEST_F(ObjectTest, RetainedObjectSurvivesDrainUntilReleased)
+{
+    auto* object = new cTracked(2);
+    object->retain();
+    manager->recyclePool();
+    EXPECT_TRUE(destroyed().empty());
+    EXPECT_EQ(object->getRetainCount(), 1);
+    object->release();
+    EXPECT_EQ(destroyed(), std::vector<int>{2});
+}
+
+TEST_F(ObjectTest, StackAndMemberObjectsAreNotCounted)
+{
+    struct cHolder : public virtual cObject
+    {
+        cTracked member{3};
+    };
+    std::vector<int> log;
+    cRecordingListener listener(&log, 7);
+    {
+        cTracked onStack(4);
+        auto* holder = new cHolder();
+        EXPECT_EQ(onStack.getRetainCount(), cObject::NOT_COUNTED);
+        EXPECT_EQ(holder->member.getRetainCount(), cObject::NOT_COUNTED);
+        EXPECT_EQ(holder->getRetainCount(), 1);
+        onStack.retain();
+        onStack.release();
+        onStack.release();
+        EXPECT_EQ(onStack.getRetainCount(), cObject::NOT_COUNTED);
+        onStack.addObjectListener(&listener);
+        EXPECT_TRUE(destroyed().empty());
+    }
+    // The stack object told its listener from its destructor.
+    EXPECT_EQ(log, std::vector<int>{7});
+    EXPECT_EQ(destroyed(), std::vector<int>{4});
+    manager->recyclePool();
+    EXPECT_EQ(destroyed(), (std::vector<int>{4, 3}));
+}
+
+TEST_F(ObjectTest, ListenersAreToldLastAddedFirstAndMayRemoveThemselves)
+{
+    std::vector<int> log;
+    cRecordingListener a(&log, 1), b(&log, 2), c(&log, 3);
+    b.mRemoveSelf = true;
+    c.mRemoveSelf = true;
+    auto* object = new cTracked(5);
+    object->addObjectListener(&a);
+    object->addObjectListener(&b);
+    object->addObjectListener(&c);
+    object->removeObjectListener(&a);
+    object->addObjectListener(&a);
+    manager->recyclePool();
+    EXPECT_EQ(log, (std::vector<int>{1, 3, 2}));
+}
+
+TEST_F(ObjectTest, DestructorAutoreleasesAreCaughtByTheSameDrain)
+{
+    new cSpawner();
+    manager->recyclePool();
+    EXPECT_EQ(destroyed(), std::vector<int>{99});
+    EXPECT_EQ(manager->getPoolObjectCountAt(manager->getPoolStackTop()), 0);
+}
+
+TEST_F(ObjectTest, PoolOverflowUsesASecondChunkAndDrainsNewestFirst)
+{
+    const int top = manager->getPoolStackTop();
+    for (int i = 0; i < 2049; ++i)
+        new cTracked(i);
+    EXPECT_EQ(manager->getPoolChunkCountAt(top), 2);
+    EXPECT_EQ(manager->getPoolObjectCountAt(top), 2049);
+    manager->recyclePool();
+    ASSERT_EQ(destroyed().size(), 2049u);
+    EXPECT_EQ(destroyed().front(), 2048);
+    EXPECT_EQ(destroyed().back(), 0);
+}
+
+TEST_F(ObjectTest, PoppingTwiceAndPushingOnceStacksTheNewPoolAboveTheClosedOnes)
+{
+    const int base = manager->getPoolStackTop();
+    manager->pushPool();
+    new cTracked(10);
+    manager->pushPool();
+    new cTracked(11);
+    manager->popPool();
+    manager->popPool();
+    EXPECT_EQ(manager->getPoolStackTop(), base);
+    manager->pushPool();
+    EXPECT_EQ(manager->getPoolStackTop(), base + 3);
+    new cTracked(12);
+    manager->drainPools();
+    EXPECT_EQ(destroyed(), (std::vector<int>{11, 10}));
+    EXPECT_EQ(manager->getPoolStackTop(), base + 1);
+    EXPECT_TRUE(manager->isPoolOpenAt(base + 1));
+    EXPECT_FALSE(manager->hasPoolAt(base + 2));
+    manager->popPool();
+    manager->drainPools();
+    EXPECT_EQ(destroyed(), (std::vector<int>{11, 10, 12}));
+}
+
+TEST_F(ObjectTest, ThreadTableOverflowThrowsTheInteger1)
+{
+    const int free = cMemoryManager::THREAD_TABLE_CAPACITY - cMemoryManager::getInstanceCount();
+    std::vector<std::thread> threads;
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    int ready = 0;
+    // Fill every free slot with a thread that holds its manager until told to go.
+    for (int i = 0; i < free; ++i) {
+        threads.emplace_back([&] {
+            new cTracked(-1);
+            std::unique_lock<std::mutex> lock(m);
+            ++ready;
+            cv.notify_all();
+            cv.wait(lock, [&] { return release; });
+            lock.unlock();
+            cMemoryManager::removeInstance();
+        });
+    }
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return ready == free; });
+    }
+    int thrown = 0;
+    std::thread extra([&] {
+        try {
+            new cTracked(-2);
+        } catch (int code) {
+            thrown = code;
+        }
+    });
+    extra.join();
+    EXPECT_EQ(thrown, 1);
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(cMemoryManager::getInstanceCount(), cMemoryManager::THREAD_TABLE_CAPACITY - free);
+}
+
+TEST_F(ObjectTest, RemoveInstanceRefusesTheMainThreadAndThreadsWithoutManager)
+{
+    EXPECT_THROW(cMemoryManager::removeInstance(), int);
+    int thrown = 0;
+    std::thread worker([&] {
+        try {
+            cMemoryManager::removeInstance();
+        } catch (int code) {
+            thrown = code;
+        }
+    });
+    worker.join();
+    EXPECT_EQ(thrown, 1);
+}
+
+TEST_F(ObjectTest, WorkerThreadObjectsDieWithItsManager)
+{
+    std::thread worker([] {
+        new cTracked(21);
+        cMemoryManager::removeInstance();
+    });
+    worker.join();
+    EXPECT_EQ(destroyed(), std::vector<int>{21});
+}
+
+TEST_F(ObjectTest, TextAndIdentity)
+{
+    cTracked a, b;
+    EXPECT_TRUE(a.equals(&a));
+    EXPECT_FALSE(a.equals(&b));
+    EXPECT_EQ(cObjectBase().toString().toStdString(), "zebCore::cObjectBase");
+    EXPECT_EQ(cObject::ZEB_CLASS->getShortName().toStdString(), "cObject");
+}
