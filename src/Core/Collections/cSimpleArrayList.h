@@ -7,7 +7,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Collections/cIterator.h"
-#include "Core/Threads/cMutex.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Core/Values/cNumber.h"
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
@@ -95,7 +95,7 @@ public:
 
     virtual bool add(const T& value)
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         if (!guard.locked() || !ensureCapacity(1))
             return false;
         mValues[mCount++] = value;
@@ -105,7 +105,7 @@ public:
 
     virtual bool insert(const int& index, const T& value)
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         if (!guard.locked() || index < 0 || index > mCount || !ensureCapacity(1))
             return false;
         if (index < mCount)
@@ -125,7 +125,7 @@ public:
         std::vector<T> values;
         if (!other->copyValues(values))
             return false;
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         const int n = static_cast<int>(values.size());
         if (!guard.locked() || !ensureCapacity(n))
             return false;
@@ -139,7 +139,7 @@ public:
     // Removes the first equal value.
     virtual bool remove(const T& value)
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         if (!guard.locked())
             return false;
         for (int i = 0; i < mCount; ++i)
@@ -150,13 +150,13 @@ public:
 
     virtual bool removeAt(const int& index)
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         return guard.locked() && removeAtLocked(index);
     }
 
     virtual bool set(const int& index, const T& value)
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         if (!guard.locked() || index < 0 || index >= mCount)
             return false;
         mValues[index] = value;
@@ -169,7 +169,7 @@ public:
     // Beyond the end: with extend the list grows to index + 1, the new room filled with `fill`.
     virtual bool set(const int& index, const T& value, const bool& extend, const T& fill)
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         if (!guard.locked() || index < 0)
             return false;
         if (index < mCount) {
@@ -193,12 +193,12 @@ public:
     cNumber<int>* getSize() const { return mSize.get(); }
     int size() const
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         return guard.locked() ? mCount : 0;
     }
     int getCapacity() const
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         return guard.locked() ? mCapacity : 0;
     }
     bool getFlag() const { return mFlag; }
@@ -206,37 +206,17 @@ public:
 private:
     friend class cSimpleArrayListIterator<T>;
 
-    struct sGuard
-    {
-        explicit sGuard(const cSimpleArrayList& list)
-            : mLock(list.mLock.get())
-            , mLocked(mLock != nullptr && mLock->lock())
-        {
-        }
-        ~sGuard()
-        {
-            if (mLocked)
-                mLock->unlock();
-        }
-        sGuard(const sGuard&) = delete;
-        sGuard& operator=(const sGuard&) = delete;
-        bool locked() const { return mLocked; }
-
-        cMutex* mLock;
-        bool mLocked;
-    };
-
     static std::size_t bytes(int count) { return sizeof(T) * static_cast<std::size_t>(count); }
 
     T valueAt(const int& index) const
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         return guard.locked() && index >= 0 && index < mCount ? mValues[index] : T();
     }
 
     bool copyValues(std::vector<T>& into) const
     {
-        sGuard guard(*this);
+        cLockGuard guard(mLock.get());
         if (!guard.locked())
             return false;
         into.assign(mValues, mValues + mCount);

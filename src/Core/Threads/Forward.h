@@ -5,6 +5,7 @@
 namespace zebCore {
 class cConditionalMutexBase;
 class cConditionalMutex;
+class cLockGuard;
 class cMutexBase;
 class cMutex;
 class cPartitionedRunnable;

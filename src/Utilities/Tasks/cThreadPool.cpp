@@ -6,6 +6,8 @@
 #include "Core/Collections/cListEvent.h"
 #include "Core/Collections/cListEventListener.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Utilities/Tasks/cTask.h"
 #include "Utilities/Tasks/cThreadSafeQueue.h"
 #include "Utilities/Tasks/cWaitableQueue.h"
@@ -16,7 +18,9 @@ using zebCore::cArrayList;
 using zebCore::cBoolean;
 using zebCore::cExitStatus;
 using zebCore::cListEvent;
+using zebCore::cLockGuard;
 using zebCore::cMutex;
+using zebCore::cPoolScope;
 using zebCore::cQueue;
 using zebCore::cRunnable;
 using zebCore::cThread;
@@ -25,44 +29,6 @@ using zebTypes::tPointer;
 namespace {
 
 using tTaskList = cArrayList<cRunnable*>;
-
-// Held for the scope, also when a listener throws.
-class cHeldMutex
-{
-public:
-    explicit cHeldMutex(cMutex* lock)
-        : mLock(lock)
-    {
-        mLock->lock();
-    }
-    ~cHeldMutex() { mLock->unlock(); }
-    cHeldMutex(const cHeldMutex&) = delete;
-    cHeldMutex& operator=(const cHeldMutex&) = delete;
-
-private:
-    cMutex* mLock;
-};
-
-// An autorelease pool of the calling thread, drained when the scope ends.
-class cPoolScope
-{
-public:
-    cPoolScope()
-        : mManager(zebCore::cMemoryManager::getInstance())
-    {
-        mManager->pushPool();
-    }
-    ~cPoolScope()
-    {
-        mManager->popPool();
-        mManager->drainPools();
-    }
-    cPoolScope(const cPoolScope&) = delete;
-    cPoolScope& operator=(const cPoolScope&) = delete;
-
-private:
-    zebCore::cMemoryManager* mManager;
-};
 
 bool isSource(const zebCore::cEvent* event, const tTaskList* list)
 {
@@ -264,7 +230,7 @@ void cThreadPoolRunnable::run()
             task->setStopFlag(getStopFlag());
             task->run();
             if (task->getExitStatus() == cExitStatus::ZEB_EXIT_SUCCESS.get() && mCompletedTasks) {
-                cHeldMutex held(mCompletionLock.get());
+                cLockGuard held(mCompletionLock.get());
                 mCompletedTasks->add(task);
             }
         }

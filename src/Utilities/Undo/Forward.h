@@ -7,11 +7,6 @@ template <class T> class cTupleUndoable;
 template <class T> class cTupleUndoableProducer;
 } // namespace zebMath
 
-namespace zebSomadex {
-template <class T> class cIdentifiableObjectStateModelUndoable;
-template <class T> class cIdentifiableObjectStateModelUndoableProducer;
-} // namespace zebSomadex
-
 namespace zebUtilities {
 template <class T> class cBoundedRangeModelUndoable;
 template <class T> class cBoundedRangeModelUndoableProducer;
