@@ -1,8 +1,12 @@
-# zeb_add_library(<target> <dir> [DEPS <libs>...])
-# One shared library per area, from every source in its folder (and sub-folders).
+# zeb_add_library(<target> <dir> [DEPS <libs>...] [EXCLUDE <sub-folders>...])
+# One shared library per area, from every source in its folder and sub-folders, but for the
+# sub-folders named after EXCLUDE, which are libraries of their own (Imaging/Volume, say).
 function(zeb_add_library target dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    foreach(sub ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "/${dir}/${sub}/")
+    endforeach()
     if(NOT sources)
         # An area whose first sources are still to come: header-only until then.
         add_library(${target} INTERFACE)
