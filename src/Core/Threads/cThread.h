@@ -161,8 +161,13 @@ public:
 
 private:
     friend class cNativeThread;
+    friend class cRunnable;
     void setExitStatus(const cExitStatus* status);
+    // The live thread with this serial number, or null (0, or a thread gone).
+    static cThread* findLive(std::uint64_t serial);
 
+    // Never reused: a runnable's weak reference to a thread gone finds nothing.
+    const std::uint64_t mSerial;
     zebTypes::tPointer<cRunnable> mRunnable;
     std::atomic<const cExitStatus*> mExitStatus{nullptr};
     zebTypes::tPointer<cNativeThread> mNativeThread;
