@@ -121,6 +121,11 @@ private:
 // A framework thread: runs one runnable on a new operating-system thread with its own memory
 // manager and pools, can be asked to stop, waited for, and tells its thread-event listeners
 // on the main thread when it has ended.
+//
+// Threads (docs/threading.md): start, requestStop and join may be called from any thread; the
+// stop flag's listeners run on the thread that starts, stops or destroys the thread. THREAD_END
+// is posted without waiting and heard on the main thread. Do not join from the main thread a
+// thread that may be waiting for the main thread.
 class cThread : public virtual cThreadEventProducer
 {
 public:
