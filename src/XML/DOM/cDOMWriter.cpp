@@ -1,6 +1,7 @@
 #include "XML/DOM/cDOMWriter.h"
 
 #include <cstring>
+#include <vector>
 
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
@@ -117,10 +118,16 @@ void cDOMWriter::writeToString(zebCore::cString& out, const zebCore::cStringBase
         return;
     const auto* data = bytes->getData();
     const int count = bytes->getSize();
-    if (encodingFor(encodingName).unitSize == 2)
+    const cEncoding encoding = encodingFor(encodingName);
+    if (encoding.unitSize == 2) {
         out.set(zebCore::cString(reinterpret_cast<const unsigned short*>(data), 0, count / 2));
-    else
+    } else if (encoding.mark == nullptr) {
+        // ISO-8859-1: one unit per byte, never read as UTF-8.
+        std::vector<unsigned short> units(data, data + count);
+        out.set(zebCore::cString(units.data(), 0, count));
+    } else {
         out.set(zebCore::cString(reinterpret_cast<const char*>(data), 0, count));
+    }
 }
 
 } // namespace zebXML
