@@ -1,7 +1,7 @@
-#include "UI/cDefaultNativeApplication.h"
+#include "UI/Application/cDefaultNativeApplication.h"
 
 #include "Core/Objects/cMemoryManager.h"
-#include "UI/cMacApplication.h"
+#include "UI/Application/cMacApplication.h"
 
 namespace zebUI {
 

@@ -1,4 +1,4 @@
-#include "UI/cMacApplication.h"
+#include "UI/Application/cMacApplication.h"
 
 #include <chrono>
 

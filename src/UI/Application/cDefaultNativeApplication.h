@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Application/cNativeApplication.h"
-#include "UI/cNativeApplication.h"
+#include "UI/Application/cNativeApplication.h"
 
 namespace zebUI {
 

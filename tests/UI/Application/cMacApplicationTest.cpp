@@ -5,7 +5,7 @@
 
 #include "Core/Objects/cObject.h"
 #include "Platform/RunLoop.h"
-#include "UI/cMacApplication.h"
+#include "UI/Application/cMacApplication.h"
 
 using namespace std::chrono_literals;
 

@@ -1,7 +1,7 @@
-#include "UI/cApplication.h"
+#include "UI/Application/cApplication.h"
 
 #include "Platform/RunLoop.h"
-#include "UI/cMacApplication.h"
+#include "UI/Application/cMacApplication.h"
 
 namespace zebUI {
 
