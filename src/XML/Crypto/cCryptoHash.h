@@ -2,7 +2,7 @@
 
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
-#include "IO/cInputStream.h"
+#include "IO/Streams/cInputStream.h"
 #include "XML/Crypto/cCryptoTypes.h"
 #include "XML/Crypto/cXSecObject.h"
 

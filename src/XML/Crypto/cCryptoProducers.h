@@ -3,7 +3,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Text/cString.h"
-#include "IO/cInputStream.h"
+#include "IO/Streams/cInputStream.h"
 #include "XML/Crypto/cCryptoHash.h"
 #include "XML/Crypto/cCryptoKey.h"
 

@@ -2,7 +2,7 @@
 
 #include "Core/Collections/cArrayList.h"
 #include "Core/Text/cString.h"
-#include "IO/cInputStream.h"
+#include "IO/Streams/cInputStream.h"
 #include "XML/Crypto/cCryptoKey.h"
 
 namespace zebXML {

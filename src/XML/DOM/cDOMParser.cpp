@@ -15,7 +15,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "Core/Application/cErrorType.h"
-#include "IO/cInputStreamProducerFactory.h"
+#include "IO/Producers/cInputStreamProducerFactory.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cXercesError.h"

@@ -5,8 +5,8 @@
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
-#include "IO/cInputStream.h"
-#include "IO/cURI.h"
+#include "IO/Streams/cInputStream.h"
+#include "IO/Locations/cURI.h"
 #include "XML/DOM/cXercesObject.h"
 
 namespace zebXML {

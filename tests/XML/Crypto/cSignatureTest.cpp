@@ -4,7 +4,7 @@
 #include <xercesc/dom/DOMElement.hpp>
 #include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
 
-#include "IO/cBufferInputStream.h"
+#include "IO/Streams/cBufferInputStream.h"
 #include "XML/Crypto/cCryptoProducers.h"
 #include "XML/Crypto/cPFXLoader.h"
 #include "XML/Crypto/cSignature.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "IO/cInputStream.h"
+#include "IO/Streams/cInputStream.h"
 #include "Platform/Process.h"
 #include "XML/support/XMLTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Core/Application/cErrorType.h"
-#include "IO/cBufferInputStream.h"
+#include "IO/Streams/cBufferInputStream.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cDOMElement.h"
