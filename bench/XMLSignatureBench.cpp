@@ -8,7 +8,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
-#include "IO/cBufferInputStream.h"
+#include "IO/Streams/cBufferInputStream.h"
 #include "XML/Crypto/cPFXLoader.h"
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/cDOMParser.h"
@@ -65,7 +65,7 @@ const sSignedDocument& signedDocument()
             return made;
         zebTypes::tPointer<zebXML::cDOMWriter> writer(new zebXML::cDOMWriter(parsed.get()));
         writer->getPrettyPrint()->set(false);
-        zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes(writer->serialize("UTF-8", false));
+        zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes(writer->serialize(zebIO::cTextEncodingType::ZEB_UTF_8.get(), false));
         made.bytes.assign(reinterpret_cast<const char*>(bytes->getData()), static_cast<std::size_t>(bytes->getSize()));
         made.file = made.folder + "/signed.xml";
         benchPeers::writeFile(made.file, made.bytes);
