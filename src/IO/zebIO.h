@@ -6,6 +6,8 @@
 #include "IO/Files/cFileIterator.h"
 #include "IO/Files/cOpenMode.h"
 #include "IO/Files/cRandomAccessSource.h"
+#include "IO/JSON/Json.h"
+#include "IO/JSON/cJSONParser.h"
 #include "IO/Locations/Forward.h"
 #include "IO/Locations/cApplicationFileFinder.h"
 #include "IO/Locations/cFilename.h"
