@@ -1,0 +1,48 @@
+#pragma once
+
+#include <xercesc/dom/DOMLSSerializer.hpp>
+
+#include "Core/Collections/cBuffer.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Values/cBoolean.h"
+#include "XML/DOM/cDOMDocument.h"
+
+namespace zebXML {
+
+// Writes a document as XML text in a chosen encoding, optionally after the encoding's
+// byte-order mark, to a stream, a byte buffer or a string. Settings are applied at every
+// write, so one writer can write several times.
+class cDOMWriter : public cXercesObject
+{
+public:
+    ZEB_DECLARE_CLASS(cDOMWriter)
+
+    explicit cDOMWriter(cDOMDocument* document);
+    ~cDOMWriter() override;
+
+    // True by default: the output is indented.
+    zebCore::cBoolean* getPrettyPrint() const { return mPrettyPrint.get(); }
+    bool setPrettyPrint(zebCore::cBoolean* prettyPrint);
+    // Empty by default: the serializer's own line end.
+    zebCore::cString* getNewLine() const { return mNewLine.get(); }
+    bool setNewLine(zebCore::cString* newLine);
+
+    // The document's bytes in the named encoding ("UTF-8", "ISO-8859-1", "UTF-16" in the
+    // machine's byte order, "UTF-16BE"; empty: UTF-8), after its byte-order mark when asked
+    // and the encoding has one; null without a document.
+    zebCore::cBuffer<unsigned char>* serialize(const zebCore::cStringBase& encoding, const bool& withMark);
+    // The bytes read back as text (UTF-16 units for the UTF-16 encodings, UTF-8 otherwise);
+    // out is unchanged when there is nothing to write.
+    void writeToString(zebCore::cString& out, const zebCore::cStringBase& encoding, const bool& withMark);
+
+private:
+    cDOMWriter(const cDOMWriter&) = delete;
+    cDOMWriter& operator=(const cDOMWriter&) = delete;
+
+    zebTypes::tPointer<zebCore::cBoolean> mPrettyPrint;
+    zebTypes::tPointer<zebCore::cString> mNewLine;
+    zebTypes::tPointer<cDOMDocument> mDocument;
+    xercesc::DOMLSSerializer* mSerializer = nullptr;
+};
+
+} // namespace zebXML
