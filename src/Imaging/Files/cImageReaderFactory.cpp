@@ -1,6 +1,6 @@
 #include "Imaging/Files/cImageReaderFactory.h"
 
-#include "IO/cPath.h"
+#include "IO/Locations/cPath.h"
 #include "Imaging/Files/cBMPImageReader.h"
 #include "Imaging/Files/cJPEGImageReader.h"
 #include "Imaging/Files/cPNGImageReader.h"

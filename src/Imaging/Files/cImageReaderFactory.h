@@ -2,8 +2,8 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
-#include "IO/cInputStreamProducer.h"
-#include "IO/cURI.h"
+#include "IO/Producers/cInputStreamProducer.h"
+#include "IO/Locations/cURI.h"
 #include "Imaging/Files/cImageReader.h"
 
 namespace zebImaging {

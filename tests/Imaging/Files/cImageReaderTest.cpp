@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
-#include "IO/cBufferInputStream.h"
-#include "IO/cFileInputStream.h"
-#include "IO/cFileInputStreamProducer.h"
+#include "IO/Streams/cBufferInputStream.h"
+#include "IO/Streams/cFileInputStream.h"
+#include "IO/Producers/cFileInputStreamProducer.h"
 #include "Imaging/Files/cBMPImageReader.h"
 #include "Imaging/Files/cImageReaderFactory.h"
 #include "Imaging/Files/cJPEGImageReader.h"
