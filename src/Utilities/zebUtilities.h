@@ -1,6 +1,8 @@
 #pragma once
 
 // The public headers of zebUtilities.
+#include "Utilities/Controllers/Forward.h"
+#include "Utilities/Controllers/cController.h"
 #include "Utilities/Errors/Forward.h"
 #include "Utilities/Errors/cConcreteProgress.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"

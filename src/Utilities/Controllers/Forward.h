@@ -1,0 +1,7 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Controllers.
+
+namespace zebUtilities {
+class cController;
+} // namespace zebUtilities
