@@ -3,6 +3,7 @@
 // Forward declarations of the classes in UI/Layout.
 
 namespace zebUI {
+class cBackgroundPanel;
 class cComponentListener;
 class cLayoutManager;
 } // namespace zebUI
