@@ -122,7 +122,8 @@ void cNativeMouseEventProducer::processMouseUp(const zebPlatform::KitEvent& even
     const cMouseEventType* type = cMouseEventType::RELEASED.get();
     if (!mDragging && withinDragThreshold(p)) {
         const double t = event.timestamp;
-        if (mDoubleClickInterval >= t - mLastClickTime) {
+        // Event times are seconds in doubles: allow for their rounding at exactly the interval.
+        if (mDoubleClickInterval + 1e-9 >= t - mLastClickTime) {
             type = cMouseEventType::DOUBLE_CLICKED.get();
             mLastClickTime = 0;
         } else {
