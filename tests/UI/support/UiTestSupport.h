@@ -12,6 +12,8 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
