@@ -141,10 +141,11 @@ const KitImage& KitWindow::image()
 void KitWindow::scheduleDisplay()
 {
     mNeedsDisplay = true;
-    if (mDisplayScheduled)
+    std::weak_ptr<KitWindow> weak = weak_from_this();
+    // Still being made (no owner yet): the first display pass comes when it is shown.
+    if (mDisplayScheduled || weak.expired())
         return;
     mDisplayScheduled = true;
-    std::weak_ptr<KitWindow> weak = weak_from_this();
     RunLoop::main().post([weak] {
         if (auto window = weak.lock()) {
             window->mDisplayScheduled = false;

@@ -15,6 +15,7 @@
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
