@@ -9,11 +9,13 @@ function(zeb_add_library target dir)
     endforeach()
     if(NOT sources)
         # An area whose first sources are still to come: header-only until then.
+        set_property(GLOBAL APPEND PROPERTY ZEB_LIBRARIES ${target})
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
         target_link_libraries(${target} INTERFACE ${ARG_DEPS})
         return()
     endif()
+    set_property(GLOBAL APPEND PROPERTY ZEB_LIBRARIES ${target})
     add_library(${target} SHARED ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
@@ -40,7 +42,7 @@ function(zeb_add_tests area dir)
         elseif(name MATCHES "_threads$")
             set(labels threads)
         endif()
-        # From the build folder: a shared compiler cache makes __FILE__ relative to it.
+        # Run from the build folder: with ccache's base_dir, __FILE__ is relative to it.
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                              PROPERTIES LABELS "${labels}" TIMEOUT 300)
     endforeach()
