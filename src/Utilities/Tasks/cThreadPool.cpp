@@ -35,6 +35,20 @@ bool isSource(const zebCore::cEvent* event, const tTaskList* list)
     return list != nullptr && event->getSource() == static_cast<const zebCore::cEventProducer*>(list);
 }
 
+// The registry's kind test, remembered for the class last asked about on this thread: a batch
+// is mostly of one class, and the registry does not change after start-up.
+bool isTask(const cRunnable* task)
+{
+    thread_local const zebCore::cClass* lastClass = nullptr;
+    thread_local bool lastIsTask = false;
+    const zebCore::cClass* c = task->getClass();
+    if (c != lastClass || c == nullptr) {
+        lastClass = c;
+        lastIsTask = task->isInstanceOf(cTask::ZEB_CLASS);
+    }
+    return lastIsTask;
+}
+
 // The autorelease pool of each task a worker runs: one pool for the worker, recycled after
 // every task that left something in it (or a pool of its own), so each task starts with an
 // empty pool and what it let go of is released on this thread before the next task. A task
@@ -391,7 +405,7 @@ void cThreadPool::reportCompletedTask(cRunnable* task)
         else
             producer->fireTaskStateChanged(task);
     };
-    if (task->isInstanceOf(cTask::ZEB_CLASS))
+    if (isTask(task))
         if (auto* own = dynamic_cast<cTask*>(task))
             report(own);
     report(this);
