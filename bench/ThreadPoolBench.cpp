@@ -124,31 +124,44 @@ void BM_ThreadPool_TrivialTasks_RunOnly(benchmark::State& state)
 BENCHMARK(BM_ThreadPool_TrivialTasks_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline: four plain threads take the same number of trivial work items from a
-// mutex-guarded queue until it is empty.
+// mutex-guarded queue until it is empty, and record each in a list under a second lock.
 struct TrivialWork
 {
     void run() { gDone.fetch_add(1, std::memory_order_relaxed); }
 };
 
-void runStdThreads(benchmark::State& state, bool queueUntimed)
+// A second kind of item, closer to the pool's own: every task a heap object of its own with a
+// virtual run, as a worker queue of polymorphic tasks would hold them.
+struct HeapTask
 {
-    std::vector<TrivialWork> work(TASK_COUNT);
+    virtual ~HeapTask() = default;
+    virtual void run() = 0;
+};
+
+struct TrivialHeapTask : HeapTask
+{
+    void run() override { gDone.fetch_add(1, std::memory_order_relaxed); }
+};
+
+template <class Item>
+void runStdThreads(benchmark::State& state, const std::vector<Item*>& work, bool queueUntimed)
+{
     for (auto _ : state) {
         std::mutex lock;
-        std::deque<TrivialWork*> queue;
+        std::deque<Item*> queue;
         if (queueUntimed)
             state.PauseTiming();
-        for (TrivialWork& item : work)
-            queue.push_back(&item);
+        for (Item* item : work)
+            queue.push_back(item);
         if (queueUntimed)
             state.ResumeTiming();
-        std::vector<TrivialWork*> completed;
+        std::vector<Item*> completed;
         std::mutex completedLock;
         std::vector<std::thread> workers;
         for (int i = 0; i < WORKER_COUNT; ++i)
             workers.emplace_back([&] {
                 for (;;) {
-                    TrivialWork* item;
+                    Item* item;
                     {
                         std::lock_guard<std::mutex> held(lock);
                         if (queue.empty())
@@ -168,53 +181,24 @@ void runStdThreads(benchmark::State& state, bool queueUntimed)
     state.SetItemsProcessed(state.iterations() * TASK_COUNT);
 }
 
-// A second baseline closer to the pool's own work items: every task a heap object of its own
-// with a virtual run, as a worker queue of polymorphic tasks would hold them.
-struct HeapTask
+void runStdThreads(benchmark::State& state, bool queueUntimed)
 {
-    virtual ~HeapTask() = default;
-    virtual void run() = 0;
-};
-
-struct TrivialHeapTask : HeapTask
-{
-    void run() override { gDone.fetch_add(1, std::memory_order_relaxed); }
-};
+    std::vector<TrivialWork> work(TASK_COUNT);
+    std::vector<TrivialWork*> items;
+    for (TrivialWork& item : work)
+        items.push_back(&item);
+    runStdThreads(state, items, queueUntimed);
+}
 
 void BM_StdThread_TrivialHeapTasks(benchmark::State& state)
 {
     std::vector<std::unique_ptr<HeapTask>> work;
-    for (int i = 0; i < TASK_COUNT; ++i)
+    std::vector<HeapTask*> items;
+    for (int i = 0; i < TASK_COUNT; ++i) {
         work.push_back(std::make_unique<TrivialHeapTask>());
-    for (auto _ : state) {
-        std::mutex lock;
-        std::deque<HeapTask*> queue;
-        for (const auto& item : work)
-            queue.push_back(item.get());
-        std::vector<HeapTask*> completed;
-        std::mutex completedLock;
-        std::vector<std::thread> workers;
-        for (int i = 0; i < WORKER_COUNT; ++i)
-            workers.emplace_back([&] {
-                for (;;) {
-                    HeapTask* item;
-                    {
-                        std::lock_guard<std::mutex> held(lock);
-                        if (queue.empty())
-                            return;
-                        item = queue.front();
-                        queue.pop_front();
-                    }
-                    item->run();
-                    std::lock_guard<std::mutex> held(completedLock);
-                    completed.push_back(item);
-                }
-            });
-        for (std::thread& worker : workers)
-            worker.join();
-        benchmark::DoNotOptimize(completed.size());
+        items.push_back(work.back().get());
     }
-    state.SetItemsProcessed(state.iterations() * TASK_COUNT);
+    runStdThreads(state, items, false);
 }
 BENCHMARK(BM_StdThread_TrivialHeapTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
