@@ -332,6 +332,21 @@ const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClass(const
                                                                            const zebCore::cString& templateText,
                                                                            const zebCore::cProperty* property)
 {
+    std::u16string key = keyOf(space) + u'\x01' + keyOf(name) + u'\x01' + keyOf(templateText) + u'\x01';
+    key.append(reinterpret_cast<const char16_t*>(&property), sizeof(property) / sizeof(char16_t));
+    if (auto cached = mClasses.find(key); cached != mClasses.end())
+        return cached->second;
+    const zebCore::cClass* resolved = findClassUncached(space, name, templateText, property);
+    if (resolved != nullptr)
+        mClasses.emplace(std::move(key), resolved);
+    return resolved;
+}
+
+const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClassUncached(const zebCore::cString& space,
+                                                                                   const zebCore::cString& name,
+                                                                                   const zebCore::cString& templateText,
+                                                                                   const zebCore::cProperty* property)
+{
     zebCore::cString first;
     zebCore::cString second;
     fullNames(space, name, templateText, first, second);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Collections/cStack.h"
 #include "IO/Producers/cInputStreamProducer.h"
@@ -59,11 +62,15 @@ private:
                                                                  const zebCore::cString& templateText);
     const zebCore::cClass* findClass(const zebCore::cString& space, const zebCore::cString& name,
                                      const zebCore::cString& templateText, const zebCore::cProperty* property);
+    const zebCore::cClass* findClassUncached(const zebCore::cString& space, const zebCore::cString& name,
+                                             const zebCore::cString& templateText, const zebCore::cProperty* property);
     zebCore::cObject* createObject(const zebCore::cClass* objectClass, const zebCore::cString& value);
     void resolvePath(zebCore::cObject* path);
     zebIO::cInputStreamProducer* topProducer() const;
 
     zebTypes::tPointer<zebCore::cStack<zebIO::cInputStreamProducer*>> mProducers;
+    // Classes found during this read, by namespace, name, template and property record.
+    std::unordered_map<std::u16string, const zebCore::cClass*> mClasses;
 };
 
 } // namespace zebXML

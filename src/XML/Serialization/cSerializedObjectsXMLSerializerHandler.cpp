@@ -1,6 +1,7 @@
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
 
 #include <memory>
+#include <vector>
 
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -10,6 +11,7 @@
 #include "Core/Objects/cDataType.h"
 #include "Core/Objects/cSerializableObject.h"
 #include "Core/Values/cNumber.h"
+#include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMWriter.h"
 
 namespace zebXML {
@@ -64,6 +66,18 @@ void setSerializedText(zebCore::cObject* object, const zebCore::cString& text)
         serializable->fromSerializedString(text);
 }
 
+struct cSerializedObjectsXMLSerializerHandler::sClassInfo
+{
+    zebCore::cString name;
+    zebCore::cString space;
+    zebCore::cString argument;
+    bool namedList = false;
+    bool collection = false;
+    bool serializable = false;
+    // The property records in order, each with its data type when it is a primitive number.
+    std::vector<std::pair<const zebCore::cProperty*, const zebCore::cDataType*>> properties;
+};
+
 cSerializedObjectsXMLSerializerHandler::cSerializedObjectsXMLSerializerHandler() = default;
 
 bool cSerializedObjectsXMLSerializerHandler::serialize(zebIO::cOutputStream* stream,
@@ -74,7 +88,9 @@ bool cSerializedObjectsXMLSerializerHandler::serialize(zebIO::cOutputStream* str
     if (stream == nullptr || objects == nullptr || objects->size() == 0)
         return false;
     zebTypes::tPointer<cDOMDocument> document(new cDOMDocument(ROOT));
-    zebTypes::tPointer<cDOMElement> root(document->getDocumentElement());
+    xercesc::DOMDocument* xerces = document->getXercesDocument();
+    if (xerces == nullptr)
+        return false;
     // A name or text the XML library refuses (a character XML cannot hold) fails the whole
     // document: nothing is written rather than a part of it.
     try {
@@ -83,7 +99,7 @@ bool cSerializedObjectsXMLSerializerHandler::serialize(zebIO::cOutputStream* str
             if (item == nullptr)
                 continue;
             const zebCore::cString name = item->getName() != nullptr ? *item->getName() : zebCore::cString();
-            writeObject(item->getObject(), name, root.get(), document.get());
+            write(item->getObject(), name, xerces->getDocumentElement(), xerces);
         }
         zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document.get()));
         if (!newLine.isEmpty())
@@ -108,62 +124,88 @@ zebCore::cString cSerializedObjectsXMLSerializerHandler::getTemplateArgument(zeb
     return argument;
 }
 
+const cSerializedObjectsXMLSerializerHandler::sClassInfo&
+cSerializedObjectsXMLSerializerHandler::infoOf(const zebCore::cObject* object)
+{
+    const zebCore::cClass* objectClass = object->getClass();
+    std::unique_ptr<sClassInfo>& slot = mClasses[objectClass];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<sClassInfo>();
+    sClassInfo& info = *slot;
+    info.name = zebCore::cString(objectClass->getShortName());
+    if (info.name.startsWith(static_cast<unsigned short>('c')))
+        info.name = zebCore::cString(info.name.substring(1));
+    info.space = withoutPrefix(zebCore::cString(objectClass->getNamespace()), "zeb");
+    info.argument = getTemplateArgument(info.name);
+    if (!info.argument.isEmpty())
+        if (const zebCore::cDataType* type = zebCore::cDataType::getDataTypeByName(info.argument))
+            info.argument = *type->getName();
+    info.namedList = dynamic_cast<const zebCore::cArrayList<zebIO::cNamedObject*>*>(object) != nullptr;
+    info.collection = dynamic_cast<const zebCore::cCollectionBase*>(object) != nullptr;
+    info.serializable = dynamic_cast<const zebCore::cSerializableObject*>(object) != nullptr;
+    if (!info.serializable && !info.namedList) {
+        std::unique_ptr<zebCore::cRawArray<const zebCore::cProperty*>> properties(objectClass->getProperties());
+        for (int i = 0; properties && i < properties->getCount(); ++i) {
+            const zebCore::cProperty* record = properties->get(i);
+            if (record == nullptr)
+                continue;
+            const zebCore::cClass* valueClass = record->getValueClass();
+            info.properties.emplace_back(record, valueClass != nullptr ? primitiveType(valueClass->getName()) : nullptr);
+        }
+    }
+    return info;
+}
+
 void cSerializedObjectsXMLSerializerHandler::writeObject(zebCore::cObject* object, const zebCore::cString& propertyName,
                                                          cDOMElement* parent, cDOMDocument* document)
 {
-    if (object == nullptr || parent == nullptr || document == nullptr)
+    if (object == nullptr || parent == nullptr || document == nullptr || document->getXercesDocument() == nullptr)
         return;
-    const zebCore::cClass* objectClass = object->getClass();
-    zebCore::cString name(objectClass->getShortName());
-    if (name.startsWith(static_cast<unsigned short>('c')))
-        name = zebCore::cString(name.substring(1));
-    const zebCore::cString space = withoutPrefix(zebCore::cString(objectClass->getNamespace()), "zeb");
-    zebCore::cString argument = getTemplateArgument(name);
-    if (!argument.isEmpty())
-        if (const zebCore::cDataType* type = zebCore::cDataType::getDataTypeByName(argument))
-            argument = *type->getName();
+    write(object, propertyName, parent->getXercesElement(), document->getXercesDocument());
+}
 
-    if (auto* named = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(object)) {
-        zebTypes::tPointer<cDOMElement> list(document->createElement(LIST));
+void cSerializedObjectsXMLSerializerHandler::write(zebCore::cObject* object, const zebCore::cString& propertyName,
+                                                   xercesc::DOMElement* parent, xercesc::DOMDocument* document)
+{
+    if (object == nullptr || parent == nullptr)
+        return;
+    const sClassInfo& info = infoOf(object);
+    if (info.namedList) {
+        auto* named = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(object);
+        xercesc::DOMElement* list = document->createElement(toXMLCh(LIST));
         if (!propertyName.isEmpty())
-            list->setAttribute(PROPERTY, propertyName);
+            list->setAttribute(toXMLCh(PROPERTY), toXMLCh(propertyName));
         for (int i = 0; i < named->size(); ++i)
             if (zebIO::cNamedObject* item = named->get(i))
-                writeObject(item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(),
-                            list.get(), document);
-        parent->appendChild(list.get());
+                write(item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(), list,
+                      document);
+        parent->appendChild(list);
         return;
     }
-    auto* collection = dynamic_cast<zebCore::cCollectionBase*>(object);
-    if (collection != nullptr && name.endsWith(LIST) && parent->getTagName() == ROOT)
-        name = LIST;
-
-    zebTypes::tPointer<cDOMElement> element(document->createElement(name));
-    if (!space.isEmpty())
-        element->setAttribute(NAMESPACE, space);
+    const bool topLevelList = info.collection && info.name.endsWith(LIST)
+                              && xercesc::XMLString::equals(parent->getTagName(), toXMLCh(ROOT));
+    const zebCore::cString& name = topLevelList ? LIST : info.name;
+    xercesc::DOMElement* element = document->createElement(toXMLCh(name));
+    // Appended first: the document owns it even when a later step throws.
+    parent->appendChild(element);
+    if (!info.space.isEmpty())
+        element->setAttribute(toXMLCh(NAMESPACE), toXMLCh(info.space));
     if (!propertyName.isEmpty())
-        element->setAttribute(PROPERTY, propertyName);
-    if (!argument.isEmpty() && !(name == LIST))
-        element->setAttribute(TEMPLATE, argument);
-
-    if (dynamic_cast<zebCore::cSerializableObject*>(object) != nullptr) {
-        element->setAttribute(VALUE, serializedText(object));
-        parent->appendChild(element.get());
+        element->setAttribute(toXMLCh(PROPERTY), toXMLCh(propertyName));
+    if (!info.argument.isEmpty() && !topLevelList)
+        element->setAttribute(toXMLCh(TEMPLATE), toXMLCh(info.argument));
+    if (info.serializable) {
+        element->setAttribute(toXMLCh(VALUE), toXMLCh(serializedText(object)));
         return;
     }
-    std::unique_ptr<zebCore::cRawArray<const zebCore::cProperty*>> properties(objectClass->getProperties());
-    for (int i = 0; properties && i < properties->getCount(); ++i) {
-        const zebCore::cProperty* record = properties->get(i);
-        if (record == nullptr)
-            continue;
-        const zebCore::cString recordName(record->getName());
-        const zebCore::cClass* valueClass = record->getValueClass();
-        if (const zebCore::cDataType* type = valueClass != nullptr ? primitiveType(valueClass->getName()) : nullptr) {
+    for (const auto& [record, type] : info.properties) {
+        if (type != nullptr) {
             zebTypes::tPointer<zebCore::cObject> boxed(object->getPropertyValue(record));
-            zebTypes::tPointer<cDOMElement> primitive(document->createElement(*type->getName()));
-            primitive->setAttribute(PROPERTY, recordName);
-            primitive->setAttribute(VALUE, serializedText(boxed.get()));
-            element->appendChild(primitive.get());
+            xercesc::DOMElement* primitive = document->createElement(toXMLCh(*type->getName()));
+            primitive->setAttribute(toXMLCh(PROPERTY), toXMLCh(zebCore::cString(record->getName())));
+            primitive->setAttribute(toXMLCh(VALUE), toXMLCh(serializedText(boxed.get())));
+            element->appendChild(primitive);
             continue;
         }
         const zebCore::cObject* value = object->getPropertyValue(record);
@@ -171,34 +213,43 @@ void cSerializedObjectsXMLSerializerHandler::writeObject(zebCore::cObject* objec
             value = object->getConstPropertyValue(record);
         if (value == nullptr)
             continue;
+        const zebCore::cString recordName(record->getName());
         if (const auto* constant = dynamic_cast<const zebCore::cEnumerationBase*>(value))
-            writeEnumeration(constant, recordName, element.get(), document);
+            writeEnumeration(constant, recordName, element, document);
         else
-            writeObject(const_cast<zebCore::cObject*>(value), recordName, element.get(), document);
+            write(const_cast<zebCore::cObject*>(value), recordName, element, document);
     }
-    if (collection != nullptr) {
+    if (info.collection) {
+        auto* collection = dynamic_cast<zebCore::cCollectionBase*>(object);
         std::unique_ptr<zebCore::cRetainedIterator<const zebCore::cObject*>> members(collection->objectIterator());
         for (; members && members->isValid(); members->next())
-            writeObject(const_cast<zebCore::cObject*>(members->current()), zebCore::cString(), element.get(), document);
+            write(const_cast<zebCore::cObject*>(members->current()), zebCore::cString(), element, document);
     }
-    parent->appendChild(element.get());
 }
 
 void cSerializedObjectsXMLSerializerHandler::writeEnumeration(const zebCore::cEnumerationBase* constant,
                                                               const zebCore::cString& propertyName,
                                                               cDOMElement* parent, cDOMDocument* document)
 {
-    if (constant == nullptr || parent == nullptr || document == nullptr)
+    if (constant == nullptr || parent == nullptr || document == nullptr || document->getXercesDocument() == nullptr)
         return;
+    writeEnumeration(constant, propertyName, parent->getXercesElement(), document->getXercesDocument());
+}
+
+void cSerializedObjectsXMLSerializerHandler::writeEnumeration(const zebCore::cEnumerationBase* constant,
+                                                              const zebCore::cString& propertyName,
+                                                              xercesc::DOMElement* parent, xercesc::DOMDocument* document)
+{
     const zebCore::cClass* constantClass = constant->getClass();
     zebCore::cString shortName(constantClass->getShortName());
     if (shortName.startsWith(static_cast<unsigned short>('c')))
         shortName = zebCore::cString(shortName.substring(1));
     const zebCore::cString field = zebCore::cString(constant->toString()).replace(' ', '_').toUpperCase();
-    zebTypes::tPointer<cDOMElement> source(document->createElement("source"));
-    source->setAttribute(PROPERTY, propertyName);
-    source->setAttribute(VALUE, zebCore::cString(constantClass->getNamespace()) + "::" + shortName + "::" + field);
-    parent->appendChild(source.get());
+    const zebCore::cString reference = zebCore::cString(constantClass->getNamespace()) + "::" + shortName + "::" + field;
+    xercesc::DOMElement* source = document->createElement(u"source");
+    source->setAttribute(toXMLCh(PROPERTY), toXMLCh(propertyName));
+    source->setAttribute(toXMLCh(VALUE), toXMLCh(reference));
+    parent->appendChild(source);
 }
 
 } // namespace zebXML

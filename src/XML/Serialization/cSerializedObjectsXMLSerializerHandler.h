@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
+
 #include "Core/Objects/cEnumeration.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cDOMElement.h"
@@ -28,6 +31,18 @@ public:
     // A "source" element naming the constant.
     void writeEnumeration(const zebCore::cEnumerationBase* constant, const zebCore::cString& propertyName,
                           cDOMElement* parent, cDOMDocument* document);
+
+    struct sClassInfo;
+
+private:
+    // What the format needs of a class, worked out once per class and document.
+    const sClassInfo& infoOf(const zebCore::cObject* object);
+    void write(zebCore::cObject* object, const zebCore::cString& propertyName, xercesc::DOMElement* parent,
+               xercesc::DOMDocument* document);
+    void writeEnumeration(const zebCore::cEnumerationBase* constant, const zebCore::cString& propertyName,
+                          xercesc::DOMElement* parent, xercesc::DOMDocument* document);
+
+    std::unordered_map<const zebCore::cClass*, std::unique_ptr<sClassInfo>> mClasses;
 };
 
 // The text of a value in a document, and setting a value from it (numbers are decimal).
