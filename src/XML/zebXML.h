@@ -29,3 +29,4 @@
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 #include "XML/Serialization/cXMLSerializer.h"
+#include "XML/Serialization/tHandlerRegistry.h"

@@ -10,4 +10,5 @@ class cXMLObjectDeserializerHandler;
 class cXMLDeserializer;
 class cXMLSerializerHandler;
 class cXMLSerializer;
+template <class H> class tHandlerRegistry;
 } // namespace zebXML

@@ -1,44 +1,23 @@
 #include "XML/Serialization/cXMLDeserializer.h"
 
-#include <vector>
+#include <atomic>
 
-#include "Core/Threads/cLockGuard.h"
-#include "Core/Threads/cMutex.h"
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/cDOMParser.h"
 #include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
+#include "XML/Serialization/tHandlerRegistry.h"
 
 namespace zebXML {
 
 namespace {
 
-// The registry: handlers in registration order, kept for the run. Its own lock makes
-// registering from one thread while another looks up safe; handlers are asked outside it.
-struct cRegistry
+tHandlerRegistry<cXMLDeserializerHandler>& registry()
 {
-    zebCore::cMutex mutex;
-    std::vector<zebTypes::tPointer<cXMLDeserializerHandler>> handlers;
-    bool defaultsRegistered = false;
-};
-
-cRegistry& registry()
-{
-    static cRegistry* instance = new cRegistry();
+    static auto* instance = new tHandlerRegistry<cXMLDeserializerHandler>();
     return *instance;
 }
 
-std::vector<zebTypes::tPointer<cXMLDeserializerHandler>> snapshot()
-{
-    cRegistry& r = registry();
-    zebCore::cLockGuard guard(r.mutex);
-    return r.handlers;
-}
-
-cXMLDeserializerHandler* freshInstance(const cXMLDeserializerHandler* handler)
-{
-    zebCore::cObject* made = handler->getClass()->createInstance();
-    return dynamic_cast<cXMLDeserializerHandler*>(made);
-}
+std::atomic<bool> gDefaultsRegistered{false};
 
 // Delayed-load results read their documents with this layer's deserializer.
 [[maybe_unused]] const bool gMakerInstalled = [] {
@@ -158,47 +137,28 @@ zebCore::cString* cXMLDeserializer::getVerifiedCertificate(cDOMDocument* documen
 
 cXMLDeserializerHandler* cXMLDeserializer::findHandler(const zebCore::cString& name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    for (const auto& handler : snapshot())
-        if (handler->getName() != nullptr && handler->getName()->equals(name))
-            return freshInstance(handler.get());
-    return nullptr;
+    return registry().findByName(name);
 }
 
 cXMLDeserializerHandler* cXMLDeserializer::findHandler(cDOMDocument* document)
 {
     if (document == nullptr)
         return nullptr;
-    for (const auto& handler : snapshot())
+    for (const auto& handler : registry().snapshot())
         if (handler->accepts(document))
-            return freshInstance(handler.get());
+            return tHandlerRegistry<cXMLDeserializerHandler>::freshInstance(handler.get());
     return nullptr;
 }
 
 bool cXMLDeserializer::registerHandler(cXMLDeserializerHandler* handler)
 {
-    if (handler == nullptr)
-        return false;
-    cRegistry& r = registry();
-    zebCore::cLockGuard guard(r.mutex);
-    for (const auto& registered : r.handlers)
-        if (registered->getClass() == handler->getClass())
-            return true;
-    r.handlers.emplace_back(handler);
-    return true;
+    return registry().add(handler);
 }
 
 void cXMLDeserializer::registerDefaultHandlers()
 {
-    {
-        cRegistry& r = registry();
-        zebCore::cLockGuard guard(r.mutex);
-        if (r.defaultsRegistered)
-            return;
-        r.defaultsRegistered = true;
-    }
-    registerHandler(new cSerializedObjectsXMLDeserializerHandler());
+    if (!gDefaultsRegistered.exchange(true))
+        registerHandler(new cSerializedObjectsXMLDeserializerHandler());
 }
 
 } // namespace zebXML

@@ -1,25 +1,16 @@
 #include "XML/Serialization/cXMLSerializer.h"
 
-#include <vector>
-
 #include "Core/Collections/cArrayList.h"
-#include "Core/Threads/cLockGuard.h"
-#include "Core/Threads/cMutex.h"
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
+#include "XML/Serialization/tHandlerRegistry.h"
 
 namespace zebXML {
 
 namespace {
 
-struct cRegistry
+tHandlerRegistry<cXMLSerializerHandler>& registry()
 {
-    zebCore::cMutex mutex;
-    std::vector<zebTypes::tPointer<cXMLSerializerHandler>> handlers;
-};
-
-cRegistry& registry()
-{
-    static cRegistry* instance = new cRegistry();
+    static auto* instance = new tHandlerRegistry<cXMLSerializerHandler>();
     return *instance;
 }
 
@@ -101,31 +92,12 @@ bool cXMLSerializer::setNewLine(zebCore::cString* newLine)
 
 cXMLSerializerHandler* cXMLSerializer::findHandler(const zebCore::cString& name)
 {
-    if (name.isEmpty())
-        return nullptr;
-    std::vector<zebTypes::tPointer<cXMLSerializerHandler>> handlers;
-    {
-        cRegistry& r = registry();
-        zebCore::cLockGuard guard(r.mutex);
-        handlers = r.handlers;
-    }
-    for (const auto& handler : handlers)
-        if (handler->getName() != nullptr && handler->getName()->equals(name))
-            return dynamic_cast<cXMLSerializerHandler*>(handler->getClass()->createInstance());
-    return nullptr;
+    return registry().findByName(name);
 }
 
 bool cXMLSerializer::registerHandler(cXMLSerializerHandler* handler)
 {
-    if (handler == nullptr)
-        return false;
-    cRegistry& r = registry();
-    zebCore::cLockGuard guard(r.mutex);
-    for (const auto& registered : r.handlers)
-        if (registered->getClass() == handler->getClass())
-            return true;
-    r.handlers.emplace_back(handler);
-    return true;
+    return registry().add(handler);
 }
 
 } // namespace zebXML
