@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/cApplication.h"
+#include "UI/Application/cApplication.h"
 
 namespace Pelorin {
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Core/Application/cNativeApplication.h"
+#include "UI/Application/cNativeApplication.h"
+
+namespace zebUI {
+
+// The native application of both programs: the application's run, then the event loop,
+// then the application's exit.
+class cDefaultNativeApplication : public zebCore::cDefaultNativeApplication, public cNativeApplication
+{
+public:
+    ZEB_DECLARE_CLASS(cDefaultNativeApplication)
+
+    const zebCore::cExitStatus* run() override;
+    const zebCore::cExitStatus* exit() override;
+};
+
+} // namespace zebUI
