@@ -113,7 +113,7 @@ std::string pointText(const int p[3], const int offset[3])
            std::to_string(p[2] + offset[2]);
 }
 
-void writeRenderParameters(Xml& x, const DatasetDescription&, const Volume& volume, const SceneCamera& c)
+void writeRenderParameters(Xml& x, const Volume& volume, const SceneCamera& c)
 {
     const Grid& g = volume.grid;
     x.open("RenderParameters", {{"namespace", "Imaging"}, {"property", "render parameters"}});
@@ -373,7 +373,7 @@ std::string datasetXml(const DatasetDescription& d, const Volume& volume, const 
     x.source("input stream producer", "this.input stream producer");
     x.string("data directory", d.sceneDirectory);
     x.version("version", "1.0");
-    writeRenderParameters(x, d, volume, camera);
+    writeRenderParameters(x, volume, camera);
     x.open("ArrayList",
            {{"namespace", "Core"}, {"property", "rendered angles"}, {"template", "zebImaging::cRenderedAngle*"}});
     for (const AngleEntry& a : d.angles) {

@@ -1,23 +1,13 @@
 #include "demobody/Wav.h"
 
+#include "demobody/Bytes.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace demobody {
 
 namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
 
 void tag(std::vector<std::uint8_t>& out, const char* fourCC) { out.insert(out.end(), fourCC, fourCC + 4); }
 

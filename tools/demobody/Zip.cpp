@@ -1,5 +1,7 @@
 #include "demobody/Zip.h"
 
+#include "demobody/Bytes.h"
+
 #include "demobody/Parallel.h"
 
 #include <zlib.h>
@@ -11,18 +13,6 @@
 namespace demobody {
 
 namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    out.push_back(std::uint8_t(v));
-    out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
 
 constexpr std::uint32_t kVersion = 20;      // 2.0: deflate
 constexpr std::uint32_t kDeflated = 8;

@@ -60,10 +60,12 @@ TEST(DemoBodyCameraTest, WorldToImageMatchesTheWorkedExample)
         const Vec3 p = m.map(c.world);
         const float got[3] = {p.x, p.y, p.z};
         const float want[3] = {c.image.x, c.image.y, c.image.z};
-        for (int a = 0; a < 3; ++a)
-            if (!std::isnan(want[a]))
+        for (int a = 0; a < 3; ++a) {
+            if (!std::isnan(want[a])) {
                 EXPECT_NEAR(got[a], want[a], 1e-4f * std::max(1.0f, std::fabs(want[a])))
                     << "(" << c.world.x << ", " << c.world.y << ", " << c.world.z << ") axis " << a;
+            }
+        }
     }
 }
 

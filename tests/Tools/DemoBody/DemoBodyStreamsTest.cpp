@@ -168,8 +168,9 @@ TEST(DemoBodyStreamsTest, EveryStoredVariantOfAnAngleHoldsTheSameLayers)
                 f.headerLength = format.headerLength;
                 f.bigEndian = format.bigEndian;
                 f.floatDepth = format.floatDepth;
-                if (format.trailingByte)
+                if (format.trailingByte) {
                     EXPECT_EQ(f.sample.size() % 2, 1u) << "the odd last byte is there to be dropped";
+                }
                 return parseAngle(f, pixels);
             };
             const AngleRecords reference = load(plan.formats[0]);
