@@ -1,6 +1,13 @@
 #pragma once
 
 // The public headers of zebUtilities.
+#include "Utilities/Application/Forward.h"
+#include "Utilities/Application/cUtilityApplication.h"
+#include "Utilities/Controllers/Forward.h"
+#include "Utilities/Controllers/cController.h"
+#include "Utilities/Controllers/cStateExclusivityController.h"
+#include "Utilities/Documents/Forward.h"
+#include "Utilities/Documents/cDocument.h"
 #include "Utilities/Errors/Forward.h"
 #include "Utilities/Errors/cConcreteProgress.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
@@ -19,6 +26,9 @@
 #include "Utilities/Operators/cBooleanOperators.h"
 #include "Utilities/Operators/cNumberOperationType.h"
 #include "Utilities/Operators/cTimedBoolean.h"
+#include "Utilities/Resources/Forward.h"
+#include "Utilities/Resources/cReleaser.h"
+#include "Utilities/Resources/cResourceLoader.h"
 #include "Utilities/Sound/Forward.h"
 #include "Utilities/Sound/cAudioDecoder.h"
 #include "Utilities/Sound/cAudioFormatType.h"
@@ -35,6 +45,7 @@
 #include "Utilities/Tasks/cWaitableQueue.h"
 #include "Utilities/Tasks/tLazyListenerList.h"
 #include "Utilities/Text/Forward.h"
+#include "Utilities/Text/cDerivedStrings.h"
 #include "Utilities/Text/cMLParser.h"
 #include "Utilities/Timers/Forward.h"
 #include "Utilities/Timers/cNativeTimer.h"
