@@ -177,8 +177,8 @@ void writeDataset(const fs::path& folder, const Profile& profile, const DatasetP
     writeFile(folder / "BoundingBoxes.xml", boundingBoxesXml(volume));
     writeFile(folder / "PelorinDataset.xml",
               datasetXml(description, volume, sceneCamera(volume.grid, profile.imageWidth, profile.imageHeight)));
-    // Last: it lists every other file with its size. It stays unsigned until the signing
-    // tool exists.
+    // Last: it lists every other file with its size. Unsigned: only the dataset server's key
+    // may sign it (the tests sign a copy with the test signer, pelorin-sign-document).
     writeFile(folder / "manifest.xml", manifestXml(plan.name, folder));
 }
 

@@ -23,11 +23,19 @@ void generateTiny(const fs::path& out, int threads)
     demobody::generate(options);
 }
 
+// The generator's files; the build's fixture adds the signed copies in signed/.
+std::vector<std::string> generated(const fs::path& folder)
+{
+    std::vector<std::string> files = filesBelow(folder);
+    std::erase_if(files, [](const std::string& f) { return f.rfind("signed/", 0) == 0; });
+    return files;
+}
+
 void expectSameFiles(const fs::path& a, const fs::path& b)
 {
-    const std::vector<std::string> files = filesBelow(a);
+    const std::vector<std::string> files = generated(a);
     ASSERT_FALSE(files.empty());
-    EXPECT_EQ(files, filesBelow(b));
+    EXPECT_EQ(files, generated(b));
     for (const std::string& f : files)
         EXPECT_TRUE(readBytes(a / f) == readBytes(b / f)) << f;
 }
