@@ -10,11 +10,10 @@
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/cDOMParser.h"
 #include "XML/DOM/cDOMWriter.h"
+#include "demobody/Files.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -28,21 +27,8 @@ const char* const kUsage = "usage: pelorin-sign-document --key FILE.p12 --passph
 
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::string& text)
-{
-    if (path.has_parent_path())
-        fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
+    const std::vector<std::uint8_t> bytes = demobody::readFile(path);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 zebIO::cInputStream* streamOf(const std::string& bytes)
@@ -111,9 +97,9 @@ int main(int argc, char** argv)
     try {
         zebCore::cPoolScope pool;
         const std::string signedText = sign(key, passphrase, readFile(in));
-        writeFile(out, signedText);
+        demobody::writeFile(out, signedText);
         if (!tamperedOut.empty())
-            writeFile(tamperedOut, tampered(signedText));
+            demobody::writeFile(tamperedOut, tampered(signedText));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pelorin-sign-document: %s\n", e.what());
         return 1;
