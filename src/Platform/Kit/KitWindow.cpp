@@ -331,6 +331,8 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     case KitEventType::RIGHT_MOUSE_DOWN: {
         const bool wasKey = isKeyWindow();
         makeKeyWindow();
+        // The pointer is where it was pressed: its entries come first.
+        updateTracking(event, false);
         auto view = hit();
         mMouseDownView = view;
         if (!view)
