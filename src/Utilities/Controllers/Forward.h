@@ -4,4 +4,5 @@
 
 namespace zebUtilities {
 class cController;
+class cStateExclusivityController;
 } // namespace zebUtilities

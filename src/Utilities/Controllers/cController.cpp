@@ -7,22 +7,25 @@ cController::cController()
 {
 }
 
+cController::~cController() = default;
+
 bool cController::setEnabled(zebCore::cBoolean* enabled)
 {
-    return setNonNullObjectProperty(this, ENABLED_PROPERTY, mEnabled, enabled);
+    return zebCore::cEventProducer::setNonNullObjectProperty(this, ENABLED_PROPERTY, mEnabled, enabled);
 }
 
-zebCore::cObject* cController::getPropertyValue(const zebCore::cProperty* p)
+zebCore::cObject* cController::getPropertyValue(const zebCore::cProperty* property)
 {
-    return p == ENABLED_PROPERTY ? mEnabled.get() : cEventProducer::getPropertyValue(p);
+    return property == ENABLED_PROPERTY ? mEnabled.get() : cEventProducer::getPropertyValue(property);
 }
 
-bool cController::setPropertyValue(const zebCore::cProperty* p, zebCore::cObject* v)
+bool cController::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
 {
-    return p == ENABLED_PROPERTY ? setEnabled(dynamic_cast<zebCore::cBoolean*>(v)) : cEventProducer::setPropertyValue(p, v);
+    return property == ENABLED_PROPERTY ? setEnabled(dynamic_cast<zebCore::cBoolean*>(value))
+                                        : cEventProducer::setPropertyValue(property, value);
 }
 
 } // namespace zebUtilities
 
-ZEB_DEFINE_CLASS(zebUtilities::cController, ZEB_FACTORY(zebUtilities::cController), zebCore::cEventProducer)
+ZEB_DEFINE_CLASS(zebUtilities::cController, ZEB_NO_FACTORY, zebCore::cEventProducer)
 ZEB_DEFINE_PROPERTY(zebUtilities::cController, ENABLED_PROPERTY, "enabled", zebCore::cBoolean, nullptr, nullptr)
