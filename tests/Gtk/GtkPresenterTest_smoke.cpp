@@ -71,10 +71,14 @@ struct cTyped : cKeyEventListener
 {
     bool keyEventOccurred(const cKeyEvent* e) override
     {
-        codes.push_back(e->getKeyCode());
+        if (e->getType() == cKeyEventType::TYPED.get())
+            codes.push_back(e->getKeyCode());
+        else
+            modifiers.push_back(e->getType()->getName()->toStdString() + " " + e->getKey()->getName()->toStdString());
         return true;
     }
     std::vector<int> codes;
+    std::vector<std::string> modifiers;
 };
 
 } // namespace
@@ -158,6 +162,13 @@ TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
         XFlush(display);
         EXPECT_TRUE(pump([&] { return typed.codes.size() >= 2; }));
         EXPECT_EQ(typed.codes, (std::vector<int>{'a', 0xF700}));
+        // Ctrl reports command.
+        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+        XTestFakeKeyEvent(display, control, True, 0);
+        XTestFakeKeyEvent(display, control, False, 0);
+        XFlush(display);
+        EXPECT_TRUE(pump([&] { return typed.modifiers.size() >= 2; }));
+        EXPECT_EQ(typed.modifiers, (std::vector<std::string>{"pressed command", "released command"}));
         XCloseDisplay(display);
         root->getDisplayable()->set(false);
     }
