@@ -42,6 +42,8 @@ function(zeb_add_tests area dir)
         elseif(name MATCHES "_threads$")
             set(labels threads)
         endif()
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${labels}" TIMEOUT 300)
+        # Run from the build folder: with ccache's base_dir, __FILE__ is relative to it.
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                             PROPERTIES LABELS "${labels}" TIMEOUT 300)
     endforeach()
 endfunction()

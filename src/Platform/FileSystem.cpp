@@ -485,7 +485,11 @@ bool FileHandle::close()
 
 std::shared_ptr<const MappedFile> MappedFile::map(const std::string& path)
 {
-    FileHandle file = FileHandle::openForReading(path);
+    return map(FileHandle::openForReading(path));
+}
+
+std::shared_ptr<const MappedFile> MappedFile::map(const FileHandle& file)
+{
     if (!file.isOpen())
         return nullptr;
     const long long size = file.getSize();

@@ -114,6 +114,8 @@ class MappedFile
 public:
     // Null when the file cannot be opened or mapped. An empty file maps to no bytes.
     static std::shared_ptr<const MappedFile> map(const std::string& path);
+    // The same for a file already open (the one the handle reads, whatever its name now).
+    static std::shared_ptr<const MappedFile> map(const FileHandle& file);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;

@@ -8,6 +8,7 @@
 #include "Platform/Locale.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
+#include "Platform/RunLoopBackend.h"
 #include "Platform/SoundOutput.h"
 #include "Platform/System.h"
 #include "Platform/Thread.h"

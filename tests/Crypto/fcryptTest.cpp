@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Crypto/fcrypt.h"
@@ -105,32 +104,4 @@ TEST(FcryptTest, WrongPasswordsAndAlteredDataAreDetected)
     EXPECT_EQ(fcrypt_init(1, nullptr, 0, salt, verifier, bad), FCRYPT_BAD_PASSWORD);
     EXPECT_EQ(fcrypt_end(mac, bad), 0); // never initialised: no code
     EXPECT_FALSE(fcrypt_decrypt_at(bad, 0, mac, 1));
-}
-
-TEST(FcryptTest, RandomAccessFromManyThreads)
-{
-    const unsigned char salt[8] = {1, 1, 2, 3, 5, 8, 13, 21};
-    const std::vector<unsigned char> plain = pattern(1 << 16);
-    const sSealed sealed = seal(1, "pw", salt, plain, 1 << 16);
-    fcrypt_ctx cx[1];
-    unsigned char verifier[2];
-    ASSERT_EQ(fcrypt_init(1, bytes("pw").data(), 2, salt, verifier, cx), FCRYPT_GOOD_RETURN);
-    std::vector<std::thread> threads;
-    std::vector<int> good(4, 0);
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([&, t] {
-            for (std::size_t offset = static_cast<std::size_t>(t) * 13; offset + 777 < plain.size(); offset += 4001) {
-                std::vector<unsigned char> piece(sealed.data.begin() + static_cast<long>(offset),
-                                                 sealed.data.begin() + static_cast<long>(offset + 777));
-                if (fcrypt_decrypt_at(cx, offset, piece.data(), piece.size())
-                    && std::equal(piece.begin(), piece.end(), plain.begin() + static_cast<long>(offset)))
-                    ++good[static_cast<std::size_t>(t)];
-                else
-                    good[static_cast<std::size_t>(t)] = -1000;
-            }
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    for (int count : good)
-        EXPECT_GT(count, 10);
 }

@@ -4,6 +4,10 @@
 
 namespace zebIO {
 class cFileInputStreamProducer;
-class cInputStreamProducer;
 class cInputStreamProducerFactory;
+class cNamedInput;
+class cOutputStreamProducer;
+class cFileOutputStreamProducer;
+class cOutputStreamProducerFactory;
+class cResourceInputStreamProducer;
 } // namespace zebIO

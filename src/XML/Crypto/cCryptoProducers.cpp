@@ -65,6 +65,15 @@ zebCore::cArrayList<cCryptoKey*>* cCryptoKeyProducer::createKeys(zebIO::cInputSt
     return cPFXLoader::load(stream, passPhrase);
 }
 
+zebCore::cArrayList<cCryptoKey*>* cCryptoKeyProducer::createKeys(const zebIO::cUNCPath& path,
+                                                                 const zebCore::cString& passPhrase)
+{
+    const zebCore::cString extension = path.getPath().getFilename().getExtension();
+    if (!extension.equalsIgnoreCase("pfx") && !extension.equalsIgnoreCase("p12"))
+        return nullptr;
+    return cPFXLoader::load(path, passPhrase);
+}
+
 } // namespace zebXML
 
 ZEB_DEFINE_CLASS(zebXML::cCryptoHashProducer, ZEB_NO_FACTORY, zebCore::cObject)

@@ -3,6 +3,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Text/cString.h"
+#include "IO/Locations/cUNCPath.h"
 #include "IO/Streams/cInputStream.h"
 #include "XML/Crypto/cCryptoHash.h"
 #include "XML/Crypto/cCryptoKey.h"
@@ -52,6 +53,9 @@ public:
     static cCryptoKey* createKey(DSIGKeyInfo* item);
     static zebCore::cArrayList<cCryptoKey*>* createKeys(DSIGKeyInfo* item);
     static zebCore::cArrayList<cCryptoKey*>* createKeys(zebIO::cInputStream* stream, const zebCore::cString& passPhrase);
+    // A PKCS#12 container at a path whose extension is "pfx" or "p12" (any case); null for
+    // other paths, without opening them.
+    static zebCore::cArrayList<cCryptoKey*>* createKeys(const zebIO::cUNCPath& path, const zebCore::cString& passPhrase);
 };
 
 } // namespace zebXML

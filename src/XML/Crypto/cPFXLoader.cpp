@@ -1,8 +1,12 @@
 #include "XML/Crypto/cPFXLoader.h"
 
+#include "IO/Files/cFile.h"
+#include "IO/Streams/cFileInputStream.h"
+
 #include <vector>
 
 #include <openssl/err.h>
+
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
@@ -11,6 +15,14 @@
 #include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
 
 namespace zebXML {
+
+zebCore::cArrayList<cCryptoKey*>* cPFXLoader::load(const zebIO::cUNCPath& path, const zebCore::cString& passPhrase)
+{
+    zebTypes::tPointer<zebIO::cFileInputStream> stream(new zebIO::cFileInputStream(zebIO::cFile(path)));
+    zebCore::cArrayList<cCryptoKey*>* keys = load(stream.get(), passPhrase);
+    stream->close();
+    return keys;
+}
 
 zebCore::cArrayList<cCryptoKey*>* cPFXLoader::load(zebIO::cInputStream* stream, const zebCore::cString& passPhrase)
 {

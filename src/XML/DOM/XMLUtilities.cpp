@@ -176,7 +176,8 @@ void removeNode(cDOMNode* node)
     parent->removeChild(own)->release();
 }
 
-zebCore::cString toBase64Text(cDOMDocument* document, const bool& spacesForPlus, const zebCore::cStringBase& encoding)
+zebCore::cString toBase64Text(cDOMDocument* document, const bool& spacesForPlus,
+                              const zebIO::cTextEncodingType* encoding)
 {
     if (document == nullptr)
         return zebCore::cString();

@@ -2,6 +2,7 @@
 
 #include "Core/Text/cString.h"
 #include "XML/DOM/cDOMDocument.h"
+#include "IO/Streams/cTextEncodingType.h"
 #include "XML/DOM/cDOMNodeList.h"
 
 namespace zebXML {
@@ -28,7 +29,8 @@ cDOMNode* findChild(const cDOMNode* node, const zebCore::cString& name);
 void removeNode(cDOMNode* node);
 // The document written as pretty-printed text in the encoding, Base64-encoded; with
 // spacesForPlus every "+" becomes " ".
-zebCore::cString toBase64Text(cDOMDocument* document, const bool& spacesForPlus, const zebCore::cStringBase& encoding);
+zebCore::cString toBase64Text(cDOMDocument* document, const bool& spacesForPlus,
+                              const zebIO::cTextEncodingType* encoding);
 // True when the texts are equal, or when their characters of the Base64 alphabet are.
 bool equalsIgnoringWhitespace(const zebCore::cString& a, const zebCore::cString& b);
 

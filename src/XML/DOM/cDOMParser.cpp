@@ -16,6 +16,7 @@
 
 #include "Core/Application/cErrorType.h"
 #include "IO/Producers/cInputStreamProducerFactory.h"
+#include "IO/Streams/cFileInputStream.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cXercesError.h"
@@ -187,13 +188,20 @@ cDOMParser::cDOMParser(const zebIO::cURI* location)
     readInput(location);
 }
 
-cDOMParser::~cDOMParser() = default;
+cDOMParser::~cDOMParser()
+{
+    clearInput();
+}
 
 void cDOMParser::clearInput()
 {
     mBytes.clear();
     mHasBytes = false;
+    if (mStream && mClosesStream)
+        mStream->close();
     mStream = nullptr;
+    mClosesStream = false;
+    mForcedEncoding.clear();
 }
 
 void cDOMParser::setText(const zebCore::cString& text)
@@ -211,7 +219,7 @@ void cDOMParser::setText(const char* bytes, const int& count)
     mHasBytes = true;
 }
 
-void cDOMParser::readInput(zebIO::cInputStream* stream)
+void cDOMParser::readInput(zebIO::cInputStream* stream, const zebIO::cTextEncodingType* encoding)
 {
     if (stream == nullptr || stream->available() <= 0)
         return;
@@ -219,7 +227,16 @@ void cDOMParser::readInput(zebIO::cInputStream* stream)
     mText.set(zebCore::cString());
     mHasBytes = true;
     mStream = stream;
-    mSystemId = zebCore::cString("FakeId");
+    if (encoding != nullptr) {
+        if (encoding->getUnitSize() == 2)
+            mForcedEncoding = encoding->isBigEndian() ? "UTF-16BE" : "UTF-16LE";
+        else
+            mForcedEncoding = encoding->toString().toStdString();
+    }
+    if (auto* file = dynamic_cast<zebIO::cFileInputStream*>(stream))
+        mSystemId = file->getFile().getPath().getPath().toString();
+    else
+        mSystemId = zebCore::cString("FakeId");
 }
 
 void cDOMParser::readInput(const zebIO::cURI* location)
@@ -229,7 +246,12 @@ void cDOMParser::readInput(const zebIO::cURI* location)
     zebIO::cInputStreamProducer* producer = nullptr;
     if (!zebIO::cInputStreamProducerFactory::createInputStreamProducer(*location, producer) || producer == nullptr)
         return;
-    readInput(producer->openInputStream(*location));
+    zebIO::cInputStream* stream = producer->openInputStream(*location);
+    readInput(stream);
+    if (stream != nullptr && mStream.get() == stream)
+        mClosesStream = true;
+    else if (stream != nullptr)
+        stream->close();
 }
 
 cDOMDocument* cDOMParser::parse()
@@ -249,6 +271,11 @@ cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
         if (mBytes.empty() && (mStream == nullptr || mStream->available() <= 0))
             return nullptr;
         input.reset(new cRecordingInputSource(mBytes, mStream.get(), toXMLCh(systemId)));
+        if (!mForcedEncoding.empty()) {
+            XMLCh name[32];
+            xercesc::XMLString::transcode(mForcedEncoding.c_str(), name, 31);
+            input->setEncoding(name);
+        }
     } else {
         if (mText.isEmpty())
             return nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
 #include "IO/Streams/cInputStream.h"
+#include "IO/Streams/cTextEncodingType.h"
 #include "IO/Locations/cURI.h"
 #include "XML/DOM/cXercesObject.h"
 
@@ -43,9 +45,11 @@ public:
     // when neither does).
     void setText(const char* bytes, const int& count);
     // The stream is read as the parse proceeds (and kept for a later parse); the system id
-    // becomes "FakeId" unless the stream is a file's.
-    void readInput(zebIO::cInputStream* stream);
-    // Opens the location through the producer for its scheme; nothing changes when none.
+    // becomes the file's path for a file stream, "FakeId" for any other. A given encoding
+    // overrides what the bytes say of themselves.
+    void readInput(zebIO::cInputStream* stream, const zebIO::cTextEncodingType* encoding = nullptr);
+    // Opens the location through the producer for its scheme (nothing changes when there is
+    // none); the stream is closed when the parser goes.
     void readInput(const zebIO::cURI* location);
 
     const zebCore::cString& getSystemId() const { return mSystemId; }
@@ -66,6 +70,8 @@ private:
     std::vector<unsigned char> mBytes;
     bool mHasBytes = false;
     zebTypes::tPointer<zebIO::cInputStream> mStream;
+    bool mClosesStream = false;
+    std::string mForcedEncoding;
 };
 
 } // namespace zebXML

@@ -1,6 +1,7 @@
 #include "XML/DOM/cDOMWriter.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <xercesc/dom/DOMImplementation.hpp>
@@ -23,27 +24,12 @@ xercesc::DOMImplementation* lsImplementation()
     return xercesc::DOMImplementationRegistry::getDOMImplementation(feature);
 }
 
-struct cEncoding
+// Big-endian UTF-16 is written big-endian, so that its mark tells the truth.
+std::string serializerName(const zebIO::cTextEncodingType* encoding)
 {
-    const char* name;
-    int unitSize;
-    const unsigned char* mark;
-    int markLength;
-};
-
-const unsigned char UTF8_MARK[] = {0xEF, 0xBB, 0xBF};
-const unsigned char UTF16_LITTLE_MARK[] = {0xFF, 0xFE};
-const unsigned char UTF16_BIG_MARK[] = {0xFE, 0xFF};
-
-cEncoding encodingFor(const zebCore::cStringBase& name)
-{
-    if (name.equalsIgnoreCase("ISO-8859-1"))
-        return {"ISO-8859-1", 1, nullptr, 0};
-    if (name.equalsIgnoreCase("UTF-16") || name.equalsIgnoreCase("UTF-16LE"))
-        return {"UTF-16", 2, UTF16_LITTLE_MARK, 2};
-    if (name.equalsIgnoreCase("UTF-16BE"))
-        return {"UTF-16", 2, UTF16_BIG_MARK, 2};
-    return {"UTF-8", 1, UTF8_MARK, 3};
+    if (encoding->getUnitSize() == 2)
+        return encoding->isBigEndian() ? "UTF-16BE" : "UTF-16LE";
+    return encoding->toString().toStdString();
 }
 
 } // namespace
@@ -81,11 +67,12 @@ bool cDOMWriter::setNewLine(zebCore::cString* newLine)
     return true;
 }
 
-zebCore::cBuffer<unsigned char>* cDOMWriter::serialize(const zebCore::cStringBase& encodingName, const bool& withMark)
+zebCore::cBuffer<unsigned char>* cDOMWriter::serialize(const zebIO::cTextEncodingType* encoding, const bool& withMark)
 {
     if (mSerializer == nullptr || !mDocument || mDocument->getXercesNode() == nullptr)
         return nullptr;
-    const cEncoding encoding = encodingFor(encodingName);
+    if (encoding == nullptr)
+        encoding = zebIO::cTextEncodingType::ZEB_UTF_8.get();
     xercesc::DOMConfiguration* configuration = mSerializer->getDomConfig();
     if (mPrettyPrint->get() && configuration->canSetParameter(xercesc::XMLUni::fgDOMWRTFormatPrettyPrint, true))
         configuration->setParameter(xercesc::XMLUni::fgDOMWRTFormatPrettyPrint, true);
@@ -94,34 +81,48 @@ zebCore::cBuffer<unsigned char>* cDOMWriter::serialize(const zebCore::cStringBas
     xercesc::MemBufFormatTarget target(1023, xercesc::XMLPlatformUtils::fgMemoryManager);
     xercesc::DOMLSOutput* output = lsImplementation()->createLSOutput(xercesc::XMLPlatformUtils::fgMemoryManager);
     XMLCh encodingText[32];
-    xercesc::XMLString::transcode(encoding.name, encodingText, 31);
+    xercesc::XMLString::transcode(serializerName(encoding).c_str(), encodingText, 31);
     output->setEncoding(encodingText);
     output->setByteStream(&target);
     mSerializer->write(mDocument->getXercesNode(), output);
     output->release();
 
-    const int markLength = withMark ? encoding.markLength : 0;
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> mark(withMark ? encoding->getByteOrderMark() : nullptr);
+    const int markLength = mark ? mark->getSize() : 0;
     const int byteCount = static_cast<int>(target.getLen());
     auto* bytes = new zebCore::cBuffer<unsigned char>(markLength + byteCount);
     unsigned char* data = bytes->getData();
     if (markLength > 0)
-        std::memcpy(data, encoding.mark, static_cast<std::size_t>(markLength));
+        std::memcpy(data, mark->getData(), static_cast<std::size_t>(markLength));
     if (byteCount > 0)
         std::memcpy(data + markLength, target.getRawBuffer(), static_cast<std::size_t>(byteCount));
     return bytes;
 }
 
-void cDOMWriter::writeToString(zebCore::cString& out, const zebCore::cStringBase& encodingName, const bool& withMark)
+void cDOMWriter::writeTo(zebIO::cOutputStream* stream, const zebIO::cTextEncodingType* encoding, const bool& withMark)
 {
-    zebCore::cBuffer<unsigned char>* bytes = serialize(encodingName, withMark);
+    if (stream == nullptr || !mDocument)
+        return;
+    if (zebCore::cBuffer<unsigned char>* bytes = serialize(encoding, withMark))
+        stream->write(bytes->getData(), bytes->getSize());
+}
+
+void cDOMWriter::writeToString(zebCore::cString& out, const zebIO::cTextEncodingType* encoding, const bool& withMark)
+{
+    zebCore::cBuffer<unsigned char>* bytes = serialize(encoding, withMark);
     if (bytes == nullptr)
         return;
     const auto* data = bytes->getData();
     const int count = bytes->getSize();
-    const cEncoding encoding = encodingFor(encodingName);
-    if (encoding.unitSize == 2) {
-        out.set(zebCore::cString(reinterpret_cast<const unsigned short*>(data), 0, count / 2));
-    } else if (encoding.mark == nullptr) {
+    if (encoding == nullptr)
+        encoding = zebIO::cTextEncodingType::ZEB_UTF_8.get();
+    if (encoding->getUnitSize() == 2) {
+        std::vector<unsigned short> units(static_cast<std::size_t>(count / 2));
+        for (std::size_t i = 0; i < units.size(); ++i)
+            units[i] = encoding->isBigEndian() ? static_cast<unsigned short>(data[2 * i] << 8 | data[2 * i + 1])
+                                               : static_cast<unsigned short>(data[2 * i + 1] << 8 | data[2 * i]);
+        out.set(zebCore::cString(units.data(), 0, static_cast<int>(units.size())));
+    } else if (encoding == zebIO::cTextEncodingType::ZEB_ISO_8859_1.get()) {
         // ISO-8859-1: one unit per byte, never read as UTF-8.
         std::vector<unsigned short> units(data, data + count);
         out.set(zebCore::cString(units.data(), 0, count));

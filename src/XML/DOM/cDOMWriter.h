@@ -5,6 +5,8 @@
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cBoolean.h"
+#include "IO/Streams/cOutputStream.h"
+#include "IO/Streams/cTextEncodingType.h"
 #include "XML/DOM/cDOMDocument.h"
 
 namespace zebXML {
@@ -27,13 +29,15 @@ public:
     zebCore::cString* getNewLine() const { return mNewLine.get(); }
     bool setNewLine(zebCore::cString* newLine);
 
-    // The document's bytes in the named encoding ("UTF-8", "ISO-8859-1", "UTF-16" in the
-    // machine's byte order, "UTF-16BE"; empty: UTF-8), after its byte-order mark when asked
-    // and the encoding has one; null without a document.
-    zebCore::cBuffer<unsigned char>* serialize(const zebCore::cStringBase& encoding, const bool& withMark);
-    // The bytes read back as text (UTF-16 units for the UTF-16 encodings, UTF-8 otherwise);
+    // The document's bytes in the encoding (null: UTF-8), after its byte-order mark when asked
+    // and the encoding has one; null without a document. Both UTF-16 encodings write the
+    // machine's byte order.
+    zebCore::cBuffer<unsigned char>* serialize(const zebIO::cTextEncodingType* encoding, const bool& withMark);
+    // One write of all the bytes; the stream is neither flushed nor closed.
+    void writeTo(zebIO::cOutputStream* stream, const zebIO::cTextEncodingType* encoding, const bool& withMark);
+    // The bytes read back as text: UTF-16 units, ISO-8859-1 bytes or UTF-8 as the encoding says;
     // out is unchanged when there is nothing to write.
-    void writeToString(zebCore::cString& out, const zebCore::cStringBase& encoding, const bool& withMark);
+    void writeToString(zebCore::cString& out, const zebIO::cTextEncodingType* encoding, const bool& withMark);
 
 private:
     cDOMWriter(const cDOMWriter&) = delete;

@@ -37,7 +37,7 @@ std::string write(cDOMDocument* document)
     zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document));
     writer->getPrettyPrint()->set(false);
     zebCore::cString out;
-    writer->writeToString(out, "UTF-8", false);
+    writer->writeToString(out, zebIO::cTextEncodingType::ZEB_UTF_8.get(), false);
     return out.toStdString();
 }
 
@@ -137,6 +137,13 @@ TEST_F(SignatureTest, ContainersGiveIssuersFirstAndTheLeafWithItsPrivateKeyLast)
     EXPECT_EQ(twice->size(), 3);
 
     EXPECT_FALSE(load("signer.p12", "wrong"));
+    // By path: the extension decides, in any case.
+    std::filesystem::copy_file(keys->path("alone.p12"), keys->path("ALONE.PFX"), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(keys->path("alone.p12"), keys->path("alone.der"), std::filesystem::copy_options::overwrite_existing);
+    Keys byPath(cCryptoKeyProducer::createKeys(zebIO::cUNCPath(keys->path("ALONE.PFX").c_str()), text("secret")));
+    ASSERT_TRUE(byPath);
+    EXPECT_EQ(byPath->size(), 1);
+    EXPECT_EQ(cCryptoKeyProducer::createKeys(zebIO::cUNCPath(keys->path("alone.der").c_str()), text("secret")), nullptr);
     EXPECT_EQ(cPFXLoader::load(streamOf(""), text("secret")), nullptr);
     EXPECT_EQ(cPFXLoader::load(streamOf("not a container"), text("secret")), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "Core/Application/cErrorType.h"
 #include "IO/Streams/cBufferInputStream.h"
+#include "IO/Streams/cFileInputStream.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cDOMElement.h"
@@ -166,4 +167,32 @@ TEST_F(DOMParserTest, InternalEntitiesStillExpand)
     ASSERT_NE(reference, nullptr);
     EXPECT_EQ(reference->getNodeType(), xercesc::DOMNode::ENTITY_REFERENCE_NODE);
     EXPECT_EQ(toString(reference->getTextContent()), text("value"));
+}
+
+TEST_F(DOMParserTest, AFileStreamNamesItsFileInErrors)
+{
+    const std::string path = ::testing::TempDir() + "broken-document.xml";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fputs("<r><a></r>", file);
+        std::fclose(file);
+    }
+    auto* stream = new zebIO::cFileInputStream(zebCore::cStringBase(path.c_str()));
+    zebTypes::tPointer<cDOMParser> parser(new cDOMParser(stream));
+    EXPECT_EQ(parser->getSystemId().toStdString(), path);
+    xmlTest::ErrorRecorder recorder;
+    parser->addErrorListener(&recorder);
+    EXPECT_EQ(parser->parse(), nullptr);
+    EXPECT_TRUE(recorder.anyContains("System ID: " + path)) << ::testing::PrintToString(recorder.texts);
+    std::remove(path.c_str());
+}
+
+TEST_F(DOMParserTest, AGivenEncodingOverridesTheDeclaration)
+{
+    zebTypes::tPointer<cDOMParser> parser(new cDOMParser());
+    parser->readInput(streamOf("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>caf\xE9</r>"),
+                      zebIO::cTextEncodingType::ZEB_ISO_8859_1.get());
+    Doc document(parser->parse());
+    ASSERT_TRUE(document);
+    EXPECT_EQ(rootText(document.get()), text("caf\xC3\xA9"));
 }

@@ -15,13 +15,23 @@ using Doc = zebTypes::tPointer<cDOMDocument>;
 class DOMWriterTest : public xmlTest::PoolFixture
 {
 protected:
+    static const zebIO::cTextEncodingType* encodingNamed(const std::string& name)
+    {
+        if (name == "UTF-16BE")
+            return zebIO::cTextEncodingType::ZEB_UTF_16_BIG_ENDIAN.get();
+        if (name == "UTF-16")
+            return zebIO::cTextEncodingType::ZEB_UTF_16.get();
+        if (name == "ISO-8859-1")
+            return zebIO::cTextEncodingType::ZEB_ISO_8859_1.get();
+        return zebIO::cTextEncodingType::ZEB_UTF_8.get();
+    }
     static std::string bytesOf(cDOMDocument* document, const char* encoding, bool withMark, bool pretty = true,
                                const char* newLine = "")
     {
         zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document));
         writer->getPrettyPrint()->set(pretty);
         writer->getNewLine()->set(text(newLine));
-        zebCore::cBuffer<unsigned char>* bytes = writer->serialize(text(encoding), withMark);
+        zebCore::cBuffer<unsigned char>* bytes = writer->serialize(encodingNamed(encoding), withMark);
         if (bytes == nullptr)
             return "<null>";
         return std::string(reinterpret_cast<const char*>(bytes->getData()), static_cast<std::size_t>(bytes->getSize()));
@@ -31,9 +41,9 @@ protected:
 TEST_F(DOMWriterTest, NoDocumentWritesNothing)
 {
     zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(nullptr));
-    EXPECT_EQ(writer->serialize(text("UTF-8"), true), nullptr);
+    EXPECT_EQ(writer->serialize(zebIO::cTextEncodingType::ZEB_UTF_8.get(), true), nullptr);
     zebCore::cString out("unchanged");
-    writer->writeToString(out, text("UTF-8"), false);
+    writer->writeToString(out, zebIO::cTextEncodingType::ZEB_UTF_8.get(), false);
     EXPECT_EQ(out, text("unchanged"));
 }
 
@@ -48,14 +58,16 @@ TEST_F(DOMWriterTest, MarksAndEncodings)
     EXPECT_NE(latin.find("ISO-8859-1"), std::string::npos);
     EXPECT_NE(latin.find("caf\xE9"), std::string::npos);
     const std::string utf16 = bytesOf(document.get(), "UTF-16", true);
-    EXPECT_EQ(utf16.rfind("\xFF\xFE", 0), 0u);
+    EXPECT_EQ(utf16.rfind(std::string("\xFF\xFE<\0?\0", 6), 0), 0u);
+    const std::string big = bytesOf(document.get(), "UTF-16BE", true);
+    EXPECT_EQ(big.rfind(std::string("\xFE\xFF\0<\0?", 6), 0), 0u);
 
     // Whatever the encoding, the text reads back to the same document.
-    for (const char* encoding : {"UTF-8", "ISO-8859-1", "UTF-16"}) {
+    for (const char* encoding : {"UTF-8", "ISO-8859-1", "UTF-16", "UTF-16BE"}) {
         SCOPED_TRACE(encoding);
         zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document.get()));
         zebCore::cString out;
-        writer->writeToString(out, text(encoding), false);
+        writer->writeToString(out, encodingNamed(encoding), false);
         EXPECT_NE(out.indexOf(text("caf\xC3\xA9")), -1) << out.toStdString();
         Doc again(xmlTest::parseText(out.toStdString().c_str()));
         ASSERT_TRUE(again);
@@ -142,16 +154,16 @@ TEST_F(DOMWriterTest, RemoveNodeTakesTheBlankTextAroundIt)
     zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document.get()));
     writer->getPrettyPrint()->set(false);
     zebCore::cString out;
-    writer->writeToString(out, text("UTF-8"), false);
+    writer->writeToString(out, zebIO::cTextEncodingType::ZEB_UTF_8.get(), false);
     EXPECT_NE(out.indexOf(text("<r>keep\n  <b/>  x</r>")), -1) << out.toStdString();
 }
 
 TEST_F(DOMWriterTest, Base64TextOfADocument)
 {
     Doc document(xmlTest::parseText("<r>\xE2\x80\xBA\xE2\x80\xBA\xE2\x80\xBA</r>"));
-    const zebCore::cString encoded = toBase64Text(document.get(), false, text("UTF-8"));
+    const zebCore::cString encoded = toBase64Text(document.get(), false, zebIO::cTextEncodingType::ZEB_UTF_8.get());
     EXPECT_NE(encoded.indexOf('+'), -1);
-    const zebCore::cString spaced = toBase64Text(document.get(), true, text("UTF-8"));
+    const zebCore::cString spaced = toBase64Text(document.get(), true, zebIO::cTextEncodingType::ZEB_UTF_8.get());
     EXPECT_EQ(spaced.indexOf('+'), -1);
-    EXPECT_EQ(toBase64Text(nullptr, true, text("UTF-8")), text(""));
+    EXPECT_EQ(toBase64Text(nullptr, true, zebIO::cTextEncodingType::ZEB_UTF_8.get()), text(""));
 }
