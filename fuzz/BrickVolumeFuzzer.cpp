@@ -47,9 +47,11 @@ void reseal(std::vector<unsigned char>& part0)
         return;
     const sHeader h = sHeader::read(part0.data());
     const std::uint64_t bricks = std::uint64_t(h.brickCount[0]) * h.brickCount[1] * h.brickCount[2];
-    const std::uint64_t end = h.indexOffset + ENTRY_LENGTH * bricks;
-    if (h.indexOffset >= HEADER_LENGTH && bricks <= MAXIMUM_BRICKS && end <= part0.size())
+    if (h.indexOffset >= HEADER_LENGTH && h.indexOffset <= part0.size() && bricks <= MAXIMUM_BRICKS &&
+        ENTRY_LENGTH * bricks <= part0.size() - h.indexOffset) {
+        const std::uint64_t end = h.indexOffset + ENTRY_LENGTH * bricks;
         store32(&part0[112], crc32(&part0[HEADER_LENGTH], static_cast<std::size_t>(end - HEADER_LENGTH)));
+    }
     store32(&part0[124], crc32(part0.data(), 124));
 }
 

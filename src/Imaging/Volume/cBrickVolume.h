@@ -11,7 +11,7 @@ namespace zebImaging {
 
 namespace brick {
 class BrickReader;
-}
+} // namespace brick
 
 // A volume read from a brick file and its parts, named by its input. The header gives the
 // size and the scale (a scale given beforehand that differs is replaced, with a warning); the
