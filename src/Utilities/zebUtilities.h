@@ -21,6 +21,7 @@
 #include "Utilities/Models/Forward.h"
 #include "Utilities/Models/cBoundedRangeModel.h"
 #include "Utilities/Models/cBoundedRangeModelListener.h"
+#include "Utilities/Models/cNoncontiguousBoundedRangeModel.h"
 #include "Utilities/Operators/Forward.h"
 #include "Utilities/Operators/cBooleanOperationType.h"
 #include "Utilities/Operators/cBooleanOperators.h"

@@ -5,6 +5,7 @@
 #include "Crypto/zebCrypto.h"
 #include "Geometry/zebGeometry.h"
 #include "IO/zebIO.h"
+#include "Imaging/zebImaging.h"
 #include "Math/zebMath.h"
 #include "Platform/zebPlatform.h"
 #include "Somadex/zebSomadex.h"
@@ -18,7 +19,8 @@ TEST(Registry, AClassOfEveryLibraryIsFoundByName)
 {
     for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
                              "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream", "zebCrypto::cPartialEncryptionKey",
-                             "zebGeometry::cBoundingBox", "zebXML::cDOMParser", "zebXML::cSignature",
+                             "zebGeometry::cBoundingBox", "zebImaging::cColorSpace", "zebImaging::cMBVVolume",
+                             "zebXML::cDOMParser", "zebXML::cSignature",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);

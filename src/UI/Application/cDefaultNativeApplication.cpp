@@ -1,13 +1,12 @@
 #include "UI/Application/cDefaultNativeApplication.h"
 
-#include "Core/Objects/cMemoryManager.h"
 #include "UI/Application/cMacApplication.h"
 
 namespace zebUI {
 
 const zebCore::cExitStatus* cDefaultNativeApplication::run()
 {
-    zebCore::cMemoryManager::getInstance()->pushPool();
+    mEventLoopPool = std::make_unique<zebCore::cPoolScope>();
     cMacApplication::sharedApplication();
     return zebCore::cDefaultNativeApplication::run();
 }
@@ -15,9 +14,7 @@ const zebCore::cExitStatus* cDefaultNativeApplication::run()
 const zebCore::cExitStatus* cDefaultNativeApplication::exit()
 {
     cMacApplication::sharedApplication()->run();
-    zebCore::cMemoryManager* manager = zebCore::cMemoryManager::getInstance();
-    manager->popPool();
-    manager->drainPools();
+    mEventLoopPool.reset();
     return zebCore::cDefaultNativeApplication::exit();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "Core/Application/cNativeApplication.h"
+#include "Core/Objects/cPoolScope.h"
 #include "UI/Application/cNativeApplication.h"
 
 namespace zebUI {
@@ -14,6 +17,10 @@ public:
 
     const zebCore::cExitStatus* run() override;
     const zebCore::cExitStatus* exit() override;
+
+private:
+    // The pool opened by run and closed by exit, around the event loop.
+    std::unique_ptr<zebCore::cPoolScope> mEventLoopPool;
 };
 
 } // namespace zebUI

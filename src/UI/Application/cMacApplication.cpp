@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
 #include "Platform/RunLoop.h"
 
 namespace zebUI {
@@ -15,8 +16,7 @@ cMacApplication* cMacApplication::sharedApplication()
 
 void cMacApplication::run()
 {
-    zebCore::cMemoryManager* manager = zebCore::cMemoryManager::getInstance();
-    manager->pushPool();
+    zebCore::cPoolScope scope;
     zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
     // Timers fire only in the default mode, so modal loops suspend the collection.
     mCollectionTimer = loop.addTimer(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -27,8 +27,6 @@ void cMacApplication::run()
     mRunning = false;
     loop.cancelTimer(mCollectionTimer);
     mCollectionTimer = 0;
-    manager->popPool();
-    manager->drainPools();
 }
 
 void cMacApplication::stop()
