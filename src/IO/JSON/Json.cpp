@@ -32,15 +32,9 @@ namespace {
 // The shared values of nothing.
 struct sStatics
 {
-<<<<<<< HEAD
-    const std::string emptyString{};
-    const Json::array emptyArray{};
-    const Json::object emptyObject{};
-=======
     const std::string emptyString {};
     const Json::array emptyArray {};
     const Json::object emptyObject {};
->>>>>>> main
 };
 
 const sStatics& statics()
