@@ -1,7 +1,8 @@
 #pragma once
 
 // The public headers of zebUI.
-#include "UI/cActionEvent.h"
+#include "UI/Actions/Forward.h"
+#include "UI/Actions/cActionEvent.h"
 #include "UI/cApplication.h"
 #include "UI/cDefaultNativeApplication.h"
 #include "UI/cMacApplication.h"

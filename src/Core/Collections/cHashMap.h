@@ -45,9 +45,9 @@ public:
         return entries;
     }
 
-    void added(const cEntry* entry, const K& key, const V& value)
+    void added(const cEntry* entry, const K& key, const std::uint32_t& keyHash, const V& value)
     {
-        mKeySet->add(key);
+        mKeySet->addHashed(key, keyHash);
         valueArrives(value);
         if (tEntrySet* entries = mEntrySet.get())
             entries->add(entry);
@@ -82,8 +82,9 @@ public:
 private:
     void valueArrives(const V& value)
     {
-        if (mValueCounts.arrive(value))
-            mValueSet->add(value);
+        const std::uint32_t hash = setDetail::hash(value);
+        if (mValueCounts.arrive(value, hash))
+            mValueSet->addHashed(value, hash);
     }
 
     void valueLeaves(const V& value)
@@ -175,7 +176,7 @@ public:
         mTable[slot] = sSlot{entry, hash};
         ++mCount;
         this->writeSize(mCount);
-        mViews.added(entry, key, value);
+        mViews.added(entry, key, hash, value);
         return V();
     }
 

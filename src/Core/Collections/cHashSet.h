@@ -189,7 +189,15 @@ public:
             this->fireSetChanged(this, cCollectionEventType::ADD, element);
             return true;
         }
-        const std::uint32_t hash = setDetail::hash(element);
+        return addHashed(element, setDetail::hash(element));
+    }
+
+    // As add, for a non-zero element whose hash code the caller has at hand already (the map
+    // that keeps this set as its key set): the code is not asked for again.
+    bool addHashed(T element, const std::uint32_t& hash)
+    {
+        if (setDetail::isZero(element))
+            return add(element);
         ensureCapacity(mCount + 1);
         int slot = findSlot(element, hash);
         if (slot < 0)

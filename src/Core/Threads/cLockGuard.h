@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Threads/cMutex.h"
+#include "Core/Threads/cSimpleMutex.h"
 
 namespace zebCore {
 
@@ -20,9 +21,20 @@ public:
         : cLockGuard(&lock)
     {
     }
+    // The lock under the object model (the memory managers' thread table).
+    explicit cLockGuard(cSimpleMutex& lock)
+        : mLock(nullptr)
+        , mSimpleLock(&lock)
+        , mLocked(lock.lock())
+    {
+    }
     ~cLockGuard()
     {
-        if (mLocked)
+        if (!mLocked)
+            return;
+        if (mSimpleLock != nullptr)
+            mSimpleLock->unlock();
+        else
             mLock->unlock();
     }
     cLockGuard(const cLockGuard&) = delete;
@@ -33,6 +45,7 @@ public:
 
 private:
     cMutexBase* mLock;
+    cSimpleMutex* mSimpleLock = nullptr;
     bool mLocked;
 };
 

@@ -26,9 +26,6 @@ public:
         : mValue(new zebCore::cNumber<T>(T(0)))
         , mValueIsAdjusting(new zebCore::cBoolean(false))
     {
-        (void)ZEB_CLASS;
-        (void)VALUE_PROPERTY;
-        (void)VALUE_IS_ADJUSTING_PROPERTY;
     }
     cBoundedRangeModel(const cBoundedRangeModel&) = delete;
     cBoundedRangeModel& operator=(const cBoundedRangeModel&) = delete;

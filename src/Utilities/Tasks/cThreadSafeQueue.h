@@ -18,7 +18,6 @@ public:
     cThreadSafeQueue()
         : mLock(new zebCore::cMutex())
     {
-        (void)ZEB_CLASS;
     }
 
     bool push(T element) override
