@@ -2,6 +2,8 @@
 
 // The umbrella headers of every area stand together; the registry test below is their user.
 #include "Core/zebCore.h"
+#include "Crypto/zebCrypto.h"
+#include "Geometry/zebGeometry.h"
 #include "IO/zebIO.h"
 #include "Math/zebMath.h"
 #include "Platform/zebPlatform.h"
@@ -14,7 +16,8 @@
 TEST(Registry, AClassOfEveryLibraryIsFoundByName)
 {
     for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
-                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream",
+                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream", "zebCrypto::cPartialEncryptionKey",
+                             "zebGeometry::cBoundingBox",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);

@@ -9,6 +9,8 @@
 #include "Core/Objects/tPointer.h"
 #include "Math/Matrices/Matrix.h"
 #include "Math/Tuples/NumberText.h"
+#include "Math/Tuples/Vector.h"
+#include "Math/Tuples/cPoint.h"
 
 namespace zebMath {
 
@@ -79,6 +81,27 @@ public:
     }
 
     const Matrix4<T>& getMatrix() const { return *this; }
+
+    // The point (x, y, z, 1) through the matrix. Unless the fourth row is exactly
+    // (0, 0, 0, 1), the three results are divided by the fourth.
+    Vector3<T> transformPoint(const Vector3<T>& point) const
+    {
+        const T* a = this->m;
+        const T x = a[0] * point.x + a[1] * point.y + a[2] * point.z + a[3];
+        const T y = a[4] * point.x + a[5] * point.y + a[6] * point.z + a[7];
+        const T z = a[8] * point.x + a[9] * point.y + a[10] * point.z + a[11];
+        if (a[12] == T(0) && a[13] == T(0) && a[14] == T(0) && a[15] == T(1))
+            return Vector3<T>(x, y, z);
+        const T w = a[12] * point.x + a[13] * point.y + a[14] * point.z + a[15];
+        return Vector3<T>(x / w, y / w, z / w);
+    }
+
+    // A new point holding transformPoint of the given one.
+    cPoint3<T>* createTransformedPoint(const Vector3<T>& point) const
+    {
+        const Vector3<T> result = transformPoint(point);
+        return new cPoint3<T>(result.x, result.y, result.z);
+    }
 
     // False when vetoed, or when a modifiable listener changed the proposal (back to the
     // current value: nothing is stored; to another value: that value is stored).

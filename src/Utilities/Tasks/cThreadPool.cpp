@@ -40,9 +40,13 @@ bool isSource(const zebCore::cEvent* event, const tTaskList* list)
 // --- cThreadPoolControl -------------------------------------------------------------------
 
 // The body of the control thread: starts the workers, waits for all of them and raises the
-// pool's finished flag. It hears the completed tasks list (to report each addition) and, in
-// waiting mode, the pool's queue (to hand later work to the workers) and its own stop flag
+// pool's finished flag. Its workers hand it each task they completed, to report; in waiting
+// mode it hears the pool's queue (to hand later work to the workers) and its own stop flag
 // (to wake idle workers).
+//
+// The completed tasks are reported by the worker that added them rather than from the list's
+// events: those fire inside the completion lock, and a listener called there would hold up
+// every other worker (one waiting for another task's report would wait for ever).
 class cThreadPool::cThreadPoolControl : public cRunnable,
                                         public zebCore::cPropertyChangeListener,
                                         public zebCore::cListEventListener<cRunnable*>
@@ -61,6 +65,12 @@ public:
 
     // The pool is going: nothing reaches it from now on.
     void forgetPool() { mPool.store(nullptr, std::memory_order_release); }
+
+    // A worker added the task to the completed tasks; called inside the completion lock, so
+    // posted reports leave in the order of that list. Calls no listener.
+    void taskRecorded(cRunnable* task);
+    // The same task, after the worker let go of the lock: direct listeners hear it now.
+    void taskCompleted(cRunnable* task);
 
 private:
     void watchStopFlag(cBoolean* flag);
@@ -87,7 +97,6 @@ cThreadPool::cThreadPoolControl::cThreadPoolControl(cThreadPool* pool)
     } else {
         mQueue = pool->mQueue.get();
     }
-    pool->mCompletedTasks->addListEventListener(this);
 }
 
 cThreadPool::cThreadPoolControl::~cThreadPoolControl() = default;
@@ -125,7 +134,7 @@ void cThreadPool::cThreadPoolControl::run()
     mThreads = new cArrayList<cThread*>(0);
     for (int i = 0; i < pool->mThreadCount; ++i) {
         auto* worker = new cThreadPoolRunnable(mQueue.get(), pool->mCompletedTasks.get(), completionLock.get(),
-                                               mStop.get());
+                                               mStop.get(), this);
         auto* thread = new cThread(worker);
         mThreads->add(thread);
         thread->start();
@@ -153,11 +162,7 @@ void cThreadPool::cThreadPoolControl::listChanged(cListEvent<cRunnable*>* event)
         return;
     const int from = event->getFromIndex();
     const int to = event->getToIndex();
-    if (isSource(event, pool->mCompletedTasks.get())) {
-        tTaskList* completed = pool->mCompletedTasks.get();
-        for (int i = from; i <= to; ++i)
-            pool->reportCompletedTask(completed->get(i));
-    } else if (mWaitForTasks && isSource(event, pool->mQueue->getList())) {
+    if (mWaitForTasks && isSource(event, pool->mQueue->getList())) {
         tTaskList* queued = pool->mQueue->getList();
         for (int i = from; i <= to; ++i) {
             cRunnable* task = queued->get(i);
@@ -165,6 +170,20 @@ void cThreadPool::cThreadPoolControl::listChanged(cListEvent<cRunnable*>* event)
             mQueue->push(task);
         }
     }
+}
+
+void cThreadPool::cThreadPoolControl::taskRecorded(cRunnable* task)
+{
+    cThreadPool* pool = mPool.load(std::memory_order_acquire);
+    if (pool != nullptr && pool->mPostTaskStates)
+        pool->reportCompletedTask(task);
+}
+
+void cThreadPool::cThreadPoolControl::taskCompleted(cRunnable* task)
+{
+    cThreadPool* pool = mPool.load(std::memory_order_acquire);
+    if (pool != nullptr && !pool->mPostTaskStates)
+        pool->reportCompletedTask(task);
 }
 
 // --- cThreadPoolStopSignal ----------------------------------------------------------------
@@ -190,11 +209,12 @@ void cThreadPoolStopSignal::propertyChange(zebCore::cPropertyChangeEvent* event)
 // --- cThreadPoolRunnable ------------------------------------------------------------------
 
 cThreadPoolRunnable::cThreadPoolRunnable(cQueue<cRunnable*>* queue, tTaskList* completedTasks, cMutex* completionLock,
-                                         cThreadPoolStopSignal* stop)
+                                         cThreadPoolStopSignal* stop, cThreadPool::cThreadPoolControl* control)
     : mQueue(queue)
     , mCompletedTasks(completedTasks)
     , mCompletionLock(completionLock)
     , mStop(stop)
+    , mControl(control)
 {
 }
 
@@ -230,8 +250,15 @@ void cThreadPoolRunnable::run()
             task->setStopFlag(getStopFlag());
             task->run();
             if (task->getExitStatus() == cExitStatus::ZEB_EXIT_SUCCESS.get() && mCompletedTasks) {
-                cLockGuard held(mCompletionLock.get());
-                mCompletedTasks->add(task);
+                bool recorded;
+                {
+                    cLockGuard held(mCompletionLock.get());
+                    recorded = mCompletedTasks->add(task);
+                    if (recorded && mControl != nullptr)
+                        mControl->taskRecorded(task);
+                }
+                if (recorded && mControl != nullptr)
+                    mControl->taskCompleted(task);
             }
         }
         if (isStopRequested())
@@ -273,6 +300,12 @@ cThreadPool::~cThreadPool()
         control->forgetPool();
 }
 
+zebCore::cMutexBase* cThreadPool::getQueueLock() const
+{
+    auto* safe = dynamic_cast<cThreadSafeQueue<cRunnable*>*>(mQueue.get());
+    return safe != nullptr ? safe->getLock() : nullptr;
+}
+
 void cThreadPool::start(const bool& waitForTasks)
 {
     std::lock_guard<std::mutex> lock(mControlLock);
@@ -281,19 +314,31 @@ void cThreadPool::start(const bool& waitForTasks)
     mWaitForTasks = waitForTasks;
     mCompletedTasks = new tTaskList(0);
     mTasks = new tTaskList(0);
-    mTasks->addAll(mQueue->getList());
-    mFinishedFlag->set(false);
-    auto* thread = new cThread(new cThreadPoolControl(this));
-    mControlThread = thread;
-    // Clears the shared stop flag: the one time it is cleared in a run.
+    tPointer<cThread> thread;
+    {
+        // Pushes from other threads wait meanwhile: each task is either queued now, and so
+        // among the tasks and (waiting mode) copied to the workers, or pushed once the
+        // control hears the queue.
+        cLockGuard queued(getQueueLock());
+        mTasks->addAll(mQueue->getList());
+        thread = new cThread(new cThreadPoolControl(this));
+    }
+    mFinishedFlag->set(false); // false already: a pool serves one run
+    mControlThread = thread.get();
+    // Clears the shared stop flag (a new one, false already): the one time it is cleared.
     thread->start();
 }
 
 void cThreadPool::requestStop()
 {
-    std::lock_guard<std::mutex> lock(mControlLock);
-    if (mControlThread)
-        mControlThread->requestStop();
+    tPointer<cThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(mControlLock);
+        thread = mControlThread.get();
+    }
+    // Outside the lock: the flag's listeners (tasks may hear their stop flag) run here.
+    if (thread)
+        thread->requestStop();
 }
 
 void cThreadPool::join()

@@ -190,3 +190,29 @@ TEST_F(Matrix4ObjectTest, Matrix3ObjectIsAValueWithAnIdentityConstant)
     EXPECT_EQ(a.toString().toStdString(), "cMatrix3<float>");
     EXPECT_TRUE(a.toSerializedString().isEmpty());
 }
+
+TEST_F(Matrix4ObjectTest, TransformPointDividesOnlyWhenTheFourthRowIsNotTheIdentityRow)
+{
+    struct sCase
+    {
+        const char* name;
+        float matrix[16];
+        float point[3];
+        float result[3];
+    };
+    const sCase cases[] = {
+        {"affine", {2, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1}, {1, 1, 1}, {3, 3, 4}},
+        {"w of 2", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2}, {4, 6, 8}, {2, 3, 4}},
+        {"w from x", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1}, {3, 4, 8}, {0.75f, 1, 2}},
+    };
+    for (const sCase& c : cases) {
+        cMatrix4<float> matrix;
+        matrix.setValues(c.matrix);
+        const Vector3<float> result = matrix.transformPoint(Vector3<float>(c.point[0], c.point[1], c.point[2]));
+        EXPECT_EQ(result.x, c.result[0]) << c.name;
+        EXPECT_EQ(result.y, c.result[1]) << c.name;
+        EXPECT_EQ(result.z, c.result[2]) << c.name;
+        zebTypes::tPointer<cPoint3<float>> point(matrix.createTransformedPoint(cPoint3<float>(c.point[0], c.point[1], c.point[2])));
+        EXPECT_EQ(point->z, c.result[2]) << c.name;
+    }
+}
