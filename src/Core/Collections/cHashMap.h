@@ -31,6 +31,9 @@ public:
     cHashViews& operator=(const cHashViews&) = delete;
 
     cHashSet<K>* keySet() const { return mKeySet.get(); }
+
+    // The key set's slot for a key about to be added (see cHashSet::prefetch).
+    void prefetch(const std::uint32_t& keyHash) const { mKeySet->prefetch(keyHash); }
     cHashSet<V>* valueSet() const { return mValueSet.get(); }
 
     // The entry set, built through `eachEntry(add)` when nobody holds it.
@@ -164,6 +167,7 @@ public:
             return V();
         const std::uint32_t hash = setDetail::hash(key);
         ensureCapacity(mCount + 1);
+        mViews.prefetch(hash);
         const int slot = findSlot(key, hash);
         if (slot < 0)
             return V();

@@ -82,20 +82,10 @@ cObject::~cObject()
     delete mObjectListeners.load(std::memory_order_acquire);
 }
 
-void cObject::retain() const
+void cObject::destroyReleased() const
 {
-    if (mCount.load(std::memory_order_relaxed) != NOT_COUNTED)
-        mCount.fetch_add(1, std::memory_order_seq_cst);
-}
-
-void cObject::release() const
-{
-    if (mCount.load(std::memory_order_relaxed) == NOT_COUNTED)
-        return;
-    if (mCount.fetch_sub(1, std::memory_order_seq_cst) == 1) {
-        notifyObjectListeners();
-        delete this;
-    }
+    notifyObjectListeners();
+    delete this;
 }
 
 void cObject::notifyObjectListeners() const
