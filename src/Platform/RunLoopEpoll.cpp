@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
@@ -80,6 +81,7 @@ struct EpollRunLoopBackend::Impl
     int wakeup = -1;
     std::mutex mutex;
     std::unordered_map<int, Watch> watches; // by descriptor
+    std::atomic<std::size_t> watchCount{0};  // read without the lock
     std::uint32_t generation = 0;
 
     bool arm(int descriptor, const Watch& watch, int operation)
@@ -146,12 +148,14 @@ bool EpollRunLoopBackend::addDescriptor(int descriptor, unsigned events, RunLoop
         if (watch.dispatching || mImpl->arm(descriptor, watch, EPOLL_CTL_MOD))
             return true;
         mImpl->watches.erase(found);
+        mImpl->watchCount.store(mImpl->watches.size(), std::memory_order_relaxed);
         return false;
     }
     Watch watch{mark, events, std::make_shared<RunLoopDescriptorCallback>(std::move(callback))};
     if (!mImpl->arm(descriptor, watch, EPOLL_CTL_ADD))
         return false;
     mImpl->watches.emplace(descriptor, std::move(watch));
+    mImpl->watchCount.store(mImpl->watches.size(), std::memory_order_relaxed);
     return true;
 }
 
@@ -164,6 +168,7 @@ bool EpollRunLoopBackend::removeDescriptor(int descriptor)
     // Fails harmlessly for a descriptor closed already (the system dropped it then).
     epoll_ctl(mImpl->epoll, EPOLL_CTL_DEL, descriptor, nullptr);
     mImpl->watches.erase(found);
+    mImpl->watchCount.store(mImpl->watches.size(), std::memory_order_relaxed);
     return true;
 }
 
@@ -172,6 +177,11 @@ void EpollRunLoopBackend::wait(Deadline deadline)
     int timeout = -1;
     if (deadline) {
         const auto left = *deadline - std::chrono::steady_clock::now();
+        // Only a look, and nothing to look at: a wake-up left pending is seen by the next
+        // wait that would block.
+        if (left <= std::chrono::steady_clock::duration::zero() &&
+            mImpl->watchCount.load(std::memory_order_relaxed) == 0)
+            return;
         // Rounded up: waking before the deadline would only wait again.
         const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
         timeout = milliseconds <= 0 ? 0 : static_cast<int>(std::min<long long>(milliseconds, 24LL * 3600 * 1000));
@@ -218,8 +228,10 @@ void EpollRunLoopBackend::Impl::dispatch(std::uint64_t mark, std::uint32_t bits)
             if (found == impl.watches.end() || !found->second.dispatching)
                 return;
             found->second.dispatching = false;
-            if (!impl.arm(descriptor, found->second, EPOLL_CTL_MOD))
+            if (!impl.arm(descriptor, found->second, EPOLL_CTL_MOD)) {
                 impl.watches.erase(found); // closed inside its callback without a removal
+                impl.watchCount.store(impl.watches.size(), std::memory_order_relaxed);
+            }
         }
     } rearm{*this, descriptor};
     (*callback)(descriptor, ready);

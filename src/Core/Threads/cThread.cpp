@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "Core/Values/cBoolean.h"
 #include "Core/Threads/cConditionalMutex.h"
@@ -264,19 +265,67 @@ void cNativeThread::body(cNativeThread* native)
 
 // --- cThread ------------------------------------------------------------------------------
 
+namespace {
+
+// The threads alive now, by serial number. Never destroyed: threads may outlive the statics.
+struct sLiveThreads
+{
+    std::mutex lock;
+    std::unordered_map<std::uint64_t, cThread*> threads;
+    std::uint64_t lastSerial = 0;
+};
+
+sLiveThreads& liveThreads()
+{
+    static sLiveThreads* const live = new sLiveThreads();
+    return *live;
+}
+
+std::uint64_t enterLive(cThread* thread)
+{
+    sLiveThreads& live = liveThreads();
+    std::lock_guard<std::mutex> lock(live.lock);
+    const std::uint64_t serial = ++live.lastSerial;
+    live.threads.emplace(serial, thread);
+    return serial;
+}
+
+void leaveLive(std::uint64_t serial)
+{
+    sLiveThreads& live = liveThreads();
+    std::lock_guard<std::mutex> lock(live.lock);
+    live.threads.erase(serial);
+}
+
+} // namespace
+
+cThread* cThread::findLive(std::uint64_t serial)
+{
+    if (serial == 0)
+        return nullptr;
+    sLiveThreads& live = liveThreads();
+    std::lock_guard<std::mutex> lock(live.lock);
+    auto found = live.threads.find(serial);
+    return found != live.threads.end() ? found->second : nullptr;
+}
+
 cThread::cThread()
-    : mNativeThread(new cNativeThread(this))
+    : mSerial(enterLive(this))
+    , mNativeThread(new cNativeThread(this))
 {
 }
 
 cThread::cThread(cRunnable* runnable)
-    : mRunnable(runnable)
+    : mSerial(enterLive(this))
+    , mRunnable(runnable)
     , mNativeThread(new cNativeThread(this))
 {
 }
 
 cThread::~cThread()
 {
+    // From now on the runnables it ran read no thread.
+    leaveLive(mSerial);
     if (mRunnable) {
         if (cBoolean* flag = mRunnable->getStopFlag())
             flag->set(true);

@@ -32,9 +32,9 @@ namespace {
 // The shared values of nothing.
 struct sStatics
 {
-    const std::string emptyString{};
-    const Json::array emptyArray{};
-    const Json::object emptyObject{};
+    const std::string emptyString {};
+    const Json::array emptyArray {};
+    const Json::object emptyObject {};
 };
 
 const sStatics& statics()

@@ -35,13 +35,7 @@ cFileOutputStream::cFileOutputStream(const cFile& file, const cOpenMode* mode)
         mFailed = true;
         return;
     }
-    if (mode == cOpenMode::APPEND) {
-        mHandle = zebPlatform::FileHandle::openForWriting(path, true);
-        mFailed = !mHandle.isOpen();
-        mTarget = path;
-        return;
-    }
-    // A link is written through: its target is the document that is replaced.
+    // A link is written through: its target is the document that is written.
     zebPlatform::FileStatus status = zebPlatform::getFileStatus(path, false);
     if (status.kind == zebPlatform::FileKind::SymbolicLink) {
         const std::string resolved = zebPlatform::resolvePath(path);
@@ -50,6 +44,11 @@ cFileOutputStream::cFileOutputStream(const cFile& file, const cOpenMode* mode)
         status = zebPlatform::getFileStatus(path, false);
     }
     mTarget = path;
+    if (mode == cOpenMode::APPEND) {
+        mHandle = zebPlatform::FileHandle::openForWriting(path, true);
+        mFailed = !mHandle.isOpen();
+        return;
+    }
     if (status.kind == zebPlatform::FileKind::Directory) {
         mFailed = true;
         return;

@@ -14,6 +14,17 @@ bool cController::setEnabled(zebCore::cBoolean* enabled)
     return zebCore::cEventProducer::setNonNullObjectProperty(this, ENABLED_PROPERTY, mEnabled, enabled);
 }
 
+zebCore::cObject* cController::getPropertyValue(const zebCore::cProperty* property)
+{
+    return property == ENABLED_PROPERTY ? mEnabled.get() : cEventProducer::getPropertyValue(property);
+}
+
+bool cController::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
+{
+    return property == ENABLED_PROPERTY ? setEnabled(dynamic_cast<zebCore::cBoolean*>(value))
+                                        : cEventProducer::setPropertyValue(property, value);
+}
+
 } // namespace zebUtilities
 
 ZEB_DEFINE_CLASS(zebUtilities::cController, ZEB_NO_FACTORY, zebCore::cEventProducer)

@@ -21,6 +21,9 @@ public:
     // Null is refused (false); another object is stored and ENABLED_PROPERTY fired.
     virtual bool setEnabled(zebCore::cBoolean* enabled);
 
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
+    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
+
 protected:
     cController();
 

@@ -35,6 +35,48 @@ bool isSource(const zebCore::cEvent* event, const tTaskList* list)
     return list != nullptr && event->getSource() == static_cast<const zebCore::cEventProducer*>(list);
 }
 
+// The registry's kind test, remembered for the class last asked about on this thread: a batch
+// is mostly of one class, and the registry does not change after start-up.
+bool isTask(const cRunnable* task)
+{
+    thread_local const zebCore::cClass* lastClass = nullptr;
+    thread_local bool lastIsTask = false;
+    const zebCore::cClass* c = task->getClass();
+    if (c != lastClass || c == nullptr) {
+        lastClass = c;
+        lastIsTask = task->isInstanceOf(cTask::ZEB_CLASS);
+    }
+    return lastIsTask;
+}
+
+// The autorelease pool of each task a worker runs: one pool for the worker, recycled after
+// every task that left something in it (or a pool of its own), so each task starts with an
+// empty pool and what it let go of is released on this thread before the next task. A task
+// that autoreleased nothing costs no recycling.
+class cTaskPools
+{
+public:
+    cTaskPools()
+        : mManager(zebCore::cMemoryManager::getInstance())
+        , mTop(mManager->getPoolStackTop())
+    {
+    }
+
+    void taskEnded()
+    {
+        if (mManager->getPoolStackTop() == mTop && mManager->getPoolObjectCountAt(mTop) == 0 &&
+            !mManager->hasPoolAt(mTop + 1))
+            return;
+        mManager->recyclePool();
+        mTop = mManager->getPoolStackTop();
+    }
+
+private:
+    cPoolScope mScope;
+    zebCore::cMemoryManager* mManager;
+    int mTop;
+};
+
 } // namespace
 
 // --- cThreadPoolControl -------------------------------------------------------------------
@@ -237,16 +279,15 @@ void cThreadPoolRunnable::run()
     }
     if (mStop && mStop->getFlag() != nullptr)
         setStopFlag(mStop->getFlag());
-    cPoolScope workerScope;
+    cTaskPools taskPools;
+    cThread* thread = getThread();
     // A stop asked for before this worker got going takes no task out of the queue.
     cRunnable* task = isStopRequested() ? nullptr : queue->pop();
     while (task != nullptr) {
         if (isStopRequested())
             break;
         {
-            // What the task let go of is released now, on this thread.
-            cPoolScope taskScope;
-            task->setThread(getThread());
+            task->setThread(thread);
             task->setStopFlag(getStopFlag());
             task->run();
             if (task->getExitStatus() == cExitStatus::ZEB_EXIT_SUCCESS.get() && mCompletedTasks) {
@@ -260,6 +301,8 @@ void cThreadPoolRunnable::run()
                 if (recorded && mControl != nullptr)
                     mControl->taskCompleted(task);
             }
+            // What the task let go of is released now, on this thread.
+            taskPools.taskEnded();
         }
         if (isStopRequested())
             break;
@@ -362,7 +405,7 @@ void cThreadPool::reportCompletedTask(cRunnable* task)
         else
             producer->fireTaskStateChanged(task);
     };
-    if (task->isInstanceOf(cTask::ZEB_CLASS))
+    if (isTask(task))
         if (auto* own = dynamic_cast<cTask*>(task))
             report(own);
     report(this);

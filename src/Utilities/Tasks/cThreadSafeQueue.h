@@ -9,7 +9,8 @@
 namespace zebUtilities {
 
 // A queue that several threads push to and pop from. The list's events fire inside the
-// lock, on the thread that pushes or pops.
+// lock, on the thread that pushes or pops (one of the few listener calls under a framework
+// lock, docs/threading.md): list listeners must not wait for other users of the queue.
 template <class T>
 class cThreadSafeQueue : public zebCore::cQueue<T>
 {

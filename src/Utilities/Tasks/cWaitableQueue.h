@@ -12,7 +12,8 @@ namespace zebUtilities {
 // on pop hands out what is left and then null, without waiting.
 //
 // The lock's condition is 1 while a pop may go ahead (an element is queued, or the queue is
-// closed) and 0 otherwise; every operation leaves it so when it lets go of the lock.
+// closed) and 0 otherwise; every operation leaves it so when it lets go of the lock. The list's
+// events fire inside that lock, on the pushing or popping thread (docs/threading.md).
 template <class T>
 class cWaitableQueue : public zebCore::cQueue<T>
 {

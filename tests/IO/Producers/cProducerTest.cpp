@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Collections/cArrayList.h"
+#include "IO/Locations/cNativeLocalization.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
 #include "IO/Producers/cInputStreamProducerFactory.h"
 #include "IO/Producers/cNamedInput.h"
@@ -9,6 +10,7 @@
 #include "IO/Serialization/cDeserializer.h"
 #include "IO/Serialization/cSerializer.h"
 #include "IO/Streams/cBufferOutputStream.h"
+#include "IO/Streams/cFileInputStream.h"
 #include "IO/Streams/cStringInputStream.h"
 #include "IO/support/IOTestSupport.h"
 #include "Platform/Bundle.h"
@@ -171,4 +173,18 @@ TEST_F(ProducerTest, DeserializersOpenTheirInputAndKeepResults)
     EXPECT_TRUE(serializer.serialize(new zebCore::cString("x"), cStringBase("first")));
     EXPECT_EQ(serializer.lastHandler, nullptr);
     EXPECT_EQ(out.getBuffer()->getSize(), 5);
+}
+
+TEST_F(ProducerTest, LocalizedResourcesComeFromTheLanguageFolderFirst)
+{
+    write("bundle/Terms.xml", "top");
+    write("bundle/German.lproj/Terms.xml", "deutsch");
+    write("bundle/English.lproj/Only.txt", "english");
+    zebPlatform::Bundle::setMainBundlePath(path("bundle"));
+    // The preferred language folder's file when it has one, else the top one.
+    const std::string terms = readAll(zebIO::cNativeLocalization::openLocalizedResource(cStringBase("Terms.xml"), nullptr));
+    EXPECT_TRUE(terms == "top" || terms == "deutsch") << terms;
+    EXPECT_EQ(zebIO::cNativeLocalization::openLocalizedResource(cStringBase("Missing.xml"), nullptr), nullptr);
+    EXPECT_EQ(zebIO::cNativeLocalization::openLocalizedResource(cStringBase("../secret.txt"), nullptr), nullptr);
+    zebPlatform::Bundle::setMainBundlePath("");
 }

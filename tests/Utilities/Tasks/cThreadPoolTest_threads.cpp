@@ -604,3 +604,40 @@ TEST_F(ThreadPoolTest, ADirectListenerMayWaitForAnotherTasksReport)
     EXPECT_EQ(reported.get(), 2);
     EXPECT_EQ(pool->getCompletedTasks()->size(), 2);
 }
+
+namespace {
+
+// Tells when it goes.
+class cWatched : public virtual cObject
+{
+public:
+    explicit cWatched(std::atomic<int>* gone)
+        : mGone(gone)
+    {
+    }
+    ~cWatched() override { mGone->fetch_add(1); }
+
+private:
+    std::atomic<int>* mGone;
+};
+
+} // namespace
+
+TEST_F(ThreadPoolTest, WhatATaskLetGoOfIsReleasedBeforeTheNextTaskRuns)
+{
+    // One worker: tasks that make objects and let go of them (they land in the task's pool),
+    // between tasks that make nothing; each task sees those of the tasks before it gone.
+    std::atomic<int> gone{0};
+    std::vector<int> goneBefore;
+    tPointer<cThreadPool> pool = makePool(1, false, 6, [&](cWork*) {
+        goneBefore.push_back(gone.load());
+        if (goneBefore.size() % 3 != 0) {
+            new cWatched(&gone);
+            new cWatched(&gone);
+        }
+    });
+    pool->start(false);
+    pool->join();
+    EXPECT_EQ(goneBefore, (std::vector<int>{0, 2, 4, 4, 6, 8}));
+    EXPECT_EQ(gone.load(), 8);
+}
