@@ -46,4 +46,3 @@
 #include "UI/Menus/cNativeMenu.h"
 #include "UI/Tools/Forward.h"
 #include "UI/Tools/cMouseController.h"
-#include "UI/cActionEvent.h"

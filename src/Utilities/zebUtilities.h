@@ -47,7 +47,6 @@
 #include "Utilities/Tasks/cThreadPool.h"
 #include "Utilities/Tasks/cThreadSafeQueue.h"
 #include "Utilities/Tasks/cWaitableQueue.h"
-#include "Utilities/Tasks/tLazyListenerList.h"
 #include "Utilities/Text/Forward.h"
 #include "Utilities/Text/cDerivedStrings.h"
 #include "Utilities/Text/cMLParser.h"
