@@ -13,6 +13,7 @@
 #include "Imaging/Volume/cBrickVolume.h"
 #include "Imaging/Volume/cSlicedVolume.h"
 #include "Imaging/Volume/cVolumeDataset.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/PNGFiles.h"
 #include "Imaging/support/VolumeFiles.h"
@@ -24,11 +25,9 @@ using namespace zebImaging;
 // the producer that opened the document.
 namespace {
 
-class VolumeDatasetXMLTest : public ::testing::Test
+class VolumeDatasetXMLTest : public cPoolFixture
 {
 protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     cVolumeDataset* read(const std::string& body)
     {
