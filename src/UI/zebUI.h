@@ -1,8 +1,6 @@
 #pragma once
 
 // The public headers of zebUI.
-#include "UI/Actions/Forward.h"
-#include "UI/Actions/cActionEvent.h"
 #include "UI/Application/Forward.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cDefaultNativeApplication.h"
@@ -46,4 +44,3 @@
 #include "UI/Menus/cNativeMenu.h"
 #include "UI/Tools/Forward.h"
 #include "UI/Tools/cMouseController.h"
-#include "UI/cActionEvent.h"
