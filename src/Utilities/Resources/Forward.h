@@ -1,0 +1,7 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Resources.
+
+namespace zebUtilities {
+class cReleaser;
+} // namespace zebUtilities
