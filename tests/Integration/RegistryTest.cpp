@@ -3,6 +3,7 @@
 // The umbrella headers of every area stand together; the registry test below is their user.
 #include "Core/zebCore.h"
 #include "Geometry/zebGeometry.h"
+#include "Graphics/zebGraphics.h"
 #include "IO/zebIO.h"
 #include "Math/zebMath.h"
 #include "Platform/zebPlatform.h"
@@ -15,7 +16,7 @@
 TEST(Registry, AClassOfEveryLibraryIsFoundByName)
 {
     for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
-                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebGeometry::cBoundingBox", "zebIO::cInputStream",
+                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph", "zebIO::cInputStream",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);

@@ -30,6 +30,44 @@ void cGLCube::setGraphicsObject(cGraphicsObject* object)
     mDirty = true;
 }
 
+namespace {
+
+// One face of n x n quads. Its two running coordinates a and b start at a0 and b0 and step
+// by sa and sb; each quad is (a, b), (a, b + sb), (a + sa, b + sb), (a + sa, (b + sb) - sb),
+// the sums taken in this order; at a row end a returns to a0 and b takes one step. place
+// turns (a, b) into the vertex.
+template <class Place>
+void emitFace(int n, float a0, float b0, float sa, float sb, const float* normal, const cGLCube::tVertexSink& sink,
+              Place place)
+{
+    float a = a0;
+    float b = b0;
+    float v[3];
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            const float a1 = a + sa;
+            const float b1 = b + sb;
+            const float b4 = b1 - sb;
+            place(a, b, v);
+            sink(normal, v);
+            place(a, b1, v);
+            sink(normal, v);
+            place(a1, b1, v);
+            sink(normal, v);
+            place(a1, b4, v);
+            sink(normal, v);
+            if (column + 1 < n) {
+                a = a1;
+            } else {
+                a = a0;
+                b = b4 + sb;
+            }
+        }
+    }
+}
+
+} // namespace
+
 void cGLCube::emitQuads(const float& xLength, const float& yLength, const float& zLength, const int& resolution,
                         const tVertexSink& sink)
 {
@@ -43,82 +81,35 @@ void cGLCube::emitQuads(const float& xLength, const float& yLength, const float&
     const float dx = xLength / steps;
     const float dy = yLength / steps;
     const float dz = zLength / steps;
-    auto vertex = [&sink](const float* normal, float x, float y, float z) {
-        const float v[3] = {x, y, z};
-        sink(normal, v);
-    };
-
-    // The y faces: x runs from X down, z from Z down. The sums are taken in this order.
-    for (int face = 0; face < 2; ++face) {
-        const float y = face == 0 ? Y : -Y;
-        const float normal[3] = {0.0f, face == 0 ? 1.0f : -1.0f, 0.0f};
-        float x = X;
-        float z = Z;
-        for (int row = 0; row < n; ++row) {
-            for (int column = 0; column < n; ++column) {
-                const float z1 = z - dz;
-                const float x1 = x - dx;
-                const float z4 = z1 + dz;
-                vertex(normal, x, y, z);
-                vertex(normal, x, y, z1);
-                vertex(normal, x1, y, z1);
-                vertex(normal, x1, y, z4);
-                if (column + 1 < n) {
-                    x = x1;
-                } else {
-                    x = X;
-                    z = z4 - dz;
-                }
-            }
-        }
+    // +y, -y: x runs down from X, z down from Z.
+    for (const float sign : {1.0f, -1.0f}) {
+        const float normal[3] = {0.0f, sign, 0.0f};
+        const float y = sign * Y;
+        emitFace(n, X, Z, -dx, -dz, normal, sink, [y](float a, float b, float* v) {
+            v[0] = a;
+            v[1] = y;
+            v[2] = b;
+        });
     }
-    // The x faces: z runs from -Z up, y from -Y up.
-    for (int face = 0; face < 2; ++face) {
-        const float x = face == 0 ? -X : X;
-        const float normal[3] = {face == 0 ? -1.0f : 1.0f, 0.0f, 0.0f};
-        float z = -Z;
-        float y = -Y;
-        for (int row = 0; row < n; ++row) {
-            for (int column = 0; column < n; ++column) {
-                const float y1 = y + dy;
-                const float z1 = z + dz;
-                const float y4 = y1 - dy;
-                vertex(normal, x, y, z);
-                vertex(normal, x, y1, z);
-                vertex(normal, x, y1, z1);
-                vertex(normal, x, y4, z1);
-                if (column + 1 < n) {
-                    z = z1;
-                } else {
-                    z = -Z;
-                    y = y4 + dy;
-                }
-            }
-        }
+    // -x, +x: z runs up from -Z, y up from -Y.
+    for (const float sign : {-1.0f, 1.0f}) {
+        const float normal[3] = {sign, 0.0f, 0.0f};
+        const float x = sign * X;
+        emitFace(n, -Z, -Y, dz, dy, normal, sink, [x](float a, float b, float* v) {
+            v[0] = x;
+            v[1] = b;
+            v[2] = a;
+        });
     }
-    // The z faces: x runs from X down, y from -Y up.
-    for (int face = 0; face < 2; ++face) {
-        const float z = face == 0 ? -Z : Z;
-        const float normal[3] = {0.0f, 0.0f, face == 0 ? -1.0f : 1.0f};
-        float x = X;
-        float y = -Y;
-        for (int row = 0; row < n; ++row) {
-            for (int column = 0; column < n; ++column) {
-                const float y1 = y + dy;
-                const float x1 = x - dx;
-                const float y4 = y1 - dy;
-                vertex(normal, x, y, z);
-                vertex(normal, x, y1, z);
-                vertex(normal, x1, y1, z);
-                vertex(normal, x1, y4, z);
-                if (column + 1 < n) {
-                    x = x1;
-                } else {
-                    x = X;
-                    y = y4 + dy;
-                }
-            }
-        }
+    // -z, +z: x runs down from X, y up from -Y.
+    for (const float sign : {-1.0f, 1.0f}) {
+        const float normal[3] = {0.0f, 0.0f, sign};
+        const float z = sign * Z;
+        emitFace(n, X, -Y, -dx, dy, normal, sink, [z](float a, float b, float* v) {
+            v[0] = a;
+            v[1] = b;
+            v[2] = z;
+        });
     }
 }
 

@@ -93,6 +93,24 @@ TEST_F(SceneGraphTest, ChangesAnywhereBelowTheRootReachTheGraphsListeners)
                                                {'>', deep, zebCore::cCollectionEventType::ADD, 0, 0}}));
     EXPECT_EQ(indicesOf(deeper), (std::vector<int>{1, 0, 0, 0}));
 
+    // The same root again: announced with equal values, and still heard once.
+    struct cRoots : public zebCore::cPropertyChangeListener
+    {
+        void propertyChange(zebCore::cPropertyChangeEvent* event) override
+        {
+            if (event->getProperty() == cSceneGraph::ROOT_PROPERTY && event->getOldValue() == event->getNewValue())
+                ++same;
+        }
+        int same = 0;
+    } roots;
+    graph->addPropertyChangeListener(&roots);
+    graph->setRoot(root);
+    EXPECT_EQ(roots.same, 1);
+    graph->removePropertyChangeListener(&roots);
+    log.events.clear();
+    root->addChild(new cItem(8));
+    EXPECT_EQ(log.events.size(), 2u);
+
     // A new root: the old tree is no longer heard.
     tPointer<cSceneNode> other(new cSceneNode(new cItem(9)));
     graph->setRoot(other);
