@@ -1,7 +1,16 @@
+// Thread-pool throughput: 100000 trivial tasks on four workers in one pass, against plain
+// std::thread workers over a mutex-guarded queue in the same run (compare real times):
+// - TrivialTasks: queue filled, run, joined (the pool's queue is filled through its
+//   thread-safe queue, its workers record and report every task);
+// - _Listened: the same with a task-state listener that hears every task;
+// - _RunOnly: the queue filled outside the measurement;
+// - the baseline with trivial inline items and with heap tasks of their own (virtual run).
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,6 +19,7 @@
 #include "Core/Threads/cRunnable.h"
 #include "Core/Objects/tPointer.h"
 #include "Platform/RunLoop.h"
+#include "Utilities/Tasks/cTaskStateEventListener.h"
 #include "Utilities/Tasks/cThreadPool.h"
 
 using namespace zebCore;
@@ -53,16 +63,32 @@ void deliverThreadEnds()
     zebPlatform::RunLoop::main().runUntil([&] { return marker; }, std::chrono::seconds(10));
 }
 
-// A pool of four workers runs the batch in one pass: queued, started, joined.
-void BM_ThreadPool_TrivialTasks(benchmark::State& state)
+// Counts the task-state reports, on the workers.
+class cCountingListener : public zebUtilities::cTaskStateEventListener
+{
+public:
+    void taskStateChanged(cRunnable*) override { mReports.fetch_add(1, std::memory_order_relaxed); }
+    std::atomic<long long> mReports{0};
+};
+
+// A pool of four workers runs the batch in one pass: queued (timed unless `queueUntimed`),
+// started, joined. With `listened`, a task-state listener hears every task on the workers.
+void runPool(benchmark::State& state, bool queueUntimed, bool listened)
 {
     const auto& tasks = poolTasks();
     cMemoryManager* manager = cMemoryManager::getInstance();
+    cCountingListener listener;
     for (auto _ : state) {
         {
             zebTypes::tPointer<zebUtilities::cThreadPool> pool(new zebUtilities::cThreadPool(WORKER_COUNT, false));
+            if (listened)
+                pool->addTaskStateEventListener(&listener);
+            if (queueUntimed)
+                state.PauseTiming();
             for (cTrivialTask* task : tasks)
                 pool->getQueue()->push(task);
+            if (queueUntimed)
+                state.ResumeTiming();
             pool->start(false);
             pool->join();
             benchmark::DoNotOptimize(pool->getCompletedTasks()->size());
@@ -72,32 +98,70 @@ void BM_ThreadPool_TrivialTasks(benchmark::State& state)
         deliverThreadEnds();
         state.ResumeTiming();
     }
+    if (listened && listener.mReports.load() != state.iterations() * TASK_COUNT)
+        state.SkipWithError("a task was not reported");
     state.SetItemsProcessed(state.iterations() * TASK_COUNT);
+}
+
+void BM_ThreadPool_TrivialTasks(benchmark::State& state)
+{
+    runPool(state, false, false);
 }
 BENCHMARK(BM_ThreadPool_TrivialTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same with a task-state listener: every report reaches it.
+void BM_ThreadPool_TrivialTasks_Listened(benchmark::State& state)
+{
+    runPool(state, false, true);
+}
+BENCHMARK(BM_ThreadPool_TrivialTasks_Listened)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The run alone: the queue is filled outside the measurement.
+void BM_ThreadPool_TrivialTasks_RunOnly(benchmark::State& state)
+{
+    runPool(state, true, false);
+}
+BENCHMARK(BM_ThreadPool_TrivialTasks_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The baseline: four plain threads take the same number of trivial work items from a
-// mutex-guarded queue until it is empty.
+// mutex-guarded queue until it is empty, and record each in a list under a second lock.
 struct TrivialWork
 {
     void run() { gDone.fetch_add(1, std::memory_order_relaxed); }
 };
 
-void BM_StdThread_TrivialTasks(benchmark::State& state)
+// A second kind of item, closer to the pool's own: every task a heap object of its own with a
+// virtual run, as a worker queue of polymorphic tasks would hold them.
+struct HeapTask
 {
-    std::vector<TrivialWork> work(TASK_COUNT);
+    virtual ~HeapTask() = default;
+    virtual void run() = 0;
+};
+
+struct TrivialHeapTask : HeapTask
+{
+    void run() override { gDone.fetch_add(1, std::memory_order_relaxed); }
+};
+
+template <class Item>
+void runStdThreads(benchmark::State& state, const std::vector<Item*>& work, bool queueUntimed)
+{
     for (auto _ : state) {
         std::mutex lock;
-        std::deque<TrivialWork*> queue;
-        for (TrivialWork& item : work)
-            queue.push_back(&item);
-        std::vector<TrivialWork*> completed;
+        std::deque<Item*> queue;
+        if (queueUntimed)
+            state.PauseTiming();
+        for (Item* item : work)
+            queue.push_back(item);
+        if (queueUntimed)
+            state.ResumeTiming();
+        std::vector<Item*> completed;
         std::mutex completedLock;
         std::vector<std::thread> workers;
         for (int i = 0; i < WORKER_COUNT; ++i)
             workers.emplace_back([&] {
                 for (;;) {
-                    TrivialWork* item;
+                    Item* item;
                     {
                         std::lock_guard<std::mutex> held(lock);
                         if (queue.empty())
@@ -116,6 +180,38 @@ void BM_StdThread_TrivialTasks(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * TASK_COUNT);
 }
+
+void runStdThreads(benchmark::State& state, bool queueUntimed)
+{
+    std::vector<TrivialWork> work(TASK_COUNT);
+    std::vector<TrivialWork*> items;
+    for (TrivialWork& item : work)
+        items.push_back(&item);
+    runStdThreads(state, items, queueUntimed);
+}
+
+void BM_StdThread_TrivialHeapTasks(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<HeapTask>> work;
+    std::vector<HeapTask*> items;
+    for (int i = 0; i < TASK_COUNT; ++i) {
+        work.push_back(std::make_unique<TrivialHeapTask>());
+        items.push_back(work.back().get());
+    }
+    runStdThreads(state, items, false);
+}
+BENCHMARK(BM_StdThread_TrivialHeapTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StdThread_TrivialTasks(benchmark::State& state)
+{
+    runStdThreads(state, false);
+}
 BENCHMARK(BM_StdThread_TrivialTasks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StdThread_TrivialTasks_RunOnly(benchmark::State& state)
+{
+    runStdThreads(state, true);
+}
+BENCHMARK(BM_StdThread_TrivialTasks_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "cKestrin.h"
 
+#include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 
 namespace Kestrin {
 
 const zebCore::cExitStatus* cKestrin::run()
 {
+    parseArguments(getArguments(), 1, true);
+    applyStandardOptions();
     // No installer operation exists yet: the event loop ends as soon as it has started.
     requestQuit();
     return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
@@ -13,4 +16,4 @@ const zebCore::cExitStatus* cKestrin::run()
 
 } // namespace Kestrin
 
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Kestrin::cKestrin, zebUI::cApplication)
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Kestrin::cKestrin, zebUI::cApplication, zebUtilities::cUtilityApplication)

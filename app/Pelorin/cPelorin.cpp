@@ -1,5 +1,6 @@
 #include "cPelorin.h"
 
+#include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 
 namespace Pelorin {
@@ -12,6 +13,8 @@ bool cPelorin::initialize()
 
 const zebCore::cExitStatus* cPelorin::run()
 {
+    parseArguments(getArguments());
+    applyStandardOptions();
     // Start-up has no window to reach yet: the event loop ends as soon as it has started.
     requestQuit();
     return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
@@ -19,4 +22,4 @@ const zebCore::cExitStatus* cPelorin::run()
 
 } // namespace Pelorin
 
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Pelorin::cPelorin, zebUI::cApplication)
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Pelorin::cPelorin, zebUI::cApplication, zebUtilities::cUtilityApplication)

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "UI/cApplication.h"
+#include "UI/Application/cApplication.h"
+#include "Utilities/Application/cUtilityApplication.h"
 
 namespace Pelorin {
 
 // The application object of Pelorin.
-class cPelorin : public zebUI::cApplication
+class cPelorin : public zebUI::cApplication, public zebUtilities::cUtilityApplication
 {
 public:
     ZEB_DECLARE_CLASS(cPelorin)

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace zebPlatform {
@@ -12,6 +13,14 @@ std::string getCurrentDirectory()
     std::error_code error;
     std::filesystem::path path = std::filesystem::current_path(error);
     return error ? std::string() : path.string();
+}
+
+long long getPeakResidentBytes()
+{
+    struct rusage usage{};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0)
+        return 0;
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
 }
 
 bool setCurrentDirectory(const std::string& path)

@@ -15,4 +15,8 @@ bool setCurrentDirectory(const std::string& path);
 // separator (except for "/" itself); "" stays "".
 std::string standardizePath(const std::string& path);
 
+// The most memory the process has held resident so far, in bytes (0 when the system cannot
+// tell). It never decreases.
+long long getPeakResidentBytes();
+
 } // namespace zebPlatform

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <map>
+#include <functional>
 #include <mutex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,7 +20,7 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 struct RunLoopClock::Registry
 {
     std::mutex mutex;
-    std::vector<RunLoop*> loops;
+    std::vector<RunLoop::Impl*> loops;
 };
 
 RunLoopClock::RunLoopClock()
@@ -28,13 +29,6 @@ RunLoopClock::RunLoopClock()
 }
 
 RunLoopClock::~RunLoopClock() = default;
-
-void RunLoopClock::wakeLoops()
-{
-    std::lock_guard<std::mutex> lock(mRegistry->mutex);
-    for (RunLoop* loop : mRegistry->loops)
-        loop->wakeUp();
-}
 
 namespace {
 
@@ -114,14 +108,20 @@ struct Timer
     std::shared_ptr<RunLoop::Call> fire;
 };
 
+// The timer heap orders due times; an entry whose timer has gone or moved since is dropped
+// when it comes to the top.
+struct DueEntry
+{
+    RunLoopTime due;
+    RunLoop::TimerId id;
+    bool operator>(const DueEntry& other) const { return due != other.due ? due > other.due : id > other.id; }
+};
+
 constexpr std::chrono::nanoseconds MINIMUM_TIMER_INTERVAL = std::chrono::microseconds(100);
 
 // How long runUntil waits before it tests its predicate again when nothing woke the loop:
 // a predicate may depend on state that another thread changes without posting.
 constexpr std::chrono::milliseconds PREDICATE_POLL_INTERVAL(5);
-
-void registerLoop(RunLoopClock::Registry& registry, RunLoop* loop);
-void unregisterLoop(RunLoopClock::Registry& registry, RunLoop* loop);
 
 } // namespace
 
@@ -129,9 +129,12 @@ struct RunLoop::Impl
 {
     std::uint64_t threadKey = 0;
     mutable std::mutex mutex;
-    std::condition_variable wake; // only the loop's own thread waits on it
+    // Replaced or let go of only on the loop's thread while it does not wait; other threads
+    // use it under the mutex.
+    std::unique_ptr<RunLoopBackend> backend;
     std::deque<Entry> calls;
-    std::map<TimerId, Timer> timers;
+    std::unordered_map<TimerId, Timer> timers;
+    std::vector<DueEntry> dueHeap;
     TimerId nextTimer = 1;
     std::vector<RunLoopMode> modes;
     std::shared_ptr<RunLoopClock> clock;
@@ -140,22 +143,65 @@ struct RunLoop::Impl
     bool stopRequested = false;
     bool closed = false;
 
+    bool isCurrent() const;
     void notifyLocked()
     {
-        if (waiting)
-            wake.notify_one();
+        if (waiting && backend)
+            backend->wake();
+    }
+
+    bool post(Call call);
+    bool postAndWait(Call call);
+    void stop();
+    void wakeUp();
+    TimerId addTimer(std::chrono::nanoseconds interval, bool repeats, Call fire);
+    bool cancelTimer(TimerId timer);
+    bool isTimerValid(TimerId timer) const;
+    bool addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback);
+    bool removeDescriptor(int descriptor);
+
+    bool runLevel(RunLoopMode mode, const std::function<bool()>* predicate, std::optional<SteadyTime> deadline);
+    void pass(RunLoopMode mode, std::optional<SteadyTime> deadline);
+    bool deliverCalls();
+    bool fireDueTimers();
+    void close();
+
+    // The timer heap, under the mutex.
+    void scheduleLocked(RunLoopTime due, TimerId id)
+    {
+        dueHeap.push_back(DueEntry{due, id});
+        std::push_heap(dueHeap.begin(), dueHeap.end(), std::greater<>());
+    }
+    const DueEntry* earliestLocked()
+    {
+        while (!dueHeap.empty()) {
+            const DueEntry& top = dueHeap.front();
+            auto it = timers.find(top.id);
+            if (it != timers.end() && it->second.due == top.due)
+                return &top;
+            std::pop_heap(dueHeap.begin(), dueHeap.end(), std::greater<>());
+            dueHeap.pop_back();
+        }
+        return nullptr;
+    }
+    void rebuildHeapLocked()
+    {
+        dueHeap.clear();
+        for (const auto& [id, timer] : timers)
+            dueHeap.push_back(DueEntry{timer.due, id});
+        std::make_heap(dueHeap.begin(), dueHeap.end(), std::greater<>());
     }
 };
 
 namespace {
 
-void registerLoop(RunLoopClock::Registry& registry, RunLoop* loop)
+void registerLoop(RunLoopClock::Registry& registry, RunLoop::Impl* loop)
 {
     std::lock_guard<std::mutex> lock(registry.mutex);
     registry.loops.push_back(loop);
 }
 
-void unregisterLoop(RunLoopClock::Registry& registry, RunLoop* loop)
+void unregisterLoop(RunLoopClock::Registry& registry, RunLoop::Impl* loop)
 {
     std::lock_guard<std::mutex> lock(registry.mutex);
     auto it = std::find(registry.loops.begin(), registry.loops.end(), loop);
@@ -164,6 +210,13 @@ void unregisterLoop(RunLoopClock::Registry& registry, RunLoop* loop)
 }
 
 } // namespace
+
+void RunLoopClock::wakeLoops()
+{
+    std::lock_guard<std::mutex> lock(mRegistry->mutex);
+    for (RunLoop::Impl* loop : mRegistry->loops)
+        loop->wakeUp();
+}
 
 // --- the loops of the threads -------------------------------------------------------------
 
@@ -185,64 +238,81 @@ RunLoop& RunLoop::current()
 }
 
 RunLoop::RunLoop(std::uint64_t threadKey)
-    : mImpl(std::make_unique<Impl>())
+    : mImpl(std::make_shared<Impl>())
 {
     mImpl->threadKey = threadKey;
     mImpl->clock = steadyRunLoopClock();
-    registerLoop(*mImpl->clock->mRegistry, this);
+    mImpl->backend = std::make_unique<EpollRunLoopBackend>();
+    registerLoop(registryOf(*mImpl->clock), mImpl.get());
 }
 
 RunLoop::~RunLoop()
 {
-    close();
-    std::shared_ptr<RunLoopClock> clock;
-    {
-        std::lock_guard<std::mutex> lock(mImpl->mutex);
-        clock = mImpl->clock;
-    }
-    unregisterLoop(*clock->mRegistry, this);
+    mImpl->close();
 }
 
-void RunLoop::close()
+RunLoopHandle RunLoop::handle() const
 {
-    std::deque<Entry> calls;
-    std::map<TimerId, Timer> timers;
+    return RunLoopHandle(mImpl);
+}
+
+void RunLoop::Impl::close()
+{
+    std::deque<Entry> dropped;
+    std::unordered_map<TimerId, Timer> droppedTimers;
+    std::unique_ptr<RunLoopBackend> droppedBackend;
+    std::shared_ptr<RunLoopClock> lastClock;
     {
-        std::lock_guard<std::mutex> lock(mImpl->mutex);
-        mImpl->closed = true;
-        calls.swap(mImpl->calls);
-        timers.swap(mImpl->timers);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (closed)
+            return;
+        closed = true;
+        dropped.swap(calls);
+        droppedTimers.swap(timers);
+        dueHeap.clear();
+        droppedBackend = std::move(backend);
+        lastClock = clock;
     }
-    // Posters still waiting learn that their call will never run; the calls themselves go
-    // here, outside the lock (their captures may post again).
-    for (Entry& entry : calls)
+    unregisterLoop(RunLoop::registryOf(*lastClock), this);
+    // Posters still waiting learn that their call will never run; the calls, timers and
+    // descriptor callbacks themselves go here, outside the lock (their captures may post).
+    for (Entry& entry : dropped)
         if (entry.waiter != nullptr)
             finishWaiter(entry.waiter, false);
 }
 
+bool RunLoop::Impl::isCurrent() const
+{
+    if (currentThreadKey() != threadKey)
+        return false;
+    // An ended loop's key may name a new thread now.
+    std::lock_guard<std::mutex> lock(mutex);
+    return !closed;
+}
+
 bool RunLoop::isCurrent() const
 {
-    return currentThreadKey() == mImpl->threadKey;
+    return mImpl->isCurrent();
 }
 
 // --- posting ------------------------------------------------------------------------------
 
-bool RunLoop::post(Call call)
+bool RunLoop::Impl::post(Call call)
 {
     Call refused;
     {
-        std::lock_guard<std::mutex> lock(mImpl->mutex);
-        if (!mImpl->closed) {
-            mImpl->calls.push_back(Entry{std::move(call), nullptr});
-            mImpl->notifyLocked();
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!closed) {
+            calls.push_back(Entry{std::move(call), nullptr});
+            notifyLocked();
             return true;
         }
-        refused = std::move(call);
+        refused = std::move(call); // its captures go outside the lock
     }
     return false;
 }
 
-bool RunLoop::postAndWait(Call call)
+bool RunLoop::Impl::postAndWait(Call call)
 {
     if (isCurrent()) {
         call();
@@ -250,35 +320,45 @@ bool RunLoop::postAndWait(Call call)
     }
     Waiter waiter;
     {
-        std::lock_guard<std::mutex> lock(mImpl->mutex);
-        if (mImpl->closed)
+        std::lock_guard<std::mutex> lock(mutex);
+        if (closed)
             return false;
-        mImpl->calls.push_back(Entry{std::move(call), &waiter});
-        mImpl->notifyLocked();
+        calls.push_back(Entry{std::move(call), &waiter});
+        notifyLocked();
     }
     std::unique_lock<std::mutex> lock(waiter.mutex);
     waiter.done.wait(lock, [&] { return waiter.finished; });
     return waiter.ran;
 }
 
+bool RunLoop::post(Call call)
+{
+    return mImpl->post(std::move(call));
+}
+
+bool RunLoop::postAndWait(Call call)
+{
+    return mImpl->postAndWait(std::move(call));
+}
+
 // --- running ------------------------------------------------------------------------------
 
 void RunLoop::run(RunLoopMode mode)
 {
-    runLevel(mode, nullptr, std::nullopt);
+    mImpl->runLevel(mode, nullptr, std::nullopt);
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& predicate, std::chrono::nanoseconds timeout, RunLoopMode mode)
 {
-    return runLevel(mode, &predicate, std::chrono::steady_clock::now() + timeout);
+    return mImpl->runLevel(mode, &predicate, std::chrono::steady_clock::now() + timeout);
 }
 
-bool RunLoop::runLevel(RunLoopMode mode, const std::function<bool()>* predicate, std::optional<SteadyTime> deadline)
+bool RunLoop::Impl::runLevel(RunLoopMode mode, const std::function<bool()>* predicate,
+                             std::optional<SteadyTime> deadline)
 {
-    Impl& d = *mImpl;
     {
-        std::lock_guard<std::mutex> lock(d.mutex);
-        d.modes.push_back(mode);
+        std::lock_guard<std::mutex> lock(mutex);
+        modes.push_back(mode);
     }
     struct LevelGuard
     {
@@ -288,15 +368,15 @@ bool RunLoop::runLevel(RunLoopMode mode, const std::function<bool()>* predicate,
             std::lock_guard<std::mutex> lock(d.mutex);
             d.modes.pop_back();
         }
-    } guard{d};
+    } guard{*this};
 
     for (;;) {
         if (predicate != nullptr && (*predicate)())
             return true;
         {
-            std::lock_guard<std::mutex> lock(d.mutex);
-            if (d.stopRequested) {
-                d.stopRequested = false;
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopRequested) {
+                stopRequested = false;
                 break;
             }
         }
@@ -307,28 +387,26 @@ bool RunLoop::runLevel(RunLoopMode mode, const std::function<bool()>* predicate,
     return predicate != nullptr && (*predicate)();
 }
 
-void RunLoop::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
+bool RunLoop::Impl::deliverCalls()
 {
-    Impl& d = *mImpl;
-    bool worked = false;
-
     // The calls queued when the pass began, one at a time: a call may run a nested loop,
     // which goes on with the calls behind it.
+    bool delivered = false;
     std::size_t count;
     {
-        std::lock_guard<std::mutex> lock(d.mutex);
-        count = d.calls.size();
+        std::lock_guard<std::mutex> lock(mutex);
+        count = calls.size();
     }
     for (; count > 0; --count) {
         Entry entry;
         {
-            std::lock_guard<std::mutex> lock(d.mutex);
-            if (d.stopRequested || d.calls.empty())
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopRequested || calls.empty())
                 break;
-            entry = std::move(d.calls.front());
-            d.calls.pop_front();
+            entry = std::move(calls.front());
+            calls.pop_front();
         }
-        worked = true;
+        delivered = true;
         struct Release
         {
             Entry& entry;
@@ -342,92 +420,117 @@ void RunLoop::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
         } release{entry};
         entry.call();
     }
+    return delivered;
+}
 
-    if (mode == RunLoopMode::DEFAULT) {
-        std::vector<std::pair<RunLoopTime, TimerId>> due;
-        RunLoopTime now;
+bool RunLoop::Impl::fireDueTimers()
+{
+    RunLoopTime now;
+    const RunLoopClock* used;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopRequested || closed)
+            return false;
+        now = clock->now();
+        used = clock.get();
+    }
+    // Those due now, earliest first, each once: a repeating timer is due again only after now.
+    bool fired = false;
+    for (;;) {
+        std::shared_ptr<Call> fire;
         {
-            std::lock_guard<std::mutex> lock(d.mutex);
-            if (d.stopRequested)
-                return;
-            now = d.clock->now();
-            for (const auto& [id, timer] : d.timers)
-                if (timer.due <= now)
-                    due.emplace_back(timer.due, id);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopRequested || closed || clock.get() != used)
+                break;
+            const DueEntry* top = earliestLocked();
+            if (top == nullptr || top->due > now)
+                break;
+            const TimerId id = top->id;
+            std::pop_heap(dueHeap.begin(), dueHeap.end(), std::greater<>());
+            dueHeap.pop_back();
+            auto it = timers.find(id);
+            Timer& timer = it->second;
+            fire = timer.fire;
+            if (timer.repeats) {
+                // The next firing after now; those missed meanwhile collapse into this one.
+                const auto missed = (now - timer.due) / timer.interval;
+                timer.due += (missed + 1) * timer.interval;
+                scheduleLocked(timer.due, id);
+            } else {
+                timers.erase(it);
+            }
         }
-        std::sort(due.begin(), due.end());
-        for (const auto& [when, id] : due) {
-            std::shared_ptr<Call> fire;
-            {
-                std::lock_guard<std::mutex> lock(d.mutex);
-                if (d.stopRequested)
-                    return;
-                auto it = d.timers.find(id);
-                if (it == d.timers.end() || it->second.due > now)
-                    continue;
-                Timer& timer = it->second;
-                fire = timer.fire;
-                if (timer.repeats) {
-                    // The next firing after now; those missed meanwhile collapse into this one.
-                    const auto missed = (now - timer.due) / timer.interval;
-                    timer.due += (missed + 1) * timer.interval;
-                } else {
-                    d.timers.erase(it);
+        fired = true;
+        (*fire)();
+    }
+    return fired;
+}
+
+void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
+{
+    bool worked = deliverCalls();
+    if (mode == RunLoopMode::DEFAULT)
+        worked = fireDueTimers() || worked;
+
+    // The descriptors are looked at in every pass; the backend waits only when nothing else
+    // is to be done, until the next timer, a wake-up or the predicate's next test.
+    RunLoopBackend* waiter;
+    RunLoopBackend::Deadline until;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopRequested || closed || !backend)
+            return;
+        waiter = backend.get();
+        const SteadyTime steadyNow = std::chrono::steady_clock::now();
+        if (worked || woken || !calls.empty()) {
+            until = steadyNow;
+        } else {
+            if (deadline)
+                until = std::min(*deadline, steadyNow + PREDICATE_POLL_INTERVAL);
+            if (mode == RunLoopMode::DEFAULT) {
+                if (const DueEntry* next = earliestLocked()) {
+                    const RunLoopTime now = clock->now();
+                    if (next->due <= now) {
+                        until = steadyNow;
+                    } else if (clock->followsRealTime()) {
+                        const SteadyTime at =
+                            steadyNow + std::chrono::duration_cast<std::chrono::steady_clock::duration>(next->due - now);
+                        until = until ? std::min(*until, at) : at;
+                    }
                 }
             }
-            worked = true;
-            (*fire)();
+            waiting = true;
         }
+        woken = false;
     }
+    waiter->wait(until);
+    std::lock_guard<std::mutex> lock(mutex);
+    waiting = false;
+    woken = false;
+}
 
-    if (worked)
-        return;
+void RunLoop::Impl::stop()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    stopRequested = true;
+    notifyLocked();
+}
 
-    std::unique_lock<std::mutex> lock(d.mutex);
-    for (;;) {
-        if (d.woken || !d.calls.empty() || d.stopRequested)
-            break;
-        std::optional<SteadyTime> until;
-        if (deadline)
-            until = std::min(*deadline, std::chrono::steady_clock::now() + PREDICATE_POLL_INTERVAL);
-        if (mode == RunLoopMode::DEFAULT && !d.timers.empty()) {
-            RunLoopTime earliest = RunLoopTime::max();
-            for (const auto& entry : d.timers)
-                earliest = std::min(earliest, entry.second.due);
-            const RunLoopTime now = d.clock->now();
-            if (earliest <= now)
-                break;
-            if (d.clock->followsRealTime()) {
-                const SteadyTime at = std::chrono::steady_clock::now() +
-                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(earliest - now);
-                until = until ? std::min(*until, at) : at;
-            }
-        }
-        d.waiting = true;
-        bool timedOut = false;
-        if (until)
-            timedOut = d.wake.wait_until(lock, *until) == std::cv_status::timeout;
-        else
-            d.wake.wait(lock);
-        d.waiting = false;
-        if (timedOut)
-            break;
-    }
-    d.woken = false;
+void RunLoop::Impl::wakeUp()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    woken = true;
+    notifyLocked();
 }
 
 void RunLoop::stop()
 {
-    std::lock_guard<std::mutex> lock(mImpl->mutex);
-    mImpl->stopRequested = true;
-    mImpl->notifyLocked();
+    mImpl->stop();
 }
 
 void RunLoop::wakeUp()
 {
-    std::lock_guard<std::mutex> lock(mImpl->mutex);
-    mImpl->woken = true;
-    mImpl->notifyLocked();
+    mImpl->wakeUp();
 }
 
 std::optional<RunLoopMode> RunLoop::currentMode() const
@@ -440,35 +543,57 @@ std::optional<RunLoopMode> RunLoop::currentMode() const
 
 // --- timers -------------------------------------------------------------------------------
 
-RunLoop::TimerId RunLoop::addTimer(std::chrono::nanoseconds interval, bool repeats, Call fire)
+RunLoop::TimerId RunLoop::Impl::addTimer(std::chrono::nanoseconds interval, bool repeats, Call fire)
 {
     interval = std::max(interval, MINIMUM_TIMER_INTERVAL);
-    std::lock_guard<std::mutex> lock(mImpl->mutex);
-    const TimerId id = mImpl->nextTimer++;
-    mImpl->timers.emplace(id, Timer{interval, repeats, mImpl->clock->now() + interval,
-                                    std::make_shared<Call>(std::move(fire))});
-    mImpl->notifyLocked();
+    auto shared = std::make_shared<Call>(std::move(fire));
+    std::lock_guard<std::mutex> lock(mutex);
+    if (closed)
+        return 0;
+    const TimerId id = nextTimer++;
+    const RunLoopTime due = clock->now() + interval;
+    timers.emplace(id, Timer{interval, repeats, due, std::move(shared)});
+    scheduleLocked(due, id);
+    // A waiting loop looks at its next deadline again.
+    notifyLocked();
     return id;
+}
+
+bool RunLoop::Impl::cancelTimer(TimerId timer)
+{
+    std::shared_ptr<Call> fire; // goes outside the lock
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = timers.find(timer);
+    if (it == timers.end())
+        return false;
+    fire = std::move(it->second.fire);
+    timers.erase(it);
+    // Entries of cancelled timers leave the heap when they come up; many cancellations
+    // before that (timers restarted over and over) rebuild it.
+    if (dueHeap.size() > 2 * timers.size() + 64)
+        rebuildHeapLocked();
+    return true;
+}
+
+bool RunLoop::Impl::isTimerValid(TimerId timer) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return timers.count(timer) != 0;
+}
+
+RunLoop::TimerId RunLoop::addTimer(std::chrono::nanoseconds interval, bool repeats, Call fire)
+{
+    return mImpl->addTimer(interval, repeats, std::move(fire));
 }
 
 bool RunLoop::cancelTimer(TimerId timer)
 {
-    std::shared_ptr<Call> fire;
-    {
-        std::lock_guard<std::mutex> lock(mImpl->mutex);
-        auto it = mImpl->timers.find(timer);
-        if (it == mImpl->timers.end())
-            return false;
-        fire = std::move(it->second.fire);
-        mImpl->timers.erase(it);
-    }
-    return true;
+    return mImpl->cancelTimer(timer);
 }
 
 bool RunLoop::isTimerValid(TimerId timer) const
 {
-    std::lock_guard<std::mutex> lock(mImpl->mutex);
-    return mImpl->timers.count(timer) != 0;
+    return mImpl->isTimerValid(timer);
 }
 
 void RunLoop::setClock(std::shared_ptr<RunLoopClock> clock)
@@ -479,17 +604,18 @@ void RunLoop::setClock(std::shared_ptr<RunLoopClock> clock)
     {
         std::lock_guard<std::mutex> lock(mImpl->mutex);
         old = mImpl->clock;
-        if (old == clock)
+        if (old == clock || mImpl->closed)
             return;
         // Each timer keeps the time it had left.
         const RunLoopTime oldNow = old->now();
         const RunLoopTime newNow = clock->now();
         for (auto& entry : mImpl->timers)
             entry.second.due = newNow + (entry.second.due - oldNow);
+        mImpl->rebuildHeapLocked();
         mImpl->clock = clock;
     }
-    unregisterLoop(*old->mRegistry, this);
-    registerLoop(*clock->mRegistry, this);
+    unregisterLoop(registryOf(*old), mImpl.get());
+    registerLoop(registryOf(*clock), mImpl.get());
     wakeUp();
 }
 
@@ -497,6 +623,113 @@ std::shared_ptr<RunLoopClock> RunLoop::getClock() const
 {
     std::lock_guard<std::mutex> lock(mImpl->mutex);
     return mImpl->clock;
+}
+
+// --- descriptors and the backend ----------------------------------------------------------
+
+bool RunLoop::Impl::addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return !closed && backend && backend->addDescriptor(descriptor, events, std::move(callback));
+}
+
+bool RunLoop::Impl::removeDescriptor(int descriptor)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return !closed && backend && backend->removeDescriptor(descriptor);
+}
+
+bool RunLoop::addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback)
+{
+    return mImpl->addDescriptor(descriptor, events, std::move(callback));
+}
+
+bool RunLoop::removeDescriptor(int descriptor)
+{
+    return mImpl->removeDescriptor(descriptor);
+}
+
+bool RunLoop::replaceBackend(
+    const std::function<std::unique_ptr<RunLoopBackend>(std::unique_ptr<RunLoopBackend> current)>& factory)
+{
+    std::unique_ptr<RunLoopBackend> current;
+    {
+        std::lock_guard<std::mutex> lock(mImpl->mutex);
+        if (mImpl->closed || !mImpl->modes.empty() || currentThreadKey() != mImpl->threadKey || !mImpl->backend)
+            return false;
+        current = std::move(mImpl->backend);
+    }
+    // Outside the lock: the factory may use the loop. Meanwhile other threads find no
+    // backend to watch with (and the loop, not running, needs no wake).
+    std::unique_ptr<RunLoopBackend> replacement = factory ? factory(std::move(current)) : std::move(current);
+    const bool made = replacement != nullptr;
+    if (!made)
+        replacement = std::make_unique<EpollRunLoopBackend>();
+    std::lock_guard<std::mutex> lock(mImpl->mutex);
+    mImpl->backend = std::move(replacement);
+    return made;
+}
+
+// --- handles ------------------------------------------------------------------------------
+
+bool RunLoopHandle::isAlive() const
+{
+    if (!mImpl)
+        return false;
+    std::lock_guard<std::mutex> lock(mImpl->mutex);
+    return !mImpl->closed;
+}
+
+bool RunLoopHandle::isCurrent() const
+{
+    return mImpl && mImpl->isCurrent();
+}
+
+bool RunLoopHandle::post(RunLoop::Call call) const
+{
+    return mImpl && mImpl->post(std::move(call));
+}
+
+bool RunLoopHandle::postAndWait(RunLoop::Call call) const
+{
+    return mImpl && mImpl->postAndWait(std::move(call));
+}
+
+void RunLoopHandle::stop() const
+{
+    if (mImpl)
+        mImpl->stop();
+}
+
+void RunLoopHandle::wakeUp() const
+{
+    if (mImpl)
+        mImpl->wakeUp();
+}
+
+RunLoop::TimerId RunLoopHandle::addTimer(std::chrono::nanoseconds interval, bool repeats, RunLoop::Call fire) const
+{
+    return mImpl ? mImpl->addTimer(interval, repeats, std::move(fire)) : 0;
+}
+
+bool RunLoopHandle::cancelTimer(RunLoop::TimerId timer) const
+{
+    return mImpl && mImpl->cancelTimer(timer);
+}
+
+bool RunLoopHandle::isTimerValid(RunLoop::TimerId timer) const
+{
+    return mImpl && mImpl->isTimerValid(timer);
+}
+
+bool RunLoopHandle::addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback) const
+{
+    return mImpl && mImpl->addDescriptor(descriptor, events, std::move(callback));
+}
+
+bool RunLoopHandle::removeDescriptor(int descriptor) const
+{
+    return mImpl && mImpl->removeDescriptor(descriptor);
 }
 
 } // namespace zebPlatform

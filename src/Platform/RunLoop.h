@@ -7,17 +7,22 @@
 #include <memory>
 #include <optional>
 
-// The run loop of a thread: posted calls, timers and modes. One loop per thread that asks
-// for it; the main thread's loop runs the program's event handling.
+#include "Platform/RunLoopBackend.h"
+
+// The run loop of a thread: posted calls, timers, watched descriptors and modes. One loop per
+// thread that asks for it; the main thread's loop runs the program's event handling.
 //
 // - Posted calls are delivered first in, first out, in every mode, also inside nested loops
 //   (a modal loop run from within a posted call goes on with the calls queued behind it).
 // - Timers fire only while their loop runs in the default mode, on that loop's thread.
+// - Watched descriptors call back in every mode, on the loop's thread.
 // - A waiting post from another thread blocks until the loop's thread has run the call; a
 //   waiting post from the loop's own thread runs the call at once.
+// - Other threads keep a RunLoopHandle, never a reference: a worker's loop ends with its
+//   thread, and a handle then answers false instead of reaching a loop that is gone.
 //
-// Nothing here exposes how the loop waits, so another event source (a GLib main context)
-// can back it without changing its users.
+// How the loop waits is its backend's business (RunLoopBackend.h: epoll here), so another
+// event source (a GLib main context) can take over the waiting without changing its users.
 namespace zebPlatform {
 
 enum class RunLoopMode
@@ -73,6 +78,8 @@ private:
     std::atomic<std::int64_t> mTime;
 };
 
+class RunLoopHandle;
+
 class RunLoop
 {
 public:
@@ -83,12 +90,15 @@ public:
     // lives for the whole process).
     static RunLoop& main();
     // The calling thread's loop, made on first request; the main thread gets main(). The loop
-    // of another thread lives until that thread ends: post to it only while it is known to run.
+    // of another thread ends with that thread: other threads reach it through a handle.
     static RunLoop& current();
 
     RunLoop(const RunLoop&) = delete;
     RunLoop& operator=(const RunLoop&) = delete;
     ~RunLoop();
+
+    // A handle that other threads may keep: it answers false once this loop has ended.
+    RunLoopHandle handle() const;
 
     // True on the thread this loop belongs to.
     bool isCurrent() const;
@@ -99,8 +109,8 @@ public:
     // else after the loop delivered it. Answers false when the loop's thread ended first.
     bool postAndWait(Call call);
 
-    // Runs the loop in a mode until stop(). May be called from within a call or a timer of
-    // the same loop (a nested loop).
+    // Runs the loop in a mode until stop(). May be called from within a call, a timer or a
+    // descriptor callback of the same loop (a nested loop).
     void run(RunLoopMode mode = RunLoopMode::DEFAULT);
     // Runs the loop until the predicate holds or the timeout (real time, whatever clock the
     // timers follow) has passed, or stop() is called. The predicate is tested before the first
@@ -120,27 +130,78 @@ public:
     // A timer that calls `fire` on this loop's thread after `interval`, and again every
     // `interval` when it repeats. It fires only in the default mode; when the loop was busy
     // or in another mode, missed firings of a repeating timer collapse into one. Intervals
-    // below 0.1 ms are taken as 0.1 ms.
+    // below 0.1 ms are taken as 0.1 ms. Answers 0 when the loop has ended.
     TimerId addTimer(std::chrono::nanoseconds interval, bool repeats, Call fire);
     // Removes a timer; answers whether it was still valid. A one-shot timer is no longer
     // valid once it has fired (already inside its call).
     bool cancelTimer(TimerId timer);
     bool isTimerValid(TimerId timer) const;
 
+    // Watches a descriptor (any thread may ask): the callback runs on the loop's thread, in
+    // every mode, whenever the descriptor is ready for one of the events (RunLoopBackend.h).
+    // Watching it again replaces events and callback. False when the loop has ended or the
+    // descriptor cannot be watched. Remove a descriptor before closing it.
+    bool addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback);
+    // Stops watching; false when it was not watched. Inside a callback on the loop's thread
+    // no further call comes once it returns.
+    bool removeDescriptor(int descriptor);
+
     // The clock of the timers; null gives the steady system clock back. Timers already set
-    // keep their due times, read on the new clock.
+    // keep the time they had left.
     void setClock(std::shared_ptr<RunLoopClock> clock);
     std::shared_ptr<RunLoopClock> getClock() const;
 
+    // Puts another backend in place of the current one, on the loop's thread while it does
+    // not run; the replacement is made from the current backend, which it may wrap (a GLib
+    // backend keeps the epoll one, its watched descriptors with it, as a source). False, with
+    // nothing changed, elsewhere or when the factory gives nothing.
+    bool replaceBackend(
+        const std::function<std::unique_ptr<RunLoopBackend>(std::unique_ptr<RunLoopBackend> current)>& factory);
+
+    struct Impl; // shared with the loop's handles
+
 private:
     explicit RunLoop(std::uint64_t threadKey);
-    bool runLevel(RunLoopMode mode, const std::function<bool()>* predicate,
-                  std::optional<std::chrono::steady_clock::time_point> deadline);
-    void pass(RunLoopMode mode, std::optional<std::chrono::steady_clock::time_point> deadline);
-    void close();
+    static RunLoopClock::Registry& registryOf(RunLoopClock& clock) { return *clock.mRegistry; }
 
-    struct Impl;
-    std::unique_ptr<Impl> mImpl;
+    std::shared_ptr<Impl> mImpl;
+};
+
+// What other threads hold of a loop: every call answers as the loop's own would while the
+// loop lives, and false, 0 or nothing once it has ended. A handle made by default refers to
+// no loop and answers as one that has ended. Copies refer to the same loop.
+class RunLoopHandle
+{
+public:
+    RunLoopHandle() = default;
+
+    // The loop has not ended.
+    bool isAlive() const;
+    bool isCurrent() const;
+
+    bool post(RunLoop::Call call) const;
+    bool postAndWait(RunLoop::Call call) const;
+    void stop() const;
+    void wakeUp() const;
+
+    RunLoop::TimerId addTimer(std::chrono::nanoseconds interval, bool repeats, RunLoop::Call fire) const;
+    bool cancelTimer(RunLoop::TimerId timer) const;
+    bool isTimerValid(RunLoop::TimerId timer) const;
+
+    bool addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback) const;
+    bool removeDescriptor(int descriptor) const;
+
+    bool operator==(const RunLoopHandle& other) const { return mImpl == other.mImpl; }
+    bool operator!=(const RunLoopHandle& other) const { return mImpl != other.mImpl; }
+
+private:
+    friend class RunLoop;
+    explicit RunLoopHandle(std::shared_ptr<RunLoop::Impl> impl)
+        : mImpl(std::move(impl))
+    {
+    }
+
+    std::shared_ptr<RunLoop::Impl> mImpl;
 };
 
 } // namespace zebPlatform

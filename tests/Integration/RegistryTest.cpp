@@ -2,6 +2,7 @@
 
 // The umbrella headers of every area stand together; the registry test below is their user.
 #include "Core/zebCore.h"
+#include "Crypto/zebCrypto.h"
 #include "Geometry/zebGeometry.h"
 #include "Graphics/zebGraphics.h"
 #include "IO/zebIO.h"
@@ -16,7 +17,8 @@
 TEST(Registry, AClassOfEveryLibraryIsFoundByName)
 {
     for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
-                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph", "zebIO::cInputStream",
+                             "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream", "zebCrypto::cPartialEncryptionKey",
+                             "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);

@@ -4,6 +4,7 @@
 
 #include "Core/Application/cApplication.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
 #include "Platform/Process.h"
 #include "Platform/System.h"
 
@@ -15,12 +16,8 @@ cNativeApplication::~cNativeApplication() = default;
 const cExitStatus* cNativeApplication::run()
 {
     cApplication* app = cApplication::getInstance();
-    cMemoryManager* manager = cMemoryManager::getInstance();
-    manager->pushPool();
-    const cExitStatus* status = app->run();
-    manager->popPool();
-    manager->drainPools();
-    return status;
+    cPoolScope scope;
+    return app->run();
 }
 
 const cExitStatus* cNativeApplication::exit()

@@ -29,9 +29,14 @@ bool cRunnable::setStopFlag(cBoolean* flag)
     return true;
 }
 
+cThread* cRunnable::getThread() const
+{
+    return cThread::findLive(mThread.load(std::memory_order_acquire));
+}
+
 bool cRunnable::setThread(cThread* thread)
 {
-    mThread = thread;
+    mThread.store(thread != nullptr ? thread->mSerial : 0, std::memory_order_release);
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
-#include "Core/Objects/tSoftPointer.h"
 
 namespace zebCore {
 
@@ -35,9 +35,9 @@ public:
     // one held.
     virtual bool setStopFlag(cBoolean* flag);
 
-    // The thread running this work; null when it runs without one (a pool, a direct call) and
-    // once that thread is gone.
-    cThread* getThread() const { return mThread.get(); }
+    // The thread running this work; null when it runs without one (a direct call) and once
+    // that thread is gone.
+    cThread* getThread() const;
     bool setThread(cThread* thread);
 
     virtual void run() = 0;
@@ -46,7 +46,10 @@ private:
     // A constant of the enumeration: not counted.
     std::atomic<const cExitStatus*> mExitStatus;
     zebTypes::tPointer<cBoolean> mStopFlag;
-    zebTypes::tSoftPointer<cThread> mThread;
+    // A weak reference by the thread's serial number (0: none), looked up among the live
+    // threads: a pool makes its worker's thread the thread of every task it runs, and a
+    // weak pointer would register each of them with the thread object.
+    std::atomic<std::uint64_t> mThread{0};
 };
 
 } // namespace zebCore

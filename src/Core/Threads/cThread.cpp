@@ -1,14 +1,18 @@
 #include "Core/Threads/cThread.h"
 
 #include <cstdio>
+#include <memory>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "Core/Values/cBoolean.h"
 #include "Core/Threads/cConditionalMutex.h"
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Application/cExitStatus.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cRunnable.h"
 #include "Core/Text/cString.h"
 #include "Core/Threads/cThreadBoundaryCallEvent.h"
@@ -115,15 +119,12 @@ void cNativeThreadEventProducer::deliverThreadEnd(cThreadEventProducer* holder, 
             return;
         }
     }
-    // The event lives for the dispatch only, as it would have with the ending thread's pool.
-    cMemoryManager* manager = cMemoryManager::getInstance();
-    manager->pushPool();
     {
+        // The event lives for the dispatch only, as it would have with the ending thread's pool.
+        cPoolScope scope;
         zebTypes::tPointer<cThreadEvent> event(new cThreadEvent(source, cThreadEventType::THREAD_END.get()));
         holder->fireThreadEvent(event);
     }
-    manager->popPool();
-    manager->drainPools();
     {
         std::lock_guard<std::mutex> lock(mAttachLock);
         --mPendingEndEvents;
@@ -157,17 +158,19 @@ bool cNativeThread::start()
     if (!mRunning.compare_exchange_strong(idle, true, std::memory_order_acq_rel))
         return false;
     mStarted.store(true, std::memory_order_release);
-    // A new run: joiners wait again. This waits for an earlier body to let go of the lock.
-    mFinished->lock();
-    mFinished->unlockWithCondition(0);
+    {
+        // A new run: joiners wait again. This waits for an earlier body to let go of the lock.
+        cLockGuard reset(mFinished.get(), [] { return 0; });
+    }
     retain(); // the body's reference
     try {
         std::thread(&cNativeThread::body, this).detach();
     } catch (const std::system_error&) {
         withAttachedThread([](cThread* thread) { thread->setExitStatus(cExitStatus::ZEB_EXIT_ERROR.get()); });
-        mFinished->lock();
-        mRunning.store(false, std::memory_order_release);
-        mFinished->unlockWithCondition(1);
+        {
+            cLockGuard finished(mFinished.get(), [] { return 1; });
+            mRunning.store(false, std::memory_order_release);
+        }
         release();
         cThread::reportFailure("A thread could not be started.");
         return false;
@@ -185,8 +188,7 @@ void cNativeThread::join()
     // Never started: nothing to wait for. On the body's own thread: waiting would never end.
     if (!mStarted.load(std::memory_order_acquire) || isBodyThread())
         return;
-    mFinished->lockWhenCondition(1);
-    mFinished->unlock();
+    cLockGuard finished(mFinished.get(), 1);
 }
 
 void cNativeThread::cycleMemory()
@@ -210,36 +212,41 @@ void cNativeThread::body(cNativeThread* native)
 {
     native->mBodyThread.store(zebPlatform::currentThreadKey(), std::memory_order_release);
 
-    bool haveManager = false;
+    // The body's pool: what the work and the end of the body let go of is released here.
+    std::unique_ptr<cPoolScope> scope;
     try {
-        cMemoryManager::getInstance()->pushPool();
-        haveManager = true;
+        scope = std::make_unique<cPoolScope>();
     } catch (int) {
         // The memory-manager table is full: the work cannot run here.
         cThread::reportFailure("A thread could not run its work: too many threads hold a memory manager.");
     }
+    const bool haveManager = scope != nullptr;
 
-    native->mFinished->lock();
-    cThread* thread = nullptr;
-    native->withAttachedThread([&](cThread* attached) { thread = attached; });
-    if (thread != nullptr) {
-        if (!haveManager) {
-            native->withAttachedThread([](cThread* t) { t->setExitStatus(cExitStatus::ZEB_EXIT_ERROR.get()); });
-        } else {
-            try {
-                thread->run();
-            } catch (int) {
-                native->withAttachedThread([](cThread* t) { t->setExitStatus(cExitStatus::ZEB_EXIT_ERROR.get()); });
-                cThread::reportFailure("A thread ended its work early on an internal error.");
-            }
-        }
-    }
     cThreadEventProducer* holder = nullptr;
     cEventProducer* source = nullptr;
-    const bool endEvent = native->holdThreadEndEvent(holder, source);
-    // Cleared under the finished lock, so a start made after a join is never refused.
-    native->mRunning.store(false, std::memory_order_release);
-    native->mFinished->unlockWithCondition(1);
+    bool endEvent;
+    {
+        // Joiners wait until the work has run (condition 1).
+        cLockGuard finished(native->mFinished.get(), [] { return 1; });
+        cThread* thread = nullptr;
+        native->withAttachedThread([&](cThread* attached) { thread = attached; });
+        if (thread != nullptr) {
+            if (!haveManager) {
+                native->withAttachedThread([](cThread* t) { t->setExitStatus(cExitStatus::ZEB_EXIT_ERROR.get()); });
+            } else {
+                try {
+                    thread->run();
+                } catch (int) {
+                    native->withAttachedThread(
+                        [](cThread* t) { t->setExitStatus(cExitStatus::ZEB_EXIT_ERROR.get()); });
+                    cThread::reportFailure("A thread ended its work early on an internal error.");
+                }
+            }
+        }
+        endEvent = native->holdThreadEndEvent(holder, source);
+        // Cleared under the finished lock, so a start made after a join is never refused.
+        native->mRunning.store(false, std::memory_order_release);
+    }
 
     if (endEvent)
         native->postThreadEndEvent(holder, source);
@@ -247,9 +254,9 @@ void cNativeThread::body(cNativeThread* native)
     // The body's reference goes while the thread still has its manager: whatever the native
     // thread's end releases lands in this thread's pools.
     native->release();
+    scope.reset();
     if (haveManager) {
         try {
-            cMemoryManager::getInstance()->popPool();
             cMemoryManager::removeInstance();
         } catch (int) {
         }
@@ -258,19 +265,67 @@ void cNativeThread::body(cNativeThread* native)
 
 // --- cThread ------------------------------------------------------------------------------
 
+namespace {
+
+// The threads alive now, by serial number. Never destroyed: threads may outlive the statics.
+struct sLiveThreads
+{
+    std::mutex lock;
+    std::unordered_map<std::uint64_t, cThread*> threads;
+    std::uint64_t lastSerial = 0;
+};
+
+sLiveThreads& liveThreads()
+{
+    static sLiveThreads* const live = new sLiveThreads();
+    return *live;
+}
+
+std::uint64_t enterLive(cThread* thread)
+{
+    sLiveThreads& live = liveThreads();
+    std::lock_guard<std::mutex> lock(live.lock);
+    const std::uint64_t serial = ++live.lastSerial;
+    live.threads.emplace(serial, thread);
+    return serial;
+}
+
+void leaveLive(std::uint64_t serial)
+{
+    sLiveThreads& live = liveThreads();
+    std::lock_guard<std::mutex> lock(live.lock);
+    live.threads.erase(serial);
+}
+
+} // namespace
+
+cThread* cThread::findLive(std::uint64_t serial)
+{
+    if (serial == 0)
+        return nullptr;
+    sLiveThreads& live = liveThreads();
+    std::lock_guard<std::mutex> lock(live.lock);
+    auto found = live.threads.find(serial);
+    return found != live.threads.end() ? found->second : nullptr;
+}
+
 cThread::cThread()
-    : mNativeThread(new cNativeThread(this))
+    : mSerial(enterLive(this))
+    , mNativeThread(new cNativeThread(this))
 {
 }
 
 cThread::cThread(cRunnable* runnable)
-    : mRunnable(runnable)
+    : mSerial(enterLive(this))
+    , mRunnable(runnable)
     , mNativeThread(new cNativeThread(this))
 {
 }
 
 cThread::~cThread()
 {
+    // From now on the runnables it ran read no thread.
+    leaveLive(mSerial);
     if (mRunnable) {
         if (cBoolean* flag = mRunnable->getStopFlag())
             flag->set(true);

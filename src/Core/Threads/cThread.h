@@ -121,6 +121,11 @@ private:
 // A framework thread: runs one runnable on a new operating-system thread with its own memory
 // manager and pools, can be asked to stop, waited for, and tells its thread-event listeners
 // on the main thread when it has ended.
+//
+// Threads (docs/threading.md): start, requestStop and join may be called from any thread; the
+// stop flag's listeners run on the thread that starts, stops or destroys the thread. THREAD_END
+// is posted without waiting and heard on the main thread. Do not join from the main thread a
+// thread that may be waiting for the main thread.
 class cThread : public virtual cThreadEventProducer
 {
 public:
@@ -161,8 +166,13 @@ public:
 
 private:
     friend class cNativeThread;
+    friend class cRunnable;
     void setExitStatus(const cExitStatus* status);
+    // The live thread with this serial number, or null (0, or a thread gone).
+    static cThread* findLive(std::uint64_t serial);
 
+    // Never reused: a runnable's weak reference to a thread gone finds nothing.
+    const std::uint64_t mSerial;
     zebTypes::tPointer<cRunnable> mRunnable;
     std::atomic<const cExitStatus*> mExitStatus{nullptr};
     zebTypes::tPointer<cNativeThread> mNativeThread;

@@ -35,7 +35,8 @@ public:
 };
 
 // The application is one: its boundary-call listeners receive every posted event on the main
-// thread. Listeners may be added and removed from any thread.
+// thread. Listeners may be added and removed from any thread. This is how workers reach the
+// main thread with framework events (docs/threading.md); plain calls use the main run loop.
 class cThreadBoundaryCallEventProducer : public virtual cEventProducer
 {
 public:

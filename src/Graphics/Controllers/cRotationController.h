@@ -5,7 +5,7 @@
 #include "Graphics/Objects/cGraphicsObject.h"
 #include "Math/Matrices/cComponentTransform.h"
 #include "UI/Component/cComponent.h"
-#include "Utilities/Filters/cController.h"
+#include "Utilities/Controllers/cController.h"
 
 namespace zebGraphics {
 

@@ -27,6 +27,7 @@ public:
 
     cInsetOutsetController()
         : mOutsetListener(new cOutsetRectangleListener(this))
+        , mInsetListener(new cInsetRectangleListener(this))
     {
     }
     cInsetOutsetController(const cInsetOutsetController&) = delete;
@@ -34,6 +35,7 @@ public:
     ~cInsetOutsetController() override
     {
         mOutsetListener->detachOwner();
+        mInsetListener->detachOwner();
         if (mInset)
             mInset->removePropertyChangeListener(this);
     }
@@ -46,6 +48,7 @@ public:
     bool setInsetRectangle(cBoundedRectangle<T>* rectangle)
     {
         zebCore::cEventProducer::setObjectProperty(this, INSET_RECTANGLE_PROPERTY, mInsetRectangle, rectangle);
+        mInsetListener->setRectangle(rectangle);
         update();
         return true;
     }
@@ -76,6 +79,14 @@ public:
         cBoundedRectangle<T>* outer = mOutsetRectangle.get();
         if (inner == nullptr || outer == nullptr)
             return;
+        const bool outermost = !mUpdatingInward;
+        mUpdatingInward = true;
+        struct Reset
+        {
+            bool& flag;
+            bool on;
+            ~Reset() { flag = on; }
+        } reset{mUpdatingInward, !outermost};
         if (!mInset) {
             inner->getMaximumSize()->assign(outer->getMaximumSize());
             inner->getMinimumSize()->assign(outer->getMinimumSize());
@@ -90,6 +101,28 @@ public:
         const T location[2] = {inset->x, inset->y};
         inner->getLocation()->setValues(location, 2);
         setLess(inner->getSize(), outer->getSize(), horizontal, vertical);
+    }
+
+    // The outer rectangle follows a change of the inner size, maximum or minimum: the inner
+    // value plus the inset totals (saturating). The outer location is never written.
+    void updateOutward(const cDimension2<T>* changed)
+    {
+        cBoundedRectangle<T>* inner = mInsetRectangle.get();
+        cBoundedRectangle<T>* outer = mOutsetRectangle.get();
+        // Changes of the inner rectangle made by the inward update (clamps among them) are
+        // its consequences: sending them back out would undo the outer values just read.
+        if (inner == nullptr || outer == nullptr || mUpdatingInward)
+            return;
+        const T horizontal = mInset ? saturatingAdd(mInset->x, mInset->z) : T(0);
+        const T vertical = mInset ? saturatingAdd(mInset->y, mInset->w) : T(0);
+        cDimension2<T>* target = changed == inner->getSize()          ? outer->getSize()
+                                 : changed == inner->getMaximumSize() ? outer->getMaximumSize()
+                                 : changed == inner->getMinimumSize() ? outer->getMinimumSize()
+                                                                      : nullptr;
+        if (target == nullptr)
+            return;
+        const T values[2] = {saturatingAdd(horizontal, changed->x), saturatingAdd(vertical, changed->y)};
+        target->setValues(values, 2);
     }
 
 private:
@@ -132,7 +165,40 @@ private:
     zebTypes::tPointer<cBoundedRectangle<T>> mInsetRectangle;
     zebTypes::tPointer<cBoundedRectangle<T>> mOutsetRectangle;
     zebTypes::tPointer<cInset<T>> mInset;
+    // Follows the inner rectangle's size, minimum and maximum (changes of those objects'
+    // values; a replaced object is not followed), so that the outer rectangle grows with it.
+    class cInsetRectangleListener : public cBoundedRectangleListener<T>
+    {
+    public:
+        explicit cInsetRectangleListener(cInsetOutsetController* owner)
+            : mOwner(owner)
+        {
+            this->setListenerBits(cRectangleListener<T>::SIZE_CHANGED |
+                                      cBoundedRectangleListener<T>::MINIMUM_SIZE_CHANGED |
+                                      cBoundedRectangleListener<T>::MAXIMUM_SIZE_CHANGED,
+                                  true);
+        }
+        void detachOwner()
+        {
+            mOwner = nullptr;
+            this->setRectangle(nullptr);
+        }
+        void sizeChanged(zebCore::cPropertyChangeEvent* event) override { tell(event); }
+        void minimumSizeChanged(zebCore::cPropertyChangeEvent* event) override { tell(event); }
+        void maximumSizeChanged(zebCore::cPropertyChangeEvent* event) override { tell(event); }
+
+    private:
+        void tell(zebCore::cPropertyChangeEvent* event)
+        {
+            if (mOwner != nullptr)
+                mOwner->updateOutward(dynamic_cast<const cDimension2<T>*>(event->getSource()));
+        }
+        cInsetOutsetController* mOwner;
+    };
+
     zebTypes::tPointer<cOutsetRectangleListener> mOutsetListener;
+    zebTypes::tPointer<cInsetRectangleListener> mInsetListener;
+    bool mUpdatingInward = false;
 };
 
 } // namespace zebMath

@@ -3,7 +3,6 @@
 // Forward declarations of the classes in Utilities/Filters.
 
 namespace zebUtilities {
-class cController;
 template <class T> class cFilter;
 class cFilterBase;
 class cObjectFilter;

@@ -5,4 +5,5 @@
 namespace zebUtilities {
 template <class T> class cBoundedRangeModel;
 template <class T> class cBoundedRangeModelListener;
+template <class T> class cNoncontiguousBoundedRangeModel;
 } // namespace zebUtilities

@@ -12,8 +12,9 @@ namespace zebUtilities {
 // object of its own that the model hands out, so that others can share and set it. The
 // setters replace the held object and report the replacement.
 //
-// Only the value and its adjusting flag are here so far; the bounds and the interval of a
-// full range come with the widgets that need them.
+// The bounds and the interval are numbers of their own too; the valid values are minimum,
+// minimum + interval, ... up to maximum, and indexOfValue / valueAtIndex step through them.
+// Clamping a value set through a widget comes with the widgets that need it.
 template <class T>
 class cBoundedRangeModel : public zebCore::cEventProducer
 {
@@ -21,14 +22,31 @@ public:
     ZEB_DECLARE_CLASS(cBoundedRangeModel)
     static const zebCore::cProperty* VALUE_PROPERTY;
     static const zebCore::cProperty* VALUE_IS_ADJUSTING_PROPERTY;
+    static const zebCore::cProperty* MINIMUM_PROPERTY;
+    static const zebCore::cProperty* MAXIMUM_PROPERTY;
+    static const zebCore::cProperty* INTERVAL_PROPERTY;
 
     cBoundedRangeModel()
+        : cBoundedRangeModel(false)
+    {
+    }
+
+    // Minimum 0, maximum 1, value 0, interval 1, not adjusting; the flag says whether values
+    // set through the model snap to multiples of the interval.
+    explicit cBoundedRangeModel(const bool& snapToInterval)
         : mValue(new zebCore::cNumber<T>(T(0)))
         , mValueIsAdjusting(new zebCore::cBoolean(false))
+        , mMinimum(new zebCore::cNumber<T>(T(0)))
+        , mMaximum(new zebCore::cNumber<T>(T(1)))
+        , mInterval(new zebCore::cNumber<T>(T(1)))
+        , mSnapToInterval(snapToInterval)
     {
         (void)ZEB_CLASS;
         (void)VALUE_PROPERTY;
         (void)VALUE_IS_ADJUSTING_PROPERTY;
+        (void)MINIMUM_PROPERTY;
+        (void)MAXIMUM_PROPERTY;
+        (void)INTERVAL_PROPERTY;
     }
     cBoundedRangeModel(const cBoundedRangeModel&) = delete;
     cBoundedRangeModel& operator=(const cBoundedRangeModel&) = delete;
@@ -36,6 +54,37 @@ public:
 
     zebCore::cNumber<T>* getValue() const { return mValue.get(); }
     zebCore::cBoolean* getValueIsAdjusting() const { return mValueIsAdjusting.get(); }
+    zebCore::cNumber<T>* getMinimum() const { return mMinimum.get(); }
+    zebCore::cNumber<T>* getMaximum() const { return mMaximum.get(); }
+    zebCore::cNumber<T>* getInterval() const { return mInterval.get(); }
+    bool getSnapToInterval() const { return mSnapToInterval; }
+
+    // The number of valid values: (maximum - minimum) / interval + 1, at least 1.
+    virtual int getValueCount() const
+    {
+        const T step = intervalOrOne();
+        const T span = mMaximum->get() - mMinimum->get();
+        return span > T(0) ? static_cast<int>(span / step) + 1 : 1;
+    }
+
+    // The index of a value among the valid values, the value clamped to the range first (a
+    // value between two valid values counts as the lower one).
+    virtual int indexOfValue(const T& value) const
+    {
+        const T low = mMinimum->get();
+        const T high = mMaximum->get();
+        const T clamped = value < low ? low : (value > high ? high : value);
+        const int index = static_cast<int>((clamped - low) / intervalOrOne());
+        return index < getValueCount() - 1 ? index : getValueCount() - 1;
+    }
+
+    // The valid value at an index, the index clamped to the count of valid values.
+    virtual T valueAtIndex(const int& index) const
+    {
+        const int last = getValueCount() - 1;
+        const int i = index < 0 ? 0 : (index > last ? last : index);
+        return static_cast<T>(mMinimum->get() + static_cast<T>(i) * intervalOrOne());
+    }
 
     // Each refuses null; a different object replaces the held one with a property change.
     bool setValue(zebCore::cNumber<T>* value)
@@ -53,6 +102,12 @@ public:
             return mValue.get();
         if (property == VALUE_IS_ADJUSTING_PROPERTY)
             return mValueIsAdjusting.get();
+        if (property == MINIMUM_PROPERTY)
+            return mMinimum.get();
+        if (property == MAXIMUM_PROPERTY)
+            return mMaximum.get();
+        if (property == INTERVAL_PROPERTY)
+            return mInterval.get();
         return zebCore::cEventProducer::getPropertyValue(property);
     }
 
@@ -66,8 +121,14 @@ public:
     }
 
 private:
+    T intervalOrOne() const { return mInterval->get() > T(0) ? mInterval->get() : T(1); }
+
     zebTypes::tPointer<zebCore::cNumber<T>> mValue;
     zebTypes::tPointer<zebCore::cBoolean> mValueIsAdjusting;
+    zebTypes::tPointer<zebCore::cNumber<T>> mMinimum;
+    zebTypes::tPointer<zebCore::cNumber<T>> mMaximum;
+    zebTypes::tPointer<zebCore::cNumber<T>> mInterval;
+    bool mSnapToInterval;
 };
 
 } // namespace zebUtilities
@@ -78,3 +139,9 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebUtilities::cBoundedRangeM
                              zebCore::cNumber<T>, nullptr, nullptr)
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebUtilities::cBoundedRangeModel<T>), VALUE_IS_ADJUSTING_PROPERTY,
                              "value is adjusting", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebUtilities::cBoundedRangeModel<T>), MINIMUM_PROPERTY, "minimum",
+                             zebCore::cNumber<T>, nullptr, nullptr)
+ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebUtilities::cBoundedRangeModel<T>), MAXIMUM_PROPERTY, "maximum",
+                             zebCore::cNumber<T>, nullptr, nullptr)
+ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebUtilities::cBoundedRangeModel<T>), INTERVAL_PROPERTY, "interval",
+                             zebCore::cNumber<T>, nullptr, nullptr)

@@ -4,4 +4,5 @@
 
 namespace zebUtilities {
 class cReleaser;
+class cResourceLoader;
 } // namespace zebUtilities

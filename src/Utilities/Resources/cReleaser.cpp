@@ -1,7 +1,5 @@
 #include "Utilities/Resources/cReleaser.h"
 
-#include "Core/Collections/cMutableIterator.h"
-
 namespace zebUtilities {
 
 cReleaser::cReleaser() = default;
@@ -30,14 +28,12 @@ void cReleaser::releasePending()
 {
     if (!mPending)
         return;
-    zebCore::cMutableIterator<zebCore::cReleasable*> it(mPending.get());
-    while (it.isValid()) {
-        zebCore::cReleasable* resource = it.current();
-        if (resource != nullptr)
+    while (mPending->size() > 0) {
+        zebTypes::tPointer<zebCore::cReleasable> resource(mPending->get(0));
+        if (resource)
             resource->releaseResources();
-        getRegisteredList()->remove(resource);
-        it.remove();
-        it.next();
+        getRegisteredList()->remove(resource.get());
+        mPending->removeAt(0);
     }
 }
 

@@ -1,31 +1,28 @@
 #pragma once
 
 #include "Core/Collections/cArrayList.h"
-#include "Core/Objects/cClass.h"
-#include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
 
 namespace zebUtilities {
 
-// Frees native resources (GL names above all) later, in one pass, when its owner says the
-// moment has come: the owner's context is current. Registered resources may still hold a
-// native resource; pending ones were let go by their owners and are freed at the next pass.
-// Both lists retain their resources. One thread only: the one that draws with the context.
+// Collects native resources that belong to a context (GL names, programs) and frees them in
+// one pass while the context is current: the pending ones each time drawing begins, all
+// registered ones when the context goes. Used on the drawing thread only.
 class cReleaser : public virtual zebCore::cObject
 {
 public:
     ZEB_DECLARE_CLASS(cReleaser)
 
     cReleaser();
+    // Releases the lists (and so the objects) without freeing any native resource.
     ~cReleaser() override;
 
-    // Made on first use; owners append with add.
+    // Made on first use.
     zebCore::cArrayList<zebCore::cReleasable*>* getPendingList();
     zebCore::cArrayList<zebCore::cReleasable*>* getRegisteredList();
-
     // Frees every pending resource and forgets it in both lists.
     void releasePending();
-    // Frees every registered resource; they stay registered (the owner goes right after).
+    // Frees every registered resource; they stay registered.
     void releaseAll();
 
 private:

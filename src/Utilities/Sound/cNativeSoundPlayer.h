@@ -3,7 +3,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
-#include "IO/cInputStream.h"
+#include "IO/Streams/cInputStream.h"
 #include "Utilities/Sound/cAudioFormatType.h"
 
 namespace zebUtilities {

@@ -2,7 +2,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
-#include "IO/cURI.h"
+#include "IO/Locations/cURI.h"
 #include "Utilities/Sound/cAudioFormatType.h"
 #include "Utilities/Sound/cNativeSoundPlayer.h"
 

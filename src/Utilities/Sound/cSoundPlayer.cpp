@@ -1,6 +1,6 @@
 #include "Utilities/Sound/cSoundPlayer.h"
 
-#include "IO/cInputStreamProducerFactory.h"
+#include "IO/Producers/cInputStreamProducerFactory.h"
 #include "Utilities/Sound/cNativeSoundPlayerProducer.h"
 
 namespace zebUtilities {

@@ -3,8 +3,8 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
-#include "IO/cInputStream.h"
-#include "IO/cURI.h"
+#include "IO/Streams/cInputStream.h"
+#include "IO/Locations/cURI.h"
 #include "Utilities/Sound/cAudioFormatType.h"
 #include "Utilities/Sound/cNativeSoundPlayer.h"
 

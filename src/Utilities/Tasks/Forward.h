@@ -5,8 +5,8 @@
 namespace zebUtilities {
 class cTask;
 class cThreadPoolStopSignal;
-class cThreadPoolRunnable;
 class cThreadPool;
+class cThreadPoolRunnable;
 template <class T> class cThreadSafeQueue;
 template <class T> class cWaitableQueue;
 template <class T> class tLazyListenerList;

@@ -17,6 +17,8 @@ namespace zebUtilities {
 
 // Reports that tasks have finished, either at once on the calling thread (fire) or later on
 // the main thread (post), where the application hands the report back to this producer.
+// Listeners may be added and removed from any thread; fire from several threads at once calls
+// listeners side by side (docs/threading.md).
 class cTaskStateEventProducer : public zebCore::cEventProducer, public zebCore::cThreadBoundaryCallListener
 {
 public:

@@ -35,14 +35,60 @@ bool isSource(const zebCore::cEvent* event, const tTaskList* list)
     return list != nullptr && event->getSource() == static_cast<const zebCore::cEventProducer*>(list);
 }
 
+// The registry's kind test, remembered for the class last asked about on this thread: a batch
+// is mostly of one class, and the registry does not change after start-up.
+bool isTask(const cRunnable* task)
+{
+    thread_local const zebCore::cClass* lastClass = nullptr;
+    thread_local bool lastIsTask = false;
+    const zebCore::cClass* c = task->getClass();
+    if (c != lastClass || c == nullptr) {
+        lastClass = c;
+        lastIsTask = task->isInstanceOf(cTask::ZEB_CLASS);
+    }
+    return lastIsTask;
+}
+
+// The autorelease pool of each task a worker runs: one pool for the worker, recycled after
+// every task that left something in it (or a pool of its own), so each task starts with an
+// empty pool and what it let go of is released on this thread before the next task. A task
+// that autoreleased nothing costs no recycling.
+class cTaskPools
+{
+public:
+    cTaskPools()
+        : mManager(zebCore::cMemoryManager::getInstance())
+        , mTop(mManager->getPoolStackTop())
+    {
+    }
+
+    void taskEnded()
+    {
+        if (mManager->getPoolStackTop() == mTop && mManager->getPoolObjectCountAt(mTop) == 0 &&
+            !mManager->hasPoolAt(mTop + 1))
+            return;
+        mManager->recyclePool();
+        mTop = mManager->getPoolStackTop();
+    }
+
+private:
+    cPoolScope mScope;
+    zebCore::cMemoryManager* mManager;
+    int mTop;
+};
+
 } // namespace
 
 // --- cThreadPoolControl -------------------------------------------------------------------
 
 // The body of the control thread: starts the workers, waits for all of them and raises the
-// pool's finished flag. It hears the completed tasks list (to report each addition) and, in
-// waiting mode, the pool's queue (to hand later work to the workers) and its own stop flag
+// pool's finished flag. Its workers hand it each task they completed, to report; in waiting
+// mode it hears the pool's queue (to hand later work to the workers) and its own stop flag
 // (to wake idle workers).
+//
+// The completed tasks are reported by the worker that added them rather than from the list's
+// events: those fire inside the completion lock, and a listener called there would hold up
+// every other worker (one waiting for another task's report would wait for ever).
 class cThreadPool::cThreadPoolControl : public cRunnable,
                                         public zebCore::cPropertyChangeListener,
                                         public zebCore::cListEventListener<cRunnable*>
@@ -61,6 +107,12 @@ public:
 
     // The pool is going: nothing reaches it from now on.
     void forgetPool() { mPool.store(nullptr, std::memory_order_release); }
+
+    // A worker added the task to the completed tasks; called inside the completion lock, so
+    // posted reports leave in the order of that list. Calls no listener.
+    void taskRecorded(cRunnable* task);
+    // The same task, after the worker let go of the lock: direct listeners hear it now.
+    void taskCompleted(cRunnable* task);
 
 private:
     void watchStopFlag(cBoolean* flag);
@@ -87,7 +139,6 @@ cThreadPool::cThreadPoolControl::cThreadPoolControl(cThreadPool* pool)
     } else {
         mQueue = pool->mQueue.get();
     }
-    pool->mCompletedTasks->addListEventListener(this);
 }
 
 cThreadPool::cThreadPoolControl::~cThreadPoolControl() = default;
@@ -125,7 +176,7 @@ void cThreadPool::cThreadPoolControl::run()
     mThreads = new cArrayList<cThread*>(0);
     for (int i = 0; i < pool->mThreadCount; ++i) {
         auto* worker = new cThreadPoolRunnable(mQueue.get(), pool->mCompletedTasks.get(), completionLock.get(),
-                                               mStop.get());
+                                               mStop.get(), this);
         auto* thread = new cThread(worker);
         mThreads->add(thread);
         thread->start();
@@ -153,11 +204,7 @@ void cThreadPool::cThreadPoolControl::listChanged(cListEvent<cRunnable*>* event)
         return;
     const int from = event->getFromIndex();
     const int to = event->getToIndex();
-    if (isSource(event, pool->mCompletedTasks.get())) {
-        tTaskList* completed = pool->mCompletedTasks.get();
-        for (int i = from; i <= to; ++i)
-            pool->reportCompletedTask(completed->get(i));
-    } else if (mWaitForTasks && isSource(event, pool->mQueue->getList())) {
+    if (mWaitForTasks && isSource(event, pool->mQueue->getList())) {
         tTaskList* queued = pool->mQueue->getList();
         for (int i = from; i <= to; ++i) {
             cRunnable* task = queued->get(i);
@@ -165,6 +212,20 @@ void cThreadPool::cThreadPoolControl::listChanged(cListEvent<cRunnable*>* event)
             mQueue->push(task);
         }
     }
+}
+
+void cThreadPool::cThreadPoolControl::taskRecorded(cRunnable* task)
+{
+    cThreadPool* pool = mPool.load(std::memory_order_acquire);
+    if (pool != nullptr && pool->mPostTaskStates)
+        pool->reportCompletedTask(task);
+}
+
+void cThreadPool::cThreadPoolControl::taskCompleted(cRunnable* task)
+{
+    cThreadPool* pool = mPool.load(std::memory_order_acquire);
+    if (pool != nullptr && !pool->mPostTaskStates)
+        pool->reportCompletedTask(task);
 }
 
 // --- cThreadPoolStopSignal ----------------------------------------------------------------
@@ -190,11 +251,12 @@ void cThreadPoolStopSignal::propertyChange(zebCore::cPropertyChangeEvent* event)
 // --- cThreadPoolRunnable ------------------------------------------------------------------
 
 cThreadPoolRunnable::cThreadPoolRunnable(cQueue<cRunnable*>* queue, tTaskList* completedTasks, cMutex* completionLock,
-                                         cThreadPoolStopSignal* stop)
+                                         cThreadPoolStopSignal* stop, cThreadPool::cThreadPoolControl* control)
     : mQueue(queue)
     , mCompletedTasks(completedTasks)
     , mCompletionLock(completionLock)
     , mStop(stop)
+    , mControl(control)
 {
 }
 
@@ -217,22 +279,30 @@ void cThreadPoolRunnable::run()
     }
     if (mStop && mStop->getFlag() != nullptr)
         setStopFlag(mStop->getFlag());
-    cPoolScope workerScope;
+    cTaskPools taskPools;
+    cThread* thread = getThread();
     // A stop asked for before this worker got going takes no task out of the queue.
     cRunnable* task = isStopRequested() ? nullptr : queue->pop();
     while (task != nullptr) {
         if (isStopRequested())
             break;
         {
-            // What the task let go of is released now, on this thread.
-            cPoolScope taskScope;
-            task->setThread(getThread());
+            task->setThread(thread);
             task->setStopFlag(getStopFlag());
             task->run();
             if (task->getExitStatus() == cExitStatus::ZEB_EXIT_SUCCESS.get() && mCompletedTasks) {
-                cLockGuard held(mCompletionLock.get());
-                mCompletedTasks->add(task);
+                bool recorded;
+                {
+                    cLockGuard held(mCompletionLock.get());
+                    recorded = mCompletedTasks->add(task);
+                    if (recorded && mControl != nullptr)
+                        mControl->taskRecorded(task);
+                }
+                if (recorded && mControl != nullptr)
+                    mControl->taskCompleted(task);
             }
+            // What the task let go of is released now, on this thread.
+            taskPools.taskEnded();
         }
         if (isStopRequested())
             break;
@@ -273,6 +343,12 @@ cThreadPool::~cThreadPool()
         control->forgetPool();
 }
 
+zebCore::cMutexBase* cThreadPool::getQueueLock() const
+{
+    auto* safe = dynamic_cast<cThreadSafeQueue<cRunnable*>*>(mQueue.get());
+    return safe != nullptr ? safe->getLock() : nullptr;
+}
+
 void cThreadPool::start(const bool& waitForTasks)
 {
     std::lock_guard<std::mutex> lock(mControlLock);
@@ -281,19 +357,31 @@ void cThreadPool::start(const bool& waitForTasks)
     mWaitForTasks = waitForTasks;
     mCompletedTasks = new tTaskList(0);
     mTasks = new tTaskList(0);
-    mTasks->addAll(mQueue->getList());
-    mFinishedFlag->set(false);
-    auto* thread = new cThread(new cThreadPoolControl(this));
-    mControlThread = thread;
-    // Clears the shared stop flag: the one time it is cleared in a run.
+    tPointer<cThread> thread;
+    {
+        // Pushes from other threads wait meanwhile: each task is either queued now, and so
+        // among the tasks and (waiting mode) copied to the workers, or pushed once the
+        // control hears the queue.
+        cLockGuard queued(getQueueLock());
+        mTasks->addAll(mQueue->getList());
+        thread = new cThread(new cThreadPoolControl(this));
+    }
+    mFinishedFlag->set(false); // false already: a pool serves one run
+    mControlThread = thread.get();
+    // Clears the shared stop flag (a new one, false already): the one time it is cleared.
     thread->start();
 }
 
 void cThreadPool::requestStop()
 {
-    std::lock_guard<std::mutex> lock(mControlLock);
-    if (mControlThread)
-        mControlThread->requestStop();
+    tPointer<cThread> thread;
+    {
+        std::lock_guard<std::mutex> lock(mControlLock);
+        thread = mControlThread.get();
+    }
+    // Outside the lock: the flag's listeners (tasks may hear their stop flag) run here.
+    if (thread)
+        thread->requestStop();
 }
 
 void cThreadPool::join()
@@ -317,7 +405,7 @@ void cThreadPool::reportCompletedTask(cRunnable* task)
         else
             producer->fireTaskStateChanged(task);
     };
-    if (task->isInstanceOf(cTask::ZEB_CLASS))
+    if (isTask(task))
         if (auto* own = dynamic_cast<cTask*>(task))
             report(own);
     report(this);

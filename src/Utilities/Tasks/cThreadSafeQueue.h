@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Objects/cClass.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cMutex.h"
 #include "Core/Collections/cQueue.h"
 #include "Core/Objects/tPointer.h"
@@ -8,7 +9,8 @@
 namespace zebUtilities {
 
 // A queue that several threads push to and pop from. The list's events fire inside the
-// lock, on the thread that pushes or pops.
+// lock, on the thread that pushes or pops (one of the few listener calls under a framework
+// lock, docs/threading.md): list listeners must not wait for other users of the queue.
 template <class T>
 class cThreadSafeQueue : public zebCore::cQueue<T>
 {
@@ -23,31 +25,21 @@ public:
 
     bool push(T element) override
     {
-        Held held(mLock.get());
+        zebCore::cLockGuard held(mLock.get());
         return zebCore::cQueue<T>::push(element);
     }
 
     T pop() override
     {
-        Held held(mLock.get());
+        zebCore::cLockGuard held(mLock.get());
         return zebCore::cQueue<T>::pop();
     }
 
-private:
-    // Released also when a list listener throws.
-    struct Held
-    {
-        explicit Held(zebCore::cMutex* lock)
-            : mLock(lock)
-        {
-            mLock->lock();
-        }
-        ~Held() { mLock->unlock(); }
-        Held(const Held&) = delete;
-        Held& operator=(const Held&) = delete;
-        zebCore::cMutex* mLock;
-    };
+    // The lock taken around each push and pop. Hold it (with a cLockGuard) to read the list
+    // and start hearing its events with no push in between.
+    zebCore::cMutex* getLock() const { return mLock.get(); }
 
+private:
     zebTypes::tPointer<zebCore::cMutex> mLock;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Threads/cConditionalMutex.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Core/Collections/cQueue.h"
 #include "Core/Objects/tPointer.h"
 
@@ -11,7 +12,8 @@ namespace zebUtilities {
 // on pop hands out what is left and then null, without waiting.
 //
 // The lock's condition is 1 while a pop may go ahead (an element is queued, or the queue is
-// closed) and 0 otherwise; every operation leaves it so when it lets go of the lock.
+// closed) and 0 otherwise; every operation leaves it so when it lets go of the lock. The list's
+// events fire inside that lock, on the pushing or popping thread (docs/threading.md).
 template <class T>
 class cWaitableQueue : public zebCore::cQueue<T>
 {
@@ -26,45 +28,32 @@ public:
 
     bool push(T element) override
     {
-        mConditionLock->lock();
-        Release release{this};
+        zebCore::cLockGuard held(mConditionLock.get(), [this] { return readiness(); });
         return zebCore::cQueue<T>::push(element);
     }
 
     T pop() override
     {
-        mConditionLock->lockWhenCondition(1);
-        Release release{this};
+        zebCore::cLockGuard held(mConditionLock.get(), 1, [this] { return readiness(); });
         return zebCore::cQueue<T>::pop();
     }
 
     void close()
     {
-        mConditionLock->lock();
+        zebCore::cLockGuard held(mConditionLock.get(), [] { return 1; });
         mClosed = true;
-        mConditionLock->unlockWithCondition(1);
     }
 
     bool isClosed() const
     {
-        mConditionLock->lock();
-        const bool closed = mClosed;
-        mConditionLock->unlock();
-        return closed;
+        zebCore::cLockGuard held(mConditionLock.get());
+        return mClosed;
     }
 
 private:
-    // Lets go of the lock with the condition that the queue is in now (also when a list
-    // listener throws).
-    struct Release
-    {
-        cWaitableQueue* mQueue;
-        ~Release()
-        {
-            const bool ready = mQueue->mClosed || mQueue->getList()->size() > 0;
-            mQueue->mConditionLock->unlockWithCondition(ready ? 1 : 0);
-        }
-    };
+    // The condition to let go of the lock with, whatever the operation did (also when a list
+    // listener threw).
+    int readiness() const { return mClosed || this->getList()->size() > 0 ? 1 : 0; }
 
     zebTypes::tPointer<zebCore::cConditionalMutex> mConditionLock;
     bool mClosed = false;

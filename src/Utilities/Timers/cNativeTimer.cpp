@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <mutex>
 
 #include "Utilities/Timers/cTimer.h"
 
@@ -37,29 +36,6 @@ private:
 
 } // namespace
 
-struct cNativeTimer::LoopHandle
-{
-    std::mutex mutex;
-    zebPlatform::RunLoop* loop; // null once the thread has ended
-};
-
-std::shared_ptr<cNativeTimer::LoopHandle> cNativeTimer::currentLoopHandle()
-{
-    // Made after the thread's loop, so it goes before it when the thread ends: a timer
-    // started here and never stopped then finds no loop, instead of one that is gone.
-    struct Holder
-    {
-        std::shared_ptr<LoopHandle> handle;
-        ~Holder()
-        {
-            std::lock_guard<std::mutex> lock(handle->mutex);
-            handle->loop = nullptr;
-        }
-    };
-    thread_local Holder holder{std::shared_ptr<LoopHandle>(new LoopHandle{{}, &zebPlatform::RunLoop::current()})};
-    return holder.handle;
-}
-
 cNativeTimer::cNativeTimer(cTimer* timer)
 {
     setTimer(timer);
@@ -79,10 +55,9 @@ void cNativeTimer::start()
         return;
     invalidate();
     auto target = std::make_shared<cMacTimerTarget>(this, timer);
-    mLoop = currentLoopHandle();
+    mLoop = zebPlatform::RunLoop::current().handle();
     const std::chrono::milliseconds interval(timer->getDelay()->get());
-    std::lock_guard<std::mutex> lock(mLoop->mutex);
-    mSystemTimer = mLoop->loop->addTimer(interval, true, [target] { target->fireTimerEvent(); });
+    mSystemTimer = mLoop.addTimer(interval, true, [target] { target->fireTimerEvent(); });
 }
 
 void cNativeTimer::stop()
@@ -93,21 +68,15 @@ void cNativeTimer::stop()
 
 bool cNativeTimer::isRunning() const
 {
-    if (mSystemTimer == 0)
-        return false;
-    std::lock_guard<std::mutex> lock(mLoop->mutex);
-    return mLoop->loop != nullptr && mLoop->loop->isTimerValid(mSystemTimer);
+    return mSystemTimer != 0 && mLoop.isTimerValid(mSystemTimer);
 }
 
 void cNativeTimer::invalidate()
 {
-    if (mSystemTimer != 0) {
-        std::lock_guard<std::mutex> lock(mLoop->mutex);
-        if (mLoop->loop != nullptr)
-            mLoop->loop->cancelTimer(mSystemTimer);
-    }
+    if (mSystemTimer != 0)
+        mLoop.cancelTimer(mSystemTimer);
     mSystemTimer = 0;
-    mLoop = nullptr;
+    mLoop = zebPlatform::RunLoopHandle();
     mElapsed = 0;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
 #include "Platform/RunLoop.h"
@@ -42,15 +40,12 @@ public:
     void periodChanged(zebCore::cPropertyChangeEvent* event) override;
 
 private:
-    // The run loop of a thread for as long as that thread runs (a thread's loop goes with it).
-    struct LoopHandle;
-    static std::shared_ptr<LoopHandle> currentLoopHandle();
-
     void invalidate();
 
     long long mElapsed = 0;
-    // The loop the run-loop timer was scheduled on, and the timer there; none when stopped.
-    std::shared_ptr<LoopHandle> mLoop;
+    // The loop the run-loop timer was scheduled on (a handle: a thread's loop ends with the
+    // thread, and its timers with it), and the timer there; none when stopped.
+    zebPlatform::RunLoopHandle mLoop;
     zebPlatform::RunLoop::TimerId mSystemTimer = 0;
 };
 

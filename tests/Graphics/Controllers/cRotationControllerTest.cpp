@@ -17,10 +17,6 @@ public:
     int rotations = 0;
 };
 
-class cView : public zebUI::cComponent
-{
-};
-
 class RotationControllerTest : public sceneTest::cPoolTest
 {
 protected:
@@ -116,7 +112,7 @@ TEST_F(RotationControllerTest, SettersFireOnlyForAnotherObject)
     EXPECT_EQ(recorder.log[0].property, cManipulationConstrainable::MANIPULATION_CONSTRAINT_PROPERTY);
     EXPECT_EQ(recorder.log[1].property, cRotationController::IS_ABSOLUTE_POSITION_PROPERTY);
 
-    tPointer<cView> view(new cView());
+    tPointer<zebUI::cComponent> view(new zebUI::cComponent(false));
     controller->setComponent(view);
     EXPECT_EQ(controller->getComponent(), view.get());
     view = nullptr;

@@ -1,78 +1,52 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "Core/Objects/cMemoryManager.h"
 #include "Utilities/Resources/cReleaser.h"
+#include "Utilities/support/MemoryPoolFixture.h"
 
-using zebTypes::tPointer;
+using namespace zebUtilities;
 
 namespace {
-
-std::vector<int>& releases()
-{
-    static std::vector<int> log;
-    return log;
-}
-
-class cResource : public zebCore::cReleasable
+class Resource : public zebCore::cReleasable
 {
 public:
-    explicit cResource(int tag)
-        : mTag(tag)
-    {
-    }
-    void releaseResources() override { releases().push_back(mTag); }
-    int mTag;
+    void releaseResources() override { ++released; }
+    int released = 0;
 };
-
-class ReleaserTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        zebCore::cMemoryManager::getInstance()->recyclePool();
-        releases().clear();
-    }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-};
-
 } // namespace
+
+class ReleaserTest : public MemoryPoolFixture
+{
+};
 
 TEST_F(ReleaserTest, PendingResourcesAreReleasedOnceAndForgotten)
 {
-    tPointer<zebUtilities::cReleaser> releaser(new zebUtilities::cReleaser());
-    releaser->releasePending(); // never given anything
-    releaser->releaseAll();
-    EXPECT_TRUE(releases().empty());
-
-    auto* registered = new cResource(1);
-    auto* loose = new cResource(2);
-    auto* staying = new cResource(3);
-    releaser->getRegisteredList()->add(registered);
-    releaser->getRegisteredList()->add(staying);
-    releaser->getPendingList()->add(registered);
-    releaser->getPendingList()->add(loose);
-    zebCore::cMemoryManager::getInstance()->recyclePool(); // the lists alone hold them
+    zebTypes::tPointer<cReleaser> releaser(new cReleaser());
     releaser->releasePending();
-    EXPECT_EQ(releases(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(releaser->getPendingList()->size(), 0);
-    ASSERT_EQ(releaser->getRegisteredList()->size(), 1);
-    EXPECT_EQ(releaser->getRegisteredList()->get(0), staying);
-
-    // Everything registered is released and stays registered.
     releaser->releaseAll();
-    EXPECT_EQ(releases(), (std::vector<int>{1, 2, 3}));
+    zebTypes::tPointer<Resource> both(new Resource()), pendingOnly(new Resource()), registeredOnly(new Resource());
+    releaser->getRegisteredList()->add(both.get());
+    releaser->getRegisteredList()->add(registeredOnly.get());
+    releaser->getPendingList()->add(both.get());
+    releaser->getPendingList()->add(pendingOnly.get());
+    releaser->releasePending();
+    EXPECT_EQ(both->released, 1);
+    EXPECT_EQ(pendingOnly->released, 1);
+    EXPECT_EQ(releaser->getPendingList()->size(), 0);
+    EXPECT_EQ(releaser->getRegisteredList()->size(), 1);
+    releaser->releaseAll();
+    EXPECT_EQ(registeredOnly->released, 1);
     EXPECT_EQ(releaser->getRegisteredList()->size(), 1);
 }
 
-TEST_F(ReleaserTest, DestroyingAReleaserReleasesNoResource)
+TEST_F(ReleaserTest, DestroyingReleasesObjectsNotResources)
 {
+    zebTypes::tPointer<Resource> resource(new Resource());
     {
-        tPointer<zebUtilities::cReleaser> releaser(new zebUtilities::cReleaser());
-        releaser->getPendingList()->add(new cResource(1));
-        releaser = nullptr;
-        zebCore::cMemoryManager::getInstance()->recyclePool();
+        zebTypes::tPointer<cReleaser> releaser(new cReleaser());
+        releaser->getPendingList()->add(resource.get());
+        EXPECT_EQ(resource->getRetainCount(), 3);
     }
-    EXPECT_TRUE(releases().empty());
+    manager->recyclePool();
+    EXPECT_EQ(resource->getRetainCount(), 1);
+    EXPECT_EQ(resource->released, 0);
 }

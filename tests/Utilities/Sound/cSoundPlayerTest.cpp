@@ -10,7 +10,7 @@
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cMemoryManager.h"
-#include "IO/cBufferInputStream.h"
+#include "IO/Streams/cBufferInputStream.h"
 #include "Platform/SoundOutput.h"
 #include "Utilities/Sound/cAudioFormatType.h"
 #include "Utilities/Sound/cNativeSoundPlayerProducer.h"

@@ -540,3 +540,104 @@ TEST_F(ThreadPoolTest, ReleasingARunningPoolStopsAndWaitsForIt)
     deliverPending();
     EXPECT_EQ(runCount(), 2);
 }
+
+// A start in waiting mode while another thread pushes: each task arrives before the start
+// (and is copied to the workers), or after it (and is handed on as it arrives); none may
+// fall between the two.
+TEST_F(ThreadPoolTest, AStartInWaitingModeLosesNoTaskPushedMeanwhile)
+{
+    constexpr int ROUNDS = 40;
+    constexpr int PUSHES = 2000;
+    for (int round = 0; round < ROUNDS && !HasFailure(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::atomic<int> ran{0};
+        std::vector<tPointer<cWork>> work;
+        for (int i = 0; i < PUSHES; ++i)
+            work.emplace_back(new cWork([&](cWork*) { ran.fetch_add(1); }));
+        // One worker takes its tasks in queue order: once the task pushed last has run, every
+        // task that reached the worker has run.
+        Gate lastRan;
+        tPointer<cWork> last(new cWork([&](cWork*) { lastRan.open(); }));
+        tPointer<cThreadPool> pool(new cThreadPool(1, false));
+        // The start comes while the pushes go on: a quarter is queued before it.
+        Gate underWay;
+        std::thread pusher = frameworkThread([&] {
+            for (int i = 0; i < PUSHES; ++i) {
+                if (i == PUSHES / 4)
+                    underWay.open();
+                pool->getQueue()->push(work[i]);
+            }
+        });
+        underWay.wait();
+        pool->start(true);
+        pusher.join();
+        pool->getQueue()->push(last);
+
+        EXPECT_TRUE(lastRan.wait());
+        EXPECT_EQ(ran.load(), PUSHES);
+        EXPECT_EQ(pool->getTasks()->size(), PUSHES + 1);
+        pool->requestStop();
+        pool->join();
+    }
+}
+
+// Direct task-state listeners run on the workers without a pool-wide lock held: one that
+// waits for another task's report gets it.
+TEST_F(ThreadPoolTest, ADirectListenerMayWaitForAnotherTasksReport)
+{
+    Counter started;
+    tPointer<cThreadPool> pool = makePool(2, false, 2, [&](cWork*) {
+        // Both workers hold a task, so both complete at about the same time.
+        started.increment();
+        started.waitFor(2);
+    });
+    Counter reported;
+    std::atomic<bool> heardTheOther{true};
+    poolListener.mOnReport = [&](cRunnable*) {
+        // The first report waits (bounded) for the second.
+        if (reported.increment() == 1 && !reported.waitFor(2, std::chrono::seconds(5)))
+            heardTheOther = false;
+    };
+    pool->start(false);
+    pool->join();
+    EXPECT_TRUE(heardTheOther.load());
+    EXPECT_EQ(reported.get(), 2);
+    EXPECT_EQ(pool->getCompletedTasks()->size(), 2);
+}
+
+namespace {
+
+// Tells when it goes.
+class cWatched : public virtual cObject
+{
+public:
+    explicit cWatched(std::atomic<int>* gone)
+        : mGone(gone)
+    {
+    }
+    ~cWatched() override { mGone->fetch_add(1); }
+
+private:
+    std::atomic<int>* mGone;
+};
+
+} // namespace
+
+TEST_F(ThreadPoolTest, WhatATaskLetGoOfIsReleasedBeforeTheNextTaskRuns)
+{
+    // One worker: tasks that make objects and let go of them (they land in the task's pool),
+    // between tasks that make nothing; each task sees those of the tasks before it gone.
+    std::atomic<int> gone{0};
+    std::vector<int> goneBefore;
+    tPointer<cThreadPool> pool = makePool(1, false, 6, [&](cWork*) {
+        goneBefore.push_back(gone.load());
+        if (goneBefore.size() % 3 != 0) {
+            new cWatched(&gone);
+            new cWatched(&gone);
+        }
+    });
+    pool->start(false);
+    pool->join();
+    EXPECT_EQ(goneBefore, (std::vector<int>{0, 2, 4, 4, 6, 8}));
+    EXPECT_EQ(gone.load(), 8);
+}

@@ -78,10 +78,10 @@ public:
         mChanged.notify_all();
         return mCount;
     }
-    bool waitFor(int count)
+    bool waitFor(int count, std::chrono::milliseconds timeout = TIMEOUT)
     {
         std::unique_lock<std::mutex> lock(mMutex);
-        return mChanged.wait_for(lock, TIMEOUT, [&] { return mCount >= count; });
+        return mChanged.wait_for(lock, timeout, [&] { return mCount >= count; });
     }
     int get()
     {

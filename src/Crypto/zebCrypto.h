@@ -1,0 +1,7 @@
+#pragma once
+
+// The public headers of zebCrypto.
+#include "Crypto/cEncryptionKey.h"
+#include "Crypto/cKeyStore.h"
+#include "Crypto/cPartialEncryptionKey.h"
+#include "Crypto/fcrypt.h"

@@ -1,0 +1,9 @@
+#pragma once
+
+// Forward declarations of the classes in IO/Files.
+
+namespace zebIO {
+class cFile;
+class cFileIterator;
+class cOpenMode;
+} // namespace zebIO

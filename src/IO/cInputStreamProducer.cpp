@@ -1,3 +1,0 @@
-#include "IO/cInputStreamProducer.h"
-
-ZEB_DEFINE_CLASS(zebIO::cInputStreamProducer, ZEB_NO_FACTORY, zebCore::cObject)

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+// The sampling loops shared by every volume: oblique planes (samplePlane) and the footprint
+// rules of the coordinate conventions. A voxel source type supplies the voxels:
+//
+//     static constexpr int BYTES;                       // bytes per voxel
+//     bool nearest(int x, int y, int z, unsigned char* out);
+//     bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out);
+//
+// both answering false for a voxel that is not there (a gap), which is then not written.
+// Coordinates are storage indices (the offset taken off).
+//
+// A column c of a row is inside the volume when, on every axis, h = p + c·step + 0.5 lies in
+// [0, dim): the nearest voxel is then trunc(h), always a stored voxel. That test is monotone
+// in c, so each row is clipped once to one run of columns and the run is stepped through
+// without bounds tests. Clipping and stepping compute h by the same expression, so the two
+// never disagree.
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#endif
+
+namespace zebImaging::sampling {
+
+inline float coordinate(float p, float step, int c)
+{
+    const float offset = static_cast<float>(c) * step;
+    return p + offset;
+}
+
+inline bool insideAxis(float p, float step, int c, int dim)
+{
+    const float h = coordinate(p, step, c) + 0.5f;
+    return h >= 0.0f && h < static_cast<float>(dim);
+}
+
+// Narrows [lo, hi) to the columns whose coordinate on one axis is inside.
+inline void clipAxis(float p, float step, int dim, int width, int& lo, int& hi)
+{
+    if (!(std::isfinite(p) && std::isfinite(step))) {
+        hi = lo;
+        return;
+    }
+    if (step == 0.0f) {
+        if (!insideAxis(p, step, 0, dim))
+            hi = lo;
+        return;
+    }
+    // Estimate in double, then settle each end with the exact test.
+    const double enter = (-0.5 - static_cast<double>(p)) / step;
+    const double leave = (static_cast<double>(dim) - 0.5 - static_cast<double>(p)) / step;
+    const double first = step > 0 ? enter : leave;
+    const double last = step > 0 ? leave : enter;
+    if (last < -2.0 || first > width + 2.0) {
+        hi = lo;
+        return;
+    }
+    int a = static_cast<int>(std::clamp(std::ceil(first), -1.0, static_cast<double>(width) + 1.0));
+    int b = static_cast<int>(std::clamp(std::ceil(last), -1.0, static_cast<double>(width) + 1.0));
+    a = std::clamp(a, 0, width);
+    b = std::clamp(b, 0, width);
+    while (a > 0 && insideAxis(p, step, a - 1, dim))
+        --a;
+    while (a < width && !insideAxis(p, step, a, dim))
+        ++a;
+    if (b < a)
+        b = a;
+    while (b < width && insideAxis(p, step, b, dim))
+        ++b;
+    while (b > a && !insideAxis(p, step, b - 1, dim))
+        --b;
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
+// Fills rows firstRow to firstRow + rowCount - 1 of destination (rows of width voxels): pixel
+// (c, r) samples start + (r - firstRow)·rowStep + c·columnStep, in index space; offset is the
+// volume's offset, dim its size. Pixels outside the volume, or on a gap, are not written.
+template <class Voxels>
+void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned char* destination, const float start[3],
+                const float columnStep[3], const float rowStep[3], int width, int firstRow, int rowCount,
+                bool interpolate)
+{
+    constexpr int BYTES = Voxels::BYTES;
+    if (destination == nullptr || width <= 0 || rowCount <= 0 || dim[0] <= 0 || dim[1] <= 0 || dim[2] <= 0)
+        return;
+    for (int k = 0; k < rowCount; ++k) {
+        float p[3];
+        for (int a = 0; a < 3; ++a)
+            p[a] = start[a] + static_cast<float>(k) * rowStep[a] - static_cast<float>(offset[a]);
+        int lo = 0;
+        int hi = width;
+        for (int a = 0; a < 3 && lo < hi; ++a)
+            clipAxis(p[a], columnStep[a], dim[a], width, lo, hi);
+        unsigned char* row = destination + (static_cast<std::size_t>(firstRow + k) * width) * BYTES;
+        if (!interpolate) {
+            for (int c = lo; c < hi; ++c) {
+                int n[3];
+                for (int a = 0; a < 3; ++a)
+                    n[a] = std::clamp(static_cast<int>(coordinate(p[a], columnStep[a], c) + 0.5f), 0, dim[a] - 1);
+                voxels.nearest(n[0], n[1], n[2], row + static_cast<std::size_t>(c) * BYTES);
+            }
+            continue;
+        }
+        for (int c = lo; c < hi; ++c) {
+            int i0[3];
+            int i1[3];
+            float f[3];
+            for (int a = 0; a < 3; ++a) {
+                const float q = coordinate(p[a], columnStep[a], c);
+                // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+                const int below = static_cast<int>(q + 1.0f) - 1;
+                f[a] = std::clamp(q - static_cast<float>(below), 0.0f, 1.0f);
+                i0[a] = std::clamp(below, 0, dim[a] - 1);
+                i1[a] = std::clamp(below + 1, 0, dim[a] - 1);
+            }
+            voxels.trilinear(i0, i1, f, row + static_cast<std::size_t>(c) * BYTES);
+        }
+    }
+}
+
+// Blends eight RGB voxels (v[z][y][x]) with the fractions f, rounding each component.
+inline void blendColor(const unsigned char v[2][2][2][3], const float f[3], unsigned char* out)
+{
+    for (int k = 0; k < 3; ++k) {
+        const float x00 = v[0][0][0][k] + f[0] * (static_cast<float>(v[0][0][1][k]) - v[0][0][0][k]);
+        const float x01 = v[0][1][0][k] + f[0] * (static_cast<float>(v[0][1][1][k]) - v[0][1][0][k]);
+        const float x10 = v[1][0][0][k] + f[0] * (static_cast<float>(v[1][0][1][k]) - v[1][0][0][k]);
+        const float x11 = v[1][1][0][k] + f[0] * (static_cast<float>(v[1][1][1][k]) - v[1][1][0][k]);
+        const float y0 = x00 + f[1] * (x01 - x00);
+        const float y1 = x10 + f[1] * (x11 - x10);
+        const float value = y0 + f[2] * (y1 - y0) + 0.5f;
+        out[k] = static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));
+    }
+}
+
+// Axis-aligned slices: the image's columns and rows run along these volume axes.
+struct sAxisPlane
+{
+    int axis;    // the normal: 0 sagittal, 1 coronal, 2 axial
+    int column;  // axis of the image's columns
+    int row;     // axis of the image's rows
+};
+
+inline sAxisPlane axisPlane(int axis)
+{
+    switch (axis) {
+    case 0:
+        return {0, 1, 2};
+    case 1:
+        return {1, 0, 2};
+    default:
+        return {2, 0, 1};
+    }
+}
+
+} // namespace zebImaging::sampling

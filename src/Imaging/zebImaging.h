@@ -1,0 +1,23 @@
+#pragma once
+
+// The public headers of zebImaging.
+#include "Imaging/Color/Forward.h"
+#include "Imaging/Color/cColorSpace.h"
+#include "Imaging/Color/cPixelConversion.h"
+#include "Imaging/Files/Forward.h"
+#include "Imaging/Files/PNGDecoder.h"
+#include "Imaging/Files/cBMPImageReader.h"
+#include "Imaging/Files/cImageReader.h"
+#include "Imaging/Files/cImageReaderFactory.h"
+#include "Imaging/Files/cJPEGImageReader.h"
+#include "Imaging/Files/cPNGImageReader.h"
+#include "Imaging/Images/Forward.h"
+#include "Imaging/Images/cDataBuffer.h"
+#include "Imaging/Images/cImage.h"
+#include "Imaging/Images/cImageBase.h"
+#include "Imaging/Images/cImageConversion.h"
+#include "Imaging/Images/cImageFactory.h"
+#include "Imaging/Images/cImageListener.h"
+#include "Imaging/Images/cPaddingRuleType.h"
+#include "Imaging/Images/cPixelInterleavedSampleModel.h"
+#include "Imaging/Images/cSampleModel.h"

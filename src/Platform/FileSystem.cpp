@@ -1,0 +1,525 @@
+#include "Platform/FileSystem.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Platform/UserFolders.h"
+
+namespace zebPlatform {
+
+namespace {
+
+FileKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Directory;
+    if (S_ISLNK(mode))
+        return FileKind::SymbolicLink;
+    return FileKind::Other;
+}
+
+std::string parentOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Removes everything below the open folder fd, never following a link.
+bool removeContents(int folder)
+{
+    DIR* dir = ::fdopendir(folder);
+    if (dir == nullptr) {
+        ::close(folder);
+        return false;
+    }
+    bool ok = true;
+    while (dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = false;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0 || !removeContents(child)) {
+                ok = false;
+                continue;
+            }
+            if (::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) != 0)
+                ok = false;
+        } else if (::unlinkat(::dirfd(dir), name, 0) != 0) {
+            ok = false;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+std::string percentEncodePath(const std::string& path)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-'
+            || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+FileStatus getFileStatus(const std::string& path, bool followLinks)
+{
+    FileStatus status;
+    struct stat info;
+    if (path.empty() || (followLinks ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0)
+        return status;
+    status.kind = kindOf(info.st_mode);
+    status.size = static_cast<std::uint64_t>(info.st_size);
+    status.mode = static_cast<unsigned>(info.st_mode & 07777);
+    return status;
+}
+
+bool isAccessible(const std::string& path, bool forWriting)
+{
+    return !path.empty() && ::access(path.c_str(), forWriting ? W_OK : R_OK) == 0;
+}
+
+bool makeDirectory(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return true;
+    return getFileStatus(path).kind == FileKind::Directory;
+}
+
+bool makeDirectories(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    if (getFileStatus(path).kind == FileKind::Directory)
+        return true;
+    std::string prefix;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        std::size_t slash = path.find('/', at);
+        if (slash == std::string::npos)
+            slash = path.size();
+        prefix = path.substr(0, slash);
+        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+        at = slash + 1;
+    }
+    return getFileStatus(path).kind == FileKind::Directory;
+}
+
+bool removePath(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const FileStatus status = getFileStatus(path, false);
+    if (status.kind == FileKind::None)
+        return false;
+    if (status.kind == FileKind::Directory)
+        return ::rmdir(path.c_str()) == 0;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool removeTree(const std::string& path)
+{
+    const FileStatus status = getFileStatus(path, false);
+    if (status.kind != FileKind::Directory)
+        return status.kind != FileKind::None && ::unlink(path.c_str()) == 0;
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool contents = removeContents(folder);
+    return ::rmdir(path.c_str()) == 0 && contents;
+}
+
+bool renamePath(const std::string& from, const std::string& to, bool replace)
+{
+    if (from.empty() || to.empty())
+        return false;
+    if (replace)
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // File systems without the no-replace rename: a hard link fails on an existing target.
+    if (getFileStatus(from, false).kind == FileKind::Directory) {
+        if (getFileStatus(to, false).kind != FileKind::None)
+            return false;
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    return ::unlink(from.c_str()) == 0;
+}
+
+bool copyFile(const std::string& from, const std::string& to)
+{
+    FileHandle source = FileHandle::openForReading(from);
+    if (!source.isOpen())
+        return false;
+    const long long size = source.getSize();
+    FileHandle target = FileHandle::createExclusive(to, source.getPermissions());
+    if (!target.isOpen())
+        return false;
+    std::vector<unsigned char> buffer(1 << 20);
+    bool ok = size >= 0;
+    while (ok) {
+        const long long count = source.read(buffer.data(), buffer.size());
+        if (count < 0)
+            ok = false;
+        if (count <= 0)
+            break;
+        ok = target.write(buffer.data(), static_cast<std::size_t>(count));
+    }
+    ok = target.close() && ok;
+    if (!ok)
+        ::unlink(to.c_str());
+    return ok;
+}
+
+bool moveToTrash(const std::string& path)
+{
+    const FileStatus status = getFileStatus(path, false);
+    if (status.kind == FileKind::None)
+        return false;
+    std::string absolute = path;
+    if (absolute.front() != '/') {
+        char* cwd = ::getcwd(nullptr, 0);
+        if (cwd == nullptr)
+            return false;
+        absolute = std::string(cwd) + "/" + path;
+        std::free(cwd);
+    }
+    const std::string trash = getUserDataFolder() + "Trash";
+    if (!makeDirectories(trash + "/files") || !makeDirectories(trash + "/info"))
+        return false;
+    const std::string base = nameOf(absolute);
+    for (int n = 0; n < 10000; ++n) {
+        const std::string name = n == 0 ? base : base + "." + std::to_string(n);
+        const std::string infoPath = trash + "/info/" + name + ".trashinfo";
+        FileHandle info = FileHandle::createExclusive(infoPath, 0600);
+        if (!info.isOpen()) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        char date[32];
+        const std::time_t now = std::time(nullptr);
+        std::tm local {};
+        ::localtime_r(&now, &local);
+        std::strftime(date, sizeof(date), "%Y-%m-%dT%H:%M:%S", &local);
+        const std::string record = "[Trash Info]\nPath=" + percentEncodePath(absolute) + "\nDeletionDate=" + date + "\n";
+        const bool written = info.write(record.data(), record.size()) && info.close();
+        if (written && renamePath(absolute, trash + "/files/" + name, false))
+            return true;
+        ::unlink(infoPath.c_str());
+        return false;
+    }
+    return false;
+}
+
+std::string resolvePath(const std::string& path)
+{
+    char* resolved = path.empty() ? nullptr : ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return std::string();
+    std::string result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+bool syncDirectory(const std::string& path)
+{
+    const int folder = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool ok = ::fsync(folder) == 0;
+    ::close(folder);
+    return ok;
+}
+
+bool listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries)
+{
+    entries.clear();
+    DIR* dir = path.empty() ? nullptr : ::opendir(path.c_str());
+    if (dir == nullptr)
+        return false;
+    while (dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        bool isDirectory = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            isDirectory = ::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+        }
+        entries.push_back(DirectoryEntry{name, isDirectory});
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// --- FileHandle ---------------------------------------------------------------------------
+
+FileHandle::~FileHandle()
+{
+    if (mDescriptor >= 0)
+        ::close(mDescriptor);
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept
+    : mDescriptor(other.mDescriptor)
+{
+    other.mDescriptor = -1;
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
+{
+    if (this != &other) {
+        if (mDescriptor >= 0)
+            ::close(mDescriptor);
+        mDescriptor = other.mDescriptor;
+        other.mDescriptor = -1;
+    }
+    return *this;
+}
+
+FileHandle FileHandle::openForReading(const std::string& path)
+{
+    if (path.empty())
+        return FileHandle();
+    // Non-blocking, so that a FIFO at the path cannot hang the open; checked to be a file.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return FileHandle();
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return FileHandle();
+    }
+    ::fcntl(descriptor, F_SETFL, 0);
+    return FileHandle(descriptor);
+}
+
+FileHandle FileHandle::openForWriting(const std::string& path, bool append)
+{
+    if (path.empty())
+        return FileHandle();
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : 0);
+    const int descriptor = ::open(path.c_str(), flags, 0666);
+    return descriptor >= 0 ? FileHandle(descriptor) : FileHandle();
+}
+
+FileHandle FileHandle::createExclusive(const std::string& path, unsigned mode)
+{
+    if (path.empty())
+        return FileHandle();
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    return descriptor >= 0 ? FileHandle(descriptor) : FileHandle();
+}
+
+FileHandle FileHandle::createTemporary(const std::string& folder, const std::string& prefix, const std::string& suffix,
+                                       std::string& path)
+{
+    std::string pattern = (folder.empty() ? std::string(".") : folder);
+    if (pattern.back() != '/')
+        pattern.push_back('/');
+    pattern += prefix + "XXXXXX" + suffix;
+    std::vector<char> text(pattern.begin(), pattern.end());
+    text.push_back('\0');
+    const int descriptor = ::mkostemps(text.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+    if (descriptor < 0) {
+        path.clear();
+        return FileHandle();
+    }
+    path.assign(text.data());
+    return FileHandle(descriptor);
+}
+
+long long FileHandle::read(void* buffer, std::size_t count)
+{
+    if (mDescriptor < 0)
+        return -1;
+    std::size_t done = 0;
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::read(mDescriptor, bytes + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return done > 0 ? static_cast<long long>(done) : -1;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
+long long FileHandle::readAt(std::uint64_t offset, void* buffer, std::size_t count) const
+{
+    if (mDescriptor < 0)
+        return -1;
+    std::size_t done = 0;
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    while (done < count) {
+        const ssize_t n = ::pread(mDescriptor, bytes + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+
+bool FileHandle::write(const void* bytes, std::size_t count)
+{
+    if (mDescriptor < 0)
+        return false;
+    const auto* data = static_cast<const unsigned char*>(bytes);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(mDescriptor, data + done, count - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool FileHandle::seek(std::uint64_t offset)
+{
+    return mDescriptor >= 0 && ::lseek(mDescriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
+}
+
+bool FileHandle::truncate(std::uint64_t size)
+{
+    return mDescriptor >= 0 && ::ftruncate(mDescriptor, static_cast<off_t>(size)) == 0;
+}
+
+long long FileHandle::getSize() const
+{
+    struct stat info;
+    if (mDescriptor < 0 || ::fstat(mDescriptor, &info) != 0)
+        return -1;
+    return static_cast<long long>(info.st_size);
+}
+
+bool FileHandle::setPermissions(unsigned mode)
+{
+    return mDescriptor >= 0 && ::fchmod(mDescriptor, static_cast<mode_t>(mode)) == 0;
+}
+
+unsigned FileHandle::getPermissions() const
+{
+    struct stat info;
+    if (mDescriptor < 0 || ::fstat(mDescriptor, &info) != 0)
+        return 0600;
+    return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+bool FileHandle::sync()
+{
+    return mDescriptor >= 0 && ::fsync(mDescriptor) == 0;
+}
+
+bool FileHandle::close()
+{
+    if (mDescriptor < 0)
+        return true;
+    const int descriptor = mDescriptor;
+    mDescriptor = -1;
+    // After a failed close the descriptor is gone on this system: never close it twice.
+    return ::close(descriptor) == 0 || errno == EINTR;
+}
+
+// --- MappedFile ---------------------------------------------------------------------------
+
+std::shared_ptr<const MappedFile> MappedFile::map(const std::string& path)
+{
+    return map(FileHandle::openForReading(path));
+}
+
+std::shared_ptr<const MappedFile> MappedFile::map(const FileHandle& file)
+{
+    if (!file.isOpen())
+        return nullptr;
+    const long long size = file.getSize();
+    if (size < 0)
+        return nullptr;
+    if (size == 0)
+        return std::shared_ptr<const MappedFile>(new MappedFile(nullptr, 0));
+    // The mapping stays valid after the descriptor is closed.
+    void* data = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, file.mDescriptor, 0);
+    if (data == MAP_FAILED)
+        return nullptr;
+    return std::shared_ptr<const MappedFile>(
+        new MappedFile(static_cast<const unsigned char*>(data), static_cast<std::uint64_t>(size)));
+}
+
+MappedFile::~MappedFile()
+{
+    if (mData != nullptr)
+        ::munmap(const_cast<unsigned char*>(mData), static_cast<std::size_t>(mSize));
+}
+
+unsigned getFileCreationMask()
+{
+    // Read from the process status: setting and restoring the mask would race other threads.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<unsigned>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    return 022;
+}
+
+} // namespace zebPlatform

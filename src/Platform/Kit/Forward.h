@@ -1,0 +1,25 @@
+#pragma once
+
+// Forward declarations of the classes in Platform/Kit.
+
+namespace zebPlatform {
+class KitApplication;
+class KitCursor;
+struct KitEvent;
+struct KitPoint;
+struct KitSize;
+struct KitRect;
+struct KitColor;
+struct KitFont;
+class KitGraphics;
+struct KitPixel;
+class KitImage;
+class KitMenu;
+struct KitScreen;
+struct KitTrackingArea;
+class KitView;
+class KitControl;
+class KitWindow;
+class Presenter;
+class NullPresenter;
+} // namespace zebPlatform

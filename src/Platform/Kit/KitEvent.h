@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Kit/KitGeometry.h"
+
+namespace zebPlatform {
+
+class KitWindow;
+
+enum class KitEventType
+{
+    LEFT_MOUSE_DOWN,
+    LEFT_MOUSE_UP,
+    LEFT_MOUSE_DRAGGED,
+    RIGHT_MOUSE_DOWN,
+    RIGHT_MOUSE_UP,
+    RIGHT_MOUSE_DRAGGED,
+    MOUSE_MOVED,
+    MOUSE_ENTERED,
+    MOUSE_EXITED,
+    SCROLL_WHEEL,
+    KEY_DOWN,
+    KEY_UP,
+    FLAGS_CHANGED,
+};
+
+// Phases of a scroll gesture and of its momentum (bits, as the peers test them).
+namespace KitEventPhase {
+constexpr unsigned NONE = 0;
+constexpr unsigned BEGAN = 0x1;
+constexpr unsigned STATIONARY = 0x2;
+constexpr unsigned CHANGED = 0x4;
+constexpr unsigned ENDED = 0x8;
+constexpr unsigned CANCELLED = 0x10;
+constexpr unsigned MAY_BEGIN = 0x20;
+} // namespace KitEventPhase
+
+// One input event, with the fields the peers read: the location in the window's points
+// (origin bottom left), the modifier bits, the time in seconds, the typed text, the scroll
+// deltas and phases.
+struct KitEvent
+{
+    KitEventType type = KitEventType::MOUSE_MOVED;
+    KitWindow* window = nullptr;
+    KitPoint locationInWindow;
+    std::uint64_t modifierFlags = 0;
+    double timestamp = 0;
+    int clickCount = 0;
+    std::u16string characters;
+    double deltaX = 0;
+    double deltaY = 0;
+    unsigned phase = KitEventPhase::NONE;
+    unsigned momentumPhase = KitEventPhase::NONE;
+    bool directionInvertedFromDevice = false;
+    // Entered and exited events: the tracking area's user data.
+    const void* trackingData = nullptr;
+
+    bool isMouseEvent() const { return type <= KitEventType::SCROLL_WHEEL; }
+};
+
+} // namespace zebPlatform

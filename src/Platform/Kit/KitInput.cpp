@@ -1,0 +1,135 @@
+#include "Platform/Kit/KitInput.h"
+
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitWindow.h"
+
+namespace zebPlatform {
+namespace KitInput {
+
+namespace {
+
+void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 1)
+{
+    KitEvent e;
+    e.type = type;
+    e.window = &window;
+    e.locationInWindow = at;
+    e.modifierFlags = modifiers;
+    e.clickCount = clicks;
+    send(e);
+}
+
+std::u16string utf16(const std::string& text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        char32_t cp = c;
+        int extra = 0;
+        if (c >= 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else if (c >= 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if (c >= 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        }
+        ++i;
+        for (int k = 0; k < extra && i < text.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void send(KitEvent event)
+{
+    if (event.window == nullptr)
+        return;
+    if (event.timestamp == 0)
+        event.timestamp = KitApplication::shared().currentEventTime();
+    KitApplication::shared().sendEvent(event);
+}
+
+void mouseDown(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::LEFT_MOUSE_DOWN, at, m); }
+void mouseDragged(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::LEFT_MOUSE_DRAGGED, at, m); }
+void mouseUp(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::LEFT_MOUSE_UP, at, m); }
+void rightMouseDown(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::RIGHT_MOUSE_DOWN, at, m); }
+void rightMouseDragged(KitWindow& w, KitPoint at, std::uint64_t m)
+{
+    pointer(w, KitEventType::RIGHT_MOUSE_DRAGGED, at, m);
+}
+void rightMouseUp(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::RIGHT_MOUSE_UP, at, m); }
+void mouseMoved(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::MOUSE_MOVED, at, m, 0); }
+
+void click(KitWindow& w, KitPoint at, std::uint64_t m)
+{
+    mouseDown(w, at, m);
+    mouseUp(w, at, m);
+}
+
+void scrollWheel(KitWindow& w, KitPoint at, double dx, double dy, unsigned phase, unsigned momentum, bool inverted,
+                 std::uint64_t m)
+{
+    KitEvent e;
+    e.type = KitEventType::SCROLL_WHEEL;
+    e.window = &w;
+    e.locationInWindow = at;
+    e.modifierFlags = m;
+    e.deltaX = dx;
+    e.deltaY = dy;
+    e.phase = phase;
+    e.momentumPhase = momentum;
+    e.directionInvertedFromDevice = inverted;
+    send(e);
+}
+
+void keyDown(KitWindow& w, const std::string& characters, std::uint64_t m)
+{
+    keyDown(w, utf16(characters), m);
+}
+
+void keyDown(KitWindow& w, const std::u16string& characters, std::uint64_t m)
+{
+    KitEvent e;
+    e.type = KitEventType::KEY_DOWN;
+    e.window = &w;
+    e.locationInWindow = w.mouseLocationOutsideOfEventStream();
+    e.modifierFlags = m;
+    e.characters = characters;
+    send(e);
+}
+
+void keyUp(KitWindow& w, const std::u16string& characters, std::uint64_t m)
+{
+    KitEvent e;
+    e.type = KitEventType::KEY_UP;
+    e.window = &w;
+    e.locationInWindow = w.mouseLocationOutsideOfEventStream();
+    e.modifierFlags = m;
+    e.characters = characters;
+    send(e);
+}
+
+void flagsChanged(KitWindow& w, std::uint64_t m)
+{
+    KitEvent e;
+    e.type = KitEventType::FLAGS_CHANGED;
+    e.window = &w;
+    e.locationInWindow = w.mouseLocationOutsideOfEventStream();
+    e.modifierFlags = m;
+    send(e);
+}
+
+} // namespace KitInput
+} // namespace zebPlatform

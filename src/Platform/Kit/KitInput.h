@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Kit/KitEvent.h"
+
+namespace zebPlatform {
+
+class KitWindow;
+
+// The one way input reaches the kit, for the presenter and for tests alike. Points are in the
+// window's content (points, origin bottom left); each event takes its time from the main run
+// loop's clock unless one is given.
+namespace KitInput {
+
+void mouseDown(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+void mouseDragged(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+void mouseUp(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+void rightMouseDown(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+void rightMouseDragged(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+void rightMouseUp(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+// The pointer moved with no button down (the kit makes the entries and exits).
+void mouseMoved(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+// A press and a release at one point.
+void click(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+void scrollWheel(KitWindow& window, KitPoint at, double deltaX, double deltaY,
+                 unsigned phase = KitEventPhase::NONE, unsigned momentumPhase = KitEventPhase::NONE,
+                 bool invertedFromDevice = false, std::uint64_t modifiers = 0);
+// A key went down and typed the text (UTF-8).
+void keyDown(KitWindow& window, const std::string& characters, std::uint64_t modifiers = 0);
+void keyDown(KitWindow& window, const std::u16string& characters, std::uint64_t modifiers = 0);
+void keyUp(KitWindow& window, const std::u16string& characters, std::uint64_t modifiers = 0);
+// The held modifier keys are now these.
+void flagsChanged(KitWindow& window, std::uint64_t modifiers);
+
+// Sends a prepared event (its window set), with the time filled in when it is 0.
+void send(KitEvent event);
+
+} // namespace KitInput
+
+} // namespace zebPlatform

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Kit/KitEvent.h"
+#include "Platform/Kit/KitGeometry.h"
+#include "Platform/Kit/KitGraphics.h"
+
+namespace zebPlatform {
+
+class KitCursor;
+class KitGraphics;
+class KitMenu;
+class KitView;
+class KitWindow;
+
+// A rectangle of a view that reports the pointer entering, leaving and moving in it.
+struct KitTrackingArea
+{
+    KitRect rect;              // in the owner's coordinates (ignored with IN_VISIBLE_RECT)
+    unsigned options = 0;      // KitTrackingOption bits
+    const void* userData = nullptr;
+};
+
+// A view: a rectangle in its superview (frame, origin at the bottom left, y up) that draws
+// itself into its window's image and receives the events of its area. Views are shared
+// objects; a superview holds its subviews, a window its content view. Main thread only.
+class KitView : public std::enable_shared_from_this<KitView>
+{
+public:
+    explicit KitView(const KitRect& frame = {});
+    virtual ~KitView();
+    KitView(const KitView&) = delete;
+    KitView& operator=(const KitView&) = delete;
+
+    // Geometry.
+    const KitRect& frame() const { return mFrame; }
+    void setFrame(const KitRect& frame);
+    KitRect bounds() const { return {0, 0, mFrame.size.width, mFrame.size.height}; }
+    virtual bool isFlipped() const { return false; }
+    // A point of another view of the same window (null: the window) in this view's coordinates.
+    KitPoint convertPointFromView(KitPoint point, const KitView* view) const;
+    KitPoint convertPointToView(KitPoint point, const KitView* view) const;
+
+    // The view tree.
+    KitView* superview() const { return mSuperview; }
+    const std::vector<std::shared_ptr<KitView>>& subviews() const { return mSubviews; }
+    KitWindow* window() const { return mWindow; }
+    void addSubview(const std::shared_ptr<KitView>& view);
+    void removeFromSuperview();
+    bool isDescendantOf(const KitView* view) const;
+    bool autoresizesSubviews() const { return mAutoresizesSubviews; }
+    void setAutoresizesSubviews(bool on) { mAutoresizesSubviews = on; }
+    // The deepest visible view under a point of the superview's coordinates, or null.
+    virtual KitView* hitTest(KitPoint pointInSuperview);
+
+    // State mirrored from the models.
+    bool isHidden() const { return mHidden; }
+    void setHidden(bool hidden);
+    bool isHiddenOrHasHiddenAncestor() const;
+    const std::string& toolTip() const { return mToolTip; }
+    void setToolTip(std::string text) { mToolTip = std::move(text); }
+    const std::shared_ptr<KitMenu>& menu() const { return mMenu; }
+    void setMenu(std::shared_ptr<KitMenu> menu) { mMenu = std::move(menu); }
+
+    // Drawing.
+    bool needsDisplay() const { return mNeedsDisplay; }
+    // Marks the view for the window's next display pass.
+    void setNeedsDisplay(bool needs);
+    // Draws the window now (at least this view), whether marked or not.
+    void display();
+    // Draws the view's content in its own coordinates; the base draws nothing.
+    virtual void drawRect(KitGraphics& graphics, const KitRect& dirty);
+    // How often the view has drawn (tests read it).
+    int drawCount() const { return mDrawCount; }
+
+    // Responders.
+    virtual bool acceptsFirstResponder() const { return false; }
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder() { return true; }
+    // The first mouse-down in a window that is not key is sent on (AppKit's acceptsFirstMouse:).
+    virtual bool acceptsFirstMouse(const KitEvent&) const { return true; }
+
+    // Events; the defaults pass key events on to the superview (then the window) and drop
+    // mouse events, as the responder chain does.
+    virtual void mouseDown(const KitEvent&) {}
+    virtual void mouseDragged(const KitEvent&) {}
+    virtual void mouseUp(const KitEvent&) {}
+    virtual void rightMouseDown(const KitEvent&) {}
+    virtual void rightMouseDragged(const KitEvent&) {}
+    virtual void rightMouseUp(const KitEvent&) {}
+    virtual void mouseMoved(const KitEvent&) {}
+    virtual void mouseEntered(const KitEvent&) {}
+    virtual void mouseExited(const KitEvent&) {}
+    virtual void scrollWheel(const KitEvent&) {}
+    virtual void keyDown(const KitEvent& event);
+    virtual void keyUp(const KitEvent& event);
+    virtual void flagsChanged(const KitEvent& event);
+
+    // Tracking areas.
+    void addTrackingArea(const KitTrackingArea& area);
+    void removeAllTrackingAreas();
+    const std::vector<KitTrackingArea>& trackingAreas() const { return mTrackingAreas; }
+
+    // Cursor rectangles, rebuilt by the window through resetCursorRects.
+    virtual void resetCursorRects() {}
+    void addCursorRect(const KitRect& rect, std::shared_ptr<const KitCursor> cursor);
+    void discardCursorRects();
+    struct CursorRect
+    {
+        KitRect rect;
+        std::shared_ptr<const KitCursor> cursor;
+    };
+    const std::vector<CursorRect>& cursorRects() const { return mCursorRects; }
+
+    // The frame of the view in its window's content coordinates.
+    KitRect frameInWindow() const;
+
+protected:
+    // A control draws and answers its enabled state and font; plain views have neither.
+    friend class KitWindow;
+    virtual void viewDidMoveToWindow() {}
+
+private:
+    void setWindow(KitWindow* window);
+    void drawTree(KitGraphics& graphics);
+
+    KitRect mFrame;
+    KitView* mSuperview = nullptr;
+    KitWindow* mWindow = nullptr;
+    std::vector<std::shared_ptr<KitView>> mSubviews;
+    bool mAutoresizesSubviews = true;
+    bool mHidden = false;
+    bool mNeedsDisplay = false;
+    int mDrawCount = 0;
+    std::string mToolTip;
+    std::shared_ptr<KitMenu> mMenu;
+    std::vector<KitTrackingArea> mTrackingAreas;
+    std::vector<CursorRect> mCursorRects;
+};
+
+// A view with an enabled state and a font (the kit's counterpart of a control).
+class KitControl : public KitView
+{
+public:
+    using KitView::KitView;
+    bool isEnabled() const { return mEnabled; }
+    virtual void setEnabled(bool enabled) { mEnabled = enabled; }
+    const KitFont& font() const { return mFont; }
+    virtual void setFont(const KitFont& font) { mFont = font; }
+
+private:
+    bool mEnabled = true;
+    KitFont mFont = KitFont::systemFont(KitFont::systemFontSize());
+};
+
+} // namespace zebPlatform

@@ -1,0 +1,90 @@
+#include "Platform/Kit/Presenter.h"
+
+#include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitWindow.h"
+
+namespace zebPlatform {
+
+namespace {
+
+std::string number(double v)
+{
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+const char* shapeName(KitCursor::Shape shape)
+{
+    switch (shape) {
+    case KitCursor::Shape::ARROW: return "arrow";
+    case KitCursor::Shape::POINTING_HAND: return "pointing hand";
+    case KitCursor::Shape::OPEN_HAND: return "open hand";
+    case KitCursor::Shape::CLOSED_HAND: return "closed hand";
+    case KitCursor::Shape::RESIZE_UP_DOWN: return "resize up down";
+    case KitCursor::Shape::RESIZE_LEFT_RIGHT: return "resize left right";
+    case KitCursor::Shape::IBEAM: return "ibeam";
+    case KitCursor::Shape::CROSSHAIR: return "crosshair";
+    case KitCursor::Shape::IMAGE: return "image";
+    }
+    return "?";
+}
+
+} // namespace
+
+Presenter::~Presenter() = default;
+
+void NullPresenter::windowCreated(KitWindow& w)
+{
+    mCalls.push_back("created " + std::to_string(w.number()));
+}
+
+void NullPresenter::windowDestroyed(KitWindow& w)
+{
+    mCalls.push_back("destroyed " + std::to_string(w.number()));
+}
+
+void NullPresenter::windowFrameChanged(KitWindow& w)
+{
+    const KitRect& f = w.frame();
+    mCalls.push_back("frame " + std::to_string(w.number()) + " " + number(f.minX()) + " " + number(f.minY()) + " " +
+                     number(f.size.width) + " " + number(f.size.height));
+}
+
+void NullPresenter::windowTitleChanged(KitWindow& w)
+{
+    mCalls.push_back("title " + std::to_string(w.number()) + " " + w.title());
+}
+
+void NullPresenter::windowOrdered(KitWindow& w, bool visible)
+{
+    mCalls.push_back("ordered " + std::to_string(w.number()) + (visible ? " front" : " out"));
+}
+
+void NullPresenter::windowImageDamaged(KitWindow& w, const KitRect& r)
+{
+    mCalls.push_back("damaged " + std::to_string(w.number()) + " " + number(r.minX()) + " " + number(r.minY()) + " " +
+                     number(r.size.width) + " " + number(r.size.height));
+}
+
+void NullPresenter::cursorChanged(KitWindow& w, const KitCursor& cursor)
+{
+    mCalls.push_back("cursor " + std::to_string(w.number()) + " " + shapeName(cursor.shape()));
+}
+
+void NullPresenter::beep()
+{
+    mCalls.push_back("beep");
+}
+
+int NullPresenter::count(const std::string& prefix) const
+{
+    int n = 0;
+    for (const auto& c : mCalls)
+        n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+} // namespace zebPlatform

@@ -1,0 +1,10 @@
+#pragma once
+
+// Forward declarations of the classes in UI/Application.
+
+namespace zebUI {
+class cApplication;
+class cDefaultNativeApplication;
+class cMacApplication;
+class cNativeApplication;
+} // namespace zebUI

@@ -1,0 +1,350 @@
+#include "UI/Component/cNativeComponent.h"
+
+#include <climits>
+#include <cmath>
+#include <unordered_map>
+
+#include "Platform/Bundle.h"
+#include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitView.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/RunLoop.h"
+#include "Platform/Thread.h"
+#include "UI/Component/cContainer.h"
+#include "UI/Component/cNativeContainer.h"
+#include "UI/Menus/cNativeMenu.h"
+
+namespace zebUI {
+
+namespace {
+
+// The custom cursors by the type they were registered for (main thread only).
+std::unordered_map<const cMouseCursorType*, zebTypes::tPointer<cCustomMouseCursor>>& customCursors()
+{
+    static std::unordered_map<const cMouseCursorType*, zebTypes::tPointer<cCustomMouseCursor>> registry;
+    return registry;
+}
+
+void registerCursor(const cMouseCursorType* type, std::shared_ptr<const zebPlatform::KitCursor> cursor)
+{
+    if (type == nullptr || !cursor || customCursors().count(type) != 0)
+        return;
+    customCursors()[type] = new cCustomMouseCursor(std::move(cursor));
+}
+
+zebPlatform::KitPoint hotSpotOf(const zebMath::cPoint2<int>* hotSpot)
+{
+    return hotSpot != nullptr ? zebPlatform::KitPoint{double(hotSpot->x), double(hotSpot->y)} : zebPlatform::KitPoint{};
+}
+
+} // namespace
+
+cCustomMouseCursor::cCustomMouseCursor(std::shared_ptr<const zebPlatform::KitCursor> cursor)
+    : mNativeCursor(std::move(cursor))
+{
+}
+
+cCustomMouseCursor::~cCustomMouseCursor() = default;
+
+cNativeComponent::cNativeComponent(cComponent* component, const bool& bottomUp)
+    : cNativeMouseEventProducer(component, component, component, bottomUp)
+    , cNativeKeyEventProducer(component, component)
+{
+    setComponent(component);
+    setLocationListenerEnabled(true);
+    cComponentListener::setSizeListenerEnabled(true);
+    setDisplayableListenerEnabled(true);
+    setDisplayableVetoListenerEnabled(true);
+    setEnabledListenerEnabled(true);
+    setVisibleListenerEnabled(true);
+    setToolTipTextListenerEnabled(true);
+    setMouseCursorListenerEnabled(true);
+    setParentListenerEnabled(true);
+    setBoldListenerEnabled(true);
+    setFaceListenerEnabled(true);
+    setItalicListenerEnabled(true);
+    cFontListener::setSizeListenerEnabled(true);
+    mNativeMaximumSize = new zebMath::cDimension2<int>(INT_MAX, INT_MAX);
+    mNativeMinimumSize = new zebMath::cDimension2<int>(0, 0);
+}
+
+cNativeComponent::~cNativeComponent()
+{
+    mNativeMaximumSize = nullptr;
+    mNativeMinimumSize = nullptr;
+    setComponent(nullptr);
+}
+
+void cNativeComponent::repaint()
+{
+    if (!getNativeView())
+        return;
+    if (zebPlatform::isMainThread()) {
+        getNativeView()->setNeedsDisplay(true);
+        return;
+    }
+    // The call holds the peer, so a peer let go of meanwhile is still whole when it runs; it
+    // asks for the view again, which is gone when the component left the screen.
+    zebTypes::tPointer<cNativeComponent> self(this);
+    zebPlatform::RunLoop::main().post([self] {
+        if (const auto& view = self->getNativeView())
+            view->setNeedsDisplay(true);
+    });
+}
+
+void cNativeComponent::repaintImmediately()
+{
+    if (!getNativeView())
+        return;
+    if (zebPlatform::isMainThread()) {
+        getNativeView()->display();
+        return;
+    }
+    zebTypes::tPointer<cNativeComponent> self(this);
+    zebPlatform::RunLoop::main().postAndWait([self] {
+        if (const auto& view = self->getNativeView())
+            view->display();
+    });
+}
+
+zebPlatform::KitRect cNativeComponent::modelBoundsToFrame() const
+{
+    cComponent* component = getComponent();
+    if (component == nullptr)
+        return {};
+    const zebMath::cBoundedRectangle<int>* b = component->getBounds();
+    float y = static_cast<float>(b->getLocation()->y);
+    if (cContainer* parent = component->getParent())
+        if (cNativeContainer* parentPeer = parent->getNativeContainer())
+            y = parentPeer->getChildFrameY(component);
+    return {double(b->getLocation()->x), double(y), double(b->getSize()->x), double(b->getSize()->y)};
+}
+
+void cNativeComponent::locationChanged(zebCore::cPropertyChangeEvent*)
+{
+    if (!getNativeView())
+        return;
+    getNativeView()->setFrame(modelBoundsToFrame());
+    repaint();
+}
+
+void cNativeComponent::sizeChanged(zebCore::cPropertyChangeEvent* event)
+{
+    cNativeComponent::locationChanged(event);
+}
+
+bool cNativeComponent::displayableChanging(zebCore::cPropertyChangeEvent* event)
+{
+    auto* value = dynamic_cast<zebCore::cBoolean*>(event != nullptr ? event->getNewValue() : nullptr);
+    if (value == nullptr || !value->get())
+        return false;
+    mNativeView = createNativeView();
+    if (!mNativeView)
+        return true;
+    cComponent* component = getComponent();
+    if (cMenu* menu = component->getContextMenu()) {
+        menu->getDisplayable()->set(true);
+        mNativeView->setMenu(menu->getNativeMenu()->getKitMenu());
+    }
+    mNativeView->setFrame(modelBoundsToFrame());
+    if (cContainer* parent = component->getParent())
+        if (cNativeComponent* parentPeer = parent->getNativeComponent())
+            if (const auto& parentView = parentPeer->getNativeView())
+                if (!mNativeView->isDescendantOf(parentView.get()))
+                    parentView->addSubview(mNativeView);
+    mouseCursorChanged(nullptr);
+    return false;
+}
+
+void cNativeComponent::displayableChanged(zebCore::cPropertyChangeEvent*)
+{
+    if (!getNativeView())
+        return;
+    cComponent* component = getComponent();
+    if (component != nullptr && component->getDisplayable()->get()) {
+        getNativeView()->setHidden(!component->getVisible()->get());
+        return;
+    }
+    dropNativeView();
+}
+
+void cNativeComponent::dropNativeView()
+{
+    if (!mNativeView)
+        return;
+    mNativeView->removeFromSuperview();
+    destroyNativeView();
+}
+
+void cNativeComponent::displayableChangeCancelled(zebCore::cPropertyChangeEvent*)
+{
+    if (!mNativeView)
+        return;
+    mNativeView->removeFromSuperview();
+    mNativeView.reset();
+}
+
+std::shared_ptr<zebPlatform::KitView> cNativeComponent::createNativeView()
+{
+    return nullptr;
+}
+
+void cNativeComponent::destroyNativeView()
+{
+    mNativeView.reset();
+}
+
+void cNativeComponent::enabledChanged(zebCore::cPropertyChangeEvent* event)
+{
+    auto* control = dynamic_cast<zebPlatform::KitControl*>(getNativeView().get());
+    auto* value = dynamic_cast<zebCore::cBoolean*>(event != nullptr ? event->getNewValue() : nullptr);
+    if (control != nullptr && value != nullptr)
+        control->setEnabled(value->get());
+}
+
+void cNativeComponent::visibleChanged(zebCore::cPropertyChangeEvent*)
+{
+    if (getNativeView() && getComponent() != nullptr)
+        getNativeView()->setHidden(!getComponent()->getVisible()->get());
+}
+
+void cNativeComponent::toolTipTextChanged(zebCore::cPropertyChangeEvent*)
+{
+    if (getNativeView() && getComponent() != nullptr)
+        getNativeView()->setToolTip(getComponent()->getToolTipText()->toStdString());
+}
+
+void cNativeComponent::mouseCursorChanged(zebCore::cPropertyChangeEvent*)
+{
+    if (getNativeView())
+        if (zebPlatform::KitWindow* window = getNativeView()->window())
+            window->invalidateCursorRectsForView(getNativeView().get());
+}
+
+void cNativeComponent::parentChanged(zebCore::cPropertyChangeEvent*)
+{
+    cComponent* component = getComponent();
+    zebPlatform::KitView* parentView = nullptr;
+    if (cContainer* parent = component != nullptr ? component->getParent() : nullptr)
+        if (cNativeComponent* parentPeer = parent->getNativeComponent())
+            parentView = parentPeer->getNativeView().get();
+    if (!mNativeView)
+        return;
+    if (parentView != nullptr) {
+        if (!mNativeView->isDescendantOf(parentView))
+            parentView->addSubview(mNativeView);
+    } else if (mNativeView->superview() != nullptr) {
+        mNativeView->removeFromSuperview();
+    }
+}
+
+void cNativeComponent::fontChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::fontBoldChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::fontFaceChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::fontItalicChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::fontSizeChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+
+void cNativeComponent::updateFont()
+{
+    cComponent* component = getComponent();
+    cFont* font = component != nullptr ? component->getFont() : nullptr;
+    if (font == nullptr || !getNativeView() || font->getFace() == nullptr)
+        return;
+    auto* control = dynamic_cast<zebPlatform::KitControl*>(getNativeView().get());
+    if (control == nullptr)
+        return;
+    const double size = font->getSize() != nullptr ? font->getSize()->get() : zebPlatform::KitFont::systemFontSize();
+    const std::string face = font->getFace()->toStdString();
+    if (!zebPlatform::KitFont::hasFamily(face)) {
+        control->setFont(zebPlatform::KitFont::systemFont(size));
+        return;
+    }
+    zebPlatform::KitFont kitFont{face, size, false, false};
+    kitFont.bold = font->getBold() != nullptr && font->getBold()->get();
+    kitFont.italic = font->getItalic() != nullptr && font->getItalic()->get();
+    control->setFont(kitFont);
+}
+
+void cNativeComponent::requestFocus()
+{
+    if (getNativeView() && getNativeView()->window() != nullptr)
+        getNativeView()->window()->makeFirstResponder(getNativeView().get());
+}
+
+zebMath::cPoint2<int>* cNativeComponent::getMouseLocation() const
+{
+    const auto& view = getNativeView();
+    if (!view || view->window() == nullptr)
+        return nullptr;
+    const zebPlatform::KitPoint p = view->convertPointFromView(view->window()->mouseLocationOutsideOfEventStream(), nullptr);
+    return new zebMath::cPoint2<int>(static_cast<int>(std::trunc(p.x)),
+                                     static_cast<int>(std::trunc(view->bounds().size.height - p.y)));
+}
+
+zebPlatform::KitWindow* cNativeComponent::getNativeWindow() const
+{
+    return getNativeView() ? getNativeView()->window() : nullptr;
+}
+
+std::shared_ptr<const zebPlatform::KitCursor> cNativeComponent::getNativeMouseCursor() const
+{
+    using zebPlatform::KitCursor;
+    cComponent* component = getComponent();
+    const cMouseCursorType* type =
+        component != nullptr ? component->getMouseCursor()->resolve() : cMouseCursorType::ARROW.get();
+    auto found = customCursors().find(type);
+    if (found != customCursors().end() && found->second->getNativeCursor())
+        return found->second->getNativeCursor();
+    if (type == cMouseCursorType::HAND.get())
+        return KitCursor::pointingHandCursor();
+    if (type == cMouseCursorType::OPEN_HAND.get())
+        return KitCursor::openHandCursor();
+    if (type == cMouseCursorType::CLOSED_HAND.get())
+        return KitCursor::closedHandCursor();
+    if (type == cMouseCursorType::ARROW_NORTH_SOUTH.get())
+        return KitCursor::resizeUpDownCursor();
+    if (type == cMouseCursorType::ARROW_EAST_WEST.get())
+        return KitCursor::resizeLeftRightCursor();
+    if (type == cMouseCursorType::IBEAM.get())
+        return KitCursor::IBeamCursor();
+    if (type == cMouseCursorType::CROSSHAIR.get())
+        return KitCursor::crosshairCursor();
+    return KitCursor::arrowCursor();
+}
+
+void cNativeComponent::registerCustomMouseCursor(const cMouseCursorType* type, const unsigned char* rgba, int width,
+                                                 int height, const zebMath::cPoint2<int>* hotSpot)
+{
+    if (rgba == nullptr || width <= 0 || height <= 0)
+        return;
+    auto image = std::make_shared<zebPlatform::KitImage>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + 4 * (y * width + x);
+            image->setPixel(x, y, {p[0], p[1], p[2], p[3]});
+        }
+    registerCursor(type, zebPlatform::KitCursor::withImage(image, hotSpotOf(hotSpot)));
+}
+
+void cNativeComponent::registerCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
+                                                 const zebMath::cPoint2<int>* hotSpot)
+{
+    auto bundle = zebPlatform::Bundle::getMainBundle();
+    const std::string path = bundle ? bundle->pathForResource(imageName.toStdString(), "png") : std::string();
+    if (path.empty())
+        return;
+    std::shared_ptr<const zebPlatform::KitImage> image = zebPlatform::KitImage::readPNG(path);
+    registerCursor(type, zebPlatform::KitCursor::withImage(image, hotSpotOf(hotSpot)));
+}
+
+void cNativeComponent::unregisterCustomMouseCursor(const cMouseCursorType* type)
+{
+    customCursors().erase(type);
+}
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cCustomMouseCursor, ZEB_NO_FACTORY, zebCore::cObject)
+ZEB_DEFINE_CLASS(zebUI::cNativeComponent, ZEB_NO_FACTORY, zebCore::cObject, zebUI::cNativeMouseEventProducer,
+                 zebUI::cNativeKeyEventProducer, zebUI::cComponentListener)

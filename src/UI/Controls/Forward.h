@@ -1,0 +1,8 @@
+#pragma once
+
+// Forward declarations of the classes in UI/Controls.
+
+namespace zebUI {
+class cFont;
+class cFontListener;
+} // namespace zebUI

@@ -1,0 +1,34 @@
+#include "UI/Menus/cKeyCombination.h"
+
+#include <algorithm>
+
+namespace zebUI {
+
+cKeyCombination::cKeyCombination(bool alt, bool control, bool shift, bool command)
+{
+    if (alt)
+        mKeys.push_back(cKeyType::ALT.get());
+    if (control)
+        mKeys.push_back(cKeyType::CONTROL.get());
+    if (shift)
+        mKeys.push_back(cKeyType::SHIFT.get());
+    if (command)
+        mKeys.push_back(cKeyType::COMMAND.get());
+}
+
+bool cKeyCombination::contains(const cKeyType* key) const
+{
+    return std::find(mKeys.begin(), mKeys.end(), key) != mKeys.end();
+}
+
+bool cKeyCombination::equals(const zebCore::cObject* other) const
+{
+    const auto* o = dynamic_cast<const cKeyCombination*>(other);
+    if (o == nullptr || o->mKeys.size() != mKeys.size())
+        return false;
+    return std::all_of(mKeys.begin(), mKeys.end(), [o](const cKeyType* k) { return o->contains(k); });
+}
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cKeyCombination, ZEB_FACTORY(zebUI::cKeyCombination), zebCore::cObject)

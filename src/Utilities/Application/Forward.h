@@ -1,0 +1,7 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Application.
+
+namespace zebUtilities {
+class cUtilityApplication;
+} // namespace zebUtilities

@@ -1,0 +1,339 @@
+#include "XML/DOM/cDOMParser.h"
+
+#include <cstring>
+#include <memory>
+
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/util/BinInputStream.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLEntityResolver.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "Core/Application/cErrorType.h"
+#include "IO/Producers/cInputStreamProducerFactory.h"
+#include "IO/Streams/cFileInputStream.h"
+#include "XML/DOM/XMLText.h"
+#include "XML/DOM/cDOMDocument.h"
+#include "XML/DOM/cXercesError.h"
+
+namespace zebXML {
+
+namespace {
+
+// Reads the held bytes first, then the held stream, keeping what it reads from the stream so
+// that a later parse sees the same document.
+class cRecordingStream : public xercesc::BinInputStream
+{
+public:
+    cRecordingStream(std::vector<unsigned char>& bytes, zebIO::cInputStream* stream)
+        : mBytes(bytes)
+        , mStream(stream)
+    {
+    }
+
+    XMLFilePos curPos() const override { return mPosition; }
+
+    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override
+    {
+        if (mPosition >= mBytes.size() && mStream != nullptr && maxToRead > 0) {
+            const int want = static_cast<int>(std::min<XMLSize_t>(maxToRead, 1 << 16));
+            const std::size_t start = mBytes.size();
+            mBytes.resize(start + static_cast<std::size_t>(want));
+            const int got = mStream->read(mBytes.data() + start, want);
+            mBytes.resize(start + static_cast<std::size_t>(got > 0 ? got : 0));
+        }
+        const std::size_t count = std::min<std::size_t>(maxToRead, mBytes.size() - std::min(mPosition, mBytes.size()));
+        if (count > 0)
+            std::memcpy(toFill, mBytes.data() + mPosition, count);
+        mPosition += count;
+        return count;
+    }
+
+    const XMLCh* getContentType() const override { return nullptr; }
+
+private:
+    std::vector<unsigned char>& mBytes;
+    zebIO::cInputStream* mStream;
+    std::size_t mPosition = 0;
+};
+
+class cRecordingInputSource : public xercesc::InputSource
+{
+public:
+    cRecordingInputSource(std::vector<unsigned char>& bytes, zebIO::cInputStream* stream, const XMLCh* systemId)
+        : InputSource(systemId)
+        , mBytes(bytes)
+        , mStream(stream)
+    {
+    }
+
+    xercesc::BinInputStream* makeStream() const override { return new cRecordingStream(mBytes, mStream); }
+
+private:
+    std::vector<unsigned char>& mBytes;
+    zebIO::cInputStream* mStream;
+};
+
+// The parse's own refusals: an external entity or DTD, and a document nested too deep.
+struct cRefusal
+{
+    zebCore::cString message;
+    int line = 0;
+    int column = 0;
+    zebCore::cString systemId;
+};
+
+struct cDepthExceeded
+{
+};
+
+class cGuardedParser : public xercesc::XercesDOMParser, public xercesc::XMLEntityResolver
+{
+public:
+    cGuardedParser()
+        : XercesDOMParser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr)
+    {
+        setValidationScheme(Val_Auto);
+        setDoNamespaces(true);
+        setCreateEntityReferenceNodes(true);
+        // Nothing outside the document is read: no external DTD, no external entity.
+        setLoadExternalDTD(false);
+        setDisableDefaultEntityResolution(true);
+        setXMLEntityResolver(this);
+        mSecurity.setEntityExpansionLimit(cDOMParser::MAXIMUM_ENTITY_EXPANSIONS);
+        setSecurityManager(&mSecurity);
+    }
+
+    xercesc::InputSource* resolveEntity(xercesc::XMLResourceIdentifier* resource) override
+    {
+        if (!mRefusal) {
+            mRefusal.reset(new cRefusal);
+            const zebCore::cString name = toString(resource->getSystemId());
+            mRefusal->message = resource->getResourceIdentifierType()
+                                        == xercesc::XMLResourceIdentifier::ExternalEntity
+                                    ? zebCore::cString("The document refers to the external entity \"") + name
+                                          + "\"; external entities are never loaded."
+                                    : zebCore::cString("The document refers to the external DTD or schema \"")
+                                          + name + "\"; external DTDs are never loaded.";
+            locate(*mRefusal);
+        }
+        return nullptr;
+    }
+
+    void startElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
+                      const bool isEmpty, const bool isRoot) override
+    {
+        if (!isEmpty && ++mDepth > cDOMParser::MAXIMUM_DEPTH) {
+            mRefusal.reset(new cRefusal);
+            mRefusal->message = zebCore::cString("The document nests elements deeper than ")
+                                + cDOMParser::MAXIMUM_DEPTH + " levels.";
+            locate(*mRefusal);
+            throw cDepthExceeded();
+        }
+        XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+    }
+
+    void endElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
+                    const XMLCh* const prefix) override
+    {
+        --mDepth;
+        XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+    }
+
+    const cRefusal* getRefusal() const { return mRefusal.get(); }
+
+private:
+    void locate(cRefusal& refusal) const
+    {
+        const xercesc::Locator* locator = getScanner() != nullptr ? getScanner()->getLocator() : nullptr;
+        if (locator == nullptr)
+            return;
+        refusal.line = static_cast<int>(locator->getLineNumber());
+        refusal.column = static_cast<int>(locator->getColumnNumber());
+        refusal.systemId = toString(locator->getSystemId());
+    }
+
+    xercesc::SecurityManager mSecurity;
+    std::unique_ptr<cRefusal> mRefusal;
+    int mDepth = 0;
+};
+
+} // namespace
+
+cDOMParser::cDOMParser() = default;
+
+cDOMParser::cDOMParser(const zebCore::cString& text)
+{
+    setText(text);
+}
+
+cDOMParser::cDOMParser(const char* bytes, const int& count)
+{
+    setText(bytes, count);
+}
+
+cDOMParser::cDOMParser(zebIO::cInputStream* stream)
+{
+    readInput(stream);
+}
+
+cDOMParser::cDOMParser(const zebIO::cURI* location)
+{
+    readInput(location);
+}
+
+cDOMParser::~cDOMParser()
+{
+    clearInput();
+}
+
+void cDOMParser::clearInput()
+{
+    mBytes.clear();
+    mHasBytes = false;
+    if (mStream && mClosesStream)
+        mStream->close();
+    mStream = nullptr;
+    mClosesStream = false;
+    mForcedEncoding.clear();
+}
+
+void cDOMParser::setText(const zebCore::cString& text)
+{
+    clearInput();
+    mText.set(text);
+}
+
+void cDOMParser::setText(const char* bytes, const int& count)
+{
+    clearInput();
+    mText.set(zebCore::cString());
+    if (bytes != nullptr && count > 0)
+        mBytes.assign(bytes, bytes + count);
+    mHasBytes = true;
+}
+
+void cDOMParser::readInput(zebIO::cInputStream* stream, const zebIO::cTextEncodingType* encoding)
+{
+    if (stream == nullptr || stream->available() <= 0)
+        return;
+    clearInput();
+    mText.set(zebCore::cString());
+    mHasBytes = true;
+    mStream = stream;
+    if (encoding != nullptr) {
+        if (encoding->getUnitSize() == 2)
+            mForcedEncoding = encoding->isBigEndian() ? "UTF-16BE" : "UTF-16LE";
+        else
+            mForcedEncoding = encoding->toString().toStdString();
+    }
+    if (auto* file = dynamic_cast<zebIO::cFileInputStream*>(stream))
+        mSystemId = file->getFile().getPath().getPath().toString();
+    else
+        mSystemId = zebCore::cString("FakeId");
+}
+
+void cDOMParser::readInput(const zebIO::cURI* location)
+{
+    if (location == nullptr)
+        return;
+    zebIO::cInputStreamProducer* producer = nullptr;
+    if (!zebIO::cInputStreamProducerFactory::createInputStreamProducer(*location, producer) || producer == nullptr)
+        return;
+    zebIO::cInputStream* stream = producer->openInputStream(*location);
+    readInput(stream);
+    if (stream != nullptr && mStream.get() == stream)
+        mClosesStream = true;
+    else if (stream != nullptr)
+        stream->close();
+}
+
+cDOMDocument* cDOMParser::parse()
+{
+    return parseWithSystemId(mSystemId);
+}
+
+cDOMDocument* cDOMParser::parse(const zebCore::cObject* source)
+{
+    return parseWithSystemId(source != nullptr ? zebCore::cString(source->toString()) : mSystemId);
+}
+
+cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
+{
+    std::unique_ptr<xercesc::InputSource> input;
+    if (mHasBytes) {
+        if (mBytes.empty() && (mStream == nullptr || mStream->available() <= 0))
+            return nullptr;
+        input.reset(new cRecordingInputSource(mBytes, mStream.get(), toXMLCh(systemId)));
+        if (!mForcedEncoding.empty()) {
+            XMLCh name[32];
+            xercesc::XMLString::transcode(mForcedEncoding.c_str(), name, 31);
+            input->setEncoding(name);
+        }
+    } else {
+        if (mText.isEmpty())
+            return nullptr;
+        // The text is already decoded: the parse reads its units as they are, whatever
+        // encoding its declaration names.
+        const XMLCh* units = toXMLCh(mText);
+        XMLSize_t count = static_cast<XMLSize_t>(mText.length());
+        if (units[0] == 0xFEFF) {
+            ++units;
+            --count;
+        }
+        auto* memory = new xercesc::MemBufInputSource(reinterpret_cast<const XMLByte*>(units),
+                                                      count * sizeof(XMLCh), toXMLCh(systemId), false);
+        memory->setEncoding(xercesc::XMLUni::fgXMLChEncodingString);
+        input.reset(memory);
+    }
+
+    auto parser = std::make_unique<cGuardedParser>();
+    cXercesErrorHandler handler(this);
+    parser->setErrorHandler(&handler);
+    bool failed = false;
+    try {
+        parser->parse(*input);
+    } catch (const cDepthExceeded&) {
+        failed = true;
+    } catch (const xercesc::SAXException&) {
+        failed = true;
+    } catch (const xercesc::XMLException&) {
+        failed = true;
+    } catch (const xercesc::DOMException&) {
+        failed = true;
+    }
+    input.reset();
+    parser->setErrorHandler(nullptr);
+
+    if (const cRefusal* refusal = parser->getRefusal()) {
+        failed = true;
+        if (hasErrorListeners()) {
+            zebTypes::tPointer<cXercesError> error(
+                new cXercesError(nullptr, zebCore::cErrorType::ZEB_FATAL_ERROR.get(), refusal->message,
+                                 refusal->line, refusal->column,
+                                 refusal->systemId.isEmpty() ? systemId : refusal->systemId));
+            fireError(error.get(), false);
+        }
+    }
+    // Validity errors fail a parse only when someone listens for them.
+    if (handler.getFatalErrorsSeen() || (handler.getErrorsSeen() && hasErrorListeners()))
+        failed = true;
+    if (failed)
+        return nullptr;
+    xercesc::DOMDocument* document = parser->adoptDocument();
+    if (document == nullptr)
+        return nullptr;
+    auto* wrapper = new cDOMDocument(document);
+    wrapper->setOwnsNode(true);
+    return wrapper;
+}
+
+} // namespace zebXML
+
+ZEB_DEFINE_CLASS(zebXML::cDOMParser, ZEB_FACTORY(zebXML::cDOMParser), zebXML::cXercesObject, zebCore::cErrorProducer)

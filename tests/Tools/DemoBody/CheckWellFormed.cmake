@@ -1,0 +1,31 @@
+# Every XML file of the generated bundles is well-formed for xmllint, and every zip archive
+# passes Python's zipfile check: two independent readers of what the generator writes.
+#   cmake -DFOLDERS="<folder>;<folder>" -DXMLLINT=<xmllint> -DPYTHON=<python3> -P CheckWellFormed.cmake
+set(xml_count 0)
+set(zip_count 0)
+foreach(folder ${FOLDERS})
+    file(GLOB_RECURSE xml_files ${folder}/*.xml)
+    file(GLOB_RECURSE zip_files ${folder}/*.zip)
+    list(LENGTH xml_files n)
+    math(EXPR xml_count "${xml_count} + ${n}")
+    list(LENGTH zip_files n)
+    math(EXPR zip_count "${zip_count} + ${n}")
+    if(xml_files)
+        execute_process(COMMAND ${XMLLINT} --noout ${xml_files} RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "xmllint rejects an XML file below ${folder}")
+        endif()
+    endif()
+    foreach(zip ${zip_files})
+        execute_process(COMMAND ${PYTHON} -c
+            "import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); bad = z.testzip(); sys.exit(bad is not None or not z.namelist())"
+            ${zip} RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "${zip} is not a sound zip archive")
+        endif()
+    endforeach()
+endforeach()
+if(xml_count LESS 20 OR zip_count LESS 3)
+    message(FATAL_ERROR "only ${xml_count} XML files and ${zip_count} archives found in ${FOLDERS}")
+endif()
+message(STATUS "${xml_count} XML files and ${zip_count} zip archives are well-formed")

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "Core/Objects/cObject.h"
+#include "Platform/RunLoop.h"
+#include "UI/Application/cMacApplication.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+bool gDestroyed = false;
+
+class cTracked : public virtual zebCore::cObject
+{
+public:
+    ~cTracked() override { gDestroyed = true; }
+};
+
+} // namespace
+
+TEST(MacApplication, RecyclesTheMainPoolEveryTwoSecondsWhileTheLoopRuns)
+{
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    auto clock = std::make_shared<zebPlatform::ManualRunLoopClock>();
+    loop.setClock(clock);
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+
+    bool aliveBeforeTwoSeconds = false;
+    bool destroyedAfterTwoSeconds = false;
+    gDestroyed = false;
+    loop.post([&] {
+        new cTracked(); // lands in the pool that run() pushed
+        clock->advance(1960ms);
+    });
+    loop.addTimer(1950ms, false, [&] {
+        aliveBeforeTwoSeconds = !gDestroyed;
+        clock->advance(200ms);
+    });
+    loop.addTimer(2100ms, false, [&] {
+        destroyedAfterTwoSeconds = gDestroyed;
+        app->stop();
+    });
+    app->run();
+    loop.setClock(nullptr);
+
+    EXPECT_TRUE(aliveBeforeTwoSeconds);
+    EXPECT_TRUE(destroyedAfterTwoSeconds);
+    EXPECT_FALSE(app->isRunning());
+}
+
+TEST(MacApplication, NoCollectionWhileNotAllowed)
+{
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    auto clock = std::make_shared<zebPlatform::ManualRunLoopClock>();
+    loop.setClock(clock);
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+    app->setEventCollectionAllowed(false);
+
+    bool stillAlive = false;
+    gDestroyed = false;
+    loop.post([&] {
+        new cTracked();
+        clock->advance(5s);
+    });
+    loop.addTimer(4s, false, [&] {
+        stillAlive = !gDestroyed;
+        app->stop();
+    });
+    app->run();
+    loop.setClock(nullptr);
+    app->setEventCollectionAllowed(true);
+
+    EXPECT_TRUE(stillAlive);
+    EXPECT_TRUE(gDestroyed); // the pool of run() is drained when the loop ends
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "XML/DOM/cDOMDocument.h"
+#include "XML/DOM/cDOMParser.h"
+
+namespace xmlTest {
+
+// Each test starts and ends with the calling thread's pool drained.
+class PoolFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+};
+
+// Records every error it receives.
+class ErrorRecorder : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        errors.push_back(error);
+        texts.push_back(error->toString().toStdString());
+        return false;
+    }
+    std::vector<zebTypes::tPointer<zebCore::cError>> errors;
+    std::vector<std::string> texts;
+    bool anyContains(const std::string& part) const
+    {
+        for (const std::string& text : texts)
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+inline zebCore::cString text(const char* utf8)
+{
+    return zebCore::cString(utf8);
+}
+
+// Parses UTF-8 text; null on failure.
+inline zebXML::cDOMDocument* parseText(const char* utf8, zebCore::cErrorListener* listener = nullptr)
+{
+    zebTypes::tPointer<zebXML::cDOMParser> parser(new zebXML::cDOMParser(zebCore::cString(utf8)));
+    if (listener != nullptr)
+        parser->addErrorListener(listener);
+    return parser->parse();
+}
+
+} // namespace xmlTest

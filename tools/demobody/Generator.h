@@ -1,0 +1,60 @@
+#pragma once
+
+#include "demobody/Body.h"
+#include "demobody/Scene.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace demobody {
+
+// A dataset of a profile: its body and how its scene is stored.
+struct DatasetPlan
+{
+    std::string identifier;
+    std::string name;
+    float bodyScale = 1;
+    bool zipScene = true;
+    // The stream formats written for every angle, and the one each angle's entry names
+    // (by index into formats, cycling through the angles).
+    std::vector<StreamFormat> formats;
+    std::vector<int> formatOfAngle;
+};
+
+struct Profile
+{
+    std::string name;
+    Grid grid;
+    int imageWidth = 0, imageHeight = 0;
+    std::vector<int> angles; // whole degrees, in rotation order
+    std::vector<DatasetPlan> datasets;
+    std::vector<int> pronunciations; // structure ids with a sound in "English.zip"
+    bool requireCounts = true;       // the self-test's 50 voxels per label
+};
+
+// "demo": the bundled dataset. "tiny": the test fixtures.
+Profile demoProfile();
+Profile tinyProfile();
+// Throws for an unknown name.
+Profile profileNamed(const std::string& name);
+
+struct Options
+{
+    std::string profile;
+    std::filesystem::path out;  // the bundle folder: anatomy files at the top, datasets in data/
+    std::filesystem::path keys; // the test signer's folder; empty: none (no certificate)
+    std::string testKeyPassphrase = "test";
+    std::filesystem::path productionCertificate; // trusted by the deployment document; empty: none
+    int threads = 0;                             // 0: the machine's hardware threads
+    bool verbose = false;
+};
+
+// Writes a profile's whole output. Throws std::runtime_error with a message on any failure,
+// including a failed self-test.
+void generate(const Options& options);
+
+// Voxelises a dataset's body and runs the self-test; throws when it fails.
+Volume makeVolume(const Profile& profile, const DatasetPlan& dataset, const Body& body, int threads);
+
+} // namespace demobody
