@@ -1,6 +1,6 @@
 // Put and get of 100000 string keys in the framework's hash map against the standard
-// unordered map, in one run: compare BM_HashMap_Put with BM_StdUnorderedMap_Put, and
-// BM_HashMap_Get with BM_StdUnorderedMap_Get. Both maps start small (capacity 100, load
+// unordered map, in one run: compare BM_HashMap_Put with BM_StdUnorderedMap_Put (and the
+// _PutAndFree forms), and BM_HashMap_Get with BM_StdUnorderedMap_Get. Both maps start small (capacity 100, load
 // factor 0.75 for the hash map) and grow as the keys arrive.
 #include <benchmark/benchmark.h>
 
@@ -73,38 +73,71 @@ const std::vector<std::string>& stdKeys()
 }
 
 // Fills a new map (entries made and retained, key and value sets kept current, the table
-// grown on the way) and lets it go with everything it made.
-void BM_HashMap_Put(benchmark::State& state)
+// grown on the way). BM_HashMap_Put and BM_StdUnorderedMap_Put time the puts alone; the
+// _PutAndFree forms also let the map go with everything it made (for the hash map that is
+// releasing every key and value it retained, which the standard map has no counterpart of).
+void hashMapPut(benchmark::State& state, bool timeTheFree)
 {
     const auto& k = keys();
     const auto& v = values();
     cMemoryManager* manager = cMemoryManager::getInstance();
     for (auto _ : state) {
-        {
-            zebTypes::tPointer<tMap> map(new tMap(100, 0.75f));
-            for (int i = 0; i < KEY_COUNT; ++i)
-                map->put(k[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]);
-            benchmark::DoNotOptimize(map->getSize()->get());
-        }
+        auto* map = new tMap(100, 0.75f);
+        map->retain();
+        for (int i = 0; i < KEY_COUNT; ++i)
+            map->put(k[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)]);
+        benchmark::DoNotOptimize(map->getSize()->get());
+        if (!timeTheFree)
+            state.PauseTiming();
+        map->release();
         manager->recyclePool(); // the entries and the sets go with the pool
+        if (!timeTheFree)
+            state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * KEY_COUNT);
 }
+
+void BM_HashMap_Put(benchmark::State& state)
+{
+    hashMapPut(state, false);
+}
 BENCHMARK(BM_HashMap_Put)->Unit(benchmark::kMillisecond);
 
-void BM_StdUnorderedMap_Put(benchmark::State& state)
+void BM_HashMap_PutAndFree(benchmark::State& state)
+{
+    hashMapPut(state, true);
+}
+BENCHMARK(BM_HashMap_PutAndFree)->Unit(benchmark::kMillisecond);
+
+void stdMapPut(benchmark::State& state, bool timeTheFree)
 {
     const auto& k = stdKeys();
     const auto& v = values();
     for (auto _ : state) {
-        std::unordered_map<std::string, cNumber<int>*> map(100);
+        auto* map = new std::unordered_map<std::string, cNumber<int>*>(100);
         for (int i = 0; i < KEY_COUNT; ++i)
-            map[k[static_cast<std::size_t>(i)]] = v[static_cast<std::size_t>(i)];
-        benchmark::DoNotOptimize(map.size());
+            (*map)[k[static_cast<std::size_t>(i)]] = v[static_cast<std::size_t>(i)];
+        benchmark::DoNotOptimize(map->size());
+        if (!timeTheFree)
+            state.PauseTiming();
+        delete map;
+        if (!timeTheFree)
+            state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * KEY_COUNT);
 }
+
+void BM_StdUnorderedMap_Put(benchmark::State& state)
+{
+    stdMapPut(state, false);
+}
 BENCHMARK(BM_StdUnorderedMap_Put)->Unit(benchmark::kMillisecond);
+
+void BM_StdUnorderedMap_PutAndFree(benchmark::State& state)
+{
+    stdMapPut(state, true);
+}
+BENCHMARK(BM_StdUnorderedMap_PutAndFree)->Unit(benchmark::kMillisecond);
 
 // Looks every key up in a filled map.
 void BM_HashMap_Get(benchmark::State& state)

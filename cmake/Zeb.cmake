@@ -25,7 +25,8 @@ endfunction()
 # zeb_add_tests(<area> <dir> <libs>...)
 # One test program per source file: tests/<Area>/<Concern>/cFooTest.cpp gives test_<Area>_cFooTest.
 # Sources under a support/ folder are test helpers linked into every program of the area.
-# Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label "threads".
+# Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label "threads",
+# those ending in _smoke.cpp (on-screen tests under their own Xvfb) the label "smoke".
 function(zeb_add_tests area dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     file(GLOB_RECURSE support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
@@ -41,6 +42,8 @@ function(zeb_add_tests area dir)
             set(labels slow)
         elseif(name MATCHES "_threads$")
             set(labels threads)
+        elseif(name MATCHES "_smoke$")
+            set(labels smoke)
         endif()
         # Run from the build folder: with ccache's base_dir, __FILE__ is relative to it.
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

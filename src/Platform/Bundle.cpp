@@ -167,9 +167,31 @@ private:
         return true;
     }
 
-    int lineAt(std::size_t pos) const
+    // The 1-based line of a position. Bad lines are reported in text order, so the count
+    // goes on from the last position asked about instead of starting over for every line.
+    int lineAt(std::size_t pos)
     {
-        return 1 + static_cast<int>(std::count(mText.begin(), mText.begin() + std::min(pos, mText.size()), '\n'));
+        pos = std::min(pos, mText.size());
+        if (pos < mCountedTo) {
+            mCountedTo = 0;
+            mLinesBefore = 0;
+        }
+        mLinesBefore += static_cast<int>(std::count(mText.begin() + static_cast<std::ptrdiff_t>(mCountedTo),
+                                                    mText.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
+        mCountedTo = pos;
+        return 1 + mLinesBefore;
+    }
+
+    // The first "*/" at or after the position. After a bad line the reader starts again on the
+    // next line, which may lie inside a long comment and open comments of its own: the last
+    // answer is kept, so such lines do not search the same stretch again and again.
+    std::size_t findCommentEnd(std::size_t from)
+    {
+        if (from < mCommentSearchFrom || from > mCommentEnd) {
+            mCommentSearchFrom = from;
+            mCommentEnd = mText.find("*/", from);
+        }
+        return mCommentEnd;
     }
 
     // Skips white space and comments; false for a comment that never ends.
@@ -180,7 +202,7 @@ private:
             if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 ++mPos;
             } else if (mText.compare(mPos, 2, "/*") == 0) {
-                const std::size_t end = mText.find("*/", mPos + 2);
+                const std::size_t end = findCommentEnd(mPos + 2);
                 if (end == std::string::npos) {
                     mPos = mText.size();
                     return false;
@@ -319,6 +341,10 @@ private:
 
     const std::string& mText;
     std::size_t mPos = 0;
+    std::size_t mCountedTo = 0;
+    int mLinesBefore = 0;
+    std::size_t mCommentSearchFrom = std::string::npos;
+    std::size_t mCommentEnd = 0;
 };
 
 } // namespace

@@ -425,25 +425,26 @@ bool RunLoop::Impl::deliverCalls()
 
 bool RunLoop::Impl::fireDueTimers()
 {
-    RunLoopTime now;
-    const RunLoopClock* used;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (stopRequested || closed)
-            return false;
-        now = clock->now();
-        used = clock.get();
-    }
     // Those due now, earliest first, each once: a repeating timer is due again only after now.
+    std::optional<RunLoopTime> now;
+    const RunLoopClock* used = nullptr;
     bool fired = false;
     for (;;) {
         std::shared_ptr<Call> fire;
         {
             std::lock_guard<std::mutex> lock(mutex);
-            if (stopRequested || closed || clock.get() != used)
+            if (stopRequested || closed)
                 break;
             const DueEntry* top = earliestLocked();
-            if (top == nullptr || top->due > now)
+            if (top == nullptr)
+                break;
+            if (!now) {
+                now = clock->now();
+                used = clock.get();
+            } else if (clock.get() != used) {
+                break; // a call changed the clock: the next pass looks again
+            }
+            if (top->due > *now)
                 break;
             const TimerId id = top->id;
             std::pop_heap(dueHeap.begin(), dueHeap.end(), std::greater<>());
@@ -453,7 +454,7 @@ bool RunLoop::Impl::fireDueTimers()
             fire = timer.fire;
             if (timer.repeats) {
                 // The next firing after now; those missed meanwhile collapse into this one.
-                const auto missed = (now - timer.due) / timer.interval;
+                const auto missed = (*now - timer.due) / timer.interval;
                 timer.due += (missed + 1) * timer.interval;
                 scheduleLocked(timer.due, id);
             } else {
@@ -473,7 +474,13 @@ void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
         worked = fireDueTimers() || worked;
 
     // The descriptors are looked at in every pass; the backend waits only when nothing else
-    // is to be done, until the next timer, a wake-up or the predicate's next test.
+    // is to be done, until the next timer, a wake-up or the predicate's next test. Only this
+    // thread replaces the backend, so it reads it without the lock.
+    if (worked) {
+        if (backend)
+            backend->wait(SteadyTime::min());
+        return;
+    }
     RunLoopBackend* waiter;
     RunLoopBackend::Deadline until;
     {
@@ -481,17 +488,18 @@ void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
         if (stopRequested || closed || !backend)
             return;
         waiter = backend.get();
-        const SteadyTime steadyNow = std::chrono::steady_clock::now();
-        if (worked || woken || !calls.empty()) {
-            until = steadyNow;
+        if (woken || !calls.empty()) {
+            woken = false;
+            until = SteadyTime::min();
         } else {
+            const SteadyTime steadyNow = std::chrono::steady_clock::now();
             if (deadline)
                 until = std::min(*deadline, steadyNow + PREDICATE_POLL_INTERVAL);
             if (mode == RunLoopMode::DEFAULT) {
                 if (const DueEntry* next = earliestLocked()) {
                     const RunLoopTime now = clock->now();
                     if (next->due <= now) {
-                        until = steadyNow;
+                        until = SteadyTime::min();
                     } else if (clock->followsRealTime()) {
                         const SteadyTime at =
                             steadyNow + std::chrono::duration_cast<std::chrono::steady_clock::duration>(next->due - now);
@@ -501,7 +509,6 @@ void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
             }
             waiting = true;
         }
-        woken = false;
     }
     waiter->wait(until);
     std::lock_guard<std::mutex> lock(mutex);

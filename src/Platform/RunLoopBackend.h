@@ -37,7 +37,8 @@ public:
 
     // On the loop's thread: waits until the deadline (none: for as long as it takes), a wake
     // or a ready descriptor, and calls the callbacks of the ready descriptors before it
-    // returns. A deadline already passed only looks. A callback may run a nested loop, which
+    // returns. A deadline already passed (the earliest time point among them, which needs no
+    // clock reading) only looks. A callback may run a nested loop, which
     // waits again; a descriptor whose callback runs is not reported to the nested waits.
     virtual void wait(Deadline deadline) = 0;
 

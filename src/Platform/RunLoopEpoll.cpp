@@ -100,8 +100,10 @@ EpollRunLoopBackend::EpollRunLoopBackend()
 {
     mImpl->epoll = epoll_create1(EPOLL_CLOEXEC);
     mImpl->wakeup = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    // Edge-triggered: every wake-up is reported once, and the counter need not be read back
+    // (it cannot reach its limit within any real run).
     epoll_event event{};
-    event.events = EPOLLIN;
+    event.events = EPOLLIN | EPOLLET;
     event.data.u64 = WAKE_MARK;
     if (mImpl->epoll < 0 || mImpl->wakeup < 0 ||
         epoll_ctl(mImpl->epoll, EPOLL_CTL_ADD, mImpl->wakeup, &event) != 0) {
@@ -176,7 +178,10 @@ void EpollRunLoopBackend::wait(Deadline deadline)
 {
     int timeout = -1;
     if (deadline) {
-        const auto left = *deadline - std::chrono::steady_clock::now();
+        // The earliest time point is a look and no more, without asking the clock.
+        const auto left = *deadline == std::chrono::steady_clock::time_point::min()
+                              ? std::chrono::steady_clock::duration::zero()
+                              : *deadline - std::chrono::steady_clock::now();
         // Only a look, and nothing to look at: a wake-up left pending is seen by the next
         // wait that would block.
         if (left <= std::chrono::steady_clock::duration::zero() &&
@@ -191,11 +196,8 @@ void EpollRunLoopBackend::wait(Deadline deadline)
     if (count <= 0)
         return; // the deadline, or a signal: the loop looks again
     for (int i = 0; i < count; ++i) {
-        if (events[i].data.u64 == WAKE_MARK) {
-            std::uint64_t value;
-            [[maybe_unused]] const ssize_t drained = read(mImpl->wakeup, &value, sizeof value);
+        if (events[i].data.u64 == WAKE_MARK)
             continue;
-        }
         mImpl->dispatch(events[i].data.u64, events[i].events);
     }
 }

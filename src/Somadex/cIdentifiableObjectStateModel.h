@@ -10,7 +10,7 @@
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Events/cEventProducer.h"
-#include "Core/Events/cListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Collections/cSimpleArrayList.h"
 #include "Core/Text/cStringBase.h"
 #include "Core/Objects/tPointer.h"
@@ -55,7 +55,6 @@ public:
         , mType(type)
         , mIds(ids)
     {
-        (void)ZEB_CLASS;
     }
 
     const cIdentifiableObjectStateModelEventType* getType() const { return mType.get(); }
@@ -99,31 +98,20 @@ public:
 
     void addIdentifiableObjectStateModelEventListener(tListener* listener)
     {
-        if (listener == nullptr)
-            return;
-        if (!mListeners)
-            mListeners = new zebCore::cListenerList<tListener*>();
-        mListeners->add(listener);
+        mListeners.add(listener);
     }
-    void removeIdentifiableObjectStateModelEventListener(tListener* listener)
-    {
-        if (mListeners)
-            mListeners->remove(listener);
-    }
+    void removeIdentifiableObjectStateModelEventListener(tListener* listener) { mListeners.remove(listener); }
 
 protected:
-    // One event for every listener, first added first; none is made when nobody listens.
+    // One event for every listener registered when the call starts, first added first; none
+    // is made when nobody listens.
     void fireEvent(const cIdentifiableObjectStateModelEventType* type, zebCore::cSimpleArrayList<T>* ids)
     {
-        if (!mListeners || mListeners->isEmpty())
+        if (!mListeners.hasListeners())
             return;
         using tType = cIdentifiableObjectStateModelEventType;
         auto* event = new cIdentifiableObjectStateModelEvent<T>(this, type, ids);
-        zebCore::cListenerList<tListener*>* list = mListeners.get();
-        for (int i = 0; i < list->getCount(); ++i) {
-            tListener* listener = list->get(i);
-            if (listener == nullptr)
-                continue;
+        mListeners.forEach([type, event](tListener* listener) {
             if (type == tType::OBJECTS_SELECTED || type == tType::ALL_OBJECTS_SELECTED)
                 listener->objectsSelected(event);
             else if (type == tType::OBJECTS_DESELECTED || type == tType::ALL_OBJECTS_DESELECTED)
@@ -136,11 +124,11 @@ protected:
                 listener->stateChangeBegin(event);
             else if (type == tType::STATE_CHANGE_END)
                 listener->stateChangeEnd(event);
-        }
+        });
     }
 
 private:
-    zebTypes::tPointer<zebCore::cListenerList<tListener*>> mListeners;
+    zebCore::tLazyListenerList<tListener*> mListeners;
 };
 
 // For every identifier of a label volume: whether it is an object of the model, shown (added)
@@ -165,9 +153,6 @@ public:
 
     cIdentifiableObjectStateModel()
     {
-        (void)ZEB_CLASS;
-        (void)cIdentifiableObjectStateModelEventProducer<T>::ZEB_CLASS;
-        (void)cIdentifiableObjectStateModelEventListener<T>::ZEB_CLASS;
     }
     cIdentifiableObjectStateModel(const cIdentifiableObjectStateModel&) = delete;
     cIdentifiableObjectStateModel& operator=(const cIdentifiableObjectStateModel&) = delete;
@@ -336,33 +321,6 @@ private:
 };
 
 } // namespace zebSomadex
-
-// The enumeration's records live in this header as inline variables, so that every user gets
-// the same constants without linking the area's library.
-inline const zebCore::cClass* zebSomadex::cIdentifiableObjectStateModelEventType::ZEB_CLASS =
-    zebCore::cClass::registerClass<zebSomadex::cIdentifiableObjectStateModelEventType,
-                                   zebCore::cEnumeration<zebSomadex::cIdentifiableObjectStateModelEventType>>(
-        ZEB_NO_FACTORY);
-inline const zebCore::cClass* zebSomadex::cIdentifiableObjectStateModelEventType::getClass() const
-{
-    return zebCore::cClass::classOf<cIdentifiableObjectStateModelEventType>(ZEB_CLASS);
-}
-#define ZEB_STATE_MODEL_EVENT_TYPE(Identifier, Name)                                                          \
-    inline zebSomadex::cIdentifiableObjectStateModelEventType::tConstant                                      \
-        zebSomadex::cIdentifiableObjectStateModelEventType::Identifier =                                       \
-            zebCore::cEnumerationBase::addConstant<zebSomadex::cIdentifiableObjectStateModelEventType>(        \
-                #Identifier, new zebSomadex::cIdentifiableObjectStateModelEventType(Name));
-ZEB_STATE_MODEL_EVENT_TYPE(OBJECTS_SELECTED, "objects selected")
-ZEB_STATE_MODEL_EVENT_TYPE(OBJECTS_DESELECTED, "objects deselected")
-ZEB_STATE_MODEL_EVENT_TYPE(OBJECTS_ADDED, "objects added")
-ZEB_STATE_MODEL_EVENT_TYPE(OBJECTS_REMOVED, "objects removed")
-ZEB_STATE_MODEL_EVENT_TYPE(ALL_OBJECTS_SELECTED, "all objects selected")
-ZEB_STATE_MODEL_EVENT_TYPE(ALL_OBJECTS_DESELECTED, "all objects deselected")
-ZEB_STATE_MODEL_EVENT_TYPE(ALL_OBJECTS_ADDED, "all objects added")
-ZEB_STATE_MODEL_EVENT_TYPE(ALL_OBJECTS_REMOVED, "all objects removed")
-ZEB_STATE_MODEL_EVENT_TYPE(STATE_CHANGE_BEGIN, "state change begin")
-ZEB_STATE_MODEL_EVENT_TYPE(STATE_CHANGE_END, "state change end")
-#undef ZEB_STATE_MODEL_EVENT_TYPE
 
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebSomadex::cIdentifiableObjectStateModelEvent<T>), ZEB_NO_FACTORY,
                           zebCore::cEvent)

@@ -30,7 +30,6 @@ public:
         , mModel(model)
         , mProducer(producer)
     {
-        (void)ZEB_CLASS;
         if (event != nullptr)
             mIds.addAll(event->getIds());
     }
@@ -141,8 +140,6 @@ public:
 
     cIdentifiableObjectStateModelUndoableProducer()
     {
-        (void)ZEB_CLASS;
-        (void)cIdentifiableObjectStateModelUndoable<T>::ZEB_CLASS;
     }
     ~cIdentifiableObjectStateModelUndoableProducer() override { setStateModel(nullptr); }
 

@@ -2,6 +2,7 @@
 
 // The public headers of zebXML.
 #include "XML/Crypto/Forward.h"
+#include "XML/Crypto/XMLCanonicalizer.h"
 #include "XML/Crypto/XSecAlgorithms.h"
 #include "XML/Crypto/cCryptoHash.h"
 #include "XML/Crypto/cCryptoKey.h"
@@ -23,3 +24,9 @@
 #include "XML/DOM/cDOMWriter.h"
 #include "XML/DOM/cXercesError.h"
 #include "XML/DOM/cXercesObject.h"
+#include "XML/Serialization/Forward.h"
+#include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
+#include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
+#include "XML/Serialization/cXMLDeserializer.h"
+#include "XML/Serialization/cXMLSerializer.h"
+#include "XML/Serialization/tHandlerRegistry.h"

@@ -6,11 +6,13 @@
 #include "Geometry/zebGeometry.h"
 #include "Graphics/zebGraphics.h"
 #include "IO/zebIO.h"
+#include "Imaging/zebImaging.h"
 #include "Math/zebMath.h"
 #include "Platform/zebPlatform.h"
 #include "Somadex/zebSomadex.h"
 #include "UI/zebUI.h"
 #include "Utilities/zebUtilities.h"
+#include "XML/zebXML.h"
 
 // Every framework library registers its classes before main, whichever of its classes the
 // program names: none of the registrars may be dropped by the linker.
@@ -18,7 +20,8 @@ TEST(Registry, AClassOfEveryLibraryIsFoundByName)
 {
     for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
                              "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream", "zebCrypto::cPartialEncryptionKey",
-                             "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph",
+                             "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph", "zebImaging::cColorSpace", "zebImaging::cMBVVolume",
+                             "zebXML::cDOMParser", "zebXML::cSignature",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);

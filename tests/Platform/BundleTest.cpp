@@ -64,8 +64,30 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"InvalidUTF8IsRefused", "\"1\" = \"bad \xC3\";\n\"2\" = \"\xE2\x82\xAC\";\n\"3\" = \"\xED\xA0\x80\";",
                   {{"2", "\xE2\x82\xAC"}},
                   {1, 3}},
+        TableCase{"LinesInsideALongCommentOpenCommentsOfTheirOwn",
+                  "a /*\nx /* 1\nx /* 2\n*/ b\n\"k\" = \"v\";\n",
+                  {{"k", "v"}},
+                  {1, 2, 3, 4}},
         TableCase{"Empty", "", {}, {}}),
     [](const ::testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// A large file of bad lines is read in one pass: each bad line is numbered by counting on from
+// the last one, not from the start of the file (that took minutes for a few megabytes).
+TEST(StringsTableLargeTest, ManyBadLinesAreNumberedInOneLinearPass)
+{
+    constexpr int LINES = 200000;
+    std::string content;
+    for (int i = 0; i < LINES; ++i)
+        content += i % 1000 == 999 ? "\"k" + std::to_string(i) + "\" = \"v\";\n" : "\"bad\" \"line\"\n";
+    const StringsTable table = parseStringsTable(content);
+    ASSERT_EQ(table.badLines.size(), static_cast<std::size_t>(LINES - LINES / 1000));
+    EXPECT_EQ(table.badLines.front(), 1);
+    EXPECT_EQ(table.badLines[998], 999);
+    EXPECT_EQ(table.badLines[999], 1001); // line 1000 holds a good entry
+    EXPECT_EQ(table.badLines.back(), LINES - 1);
+    EXPECT_EQ(table.entries.size(), static_cast<std::size_t>(LINES / 1000));
+    EXPECT_EQ(table.entries.at("k999"), "v");
+}
 
 class BundleTest : public ::testing::Test
 {

@@ -18,7 +18,8 @@ void append(png_structp png, png_bytep data, png_size_t length)
 void flush(png_structp) {}
 
 // libpng reports errors by a long jump back here; nothing with a destructor lives between.
-bool write(std::vector<std::uint8_t>* out, int width, int height, int colourType, int bitDepth, png_bytepp rows)
+bool write(std::vector<std::uint8_t>* out, int width, int height, int colourType, int bitDepth, int level,
+           png_bytepp rows)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png)
@@ -31,7 +32,7 @@ bool write(std::vector<std::uint8_t>* out, int width, int height, int colourType
     png_set_write_fn(png, out, append, flush);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, level);
     png_write_info(png, info);
     // PNG stores 16-bit samples most significant byte first.
     if (bitDepth == 16 && std::endian::native == std::endian::little)
@@ -42,10 +43,11 @@ bool write(std::vector<std::uint8_t>* out, int width, int height, int colourType
     return true;
 }
 
-std::vector<std::uint8_t> encode(int width, int height, int colourType, int bitDepth, std::vector<png_bytep>& rows)
+std::vector<std::uint8_t> encode(int width, int height, int colourType, int bitDepth, int level,
+                                 std::vector<png_bytep>& rows)
 {
     std::vector<std::uint8_t> out;
-    if (!write(&out, width, height, colourType, bitDepth, rows.data()))
+    if (!write(&out, width, height, colourType, bitDepth, level, rows.data()))
         throw std::runtime_error("cannot encode a PNG image");
     return out;
 }
@@ -57,7 +59,8 @@ std::vector<std::uint8_t> encodeRgb(int width, int height, const std::uint8_t* r
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < height; ++y)
         rows[y] = const_cast<png_bytep>(rgb + std::size_t(y) * width * 3);
-    return encode(width, height, PNG_COLOR_TYPE_RGB, 8, rows);
+    // The grain of the colour volume compresses better, and twice as fast, at level 3 than at 6.
+    return encode(width, height, PNG_COLOR_TYPE_RGB, 8, 3, rows);
 }
 
 std::vector<std::uint8_t> encodeGrey16(int width, int height, const std::uint16_t* samples)
@@ -65,7 +68,7 @@ std::vector<std::uint8_t> encodeGrey16(int width, int height, const std::uint16_
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < height; ++y)
         rows[y] = reinterpret_cast<png_bytep>(const_cast<std::uint16_t*>(samples + std::size_t(y) * width));
-    return encode(width, height, PNG_COLOR_TYPE_GRAY, 16, rows);
+    return encode(width, height, PNG_COLOR_TYPE_GRAY, 16, 6, rows);
 }
 
 } // namespace demobody

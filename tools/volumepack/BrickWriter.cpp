@@ -6,6 +6,7 @@
 #include <numeric>
 #include <unordered_map>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -86,6 +87,10 @@ bool cFileSink::begin(int part)
     const int fd = mkstemp(mTemporary.data());
     if (fd < 0)
         return false;
+    // mkstemp makes the file private; the volume is for everyone the folder's users let read it.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     mFile = fdopen(fd, "wb");
     if (mFile == nullptr) {
         close(fd);

@@ -48,29 +48,23 @@ cErrorProducer::cErrorProducer(const cErrorProducer& other)
 
 cErrorProducer::~cErrorProducer()
 {
-    if (mListeners)
-        if (cErrorListener* listener = getDefaultErrorListener())
-            mListeners->remove(listener);
+    if (cErrorListener* listener = getDefaultErrorListener())
+        mListeners.remove(listener);
 }
 
 void cErrorProducer::addErrorListener(cErrorListener* listener)
 {
-    if (listener == nullptr)
-        return;
-    if (!mListeners)
-        mListeners = new cListenerList<cErrorListener*>();
-    mListeners->add(listener);
+    mListeners.add(listener);
 }
 
 void cErrorProducer::removeErrorListener(cErrorListener* listener)
 {
-    if (mListeners)
-        mListeners->remove(listener);
+    mListeners.remove(listener);
 }
 
 bool cErrorProducer::hasErrorListeners() const
 {
-    return mListeners && !mListeners->isEmpty();
+    return mListeners.hasListeners();
 }
 
 bool cErrorProducer::setErrorClass(const cClass* errorClass)
@@ -105,15 +99,7 @@ bool cErrorProducer::fireError(cError* error, const bool& markHandled)
         error->setHandled(true);
     if (error->isHandled() && !getDispatchHandledErrors())
         return true;
-    // Held for the walk: a listener may drop this producer's last reference.
-    zebTypes::tPointer<cListenerList<cErrorListener*>> list(mListeners.get());
-    if (!list)
-        return error->isHandled();
-    // The end is fixed when the walk starts: listeners added meanwhile wait for the next error.
-    const int end = list->getCount();
-    for (int i = 0; i < end && i < list->getCount(); ++i)
-        if (cErrorListener* listener = list->get(i))
-            listener->errorOccurred(error);
+    mListeners.tell(error, &cErrorListener::errorOccurred);
     return error->isHandled();
 }
 

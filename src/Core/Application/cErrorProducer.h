@@ -4,6 +4,7 @@
 #include "Core/Application/cErrorListener.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Events/cListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Objects/tPointer.h"
 
 namespace zebCore {
@@ -38,8 +39,10 @@ public:
     // one), with this producer as source, code -1 and empty details.
     cError* createError(const cErrorType* type, const cString& message, const bool& handled);
 
-    // Marks the error handled when asked, then hands it to every listener in the order
-    // they were added; a handled error reaches none unless handled errors are dispatched.
+    // Marks the error handled when asked, then hands it to every listener registered when
+    // the dispatch starts, in the order they were added (one removed meanwhile is not told,
+    // one added meanwhile waits for the next error); a handled error reaches none unless
+    // handled errors are dispatched.
     // Answers the error's handled flag.
     bool fireError(cError* error, const bool& markHandled);
 
@@ -58,7 +61,7 @@ public:
     static bool getDispatchHandledErrors();
 
 private:
-    zebTypes::tPointer<cListenerList<cErrorListener*>> mListeners;
+    tLazyListenerList<cErrorListener*> mListeners;
     const cClass* mErrorClass;
 };
 

@@ -36,7 +36,6 @@ public:
     // An owning buffer of size zeroed elements (none when the memory cannot be had).
     explicit cBuffer(const int& size)
     {
-        (void)ZEB_CLASS;
         allocate(size);
     }
 
@@ -44,7 +43,6 @@ public:
     // memory is null); without it, a buffer over that memory itself.
     cBuffer(T* memory, const int& size, const bool& copy)
     {
-        (void)ZEB_CLASS;
         if (copy) {
             allocate(size);
             if (memory != nullptr && mSize > 0)

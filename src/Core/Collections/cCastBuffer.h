@@ -22,7 +22,6 @@ public:
         : cBuffer<T>(0)
         , mSource(source)
     {
-        (void)ZEB_CLASS;
     }
 
     cBuffer<U>* getSource() const { return mSource.get(); }

@@ -125,10 +125,10 @@ protected:
     }
 
 private:
-    // Names the template statics so that every instance in use registers its class and property.
+    // No virtual operation names the size property (the generic property get does not answer
+    // it), so the constructors name it: every collection type in use has its property record.
     static void useStatics()
     {
-        (void)ZEB_CLASS;
         (void)SIZE_PROPERTY;
     }
 

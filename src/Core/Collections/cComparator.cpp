@@ -42,4 +42,4 @@ ZEB_DEFINE_ENUMERATION_CONSTANT(zebCore::cComparatorResult, GREATER_THAN, "great
 ZEB_DEFINE_CLASS(zebCore::cNativeLocalizedComparator, ZEB_FACTORY(zebCore::cNativeLocalizedComparator),
                  zebCore::cComparator<zebCore::cString*>)
 
-template class zebCore::cComparator<zebCore::cString*>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cComparator<zebCore::cString*>)

@@ -31,6 +31,9 @@ public:
     cHashViews& operator=(const cHashViews&) = delete;
 
     cHashSet<K>* keySet() const { return mKeySet.get(); }
+
+    // The key set's slot for a key about to be added (see cHashSet::prefetch).
+    void prefetch(const std::uint32_t& keyHash) const { mKeySet->prefetch(keyHash); }
     cHashSet<V>* valueSet() const { return mValueSet.get(); }
 
     // The entry set, built through `eachEntry(add)` when nobody holds it.
@@ -45,9 +48,9 @@ public:
         return entries;
     }
 
-    void added(const cEntry* entry, const K& key, const V& value)
+    void added(const cEntry* entry, const K& key, const std::uint32_t& keyHash, const V& value)
     {
-        mKeySet->add(key);
+        mKeySet->addHashed(key, keyHash);
         valueArrives(value);
         if (tEntrySet* entries = mEntrySet.get())
             entries->add(entry);
@@ -82,8 +85,9 @@ public:
 private:
     void valueArrives(const V& value)
     {
-        if (mValueCounts.arrive(value))
-            mValueSet->add(value);
+        const std::uint32_t hash = setDetail::hash(value);
+        if (mValueCounts.arrive(value, hash))
+            mValueSet->addHashed(value, hash);
     }
 
     void valueLeaves(const V& value)
@@ -163,6 +167,7 @@ public:
             return V();
         const std::uint32_t hash = setDetail::hash(key);
         ensureCapacity(mCount + 1);
+        mViews.prefetch(hash);
         const int slot = findSlot(key, hash);
         if (slot < 0)
             return V();
@@ -175,7 +180,7 @@ public:
         mTable[slot] = sSlot{entry, hash};
         ++mCount;
         this->writeSize(mCount);
-        mViews.added(entry, key, value);
+        mViews.added(entry, key, hash, value);
         return V();
     }
 

@@ -170,6 +170,14 @@ public:
         return true;
     }
 
+    // Starts loading the home slot of a hash code, so that a map that is about to add to this
+    // set and to its own table waits for memory once, not twice.
+    void prefetch(const std::uint32_t& hash) const
+    {
+        if (mCapacity > 0)
+            __builtin_prefetch(&mTable[hashDetail::home(hash, mCapacity)]);
+    }
+
     // The slot holding a member equal to the element, else the empty slot where it belongs
     // (-1 only for a full table, which the threshold never allows).
     int findSlot(const T& element) const { return findSlot(element, setDetail::hash(element)); }
@@ -189,7 +197,15 @@ public:
             this->fireSetChanged(this, cCollectionEventType::ADD, element);
             return true;
         }
-        const std::uint32_t hash = setDetail::hash(element);
+        return addHashed(element, setDetail::hash(element));
+    }
+
+    // As add, for a non-zero element whose hash code the caller has at hand already (the map
+    // that keeps this set as its key set): the code is not asked for again.
+    bool addHashed(T element, const std::uint32_t& hash)
+    {
+        if (setDetail::isZero(element))
+            return add(element);
         ensureCapacity(mCount + 1);
         int slot = findSlot(element, hash);
         if (slot < 0)

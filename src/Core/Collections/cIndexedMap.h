@@ -66,7 +66,7 @@ public:
         mTable[key] = entry;
         ++mCount;
         this->writeSize(mCount);
-        mViews.added(entry, key, value);
+        mViews.added(entry, key, setDetail::hash(key), value);
         return V();
     }
 

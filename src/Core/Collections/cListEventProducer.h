@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Objects/cClass.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Collections/cListEvent.h"
 #include "Core/Collections/cListEventListener.h"
@@ -26,7 +27,7 @@ public:
 
     virtual void removeListEventListener(cListEventListener<T>* listener) { mListEventListeners.remove(listener); }
 
-    bool hasListEventListeners() const { return mListEventListeners.any(); }
+    bool hasListEventListeners() const { return mListEventListeners.hasListeners(); }
 
     void fireListChanging(cList<T>* list, const cCollectionEventType* type, const int& fromIndex, const int& toIndex)
     {
@@ -48,7 +49,7 @@ private:
         mListEventListeners.tell(new cListEvent<T>(list, type, fromIndex, toIndex), call);
     }
 
-    collectionDetail::cEventListeners<cListEventListener<T>> mListEventListeners;
+    tLazyListenerList<cListEventListener<T>*> mListEventListeners;
 };
 
 } // namespace zebCore

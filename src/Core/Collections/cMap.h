@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "Core/Objects/cClass.h"
@@ -120,7 +119,8 @@ private:
 namespace mapDetail {
 
 // How many mappings hold each value (values compared as the value set compares them), so
-// that a value leaves the value set only when the last key that maps to it goes.
+// that a value leaves the value set only when the last key that maps to it goes. A table with
+// open addressing like the hash set's: one slot per distinct value, no allocation per value.
 template <class V>
 class cValueCounts
 {
@@ -128,27 +128,40 @@ public:
     cValueCounts() = default;
     cValueCounts(const cValueCounts&) = delete;
     cValueCounts& operator=(const cValueCounts&) = delete;
-    ~cValueCounts() { clear(); }
+    ~cValueCounts()
+    {
+        clear();
+        delete[] mTable;
+    }
 
     // True when the value was not held by any mapping before.
-    bool arrive(const V& value)
+    bool arrive(const V& value) { return arrive(value, setDetail::hash(value)); }
+    bool arrive(const V& value, const std::uint32_t& hash)
     {
-        auto [found, inserted] = mCounts.try_emplace(value, 0);
-        if (inserted)
-            setDetail::retain(value);
-        return ++found->second == 1;
+        if (mCount + 1 >= mThreshold)
+            hashDetail::grow(mTable, mCapacity, mThreshold, hashDetail::DEFAULT_LOAD_FACTOR, mCount + 1, isEmpty);
+        sSlot& slot = mTable[find(value, hash)];
+        if (slot.count > 0)
+            return ++slot.count == 1;
+        setDetail::retain(value);
+        slot = sSlot{value, hash, 1};
+        ++mCount;
+        return true;
     }
 
     // True when no mapping holds the value any more.
     bool leave(const V& value)
     {
-        auto found = mCounts.find(value);
-        if (found == mCounts.end())
+        if (mCapacity == 0)
             return true;
-        if (--found->second > 0)
+        const int at = find(value, setDetail::hash(value));
+        if (at < 0 || mTable[at].count == 0)
+            return true;
+        if (--mTable[at].count > 0)
             return false;
-        const V counted = found->first;
-        mCounts.erase(found);
+        const V counted = mTable[at].value;
+        hashDetail::closeUp(mTable, mCapacity, at, isEmpty);
+        --mCount;
         setDetail::release(counted);
         return true;
     }
@@ -156,17 +169,41 @@ public:
     void clear()
     {
         std::vector<V> counted;
-        counted.reserve(mCounts.size());
-        for (const auto& count : mCounts)
-            counted.push_back(count.first);
-        mCounts.clear();
+        counted.reserve(static_cast<std::size_t>(mCount));
+        for (int i = 0; i < mCapacity; ++i) {
+            if (mTable[i].count > 0)
+                counted.push_back(mTable[i].value);
+            mTable[i] = sSlot{};
+        }
+        mCount = 0;
         for (const V& value : counted)
             setDetail::release(value);
     }
 
 private:
-    // Keyed by the first object of each class of equal values; held while counted.
-    std::unordered_map<V, int, setDetail::cHash<V>, setDetail::cSame<V>> mCounts;
+    // Keyed by the first object of each class of equal values; held while counted. A slot
+    // with no count is empty.
+    struct sSlot
+    {
+        V value{};
+        std::uint32_t hash = 0;
+        int count = 0;
+    };
+
+    static constexpr auto isEmpty = [](const sSlot& slot) { return slot.count == 0; };
+
+    // The slot of the value, else the empty slot where it belongs (the threshold keeps one).
+    int find(const V& value, const std::uint32_t& hash) const
+    {
+        return hashDetail::probe(mTable, mCapacity, hash, [&](const sSlot& at) {
+            return at.count == 0 || (at.hash == hash && setDetail::same(at.value, value));
+        });
+    }
+
+    sSlot* mTable = nullptr;
+    int mCapacity = 0;
+    int mThreshold = 0;
+    int mCount = 0;
 };
 
 } // namespace mapDetail

@@ -18,7 +18,6 @@ public:
     cQueue()
         : mList(new cArrayList<T>(0))
     {
-        useStatics();
     }
     cQueue(const cQueue&) = delete;
     cQueue& operator=(const cQueue&) = delete;
@@ -41,9 +40,6 @@ public:
     cArrayList<T>* getList() const { return mList.get(); }
 
 private:
-    // Names the template static so that every queue type in use registers its class.
-    static void useStatics() { (void)ZEB_CLASS; }
-
     zebTypes::tPointer<cArrayList<T>> mList;
 };
 

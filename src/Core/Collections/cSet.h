@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "Core/Objects/cClass.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Collections/cCollection.h"
 #include "Core/Collections/cCollectionEvent.h"
 #include "Core/Collections/cCollectionEventType.h"
@@ -173,7 +174,7 @@ public:
 
     virtual void removeSetEventListener(cSetEventListener<T>* listener) { mSetEventListeners.remove(listener); }
 
-    bool hasSetEventListeners() const { return mSetEventListeners.any(); }
+    bool hasSetEventListeners() const { return mSetEventListeners.hasListeners(); }
 
     // A null element is announced to nobody; the int 0 is announced like any member.
     void fireSetChanging(cSet<T>* set, const cCollectionEventType* type, T element)
@@ -209,7 +210,7 @@ private:
         mSetEventListeners.tell(makeEvent(), call);
     }
 
-    collectionDetail::cEventListeners<cSetEventListener<T>> mSetEventListeners;
+    tLazyListenerList<cSetEventListener<T>*> mSetEventListeners;
 };
 
 // A collection without duplicates and without positions, telling its set-event listeners

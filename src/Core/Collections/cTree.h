@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "Core/Objects/cClass.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Collections/cCollectionEvent.h"
 #include "Core/Collections/cCollectionEventType.h"
 #include "Core/Events/cEvent.h"
@@ -73,7 +74,7 @@ namespace treeDetail {
 
 // The tree-event listeners of one producer (tree or node).
 template <class N>
-using cTreeListeners = collectionDetail::cEventListeners<cTreeEventListener<N>>;
+using cTreeListeners = tLazyListenerList<cTreeEventListener<N>*>;
 
 template <class N>
 using tTreeCall = void (cTreeEventListener<N>::*)(cTreeEvent<N>*);
@@ -96,7 +97,7 @@ public:
 
     void removeTreeEventListener(cTreeEventListener<N>* listener) { mTreeEventListeners.remove(listener); }
 
-    bool hasTreeEventListeners() const { return mTreeEventListeners.any(); }
+    bool hasTreeEventListeners() const { return mTreeEventListeners.hasListeners(); }
 
     void fireTreeChanging(N node, const cCollectionEventType* type, const int& fromIndex, const int& toIndex)
     {

@@ -34,7 +34,7 @@ public:
 
     void removeTreeEventListener(cTreeEventListener<N>* listener) { mTreeEventListeners.remove(listener); }
 
-    bool hasTreeEventListeners() const { return mTreeEventListeners.any(); }
+    bool hasTreeEventListeners() const { return mTreeEventListeners.hasListeners(); }
 
     void fireTreeNodesChanging(N node, const cCollectionEventType* type, const int& fromIndex, const int& toIndex,
                                const bool& propagate)

@@ -13,6 +13,8 @@ class cVetoableChangeListener;
 class cModifiableChangeListener;
 class cObservablePropertyListener;
 class cEventProducer;
+class cListenerListCore;
 template <class T> class cListenerList;
 class cObservablePropertyStore;
+template <class T> class tLazyListenerList;
 } // namespace zebCore

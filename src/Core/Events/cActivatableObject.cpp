@@ -72,6 +72,7 @@ void cActivatableObjectListener::cActivatableObjectListenerChangeListener::prope
     if (event->getSource() == object && event->getProperty() == cActivatableObject::ACTIVE_PROPERTY) {
         owner->detachFromBoolean(dynamic_cast<cBoolean*>(event->getOldValue()), owner->mFlags);
         owner->attachToBoolean(dynamic_cast<cBoolean*>(event->getNewValue()), owner->mFlags);
+        owner->mWatchedActive = dynamic_cast<cBoolean*>(event->getNewValue());
         if (owner->getListensToPropertyChanges())
             owner->activeChanged(event);
     }
@@ -119,6 +120,7 @@ void cActivatableObjectListener::setActivatableObject(cActivatableObject* object
     }
     mObject = object;
     mObjectPart = object;
+    mWatchedActive = object != nullptr ? object->getActive() : nullptr;
     if (object == nullptr)
         return;
     mObjectPart->addObjectListener(mChangeListener.get());
@@ -129,12 +131,15 @@ void cActivatableObjectListener::setActivatableObject(cActivatableObject* object
 void cActivatableObjectListener::objectGone()
 {
     // A counted object tells before any of its destructors ran: detach normally. One that
-    // is not counted tells from its last destructor, when its members are gone already.
+    // is not counted tells from its last destructor, when its members are gone already:
+    // its boolean is reached through the weak pointer (null when nobody else kept it).
     if (mObjectPart->isCounted()) {
         setActivatableObject(nullptr);
         return;
     }
     mObjectPart->removeObjectListener(mChangeListener.get());
+    detachFromBoolean(mWatchedActive.get(), mFlags);
+    mWatchedActive = nullptr;
     mObject = nullptr;
     mObjectPart = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "Core/Events/cEventListener.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/tPointer.h"
+#include "Core/Objects/tSoftPointer.h"
 
 namespace zebCore {
 
@@ -91,6 +92,10 @@ private:
     cActivatableObject* mObject = nullptr;
     // The same object as its cObject part, for comparisons while it is being destroyed.
     cObject* mObjectPart = nullptr;
+    // The boolean the inner listener is registered on. It may outlive the watched object
+    // (someone else holds it), and an object that is not counted is gone with its members
+    // by the time it reports its end: this is how the listener still finds it then.
+    zebTypes::tSoftPointer<cBoolean> mWatchedActive;
     zebTypes::tPointer<cActivatableObjectListenerChangeListener> mChangeListener;
     int mFlags = 0;
 };

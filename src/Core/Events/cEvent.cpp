@@ -61,7 +61,7 @@ cModifiableChangeEvent::cModifiableChangeEvent(cEventProducer* source, const cPr
 
 } // namespace zebCore
 
-ZEB_DEFINE_CLASS(zebCore::cEvent, ZEB_FACTORY(zebCore::cEvent), zebCore::cObject)
+ZEB_DEFINE_CLASS(zebCore::cEvent, ZEB_NO_FACTORY, zebCore::cObject)
 ZEB_DEFINE_PROPERTY(zebCore::cEvent, SOURCE_PROPERTY, "source", zebCore::cObject, nullptr, nullptr)
 ZEB_DEFINE_CLASS(zebCore::cPropertyChangeEvent, ZEB_NO_FACTORY, zebCore::cEvent)
 ZEB_DEFINE_CLASS(zebCore::cModifiableChangeEvent, ZEB_NO_FACTORY, zebCore::cPropertyChangeEvent)

@@ -4,55 +4,35 @@
 
 namespace zebCore {
 
-namespace {
-
-template <class L>
-void addTo(zebTypes::tPointer<cListenerList<L*>>& list, L* listener)
-{
-    if (listener == nullptr)
-        return;
-    if (!list)
-        list = new cListenerList<L*>();
-    list->add(listener);
-}
-
-template <class L>
-void removeFrom(zebTypes::tPointer<cListenerList<L*>>& list, L* listener)
-{
-    if (list)
-        list->remove(listener);
-}
-
-} // namespace
 
 void cEventProducer::addPropertyChangeListener(cPropertyChangeListener* listener)
 {
-    addTo(mPropertyListeners, listener);
+    mPropertyListeners.add(listener);
 }
 
 void cEventProducer::addVetoableChangeListener(cVetoableChangeListener* listener)
 {
-    addTo(mVetoableListeners, listener);
+    mVetoableListeners.add(listener);
 }
 
 void cEventProducer::addModifiableChangeListener(cModifiableChangeListener* listener)
 {
-    addTo(mModifiableListeners, listener);
+    mModifiableListeners.add(listener);
 }
 
 void cEventProducer::removePropertyChangeListener(cPropertyChangeListener* listener)
 {
-    removeFrom(mPropertyListeners, listener);
+    mPropertyListeners.remove(listener);
 }
 
 void cEventProducer::removeVetoableChangeListener(cVetoableChangeListener* listener)
 {
-    removeFrom(mVetoableListeners, listener);
+    mVetoableListeners.remove(listener);
 }
 
 void cEventProducer::removeModifiableChangeListener(cModifiableChangeListener* listener)
 {
-    removeFrom(mModifiableListeners, listener);
+    mModifiableListeners.remove(listener);
 }
 
 void cEventProducer::addChangeListeners(cPropertyChangeListener* propertyListener,
@@ -77,13 +57,14 @@ bool cEventProducer::fireModifiableChange(const cProperty* property, const cObje
 {
     if (!hasModifiableChangeListeners())
         return false;
-    cListenerList<cModifiableChangeListener*>* list = mModifiableListeners.get();
+    // Held for the passes: a listener may drop this producer's last reference.
+    zebTypes::tPointer<cListenerList<cModifiableChangeListener*>> list(mModifiableListeners.get());
     auto* event = new cModifiableChangeEvent(this, property, oldValue, newValue);
     bool modified = false;
     // Passes repeat from the first listener until one pass changes nothing.
     for (;;) {
         bool changedInPass = false;
-        cListenerList<cModifiableChangeListener*>::cSnapshot listeners(list);
+        cListenerList<cModifiableChangeListener*>::cSnapshot listeners(list.get());
         for (int i = 0; i < listeners.size(); ++i) {
             cModifiableChangeListener* listener = listeners.live(i);
             if (listener != nullptr && listener->modifiableChange(event)) {
@@ -94,7 +75,7 @@ bool cEventProducer::fireModifiableChange(const cProperty* property, const cObje
         if (!changedInPass)
             break;
         modified = true;
-        if (list->getCount() == 0)
+        if (list->isEmpty())
             break;
     }
     return modified;
@@ -104,9 +85,9 @@ bool cEventProducer::fireVetoableChange(const cProperty* property, const cObject
 {
     if (!hasVetoableChangeListeners())
         return false;
-    cListenerList<cVetoableChangeListener*>* list = mVetoableListeners.get();
+    zebTypes::tPointer<cListenerList<cVetoableChangeListener*>> list(mVetoableListeners.get());
     auto* event = new cPropertyChangeEvent(this, property, oldValue, newValue);
-    cListenerList<cVetoableChangeListener*>::cSnapshot listeners(list);
+    cListenerList<cVetoableChangeListener*>::cSnapshot listeners(list.get());
     for (int i = 0; i < listeners.size(); ++i) {
         cVetoableChangeListener* listener = listeners.live(i);
         if (listener != nullptr && listener->vetoableChange(event)) {
@@ -124,10 +105,8 @@ void cEventProducer::firePropertyChange(const cProperty* property, const cObject
 {
     if (!hasPropertyChangeListeners())
         return;
-    cListenerList<cPropertyChangeListener*>* list = mPropertyListeners.get();
     auto* event = new cPropertyChangeEvent(this, property, oldValue, newValue);
-    cListenerList<cPropertyChangeListener*>::cSnapshot(list).forEach(
-        [event](cPropertyChangeListener* listener) { listener->propertyChange(event); });
+    mPropertyListeners.tell(event, &cPropertyChangeListener::propertyChange);
 }
 
 } // namespace zebCore

@@ -3,6 +3,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Events/cListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
 
@@ -42,9 +43,9 @@ public:
     void removeVetoableChangeListener(cVetoableChangeListener* listener);
     void removeModifiableChangeListener(cModifiableChangeListener* listener);
 
-    bool hasPropertyChangeListeners() const { return mPropertyListeners && !mPropertyListeners->isEmpty(); }
-    bool hasVetoableChangeListeners() const { return mVetoableListeners && !mVetoableListeners->isEmpty(); }
-    bool hasModifiableChangeListeners() const { return mModifiableListeners && !mModifiableListeners->isEmpty(); }
+    bool hasPropertyChangeListeners() const { return mPropertyListeners.hasListeners(); }
+    bool hasVetoableChangeListeners() const { return mVetoableListeners.hasListeners(); }
+    bool hasModifiableChangeListeners() const { return mModifiableListeners.hasListeners(); }
     bool hasChangeListeners() const
     {
         return hasPropertyChangeListeners() || hasVetoableChangeListeners() || hasModifiableChangeListeners();
@@ -111,9 +112,9 @@ public:
     }
 
 private:
-    zebTypes::tPointer<cListenerList<cModifiableChangeListener*>> mModifiableListeners;
-    zebTypes::tPointer<cListenerList<cPropertyChangeListener*>> mPropertyListeners;
-    zebTypes::tPointer<cListenerList<cVetoableChangeListener*>> mVetoableListeners;
+    tLazyListenerList<cModifiableChangeListener*> mModifiableListeners;
+    tLazyListenerList<cPropertyChangeListener*> mPropertyListeners;
+    tLazyListenerList<cVetoableChangeListener*> mVetoableListeners;
 };
 
 } // namespace zebCore

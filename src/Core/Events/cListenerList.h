@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <vector>
 
 #include "Core/Objects/cClass.h"
@@ -8,6 +7,59 @@
 #include "Core/Objects/cRawArray.h"
 
 namespace zebCore {
+
+// The compiled work of every listener list (cListenerList<T> is a typed shell over it): the
+// listeners' object identities beside the listeners, the list's own lock, registration as
+// object listener, and the snapshots of dispatch. Listeners are passed as untyped pointers
+// together with their identity, which only the typed shell can work out.
+class cListenerListCore
+{
+public:
+    cListenerListCore();
+    cListenerListCore(const cListenerListCore&) = delete;
+    cListenerListCore& operator=(const cListenerListCore&) = delete;
+
+    // Unregisters the list (`self`) from every listener it still watches.
+    void detachAll(cObjectListener* self);
+
+    bool add(cPointerArray& raw, void* listener, cObject* identity, cObjectListener* self);
+    bool insert(cPointerArray& raw, int index, void* listener, cObject* identity, cObjectListener* self);
+    // Appends what another array holds, as it stands (nulls and duplicates too).
+    bool addAll(cPointerArray& raw, const cPointerArray& other, const std::vector<cObject*>& identities,
+                cObjectListener* self);
+    bool remove(cPointerArray& raw, void* listener, cObjectListener* self);
+    bool removeAt(cPointerArray& raw, int index, cObjectListener* self);
+    bool set(cPointerArray& raw, int index, void* listener, cObject* identity, cObjectListener* self);
+    void released(cPointerArray& raw, cObject* object, cObjectListener* self);
+
+    // The listeners of a list when a dispatch starts, told while they are still registered.
+    class cSnapshot
+    {
+    public:
+        cSnapshot(const cPointerArray& raw, const cListenerListCore& core);
+        cSnapshot(const cSnapshot&) = delete;
+        cSnapshot& operator=(const cSnapshot&) = delete;
+
+        int size() const { return mCount; }
+        // The listener at position i, or null when it has left the list since the start.
+        void* live(int i) const;
+
+    private:
+        static constexpr int INLINE_COUNT = 16;
+        const cPointerArray& mRaw;
+        const cListenerListCore& mCore;
+        void* mInline[INLINE_COUNT] = {};
+        std::vector<void*> mHeap;
+        void** mItems;
+        int mCount = 0;
+    };
+
+private:
+    bool removeAtLocked(cPointerArray& raw, int index, cObjectListener* self);
+
+    cPointerArray mIdentities;
+    mutable std::mutex mSync;
+};
 
 // A registry of listeners (T is a pointer to a listener interface). It refuses null and
 // duplicate listeners and does not retain them: it watches each as an object listener and
@@ -29,155 +81,74 @@ public:
     // registered: one that removes itself does not make the next be skipped, one removed
     // (and maybe destroyed) meanwhile is not told, one added meanwhile waits for the next
     // dispatch.
-    class cSnapshot
+    class cSnapshot : private cListenerListCore::cSnapshot
     {
     public:
         explicit cSnapshot(const cListenerList* list)
-            : mList(list)
+            : cListenerListCore::cSnapshot(list->pointers(), list->mCore)
         {
-            std::lock_guard<std::mutex> lock(list->mSync);
-            const int n = list->getCount();
-            mItems = mInline;
-            if (n > INLINE_COUNT) {
-                mHeap.resize(static_cast<std::size_t>(n));
-                mItems = mHeap.data();
-            }
-            for (int i = 0; i < n; ++i)
-                if (T listener = list->get(i))
-                    mItems[mCount++] = listener;
         }
-        cSnapshot(const cSnapshot&) = delete;
-        cSnapshot& operator=(const cSnapshot&) = delete;
 
-        int size() const { return mCount; }
+        using cListenerListCore::cSnapshot::size;
         // The listener at position i, or null when it has left the list since the start.
-        T live(int i) const
-        {
-            std::lock_guard<std::mutex> lock(mList->mSync);
-            return mList->Raw::contains(mItems[i]) ? mItems[i] : nullptr;
-        }
+        T live(int i) const { return static_cast<T>(cListenerListCore::cSnapshot::live(i)); }
         // Tells f each listener still registered, in order.
         template <class F>
         void forEach(F&& f) const
         {
-            for (int i = 0; i < mCount; ++i)
+            for (int i = 0; i < size(); ++i)
                 if (T listener = live(i))
                     f(listener);
         }
-
-    private:
-        static constexpr int INLINE_COUNT = 16;
-        const cListenerList* mList;
-        T mInline[INLINE_COUNT] = {};
-        std::vector<T> mHeap;
-        T* mItems;
-        int mCount = 0;
     };
 
     cListenerList()
         : Raw(0)
-        , mIdentities(0)
     {
     }
 
-    ~cListenerList() override
-    {
-        for (int i = 0; i < mIdentities.getCount(); ++i)
-            if (cObject* identity = mIdentities.get(i))
-                identity->removeObjectListener(this);
-    }
+    ~cListenerList() override { mCore.detachAll(this); }
 
     bool add(T listener) override
     {
-        std::lock_guard<std::mutex> lock(mSync);
-        if (listener == nullptr || Raw::contains(listener))
-            return false;
-        Raw::add(listener);
-        mIdentities.add(identityOf(listener));
-        listener->addObjectListener(this);
-        return true;
+        return listener != nullptr && mCore.add(this->pointers(), Raw::toVoid(listener), identityOf(listener), this);
     }
 
     bool insert(const int& index, T listener) override
     {
-        std::lock_guard<std::mutex> lock(mSync);
-        if (listener == nullptr || Raw::contains(listener))
-            return false;
-        if (!Raw::insert(index, listener))
-            return false;
-        mIdentities.insert(index, identityOf(listener));
-        listener->addObjectListener(this);
-        return true;
+        return listener != nullptr &&
+               mCore.insert(this->pointers(), index, Raw::toVoid(listener), identityOf(listener), this);
     }
 
     bool addAll(const cRawArray<T>& other) override
     {
-        std::lock_guard<std::mutex> lock(mSync);
-        const int n = other.getCount();
-        const bool added = Raw::addAll(other);
-        for (int i = 0; i < n; ++i) {
-            T listener = other.get(i);
-            mIdentities.add(identityOf(listener));
-            if (listener != nullptr)
-                listener->addObjectListener(this);
-        }
-        return added;
+        std::vector<cObject*> identities;
+        identities.reserve(static_cast<std::size_t>(other.getCount()));
+        for (int i = 0; i < other.getCount(); ++i)
+            identities.push_back(identityOf(other.get(i)));
+        return mCore.addAll(this->pointers(), other.pointers(), identities, this);
     }
 
     bool remove(T listener) override
     {
-        if (listener == nullptr)
-            return false;
-        std::lock_guard<std::mutex> lock(mSync);
-        return removeAtLocked(Raw::indexOf(listener));
+        return listener != nullptr && mCore.remove(this->pointers(), Raw::toVoid(listener), this);
     }
 
-    bool removeAt(const int& index) override
-    {
-        std::lock_guard<std::mutex> lock(mSync);
-        return removeAtLocked(index);
-    }
+    bool removeAt(const int& index) override { return mCore.removeAt(this->pointers(), index, this); }
 
     bool set(const int& index, T listener) override
     {
-        std::lock_guard<std::mutex> lock(mSync);
-        if (listener != nullptr && Raw::contains(listener))
-            return false;
-        cObject* old = mIdentities.get(index);
-        if (!Raw::set(index, listener))
-            return false;
-        mIdentities.set(index, identityOf(listener));
-        if (old != nullptr)
-            old->removeObjectListener(this);
-        if (listener != nullptr)
-            listener->addObjectListener(this);
-        return true;
+        return mCore.set(this->pointers(), index, Raw::toVoid(listener), identityOf(listener), this);
     }
 
     bool replace(const int& index, T listener) override { return set(index, listener); }
 
-    void objectReleased(cObject* object) override
-    {
-        std::lock_guard<std::mutex> lock(mSync);
-        removeAtLocked(mIdentities.indexOf(object));
-    }
+    void objectReleased(cObject* object) override { mCore.released(this->pointers(), object, this); }
 
 private:
     static cObject* identityOf(T listener) { return listener != nullptr ? static_cast<cObject*>(listener) : nullptr; }
 
-    bool removeAtLocked(const int& index)
-    {
-        if (index >= 0 && index < Raw::getCount())
-            if (cObject* identity = mIdentities.get(index))
-                identity->removeObjectListener(this);
-        if (!Raw::removeAt(index))
-            return false;
-        mIdentities.removeAt(index);
-        return true;
-    }
-
-    cRawArray<cObject*> mIdentities;
-    mutable std::mutex mSync;
+    cListenerListCore mCore;
 };
 
 } // namespace zebCore

@@ -17,6 +17,7 @@ class cObjectListener;
 class cReleasable;
 class cCancelable;
 class cObjectBase;
+class cPointerArray;
 class cPoolScope;
 template <class T> class cRawArray;
 template <class T> class cRawArrayIterator;

@@ -149,6 +149,13 @@ private:
 // Class templates define theirs in the header, with the template head and the type in parentheses:
 //     ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebCore::cFoo<T>), ZEB_FACTORY(zebCore::cFoo<T>), zebCore::cObject)
 //     ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebCore::cFoo<T>), VALUE_PROPERTY, "value", zebCore::cObject, nullptr, nullptr)
+// A specialisation registers itself wherever its virtual table is made (wherever one is
+// constructed): nothing needs to name ZEB_CLASS. The specialisations that must be found by
+// name before any of them exists (made by name, by a reader) are registered in the template's
+// source file, which also compiles them once for every user:
+//     ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cFoo<int>)          // in cFoo.cpp
+//     ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cFoo<int>)            // in cFoo.h, after the definitions
+// The registry test lists every class that declares a record, and these specialisations.
 
 #define ZEB_UNPAREN(x) ZEB_UNPAREN_I x
 #define ZEB_UNPAREN_I(...) __VA_ARGS__
@@ -181,3 +188,6 @@ private:
     ZEB_UNPAREN(TemplateHead) const ::zebCore::cProperty* ZEB_UNPAREN(Type)::Identifier =                     \
         ::zebCore::cClass::createProperty(typeid(ZEB_UNPAREN(Type)), #Identifier, Name, &typeid(ValueType),   \
                                           InstanceType, Alias);
+
+#define ZEB_REGISTER_TEMPLATE_CLASS(...) template class __VA_ARGS__;
+#define ZEB_EXTERN_TEMPLATE_CLASS(...) extern template class __VA_ARGS__;

@@ -85,8 +85,6 @@ public:
     explicit cEnumeration(const cStringBase& name)
         : cEnumerationBase(name)
     {
-        // Names the class static so that every instance of the template registers itself.
-        (void)ZEB_CLASS;
         list().add(static_cast<const T*>(this));
         retain();
     }

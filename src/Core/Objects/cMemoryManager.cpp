@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Core/Objects/cClass.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cSimpleMutex.h"
 #include "Platform/Thread.h"
 
@@ -99,22 +100,22 @@ cMemoryManager* cMemoryManager::getInstance()
         }
     }
 
-    t->mutex.lock();
-    int slot = -1;
-    for (int i = 0; i < THREAD_TABLE_CAPACITY; ++i) {
-        if (t->keys[i].load(std::memory_order_relaxed) == 0) {
-            slot = i;
-            break;
+    cMemoryManager* manager = nullptr;
+    {
+        cLockGuard guard(t->mutex);
+        int slot = -1;
+        for (int i = 0; i < THREAD_TABLE_CAPACITY; ++i) {
+            if (t->keys[i].load(std::memory_order_relaxed) == 0) {
+                slot = i;
+                break;
+            }
         }
+        if (slot < 0)
+            throw 1;
+        manager = new cMemoryManager();
+        t->managers[slot].store(manager, std::memory_order_release);
+        t->keys[slot].store(key, std::memory_order_release);
     }
-    if (slot < 0) {
-        t->mutex.unlock();
-        throw 1;
-    }
-    cMemoryManager* manager = new cMemoryManager();
-    t->managers[slot].store(manager, std::memory_order_release);
-    t->keys[slot].store(key, std::memory_order_release);
-    t->mutex.unlock();
     tManager = manager;
     tExitGuard.armed = true;
     return manager;
@@ -126,25 +127,25 @@ void cMemoryManager::removeInstance()
     if (t == nullptr)
         return;
     const std::uint64_t key = zebPlatform::currentThreadKey();
-    t->mutex.lock();
-    int slot = -1;
-    for (int i = 0; i < THREAD_TABLE_CAPACITY; ++i) {
-        if (t->keys[i].load(std::memory_order_relaxed) == key) {
-            slot = i;
-            break;
+    cMemoryManager* manager = nullptr;
+    {
+        cLockGuard guard(t->mutex);
+        int slot = -1;
+        for (int i = 0; i < THREAD_TABLE_CAPACITY; ++i) {
+            if (t->keys[i].load(std::memory_order_relaxed) == key) {
+                slot = i;
+                break;
+            }
         }
+        if (slot <= 0)
+            throw 1;
+        manager = t->managers[slot].load(std::memory_order_relaxed);
+        manager->popPool();
+        manager->drainPools();
+        t->keys[slot].store(0, std::memory_order_release);
+        t->managers[slot].store(nullptr, std::memory_order_release);
+        tManager = nullptr;
     }
-    if (slot <= 0) {
-        t->mutex.unlock();
-        throw 1;
-    }
-    cMemoryManager* manager = t->managers[slot].load(std::memory_order_relaxed);
-    manager->popPool();
-    manager->drainPools();
-    t->keys[slot].store(0, std::memory_order_release);
-    t->managers[slot].store(nullptr, std::memory_order_release);
-    tManager = nullptr;
-    t->mutex.unlock();
     manager->release();
 }
 

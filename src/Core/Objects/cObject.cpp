@@ -82,20 +82,10 @@ cObject::~cObject()
     delete mObjectListeners.load(std::memory_order_acquire);
 }
 
-void cObject::retain() const
+void cObject::destroyReleased() const
 {
-    if (mCount.load(std::memory_order_relaxed) != NOT_COUNTED)
-        mCount.fetch_add(1, std::memory_order_seq_cst);
-}
-
-void cObject::release() const
-{
-    if (mCount.load(std::memory_order_relaxed) == NOT_COUNTED)
-        return;
-    if (mCount.fetch_sub(1, std::memory_order_seq_cst) == 1) {
-        notifyObjectListeners();
-        delete this;
-    }
+    notifyObjectListeners();
+    delete this;
 }
 
 void cObject::notifyObjectListeners() const
@@ -103,13 +93,12 @@ void cObject::notifyObjectListeners() const
     cRawArray<cObjectListener*>* listeners = mObjectListeners.load(std::memory_order_acquire);
     if (listeners == nullptr)
         return;
-    // Last added first; a listener may remove itself or others while being told.
-    for (int i = listeners->getCount() - 1; i >= 0; --i) {
-        if (i >= listeners->getCount())
-            continue;
-        if (cObjectListener* listener = listeners->get(i))
+    // Last added first; a listener may remove itself or others while being told. Each entry
+    // is read under the array's lock (another thread may be adding a listener and growing
+    // the array), and the lock is free while the listener runs.
+    for (int i = listeners->getCount() - 1; i >= 0; --i)
+        if (cObjectListener* listener = listeners->getLocked(i))
             listener->objectReleased(const_cast<cObject*>(this));
-    }
 }
 
 void cObject::addObjectListener(cObjectListener* listener) const

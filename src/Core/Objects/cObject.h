@@ -50,8 +50,19 @@ public:
     virtual bool setConstPropertyValue(const cProperty* property, const cObject* value);
     virtual void firePropertyChange(const cProperty* property, const cObject* oldValue, const cObject* newValue);
 
-    void retain() const;
-    void release() const;
+    // Inline: containers retain and release on every change.
+    void retain() const
+    {
+        if (mCount.load(std::memory_order_relaxed) != NOT_COUNTED)
+            mCount.fetch_add(1, std::memory_order_seq_cst);
+    }
+    void release() const
+    {
+        if (mCount.load(std::memory_order_relaxed) == NOT_COUNTED)
+            return;
+        if (mCount.fetch_sub(1, std::memory_order_seq_cst) == 1)
+            destroyReleased();
+    }
     int getRetainCount() const { return mCount.load(std::memory_order_relaxed); }
     bool isCounted() const { return getRetainCount() != NOT_COUNTED; }
 
@@ -62,6 +73,8 @@ public:
 
 private:
     void claimOrMarkNotCounted();
+    // The last reference went: tells the object listeners and destroys the object.
+    void destroyReleased() const;
     void notifyObjectListeners() const;
 
     mutable std::atomic<std::int32_t> mCount;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <type_traits>
 
 #include "Core/Objects/cObjectBase.h"
+#include "Core/Objects/cPointerArray.h"
 
 namespace zebCore {
 
@@ -14,147 +14,64 @@ namespace zebCore {
 //
 // Growth is exact: an add on a full array reallocates to count + 1, so the thousands of
 // small arrays in the system stay at their exact size. Modifying operations hold the
-// array's own mutex; reading, walking and dispatch take no lock.
+// array's own mutex; reading, walking and dispatch take no lock. A typed shell over the
+// compiled cPointerArray: every element type shares one copy of the work.
 template <class T>
 class cRawArray : public virtual cObjectBase
 {
+    static_assert(std::is_pointer_v<T>, "raw arrays hold pointers");
+
 public:
-    explicit cRawArray(const int& initialCapacity = 0) { ensureCapacity(initialCapacity); }
+    explicit cRawArray(const int& initialCapacity = 0)
+        : mArray(initialCapacity)
+    {
+    }
     cRawArray(const cRawArray&) = delete;
     cRawArray& operator=(const cRawArray&) = delete;
-    ~cRawArray() override { std::free(mElements); }
+    ~cRawArray() override = default;
 
-    virtual bool add(T element)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        ensureCapacity(mCount + 1);
-        mElements[mCount++] = element;
-        return true;
-    }
+    virtual bool add(T element) { return mArray.add(toVoid(element)); }
+    virtual bool insert(const int& index, T element) { return mArray.insert(index, toVoid(element)); }
+    virtual bool addAll(const cRawArray<T>& other) { return mArray.addAll(other.mArray); }
+    virtual bool remove(T element) { return mArray.remove(toVoid(element)); }
+    // Removes the last occurrence (see cPointerArray::removeLast).
+    bool removeLast(T element) { return mArray.removeLast(toVoid(element)); }
+    virtual bool removeAt(const int& index) { return mArray.removeAt(index); }
+    virtual bool set(const int& index, T element) { return mArray.set(index, toVoid(element)); }
+    virtual bool replace(const int& index, T element) { return mArray.set(index, toVoid(element)); }
+    // Indexed read under the array's lock, for a reader that may race a change; null
+    // outside [0, count).
+    T getLocked(const int& index) const { return static_cast<T>(mArray.getLocked(index)); }
 
-    virtual bool insert(const int& index, T element)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        return rawInsert(index, element);
-    }
+    // Grows the block to exactly `needed` elements; throws the integer 1 when the memory
+    // cannot be had.
+    void ensureCapacity(const int& needed) { mArray.ensureCapacity(needed); }
 
-    virtual bool addAll(const cRawArray<T>& other)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        const int n = other.mCount;
-        if (n > 0) {
-            ensureCapacity(mCount + n);
-            std::memcpy(mElements + mCount, other.mElements, sizeof(T) * static_cast<std::size_t>(n));
-            mCount += n;
-        }
-        return true;
-    }
-
-    virtual bool remove(T element)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        return rawRemoveAt(indexOf(element));
-    }
-
-    // Removes the last occurrence. For arrays that usually lose their newest entries first
-    // (the object listeners of an object watched by many short-lived weak pointers), this
-    // finds them at once instead of walking the whole array.
-    bool removeLast(T element)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        for (int i = mCount - 1; i >= 0; --i)
-            if (mElements[i] == element)
-                return rawRemoveAt(i);
-        return false;
-    }
-
-    virtual bool removeAt(const int& index)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        return rawRemoveAt(index);
-    }
-
-    virtual bool set(const int& index, T element)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        return rawSet(index, element);
-    }
-
-    virtual bool replace(const int& index, T element)
-    {
-        std::lock_guard<std::mutex> lock(mLock);
-        return rawSet(index, element);
-    }
-
-    // Grows the block to exactly `needed` elements, zeroing the new ones. Throws the
-    // integer 1 when the memory cannot be had; the array is then unchanged.
-    void ensureCapacity(const int& needed)
-    {
-        if (mCapacity >= needed)
-            return;
-        void* grown = std::realloc(mElements, sizeof(T) * static_cast<std::size_t>(needed));
-        if (grown == nullptr)
-            throw 1;
-        mElements = static_cast<T*>(grown);
-        std::memset(static_cast<void*>(mElements + mCapacity), 0, sizeof(T) * static_cast<std::size_t>(needed - mCapacity));
-        mCapacity = needed;
-    }
-
-    int getCount() const { return mCount; }
-    int getCapacity() const { return mCapacity; }
-    bool isEmpty() const { return mCount == 0; }
+    int getCount() const { return mArray.getCount(); }
+    int getCapacity() const { return mArray.getCapacity(); }
+    bool isEmpty() const { return getCount() == 0; }
     // Indexed read without a lock; null outside [0, count).
-    T get(const int& index) const { return index >= 0 && index < mCount ? mElements[index] : T(); }
+    T get(const int& index) const { return static_cast<T>(mArray.get(index)); }
     T operator[](const int& index) const { return get(index); }
-    T* getElements() const { return mElements; }
+    T* getElements() const { return reinterpret_cast<T*>(mArray.getElements()); }
 
-    int indexOf(T element) const
-    {
-        for (int i = 0; i < mCount; ++i)
-            if (mElements[i] == element)
-                return i;
-        return -1;
-    }
+    int indexOf(T element) const { return mArray.indexOf(toVoid(element)); }
     bool contains(T element) const { return indexOf(element) >= 0; }
 
+    // The untyped array underneath.
+    cPointerArray& pointers() { return mArray; }
+    const cPointerArray& pointers() const { return mArray; }
+
 protected:
-    bool rawInsert(const int& index, T element)
-    {
-        if (index < 0 || index > mCount)
-            return false;
-        ensureCapacity(mCount + 1);
-        if (index < mCount)
-            std::memmove(mElements + index + 1, mElements + index, sizeof(T) * static_cast<std::size_t>(mCount - index));
-        mElements[index] = element;
-        ++mCount;
-        return true;
-    }
+    bool rawInsert(const int& index, T element) { return mArray.rawInsert(index, toVoid(element)); }
+    bool rawRemoveAt(const int& index) { return mArray.rawRemoveAt(index); }
+    bool rawSet(const int& index, T element) { return mArray.rawSet(index, toVoid(element)); }
+    std::mutex& getLock() const { return mArray.getLock(); }
 
-    bool rawRemoveAt(const int& index)
-    {
-        if (index < 0 || index >= mCount)
-            return false;
-        if (index < mCount - 1)
-            std::memmove(mElements + index, mElements + index + 1, sizeof(T) * static_cast<std::size_t>(mCount - index - 1));
-        --mCount;
-        return true;
-    }
-
-    bool rawSet(const int& index, T element)
-    {
-        if (index < 0 || index >= mCount)
-            return false;
-        mElements[index] = element;
-        return true;
-    }
-
-    std::mutex& getLock() const { return mLock; }
+    static void* toVoid(T element) { return const_cast<void*>(static_cast<const void*>(element)); }
 
 private:
-    T* mElements = nullptr;
-    int mCount = 0;
-    int mCapacity = 0;
-    mutable std::mutex mLock;
+    cPointerArray mArray;
 };
 
 // Walks a raw array by index. A walk takes a begin iterator made at -1 and advanced once,

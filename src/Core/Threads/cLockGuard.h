@@ -5,6 +5,7 @@
 
 #include "Core/Threads/cConditionalMutex.h"
 #include "Core/Threads/cMutex.h"
+#include "Core/Threads/cSimpleMutex.h"
 
 namespace zebCore {
 
@@ -31,6 +32,12 @@ public:
         : cLockGuard(&lock)
     {
     }
+    // The lock under the object model (the memory managers' thread table).
+    explicit cLockGuard(cSimpleMutex& lock)
+        : mSimpleLock(&lock)
+        , mLocked(lock.lock())
+    {
+    }
     // Taken at once.
     explicit cLockGuard(cConditionalMutexBase* lock, tCondition releaseCondition = nullptr)
         : mConditional(lock)
@@ -49,7 +56,9 @@ public:
     {
         if (!mLocked)
             return;
-        if (mLock != nullptr)
+        if (mSimpleLock != nullptr)
+            mSimpleLock->unlock();
+        else if (mLock != nullptr)
             mLock->unlock();
         else if (mReleaseCondition)
             mConditional->unlockWithCondition(mReleaseCondition());
@@ -64,6 +73,7 @@ public:
 
 private:
     cMutexBase* mLock = nullptr;
+    cSimpleMutex* mSimpleLock = nullptr;
     cConditionalMutexBase* mConditional = nullptr;
     tCondition mReleaseCondition;
     bool mLocked;

@@ -10,25 +10,6 @@ namespace zebCore {
 
 namespace {
 
-using tListeners = cListenerList<cThreadBoundaryCallListener*>;
-
-// Size and elements are read under the list's own lock, one read at a time, since other
-// threads add and remove listeners while the main thread dispatches.
-class cLockedListenerList : public tListeners
-{
-public:
-    int lockedCount() const
-    {
-        std::lock_guard<std::mutex> lock(getLock());
-        return getCount();
-    }
-    cThreadBoundaryCallListener* lockedGet(int index) const
-    {
-        std::lock_guard<std::mutex> lock(getLock());
-        return get(index);
-    }
-};
-
 std::atomic<cThreadBoundaryCallEventProducer*> gApplicationProducer{nullptr};
 
 // The main-thread end of a post: the application's listeners, then the hand-off reference
@@ -61,36 +42,21 @@ cThreadBoundaryCallEventProducer::~cThreadBoundaryCallEventProducer()
 {
     cThreadBoundaryCallEventProducer* self = this;
     gApplicationProducer.compare_exchange_strong(self, nullptr, std::memory_order_acq_rel);
-    if (tListeners* list = mListeners.load(std::memory_order_acquire))
-        list->release();
 }
 
 void cThreadBoundaryCallEventProducer::addThreadBoundaryCallListener(cThreadBoundaryCallListener* listener)
 {
-    if (listener == nullptr)
-        return;
-    std::lock_guard<std::mutex> lock(mChangeLock);
-    tListeners* list = mListeners.load(std::memory_order_acquire);
-    if (list == nullptr) {
-        // Made under the change lock: two threads adding their first listener make one list.
-        list = new cLockedListenerList();
-        list->retain();
-        mListeners.store(list, std::memory_order_release);
-    }
-    list->add(listener);
+    mListeners.add(listener);
 }
 
 void cThreadBoundaryCallEventProducer::removeThreadBoundaryCallListener(cThreadBoundaryCallListener* listener)
 {
-    std::lock_guard<std::mutex> lock(mChangeLock);
-    if (tListeners* list = mListeners.load(std::memory_order_acquire))
-        list->remove(listener);
+    mListeners.remove(listener);
 }
 
 bool cThreadBoundaryCallEventProducer::hasThreadBoundaryCallListeners() const
 {
-    const tListeners* list = mListeners.load(std::memory_order_acquire);
-    return list != nullptr && static_cast<const cLockedListenerList*>(list)->lockedCount() > 0;
+    return mListeners.hasListeners();
 }
 
 void cThreadBoundaryCallEventProducer::sendThreadBoundaryCallEvent(cThreadBoundaryCallEvent* event, const bool& wait)
@@ -100,13 +66,14 @@ void cThreadBoundaryCallEventProducer::sendThreadBoundaryCallEvent(cThreadBounda
 
 void cThreadBoundaryCallEventProducer::fireThreadBoundaryCall(cThreadBoundaryCallEvent* event)
 {
-    const auto* list = static_cast<const cLockedListenerList*>(mListeners.load(std::memory_order_acquire));
-    if (list == nullptr)
+    if (!mListeners.hasListeners())
         return;
-    // No lock is held while a listener runs: it may post, add or remove listeners, or run a
-    // modal loop.
-    for (int i = 0; i < list->lockedCount(); ++i)
-        if (cThreadBoundaryCallListener* listener = list->lockedGet(i))
+    // A walk by position, read under the list's lock one entry at a time (other threads add
+    // and remove listeners meanwhile); no lock is held while a listener runs: it may post,
+    // add or remove listeners, or run a modal loop.
+    zebTypes::tPointer<cListenerList<cThreadBoundaryCallListener*>> list(mListeners.get());
+    for (int i = 0; i < list->getCount(); ++i)
+        if (cThreadBoundaryCallListener* listener = list->getLocked(i))
             listener->threadBoundaryCallOccurred(event);
 }
 

@@ -8,6 +8,7 @@
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Events/cListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 
 namespace zebCore {
 
@@ -70,9 +71,7 @@ public:
     static cThreadBoundaryCallEventProducer* getApplicationProducer();
 
 private:
-    std::atomic<cListenerList<cThreadBoundaryCallListener*>*> mListeners{nullptr};
-    // Orders additions and removals made from several threads against each other.
-    std::mutex mChangeLock;
+    tLazyListenerList<cThreadBoundaryCallListener*> mListeners;
 };
 
 // The platform side of the hand-off.

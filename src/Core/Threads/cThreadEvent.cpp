@@ -42,58 +42,33 @@ cThreadEventListener::cThreadEventListener(const bool& onMainThread)
 
 // --- cThreadEventProducer -----------------------------------------------------------------
 
-cThreadEventProducer::~cThreadEventProducer()
-{
-    if (cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire))
-        list->release();
-}
-
 void cThreadEventProducer::addThreadEventListener(cThreadEventListener* listener)
 {
-    if (listener == nullptr)
-        return;
-    std::lock_guard<std::mutex> lock(mChangeLock);
-    cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire);
-    if (list == nullptr) {
-        // Made under the change lock: two threads adding their first listener make one list.
-        list = new cListenerList<cThreadEventListener*>();
-        list->retain();
-        mListeners.store(list, std::memory_order_release);
-    }
-    list->add(listener);
+    mListeners.add(listener);
 }
 
 void cThreadEventProducer::removeThreadEventListener(cThreadEventListener* listener)
 {
-    std::lock_guard<std::mutex> lock(mChangeLock);
-    if (cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire))
-        list->remove(listener);
+    mListeners.remove(listener);
 }
 
 bool cThreadEventProducer::hasThreadEventListeners() const
 {
-    const cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire);
-    return list != nullptr && !list->isEmpty();
+    return mListeners.hasListeners();
 }
 
 cListenerList<cThreadEventListener*>* cThreadEventProducer::getThreadEventListeners() const
 {
-    return mListeners.load(std::memory_order_acquire);
+    return mListeners.get();
 }
 
 void cThreadEventProducer::fireThreadEvent(cThreadEvent* event)
 {
-    cListenerList<cThreadEventListener*>* list = mListeners.load(std::memory_order_acquire);
-    if (list == nullptr)
-        return;
     const std::uint64_t thread = zebPlatform::currentThreadKey();
-    // Up to the entry that was last when the walk began, never past the current end.
-    const int end = list->getCount();
-    for (int i = 0; i < end && i < list->getCount(); ++i) {
-        cThreadEventListener* listener = list->get(i);
-        if (listener != nullptr && listener->getDeliveryThread() == thread)
+    mListeners.forEach([event, thread](cThreadEventListener* listener) {
+        if (listener->getDeliveryThread() == thread)
             listener->threadEventOccurred(event);
-    }
+    });
 }
 
 } // namespace zebCore

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cEnumeration.h"
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Events/cListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 
 namespace zebCore {
 
@@ -73,7 +72,7 @@ public:
     cThreadEventProducer() = default;
     cThreadEventProducer(const cThreadEventProducer&) = delete;
     cThreadEventProducer& operator=(const cThreadEventProducer&) = delete;
-    ~cThreadEventProducer() override;
+    ~cThreadEventProducer() override = default;
 
     // Null is ignored; a listener already registered is not added again.
     void addThreadEventListener(cThreadEventListener* listener);
@@ -82,13 +81,12 @@ public:
     cListenerList<cThreadEventListener*>* getThreadEventListeners() const;
 
     // Called on the main thread: every listener present when the walk begins whose delivery
-    // thread is the calling thread hears the event, in the order they were added.
+    // thread is the calling thread hears the event, in the order they were added; one
+    // removed meanwhile is not told, one added meanwhile waits for the next event.
     void fireThreadEvent(cThreadEvent* event);
 
 private:
-    std::atomic<cListenerList<cThreadEventListener*>*> mListeners{nullptr};
-    // Orders additions and removals made from several threads against each other.
-    std::mutex mChangeLock;
+    tLazyListenerList<cThreadEventListener*> mListeners;
 };
 
 } // namespace zebCore

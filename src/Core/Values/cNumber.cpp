@@ -1,17 +1,13 @@
 #include "Core/Values/cNumber.h"
 
-namespace zebCore {
-
-template class cNumber<int>;
-template class cNumber<float>;
-template class cNumber<double>;
-template class cNumber<short>;
-template class cNumber<long long>;
-template class cNumber<unsigned char>;
-template class cCastNumber<int, int>;
-template class cCastNumber<int, float>;
-template class cCastNumber<float, int>;
-
-} // namespace zebCore
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cNumber<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cNumber<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cNumber<double>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cNumber<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cNumber<long long>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cNumber<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cCastNumber<int, int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cCastNumber<int, float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cCastNumber<float, int>)
 
 ZEB_DEFINE_CLASS(zebCore::cNumberBase, ZEB_NO_FACTORY, zebCore::cSerializableObject)

@@ -16,27 +16,23 @@ namespace zebCore {
 
 // The plain cast between number types that every conversion here uses: integers narrow
 // to their low bits, floating values truncate toward zero, double rounds to float.
-// A floating value that no 64-bit integer can hold (NaN, infinities, huge values) would
-// make the cast undefined; it gives 0 for NaN and the nearest 64-bit limit otherwise,
-// then narrows like any other 64-bit integer.
+// A floating value outside the target integer's range would make the cast undefined: it
+// gives the nearest limit of the target type instead (0 for NaN).
 template <class To, class From>
 To numberCast(const From& value)
 {
     if constexpr (std::is_floating_point_v<From> && std::is_integral_v<To>) {
         if (std::isnan(value))
             return To(0);
-        if constexpr (std::is_unsigned_v<To> && sizeof(To) == sizeof(std::uint64_t)) {
-            if (value >= From(0x1p63)) {
-                if (value >= From(0x1p64))
-                    return std::numeric_limits<To>::max();
-                return static_cast<To>(static_cast<std::uint64_t>(value));
-            }
-        }
-        if (value >= From(0x1p63))
-            return static_cast<To>(std::numeric_limits<std::int64_t>::max());
-        if (value < From(-0x1p63))
-            return static_cast<To>(std::numeric_limits<std::int64_t>::min());
-        return static_cast<To>(static_cast<std::int64_t>(value));
+        // Both limits are powers of two (or zero), so they are exact in any floating type:
+        // min is -2^(bits-1) or 0, and max + 1 is 2^bits or 2^(bits-1).
+        constexpr long double lowest = static_cast<long double>(std::numeric_limits<To>::min());
+        constexpr long double pastHighest = static_cast<long double>(std::numeric_limits<To>::max()) + 1.0L;
+        if (static_cast<long double>(value) <= lowest)
+            return std::numeric_limits<To>::min();
+        if (static_cast<long double>(value) >= pastHighest)
+            return std::numeric_limits<To>::max();
+        return static_cast<To>(value);
     } else {
         return static_cast<To>(value);
     }
@@ -82,12 +78,10 @@ public:
     cNumber()
         : mValue(0)
     {
-        useStatics();
     }
     cNumber(const T& value)
         : mValue(value)
     {
-        useStatics();
     }
     // A new number with the other's value and no listeners.
     cNumber(const cNumber& other)
@@ -97,7 +91,6 @@ public:
         , cLimits<T>()
         , mValue(other.get())
     {
-        useStatics();
     }
     ~cNumber() override = default;
 
@@ -173,14 +166,6 @@ public:
     }
 
 private:
-    // Names the template statics so that every instance in use registers its class and
-    // property (an instance's statics exist only where they are used).
-    static void useStatics()
-    {
-        (void)ZEB_CLASS;
-        (void)VALUE_PROPERTY;
-    }
-
     // The text of a value of T as the string constructors write it; unsigned short is a
     // number here, not a UTF-16 unit.
     static cStringBase textOf(const T& value)
@@ -224,7 +209,6 @@ public:
         : mSource(source)
         , mTarget(source)
     {
-        (void)ZEB_CLASS;
         if (mSource) {
             mSource->addPropertyChangeListener(this);
             mSource->addVetoableChangeListener(this);
@@ -300,14 +284,13 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T, class S>), (zebCore::cCastNumber<T
                           zebCore::cModifiableChangeListener)
 
 // The instances in use are made once, in the library.
-namespace zebCore {
-extern template class cNumber<int>;
-extern template class cNumber<float>;
-extern template class cNumber<double>;
-extern template class cNumber<short>;
-extern template class cNumber<long long>;
-extern template class cNumber<unsigned char>;
-extern template class cCastNumber<int, int>;
-extern template class cCastNumber<int, float>;
-extern template class cCastNumber<float, int>;
-} // namespace zebCore
+
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cNumber<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cNumber<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cNumber<double>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cNumber<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cNumber<long long>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cNumber<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cCastNumber<int, int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cCastNumber<int, float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cCastNumber<float, int>)

@@ -1,5 +1,5 @@
 #include "Imaging/Images/cDataBuffer.h"
 
-template class zebImaging::cDataBuffer<unsigned char>;
-template class zebImaging::cDataBuffer<short>;
-template class zebImaging::cDataBuffer<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cDataBuffer<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cDataBuffer<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cDataBuffer<float>)

@@ -145,8 +145,6 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebImaging::cDataBuffer<T>), ZE
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebImaging::cDataBuffer<T>), SIZE_PROPERTY, "size",
                              zebCore::cNumber<int>, nullptr, nullptr)
 
-namespace zebImaging {
-extern template class cDataBuffer<unsigned char>;
-extern template class cDataBuffer<short>;
-extern template class cDataBuffer<float>;
-} // namespace zebImaging
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cDataBuffer<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cDataBuffer<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cDataBuffer<float>)

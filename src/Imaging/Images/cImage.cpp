@@ -1,5 +1,5 @@
 #include "Imaging/Images/cImage.h"
 
-template class zebImaging::cImage<unsigned char>;
-template class zebImaging::cImage<short>;
-template class zebImaging::cImage<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImage<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImage<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImage<float>)

@@ -122,8 +122,6 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebImaging::cImage<T>), SAMP
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebImaging::cImage<T>), DATA_BUFFER_PROPERTY, "data buffer",
                              zebImaging::cDataBuffer<T>, nullptr, nullptr)
 
-namespace zebImaging {
-extern template class cImage<unsigned char>;
-extern template class cImage<short>;
-extern template class cImage<float>;
-} // namespace zebImaging
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImage<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImage<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImage<float>)

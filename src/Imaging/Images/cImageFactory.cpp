@@ -1,8 +1,8 @@
 #include "Imaging/Images/cImageFactory.h"
 
-template class zebImaging::cImageFactory<unsigned char>;
-template class zebImaging::cImageFactory<short>;
-template class zebImaging::cImageFactory<float>;
-template class zebImaging::cDefaultImageFactory<unsigned char>;
-template class zebImaging::cDefaultImageFactory<short>;
-template class zebImaging::cDefaultImageFactory<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImageFactory<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImageFactory<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImageFactory<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cDefaultImageFactory<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cDefaultImageFactory<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cDefaultImageFactory<float>)

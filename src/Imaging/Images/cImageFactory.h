@@ -54,11 +54,9 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebImaging::cImageFactory<T>), 
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebImaging::cDefaultImageFactory<T>),
                           ZEB_FACTORY(zebImaging::cDefaultImageFactory<T>), zebImaging::cImageFactory<T>)
 
-namespace zebImaging {
-extern template class cImageFactory<unsigned char>;
-extern template class cImageFactory<short>;
-extern template class cImageFactory<float>;
-extern template class cDefaultImageFactory<unsigned char>;
-extern template class cDefaultImageFactory<short>;
-extern template class cDefaultImageFactory<float>;
-} // namespace zebImaging
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImageFactory<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImageFactory<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImageFactory<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cDefaultImageFactory<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cDefaultImageFactory<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cDefaultImageFactory<float>)

@@ -1,5 +1,5 @@
 #include "Imaging/Images/cImageListener.h"
 
-template class zebImaging::cImageListener<unsigned char>;
-template class zebImaging::cImageListener<short>;
-template class zebImaging::cImageListener<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImageListener<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImageListener<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cImageListener<float>)

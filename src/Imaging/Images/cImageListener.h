@@ -171,8 +171,6 @@ private:
 
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebImaging::cImageListener<T>), ZEB_NO_FACTORY, zebCore::cEventListener)
 
-namespace zebImaging {
-extern template class cImageListener<unsigned char>;
-extern template class cImageListener<short>;
-extern template class cImageListener<float>;
-} // namespace zebImaging
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImageListener<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImageListener<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cImageListener<float>)

@@ -1,8 +1,8 @@
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 
-template class zebImaging::cComponentSampleModel<unsigned char>;
-template class zebImaging::cComponentSampleModel<short>;
-template class zebImaging::cComponentSampleModel<float>;
-template class zebImaging::cPixelInterleavedSampleModel<unsigned char>;
-template class zebImaging::cPixelInterleavedSampleModel<short>;
-template class zebImaging::cPixelInterleavedSampleModel<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cComponentSampleModel<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cComponentSampleModel<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cComponentSampleModel<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cPixelInterleavedSampleModel<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cPixelInterleavedSampleModel<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cPixelInterleavedSampleModel<float>)

@@ -46,11 +46,9 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebImaging::cComponentSampleMod
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebImaging::cPixelInterleavedSampleModel<T>),
                           ZEB_FACTORY(zebImaging::cPixelInterleavedSampleModel<T>), zebImaging::cComponentSampleModel<T>)
 
-namespace zebImaging {
-extern template class cComponentSampleModel<unsigned char>;
-extern template class cComponentSampleModel<short>;
-extern template class cComponentSampleModel<float>;
-extern template class cPixelInterleavedSampleModel<unsigned char>;
-extern template class cPixelInterleavedSampleModel<short>;
-extern template class cPixelInterleavedSampleModel<float>;
-} // namespace zebImaging
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cComponentSampleModel<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cComponentSampleModel<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cComponentSampleModel<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cPixelInterleavedSampleModel<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cPixelInterleavedSampleModel<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cPixelInterleavedSampleModel<float>)

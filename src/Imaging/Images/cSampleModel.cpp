@@ -1,5 +1,5 @@
 #include "Imaging/Images/cSampleModel.h"
 
-template class zebImaging::cSampleModel<unsigned char>;
-template class zebImaging::cSampleModel<short>;
-template class zebImaging::cSampleModel<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cSampleModel<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cSampleModel<short>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebImaging::cSampleModel<float>)

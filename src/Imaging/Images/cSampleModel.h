@@ -354,8 +354,6 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebImaging::cSampleModel<T>)
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebImaging::cSampleModel<T>), BOTTOM_UP_PROPERTY, "bottom up",
                              zebCore::cBoolean, nullptr, nullptr)
 
-namespace zebImaging {
-extern template class cSampleModel<unsigned char>;
-extern template class cSampleModel<short>;
-extern template class cSampleModel<float>;
-} // namespace zebImaging
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cSampleModel<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cSampleModel<short>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebImaging::cSampleModel<float>)

@@ -180,6 +180,108 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
     v.data = v.hold->data();
 }
 
+namespace {
+
+// Widened 6-bit components.
+struct sWidening
+{
+    unsigned char value[64];
+    constexpr sWidening()
+        : value()
+    {
+        for (std::uint32_t c = 0; c < 64; ++c)
+            value[c] = widen6(c);
+    }
+};
+constexpr sWidening WIDEN;
+
+// Decodes count consecutive RAW colour voxels from local index first, a multiple of 4: four
+// voxels are 72 bits, nine whole bytes, taken with one 8-byte and one 1-byte load.
+void decodeColorRun(const unsigned char* data, std::uint32_t first, int count, unsigned char* out)
+{
+    const unsigned char* group = data + first / 4 * 9;
+    int c = 0;
+    for (; c + 4 <= count; c += 4, group += 9, out += 12) {
+        const std::uint64_t word = load64(group);
+        const std::uint32_t v[4] = {static_cast<std::uint32_t>(word) & COLOR_MASK,
+                                    static_cast<std::uint32_t>(word >> 18) & COLOR_MASK,
+                                    static_cast<std::uint32_t>(word >> 36) & COLOR_MASK,
+                                    static_cast<std::uint32_t>(word >> 54) | static_cast<std::uint32_t>(group[8]) << 10};
+        for (int k = 0; k < 4; ++k) {
+            out[3 * k] = WIDEN.value[v[k] & 63];
+            out[3 * k + 1] = WIDEN.value[(v[k] >> 6) & 63];
+            out[3 * k + 2] = WIDEN.value[v[k] >> 12];
+        }
+    }
+    for (std::uint32_t i = first + static_cast<std::uint32_t>(c); c < count; ++c, ++i, out += 3) {
+        const std::uint32_t packed = packedAt(data, i, COLOR_BITS, COLOR_MASK);
+        out[0] = WIDEN.value[packed & 63];
+        out[1] = WIDEN.value[(packed >> 6) & 63];
+        out[2] = WIDEN.value[packed >> 12];
+    }
+}
+
+// Copies rows x columns voxels of one brick into the image, the brick's kind chosen once for
+// the whole tile. first + r * rowStride + c * columnStride is the local index of pixel (c, r).
+void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, std::uint32_t rowStride,
+              std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
+{
+    const std::size_t bytes = labels ? 2 : 3;
+    const std::size_t runBytes = static_cast<std::size_t>(columns) * bytes;
+    switch (view.kind) {
+    case BrickVoxels::VIEW_UNIFORM: {
+        unsigned char pixel[3];
+        if (labels)
+            store16(pixel, static_cast<std::uint16_t>(view.value));
+        else
+            std::memcpy(pixel, view.rgb, 3);
+        for (std::size_t i = 0; i < runBytes; i += bytes)
+            std::memcpy(tile + i, pixel, bytes);
+        for (int r = 1; r < rows; ++r)
+            std::memcpy(tile + static_cast<std::size_t>(r) * rowBytes, tile, runBytes);
+        return;
+    }
+    case BrickVoxels::VIEW_DECODED:
+        for (int r = 0; r < rows; ++r) {
+            unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+            const unsigned char* in = view.data + (first + static_cast<std::uint32_t>(r) * rowStride) * bytes;
+            if (columnStride == 1) {
+                std::memcpy(out, in, runBytes);
+                continue;
+            }
+            for (int c = 0; c < columns; ++c, out += bytes, in += columnStride * bytes)
+                std::memcpy(out, in, bytes);
+        }
+        return;
+    default:
+        break;
+    }
+    // RAW in place: one bit extraction a voxel.
+    for (int r = 0; r < rows; ++r) {
+        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+        std::uint32_t i = first + static_cast<std::uint32_t>(r) * rowStride;
+        if (!labels && columnStride == 1 && i % 4 == 0) {
+            decodeColorRun(view.data, i, columns, out);
+            continue;
+        }
+        if (labels) {
+            for (int c = 0; c < columns; ++c, i += columnStride, out += 2) {
+                const std::uint32_t index = packedAt(view.stream, i, view.bits, view.mask);
+                store16(out, index < view.count ? load16(view.data + 2 * index) : 0);
+            }
+        } else {
+            for (int c = 0; c < columns; ++c, i += columnStride, out += 3) {
+                const std::uint32_t packed = packedAt(view.data, i, COLOR_BITS, COLOR_MASK);
+                out[0] = widen6(packed & 63);
+                out[1] = widen6((packed >> 6) & 63);
+                out[2] = widen6(packed >> 12);
+            }
+        }
+    }
+}
+
+} // namespace
+
 void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width, int height)
 {
     const BrickContainer& c = reader.getContainer();
@@ -212,22 +314,9 @@ void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned 
             b[plane.column] = cb;
             const int columns = std::min(edge, w - cb * edge);
             const BrickVoxels::sView& view = voxels.view(b[0], b[1], b[2]);
-            for (int lr = 0; lr < rows; ++lr) {
-                unsigned char* out = destination + static_cast<std::size_t>(rb * edge + lr) * rowBytes +
-                                     static_cast<std::size_t>(cb * edge) * bytes;
-                const std::uint32_t first = base + static_cast<std::uint32_t>(lr) * rowStride;
-                if (view.kind == BrickVoxels::VIEW_DECODED && columnStride == 1) {
-                    std::memcpy(out, view.data + first * bytes, static_cast<std::size_t>(columns) * bytes);
-                    continue;
-                }
-                std::uint32_t i = first;
-                for (int lc = 0; lc < columns; ++lc, i += columnStride, out += bytes) {
-                    if (labels)
-                        store16(out, BrickVoxels::label(view, i));
-                    else
-                        BrickVoxels::color(view, i, out);
-                }
-            }
+            unsigned char* tile = destination + static_cast<std::size_t>(rb * edge) * rowBytes +
+                                  static_cast<std::size_t>(cb * edge) * bytes;
+            copyTile(view, labels, base, rowStride, columnStride, rows, columns, tile, rowBytes);
         }
     }
 }

@@ -242,11 +242,26 @@ public:
                 out[2] = view.rgb[2];
                 return true;
             }
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j)
-                    for (int i = 0; i < 2; ++i)
-                        BrickVoxels::color(view, mVoxels.local(i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2]),
-                                           v[k][j][i]);
+            const std::uint32_t base = mVoxels.local(lo[0], lo[1], lo[2]);
+            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
+            const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
+            const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
+            if (view.kind == BrickVoxels::VIEW_DECODED) {
+                for (int k = 0; k < 2; ++k)
+                    for (int j = 0; j < 2; ++j)
+                        for (int i = 0; i < 2; ++i)
+                            std::memcpy(v[k][j][i], view.data + 3 * (base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0)), 3);
+            } else {
+                for (int k = 0; k < 2; ++k)
+                    for (int j = 0; j < 2; ++j)
+                        for (int i = 0; i < 2; ++i) {
+                            const std::uint32_t packed =
+                                packedAt(view.data, base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0), COLOR_BITS, COLOR_MASK);
+                            v[k][j][i][0] = widen6(packed & 63);
+                            v[k][j][i][1] = widen6((packed >> 6) & 63);
+                            v[k][j][i][2] = widen6(packed >> 12);
+                        }
+            }
         } else {
             for (int k = 0; k < 2; ++k)
                 for (int j = 0; j < 2; ++j)

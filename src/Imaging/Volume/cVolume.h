@@ -14,14 +14,14 @@
 
 namespace zebCore {
 class cDataType;
-}
+} // namespace zebCore
 namespace zebGeometry {
 class cBoundingBox;
-}
+} // namespace zebGeometry
 namespace zebUtilities {
 template <class T>
 class cBoundedRangeModel;
-}
+} // namespace zebUtilities
 
 namespace zebImaging {
 

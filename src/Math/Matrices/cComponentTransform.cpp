@@ -1,3 +1,3 @@
 #include "Math/Matrices/cComponentTransform.h"
 
-template class zebMath::cComponentTransform<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cComponentTransform<float>)

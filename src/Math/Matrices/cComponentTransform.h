@@ -224,6 +224,4 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cComponentTransform
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cComponentTransform<T>), SCALE_ORIENTATION_PROPERTY,
                              "scale orientation", zebMath::cQuaternion<T>, nullptr, nullptr)
 
-namespace zebMath {
-extern template class cComponentTransform<float>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cComponentTransform<float>)

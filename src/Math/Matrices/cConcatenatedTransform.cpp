@@ -1,3 +1,3 @@
 #include "Math/Matrices/cConcatenatedTransform.h"
 
-template class zebMath::cConcatenatedTransform<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cConcatenatedTransform<float>)

@@ -134,6 +134,4 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cConcatenatedTransform
                           ZEB_FACTORY(zebMath::cConcatenatedTransform<T>), zebMath::cTransform<T>,
                           zebCore::cPropertyChangeListener, zebCore::cListListener<zebMath::cTransform<T>*>)
 
-namespace zebMath {
-extern template class cConcatenatedTransform<float>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cConcatenatedTransform<float>)

@@ -5,4 +5,4 @@ template <>
 const cMatrix3<float> cMatrix3<float>::ZEB_IDENTITY{};
 } // namespace zebMath
 
-template class zebMath::cMatrix3<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cMatrix3<float>)

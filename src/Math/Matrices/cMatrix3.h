@@ -56,5 +56,6 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cMatrix3<T>), ZEB_FACT
 namespace zebMath {
 template <>
 const cMatrix3<float> cMatrix3<float>::ZEB_IDENTITY;
-extern template class cMatrix3<float>;
 } // namespace zebMath
+
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cMatrix3<float>)

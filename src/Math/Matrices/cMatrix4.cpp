@@ -1,3 +1,3 @@
 #include "Math/Matrices/cMatrix4.h"
 
-template class zebMath::cMatrix4<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cMatrix4<float>)

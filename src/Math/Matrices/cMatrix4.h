@@ -157,6 +157,4 @@ protected:
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cMatrix4<T>), ZEB_FACTORY(zebMath::cMatrix4<T>),
                           zebCore::cSerializableObject)
 
-namespace zebMath {
-extern template class cMatrix4<float>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cMatrix4<float>)

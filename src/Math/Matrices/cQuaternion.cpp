@@ -5,4 +5,4 @@ template <>
 const cQuaternion<float> cQuaternion<float>::ZEB_IDENTITY{};
 } // namespace zebMath
 
-template class zebMath::cQuaternion<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cQuaternion<float>)

@@ -77,5 +77,6 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cQuaternion<T>), W_
 namespace zebMath {
 template <>
 const cQuaternion<float> cQuaternion<float>::ZEB_IDENTITY;
-extern template class cQuaternion<float>;
 } // namespace zebMath
+
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cQuaternion<float>)

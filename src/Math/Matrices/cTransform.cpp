@@ -5,4 +5,4 @@ template <>
 const cTransform<float> cTransform<float>::ZEB_IDENTITY{};
 } // namespace zebMath
 
-template class zebMath::cTransform<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cTransform<float>)

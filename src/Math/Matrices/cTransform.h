@@ -90,5 +90,6 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cTransform<T>), SCA
 namespace zebMath {
 template <>
 const cTransform<float> cTransform<float>::ZEB_IDENTITY;
-extern template class cTransform<float>;
 } // namespace zebMath
+
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTransform<float>)

@@ -1,3 +1,3 @@
 #include "Math/Rectangles/cBoundedRectangle.h"
 
-template class zebMath::cBoundedRectangle<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cBoundedRectangle<int>)

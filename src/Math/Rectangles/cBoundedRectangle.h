@@ -170,6 +170,4 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cBoundedRectangle<T
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cBoundedRectangle<T>), PREFERRED_SIZE_PROPERTY,
                              "preferred size", zebMath::cDimension2<T>, nullptr, nullptr)
 
-namespace zebMath {
-extern template class cBoundedRectangle<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cBoundedRectangle<int>)

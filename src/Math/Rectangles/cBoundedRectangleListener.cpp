@@ -1,3 +1,3 @@
 #include "Math/Rectangles/cBoundedRectangleListener.h"
 
-template class zebMath::cBoundedRectangleListener<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cBoundedRectangleListener<int>)

@@ -99,6 +99,4 @@ protected:
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cBoundedRectangleListener<T>), ZEB_NO_FACTORY,
                           zebMath::cRectangleListener<T>)
 
-namespace zebMath {
-extern template class cBoundedRectangleListener<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cBoundedRectangleListener<int>)

@@ -1,3 +1,3 @@
 #include "Math/Rectangles/cInset.h"
 
-template class zebMath::cInset<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cInset<int>)

@@ -36,6 +36,4 @@ public:
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cInset<T>), ZEB_FACTORY(zebMath::cInset<T>),
                           zebMath::cTuple4<T>)
 
-namespace zebMath {
-extern template class cInset<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cInset<int>)

@@ -1,3 +1,3 @@
 #include "Math/Rectangles/cInsetOutsetController.h"
 
-template class zebMath::cInsetOutsetController<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cInsetOutsetController<int>)

@@ -213,6 +213,4 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cInsetOutsetControl
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cInsetOutsetController<T>), OUTSET_RECTANGLE_PROPERTY,
                              "outset rectangle", zebMath::cBoundedRectangle<T>, nullptr, nullptr)
 
-namespace zebMath {
-extern template class cInsetOutsetController<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cInsetOutsetController<int>)

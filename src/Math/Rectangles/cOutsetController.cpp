@@ -1,3 +1,3 @@
 #include "Math/Rectangles/cOutsetController.h"
 
-template class zebMath::cOutsetController<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cOutsetController<int>)

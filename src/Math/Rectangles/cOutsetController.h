@@ -98,6 +98,4 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cOutsetController<T
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cOutsetController<T>), INSET_PROPERTY, "inset",
                              zebMath::cInset<T>, nullptr, nullptr)
 
-namespace zebMath {
-extern template class cOutsetController<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cOutsetController<int>)

@@ -1,4 +1,4 @@
 #include "Math/Rectangles/cRectangle.h"
 
-template class zebMath::cRectangle<int>;
-template class zebMath::cRectangle<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cRectangle<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cRectangle<float>)

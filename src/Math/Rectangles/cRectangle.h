@@ -111,7 +111,5 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cRectangle<T>), LOC
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cRectangle<T>), SIZE_PROPERTY, "size",
                              zebMath::cDimension2<T>, nullptr, nullptr)
 
-namespace zebMath {
-extern template class cRectangle<int>;
-extern template class cRectangle<float>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cRectangle<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cRectangle<float>)

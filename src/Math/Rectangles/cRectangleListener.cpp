@@ -1,4 +1,4 @@
 #include "Math/Rectangles/cRectangleListener.h"
 
-template class zebMath::cRectangleListener<int>;
-template class zebMath::cRectangleListener<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cRectangleListener<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cRectangleListener<float>)

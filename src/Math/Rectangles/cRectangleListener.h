@@ -237,7 +237,5 @@ private:
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cRectangleListener<T>), ZEB_NO_FACTORY,
                           zebCore::cEventListener)
 
-namespace zebMath {
-extern template class cRectangleListener<int>;
-extern template class cRectangleListener<float>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cRectangleListener<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cRectangleListener<float>)

@@ -9,8 +9,8 @@ template <>
 const cColor4<float> cColor4<float>::ZEB_BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 } // namespace zebMath
 
-template class zebMath::cColor3<float>;
-template class zebMath::cColor3<int>;
-template class zebMath::cColor3<unsigned char>;
-template class zebMath::cColor4<float>;
-template class zebMath::cColor4<unsigned char>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cColor3<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cColor3<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cColor3<unsigned char>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cColor4<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cColor4<unsigned char>)

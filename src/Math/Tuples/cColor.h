@@ -99,10 +99,8 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cColor3<T>), ZEB_FACTO
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cColor4<T>), ZEB_FACTORY(zebMath::cColor4<T>),
                           zebMath::cTuple4<T>)
 
-namespace zebMath {
-extern template class cColor3<float>;
-extern template class cColor3<int>;
-extern template class cColor3<unsigned char>;
-extern template class cColor4<float>;
-extern template class cColor4<unsigned char>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cColor3<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cColor3<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cColor3<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cColor4<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cColor4<unsigned char>)

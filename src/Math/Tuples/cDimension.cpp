@@ -1,6 +1,6 @@
 #include "Math/Tuples/cDimension.h"
 
-template class zebMath::cDimension2<float>;
-template class zebMath::cDimension2<int>;
-template class zebMath::cDimension3<float>;
-template class zebMath::cDimension3<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cDimension2<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cDimension2<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cDimension3<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cDimension3<int>)

@@ -111,9 +111,7 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cDimension3<T>), HE
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cDimension3<T>), LENGTH_PROPERTY, "length",
                              zebCore::cNumber<T>, nullptr, "z")
 
-namespace zebMath {
-extern template class cDimension2<float>;
-extern template class cDimension2<int>;
-extern template class cDimension3<float>;
-extern template class cDimension3<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cDimension2<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cDimension2<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cDimension3<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cDimension3<int>)

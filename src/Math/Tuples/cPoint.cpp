@@ -1,6 +1,6 @@
 #include "Math/Tuples/cPoint.h"
 
-template class zebMath::cPoint2<float>;
-template class zebMath::cPoint2<int>;
-template class zebMath::cPoint3<float>;
-template class zebMath::cPoint3<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cPoint2<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cPoint2<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cPoint3<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cPoint3<int>)

@@ -63,9 +63,7 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cPoint2<T>), ZEB_FACTO
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cPoint3<T>), ZEB_FACTORY(zebMath::cPoint3<T>),
                           zebMath::cTuple3<T>)
 
-namespace zebMath {
-extern template class cPoint2<float>;
-extern template class cPoint2<int>;
-extern template class cPoint3<float>;
-extern template class cPoint3<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cPoint2<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cPoint2<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cPoint3<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cPoint3<int>)

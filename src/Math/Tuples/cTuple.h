@@ -410,16 +410,14 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cTuple4<T>), Z_PROP
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cTuple4<T>), W_PROPERTY, "w", zebCore::cNumber<T>, nullptr,
                              nullptr)
 
-namespace zebMath {
-extern template class cTuple<float>;
-extern template class cTuple<int>;
-extern template class cTuple<unsigned char>;
-extern template class cTuple2<float>;
-extern template class cTuple2<int>;
-extern template class cTuple3<float>;
-extern template class cTuple3<int>;
-extern template class cTuple3<unsigned char>;
-extern template class cTuple4<float>;
-extern template class cTuple4<int>;
-extern template class cTuple4<unsigned char>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple2<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple2<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple3<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple3<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple3<unsigned char>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple4<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple4<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTuple4<unsigned char>)

@@ -1,4 +1,4 @@
 #include "Math/Tuples/cTupleAggregationController.h"
 
-template class zebMath::cTupleAggregationController<float>;
-template class zebMath::cTupleAggregationController<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cTupleAggregationController<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cTupleAggregationController<int>)

@@ -182,7 +182,5 @@ ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cTupleAggregationCo
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebMath::cTupleAggregationController<T>), OUTPUT_TUPLE_PROPERTY,
                              "output tuple", zebMath::cTuple<T>, nullptr, nullptr)
 
-namespace zebMath {
-extern template class cTupleAggregationController<float>;
-extern template class cTupleAggregationController<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTupleAggregationController<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTupleAggregationController<int>)

@@ -1,9 +1,9 @@
 #include "Math/Tuples/cTupleAggregator.h"
 
-template class zebMath::cTupleAggregator<float>;
-template class zebMath::cTupleAggregator<int>;
-template class zebMath::cMinimumTupleAggregator<float>;
-template class zebMath::cMinimumTupleAggregator<int>;
-template class zebMath::cMaximumTupleAggregator<float>;
-template class zebMath::cMaximumTupleAggregator<int>;
-template class zebMath::cSummationTupleAggregator<int>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cTupleAggregator<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cTupleAggregator<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cMinimumTupleAggregator<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cMinimumTupleAggregator<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cMaximumTupleAggregator<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cMaximumTupleAggregator<int>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cSummationTupleAggregator<int>)

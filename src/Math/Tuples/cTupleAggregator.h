@@ -107,12 +107,10 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cMaximumTupleAggregato
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cSummationTupleAggregator<T>),
                           ZEB_FACTORY(zebMath::cSummationTupleAggregator<T>), zebMath::cTupleAggregator<T>)
 
-namespace zebMath {
-extern template class cTupleAggregator<float>;
-extern template class cTupleAggregator<int>;
-extern template class cMinimumTupleAggregator<float>;
-extern template class cMinimumTupleAggregator<int>;
-extern template class cMaximumTupleAggregator<float>;
-extern template class cMaximumTupleAggregator<int>;
-extern template class cSummationTupleAggregator<int>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTupleAggregator<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cTupleAggregator<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cMinimumTupleAggregator<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cMinimumTupleAggregator<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cMaximumTupleAggregator<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cMaximumTupleAggregator<int>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cSummationTupleAggregator<int>)

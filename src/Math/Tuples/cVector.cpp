@@ -1,4 +1,4 @@
 #include "Math/Tuples/cVector.h"
 
-template class zebMath::cVector2<float>;
-template class zebMath::cVector3<float>;
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cVector2<float>)
+ZEB_REGISTER_TEMPLATE_CLASS(zebMath::cVector3<float>)

@@ -71,7 +71,5 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cVector2<T>), ZEB_FACT
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebMath::cVector3<T>), ZEB_FACTORY(zebMath::cVector3<T>),
                           zebMath::cTuple3<T>)
 
-namespace zebMath {
-extern template class cVector2<float>;
-extern template class cVector3<float>;
-} // namespace zebMath
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cVector2<float>)
+ZEB_EXTERN_TEMPLATE_CLASS(zebMath::cVector3<float>)

@@ -331,6 +331,8 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     case KitEventType::RIGHT_MOUSE_DOWN: {
         const bool wasKey = isKeyWindow();
         makeKeyWindow();
+        // The pointer is where it was pressed: its entries come first.
+        updateTracking(event, false);
         auto view = hit();
         mMouseDownView = view;
         if (!view)
@@ -347,13 +349,14 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     }
     case KitEventType::LEFT_MOUSE_DRAGGED:
     case KitEventType::RIGHT_MOUSE_DRAGGED: {
+        // The crossings first, then the drag at the new place.
+        updateTracking(event, true);
         if (auto view = mMouseDownView.lock()) {
             if (event.type == KitEventType::LEFT_MOUSE_DRAGGED)
                 view->mouseDragged(event);
             else
                 view->rightMouseDragged(event);
         }
-        updateTracking(event, true);
         break;
     }
     case KitEventType::LEFT_MOUSE_UP:

@@ -5,6 +5,7 @@
 namespace zebUI {
 class cApplication;
 class cDefaultNativeApplication;
+class cExtensionFileFilter;
 class cMacApplication;
 class cNativeApplication;
 } // namespace zebUI

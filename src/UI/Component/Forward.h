@@ -7,6 +7,7 @@ class cComponent;
 class cComponentRepaintListener;
 class cContainer;
 class cContainerListener;
+class cDragDropOptions;
 class cGestureEventType;
 class cGestureScrollDirection;
 class cGestureEvent;

@@ -15,8 +15,6 @@ public:
 
     cFilter()
     {
-        // Names the class static so that every instance of the template registers itself.
-        (void)ZEB_CLASS;
     }
     ~cFilter() override = default;
 

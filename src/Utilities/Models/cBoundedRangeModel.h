@@ -41,12 +41,6 @@ public:
         , mInterval(new zebCore::cNumber<T>(T(1)))
         , mSnapToInterval(snapToInterval)
     {
-        (void)ZEB_CLASS;
-        (void)VALUE_PROPERTY;
-        (void)VALUE_IS_ADJUSTING_PROPERTY;
-        (void)MINIMUM_PROPERTY;
-        (void)MAXIMUM_PROPERTY;
-        (void)INTERVAL_PROPERTY;
     }
     cBoundedRangeModel(const cBoundedRangeModel&) = delete;
     cBoundedRangeModel& operator=(const cBoundedRangeModel&) = delete;

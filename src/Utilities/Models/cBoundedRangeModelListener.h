@@ -53,7 +53,6 @@ public:
     cBoundedRangeModelListener()
         : mChangeListener(new cBoundedRangeModelChangeListener(this))
     {
-        (void)ZEB_CLASS;
     }
     cBoundedRangeModelListener(const cBoundedRangeModelListener&) = delete;
     cBoundedRangeModelListener& operator=(const cBoundedRangeModelListener&) = delete;

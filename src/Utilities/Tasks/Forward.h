@@ -9,5 +9,4 @@ class cThreadPool;
 class cThreadPoolRunnable;
 template <class T> class cThreadSafeQueue;
 template <class T> class cWaitableQueue;
-template <class T> class tLazyListenerList;
 } // namespace zebUtilities

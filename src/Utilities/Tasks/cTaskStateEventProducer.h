@@ -7,7 +7,7 @@
 #include "Core/Threads/cThreadBoundaryCallEvent.h"
 #include "Core/Objects/tPointer.h"
 #include "Utilities/Tasks/cTaskStateEventListener.h"
-#include "Utilities/Tasks/tLazyListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 
 namespace zebCore {
 class cRunnable;
@@ -62,7 +62,7 @@ public:
     bool isRegistered() const;
 
 private:
-    tLazyListenerList<cTaskStateEventListener*> mTaskStateListeners;
+    zebCore::tLazyListenerList<cTaskStateEventListener*> mTaskStateListeners;
     mutable std::mutex mRegistrationLock;
     bool mRegistered = false;
 };

@@ -20,7 +20,6 @@ public:
     cThreadSafeQueue()
         : mLock(new zebCore::cMutex())
     {
-        (void)ZEB_CLASS;
     }
 
     bool push(T element) override

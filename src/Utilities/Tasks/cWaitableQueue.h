@@ -23,7 +23,6 @@ public:
     cWaitableQueue()
         : mConditionLock(new zebCore::cConditionalMutex(0))
     {
-        (void)ZEB_CLASS;
     }
 
     bool push(T element) override

@@ -3,7 +3,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventProducer.h"
 #include "Utilities/Timers/cTimerEventListener.h"
-#include "Utilities/Tasks/tLazyListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 
 namespace zebUtilities {
 
@@ -26,7 +26,7 @@ public:
     void fireTimerEvent();
 
 private:
-    tLazyListenerList<cTimerEventListener*> mTimerListeners;
+    zebCore::tLazyListenerList<cTimerEventListener*> mTimerListeners;
 };
 
 } // namespace zebUtilities

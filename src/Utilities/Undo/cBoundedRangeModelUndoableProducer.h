@@ -44,8 +44,6 @@ public:
     cBoundedRangeModelUndoableProducer()
         : tBase("Undo Bounds Changed", "Redo Bounds Changed")
     {
-        (void)ZEB_CLASS;
-        (void)tUndoable::ZEB_CLASS;
         this->setListeningToValue(true);
         this->setListeningToValueIsAdjusting(true);
     }

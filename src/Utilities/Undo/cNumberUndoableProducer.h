@@ -38,8 +38,6 @@ public:
     cNumberUndoableProducer()
         : tBase("Undo Number Changed", "Redo Number Changed", nullptr)
     {
-        (void)ZEB_CLASS;
-        (void)tUndoable::ZEB_CLASS;
     }
 
     zebCore::cNumber<T>* getNumber() const { return this->getWatched(); }

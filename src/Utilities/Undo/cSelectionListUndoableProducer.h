@@ -43,8 +43,6 @@ public:
     cSelectionListUndoableProducer()
         : tBase("Undo Selected Index Changed", "Redo Selected Index Changed")
     {
-        (void)ZEB_CLASS;
-        (void)tUndoable::ZEB_CLASS;
         this->setListensToSelectedIndexChanged(true);
         this->setListensToSelectionAdjustingChanged(true);
     }

@@ -39,8 +39,6 @@ public:
     cTupleUndoableProducer()
         : tBase("Undo Tuple Changed", "Redo Tuple Changed", new zebCore::cBoolean(false))
     {
-        (void)ZEB_CLASS;
-        (void)tUndoable::ZEB_CLASS;
     }
 
     cTuple<T>* getTuple() const { return this->getWatched(); }

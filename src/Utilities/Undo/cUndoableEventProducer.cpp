@@ -17,22 +17,17 @@ bool cUndoableEventProducer::setTrackedFlag(zebCore::cBoolean* flag)
 
 void cUndoableEventProducer::addUndoableEventListener(cUndoableEventListener* listener)
 {
-    if (listener == nullptr)
-        return;
-    if (!mUndoableListeners)
-        mUndoableListeners = new zebCore::cListenerList<cUndoableEventListener*>();
-    mUndoableListeners->add(listener);
+    mUndoableListeners.add(listener);
 }
 
 void cUndoableEventProducer::removeUndoableEventListener(cUndoableEventListener* listener)
 {
-    if (mUndoableListeners)
-        mUndoableListeners->remove(listener);
+    mUndoableListeners.remove(listener);
 }
 
 bool cUndoableEventProducer::hasUndoableEventListeners() const
 {
-    return mUndoableListeners && !mUndoableListeners->isEmpty();
+    return mUndoableListeners.hasListeners();
 }
 
 void cUndoableEventProducer::attachTrackedFlag(cUndoable* undoable) const
@@ -47,10 +42,7 @@ void cUndoableEventProducer::fireUndoableEvent(cUndoable* undoable)
         return;
     // The event retains this producer, so a listener that lets go of it ends no walk early.
     auto* event = new cUndoableEvent(this, undoable);
-    zebCore::cListenerList<cUndoableEventListener*>* list = mUndoableListeners.get();
-    for (int i = 0; i < list->getCount(); ++i)
-        if (cUndoableEventListener* listener = list->get(i))
-            listener->undoableEventHappened(event);
+    mUndoableListeners.tell(event, &cUndoableEventListener::undoableEventHappened);
 }
 
 } // namespace zebUtilities

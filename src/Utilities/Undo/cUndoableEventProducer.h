@@ -2,7 +2,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventProducer.h"
-#include "Core/Events/cListenerList.h"
+#include "Core/Events/tLazyListenerList.h"
 #include "Core/Objects/tPointer.h"
 #include "Utilities/Undo/cUndoableEvent.h"
 
@@ -34,8 +34,8 @@ public:
 
     // Gives the undoable this producer's tracked flag, when it holds one.
     void attachTrackedFlag(cUndoable* undoable) const;
-    // One event with this producer as source, to every listener, first added first; no
-    // event is made when nobody listens.
+    // One event with this producer as source, to every listener registered when the call
+    // starts, first added first; no event is made when nobody listens.
     void fireUndoableEvent(cUndoable* undoable);
 
 private:
@@ -43,7 +43,7 @@ private:
     cUndoableEventProducer& operator=(const cUndoableEventProducer&) = delete;
 
     zebTypes::tPointer<zebCore::cBoolean> mTrackedFlag;
-    zebTypes::tPointer<zebCore::cListenerList<cUndoableEventListener*>> mUndoableListeners;
+    zebCore::tLazyListenerList<cUndoableEventListener*> mUndoableListeners;
 };
 
 } // namespace zebUtilities

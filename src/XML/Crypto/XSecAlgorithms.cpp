@@ -1,5 +1,6 @@
 #include "XML/Crypto/XSecAlgorithms.h"
 
+#include <xercesc/util/XMLString.hpp>
 #include <xsec/dsig/DSIGConstants.hpp>
 
 namespace zebXML {
@@ -58,6 +59,17 @@ const XMLCh* canonicalizationURI(int method)
 const XMLCh* hashURI(int method)
 {
     return find(HASHES, method, 0);
+}
+
+const char* digestNameForURI(const XMLCh* uri)
+{
+    static const char* const NAMES[] = {"SHA1", "MD5", "SHA224", "SHA256", "SHA384", "SHA512"};
+    if (uri == nullptr)
+        return nullptr;
+    for (const cAlgorithm& algorithm : HASHES)
+        if (xercesc::XMLString::equals(*algorithm.uri, uri))
+            return NAMES[algorithm.first - 1];
+    return nullptr;
 }
 
 const XMLCh* signatureURI(int signatureMethod, int hashMethod)

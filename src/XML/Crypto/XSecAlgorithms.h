@@ -12,6 +12,8 @@ namespace zebXML {
 const XMLCh* canonicalizationURI(int method);
 // Hash methods: 1 SHA-1, 2 MD5, 3 SHA-224, 4 SHA-256, 5 SHA-384, 6 SHA-512.
 const XMLCh* hashURI(int method);
+// The OpenSSL name of the digest a hash URI names ("SHA1"); null for others.
+const char* digestNameForURI(const XMLCh* uri);
 // Signature methods: 1 DSA, 2 HMAC, 3 RSA, 4 ECDSA, each with a hash method.
 const XMLCh* signatureURI(int signatureMethod, int hashMethod);
 

@@ -1,5 +1,6 @@
 #include "XML/Crypto/cSignature.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -13,12 +14,16 @@
 #include <xsec/dsig/DSIGKeyInfoList.hpp>
 #include <xsec/dsig/DSIGKeyInfoX509.hpp>
 #include <xsec/dsig/DSIGReference.hpp>
+#include <xsec/dsig/DSIGReferenceList.hpp>
+#include <xsec/dsig/DSIGTransformEnvelope.hpp>
+#include <xsec/dsig/DSIGTransformList.hpp>
 #include <xsec/dsig/DSIGSignature.hpp>
 #include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
 #include <xsec/enc/XSECCryptoException.hpp>
 #include <xsec/framework/XSECException.hpp>
 #include <xsec/framework/XSECProvider.hpp>
 
+#include "XML/Crypto/XMLCanonicalizer.h"
 #include "XML/Crypto/XSecAlgorithms.h"
 #include "XML/Crypto/cCryptoProducers.h"
 
@@ -99,6 +104,31 @@ bool linked(const std::vector<X509*>& chain)
         }
     }
     return false;
+}
+
+// The usual shape of a signed data file: one reference to the whole document ("") with only
+// the enveloped-signature transform. Its digest is checked here, streaming the canonical form
+// straight into the digest, which the library would build whole in memory first. Anything
+// else, and any mismatch, goes the library's own way, so this never decides against a document.
+bool referenceDigestMatches(DSIGSignature* signature, const DOMNode* document, const DOMNode* element)
+{
+    DSIGReferenceList* references = signature->getReferenceList();
+    if (references == nullptr || references->getSize() != 1)
+        return false;
+    DSIGReference* reference = references->item(0);
+    if (reference == nullptr || reference->getURI() == nullptr || *reference->getURI() != 0)
+        return false;
+    DSIGTransformList* transforms = reference->getTransforms();
+    if (transforms == nullptr || transforms->getSize() != 1
+        || dynamic_cast<DSIGTransformEnvelope*>(transforms->item(0)) == nullptr)
+        return false;
+    const char* digestName = digestNameForURI(reference->getAlgorithmURI());
+    if (digestName == nullptr)
+        return false;
+    XMLByte stored[64];
+    const unsigned int length = reference->readHash(stored, sizeof(stored));
+    const std::vector<unsigned char> digest = digestCanonicalDocument(document, element, digestName);
+    return length > 0 && digest.size() == length && std::equal(digest.begin(), digest.end(), stored);
 }
 
 struct cSignatureRelease
@@ -191,7 +221,10 @@ bool cSignature::verify()
             chainBuilt = true;
         }
         mKey->applyVerificationKey(signature.get());
-        if (!signature->verify())
+        const bool verified = referenceDigestMatches(signature.get(), document, element)
+                                  ? signature->verifySignatureOnly()
+                                  : signature->verify();
+        if (!verified)
             return false;
         return !chainBuilt || linked(chain);
     } catch (const XSECException&) {

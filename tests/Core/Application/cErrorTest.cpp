@@ -333,3 +333,18 @@ TEST_F(ErrorTest, ListenerRemovingOthersDuringTheWalkIsSafe)
     producer.fireError("x");
     EXPECT_EQ(log, std::vector<std::string>{"a:x"});
 }
+
+TEST_F(ErrorTest, AListenerRemovingItselfDuringTheWalkMakesNoOtherMissTheError)
+{
+    cErrorProducer producer;
+    cRecordingErrorListener a(&log, "a"), b(&log, "b"), c(&log, "c");
+    a.mOnError = [&](cError*) { producer.removeErrorListener(&a); };
+    producer.addErrorListener(&a);
+    producer.addErrorListener(&b);
+    producer.addErrorListener(&c);
+    producer.fireError("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"a:x", "b:x", "c:x"}));
+    log.clear();
+    producer.fireError("y");
+    EXPECT_EQ(log, (std::vector<std::string>{"b:y", "c:y"}));
+}

@@ -7,6 +7,7 @@
 #include "Core/Values/cBoolean.h"
 #include "Core/Events/cEvent.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
 
 using namespace zebCore;
@@ -189,6 +190,38 @@ TEST_F(ActivatableTest, DestroyedObjectIsDropped)
     EXPECT_EQ(listener.getActivatableObject(), nullptr);
     EXPECT_FALSE(active->hasPropertyChangeListeners());
     active->release();
+}
+
+// An object that is not counted reports its end after its members went; a boolean that
+// someone else keeps must still lose the listener, which then watches nothing.
+TEST_F(ActivatableTest, DestroyedObjectWhoseBooleanLivesOnIsLeftEntirely)
+{
+    cRecordingActivatableListener listener;
+    listener.setListensToPropertyChanges(true);
+    listener.setListensToVetoableChanges(true);
+    zebTypes::tPointer<cBoolean> kept;
+    {
+        cActivatableObject onStack;
+        kept = onStack.getActive();
+        listener.setActivatableObject(&onStack);
+        EXPECT_TRUE(kept->hasPropertyChangeListeners());
+    }
+    EXPECT_EQ(listener.getActivatableObject(), nullptr);
+    EXPECT_FALSE(kept->hasPropertyChangeListeners());
+    EXPECT_FALSE(kept->hasVetoableChangeListeners());
+    kept->set(true);
+    EXPECT_TRUE(listener.log.empty());
+
+    // The same after the boolean was replaced while watched: the new one is left.
+    zebTypes::tPointer<cBoolean> replacement(new cBoolean(false));
+    {
+        cActivatableObject onStack;
+        listener.setActivatableObject(&onStack);
+        onStack.setActive(replacement);
+        EXPECT_TRUE(replacement->hasVetoableChangeListeners());
+    }
+    EXPECT_FALSE(replacement->hasPropertyChangeListeners());
+    EXPECT_FALSE(replacement->hasVetoableChangeListeners());
 }
 
 TEST_F(ActivatableTest, DestroyedListenerLeavesTheObject)

@@ -130,6 +130,21 @@ TEST(ClassRegistry, EveryKernelClassIsFoundByName)
     }
 }
 
+// The object model's base classes cannot be made by name: they are registered without a
+// factory.
+TEST(ClassRegistry, KernelClassesHaveNoFactory)
+{
+    for (const char* name : {"zebCore::cObject", "zebCore::cEventProducer", "zebCore::cEvent",
+                             "zebCore::cReleasable", "zebCore::cCancelable", "zebCore::cObjectListener",
+                             "zebCore::cMemoryManager", "zebCore::cCollectionBase"}) {
+        SCOPED_TRACE(name);
+        const cClass* c = cClass::getClassForName(name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_FALSE(c->isInstantiable());
+        EXPECT_EQ(c->createInstance(), nullptr);
+    }
+}
+
 TEST(ClassRegistry, PropertiesByNameAliasAndOrder)
 {
     const cClass* box = cBox::ZEB_CLASS;

@@ -105,15 +105,23 @@ TEST(ThreadEventProducerTest, DispatchWalksTheListenersPresentWhenItBegan)
     producer->fireThreadEvent(event);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 
-    // One that removes itself: the next one moves into its place and is passed over.
+    // One that removes itself: every other listener of the walk still hears the event.
     log.clear();
     a.mOnEvent = [&] { producer->removeThreadEventListener(&a); };
     producer->fireThreadEvent(event);
-    EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "late"}));
+
+    // One removed by an earlier listener during the walk is not told.
+    log.clear();
+    b.mOnEvent = [&] { producer->removeThreadEventListener(&c); };
+    producer->fireThreadEvent(event);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "late"}));
+    producer->addThreadEventListener(&c);
+    b.mOnEvent = nullptr;
 
     log.clear();
     producer->fireThreadEvent(event);
-    EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "late"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "late", "c"}));
 }
 
 TEST(ThreadEventProducerTest, ADestroyedListenerIsDropped)

@@ -219,14 +219,14 @@ TEST_F(NumberTest, ConversionsArePlainCasts)
     EXPECT_EQ(f29.getInt32(), 2);
     EXPECT_EQ(fm29.getInt32(), -2);
     EXPECT_EQ(fm29.getInt64(), -2);
-    EXPECT_EQ(fm29.getUInt64(), std::numeric_limits<std::uint64_t>::max() - 1); // -2 as unsigned
+    EXPECT_EQ(fm29.getUInt64(), 0u); // below the unsigned range: its nearest limit
     EXPECT_EQ(i300.getUInt8(), 44);
     EXPECT_EQ(i300.getInt8(), 44);
     EXPECT_EQ(im1.getUInt32(), 4294967295u);
     EXPECT_EQ(im1.getUInt64(), std::numeric_limits<std::uint64_t>::max()); // sign-extended
     EXPECT_EQ(im1.getUInt16(), 65535);
     EXPECT_EQ(im1.getFloat(), -1.0f);
-    EXPECT_EQ(d70000.getInt16(), 4464); // 70000 truncated, low 16 bits
+    EXPECT_EQ(d70000.getInt16(), 32767); // beyond the 16-bit range: its nearest limit
     EXPECT_EQ(d70000.getInt32(), 70000);
     EXPECT_EQ(cNumber<double>(0.1).getFloat(), 0.1f);
     // Beyond any 64-bit integer the cast is defined rather than left to the hardware.
@@ -238,6 +238,57 @@ TEST_F(NumberTest, ConversionsArePlainCasts)
     EXPECT_EQ(cNumber<unsigned char>(200).getInt8(), -56);
     EXPECT_EQ(cNumber<short>(-3).getUInt32(), 4294967293u);
     EXPECT_EQ(cNumber<long long>(5000000000ll).getInt32(), 705032704);
+}
+
+// A floating value outside the target integer's range gives that type's nearest limit, for
+// every target width (not the low bits of a 64-bit clamp).
+TEST_F(NumberTest, FloatingValuesClampToTheTargetIntegerType)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct sCase
+    {
+        double value;
+        std::int8_t int8;
+        std::uint8_t uint8;
+        std::int16_t int16;
+        std::uint16_t uint16;
+        std::int32_t int32;
+        std::uint32_t uint32;
+        std::int64_t int64;
+        std::uint64_t uint64;
+    };
+    const sCase cases[] = {
+        {1e10, 127, 255, 32767, 65535, 2147483647, 4294967295u, 10000000000ll, 10000000000ull},
+        {-1e10, -128, 0, -32768, 0, -2147483647 - 1, 0, -10000000000ll, 0},
+        {200.5, 127, 200, 200, 200, 200, 200, 200, 200},
+        {-200.5, -128, 0, -200, 0, -200, 0, -200, 0},
+        {127.9, 127, 127, 127, 127, 127, 127, 127, 127},
+        {-128.9, -128, 0, -128, 0, -128, 0, -128, 0},
+        {-0.9, 0, 0, 0, 0, 0, 0, 0, 0},
+        {4294967296.0, 127, 255, 32767, 65535, 2147483647, 4294967295u, 4294967296ll, 4294967296ull},
+        {1e30, 127, 255, 32767, 65535, 2147483647, 4294967295u, std::numeric_limits<std::int64_t>::max(),
+         std::numeric_limits<std::uint64_t>::max()},
+        {-inf, -128, 0, -32768, 0, -2147483647 - 1, 0, std::numeric_limits<std::int64_t>::min(), 0},
+        {inf, 127, 255, 32767, 65535, 2147483647, 4294967295u, std::numeric_limits<std::int64_t>::max(),
+         std::numeric_limits<std::uint64_t>::max()},
+    };
+    for (const sCase& test : cases) {
+        SCOPED_TRACE(test.value);
+        const cNumber<double> d(test.value);
+        const cNumber<float> f(static_cast<float>(test.value));
+        for (const cNumberBase* number : {static_cast<const cNumberBase*>(&d), static_cast<const cNumberBase*>(&f)}) {
+            EXPECT_EQ(number->getInt8(), test.int8);
+            EXPECT_EQ(number->getUInt8(), test.uint8);
+            EXPECT_EQ(number->getInt16(), test.int16);
+            EXPECT_EQ(number->getUInt16(), test.uint16);
+            EXPECT_EQ(number->getInt32(), test.int32);
+            EXPECT_EQ(number->getUInt32(), test.uint32);
+            EXPECT_EQ(number->getInt64(), test.int64);
+            EXPECT_EQ(number->getUInt64(), test.uint64);
+        }
+    }
+    EXPECT_EQ(cNumber<float>(1e10f).hashCode(), 2147483647);
+    EXPECT_EQ(cNumber<double>(std::nan("")).getUInt8(), 0);
 }
 
 TEST_F(NumberTest, DefaultConversionChainEndsInGetDouble)
@@ -256,7 +307,7 @@ TEST_F(NumberTest, DefaultConversionChainEndsInGetDouble)
     };
     const sCase cases[] = {
         {2.9, 2, 2, 2, 2, 2, 2, 2, 2},
-        {-2.9, -2, 254, -2, 65534, -2, 4294967294u, -2, 18446744073709551614ull},
+        {-2.9, -2, 0, -2, 0, -2, 0, -2, 0}, // below the unsigned range: 0, then narrowed
         {300.7, 44, 44, 300, 300, 300, 300, 300, 300},
         {70000.0, 112, 112, 4464, 4464, 70000, 70000, 70000, 70000},
         {5000000000.0, 0, 0, -3584, 61952, 705032704, 705032704u, 5000000000ll, 5000000000ull},

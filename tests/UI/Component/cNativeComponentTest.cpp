@@ -234,3 +234,32 @@ TEST_F(NativeComponentTest, TheBackgroundAdaptorFollowsReplacedColoursOnlyWhenAs
     zebCore::cMemoryManager::getInstance()->recyclePool();
     EXPECT_EQ(log.getBackgroundPanel(), nullptr);
 }
+
+TEST_F(NativeComponentTest, ChildViewsEndUpInTheirContainerExactlyOnce)
+{
+    // The children get views first (they are put on screen by themselves), then their
+    // container becomes displayable and takes them in.
+    tPointer<cInputPanel> container(new cInputPanel());
+    tPointer<cInputPanel> kids[2] = {new cInputPanel(), new cInputPanel()};
+    for (auto& k : kids)
+        add(container.get(), k.get());
+    for (auto& k : kids)
+        k->getDisplayable()->set(true);
+    ASSERT_TRUE(viewOf(kids[0].get()));
+    add(root.get(), container.get());
+    show();
+    const auto& subviews = viewOf(container.get())->subviews();
+    ASSERT_EQ(subviews.size(), 2u);
+    EXPECT_EQ(subviews[0], viewOf(kids[0].get()));
+    EXPECT_EQ(subviews[1], viewOf(kids[1].get()));
+
+    // A view already somewhere inside the new parent's view stays where it is.
+    tPointer<cInputPanel> deep(new cInputPanel());
+    add(kids[0].get(), deep.get());
+    zebPlatform::KitView* before = viewOf(deep.get())->superview();
+    deep->setParent(container.get());
+    EXPECT_EQ(viewOf(deep.get())->superview(), before);
+    // No parent view: the view leaves its superview.
+    deep->setParent(nullptr);
+    EXPECT_EQ(viewOf(deep.get())->superview(), nullptr);
+}

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "IO/Streams/cBufferInputStream.h"
 #include "IO/Streams/cBufferOutputStream.h"
+#include "Platform/Bundle.h"
 #include "Utilities/Documents/cDocument.h"
 #include "Utilities/Resources/cResourceLoader.h"
 #include "Utilities/support/MemoryPoolFixture.h"
@@ -103,4 +108,16 @@ TEST_F(DocumentTest, UUIDs)
 TEST_F(DocumentTest, MissingResourcesLoadAsEmptyText)
 {
     EXPECT_EQ(cResourceLoader::loadText("no-such-resource.shader"), zebCore::cString(""));
+}
+
+TEST_F(DocumentTest, ResourcesLoadAsText)
+{
+    const std::string folder = ::testing::TempDir() + "zeb-resources-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/CrossSectionAnatomy.shader", std::ios::binary) << "uniform float a; // caf\xC3\xA9\n";
+    zebPlatform::Bundle::setMainBundlePath(folder);
+    EXPECT_EQ(cResourceLoader::loadText("CrossSectionAnatomy.shader").toStdString(), "uniform float a; // caf\xC3\xA9\n");
+    EXPECT_EQ(cResourceLoader::loadText("missing.shader"), zebCore::cString(""));
+    zebPlatform::Bundle::setMainBundlePath("");
+    std::filesystem::remove_all(folder);
 }

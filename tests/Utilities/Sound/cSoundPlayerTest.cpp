@@ -11,6 +11,8 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Streams/cBufferInputStream.h"
+#include "IO/Locations/cSystemLocation.h"
+#include "Platform/Bundle.h"
 #include "Platform/SoundOutput.h"
 #include "Utilities/Sound/cAudioFormatType.h"
 #include "Utilities/Sound/cNativeSoundPlayerProducer.h"
@@ -472,6 +474,52 @@ TEST_F(SoundPlayerTest, OpensFileLocations)
     EXPECT_EQ(player.getNativeSoundPlayer(), nullptr);
     EXPECT_EQ(player.getInputStream(), nullptr);
 
+    manager->recyclePool();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+// The pronunciation sounds: entries of "English.zip" among the bundle's resources.
+TEST_F(SoundPlayerTest, PlaysASoundInsideAnArchiveOfTheBundle)
+{
+    namespace fs = std::filesystem;
+    std::random_device random;
+    const fs::path folder = fs::path(::testing::TempDir()) / ("zeb-bundle-" + std::to_string(random()));
+    fs::create_directories(folder / "staging");
+    std::ofstream(folder / "staging" / "femur.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(oneSecondWave().data.data()),
+               static_cast<std::streamsize>(oneSecondWave().size()));
+    const std::string archive = (folder / "English.zip").string();
+    const std::string command = "cd '" + (folder / "staging").string() + "' && zip -q '" + archive + "' femur.wav";
+    if (std::system(command.c_str()) != 0)
+        GTEST_SKIP() << "zip is not installed";
+
+    // From the archive's file location, then through the bundle's resources.
+    cSoundPlayer fromFile{zebIO::cURI(cStringBase(("file://" + archive + "/femur.wav").c_str()))};
+    ASSERT_NE(fromFile.getInputStream(), nullptr);
+    fromFile.play();
+    EXPECT_EQ(output.getPlayCount(), 1);
+
+    // The archive as the program finds it: in the bundle's resources folder.
+    zebPlatform::Bundle::setMainBundlePath(folder.string());
+    zebTypes::tPointer<zebIO::cUNCPath> resources(
+        zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::APPLICATION_BUNDLE_RESOURCES_DIRECTORY.get()));
+    ASSERT_TRUE(resources);
+    const auto inArchive = [&](const char* entry) {
+        return zebIO::cURI((*resources + cStringBase((std::string("English.zip/") + entry).c_str())).toURIString());
+    };
+    cSoundPlayer fromBundle{inArchive("femur.wav")};
+    ASSERT_NE(fromBundle.getNativeSoundPlayer(), nullptr);
+    EXPECT_EQ(fromBundle.getNativeSoundPlayer()->getFormat(), cAudioFormatType::WAV_AUDIO_FORMAT);
+    ASSERT_NE(fromBundle.getInputStream(), nullptr);
+    fromBundle.play();
+    EXPECT_EQ(output.getPlayCount(), 2);
+    EXPECT_EQ(output.getLastSound()->sampleRate, 8000);
+
+    // An entry the archive lacks: a player for the extension, without a stream.
+    cSoundPlayer missing{inArchive("tibia.wav")};
+    EXPECT_EQ(missing.getInputStream(), nullptr);
+    zebPlatform::Bundle::setMainBundlePath("");
     manager->recyclePool();
     std::error_code ignored;
     fs::remove_all(folder, ignored);

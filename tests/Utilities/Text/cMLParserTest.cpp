@@ -147,6 +147,47 @@ TEST(MLParserTest, FindElementWithAttributeExaminesNestedElementsToo)
     }
 }
 
+// Deep nesting is searched in about linear time (the search used to start over inside every
+// element, cubic in the depth: a few thousand levels took minutes).
+TEST(MLParserTest, DeeplyNestedElementsAreMatchedInOnePass)
+{
+    constexpr int DEPTH = 30000;
+    std::string raw;
+    for (int i = 0; i < DEPTH; ++i)
+        raw += i + 1 == DEPTH ? "<a id=\"x\">" : (i == 1 ? "<a id=\"s\"/>" : "<a id=\"y\">");
+    raw += "t";
+    for (int i = 0; i + 1 < DEPTH; ++i)
+        raw += "</a>";
+    const cString page(raw.c_str());
+    const int openLength = 10; // <a id="y">
+    const int innermost = (DEPTH - 2) * openLength + 11; // behind one 11-unit empty tag
+
+    tPositions p{0, -1, -1, -1};
+    ASSERT_TRUE(cMLParser::findElementWithAttribute(page, cString("a"), cString("id"), cString("x"), p[0], p[1],
+                                                    p[2], p[3]));
+    EXPECT_EQ(p, (tPositions{innermost, innermost + 9, innermost + 11, innermost + 14}));
+
+    // The empty-element tag at level 2 closes itself; the outermost element ends last.
+    p = {0, -1, -1, -1};
+    ASSERT_TRUE(cMLParser::findElementWithAttribute(page, cString("a"), cString("id"), cString("s"), p[0], p[1],
+                                                    p[2], p[3]));
+    EXPECT_EQ(p, (tPositions{10, 20, 20, 20}));
+    p = {0, -1, -1, -1};
+    ASSERT_TRUE(cMLParser::findElement(page, cString("a"), p[0], p[1], p[2], p[3]));
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[3], page.length() - 1);
+
+    // One closing tag short: the innermost is closed, the outermost never is, and the
+    // search stops at the first element that is never closed.
+    const cString cut(raw.substr(0, raw.size() - 4).c_str());
+    p = {0, -1, -1, -1};
+    EXPECT_FALSE(cMLParser::findElement(cut, cString("a"), p[0], p[1], p[2], p[3]));
+    EXPECT_EQ(p, (tPositions{0, 9, -1, -1}));
+    p = {0, -1, -1, -1};
+    EXPECT_FALSE(cMLParser::findElementWithAttribute(cut, cString("a"), cString("id"), cString("x"), p[0], p[1],
+                                                     p[2], p[3]));
+}
+
 TEST(MLParserTest, GetAttributeReadsQuotedValues)
 {
     struct sCase

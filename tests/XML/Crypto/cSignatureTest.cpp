@@ -11,6 +11,7 @@
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cDOMWriter.h"
+#include "XML/Serialization/cXMLDeserializer.h"
 #include "XML/support/Tools.h"
 #include "XML/support/XMLTestSupport.h"
 
@@ -293,4 +294,39 @@ TEST_F(SignatureTest, DigestsAndTypes)
     EXPECT_EQ(cCryptoKeyType::fromValue(-1), nullptr);
     EXPECT_EQ(cCryptoHashType::fromValue(1), cCryptoHashType::SHA1.get());
     EXPECT_EQ(cCryptoKeyType::KEY_DSA_PUBLIC->toString(), zebCore::cStringBase("dsa pulic"));
+}
+
+TEST_F(SignatureTest, DeserializedObjectsCarryTheSignersCertificate)
+{
+    Keys loaded = load("alone.p12");
+    Doc document(xmlTest::parseText(
+        "<SerializedObjects><String namespace='Core' property='a' value='x'/>"
+        "<String namespace='Core' property='b' value='y'/></SerializedObjects>"));
+    zebTypes::tPointer<cSignature> signature(new cSignature());
+    signature->load(document.get());
+    signature->setKey(loaded->get(0));
+    ASSERT_TRUE(signature->sign());
+    const std::string bytes = write(document.get());
+    const zebCore::cString expected = dynamic_cast<cX509CryptoKey*>(loaded->get(0))->getCertificate();
+
+    auto certificates = [](const std::string& text) {
+        std::vector<std::string> found;
+        zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(zebCore::cString(text)));
+        if (!deserializer->deserialize())
+            return found;
+        for (int i = 0; i < deserializer->getResults()->size(); ++i) {
+            const zebCore::cString* certificate = deserializer->getResults()->get(i)->getCertificate();
+            found.push_back(certificate != nullptr ? certificate->toStdString() : "<none>");
+        }
+        return found;
+    };
+    const std::vector<std::string> signedOnes = certificates(bytes);
+    ASSERT_EQ(signedOnes.size(), 2u);
+    for (const std::string& certificate : signedOnes)
+        EXPECT_TRUE(equalsIgnoringWhitespace(text(certificate.c_str()), expected));
+
+    // Altered after signing: read all the same, with no certificate.
+    std::string altered = bytes;
+    altered.replace(altered.find("value=\"y\""), 9, "value=\"z\"");
+    EXPECT_EQ(certificates(altered), (std::vector<std::string>{"<none>", "<none>"}));
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+// Forward declarations of the classes in Platform/Gtk.
+
+namespace zebPlatform {
+class GtkPresenter;
+} // namespace zebPlatform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "Platform/Kit/Presenter.h"
+
+namespace zebPlatform {
+
+class KitWindow;
+
+// Shows the kit's windows on screen with GTK 3: one window with a drawing area per kit
+// window, painted from the kit's window image; pointer, scroll and key input go back
+// through KitInput (Ctrl reports command, Super control, Alt option). Main thread only.
+class GtkPresenter : public Presenter
+{
+public:
+    // A presenter on the display GTK opens (X11), or null when there is none.
+    static std::shared_ptr<GtkPresenter> create();
+    ~GtkPresenter() override;
+
+    void windowCreated(KitWindow& window) override;
+    void windowDestroyed(KitWindow& window) override;
+    void windowFrameChanged(KitWindow& window) override;
+    void windowTitleChanged(KitWindow& window) override;
+    void windowOrdered(KitWindow& window, bool visible) override;
+    void windowImageDamaged(KitWindow& window, const KitRect& rect) override;
+    void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
+    void beep() override;
+
+    // Handles what GTK has pending without waiting (until the run loop waits in GLib).
+    void processPendingEvents();
+    // How often windows were painted on screen.
+    int paintCount() const { return mPaints; }
+    // The screen position (top-left origin, pixels) of a window's content, false when the
+    // window is not on screen.
+    bool contentOrigin(const KitWindow& window, int& x, int& y) const;
+
+    struct Shown;
+    void windowPainted() { ++mPaints; }
+
+private:
+    GtkPresenter();
+    int mPaints = 0;
+    std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
+};
+
+} // namespace zebPlatform

@@ -1,0 +1,9 @@
+#pragma once
+
+// Forward declarations of the classes in Utilities/Preferences.
+
+namespace zebUtilities {
+class cPreferenceUpdater;
+class cPreferenceLocation;
+class cPreferences;
+} // namespace zebUtilities

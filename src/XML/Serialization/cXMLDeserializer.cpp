@@ -1,0 +1,168 @@
+#include "XML/Serialization/cXMLDeserializer.h"
+
+#include <atomic>
+
+#include "XML/Crypto/cSignature.h"
+#include "XML/DOM/cDOMParser.h"
+#include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
+#include "XML/Serialization/tHandlerRegistry.h"
+
+namespace zebXML {
+
+namespace {
+
+tHandlerRegistry<cXMLDeserializerHandler>& registry()
+{
+    static auto* instance = new tHandlerRegistry<cXMLDeserializerHandler>();
+    return *instance;
+}
+
+std::atomic<bool> gDefaultsRegistered{false};
+
+// Delayed-load results read their documents with this layer's deserializer.
+[[maybe_unused]] const bool gMakerInstalled = [] {
+    zebIO::cDelayedLoadDeserializerResult::setDeserializerMaker(
+        [](const zebIO::cURI& location, zebIO::cInputStreamProducer* producer) -> zebIO::cDeserializer* {
+            return new cXMLDeserializer(location, producer);
+        });
+    return true;
+}();
+
+} // namespace
+
+cXMLDeserializerHandler::cXMLDeserializerHandler() = default;
+
+cXMLDeserializerHandler::cXMLDeserializerHandler(const zebCore::cStringBase& name)
+    : mName(new zebCore::cString(name))
+{
+}
+
+cXMLDeserializerHandler::~cXMLDeserializerHandler() = default;
+
+zebCore::cList<zebIO::cNamedObject*>* cXMLDeserializerHandler::deserialize(zebIO::cInputStreamProducer* producer,
+                                                                          cDOMDocument* document,
+                                                                          const bool& delayedLoad)
+{
+    return deserialize(producer, document, delayedLoad, nullptr);
+}
+
+cXMLDeserializer::cXMLDeserializer(const zebIO::cURI& location)
+    : cDeserializer(location)
+{
+    registerDefaultHandlers();
+}
+
+cXMLDeserializer::cXMLDeserializer(const zebIO::cURI& location, zebIO::cInputStreamProducer* producer)
+    : cDeserializer(location, producer)
+{
+    registerDefaultHandlers();
+}
+
+cXMLDeserializer::cXMLDeserializer(const zebCore::cString& text)
+    : cDeserializer(text)
+    , mText(new zebCore::cString(text))
+{
+    registerDefaultHandlers();
+}
+
+cXMLDeserializer::cXMLDeserializer(zebIO::cInputStream* stream)
+    : cDeserializer(stream)
+{
+    registerDefaultHandlers();
+}
+
+cXMLDeserializer::cXMLDeserializer(cDOMDocument* document)
+    : mDocument(document)
+{
+    registerDefaultHandlers();
+}
+
+cXMLDeserializer::~cXMLDeserializer() = default;
+
+bool cXMLDeserializer::deserialize()
+{
+    return deserialize(zebCore::cString());
+}
+
+bool cXMLDeserializer::deserialize(const zebCore::cString& handlerName)
+{
+    zebIO::cInputStream* opened = nullptr;
+    zebTypes::tPointer<cDOMDocument> document(parseDocument(opened));
+    bool read = false;
+    if (document) {
+        zebTypes::tPointer<zebCore::cString> certificate(getVerifiedCertificate(document.get()));
+        zebTypes::tPointer<cXMLDeserializerHandler> handler(handlerName.isEmpty() ? findHandler(document.get())
+                                                                                  : findHandler(handlerName));
+        if (handler && (handlerName.isEmpty() || handler->accepts(document.get()))) {
+            const bool delayed = getDelayedLoad()->get();
+            zebCore::cList<zebIO::cNamedObject*>* results =
+                handler->deserialize(getInputStreamProducer(), document.get(), delayed, certificate.get());
+            if (results != nullptr) {
+                setResults(results);
+                read = true;
+            }
+        }
+    }
+    if (opened != nullptr)
+        opened->close();
+    return read;
+}
+
+cDOMDocument* cXMLDeserializer::parseDocument(zebIO::cInputStream*& opened)
+{
+    opened = nullptr;
+    if (mDocument)
+        return mDocument.get();
+    if (mText && !getURI()) {
+        zebTypes::tPointer<cDOMParser> parser(new cDOMParser(*mText));
+        return parser->parse();
+    }
+    zebIO::cInputStream* stream = openInputStream();
+    if (stream == nullptr)
+        return nullptr;
+    opened = stream;
+    zebTypes::tPointer<cDOMParser> parser(new cDOMParser(stream));
+    cDOMDocument* document = getURI() != nullptr ? parser->parse(getURI()) : parser->parse();
+    return document;
+}
+
+zebCore::cString* cXMLDeserializer::getVerifiedCertificate(cDOMDocument* document)
+{
+    if (document == nullptr)
+        return nullptr;
+    zebTypes::tPointer<cSignature> signature(new cSignature());
+    signature->load(document);
+    return signature->verify() ? signature->getCertificate() : nullptr;
+}
+
+cXMLDeserializerHandler* cXMLDeserializer::findHandler(const zebCore::cString& name)
+{
+    return registry().findByName(name);
+}
+
+cXMLDeserializerHandler* cXMLDeserializer::findHandler(cDOMDocument* document)
+{
+    if (document == nullptr)
+        return nullptr;
+    for (const auto& handler : registry().snapshot())
+        if (handler->accepts(document))
+            return tHandlerRegistry<cXMLDeserializerHandler>::freshInstance(handler.get());
+    return nullptr;
+}
+
+bool cXMLDeserializer::registerHandler(cXMLDeserializerHandler* handler)
+{
+    return registry().add(handler);
+}
+
+void cXMLDeserializer::registerDefaultHandlers()
+{
+    if (!gDefaultsRegistered.exchange(true))
+        registerHandler(new cSerializedObjectsXMLDeserializerHandler());
+}
+
+} // namespace zebXML
+
+ZEB_DEFINE_CLASS(zebXML::cXMLDeserializerHandler, ZEB_NO_FACTORY, zebCore::cObject)
+ZEB_DEFINE_CLASS(zebXML::cXMLObjectDeserializerHandler, ZEB_NO_FACTORY, zebCore::cObject)
+ZEB_DEFINE_CLASS(zebXML::cXMLDeserializer, ZEB_NO_FACTORY, zebIO::cDeserializer)

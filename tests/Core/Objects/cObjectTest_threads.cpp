@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cObject.h"
+#include "Core/Objects/cPoolScope.h"
+
+using namespace zebCore;
+
+namespace {
+
+class cWatcher : public cObjectListener
+{
+public:
+    void objectReleased(cObject*) override
+    {
+        if (mOnRelease)
+            mOnRelease();
+        ++calls;
+    }
+    std::function<void()> mOnRelease;
+    std::atomic<int> calls{0};
+};
+
+} // namespace
+
+// While the last release tells the object listeners, another thread adds more of them and
+// grows the array the walk reads; the walk must read each entry under the array's lock.
+TEST(ObjectThreadsTest, ObjectListenersAddedDuringTheReleaseWalkAreSafe)
+{
+    constexpr int ADDED = 500;
+    cWatcher first, second;
+    std::vector<cWatcher> added(ADDED);
+    std::atomic<bool> walking{false};
+    std::atomic<int> adds{0};
+    cObject* object = nullptr;
+    {
+        cPoolScope pool;
+        object = new cObject();
+        object->retain();
+    }
+    object->addObjectListener(&first);
+    object->addObjectListener(&second);
+    // Told first (last added first): lets the other thread in, and waits for all its adds.
+    second.mOnRelease = [&] {
+        walking.store(true, std::memory_order_relaxed);
+        while (adds.load(std::memory_order_relaxed) < ADDED)
+            std::this_thread::yield();
+    };
+    std::thread adder([&] {
+        while (!walking.load(std::memory_order_relaxed))
+            std::this_thread::yield();
+        for (auto& watcher : added) {
+            object->addObjectListener(&watcher);
+            adds.fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    object->release(); // the last reference: tells the listeners, then the object goes
+    adder.join();
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    // Added behind the walk's start: not told.
+    for (auto& watcher : added)
+        EXPECT_EQ(watcher.calls, 0);
+}

@@ -1,0 +1,177 @@
+// On screen: a kit window shown by the GTK presenter on an Xvfb server of its own, compared
+// with the kit's image, and XTest input reaching the model.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "Platform/Gtk/GtkPresenter.h"
+#include "UI/Component/cNativeBackgroundPanel.h"
+#include "UI/Layout/cBackgroundPanel.h"
+#include "UI/support/UiTestSupport.h"
+
+extern char** environ;
+
+using namespace uiTest;
+using namespace zebUI;
+using zebTypes::tPointer;
+
+namespace {
+
+// An Xvfb server for this test alone, on a display number of its own.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        for (int n = 90 + getpid() % 200; n < 400 && mPid == 0; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            struct stat st;
+            if (stat(socket.c_str(), &st) == 0)
+                continue;
+            mDisplay = ":" + std::to_string(n);
+            const char* argv[] = {"Xvfb", mDisplay.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
+            pid_t pid = 0;
+            if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+                return;
+            for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            mPid = pid;
+        }
+    }
+    ~Xvfb()
+    {
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    bool running() const { return mPid != 0; }
+    const std::string& display() const { return mDisplay; }
+
+private:
+    pid_t mPid = 0;
+    std::string mDisplay;
+};
+
+struct cTyped : cKeyEventListener
+{
+    bool keyEventOccurred(const cKeyEvent* e) override
+    {
+        if (e->getType() == cKeyEventType::TYPED.get())
+            codes.push_back(e->getKeyCode());
+        else
+            modifiers.push_back(e->getType()->getName()->toStdString() + " " + e->getKey()->getName()->toStdString());
+        return true;
+    }
+    std::vector<int> codes;
+    std::vector<std::string> modifiers;
+};
+
+} // namespace
+
+TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
+{
+    Xvfb server;
+    ASSERT_TRUE(server.running()) << "Xvfb did not start";
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    std::shared_ptr<zebPlatform::GtkPresenter> presenter = zebPlatform::GtkPresenter::create();
+    ASSERT_TRUE(presenter);
+    zebPlatform::KitApplication::shared().setPresenter(presenter);
+    auto pump = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            presenter->processPendingEvents();
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    {
+        auto window = zebPlatform::KitWindow::create({100, 200, 200, 100});
+        tPointer<cRootPanel> root(new cRootPanel());
+        setBounds(root.get(), 0, 0, 200, 100);
+        tPointer<cBackgroundPanel> red(new cBackgroundPanel());
+        setBounds(red.get(), 10, 10, 80, 80);
+        red->setBackgroundColor(new zebMath::cColor4<unsigned char>(200, 30, 40, 255));
+        red->setOutlineColor(new zebMath::cColor4<unsigned char>(0, 0, 0, 255));
+        tPointer<cInputPanel> input(new cInputPanel());
+        setBounds(input.get(), 110, 10, 80, 80);
+        add(root.get(), red.get());
+        add(root.get(), input.get());
+        std::vector<sSeen> log;
+        cRecorder recorder(&log, "input");
+        recorder.listenTo(input.get());
+        cTyped typed;
+        input->addKeyEventListener(&typed);
+        root->getDisplayable()->set(true);
+        window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+        window->orderFront();
+
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(pump([&] { return presenter->paintCount() > 0 && presenter->contentOrigin(*window, ox, oy); }));
+        EXPECT_EQ(ox, 100);
+        EXPECT_EQ(oy, 480 - 300);
+
+        Display* display = XOpenDisplay(server.display().c_str());
+        ASSERT_NE(display, nullptr);
+
+        // The screen shows exactly the kit's image.
+        XImage* shot = XGetImage(display, DefaultRootWindow(display), ox, oy, 200, 100, AllPlanes, ZPixmap);
+        ASSERT_NE(shot, nullptr);
+        const zebPlatform::KitImage& image = window->image();
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const unsigned long p = XGetPixel(shot, x, y);
+                const zebPlatform::KitPixel k = image.pixel(x, y);
+                const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+                if (std::abs(r - k.red) > 2 || std::abs(g - k.green) > 2 || std::abs(b - k.blue) > 2)
+                    ++differing;
+            }
+        XDestroyImage(shot);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(image.pixel(50, 50), (zebPlatform::KitPixel{200, 30, 40, 255}));
+
+        // An XTest click and keys reach the model (y turned, Up as its function character).
+        XTestFakeMotionEvent(display, -1, ox + 150, oy + 30, 0);
+        XTestFakeButtonEvent(display, 1, True, 0);
+        XTestFakeButtonEvent(display, 1, False, 0);
+        XFlush(display);
+        EXPECT_TRUE(pump([&] { return !log.empty() && log.back().type == "clicked"; }));
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().x, 40);
+        EXPECT_EQ(log.back().y, 20);
+        for (KeySym key : {KeySym(XK_a), KeySym(XK_Up)}) {
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+        }
+        XFlush(display);
+        EXPECT_TRUE(pump([&] { return typed.codes.size() >= 2; }));
+        EXPECT_EQ(typed.codes, (std::vector<int>{'a', 0xF700}));
+        // Ctrl reports command.
+        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+        XTestFakeKeyEvent(display, control, True, 0);
+        XTestFakeKeyEvent(display, control, False, 0);
+        XFlush(display);
+        EXPECT_TRUE(pump([&] { return typed.modifiers.size() >= 2; }));
+        EXPECT_EQ(typed.modifiers, (std::vector<std::string>{"pressed command", "released command"}));
+        XCloseDisplay(display);
+        root->getDisplayable()->set(false);
+    }
+    zebPlatform::KitApplication::shared().setPresenter(nullptr);
+    presenter.reset();
+}

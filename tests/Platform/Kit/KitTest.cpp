@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitGraphics.h"
+#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitScreen.h"
+#include "Platform/Kit/KitView.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/Presenter.h"
+
+using namespace zebPlatform;
+
+namespace {
+
+// Fills itself with a colour and writes down what reaches it.
+class cProbe : public KitView
+{
+public:
+    cProbe(const KitRect& frame, KitColor color, std::vector<std::string>* log, std::string name)
+        : KitView(frame)
+        , mColor(color)
+        , mLog(log)
+        , mName(std::move(name))
+    {
+    }
+    void drawRect(KitGraphics& g, const KitRect&) override
+    {
+        g.setFillColor(mColor);
+        g.fillRect({0, 0, 10, 10}); // the bottom-left corner only
+    }
+    void mouseDown(const KitEvent& e) override { note("down", e); }
+    void mouseDragged(const KitEvent& e) override { note("dragged", e); }
+    void mouseUp(const KitEvent& e) override { note("up", e); }
+    void mouseEntered(const KitEvent& e) override { note("entered", e); }
+    void mouseExited(const KitEvent& e) override { note("exited", e); }
+    void mouseMoved(const KitEvent& e) override { note("moved", e); }
+    void scrollWheel(const KitEvent& e) override { note("scroll", e); }
+    bool acceptsFirstResponder() const override { return true; }
+    void keyDown(const KitEvent& e) override { note("key", e); }
+    void resetCursorRects() override
+    {
+        if (cursor)
+            addCursorRect(bounds(), cursor);
+    }
+    std::shared_ptr<const KitCursor> cursor;
+
+private:
+    void note(const char* what, const KitEvent& e)
+    {
+        const KitPoint p = convertPointFromView(e.locationInWindow, nullptr);
+        mLog->push_back(mName + " " + what + " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+    }
+    KitColor mColor;
+    std::vector<std::string>* mLog;
+    std::string mName;
+};
+
+class KitTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        presenter = std::make_shared<NullPresenter>();
+        KitApplication::shared().setPresenter(presenter);
+        window = KitWindow::create({100, 100, 200, 100});
+        left = std::make_shared<cProbe>(KitRect(0, 0, 100, 100), KitColor{1, 0, 0, 1}, &log, "left");
+        right = std::make_shared<cProbe>(KitRect(100, 0, 100, 100), KitColor{0, 0, 1, 1}, &log, "right");
+        window->contentView()->addSubview(left);
+        window->contentView()->addSubview(right);
+    }
+    void TearDown() override { KitApplication::shared().setPresenter(nullptr); }
+
+    std::vector<std::string> log;
+    std::shared_ptr<NullPresenter> presenter;
+    std::shared_ptr<KitWindow> window;
+    std::shared_ptr<cProbe> left;
+    std::shared_ptr<cProbe> right;
+};
+
+} // namespace
+
+TEST_F(KitTest, ViewsDrawIntoTheWindowImageBottomUp)
+{
+    window->orderFront();
+    const KitImage& image = window->image();
+    ASSERT_EQ(image.pixelWidth(), 200);
+    ASSERT_EQ(image.pixelHeight(), 100);
+    // The views fill their bottom-left 10 x 10 points: the image's last rows.
+    EXPECT_EQ(image.pixel(5, 95), (KitPixel{255, 0, 0, 255}));
+    EXPECT_EQ(image.pixel(105, 95), (KitPixel{0, 0, 255, 255}));
+    EXPECT_EQ(image.pixel(5, 5), (KitPixel{238, 238, 238, 255}));
+    EXPECT_EQ(presenter->count("ordered " + std::to_string(window->number()) + " front"), 1);
+    EXPECT_GE(presenter->count("damaged"), 1);
+
+    // At scale 2 the image has twice the pixels.
+    KitScreen::main().backingScaleFactor = 2;
+    window->display();
+    EXPECT_EQ(window->image().pixelWidth(), 400);
+    EXPECT_EQ(window->image().pixel(10, 190), (KitPixel{255, 0, 0, 255}));
+    KitScreen::main().backingScaleFactor = 1;
+}
+
+TEST_F(KitTest, PressesDragsAndReleasesGoToTheViewThatTookThePress)
+{
+    KitInput::mouseDown(*window, {50, 50});
+    KitInput::mouseDragged(*window, {150, 40});
+    KitInput::mouseUp(*window, {150, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"left down 50,50", "left dragged 150,40", "left up 150,40"}));
+    EXPECT_EQ(window->firstResponder(), left.get());
+    KitInput::keyDown(*window, "x");
+    EXPECT_EQ(log.back(), "left key 150,40");
+}
+
+TEST_F(KitTest, TrackingAreasReportEntriesExitsAndMoves)
+{
+    left->addTrackingArea({{}, 0x743, nullptr});
+    right->addTrackingArea({{0, 0, 50, 50}, KitTrackingOption::MOUSE_ENTERED_AND_EXITED, nullptr});
+    KitInput::mouseMoved(*window, {10, 10});
+    KitInput::mouseMoved(*window, {120, 10});
+    KitInput::mouseMoved(*window, {180, 90});
+    EXPECT_EQ(log, (std::vector<std::string>{"left entered 10,10", "left moved 10,10", "left exited 120,10",
+                                             "right entered 20,10", "right exited 80,90"}));
+    // Without the drag option an area sleeps during drags.
+    log.clear();
+    KitInput::mouseDown(*window, {180, 90});
+    KitInput::mouseDragged(*window, {120, 10});
+    KitInput::mouseDragged(*window, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"right down 80,90", "right dragged 20,10", "left entered 10,10",
+                                             "right dragged -90,10"}));
+}
+
+TEST_F(KitTest, CursorRectanglesChooseTheCursorWhileEnabled)
+{
+    left->cursor = KitCursor::IBeamCursor();
+    window->invalidateCursorRectsForView(left.get());
+    KitInput::mouseMoved(*window, {10, 10});
+    EXPECT_EQ(window->currentCursor(), KitCursor::IBeamCursor());
+    EXPECT_EQ(presenter->calls().back(), "cursor " + std::to_string(window->number()) + " ibeam");
+    KitInput::mouseMoved(*window, {150, 10});
+    EXPECT_EQ(window->currentCursor(), KitCursor::arrowCursor());
+    window->disableCursorRects();
+    KitInput::mouseMoved(*window, {10, 10});
+    EXPECT_EQ(window->currentCursor(), KitCursor::arrowCursor());
+    window->enableCursorRects();
+    EXPECT_EQ(window->currentCursor(), KitCursor::IBeamCursor());
+}
+
+TEST_F(KitTest, FlippedViewsAndConversions)
+{
+    class cFlipped : public KitView
+    {
+    public:
+        using KitView::KitView;
+        bool isFlipped() const override { return true; }
+    };
+    auto flipped = std::make_shared<cFlipped>(KitRect(0, 0, 100, 100));
+    auto inner = std::make_shared<KitView>(KitRect(10, 10, 20, 20));
+    left->addSubview(flipped);
+    flipped->addSubview(inner);
+    // The inner view stands 10 points below the flipped view's top.
+    EXPECT_EQ(inner->frameInWindow(), KitRect(10, 70, 20, 20));
+    EXPECT_EQ(flipped->convertPointFromView({0, 100}, nullptr), (KitPoint{0, 0}));
+    EXPECT_TRUE(inner->isDescendantOf(left.get()));
+    EXPECT_EQ(window->contentView()->hitTest({15, 75}), inner.get());
+}
+
+TEST_F(KitTest, TextImagesAndScreens)
+{
+    EXPECT_TRUE(KitFont::hasFamily("DejaVu Sans"));
+    EXPECT_FALSE(KitFont::hasFamily("No Such Face Anywhere"));
+    const KitSize size = KitGraphics::measureText("Pelorin", KitFont::systemFont(13));
+    EXPECT_GT(size.width, 30);
+    EXPECT_GT(size.height, 10);
+
+    KitImage image(40, 20);
+    {
+        KitGraphics g(image);
+        g.setFillColor({0, 0, 0, 1});
+        g.drawText("Hi", {2, 5}, KitFont::systemFont(13));
+    }
+    int dark = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            dark += image.pixel(x, y).alpha > 128 ? 1 : 0;
+    EXPECT_GT(dark, 10);
+
+    const std::string path = ::testing::TempDir() + "kit-image.png";
+    image.setPixel(0, 0, {10, 20, 30, 255});
+    ASSERT_TRUE(image.writePNG(path));
+    auto back = KitImage::readPNG(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixel(0, 0), (KitPixel{10, 20, 30, 255}));
+    std::remove(path.c_str());
+    EXPECT_FALSE(KitImage::readPNG(path));
+    EXPECT_FALSE(KitCursor::withImage(nullptr, {}));
+    EXPECT_GT(KitScreen::main().frame.size.width, 0);
+}
+
+TEST_F(KitTest, UnhandledKeysBeepAndWindowsReportTheirLife)
+{
+    KitInput::keyDown(*window, "x");
+    EXPECT_EQ(presenter->count("beep"), 1);
+    const int number = window->number();
+    window->setTitle("Atlas");
+    window->setFrame({0, 0, 300, 100});
+    EXPECT_EQ(window->contentView()->frame(), KitRect(0, 0, 300, 100));
+    window.reset();
+    EXPECT_EQ(presenter->count("title " + std::to_string(number) + " Atlas"), 1);
+    EXPECT_EQ(presenter->count("frame " + std::to_string(number) + " 0 0 300 100"), 1);
+    EXPECT_EQ(presenter->calls().back(), "destroyed " + std::to_string(number));
+}
+
+TEST(KitDeathTest, KitObjectsAreMainThreadOnly)
+{
+    EXPECT_DEATH(
+        {
+            std::thread t([] { KitView view; });
+            t.join();
+        },
+        "off the main thread");
+}

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+
+#include "IO/Streams/cBufferInputStream.h"
+#include "XML/Crypto/XMLCanonicalizer.h"
+#include "XML/Crypto/cPFXLoader.h"
+#include "XML/Crypto/cSignature.h"
+#include "XML/DOM/XMLText.h"
+#include "XML/DOM/XMLUtilities.h"
+#include "XML/DOM/cBase64.h"
+#include "XML/support/Tools.h"
+#include "XML/support/XMLTestSupport.h"
+
+using namespace zebXML;
+using xmlTest::text;
+
+class XMLCanonicalizerTest : public xmlTest::PoolFixture
+{
+};
+
+TEST_F(XMLCanonicalizerTest, CanonicalFormOfTheUsualConstructs)
+{
+    struct Case
+    {
+        const char* document;
+        const char* canonical;
+    };
+    const Case cases[] = {
+        {"<?pi a?><!--c--><r b='2' a=\"1\"><e/>t&amp;&lt;&gt;\"<!--x--></r><?post?>",
+         "<?pi a?>\n<r a=\"1\" b=\"2\"><e></e>t&amp;&lt;&gt;\"</r>\n<?post?>"},
+        {"<r a='x&#10;y&#9;z&#13;&quot;&lt;'>a&#13;b</r>", "<r a=\"x&#xA;y&#x9;z&#xD;&quot;&lt;\">a&#xD;b</r>"},
+        {"<r xmlns='u' xmlns:b='v' b:z='1' a='2'><c xmlns='u' xmlns:b='w'/><d xmlns=''/></r>",
+         "<r xmlns=\"u\" xmlns:b=\"v\" a=\"2\" b:z=\"1\"><c xmlns:b=\"w\"></c><d xmlns=\"\"></d></r>"},
+        {"<n:r xmlns:n='a'><m xmlns=''/></n:r>", "<n:r xmlns:n=\"a\"><m></m></n:r>"},
+        {"<!DOCTYPE r [<!ENTITY e 'v&#62;'><!ATTLIST r d CDATA 'def'>]><r>&e;<![CDATA[<x>]]></r>",
+         "<r d=\"def\">v&gt;&lt;x&gt;</r>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        zebTypes::tPointer<cDOMDocument> document(xmlTest::parseText(c.document));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(canonicalDocument(document->getXercesDocument(), nullptr), c.canonical);
+    }
+}
+
+// The digest streamed here equals the one the signature library computes when it signs.
+TEST_F(XMLCanonicalizerTest, DigestsAgreeWithTheSignatureLibrary)
+{
+    xmlTest::ScratchFolder folder;
+    ASSERT_EQ(xmlTest::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", folder.path("k.pem"),
+                            "-out", folder.path("c.pem"), "-days", "2", "-subj", "/CN=C14N"}),
+              0);
+    ASSERT_EQ(xmlTest::run({"openssl", "pkcs12", "-export", "-inkey", folder.path("k.pem"), "-in", folder.path("c.pem"),
+                            "-out", folder.path("k.p12"), "-passout", "pass:x"}),
+              0);
+    const std::string p12 = xmlTest::readFile(folder.path("k.p12"));
+    auto* buffer = new zebCore::cBuffer<unsigned char>(static_cast<int>(p12.size()));
+    std::copy(p12.begin(), p12.end(), buffer->getData());
+    zebTypes::tPointer<zebCore::cArrayList<cCryptoKey*>> keys(
+        cPFXLoader::load(new zebIO::cBufferInputStream(buffer), text("x")));
+    ASSERT_TRUE(keys);
+    const char* documents[] = {
+        "<?pi a?><!--c--><r b='2' a=\"1\"><e/>t&amp;&lt;&gt;\"<!--x--></r><?post?>",
+        "<r xmlns='u' xmlns:b='v' b:z='1' a='2'><c xmlns='u' xmlns:b='w'/><d xmlns=''/>\xC3\xA9\xF0\x9F\x98\x80</r>",
+        "<!DOCTYPE r [<!ENTITY e 'v&#62;'><!ATTLIST r d CDATA 'def'>]><r>&e;<![CDATA[<x>]]>\r\n</r>",
+        "<r a='x&#10;y&#9;z&#13;'>a&#13;b<s:q xmlns:s='n' s:b='1' c='2'/></r>",
+    };
+    for (const char* source : documents) {
+        SCOPED_TRACE(source);
+        zebTypes::tPointer<cDOMDocument> document(xmlTest::parseText(source));
+        ASSERT_TRUE(document);
+        zebTypes::tPointer<cSignature> signature(new cSignature());
+        signature->load(document.get());
+        signature->setKey(keys->getFromEnd(0));
+        ASSERT_TRUE(signature->sign());
+        xercesc::DOMNode* element = document->getXercesDocument()->getDocumentElement()->getLastChild()->getPreviousSibling();
+        zebTypes::tPointer<cDOMNode> digestValue(findElement(document.get(), text("ds:DigestValue")));
+        ASSERT_TRUE(digestValue);
+        zebTypes::tPointer<cBase64> stored(new cBase64());
+        ASSERT_TRUE(stored->decode(getNodeText(digestValue.get(), false)));
+        const std::vector<unsigned char> digest =
+            digestCanonicalDocument(document->getXercesDocument(), element, "SHA1");
+        ASSERT_EQ(digest.size(), 20u);
+        EXPECT_TRUE(std::equal(digest.begin(), digest.end(), stored->getData()));
+        // And the document verifies through that path.
+        zebTypes::tPointer<cSignature> checker(new cSignature());
+        checker->load(document.get());
+        EXPECT_TRUE(checker->verify());
+    }
+}

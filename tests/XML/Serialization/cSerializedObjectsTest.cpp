@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Core/Application/cErrorProducer.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Values/cBoolean.h"
+#include "Core/Values/cNumber.h"
+#include "Core/Values/cVersion.h"
+#include "IO/Locations/cPath.h"
+#include "IO/Locations/cURI.h"
+#include "IO/Streams/cBufferOutputStream.h"
+#include "Math/Tuples/cColor.h"
+#include "Math/Tuples/cDimension.h"
+#include "Math/Tuples/cPoint.h"
+#include "Math/Tuples/cVector.h"
+#include "XML/Crypto/cCryptoTypes.h"
+#include "XML/DOM/XMLUtilities.h"
+#include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
+#include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
+#include "XML/Serialization/cXMLDeserializer.h"
+#include "XML/Serialization/cXMLSerializer.h"
+#include "XML/support/Tools.h"
+#include "XML/support/XMLTestSupport.h"
+
+using namespace zebXML;
+using zebCore::cString;
+
+namespace zebXMLTest {
+
+// A registered class with one property of each kind the format writes.
+class cSample : public zebCore::cEventProducer
+{
+public:
+    ZEB_DECLARE_CLASS(cSample)
+    static const zebCore::cProperty* LABEL_PROPERTY;
+    static const zebCore::cProperty* POSITION_PROPERTY;
+    static const zebCore::cProperty* KIND_PROPERTY;
+    static const zebCore::cProperty* ITEMS_PROPERTY;
+    static const zebCore::cProperty* CHILD_PROPERTY;
+
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override
+    {
+        if (property == LABEL_PROPERTY)
+            return label.get();
+        if (property == POSITION_PROPERTY)
+            return position.get();
+        if (property == ITEMS_PROPERTY)
+            return items.get();
+        if (property == CHILD_PROPERTY)
+            return child.get();
+        return zebCore::cEventProducer::getPropertyValue(property);
+    }
+    const zebCore::cObject* getConstPropertyValue(const zebCore::cProperty* property) const override
+    {
+        if (property == KIND_PROPERTY)
+            return kind.get();
+        return nullptr;
+    }
+    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override
+    {
+        if (property == LABEL_PROPERTY)
+            return setObjectProperty(this, property, label, dynamic_cast<cString*>(value));
+        if (property == POSITION_PROPERTY)
+            return setObjectProperty(this, property, position, dynamic_cast<zebMath::cVector3<float>*>(value));
+        if (property == ITEMS_PROPERTY)
+            return setObjectProperty(this, property, items, dynamic_cast<zebCore::cArrayList<cString*>*>(value));
+        if (property == CHILD_PROPERTY)
+            return setObjectProperty(this, property, child, dynamic_cast<cSample*>(value));
+        return false;
+    }
+    bool setConstPropertyValue(const zebCore::cProperty* property, const zebCore::cObject* value) override
+    {
+        if (property != KIND_PROPERTY)
+            return false;
+        kind = dynamic_cast<const cCryptoHashType*>(value);
+        kindSet = true;
+        return true;
+    }
+
+    zebTypes::tPointer<cString> label;
+    zebTypes::tPointer<zebMath::cVector3<float>> position;
+    zebTypes::tPointer<const cCryptoHashType> kind;
+    zebTypes::tPointer<zebCore::cArrayList<cString*>> items;
+    zebTypes::tPointer<cSample> child;
+    bool kindSet = false;
+};
+
+// Builds samples whose label starts with "built:" from their element's "value".
+class cSampleReader : public cXMLObjectDeserializerHandler
+{
+public:
+    ZEB_DECLARE_CLASS(cSampleReader)
+    cObject* deserialize(cDOMNode* element, cString* certificate) override
+    {
+        auto* sample = new cSample();
+        sample->label = new cString(cString("built:") + getAttributeValue(element, cString("property")));
+        return sample;
+    }
+};
+
+} // namespace zebXMLTest
+
+ZEB_DEFINE_CLASS(zebXMLTest::cSample, ZEB_FACTORY(zebXMLTest::cSample), zebCore::cEventProducer)
+ZEB_DEFINE_PROPERTY(zebXMLTest::cSample, LABEL_PROPERTY, "label", zebCore::cString, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebXMLTest::cSample, POSITION_PROPERTY, "position", zebMath::cVector3<float>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebXMLTest::cSample, KIND_PROPERTY, "kind", zebXML::cCryptoHashType, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebXMLTest::cSample, ITEMS_PROPERTY, "items", zebCore::cArrayList<zebCore::cString*>, nullptr,
+                    nullptr)
+ZEB_DEFINE_PROPERTY(zebXMLTest::cSample, CHILD_PROPERTY, "child", zebXMLTest::cSample, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebXMLTest::cSampleReader, ZEB_FACTORY(zebXMLTest::cSampleReader), zebXML::cXMLObjectDeserializerHandler)
+
+using zebXMLTest::cSample;
+using Named = zebCore::cArrayList<zebIO::cNamedObject*>;
+
+class SerializedObjectsTest : public xmlTest::PoolFixture
+{
+protected:
+    static std::string write(Named* objects)
+    {
+        zebTypes::tPointer<zebIO::cBufferOutputStream> stream(new zebIO::cBufferOutputStream());
+        zebTypes::tPointer<cXMLSerializer> serializer(new cXMLSerializer(stream.get()));
+        EXPECT_TRUE(serializer->serialize(objects));
+        zebCore::cBuffer<unsigned char>* bytes = stream->getBuffer();
+        return std::string(reinterpret_cast<const char*>(bytes->getData()), static_cast<std::size_t>(stream->getPosition()));
+    }
+    static std::string write(zebCore::cObject* object, const char* name)
+    {
+        zebTypes::tPointer<Named> objects(new Named(0));
+        objects->add(new zebIO::cNamedObject(object, zebCore::cStringBase(name)));
+        return write(objects.get());
+    }
+    static zebCore::cList<zebIO::cNamedObject*>* read(const std::string& text, bool delayed = false)
+    {
+        zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(cString(text)));
+        deserializer->getDelayedLoad()->set(delayed);
+        if (!deserializer->deserialize())
+            return nullptr;
+        return deserializer->getResults();
+    }
+    static cSample* sample()
+    {
+        auto* made = new cSample();
+        made->label = new cString("femur");
+        made->position = new zebMath::cVector3<float>(1.5f, -2.0f, 3.25f);
+        made->kind = cCryptoHashType::SHA256.get();
+        made->items = new zebCore::cArrayList<cString*>(0);
+        made->items->add(new cString("a"));
+        made->items->add(new cString("b"));
+        made->child = new cSample();
+        made->child->label = new cString("inner");
+        return made;
+    }
+};
+
+TEST_F(SerializedObjectsTest, EveryValueTypeRoundTrips)
+{
+    std::vector<std::pair<const char*, zebCore::cObject*>> objects = {
+        {"string", new cString("caf\xC3\xA9 & <tags>")},
+        {"boolean", new zebCore::cBoolean(true)},
+        {"uint8", new zebCore::cNumber<unsigned char>(200)},
+        {"short", new zebCore::cNumber<short>(-1234)},
+        {"int", new zebCore::cNumber<int>(-123456)},
+        {"int64", new zebCore::cNumber<long long>(1234567890123LL)},
+        {"float", new zebCore::cNumber<float>(1.25f)},
+        {"double", new zebCore::cNumber<double>(2.5e100)},
+        {"version", new zebCore::cVersion()},
+        {"path", new zebIO::cPath(zebCore::cStringBase("/data/sets/a.xml"))},
+        {"uri", new zebIO::cURI(zebCore::cStringBase("http://example.invalid/x?y=1#z"))},
+        {"vector", new zebMath::cVector3<float>(1, 2, 3)},
+        {"point", new zebMath::cPoint2<int>(4, -5)},
+        {"color", new zebMath::cColor4<unsigned char>(1, 2, 3, 255)},
+        {"dimension", new zebMath::cDimension2<int>(640, 480)},
+        {"sample", sample()},
+    };
+    dynamic_cast<zebCore::cVersion*>(objects[8].second)->fromSerializedString("5.2.1");
+    for (const auto& [name, object] : objects) {
+        SCOPED_TRACE(name);
+        const std::string first = write(object, name);
+        zebCore::cList<zebIO::cNamedObject*>* results = read(first);
+        ASSERT_NE(results, nullptr) << first;
+        ASSERT_EQ(results->size(), 1);
+        zebIO::cNamedObject* item = results->get(0);
+        EXPECT_EQ(*item->getName(), cString(name));
+        ASSERT_NE(item->getObject(), nullptr);
+        EXPECT_EQ(item->getObject()->getClass(), object->getClass());
+        EXPECT_EQ(item->getCertificate(), nullptr);
+        // Equal: the read object writes the same document again.
+        EXPECT_EQ(write(item->getObject(), name), first);
+    }
+    // And the values themselves.
+    auto first = [&](int index) { return read(write(objects[index].second, "x"))->get(0)->getObject(); };
+    EXPECT_EQ(*dynamic_cast<cString*>(first(0)), cString("caf\xC3\xA9 & <tags>"));
+    EXPECT_TRUE(dynamic_cast<zebCore::cBoolean*>(first(1))->get());
+    EXPECT_EQ(dynamic_cast<zebCore::cNumber<unsigned char>*>(first(2))->get(), 200);
+    EXPECT_EQ(dynamic_cast<zebCore::cNumber<long long>*>(first(5))->get(), 1234567890123LL);
+    EXPECT_EQ(dynamic_cast<zebCore::cNumber<double>*>(first(7))->get(), 2.5e100);
+    EXPECT_EQ(static_cast<const zebMath::cColor4<unsigned char>*>(dynamic_cast<zebMath::cColor4<unsigned char>*>(first(13)))->getValues()[3], 255);
+}
+
+TEST_F(SerializedObjectsTest, TheDocumentFollowsTheFormat)
+{
+    zebTypes::tPointer<cSample> made(sample());
+    const std::string text = write(made.get(), "bone");
+    for (const char* part : {"<SerializedObjects>", "<Sample namespace=\"XMLTest\"",
+                             "property=\"bone\"", "<String namespace=\"Core\" property=\"label\" value=\"femur\"/>",
+                             "<Vector3 namespace=\"Math\" property=\"position\" template=\"Float\">",
+                             "<Float property=\"x\" value=\"1.5",
+                             "<source property=\"kind\" value=\"zebXML::CryptoHashType::SHA256\"/>",
+                             "<ArrayList namespace=\"Core\" property=\"items\" template=\"zebCore::cString*\">",
+                             "<String namespace=\"Core\" value=\"a\"/>"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+
+    zebTypes::tPointer<zebCore::cArrayList<cString*>> top(new zebCore::cArrayList<cString*>(0));
+    top->add(new cString("x"));
+    const std::string list = write(top.get(), "");
+    EXPECT_NE(list.find("<List namespace=\"Core\">"), std::string::npos) << list;
+    zebTypes::tPointer<zebCore::cNumber<float>> number(new zebCore::cNumber<float>(2.5f));
+    const std::string numberText = write(number.get(), "");
+    EXPECT_NE(numberText.find("<Number namespace=\"Core\" template=\"Float\" value=\"2.5"), std::string::npos)
+        << numberText;
+}
+
+TEST_F(SerializedObjectsTest, ReferencesListsAndReadersResolve)
+{
+    zebTypes::tPointer<cSample> made(sample());
+    zebCore::cList<zebIO::cNamedObject*>* results = read(write(made.get(), "bone"));
+    ASSERT_NE(results, nullptr);
+    auto* back = dynamic_cast<cSample*>(results->get(0)->getObject());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->kind.get(), cCryptoHashType::SHA256.get());
+    ASSERT_TRUE(back->items);
+    ASSERT_EQ(back->items->size(), 2);
+    EXPECT_EQ(*back->items->get(1), cString("b"));
+    ASSERT_TRUE(back->child);
+    EXPECT_EQ(*back->child->label, cString("inner"));
+    EXPECT_NE(back->child.get(), made->child.get());
+
+    // A top-level list becomes named objects wrapping its members.
+    zebCore::cList<zebIO::cNamedObject*>* lists = read(
+        "<SerializedObjects><List namespace='Core' property='l'><String namespace='Core' property='m' value='v'/>"
+        "</List></SerializedObjects>");
+    ASSERT_NE(lists, nullptr);
+    auto* named = dynamic_cast<Named*>(lists->get(0)->getObject());
+    ASSERT_NE(named, nullptr);
+    ASSERT_EQ(named->size(), 1);
+    EXPECT_EQ(*named->get(0)->getName(), cString("m"));
+
+    // A field that does not exist sets the property to null.
+    zebCore::cList<zebIO::cNamedObject*>* unknownField = read(
+        "<SerializedObjects><Sample namespace='zebXMLTest'><source property='kind' value='zebXML::CryptoHashType::NOPE'/>"
+        "</Sample></SerializedObjects>");
+    ASSERT_NE(unknownField, nullptr);
+    auto* withNull = dynamic_cast<cSample*>(unknownField->get(0)->getObject());
+    ASSERT_NE(withNull, nullptr);
+    EXPECT_TRUE(withNull->kindSet);
+    EXPECT_EQ(withNull->kind.get(), nullptr);
+
+    // A registered object reader builds its elements itself.
+    cSerializedObjectsXMLDeserializerHandler::registerObjectDeserializerHandler(cString("zebXMLTest::cSampleReader"),
+                                                                              new zebXMLTest::cSampleReader());
+    cSerializedObjectsXMLDeserializerHandler::registerObjectDeserializerHandler(cString("zebXMLTest::cSample"),
+                                                                              new zebXMLTest::cSampleReader());
+    zebCore::cList<zebIO::cNamedObject*>* built = read(
+        "<SerializedObjects><Sample namespace='zebXMLTest' property='p'><String namespace='Core' property='label' "
+        "value='ignored'/></Sample></SerializedObjects>");
+    cSerializedObjectsXMLDeserializerHandler::registerObjectDeserializerHandler(cString("zebXMLTest::cSample"), nullptr);
+    ASSERT_NE(built, nullptr);
+    auto* fromReader = dynamic_cast<cSample*>(built->get(0)->getObject());
+    ASSERT_NE(fromReader, nullptr);
+    EXPECT_EQ(*fromReader->label, cString("built:p"));
+}
+
+TEST_F(SerializedObjectsTest, UnknownClassesAreReportedAndTheRestLoads)
+{
+    const bool dispatching = zebCore::cErrorProducer::getDispatchHandledErrors();
+    zebCore::cErrorProducer::setDispatchHandledErrors(true);
+    xmlTest::ErrorRecorder recorder;
+    zebCore::cErrorProducer::setDefaultErrorListener(&recorder);
+    zebCore::cList<zebIO::cNamedObject*>* results =
+        read("<SerializedObjects><Missing namespace='Nowhere' property='a'><String namespace='Core' value='x'/></Missing>"
+             "<String namespace='Core' property='b' value='kept'/><!-- c -->"
+             "<Sample namespace='zebXMLTest' property='c'><source property='kind' value='broken'/>"
+             "<Unknown property='label'/></Sample>"
+             "<Version namespace='Utilities' property='v' value='1.2'/></SerializedObjects>");
+    zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
+    zebCore::cErrorProducer::setDispatchHandledErrors(dispatching);
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->size(), 3);
+    EXPECT_EQ(*results->get(0)->getName(), cString("b"));
+    EXPECT_EQ(*results->get(1)->getName(), cString("c"));
+    EXPECT_EQ(results->get(2)->getObject()->getClass(), zebCore::cVersion::ZEB_CLASS);
+    EXPECT_TRUE(recorder.anyContains("SerializedObjectsXMLDeserializerHandler: could not access class Missing"))
+        << ::testing::PrintToString(recorder.texts);
+    EXPECT_TRUE(recorder.anyContains("could not access class Unknown"));
+}
+
+TEST_F(SerializedObjectsTest, DocumentsThatAreNotSerializedObjects)
+{
+    EXPECT_EQ(read("<Other/>"), nullptr);
+    EXPECT_EQ(read("<SerializedObjects>  <!-- nothing --> </SerializedObjects>"), nullptr);
+    EXPECT_EQ(read("not xml"), nullptr);
+    zebTypes::tPointer<cXMLDeserializer> none(new cXMLDeserializer(static_cast<cDOMDocument*>(nullptr)));
+    EXPECT_FALSE(none->deserialize());
+    EXPECT_EQ(none->getResults(), nullptr);
+}
+
+TEST_F(SerializedObjectsTest, ManifestsLoadAtOnceOrWhenAsked)
+{
+    xmlTest::ScratchFolder folder;
+    xmlTest::writeFile(folder.path("part.xml"),
+                       "<SerializedObjects><String namespace='Core' property='inner' value='from part'/></SerializedObjects>");
+    xmlTest::writeFile(folder.path("main.xml"),
+                       "<SerializedObjects><manifest property='m' value='part.xml'/>"
+                       "<source property='where' value='this.current path'/>"
+                       "<Path namespace='IO' property='relative' value='sub/file.dat'/></SerializedObjects>");
+    const zebIO::cURI location(zebCore::cStringBase(("file://" + folder.path("main.xml")).c_str()));
+    for (bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed);
+        zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(location));
+        deserializer->getDelayedLoad()->set(delayed);
+        ASSERT_TRUE(deserializer->deserialize());
+        zebCore::cList<zebIO::cNamedObject*>* results = deserializer->getResults();
+        ASSERT_EQ(results->size(), 3);
+        EXPECT_EQ(dynamic_cast<zebIO::cDelayedLoadDeserializerResult*>(results->get(0)) != nullptr, delayed);
+        auto* text = dynamic_cast<cString*>(results->get(0)->getObject());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(*text, cString("from part"));
+        ASSERT_NE(results->get(1)->getObject(), nullptr);
+        EXPECT_NE(cString(results->get(1)->getObject()->toString()).indexOf(cString(folder.root().c_str())), -1);
+        auto* relative = dynamic_cast<zebIO::cPath*>(results->get(2)->getObject());
+        ASSERT_NE(relative, nullptr);
+        EXPECT_EQ(relative->toString().toStdString(), folder.root() + "/sub/file.dat");
+    }
+}
+
+TEST_F(SerializedObjectsTest, ReferenceTexts)
+{
+    using R = cSerializedObjectsXMLDeserializerHandler;
+    R::sReference field = R::parseReference(cString("Pelorin::OptionType::IDENTIFICATION_TEXT_ENABLED"));
+    EXPECT_EQ(field.space, cString("Pelorin"));
+    EXPECT_EQ(field.className, cString("OptionType"));
+    EXPECT_EQ(field.field, cString("IDENTIFICATION_TEXT_ENABLED"));
+    R::sReference member = R::parseReference(cString("this.current path"));
+    EXPECT_EQ(member.className, cString("this"));
+    EXPECT_EQ(member.member, cString("current path"));
+    EXPECT_EQ(R::parseReference(cString("single")).className, cString(""));
+    R::sReference dotted = R::parseReference(cString("a.b.c"));
+    EXPECT_EQ(dotted.className, cString("b"));
+    EXPECT_EQ(dotted.space, cString(""));
+}
