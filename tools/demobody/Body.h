@@ -8,8 +8,9 @@
 
 // The synthetic body as analytic shapes, and its label and colour volumes.
 //
-// Millimetre space: x towards the body's right, y towards posterior, z towards inferior,
-// the box 512 x 320 x 1200 mm with the head at z = 0. Voxel (i, j, k) of storage covers
+// Millimetre space, in the frame of the volumes: x from the body's right to its left, y from
+// posterior to anterior, z from superior to inferior (right-handed), the box 512 x 320 x
+// 1200 mm with the head at z = 0. Voxel (i, j, k) of storage covers
 // [i, i + 1) x spacing, so its centre lies at (i + 0.5) x spacing; its volume coordinate
 // (the index space of bounding boxes and slices) is (i, j, k) + offset.
 namespace demobody {
