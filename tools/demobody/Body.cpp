@@ -172,7 +172,6 @@ int noise(std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t seed,
 
 std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
 
-constexpr Colour kGel{25, 35, 70, 255};
 constexpr Colour kFat{240, 215, 150, 255};
 constexpr Colour kMarrow{110, 32, 30, 255};
 // Shapes reach no further than their distance says: a shape whose box misses a voxel by

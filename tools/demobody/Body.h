@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demobody/Anatomy.h"
 #include "demobody/Shapes.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ constexpr float kBoxHeight = 1200;
 constexpr float kMidline = kBoxWidth / 2;
 constexpr float kInset = 6; // skin thickness
 constexpr int kMaxLabel = 44;
+// The blue gel the body lies in: one colour, so that bricks outside the body are uniform.
+constexpr Colour kGel{25, 35, 70, 255};
 
 struct Grid
 {

@@ -91,9 +91,9 @@ Volume phantomVolume()
     v.labels.assign(g.voxels(), 0);
     v.rgb.resize(g.voxels() * 3);
     for (std::size_t i = 0; i < g.voxels(); ++i) {
-        v.rgb[3 * i] = 25; // the body's gel
-        v.rgb[3 * i + 1] = 35;
-        v.rgb[3 * i + 2] = 70;
+        v.rgb[3 * i] = kGel.r;
+        v.rgb[3 * i + 1] = kGel.g;
+        v.rgb[3 * i + 2] = kGel.b;
     }
     const int corners[3][3] = {{0, 0, 0}, {g.nx - kPhantomMarker, 0, 0}, {0, g.ny - kPhantomMarker, 0}};
     for (int m = 0; m < 3; ++m)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "demobody/Anatomy.h"
 #include "demobody/Body.h"
 #include "demobody/Scene.h"
 
