@@ -22,7 +22,6 @@ class cGLMaterial;
 class cGLRenderInformation;
 class cGLRenderPass;
 class cGLSphere;
-class cGLTexture;
 class cGLTextureSet;
 class cGLTextureManager;
 class cGLTransformGraphicsObject;

@@ -167,7 +167,7 @@ TEST_F(GLDrawerStateTest, ADisplayListNameIsDeletedOnlyWhenItIsOne)
 
     // The releaser's end clears the holder's pointer.
     {
-        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D());
+        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D(cOnscreenContext3DType::OPEN_GL.get(), nullptr));
         list->setReleaser(other);
         other = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
@@ -181,7 +181,7 @@ TEST_F(GLDrawerStateTest, TheCurrentOnscreenContextIsTheOneBetweenBeginAndEnd)
     onscreen->endRendering();
     EXPECT_EQ(cOnscreenContext3D::getCurrentOnscreenContext(), nullptr);
     {
-        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D());
+        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D(cOnscreenContext3DType::OPEN_GL.get(), nullptr));
         other->beginRendering();
         EXPECT_EQ(cOnscreenContext3D::getCurrentOnscreenContext(), other.get());
         other = nullptr;

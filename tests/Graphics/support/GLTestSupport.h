@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
-#include "Graphics/Rendering/cOnscreenContext3D.h"
+#include "Graphics/View3D/cOnscreenContext3D.h"
 #include "Platform/GL/GLContext.h"
 
 namespace glTest {
@@ -34,7 +34,7 @@ protected:
         context = zebPlatform::GLContext::create(SIZE, SIZE, zebPlatform::GLContext::Options{24, 0}, &error);
         ASSERT_NE(context, nullptr) << error;
         ASSERT_TRUE(context->makeCurrent());
-        onscreen = new zebGraphics::cOnscreenContext3D();
+        onscreen = new zebGraphics::cOnscreenContext3D(zebGraphics::cOnscreenContext3DType::OPEN_GL.get(), nullptr);
         onscreen->beginRendering();
         glViewport(0, 0, SIZE, SIZE);
         glMatrixMode(GL_PROJECTION);
