@@ -4,7 +4,6 @@
 #include "Somadex/Colors/Forward.h"
 #include "Somadex/Colors/cColorTable.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
-#include "Somadex/SomadexXML.h"
 #include "Somadex/Terms/Forward.h"
 #include "Somadex/Terms/cAnatomicalTerm.h"
 #include "Somadex/Terms/cAnatomicalTermDatabase.h"

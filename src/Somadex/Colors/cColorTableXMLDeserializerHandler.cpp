@@ -1,11 +1,11 @@
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 
 #include "Core/Collections/cArrayList.h"
-#include "Somadex/SomadexXML.h"
+#include "XML/DOM/XMLElementReading.h"
 
 namespace zebSomadex {
 
-using namespace xmlDetail;
+using namespace zebXML;
 using xercesc::DOMNode;
 using tColor = zebMath::cColor4<unsigned char>;
 
@@ -61,7 +61,7 @@ zebCore::cList<zebIO::cNamedObject*>* cColorTableXMLDeserializerHandler::deseria
         if (isElement(child, u"ColorTableEntry"))
             readColorTableEntry(child, map);
         else if (isElement(child, u"ColorSpace"))
-            colorSpace = colorSpaceNamed(elementText(child));
+            colorSpace = colorSpaceNamed(firstChildText(child));
     }
     if (map->size() == 0)
         return nullptr;
@@ -80,10 +80,10 @@ void cColorTableXMLDeserializerHandler::readColorTableEntry(const DOMNode* entry
     zebTypes::tPointer<tColor> color;
     for (const DOMNode* child = entry->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
         if (isElement(child, u"key")) {
-            key = zebCore::cString::toNumber<int>(elementText(child), false);
+            key = zebCore::cString::toNumber<int>(firstChildText(child), false);
         } else if (isElement(child, u"value")) {
             unsigned char components[4];
-            readComponents(elementText(child), components);
+            readComponents(firstChildText(child), components);
             color = new tColor();
             color->setValues(components, 4);
         }

@@ -1,10 +1,10 @@
 #include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
 
-#include "Somadex/SomadexXML.h"
+#include "XML/DOM/XMLElementReading.h"
 
 namespace zebSomadex {
 
-using namespace xmlDetail;
+using namespace zebXML;
 using xercesc::DOMNode;
 
 cAnatomicalTermDatabaseXMLDeserializerHandler::cAnatomicalTermDatabaseXMLDeserializerHandler() = default;
@@ -27,13 +27,13 @@ zebCore::cList<zebIO::cNamedObject*>* cAnatomicalTermDatabaseXMLDeserializerHand
     database->setLanguage(zebCore::cLanguage::fromCode(zebXML::toString(root->getAttribute(u"xml:lang"))));
     for (const DOMNode* child = root->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
         if (isElement(child, u"Name"))
-            database->setName(new zebCore::cString(elementText(child)));
+            database->setName(new zebCore::cString(firstChildText(child)));
         else if (isElement(child, u"Identifier"))
-            database->setIdentifier(new zebCore::cString(elementText(child)));
+            database->setIdentifier(new zebCore::cString(firstChildText(child)));
         else if (isElement(child, u"Left"))
-            database->setLeft(new zebCore::cString(elementText(child)));
+            database->setLeft(new zebCore::cString(firstChildText(child)));
         else if (isElement(child, u"Right"))
-            database->setRight(new zebCore::cString(elementText(child)));
+            database->setRight(new zebCore::cString(firstChildText(child)));
         else if (isElement(child, u"AnatomicalTerms"))
             database->setAnatomicalTerms(readAnatomicalTerms(child));
     }
@@ -57,11 +57,11 @@ cAnatomicalTerm* cAnatomicalTermDatabaseXMLDeserializerHandler::readAnatomicalTe
     auto* term = new cAnatomicalTerm();
     for (const DOMNode* child = element->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
         if (isElement(child, u"Id"))
-            term->setId(new zebCore::cNumber<int>(zebCore::cString::toNumber<int>(elementText(child), false)));
+            term->setId(new zebCore::cNumber<int>(zebCore::cString::toNumber<int>(firstChildText(child), false)));
         else if (isElement(child, u"Name"))
-            term->setName(new zebCore::cString(elementText(child)));
+            term->setName(new zebCore::cString(firstChildText(child)));
         else if (isElement(child, u"ExtendedName"))
-            term->setExtendedName(new zebCore::cString(elementText(child)));
+            term->setExtendedName(new zebCore::cString(firstChildText(child)));
     }
     return term;
 }
