@@ -21,7 +21,9 @@ cThreadedBoolean::~cThreadedBoolean() = default;
 
 bool cThreadedBoolean::get() const
 {
-    if (mSetter.load(std::memory_order_acquire) == zebCore::cSystem::getCurrentThread())
+    // The main thread always reads its own value: the one its listeners are told about.
+    const std::uint64_t current = zebCore::cSystem::getCurrentThread();
+    if (mSetter.load(std::memory_order_acquire) == current && !zebCore::cSystem::isMainThread())
         return mInner.load(std::memory_order_acquire);
     return zebCore::cBoolean::get();
 }

@@ -10,8 +10,8 @@ namespace zebUI {
 // A boolean that a worker thread sets and the main thread observes: set stores the value at
 // once for the setting thread and hands the change to the main thread, where the boolean's
 // own value changes and its property-change listeners hear of it. Set on the main thread, it
-// changes at once. get answers the value just set on the thread that set it last, and the
-// main thread's value everywhere else.
+// changes at once. get answers the value just set on the worker thread that set it last, and
+// the main thread's value everywhere else (on the main thread too).
 class cThreadedBoolean : public zebCore::cBoolean
 {
 public:
