@@ -4,6 +4,7 @@
 #include "Utilities/Application/Forward.h"
 #include "Utilities/Application/cUtilityApplication.h"
 #include "Utilities/Controllers/Forward.h"
+#include "Utilities/Controllers/cActivatableObjectSelectionListController.h"
 #include "Utilities/Controllers/cController.h"
 #include "Utilities/Controllers/cStateExclusivityController.h"
 #include "Utilities/Documents/Forward.h"
