@@ -151,12 +151,19 @@ void cBoundingBox::getEdge(const int& index, zebMath::cTuple3<float>* start, zeb
         return;
     float a[3];
     float b[3];
-    corner(EDGE_CORNERS[index][0], a);
-    corner(EDGE_CORNERS[index][1], b);
+    getEdge(index, a, b);
     if (start != nullptr)
         start->setValues(a, 3);
     if (end != nullptr)
         end->setValues(b, 3);
+}
+
+void cBoundingBox::getEdge(const int& index, float* start, float* end) const
+{
+    if (index < 0 || index > 11 || start == nullptr || end == nullptr)
+        return;
+    corner(EDGE_CORNERS[index][0], start);
+    corner(EDGE_CORNERS[index][1], end);
 }
 
 void cBoundingBox::getNearestEdgeAndCorner(const zebMath::Vector3<float>& point, const float& factor,

@@ -54,6 +54,8 @@ public:
     void getCorners(float* corners) const;
     // The first and second corner of edge index (0 to 11).
     void getEdge(const int& index, zebMath::cTuple3<float>* start, zebMath::cTuple3<float>* end) const;
+    // The same into two arrays of three floats (nothing for another index).
+    void getEdge(const int& index, float* start, float* end) const;
     // The edge and the corner nearest to the point within factor times the squared
     // diagonal; -1 where nothing is that near. Equal distances go to the lower index.
     void getNearestEdgeAndCorner(const zebMath::Vector3<float>& point, const float& factor, int& edgeIndex,
