@@ -36,6 +36,7 @@
 #include "Graphics/Objects/cLine.h"
 #include "Graphics/Objects/cMaterial.h"
 #include "Graphics/Objects/cRendererControl.h"
+#include "Graphics/Objects/cSceneGraphView.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Objects/cTextureCoordinatesList.h"
 #include "Graphics/Objects/cTransformGraphicsObject.h"

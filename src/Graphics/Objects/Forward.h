@@ -19,6 +19,7 @@ class cGraphicsObject;
 class cLightingRendererControl;
 class cMaterial;
 class cRendererControl;
+class cSceneGraphView;
 class cSphere;
 class cTransformGraphicsObject;
 } // namespace zebGraphics
