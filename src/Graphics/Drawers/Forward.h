@@ -3,8 +3,9 @@
 // Forward declarations of the classes in Graphics/Drawers.
 
 namespace zebGeometry {
+class cGLIndexList;
 class cGLLine;
-class cGLModelDisplayer;
+class cGLNormalsList;
 class cGLTextureCoordinatesList;
 class cGLVertexList;
 } // namespace zebGeometry

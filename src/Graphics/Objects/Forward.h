@@ -3,7 +3,9 @@
 // Forward declarations of the classes in Graphics/Objects.
 
 namespace zebGeometry {
+class cIndexList;
 class cLine;
+class cNormalsList;
 class cTextureCoordinatesList;
 class cVertexList;
 } // namespace zebGeometry
