@@ -5,6 +5,8 @@
 #include "Graphics/Controllers/cManipulationConstrainable.h"
 #include "Graphics/Controllers/cManipulationConstraint.h"
 #include "Graphics/Controllers/cRotationController.h"
+#include "Graphics/Controllers/cTrackballOps.h"
+#include "Graphics/Controllers/cTranslationController.h"
 #include "Graphics/Drawers/Forward.h"
 #include "Graphics/Drawers/cGLCube.h"
 #include "Graphics/Drawers/cGLDescriptorGraphicsObject.h"
