@@ -11,6 +11,7 @@ class cGLVertexList;
 } // namespace zebGeometry
 
 namespace zebGraphics {
+class cGLBoundedPlaneHighlighter;
 class cGLCube;
 class cGLDescriptorGraphicsObject;
 class cGLErrorProducer;

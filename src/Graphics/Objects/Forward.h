@@ -12,6 +12,7 @@ class cVertexList;
 
 namespace zebGraphics {
 class cAxis;
+class cBoundedPlaneHighlighter;
 class cCube;
 class cCubeListener;
 class cDescriptorGraphicsObject;
