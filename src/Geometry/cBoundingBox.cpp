@@ -359,7 +359,14 @@ void cBoundingBox::transform(const zebMath::cMatrix4<float>* matrix)
 {
     if (matrix == nullptr)
         return;
-    const float* m = matrix->getMatrix().m;
+    transformed(matrix->getMatrix(), this);
+}
+
+void cBoundingBox::transformed(const zebMath::Matrix4<float>& matrix, cBoundingBox* into) const
+{
+    if (into == nullptr)
+        return;
+    const float* m = matrix.m;
     const float* lo = mMinimumPoint->getValues();
     const float* hi = mMaximumPoint->getValues();
     float corner[3] = {m[0] * lo[0] + m[1] * lo[1] + m[2] * lo[2] + m[3],
@@ -383,8 +390,8 @@ void cBoundingBox::transform(const zebMath::cMatrix4<float>* matrix)
                 high[r] += e;
         }
     }
-    mMinimumPoint->setValues(low, 3);
-    mMaximumPoint->setValues(high, 3);
+    into->mMinimumPoint->setValues(low, 3);
+    into->mMaximumPoint->setValues(high, 3);
 }
 
 bool cBoundingBox::clipRay(cRay* ray) const

@@ -80,6 +80,9 @@ public:
     void shrink(const float& dx, const float& dy, const float& dz);
     // The axis-aligned box of this box mapped through the matrix (exact for affine ones).
     void transform(const zebMath::cMatrix4<float>* matrix);
+    // The same box written into another box's points (this one may be it), without a
+    // temporary copy.
+    void transformed(const zebMath::Matrix4<float>& matrix, cBoundingBox* into) const;
     // Cuts the ray's two points down to the part inside the box; false (ray unchanged) when
     // the ray misses.
     bool clipRay(cRay* ray) const;
