@@ -1,5 +1,6 @@
 #pragma once
 
 // The public headers of zebSomadex.
-#include "Somadex/cIdentifiableObjectStateModel.h"
-#include "Somadex/cIdentifiableObjectStateModelUndoableProducer.h"
+#include "Somadex/States/Forward.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModelUndoableProducer.h"
