@@ -1,6 +1,13 @@
 #pragma once
 
 // The public headers of zebSomadex.
+#include "Somadex/Databases/Forward.h"
+#include "Somadex/Databases/cAnatomicalStructureDatabase.h"
+#include "Somadex/Databases/cAnatomicalStructureDatabaseStore.h"
+#include "Somadex/IdentifiableObjects/Forward.h"
+#include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObject.h"
+#include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabase.h"
+#include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler.h"
 #include "Somadex/Objects/Forward.h"
 #include "Somadex/Objects/cAnatomicalObject.h"
 #include "Somadex/Objects/cAnatomicalObjectContainer.h"
@@ -8,5 +15,8 @@
 #include "Somadex/Objects/cAnatomicalStructure.h"
 #include "Somadex/Objects/cAnatomicalStructureProxy.h"
 #include "Somadex/States/Forward.h"
+#include "Somadex/States/cAnatomicalStructureGroupController.h"
+#include "Somadex/States/cAnatomicalStructureStateModel.h"
+#include "Somadex/States/cAnatomicalStructureStateModelState.h"
 #include "Somadex/States/cIdentifiableObjectStateModel.h"
 #include "Somadex/States/cIdentifiableObjectStateModelUndoableProducer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "Core/Collections/cList.h"
 #include "Core/Collections/cListEventListener.h"
 #include "Core/Events/cEventProducer.h"

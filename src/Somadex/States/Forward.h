@@ -3,6 +3,9 @@
 // Forward declarations of the classes in Somadex/States.
 
 namespace zebSomadex {
+class cAnatomicalStructureGroupController;
+class cAnatomicalStructureStateModel;
+class cAnatomicalStructureStateModelState;
 class cIdentifiableObjectStateModelEventType;
 template <class T> class cIdentifiableObjectStateModelEvent;
 template <class T> class cIdentifiableObjectStateModelEventListener;

@@ -58,3 +58,98 @@ public:
 };
 
 } // namespace anatomyTest
+
+#include "Somadex/Databases/cAnatomicalStructureDatabase.h"
+#include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabase.h"
+#include "Somadex/States/cAnatomicalStructureStateModel.h"
+
+namespace anatomyTest {
+
+using zebSomadex::cAnatomicalStructureDatabase;
+using zebSomadex::cAnatomicalStructureIdentifiableObject;
+using zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase;
+using zebSomadex::cAnatomicalStructureStateModel;
+using tLabel = cAnatomicalStructureIdentifiableObject;
+
+// A small body, structure id (laterality) and labels:
+//   1 trunk (unilateral)         2 lung (bilateral): 10 left, 11 right
+//                                3 heart (unilateral): 12
+//   4 ribs (bilateral): 13 both
+//   5 column (unilateral)        6 C1 (unilateral): 14
+//                                7 C2 (unilateral): 15
+//   8 eye (bilateral): 16 left, 17 right
+struct sBody
+{
+    // Unique in the process, so that the store finds this body's structures.
+    std::string identifier;
+    zebTypes::tPointer<cAnatomicalStructureDatabase> structures;
+    zebTypes::tPointer<cAnatomicalStructureIdentifiableObjectDatabase> labels;
+    zebTypes::tPointer<zebSomadex::cIdentifiableObjectStateModel<int>> states;
+    zebTypes::tPointer<cAnatomicalStructureStateModel> model;
+
+    cAnatomicalStructure* structure(int id) const { return structures->getAnatomicalStructure(id); }
+};
+
+inline tLabel* label(int id, int structureId, int side)
+{
+    auto* made = new tLabel(id, structureId);
+    made->setSide(side);
+    return made;
+}
+
+// The body with every label registered (hidden) and a structure state model following it.
+inline sBody makeBody()
+{
+    static int made = 0;
+    sBody body;
+    body.identifier = "test.structures." + std::to_string(++made);
+    body.structures = new cAnatomicalStructureDatabase();
+    body.structures->setIdentifier(new zebCore::cString(body.identifier));
+    body.structures->setAnatomicalObjects(objects({
+        structure(1, false, {structure(2, true), structure(3, false)}),
+        structure(4, true),
+        structure(5, false, {structure(6, false), structure(7, false)}),
+        structure(8, true),
+    }));
+    body.labels = new cAnatomicalStructureIdentifiableObjectDatabase();
+    auto* list = new zebCore::cArrayList<tLabel*>(0);
+    for (tLabel* l : {label(10, 2, tLabel::LEFT_SIDE), label(11, 2, tLabel::RIGHT_SIDE),
+                      label(12, 3, tLabel::UNILATERAL_SIDE), label(13, 4, tLabel::BOTH_SIDES),
+                      label(14, 6, tLabel::UNILATERAL_SIDE), label(15, 7, tLabel::UNILATERAL_SIDE),
+                      label(16, 8, tLabel::LEFT_SIDE), label(17, 8, tLabel::RIGHT_SIDE)})
+        list->add(l);
+    body.labels->setAnatomicalStructureDatabase(body.structures.get());
+    body.labels->setAnatomicalStructureIdentifiableObjects(list);
+    body.states = new zebSomadex::cIdentifiableObjectStateModel<int>();
+    for (int id = 10; id <= 17; ++id)
+        body.states->registerObject(id, true);
+    body.model = new cAnatomicalStructureStateModel();
+    body.model->setIdentifiableObjectStateModel(body.states.get());
+    body.model->setAnatomicalStructureDatabase(body.structures.get());
+    body.model->setAnatomicalStructureIdentifiableObjectDatabase(body.labels.get());
+    return body;
+}
+
+// "<left><right><unilateral>" codes of each structure 1 to 8, "|" between structures.
+inline std::string structureStates(const cAnatomicalStructureStateModel* model)
+{
+    std::string out;
+    for (int id = 1; id <= 8; ++id) {
+        if (id > 1)
+            out += '|';
+        for (int side : {tLabel::LEFT_SIDE, tLabel::RIGHT_SIDE, tLabel::UNILATERAL_SIDE})
+            out += std::to_string(model->getStructureState(id, side));
+    }
+    return out;
+}
+
+// A new identifier list.
+inline zebCore::cSimpleArrayList<int>* idList(std::initializer_list<int> values)
+{
+    auto* list = new zebCore::cSimpleArrayList<int>(0);
+    for (int v : values)
+        list->add(v);
+    return list;
+}
+
+} // namespace anatomyTest

@@ -1,0 +1,9 @@
+#pragma once
+
+// Forward declarations of the classes in Somadex/IdentifiableObjects.
+
+namespace zebSomadex {
+class cAnatomicalStructureIdentifiableObject;
+class cAnatomicalStructureIdentifiableObjectDatabase;
+class cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler;
+} // namespace zebSomadex
