@@ -97,32 +97,25 @@ inline tLabel* label(int id, int structureId, int side)
     return made;
 }
 
-// The body with every label registered (hidden) and a structure state model following it.
-inline sBody makeBody()
+// A body of the given top-level structures and labels, with every label registered (hidden)
+// and a structure state model following it.
+inline sBody makeBody(tObjects* top, std::initializer_list<tLabel*> labels)
 {
     static int made = 0;
     sBody body;
     body.identifier = "test.structures." + std::to_string(++made);
     body.structures = new cAnatomicalStructureDatabase();
     body.structures->setIdentifier(new zebCore::cString(body.identifier));
-    body.structures->setAnatomicalObjects(objects({
-        structure(1, false, {structure(2, true), structure(3, false)}),
-        structure(4, true),
-        structure(5, false, {structure(6, false), structure(7, false)}),
-        structure(8, true),
-    }));
+    body.structures->setAnatomicalObjects(top);
     body.labels = new cAnatomicalStructureIdentifiableObjectDatabase();
     auto* list = new zebCore::cArrayList<tLabel*>(0);
-    for (tLabel* l : {label(10, 2, tLabel::LEFT_SIDE), label(11, 2, tLabel::RIGHT_SIDE),
-                      label(12, 3, tLabel::UNILATERAL_SIDE), label(13, 4, tLabel::BOTH_SIDES),
-                      label(14, 6, tLabel::UNILATERAL_SIDE), label(15, 7, tLabel::UNILATERAL_SIDE),
-                      label(16, 8, tLabel::LEFT_SIDE), label(17, 8, tLabel::RIGHT_SIDE)})
+    for (tLabel* l : labels)
         list->add(l);
     body.labels->setAnatomicalStructureDatabase(body.structures.get());
     body.labels->setAnatomicalStructureIdentifiableObjects(list);
     body.states = new zebSomadex::cIdentifiableObjectStateModel<int>();
-    for (int id = 10; id <= 17; ++id)
-        body.states->registerObject(id, true);
+    for (tLabel* l : labels)
+        body.states->registerObject(l->getId()->get(), true);
     body.model = new cAnatomicalStructureStateModel();
     body.model->setIdentifiableObjectStateModel(body.states.get());
     body.model->setAnatomicalStructureDatabase(body.structures.get());
@@ -130,11 +123,26 @@ inline sBody makeBody()
     return body;
 }
 
-// "<left><right><unilateral>" codes of each structure 1 to 8, "|" between structures.
-inline std::string structureStates(const cAnatomicalStructureStateModel* model)
+// The small body described above.
+inline sBody makeBody()
+{
+    return makeBody(objects({
+                        structure(1, false, {structure(2, true), structure(3, false)}),
+                        structure(4, true),
+                        structure(5, false, {structure(6, false), structure(7, false)}),
+                        structure(8, true),
+                    }),
+                    {label(10, 2, tLabel::LEFT_SIDE), label(11, 2, tLabel::RIGHT_SIDE),
+                     label(12, 3, tLabel::UNILATERAL_SIDE), label(13, 4, tLabel::BOTH_SIDES),
+                     label(14, 6, tLabel::UNILATERAL_SIDE), label(15, 7, tLabel::UNILATERAL_SIDE),
+                     label(16, 8, tLabel::LEFT_SIDE), label(17, 8, tLabel::RIGHT_SIDE)});
+}
+
+// "<left><right><unilateral>" codes of each structure 1 to last, "|" between structures.
+inline std::string structureStates(const cAnatomicalStructureStateModel* model, int last = 8)
 {
     std::string out;
-    for (int id = 1; id <= 8; ++id) {
+    for (int id = 1; id <= last; ++id) {
         if (id > 1)
             out += '|';
         for (int side : {tLabel::LEFT_SIDE, tLabel::RIGHT_SIDE, tLabel::UNILATERAL_SIDE})
