@@ -287,7 +287,8 @@ BENCHMARK(BM_ObliqueRawReference)
     ->UseRealTime();
 
 // Whole faces: axis 2 axial (512 x 304), 1 coronal (512 x 475), 0 sagittal (304 x 475).
-// Arguments: axis, profile, labels.
+// Arguments: axis, profile, labels, browse (each time the next slice of 64 around the middle,
+// as stepping through slices does, rather than the same one again).
 void BM_ExtractFace(benchmark::State& state)
 {
     sSynthetic& s = synthetic();
@@ -297,42 +298,55 @@ void BM_ExtractFace(benchmark::State& state)
     cVolume* volume = labels ? static_cast<cVolume*>(s.labelVolume[profile].get()) : s.colorVolume[profile].get();
     const int w = axis == 0 ? Y : X;
     const int h = axis == 2 ? Y : Z;
+    const bool browse = state.range(3) != 0;
     const int middle = (axis == 0 ? X : axis == 1 ? Y : Z) / 2;
     const std::size_t bytes = static_cast<std::size_t>(w) * h * (labels ? 2 : 3);
     std::vector<unsigned char> image(bytes);
     volume->extractSlice(image.data(), axis, middle, w, h);
+    int step = 0;
     for (auto _ : state) {
-        volume->extractSlice(image.data(), axis, middle, w, h);
+        const int slice = browse ? middle - 32 + (step++ & 63) : middle;
+        volume->extractSlice(image.data(), axis, slice, w, h);
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
     state.SetItemsProcessed(static_cast<long long>(state.iterations()));
 }
 BENCHMARK(BM_ExtractFace)
-    ->ArgNames({"axis", "small", "labels"})
-    ->ArgsProduct({{2, 1, 0}, {0, 1}, {0, 1}})
+    ->ArgNames({"axis", "small", "labels", "browse"})
+    ->ArgsProduct({{2, 1, 0}, {0, 1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// The memory-bandwidth limit: memcpy of as many bytes as each face holds, from the raw array.
+// The memory-bandwidth limit: memcpy of as many bytes as each face holds, from the raw array:
+// the same bytes again (from the caches), or cold (each time the next block of the array, from
+// memory). Arguments: axis, labels, cold.
 void BM_ExtractFaceMemcpy(benchmark::State& state)
 {
     sSynthetic& s = synthetic();
     const int axis = static_cast<int>(state.range(0));
     const bool labels = state.range(1) != 0;
+    const bool cold = state.range(2) != 0;
     const int w = axis == 0 ? Y : X;
     const int h = axis == 2 ? Y : Z;
     const std::size_t bytes = static_cast<std::size_t>(w) * h * (labels ? 2 : 3);
-    const unsigned char* from = labels ? reinterpret_cast<const unsigned char*>(s.labels.data()) : s.color.data();
-    // From the middle of the volume, so that the bytes are as far from the caches as a slice's.
-    from += (labels ? s.labels.size() * 2 : s.color.size()) / 2;
+    const unsigned char* base = labels ? reinterpret_cast<const unsigned char*>(s.labels.data()) : s.color.data();
+    const std::size_t total = labels ? s.labels.size() * 2 : s.color.size();
+    const std::size_t blocks = total / bytes;
     std::vector<unsigned char> image(bytes);
+    std::size_t block = blocks / 2;
     for (auto _ : state) {
+        const unsigned char* from = base + bytes * block;
+        if (cold)
+            block = (block + 1) % blocks;
         std::memcpy(image.data(), from, bytes);
         benchmark::DoNotOptimize(image.data());
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * bytes));
     state.SetItemsProcessed(static_cast<long long>(state.iterations()));
 }
-BENCHMARK(BM_ExtractFaceMemcpy)->ArgNames({"axis", "labels"})->ArgsProduct({{2, 1, 0}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtractFaceMemcpy)
+    ->ArgNames({"axis", "labels", "cold"})
+    ->ArgsProduct({{2, 1, 0}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -150,6 +150,9 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
         return nullptr;
     const zebCore::cString property = attribute(node, PROPERTY);
     const zebCore::cString value = attribute(node, VALUE);
+    static const zebCore::cString MANIFEST("manifest");
+    static const zebCore::cString SOURCE("source");
+    static const zebCore::cString LIST("List");
     const zebCore::cString name = zebXML::toString(node->getNodeName());
     zebTypes::tPointer<zebCore::cString> resultCertificate(certificate);
     zebCore::cObject* object = nullptr;
@@ -160,7 +163,7 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
         return parent != nullptr ? parent->getClass()->getProperty(property) : nullptr;
     };
 
-    if (name == "manifest") {
+    if (name.equals(MANIFEST)) {
         auto* parentList = dynamic_cast<zebCore::cList<zebIO::cNamedObject*>*>(parent);
         if (delayedLoad && (parent == nullptr || parentList != nullptr)) {
             auto* delayed = new zebIO::cDelayedLoadDeserializerResult(value, property, topProducer());
@@ -170,7 +173,7 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
         }
         object = readSourceDocument(value, resultCertificate);
         parentProperty = propertyOfParent();
-    } else if (name == "source") {
+    } else if (name.equals(SOURCE)) {
         parentProperty = propertyOfParent();
         const sReference reference = parseReference(value);
         if (!reference.className.isEmpty()) {
@@ -182,11 +185,11 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
                     parent->setConstPropertyValue(parentProperty, resolved);
             }
         }
-    } else if (parent == nullptr && name == "List") {
+    } else if (parent == nullptr && name.equals(LIST)) {
         object = new zebCore::cArrayList<zebIO::cNamedObject*>(0);
     } else {
         parentProperty = propertyOfParent();
-        if (const zebCore::cDataType* type = numberDataType(name)) {
+        if (const zebCore::cDataType* type = cachedNumberDataType(name)) {
             const zebCore::cClass* numberClass =
                 registeredClass(zebCore::cString("zebCore::cNumber<") + zebCore::cString(type->getTypeName()) + ">");
             object = numberClass != nullptr ? numberClass->createInstance() : nullptr;
@@ -207,28 +210,58 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
     }
     if (object == nullptr)
         return nullptr;
-    if (dynamic_cast<zebIO::cPath*>(object) != nullptr)
+    const sKinds& kinds = kindsOf(object);
+    if (kinds.path)
         resolvePath(object);
     if (!builtByReader)
         for (DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
             readObject(child, object, delayedLoad, certificate);
     if (parent != nullptr) {
-        auto* collection = dynamic_cast<zebCore::cCollectionBase*>(parent);
-        if (parentProperty == nullptr && collection != nullptr) {
+        const sKinds& parentKinds = kindsOf(parent);
+        if (parentProperty == nullptr && parentKinds.collection) {
             if (!isNumber) {
-                if (auto* namedList = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(parent)) {
-                    auto* named = dynamic_cast<zebIO::cNamedObject*>(object);
+                if (parentKinds.namedList) {
+                    auto* namedList = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(parent);
+                    auto* named = kinds.named ? dynamic_cast<zebIO::cNamedObject*>(object) : nullptr;
                     namedList->add(named != nullptr ? named
                                                     : new zebIO::cNamedObject(object, property, resultCertificate.get()));
                 } else {
-                    collection->addObject(object);
+                    dynamic_cast<zebCore::cCollectionBase*>(parent)->addObject(object);
                 }
             }
         } else if (parentProperty != nullptr) {
             parent->setPropertyValue(parentProperty, object);
         }
     }
+    // Only the root's children keep their named object; below them it would be dropped unseen.
+    if (parent != nullptr)
+        return nullptr;
     return new zebIO::cNamedObject(object, property, resultCertificate.get());
+}
+
+const cSerializedObjectsXMLDeserializerHandler::sKinds&
+cSerializedObjectsXMLDeserializerHandler::kindsOf(const zebCore::cObject* object)
+{
+    const zebCore::cClass* objectClass = object->getClass();
+    auto found = mKinds.find(objectClass);
+    if (found != mKinds.end())
+        return found->second;
+    sKinds kinds;
+    kinds.path = dynamic_cast<const zebIO::cPath*>(object) != nullptr;
+    kinds.collection = dynamic_cast<const zebCore::cCollectionBase*>(object) != nullptr;
+    kinds.namedList = dynamic_cast<const zebCore::cArrayList<zebIO::cNamedObject*>*>(object) != nullptr;
+    kinds.named = dynamic_cast<const zebIO::cNamedObject*>(object) != nullptr;
+    return mKinds.emplace(objectClass, kinds).first->second;
+}
+
+const zebCore::cDataType* cSerializedObjectsXMLDeserializerHandler::cachedNumberDataType(const zebCore::cString& name)
+{
+    std::u16string key = keyOf(name);
+    if (auto found = mNumberTypes.find(key); found != mNumberTypes.end())
+        return found->second;
+    const zebCore::cDataType* type = numberDataType(name);
+    mNumberTypes.emplace(std::move(key), type);
+    return type;
 }
 
 zebCore::cObject* cSerializedObjectsXMLDeserializerHandler::readSourceDocument(

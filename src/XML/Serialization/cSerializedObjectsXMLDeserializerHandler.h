@@ -5,6 +5,7 @@
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Collections/cStack.h"
+#include "Core/Objects/cDataType.h"
 #include "IO/Producers/cInputStreamProducer.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 
@@ -64,6 +65,7 @@ private:
                                      const zebCore::cString& templateText, const zebCore::cProperty* property);
     const zebCore::cClass* findClassUncached(const zebCore::cString& space, const zebCore::cString& name,
                                              const zebCore::cString& templateText, const zebCore::cProperty* property);
+    const zebCore::cDataType* cachedNumberDataType(const zebCore::cString& name);
     zebCore::cObject* createObject(const zebCore::cClass* objectClass, const zebCore::cString& value);
     void resolvePath(zebCore::cObject* path);
     zebIO::cInputStreamProducer* topProducer() const;
@@ -71,6 +73,18 @@ private:
     zebTypes::tPointer<zebCore::cStack<zebIO::cInputStreamProducer*>> mProducers;
     // Classes found during this read, by namespace, name, template and property record.
     std::unordered_map<std::u16string, const zebCore::cClass*> mClasses;
+    // What kind of object each class makes, worked out once per read.
+    struct sKinds
+    {
+        bool path = false;
+        bool collection = false;
+        bool namedList = false;
+        bool named = false;
+    };
+    const sKinds& kindsOf(const zebCore::cObject* object);
+    std::unordered_map<const zebCore::cClass*, sKinds> mKinds;
+    // Element names that name (or do not name) a number type.
+    std::unordered_map<std::u16string, const zebCore::cDataType*> mNumberTypes;
 };
 
 } // namespace zebXML

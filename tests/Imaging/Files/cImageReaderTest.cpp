@@ -12,6 +12,7 @@
 #include "Imaging/Files/cImageReaderFactory.h"
 #include "Imaging/Files/cJPEGImageReader.h"
 #include "Imaging/Files/cPNGImageReader.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 
 using namespace zebImaging;
@@ -51,11 +52,9 @@ std::vector<unsigned char> picture(int channels, bool binary)
     return pixels;
 }
 
-class ImageReaderTest : public ::testing::Test
+class ImageReaderTest : public cPoolFixture
 {
 protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     cImage<unsigned char>* readFile(const std::string& path, cImageReader* (*make)(zebIO::cInputStream*))
     {

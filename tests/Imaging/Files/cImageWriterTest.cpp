@@ -18,6 +18,7 @@
 #include "Imaging/Files/cNativeImageLocalization.h"
 #include "Imaging/Files/cPNGImageReader.h"
 #include "Imaging/Files/cPNGImageWriter.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Platform/Bundle.h"
 
@@ -98,11 +99,8 @@ const sFormat FORMATS[] = {
      [](zebIO::cInputStream* s) -> cImageReader* { return new cJPEGImageReader(s); }, false, 6},
 };
 
-class ImageWriterTest : public ::testing::Test
+class ImageWriterTest : public cPoolFixture
 {
-protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 };
 
 } // namespace

@@ -7,15 +7,14 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Imaging/Images/cDataBuffer.h"
 
+#include "Imaging/support/PoolFixture.h"
+
 using namespace zebImaging;
 
 namespace {
 
-class DataBufferTest : public ::testing::Test
+class DataBufferTest : public cPoolFixture
 {
-protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 };
 
 struct cLog : zebCore::cPropertyChangeListener

@@ -9,15 +9,14 @@
 #include "Imaging/Images/cImageFactory.h"
 #include "Imaging/Images/cImageListener.h"
 
+#include "Imaging/support/PoolFixture.h"
+
 using namespace zebImaging;
 
 namespace {
 
-class ImageTest : public ::testing::Test
+class ImageTest : public cPoolFixture
 {
-protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 };
 
 class cRecorder : public cImageListener<unsigned char>

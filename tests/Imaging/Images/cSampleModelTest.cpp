@@ -7,16 +7,15 @@
 #include "Imaging/Images/cPaddingRuleType.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 
+#include "Imaging/support/PoolFixture.h"
+
 using namespace zebImaging;
 using zebMath::cDimension2;
 
 namespace {
 
-class SampleModelTest : public ::testing::Test
+class SampleModelTest : public cPoolFixture
 {
-protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 };
 
 } // namespace

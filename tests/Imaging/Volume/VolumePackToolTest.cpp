@@ -7,6 +7,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Imaging/Volume/cBrickVolume.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/PNGFiles.h"
 #include "Imaging/support/VolumeFiles.h"
@@ -20,12 +21,12 @@ constexpr int W = 21;
 constexpr int H = 13;
 constexpr int D = 10;
 
-class VolumePackToolTest : public ::testing::Test
+class VolumePackToolTest : public cPoolFixture
 {
 protected:
     void SetUp() override
     {
-        zebCore::cMemoryManager::getInstance()->recyclePool();
+        cPoolFixture::SetUp();
         std::filesystem::create_directories(folder.file("slices/color"));
         std::filesystem::create_directories(folder.file("slices/labels"));
         std::filesystem::create_directories(folder.file("volumes"));
@@ -42,7 +43,6 @@ protected:
                                         std::vector<unsigned char>(labels.at(0, 0, z), labels.at(0, 0, z) + grey)));
         }
     }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     int pack(std::vector<std::string> arguments)
     {

@@ -14,6 +14,7 @@
 #include "Imaging/Volume/cBrickVolume.h"
 #include "Imaging/Volume/cVolumeBrowserType.h"
 #include "Imaging/Volume/cVolumeError.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/HostileVolumes.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/VolumeFiles.h"
@@ -24,11 +25,9 @@ using volumeFixtures::sVolume;
 
 namespace {
 
-class BrickVolumeTest : public ::testing::Test
+class BrickVolumeTest : public cPoolFixture
 {
 protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     // A volume over folder/volumes/name, with the log listening.
     template <class V>

@@ -9,6 +9,7 @@
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Volume/cSlicedVolume.h"
 #include "Imaging/Volume/cVolumeBrowserType.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/PNGFiles.h"
 #include "Imaging/support/VolumeFiles.h"
@@ -31,12 +32,12 @@ std::uint16_t labelOf(int x, int y, int n)
     return static_cast<std::uint16_t>(1000 * n + 10 * y + x);
 }
 
-class SlicedVolumeTest : public ::testing::Test
+class SlicedVolumeTest : public cPoolFixture
 {
 protected:
     void SetUp() override
     {
-        zebCore::cMemoryManager::getInstance()->recyclePool();
+        cPoolFixture::SetUp();
         std::filesystem::create_directories(folder.file("slices/color"));
         std::filesystem::create_directories(folder.file("slices/labels"));
         // Slices 10 to 18; 14 is left out of the list and 17 is missing on disk.
@@ -58,7 +59,6 @@ protected:
             ASSERT_TRUE(pngFiles::write(folder.file(std::string("slices/labels/") + name), W, H, 1, 16, labels));
         }
     }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     zebTypes::tPointer<cSlicedPNGVolume> open(const std::string& pattern, const char* slices = "10-13,15-18",
                                               bool scale = true)

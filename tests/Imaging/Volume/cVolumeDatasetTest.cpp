@@ -9,6 +9,7 @@
 #include "Imaging/Volume/cSlicedVolume.h"
 #include "Imaging/Volume/cVolumeDataset.h"
 #include "Imaging/Volume/cVolumeError.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/VolumeFiles.h"
 
@@ -16,11 +17,9 @@ using namespace zebImaging;
 
 namespace {
 
-class VolumeDatasetTest : public ::testing::Test
+class VolumeDatasetTest : public cPoolFixture
 {
 protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     // A volume made by class name and given its properties by display name, as a dataset
     // description makes it.

@@ -10,6 +10,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Imaging/Volume/cBrickVolume.h"
 #include "Imaging/Volume/cSlicedVolume.h"
+#include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/PNGFiles.h"
 #include "Imaging/support/VolumeFiles.h"
@@ -73,11 +74,9 @@ std::vector<unsigned char> sampleInBands(cVolume& volume, int bytes, bool interp
     return image;
 }
 
-class VolumeThreadsTest : public ::testing::Test
+class VolumeThreadsTest : public cPoolFixture
 {
 protected:
-    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     imageFiles::cTemporaryFolder folder;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -201,4 +202,36 @@ TEST_F(PreferencesTest, UpdatersKeepLiveAndStoredObjectsEqual)
     reread->getObject<zebCore::cBoolean>(cString("option"))->set(true);
     EXPECT_TRUE(live->get());
     EXPECT_NE(readFile(path).find("value=\"true\""), std::string::npos);
+}
+
+TEST_F(PreferencesTest, StoresAreSharedPerLocation)
+{
+    const std::string config = (folder / "config").string() + "/";
+    std::filesystem::create_directories(config);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const auto* type = zebIO::cSystemLocationType::USER_LIBRARY_PREFERENCES_DIRECTORY.get();
+    cPreferences* viewer = cPreferences::getPreferences(type, new zebIO::cUNCPath(zebCore::cStringBase("Acme/Viewer/")));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(cPreferences::getPreferences(type, new zebIO::cUNCPath(zebCore::cStringBase("Acme/Viewer/"))), viewer);
+    zebTypes::tPointer<zebIO::cUNCPath> viewerPath(viewer->getPath());
+    EXPECT_NE(viewerPath->toString().toStdString().find("Acme/Viewer/Preferences.xml"), std::string::npos)
+        << viewerPath->toString().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(viewerPath->toString().toStdString()));
+
+    cPreferences* file = cPreferences::getPreferences(type, new zebIO::cUNCPath(zebCore::cStringBase("Acme/own.xml")));
+    zebTypes::tPointer<zebIO::cUNCPath> filePath(file->getPath());
+    EXPECT_NE(filePath->toString().toStdString().find("Acme/own.xml"), std::string::npos);
+
+    // Without an application, the store is the default file right in the folder.
+    cPreferences* application = cPreferences::getApplicationPreferences();
+    ASSERT_NE(application, nullptr);
+    EXPECT_NE(application, viewer);
+    EXPECT_EQ(application, cPreferences::getPreferences(type));
+    zebTypes::tPointer<zebIO::cUNCPath> applicationPath(application->getPath());
+    EXPECT_EQ(applicationPath->toString().toStdString(), config + "Preferences.xml");
+
+    // A location type that is no system location has no store unless one is set.
+    zebTypes::tPointer<cPreferences> given(store());
+    EXPECT_EQ(cPreferences::getPreferences(new cPreferenceLocation(nullptr, nullptr)), nullptr);
+    ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+// Forward declarations of the classes in Graphics/Controllers.
+
+namespace zebGraphics {
+class cManipulationConstrainable;
+class cManipulationConstraint;
+class cRotationController;
+} // namespace zebGraphics
