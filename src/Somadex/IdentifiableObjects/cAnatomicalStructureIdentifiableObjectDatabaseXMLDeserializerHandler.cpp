@@ -1,8 +1,8 @@
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler.h"
 
 #include "Core/Collections/cArrayList.h"
+#include "Somadex/Databases/AnatomyDocuments.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabase.h"
-#include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cDOMElement.h"
 
 namespace zebSomadex {
@@ -11,21 +11,8 @@ namespace {
 
 const char* const ROOT = "AnatomicalStructureIdentifiableObjectDatabase";
 
-zebCore::cString textOf(const zebXML::cDOMNode* element)
-{
-    return zebXML::getNodeText(element, false);
-}
-
-// Walks the children of a node in document order, each wrapper held for its visit.
-template <class F>
-void forEachChild(const zebXML::cDOMNode* node, F&& visit)
-{
-    zebTypes::tPointer<zebXML::cDOMNode> child(node->getFirstChild());
-    while (child) {
-        visit(child.get(), child->getNodeName());
-        child = child->getNextSibling();
-    }
-}
+using anatomyDocuments::forEachChild;
+using anatomyDocuments::textOf;
 
 } // namespace
 
@@ -84,9 +71,9 @@ cAnatomicalStructureIdentifiableObject* tHandler::readIdentifiableObject(const z
     zebTypes::tPointer<zebCore::cString> side;
     forEachChild(element, [&](const zebXML::cDOMNode* child, const zebCore::cString& name) {
         if (name == "ID")
-            id = zebCore::cString::toNumber<int>(textOf(child), false);
+            id = anatomyDocuments::numberOf(child);
         else if (name == "AnatomicalStructureID")
-            structureId = zebCore::cString::toNumber<int>(textOf(child), false);
+            structureId = anatomyDocuments::numberOf(child);
         else if (name == "Side")
             side = new zebCore::cString(textOf(child));
     });

@@ -562,6 +562,16 @@ void cAnatomicalStructureStateModel::copyStateLists(tStates* left, tStates* righ
     }
 }
 
+void cAnatomicalStructureStateModel::moveListener(const cAnatomicalStructureStateModel* from,
+                                                  const cAnatomicalStructureStateModel* to,
+                                                  cIdentifiableObjectStateModelEventListener<int>* listener)
+{
+    if (from != nullptr && from->mStateModel)
+        from->mStateModel->removeIdentifiableObjectStateModelEventListener(listener);
+    if (to != nullptr && to->mStateModel)
+        to->mStateModel->addIdentifiableObjectStateModelEventListener(listener);
+}
+
 cAnatomicalStructureStateModel* cAnatomicalStructureStateModel::clone() const
 {
     auto* copy = new cAnatomicalStructureStateModel();

@@ -89,6 +89,12 @@ public:
     // Each given list is cleared and receives this model's states of its side.
     void copyStateLists(tStates* left, tStates* right, tStates* unilateral) const;
 
+    // Moves a listener from the identifiable-object state model of one structure state model
+    // to that of another (either may be null): the colour models follow a structure state
+    // model this way.
+    static void moveListener(const cAnatomicalStructureStateModel* from, const cAnatomicalStructureStateModel* to,
+                             cIdentifiableObjectStateModelEventListener<int>* listener);
+
     // A model on the same databases and group controller, following a clone of the
     // identifiable-object state model, with copies of the states.
     cAnatomicalStructureStateModel* clone() const;

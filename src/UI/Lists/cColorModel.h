@@ -31,7 +31,7 @@ public:
 // The source of one colour per row object of a list or tree pane. Concrete models fire a
 // colour change whenever any colour they would answer may have changed; listeners then
 // redisplay everything they show.
-class cColorModel : public zebCore::cEventProducer
+class cColorModel : public virtual zebCore::cEventProducer
 {
 public:
     ZEB_DECLARE_CLASS(cColorModel)
