@@ -1,13 +1,18 @@
 #pragma once
 
 // The public headers of zebSomadex.
+#include "Somadex/Databases/AnatomyDocuments.h"
 #include "Somadex/Databases/Forward.h"
+#include "Somadex/Databases/cAnatomicalObjectDatabase.h"
+#include "Somadex/Databases/cAnatomicalObjectDatabaseTree.h"
+#include "Somadex/Databases/cAnatomicalObjectDatabaseXMLDeserializerHandler.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabaseStore.h"
 #include "Somadex/IdentifiableObjects/Forward.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObject.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabase.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler.h"
+#include "Somadex/IdentifiableObjects/cCurrentAnatomicalStructureIdentifiableObjectController.h"
 #include "Somadex/Objects/Forward.h"
 #include "Somadex/Objects/cAnatomicalObject.h"
 #include "Somadex/Objects/cAnatomicalObjectContainer.h"
@@ -16,6 +21,7 @@
 #include "Somadex/Objects/cAnatomicalStructureProxy.h"
 #include "Somadex/States/Forward.h"
 #include "Somadex/States/cAnatomicalStructureGroupController.h"
+#include "Somadex/States/cAnatomicalStructureIdentifiableObjectColorModel.h"
 #include "Somadex/States/cAnatomicalStructureStateModel.h"
 #include "Somadex/States/cAnatomicalStructureStateModelState.h"
 #include "Somadex/States/cIdentifiableObjectStateModel.h"

@@ -6,4 +6,5 @@ namespace zebSomadex {
 class cAnatomicalStructureIdentifiableObject;
 class cAnatomicalStructureIdentifiableObjectDatabase;
 class cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler;
+class cCurrentAnatomicalStructureIdentifiableObjectController;
 } // namespace zebSomadex

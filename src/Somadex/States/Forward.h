@@ -4,6 +4,7 @@
 
 namespace zebSomadex {
 class cAnatomicalStructureGroupController;
+class cAnatomicalStructureIdentifiableObjectColorModel;
 class cAnatomicalStructureStateModel;
 class cAnatomicalStructureStateModelState;
 class cIdentifiableObjectStateModelEventType;
