@@ -124,12 +124,23 @@ void cAnatomicalStructureIdentifiableObjectDatabase::getIdentifiableObjects(
     const cAnatomicalObject* object, int sideMask, tObjects* result, const bool& leavesOnly, const bool& recursion,
     const bool& allSidesForUnilateral, const bool* enabledFilter) const
 {
-    if (result != nullptr)
-        collect(object, sideMask, result, leavesOnly, recursion, allSidesForUnilateral, enabledFilter);
+    if (result == nullptr)
+        return;
+    std::vector<tObject*> found;
+    collect(object, sideMask, found, leavesOnly, recursion, allSidesForUnilateral, enabledFilter);
+    for (tObject* each : found)
+        result->add(each);
+}
+
+void cAnatomicalStructureIdentifiableObjectDatabase::getIdentifiableObjects(
+    const cAnatomicalObject* object, int sideMask, std::vector<tObject*>& result, const bool& leavesOnly,
+    const bool& recursion, const bool& allSidesForUnilateral, const bool* enabledFilter) const
+{
+    collect(object, sideMask, result, leavesOnly, recursion, allSidesForUnilateral, enabledFilter);
 }
 
 void cAnatomicalStructureIdentifiableObjectDatabase::collect(const cAnatomicalObject* object, int sideMask,
-                                                             tObjects* result, const bool& leavesOnly,
+                                                             std::vector<tObject*>& result, const bool& leavesOnly,
                                                              const bool& recursion, const bool& allSidesForUnilateral,
                                                              const bool* enabledFilter) const
 {
@@ -157,7 +168,7 @@ void cAnatomicalStructureIdentifiableObjectDatabase::collect(const cAnatomicalOb
                     if (own == nullptr || own->isEnabled() != *enabledFilter)
                         continue;
                 }
-                result->add(found);
+                result.push_back(found);
             }
         }
     }
@@ -173,10 +184,10 @@ void cAnatomicalStructureIdentifiableObjectDatabase::addSubtreeIdentifiableObjec
     tObject* object = getIdentifiableObject(id);
     if (object == nullptr || ids == nullptr)
         return;
-    zebTypes::tPointer<tObjects> collected(new zebCore::cArrayList<tObject*>(0));
-    collect(object->getAnatomicalStructure(), object->getSide(), collected.get(), false, true, false, nullptr);
-    for (int i = 0; i < collected->size(); ++i)
-        ids->add(collected->get(i)->getId()->get());
+    std::vector<tObject*> collected;
+    collect(object->getAnatomicalStructure(), object->getSide(), collected, false, true, false, nullptr);
+    for (const tObject* each : collected)
+        ids->add(each->getId()->get());
 }
 
 void cAnatomicalStructureIdentifiableObjectDatabase::rebuildIndexes()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Core/Collections/cIndexedMap.h"
 #include "Core/Collections/cList.h"
 #include "Core/Collections/cListEventListener.h"
@@ -72,6 +74,11 @@ public:
     void getIdentifiableObjects(const cAnatomicalObject* object, int sideMask, tObjects* result,
                                 const bool& leavesOnly, const bool& recursion, const bool& allSidesForUnilateral,
                                 const bool* enabledFilter) const;
+    // The same into a plain array, for the callers that only read the objects at once (the
+    // database's list keeps them alive).
+    void getIdentifiableObjects(const cAnatomicalObject* object, int sideMask, std::vector<tObject*>& result,
+                                const bool& leavesOnly, const bool& recursion, const bool& allSidesForUnilateral,
+                                const bool* enabledFilter) const;
     // Adds the identifiers of the objects on the object's own side within its structure's
     // subtree.
     void addSubtreeIdentifiableObjectIds(const int& id, zebCore::cSimpleArrayList<int>* ids) const;
@@ -88,7 +95,7 @@ private:
     void rebuildIndexes();
     void indexIdentifiableObject(tObject* object);
     void unindexIdentifiableObject(tObject* object);
-    void collect(const cAnatomicalObject* object, int sideMask, tObjects* result, const bool& leavesOnly,
+    void collect(const cAnatomicalObject* object, int sideMask, std::vector<tObject*>& result, const bool& leavesOnly,
                  const bool& recursion, const bool& allSidesForUnilateral, const bool* enabledFilter) const;
 
     zebTypes::tPointer<zebCore::cString> mName;

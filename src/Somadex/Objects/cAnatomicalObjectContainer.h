@@ -28,7 +28,7 @@ T* kindOf(O* object)
 // setAnatomicalObjects (the one it makes itself is not followed); whoever follows the tree
 // listens to each container's list and to the container's ANATOMICAL_OBJECTS_PROPERTY.
 class cAnatomicalObjectContainer : public virtual zebCore::cEventProducer,
-                                   private zebCore::cListEventListener<cAnatomicalObject*>
+                                   public zebCore::cListEventListener<cAnatomicalObject*>
 {
 public:
     ZEB_DECLARE_CLASS(cAnatomicalObjectContainer)

@@ -92,10 +92,9 @@ zebCore::cSimpleArrayList<int>* cAnatomicalStructureGroupController::getGroupIde
     const tObject* picked = mObjectDatabase ? mObjectDatabase->getIdentifiableObject(id) : nullptr;
     const zebCore::cNumber<int>* structureId = picked != nullptr ? picked->getAnatomicalStructureId() : nullptr;
     if (cAnatomicalObject* group = structureId != nullptr ? getGroup(structureId->get()) : nullptr) {
-        zebTypes::tPointer<zebCore::cArrayList<tObject*>> members(new zebCore::cArrayList<tObject*>(0));
-        mObjectDatabase->getIdentifiableObjects(group, tObject::ALL_SIDES, members.get(), false, true, false, nullptr);
-        for (int i = 0; i < members->size(); ++i) {
-            const tObject* member = members->get(i);
+        std::vector<tObject*> members;
+        mObjectDatabase->getIdentifiableObjects(group, tObject::ALL_SIDES, members, false, true, false, nullptr);
+        for (const tObject* member : members) {
             const cAnatomicalStructure* structure = member->getAnatomicalStructure();
             if (structure != nullptr && !structure->isEnabled())
                 ids->add(member->getId()->get());

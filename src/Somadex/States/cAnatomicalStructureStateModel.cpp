@@ -1,6 +1,8 @@
 #include "Somadex/States/cAnatomicalStructureStateModel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "Core/Collections/cArrayList.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
@@ -237,23 +239,37 @@ void cAnatomicalStructureStateModel::follow(tEvent* event, signed char state)
 {
     if (event == nullptr || !mStateModel || !mStructureDatabase || !mObjectDatabase)
         return;
+    // Every structure takes its new code first; then each parent is worked out once from its
+    // children, however many of them changed. Parents read their children's current codes,
+    // so this ends where climbing after every single identifier would.
+    std::vector<std::pair<cAnatomicalStructure*, int>> changed;
+    std::unordered_set<std::uintptr_t> seen;
     const zebCore::cSimpleArrayList<int>* ids = event->getIds();
     for (auto it = ids->begin(); it.isValid(); it.next()) {
         const tObject* object = mObjectDatabase->getIdentifiableObject(it.current());
         if (object == nullptr || object->getAnatomicalStructureId() == nullptr)
             continue;
         setStructureState(object->getAnatomicalStructureId()->get(), object->getSide(), state);
-        propagateStructureState(object->getAnatomicalStructure(), object->getSide());
+        cAnatomicalStructure* structure = object->getAnatomicalStructure();
+        if (structure == nullptr)
+            continue;
+        const std::pair<cAnatomicalStructure*, int> parentSide(structure->getParentAnatomicalStructure(),
+                                                               object->getSide());
+        // Structures are aligned, so a side (1 to 4) in the low bits keeps keys apart.
+        const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(parentSide.first) ^
+                                   static_cast<std::uintptr_t>(parentSide.second);
+        if (parentSide.first != nullptr && seen.insert(key).second)
+            changed.push_back(parentSide);
     }
+    for (const auto& [parent, side] : changed)
+        propagateToParent(parent, side);
 }
 
-// Climbs while a parent without an object of its own changes its code.
-void cAnatomicalStructureStateModel::propagateStructureState(cAnatomicalStructure* structure, int side)
+// Works a parent's code out from its children and climbs while it changes; a parent with an
+// object of its own keeps that object's code.
+void cAnatomicalStructureStateModel::propagateToParent(cAnatomicalStructure* parent, int side)
 {
-    while (structure != nullptr && mStructureDatabase && mObjectDatabase) {
-        cAnatomicalStructure* parent = structure->getParentAnatomicalStructure();
-        if (parent == nullptr)
-            return;
+    while (parent != nullptr && mStructureDatabase && mObjectDatabase) {
         int childMask = side;
         if (parent->isUnilateral()) {
             side = U;
@@ -265,11 +281,14 @@ void cAnatomicalStructureStateModel::propagateStructureState(cAnatomicalStructur
         const signed char old = getStructureState(parentId, side);
         int low = 4;
         int high = 0;
+        // Once something is known below and the lowest code is at most 1, the result is 1.
         if (cAnatomicalStructure::tStructures* children = parent->getAnatomicalStructures())
-            for (int i = 0; i < children->size(); ++i)
+            for (int i = 0; i < children->size() && (low > 1 || high < 1); ++i)
                 if (const cAnatomicalStructure* child = children->get(i)) {
-                    low = std::min(low, getLowestState(idOf(child), childMask, true));
-                    high = std::max(high, getHighestState(idOf(child), childMask, false));
+                    const int id = idOf(child);
+                    low = std::min(low, getLowestState(id, childMask, true));
+                    if (high < 1)
+                        high = std::max(high, getHighestState(id, childMask, false));
                 }
         int state = std::max(low, 1);
         if (high < 1)
@@ -277,7 +296,7 @@ void cAnatomicalStructureStateModel::propagateStructureState(cAnatomicalStructur
         if (state == old)
             return;
         setStructureState(parentId, side, static_cast<signed char>(state));
-        structure = parent;
+        parent = parent->getParentAnatomicalStructure();
     }
 }
 
@@ -399,14 +418,13 @@ zebCore::cSimpleArrayList<int>* cAnatomicalStructureStateModel::collectIds(const
                                                                           const bool& allSidesForUnilateral,
                                                                           const bool* disabledOnly) const
 {
-    zebTypes::tPointer<zebCore::cArrayList<tObject*>> collected(new zebCore::cArrayList<tObject*>(0));
+    std::vector<tObject*> collected;
     for (int i = 0; i < structures->size(); ++i)
         if (const cAnatomicalObject* object = structures->get(i))
-            mObjectDatabase->getIdentifiableObjects(object, sideMask, collected.get(), false, true,
-                                                    allSidesForUnilateral, nullptr);
-    auto* ids = new zebCore::cSimpleArrayList<int>(collected->size());
-    for (int i = 0; i < collected->size(); ++i) {
-        const tObject* object = collected->get(i);
+            mObjectDatabase->getIdentifiableObjects(object, sideMask, collected, false, true, allSidesForUnilateral,
+                                                    nullptr);
+    auto* ids = new zebCore::cSimpleArrayList<int>(static_cast<int>(collected.size()));
+    for (const tObject* object : collected) {
         if (object->getId() == nullptr)
             continue;
         if (disabledOnly != nullptr) {

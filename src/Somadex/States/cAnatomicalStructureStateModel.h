@@ -118,7 +118,7 @@ private:
     void rebuildStructureStates();
     tCodes computeStructureStates(cAnatomicalStructure* structure);
     void setStructureState(const int& structureId, const int& side, const signed char& state);
-    void propagateStructureState(cAnatomicalStructure* structure, int side);
+    void propagateToParent(cAnatomicalStructure* parent, int side);
     void follow(tEvent* event, signed char state);
     bool hasOwnObject(const int& structureId, const int& side) const;
 

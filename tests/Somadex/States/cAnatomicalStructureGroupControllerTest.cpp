@@ -150,4 +150,6 @@ TEST_F(GroupControllerTest, SavedStatesShowAGroupOnlyWhenAllItsMembersAre)
     EXPECT_TRUE(body.states->isSelected(14));
     EXPECT_TRUE(body.states->isSelected(15));
     EXPECT_EQ(body.model->getStructureState(5, tLabel::UNILATERAL_SIDE), 4);
+    // The model and its group controller hold each other.
+    body.model->setAnatomicalStructureGroupController(nullptr);
 }
