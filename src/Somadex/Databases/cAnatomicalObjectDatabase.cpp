@@ -47,11 +47,8 @@ bool cAnatomicalObjectDatabase::setAnatomicalStructureDatabaseIdentifier(zebCore
 {
     setObjectProperty(this, ANATOMICAL_STRUCTURE_DATABASE_IDENTIFIER_PROPERTY, mAnatomicalStructureDatabaseIdentifier,
                       identifier);
-    cAnatomicalStructureDatabase* database = nullptr;
-    if (mAnatomicalStructureDatabaseIdentifier)
-        database = cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(
-            mAnatomicalStructureDatabaseIdentifier.get());
-    return setAnatomicalStructureDatabase(database);
+    return setAnatomicalStructureDatabase(
+        cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(mAnatomicalStructureDatabaseIdentifier.get()));
 }
 
 bool cAnatomicalObjectDatabase::setAnatomicalStructureDatabase(cAnatomicalStructureDatabase* database)

@@ -40,16 +40,17 @@ void cAnatomicalStructureDatabaseStore::addAnatomicalStructureDatabase(cAnatomic
 cAnatomicalStructureDatabase* cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(
     const zebCore::cString* identifier)
 {
+    if (identifier == nullptr)
+        return nullptr;
     sStore& s = store();
     std::vector<zebTypes::tPointer<cAnatomicalStructureDatabase>> databases;
     {
         zebCore::cLockGuard guard(&s.mutex);
         databases = s.databases;
     }
-    const zebCore::cString wanted = identifier != nullptr ? *identifier : zebCore::cString();
     for (const auto& database : databases) {
         const zebCore::cString* own = database->getIdentifier();
-        if (own != nullptr && own->equals(wanted))
+        if (own != nullptr && own->equals(*identifier))
             return database.get();
     }
     return nullptr;

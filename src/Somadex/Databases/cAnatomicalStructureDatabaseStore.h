@@ -19,7 +19,7 @@ public:
     // Called by the structure database's constructor.
     static void addAnatomicalStructureDatabase(cAnatomicalStructureDatabase* database);
     // The first database added whose identifier, read now, equals the text exactly (case
-    // matters; a null and an empty text are equal); null when none does.
+    // matters); null when none does, and for a null text.
     static cAnatomicalStructureDatabase* getAnatomicalStructureDatabase(const zebCore::cString* identifier);
 
 private:

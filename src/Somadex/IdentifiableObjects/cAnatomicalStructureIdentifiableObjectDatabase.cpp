@@ -59,11 +59,8 @@ bool cAnatomicalStructureIdentifiableObjectDatabase::setAnatomicalStructureDatab
 {
     cEventProducer::setObjectProperty(this, ANATOMICAL_STRUCTURE_DATABASE_IDENTIFIER_PROPERTY,
                                       mAnatomicalStructureDatabaseIdentifier, identifier);
-    cAnatomicalStructureDatabase* database = nullptr;
-    if (mAnatomicalStructureDatabaseIdentifier)
-        database = cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(
-            mAnatomicalStructureDatabaseIdentifier.get());
-    setAnatomicalStructureDatabase(database);
+    setAnatomicalStructureDatabase(
+        cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(mAnatomicalStructureDatabaseIdentifier.get()));
     return false;
 }
 
