@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
+#include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/View3D/cOnscreenContext3D.h"
 #include "Platform/GL/GLContext.h"
 
@@ -100,6 +101,19 @@ protected:
     zebTypes::tPointer<zebGraphics::cOnscreenContext3D> onscreen;
     std::vector<std::uint8_t> pixels;
 };
+
+// The renderer's passes over its mirror under the fixture's projection: render() itself needs a
+// context of a size and sets up its own clearing and camera.
+inline void drawScene(zebGraphics::cGLRenderer* renderer)
+{
+    if (renderer->getGLSceneGraph() == nullptr)
+        renderer->buildGLSceneGraph();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    renderer->renderOpaqueThenTransparent();
+    glPopClientAttrib();
+    glPopAttrib();
+}
 
 const tPixel BLACK = {0, 0, 0, 255};
 const tPixel RED = {255, 0, 0, 255};
