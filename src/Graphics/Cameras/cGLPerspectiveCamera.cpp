@@ -14,7 +14,7 @@ cGLRenderInformation cGLPerspectiveCamera::beginRender(const cGLRenderInformatio
     if (camera == nullptr)
         return information;
     zebTypes::tPointer<zebMath::cTransform<float>> projection(camera->getProjectionTransform());
-    zebUI::cResizePolicyType::applyToProjection(camera->getResizePolicy(), projection.get(), getViewportWidth(),
+    zebUI::cResizePolicyType::adjustTransform(camera->getResizePolicy(), projection.get(), getViewportWidth(),
                                                 getViewportHeight());
     zebTypes::tPointer<zebMath::cTransform<float>> view(camera->getCameraTransform());
     pushMatrices(projection->getMatrix(), view->getMatrix());

@@ -2,8 +2,8 @@
 
 namespace zebUI {
 
-void cResizePolicyType::applyToProjection(const cResizePolicyType* policy, zebMath::cTransform<float>* transform,
-                                          const int& width, const int& height)
+void cResizePolicyType::adjustTransform(const cResizePolicyType* policy, zebMath::cTransform<float>* transform,
+                                        const int& width, const int& height)
 {
     if (transform == nullptr || policy == nullptr || width <= 0 || height <= 0)
         return;

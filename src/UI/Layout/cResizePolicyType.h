@@ -19,8 +19,8 @@ public:
 
     // Premultiplies a projection so that a view of width by height keeps the picture's aspect
     // (by the policy); nothing for a null transform or a policy without such a fit.
-    static void applyToProjection(const cResizePolicyType* policy, zebMath::cTransform<float>* transform,
-                                  const int& width, const int& height);
+    static void adjustTransform(const cResizePolicyType* policy, zebMath::cTransform<float>* transform,
+                                const int& width, const int& height);
 
 private:
     explicit cResizePolicyType(const zebCore::cStringBase& name)
