@@ -1,9 +1,6 @@
 #pragma once
 
 // The public headers of zebGraphics.
-#include "Graphics/Cameras/Forward.h"
-#include "Graphics/Cameras/cCamera.h"
-#include "Graphics/Cameras/cPerspectiveCamera.h"
 #include "Graphics/Controllers/Forward.h"
 #include "Graphics/Controllers/cManipulationConstrainable.h"
 #include "Graphics/Controllers/cManipulationConstraint.h"

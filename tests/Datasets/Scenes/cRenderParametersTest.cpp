@@ -81,23 +81,6 @@ TEST_F(RenderParametersTest, ReproducesTheWorkedExample)
     EXPECT_NEAR(world.z, 0.0f, 1e-2f);
 }
 
-TEST_F(RenderParametersTest, TheCameraIsMadeOnceFromTheValues)
-{
-    zebTypes::tPointer<cRenderParameters> p(worked());
-    zebGraphics::cPerspectiveCamera* camera = p->getCamera();
-    ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->getPosition()->z, 10.0f);
-    EXPECT_FLOAT_EQ(camera->getNearDistance()->get(), 1.0f);
-    EXPECT_FLOAT_EQ(camera->getFarDistance()->get(), 100.0f);
-    EXPECT_FLOAT_EQ(camera->getAspectRatio()->get(), 1.0f);
-    EXPECT_FLOAT_EQ(camera->getFieldOfView()->get(), 90.0f * 0.017453292f);
-    // Looking down -z with y up: no turn at all.
-    EXPECT_NEAR(camera->getOrientation()->getValues()[3], 1.0f, 1e-6f);
-    p->setEye(new zebMath::cPoint3<float>(5, 5, 5));
-    EXPECT_EQ(p->getCamera(), camera);
-    EXPECT_EQ(camera->getPosition()->z, 10.0f);
-}
-
 TEST_F(RenderParametersTest, DegenerateInputsStillGiveMatrices)
 {
     zebTypes::tPointer<cRenderParameters> p(worked());

@@ -174,26 +174,6 @@ bool cRenderParameters::imageMatrix(const Matrix4<float>& volume, Matrix4<float>
     return true;
 }
 
-zebGraphics::cPerspectiveCamera* cRenderParameters::getCamera()
-{
-    if (mCamera)
-        return mCamera.get();
-    mCamera = new zebGraphics::cPerspectiveCamera();
-    if (mEye && mTarget && mUp)
-        mCamera->setLookAt(zebMath::Vector3<float>(mEye->x, mEye->y, mEye->z),
-                           zebMath::Vector3<float>(mTarget->x, mTarget->y, mTarget->z),
-                           zebMath::Vector3<float>(mUp->x, mUp->y, mUp->z));
-    if (mNearPlane)
-        mCamera->getNearDistance()->set(mNearPlane->get());
-    if (mFarPlane)
-        mCamera->getFarDistance()->set(mFarPlane->get());
-    if (mDimension)
-        mCamera->getAspectRatio()->set(static_cast<float>(mDimension->x) / static_cast<float>(mDimension->y));
-    if (mFieldOfView)
-        mCamera->getFieldOfView()->set(mFieldOfView->get() * DEGREES_TO_RADIANS);
-    return mCamera.get();
-}
-
 zebMath::cTransform<float>* cRenderParameters::createVolumeTransform() const
 {
     return mVolumeTransform ? new zebMath::cTransform<float>(mVolumeTransform->getMatrix()) : nullptr;

@@ -1,8 +1,0 @@
-#pragma once
-
-// Forward declarations of the classes in Graphics/Cameras.
-
-namespace zebGraphics {
-class cCamera;
-class cPerspectiveCamera;
-} // namespace zebGraphics
