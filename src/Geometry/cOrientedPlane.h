@@ -7,10 +7,14 @@
 #include "Math/Matrices/cComponentTransform.h"
 #include "Math/Matrices/cConcatenatedTransform.h"
 #include "Math/Matrices/cQuaternion.h"
+#include "Math/Rectangles/cRectangle.h"
+#include "Math/Tuples/Vector.h"
 #include "Math/Tuples/cPoint.h"
 #include "Math/Tuples/cVector.h"
 
 namespace zebGeometry {
+
+class cBoundingBox;
 
 // An observable plane placed by a chain of transforms: the x-y plane of the local frame of
 // its concatenated transform, whose normal is that frame's z axis. By default the chain is
@@ -65,6 +69,14 @@ public:
     void moveForward(const float& distance) { translateAlongNormal(distance); }
     void moveBackward(const float& distance) { translateAlongNormal(-distance); }
 
+    // Where the box's edges cross the plane, in the plane's own 2D frame (its scale not
+    // applied): at most six points, three or more of them ordered counter-clockwise as seen
+    // from the normal's side. points needs room for six. False (count 0) when no edge
+    // crosses strictly: a plane that misses, touches or contains a face gives none.
+    bool getBoxIntersectionPolygon(const cBoundingBox* box, zebMath::Vector2<float>* points, int& count) const;
+    // The axis-aligned rectangle around those points; bounds untouched when there are none.
+    bool getBoxIntersectionBounds(const cBoundingBox* box, zebMath::cRectangle<float>* bounds) const;
+
     // TRANSFORM_PROPERTY only; nothing is written through the generic access.
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
@@ -78,6 +90,14 @@ protected:
     void setChildRotation(const zebMath::Quaternion<float>& rotation);
 
 private:
+    // The shared core: the crossings of the box (minimum and maximum corner) with the plane
+    // through origin turned by orientation, their extent and, when asked, their order.
+    static bool intersectBox(float* minimum, float* maximum, zebMath::Vector2<float>* points, int& count,
+                             const zebMath::Quaternion<float>& orientation, const zebMath::Vector3<float>& origin,
+                             const float* boxMinimum, const float* boxMaximum, bool order);
+    bool intersectBox(const cBoundingBox* box, float* minimum, float* maximum, zebMath::Vector2<float>* points,
+                      int& count, bool order) const;
+
     void normalOfChild(float& ax, float& ay, float& az) const;
 
     zebTypes::tPointer<zebMath::cConcatenatedTransform<float>> mTransform;

@@ -38,6 +38,8 @@
 #include "UI/Layout/cBackgroundPanel.h"
 #include "UI/Layout/cComponentListener.h"
 #include "UI/Layout/cLayoutManager.h"
+#include "UI/Lists/Forward.h"
+#include "UI/Lists/cColorModel.h"
 #include "UI/Menus/Forward.h"
 #include "UI/Menus/cClipboard.h"
 #include "UI/Menus/cKeyCombination.h"

@@ -6,4 +6,6 @@ namespace zebGraphics {
 class cManipulationConstrainable;
 class cManipulationConstraint;
 class cRotationController;
+template <class T> struct cTrackballOps;
+class cTranslationController;
 } // namespace zebGraphics

@@ -3,13 +3,15 @@
 // Forward declarations of the classes in Graphics/Drawers.
 
 namespace zebGeometry {
+class cGLIndexList;
 class cGLLine;
-class cGLModelDisplayer;
+class cGLNormalsList;
 class cGLTextureCoordinatesList;
 class cGLVertexList;
 } // namespace zebGeometry
 
 namespace zebGraphics {
+class cGLBoundedPlaneHighlighter;
 class cGLCube;
 class cGLDescriptorGraphicsObject;
 class cGLErrorProducer;

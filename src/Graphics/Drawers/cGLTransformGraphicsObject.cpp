@@ -23,6 +23,9 @@ cGLRenderInformation cGLTransformGraphicsObject::beginRender(const cGLRenderInfo
 {
     cGLRenderInformation result(information);
     const auto* node = dynamic_cast<const cTransformGraphicsObject*>(getGraphicsObject());
+    // Only a winding changed in this traversal is put back: a value left from an earlier
+    // traversal would overwrite the winding chosen above for the siblings that follow.
+    mFaceToRestore = GL_INVALID_ENUM;
     glPushMatrix();
     if (node == nullptr)
         return result;

@@ -21,6 +21,7 @@ public:
 
 private:
     bool mLocalBoxPending = false;
+    // The winding endRender puts back; GL_INVALID_ENUM when beginRender changed none.
     unsigned int mFaceToRestore;
 };
 

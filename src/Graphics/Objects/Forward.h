@@ -3,13 +3,16 @@
 // Forward declarations of the classes in Graphics/Objects.
 
 namespace zebGeometry {
+class cIndexList;
 class cLine;
+class cNormalsList;
 class cTextureCoordinatesList;
 class cVertexList;
 } // namespace zebGeometry
 
 namespace zebGraphics {
 class cAxis;
+class cBoundedPlaneHighlighter;
 class cCube;
 class cCubeListener;
 class cDescriptorGraphicsObject;
@@ -19,6 +22,7 @@ class cGraphicsObject;
 class cLightingRendererControl;
 class cMaterial;
 class cRendererControl;
+class cSceneGraphView;
 class cSphere;
 class cTransformGraphicsObject;
 } // namespace zebGraphics

@@ -27,6 +27,13 @@ cSphere::~cSphere() { mRadius->removePropertyChangeListener(this); }
 
 cGLGraphicsObject* cSphere::createGLObject() const { return new cGLSphere(); }
 
+zebCore::cObject* cSphere::getPropertyValue(const zebCore::cProperty* property)
+{
+    if (property != nullptr && property == RADIUS_PROPERTY)
+        return mRadius.get();
+    return cGraphicsObject::getPropertyValue(property);
+}
+
 void cSphere::setRadius(zebCore::cNumber<float>* radius)
 {
     if (radius == nullptr)

@@ -18,6 +18,8 @@ public:
 
     cGraphicsObject* clone() const override { return new cSphere(*this); }
     cGLGraphicsObject* createGLObject() const override;
+    // The radius for RADIUS_PROPERTY, like the cube's numbers.
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
 
     zebCore::cNumber<float>* getRadius() const { return mRadius.get(); }
     // Ignores null; moves the listening and fires RADIUS_PROPERTY for another number.

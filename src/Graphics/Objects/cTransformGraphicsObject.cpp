@@ -79,10 +79,9 @@ void cTransformGraphicsObject::updateBoundingBox()
     zebGeometry::cBoundingBox* box = getBoundingBox();
     if (box == nullptr)
         return;
-    zebGeometry::cBoundingBox moved(*mLocalBoundingBox);
-    moved.transform(mComponentTransform.get());
-    box->getMinimumPoint()->assign(moved.getMinimumPoint());
-    box->getMaximumPoint()->assign(moved.getMaximumPoint());
+    // The local box carried through the transform, written straight into the inherited
+    // box's points (minimum first), as a transformed copy would be.
+    mLocalBoundingBox->transformed(mComponentTransform->getMatrix(), box);
 }
 
 void cTransformGraphicsObject::cTransformGraphicsObjectChangeListener::propertyChange(

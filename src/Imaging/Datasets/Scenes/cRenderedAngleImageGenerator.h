@@ -2,7 +2,7 @@
 
 #include "Imaging/Datasets/Scenes/cRenderedAngle.h"
 #include "Imaging/Images/cImage.h"
-#include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
 
 namespace zebImaging {
 

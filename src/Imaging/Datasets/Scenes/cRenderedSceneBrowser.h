@@ -5,7 +5,7 @@
 #include "Imaging/Datasets/Scenes/cRenderedScene.h"
 #include "Imaging/Images/cImage.h"
 #include "Imaging/Images/cImageFactory.h"
-#include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
 #include "Utilities/Controllers/cActivatableObjectSelectionListController.h"
 #include "Utilities/Controllers/cController.h"
 

@@ -5,7 +5,7 @@
 #include "Core/Collections/cSimpleArrayList.h"
 #include "Core/Text/cString.h"
 #include "Core/Objects/tPointer.h"
-#include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
 #include "Utilities/Undo/cGroupUndoable.h"
 #include "Utilities/Undo/cUndoable.h"
 #include "Utilities/Undo/cUndoableEventProducer.h"

@@ -6,7 +6,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Text/cString.h"
-#include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
 #include "Somadex/support/StateModelTestSupport.h"
 
 using namespace zebCore;
@@ -122,6 +122,40 @@ TEST_F(StateModelTest, OperationsChangeCodesAndFireExactlyTheChangedIds)
         {"out of range and negative ids", [](M* m) { m->setObjectsAdded(ids({-1, 10, 99}), true); }, ".asarrrrrr",
          {}},
         {"empty list", [](M* m) { m->setObjectsSelected(ids({}), true, true); }, ".asarrrrrr", {}},
+        {"add one", [](M* m) { m->setObjectAdded(5, true); }, ".asararrrr", {"added objects added [5]"}},
+        {"add one already added", [](M* m) { m->setObjectAdded(3, true); }, ".asarrrrrr", {}},
+        {"remove one selected", [](M* m) { m->setObjectAdded(2, false); }, ".ararrrrrr",
+         {"deselected objects deselected [2]", "removed objects removed [2]"}},
+        {"remove one removed", [](M* m) { m->setObjectAdded(5, false); }, ".asarrrrrr", {}},
+        {"identifier 0 removes the selected ones",
+         [](M* m) {
+             m->setObjectsSelected(ids({1}), true, false);
+             m->setObjectAdded(0, true);
+         },
+         ".rrarrrrrr",
+         {"selected objects selected [1]", "begin state change begin []", "deselected all objects deselected [1,2]",
+          "removed objects removed [1,2]", "end state change end []"}},
+        {"identifier 0 with nothing selected",
+         [](M* m) {
+             m->setAllSelected(false);
+             m->setObjectAdded(0, false);
+         },
+         ".aaarrrrrr", {"deselected all objects deselected [2]"}},
+        {"select one removed", [](M* m) { m->setObjectSelected(9, true, false); }, ".asarrrrrr", {}},
+        {"select one", [](M* m) { m->setObjectSelected(1, true, false); }, ".ssarrrrrr",
+         {"selected objects selected [1]"}},
+        {"deselect one", [](M* m) { m->setObjectSelected(2, false, false); }, ".aaarrrrrr",
+         {"deselected objects deselected [2]"}},
+        {"select one exclusive",
+         [](M* m) { m->setObjectSelected(3, true, true); },
+         ".aasrrrrrr",
+         {"begin state change begin []", "deselected all objects deselected [2]", "selected objects selected [3]",
+          "end state change end []"}},
+        {"select one exclusive out of range",
+         [](M* m) { m->setObjectSelected(42, true, true); },
+         ".aaarrrrrr",
+         {"begin state change begin []", "deselected all objects deselected [2]", "end state change end []"}},
+        {"set all states", [](M* m) { m->setAllStates(2); }, "aaaaaaaaaa", {}},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,4 +240,46 @@ TEST(StateModelEventTypeTest, ConstantsInOrderWithTheirNamesAndFields)
     }
     EXPECT_EQ(values->get(0), tType::OBJECTS_SELECTED.get());
     EXPECT_EQ(values->get(9), tType::STATE_CHANGE_END.get());
+}
+
+TEST(StateModelWithoutSlotsTest, EveryOperationIsANoOpThatFiresNothing)
+{
+    cMemoryManager::getInstance()->recyclePool();
+    zebTypes::tPointer<cIdentifiableObjectStateModel<int>> model(new cIdentifiableObjectStateModel<int>());
+    cSpy spy;
+    model->addIdentifiableObjectStateModelEventListener(&spy);
+    model->setObjectsAdded(ids({1}), true);
+    model->setObjectsSelected(ids({1}), true, true);
+    model->setObjectAdded(0, true);
+    model->setObjectAdded(1, true);
+    model->setObjectSelected(1, true, true);
+    model->setAllAdded(false);
+    model->setAllSelected(true);
+    model->setAllStates(2);
+    EXPECT_TRUE(spy.log.empty());
+    EXPECT_FALSE(model->isAdded(1));
+    EXPECT_EQ(model->getStateCount(), 0);
+    zebTypes::tPointer<cIdentifiableObjectStateModel<int>> copy(model->clone());
+    EXPECT_EQ(copy->getStateCount(), 0);
+    model->registerObject(2147483647, true);
+    EXPECT_EQ(model->getStateCount(), 0);
+    cMemoryManager::getInstance()->recyclePool();
+}
+
+TEST_F(StateModelTest, AClonedModelHasTheCodesAndNoListeners)
+{
+    model->beginStateChange();
+    zebTypes::tPointer<cIdentifiableObjectStateModel<int>> copy(model->clone());
+    model->endStateChange();
+    EXPECT_EQ(stateModelTest::states(copy.get()), ".asarrrrrr");
+    EXPECT_EQ(copy->getStateCount(), model->getStateCount());
+    spy.log.clear();
+    copy->setAllAdded(true);
+    copy->beginStateChange(); // the clone's bracket depth starts at 0
+    copy->endStateChange();
+    EXPECT_TRUE(spy.log.empty());
+    EXPECT_EQ(states(), ".asarrrrrr");
+    EXPECT_EQ(stateModelTest::states(copy.get()), ".asaaaaaaa");
+    EXPECT_EQ(copy->getState(2), 4);
+    EXPECT_EQ(copy->getState(-1), 0);
 }

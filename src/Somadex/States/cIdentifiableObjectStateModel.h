@@ -1,7 +1,8 @@
 #pragma once
 
-// Header-only: the undo producers of the utilities use the model without linking this area.
+// Header-only but for the event types: users of the model need no more than this header.
 
+#include <limits>
 #include <vector>
 
 #include "Core/Collections/cBuffer.h"
@@ -160,7 +161,7 @@ public:
     // Makes the identifier known (removed) or unknown; fires nothing.
     void registerObject(const T& id, const bool& registered)
     {
-        if (id < 0)
+        if (id < 0 || id >= std::numeric_limits<int>::max())
             return;
         if (registered) {
             if (id >= getStateCount()) {
@@ -176,10 +177,28 @@ public:
         }
     }
 
+    // The code of an identifier: 0 for one that is negative or beyond the slots.
+    signed char getState(const T& id) const { return code(id); }
     bool isRegistered(const T& id) const { return code(id) > NOT_REGISTERED; }
     bool isAdded(const T& id) const { return code(id) > REMOVED; }
     bool isSelected(const T& id) const { return code(id) > 3; }
     int getStateCount() const { return mStates ? mStates->getSize() : 0; }
+
+    // Writes the code into every slot; fires nothing.
+    void setAllStates(const signed char& state)
+    {
+        for (int id = 0; id < getStateCount(); ++id)
+            mStates->getData()[id] = state;
+    }
+
+    // A new model with a copy of the codes, no listeners and no open bracket.
+    cIdentifiableObjectStateModel* clone() const
+    {
+        auto* copy = new cIdentifiableObjectStateModel();
+        if (mStates)
+            copy->mStates = new zebCore::cBuffer<signed char>(mStates->getData(), mStates->getSize(), true);
+        return copy;
+    }
 
     void setObjectsAdded(const zebCore::cSimpleArrayList<T>* ids, const bool& added)
     {
@@ -192,11 +211,48 @@ public:
             remove(listed, tType::OBJECTS_DESELECTED.get(), tType::OBJECTS_REMOVED.get());
     }
 
+    // Shows or hides one identifier. Identifier 0 stands for every selected identifier: they
+    // are all removed, inside a bracket.
+    void setObjectAdded(const T& id, const bool& added)
+    {
+        if (!mStates)
+            return;
+        if (id == 0) {
+            const std::vector<T> selected = slotsHolding(SELECTED);
+            if (selected.empty())
+                return;
+            auto* removed = new zebCore::cSimpleArrayList<T>(0);
+            for (const T& each : selected) {
+                setCode(each, REMOVED);
+                removed->add(each);
+            }
+            beginStateChange();
+            fireAllObjectsDeselected(removed);
+            fireObjectsRemoved(removed);
+            endStateChange();
+            return;
+        }
+        if (id < 0 || id >= getStateCount())
+            return;
+        const signed char old = code(id);
+        if (added) {
+            if (old != REMOVED)
+                return;
+            setCode(id, ADDED);
+            fireObjectsAdded(listOf(id));
+        } else if (old == ADDED || old == SELECTED) {
+            setCode(id, REMOVED);
+            if (old == SELECTED)
+                fireObjectsDeselected(listOf(id));
+            fireObjectsRemoved(listOf(id));
+        }
+    }
+
     // Selects (or deselects) the listed identifiers; exclusive deselects all others first.
     void setObjectsSelected(const zebCore::cSimpleArrayList<T>* ids, const bool& selected, const bool& exclusive)
     {
         const std::vector<T> listed = valuesOf(ids);
-        if (listed.empty())
+        if (listed.empty() || !mStates)
             return;
         if (exclusive) {
             beginStateChange();
@@ -206,6 +262,28 @@ public:
             fireIfAny(tType::OBJECTS_SELECTED.get(), change(listed, ADDED, SELECTED));
         else
             fireIfAny(tType::OBJECTS_DESELECTED.get(), change(listed, SELECTED, ADDED));
+        if (exclusive)
+            endStateChange();
+    }
+
+    // Selects (or deselects) one identifier; exclusive deselects all others first.
+    void setObjectSelected(const T& id, const bool& selected, const bool& exclusive)
+    {
+        if (id < 0 || !mStates)
+            return;
+        if (exclusive) {
+            beginStateChange();
+            setAllSelected(false);
+        }
+        if (id < getStateCount()) {
+            if (selected && code(id) == ADDED) {
+                setCode(id, SELECTED);
+                fireObjectsSelected(listOf(id));
+            } else if (!selected && code(id) == SELECTED) {
+                setCode(id, ADDED);
+                fireObjectsDeselected(listOf(id));
+            }
+        }
         if (exclusive)
             endStateChange();
     }
@@ -244,7 +322,46 @@ public:
     void fireStateChangeBegin() { this->fireEvent(tType::STATE_CHANGE_BEGIN.get(), nullptr); }
     void fireStateChangeEnd() { this->fireEvent(tType::STATE_CHANGE_END.get(), nullptr); }
 
+protected:
+    // One per event type, with the identifiers that changed.
+    void fireObjectsSelected(zebCore::cSimpleArrayList<T>* ids) { this->fireEvent(tType::OBJECTS_SELECTED.get(), ids); }
+    void fireObjectsDeselected(zebCore::cSimpleArrayList<T>* ids)
+    {
+        this->fireEvent(tType::OBJECTS_DESELECTED.get(), ids);
+    }
+    void fireObjectsAdded(zebCore::cSimpleArrayList<T>* ids) { this->fireEvent(tType::OBJECTS_ADDED.get(), ids); }
+    void fireObjectsRemoved(zebCore::cSimpleArrayList<T>* ids) { this->fireEvent(tType::OBJECTS_REMOVED.get(), ids); }
+    void fireAllObjectsSelected(zebCore::cSimpleArrayList<T>* ids)
+    {
+        this->fireEvent(tType::ALL_OBJECTS_SELECTED.get(), ids);
+    }
+    void fireAllObjectsDeselected(zebCore::cSimpleArrayList<T>* ids)
+    {
+        this->fireEvent(tType::ALL_OBJECTS_DESELECTED.get(), ids);
+    }
+    void fireAllObjectsAdded(zebCore::cSimpleArrayList<T>* ids) { this->fireEvent(tType::ALL_OBJECTS_ADDED.get(), ids); }
+    void fireAllObjectsRemoved(zebCore::cSimpleArrayList<T>* ids)
+    {
+        this->fireEvent(tType::ALL_OBJECTS_REMOVED.get(), ids);
+    }
+
 private:
+    static zebCore::cSimpleArrayList<T>* listOf(const T& id)
+    {
+        auto* list = new zebCore::cSimpleArrayList<T>(1);
+        list->add(id);
+        return list;
+    }
+
+    std::vector<T> slotsHolding(signed char state) const
+    {
+        std::vector<T> slots;
+        for (int id = 0; id < getStateCount(); ++id)
+            if (mStates->getData()[id] == state)
+                slots.push_back(static_cast<T>(id));
+        return slots;
+    }
+
     static std::vector<T> valuesOf(const zebCore::cSimpleArrayList<T>* ids)
     {
         std::vector<T> values;

@@ -1,4 +1,4 @@
-#include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
 
 using zebSomadex::cIdentifiableObjectStateModelEventType;
 
