@@ -123,32 +123,59 @@ struct sBody
     }
 };
 
-struct sBodies
+// Each body is made the first time a case asks for it (the large one takes 1.2 GB of raw
+// labels and as much of files), in a scratch folder removed at exit.
+struct sScratch
 {
     std::string folder = benchPeers::makeScratchFolder();
-    sBody small{512, 304, 475, true, folder, "body"};
-    sBody large{1024, 608, 950, false, folder, "large"};
-    ~sBodies()
+    ~sScratch()
     {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
 };
 
-sBodies& bodies()
+const std::string& scratchFolder()
 {
-    static sBodies* made = [] {
+    static sScratch scratch;
+    return scratch.folder;
+}
+
+sBody& smallBody()
+{
+    static sBody* made = [] {
         zebCore::cMemoryManager::getInstance();
-        return new sBodies();
+        return new sBody(512, 304, 475, true, scratchFolder(), "body");
     }();
     return *made;
 }
 
-// Slices per second beside the time.
+sBody& largeBody()
+{
+    static sBody* made = [] {
+        zebCore::cMemoryManager::getInstance();
+        return new sBody(1024, 608, 950, false, scratchFolder(), "large");
+    }();
+    return *made;
+}
+
+sBody& bodyOf(std::int64_t large)
+{
+    return large != 0 ? largeBody() : smallBody();
+}
+
+// Slices per second beside the time (an oblique colour and label pair counts as one).
 void countSlices(benchmark::State& state)
 {
-    countSlices(state);
+    state.counters["slices/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+enum
+{
+    COLOR,
+    LABELS,
+    LARGE_LABELS
+};
 
 // The oblique cases: the 512 body at 512 and 1024 pixels a side, the 1024 body at 1024.
 void obliqueCases(benchmark::internal::Benchmark* b)
@@ -157,10 +184,12 @@ void obliqueCases(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// The axis-aligned cases: axial, coronal and sagittal, colour and labels.
+// The axis-aligned cases: axial, coronal and sagittal of the 512 body's colour and labels and
+// of the 1024 body's labels.
 void axisCases(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"axis", "labels"})->ArgsProduct({{2, 1, 0}, {0, 1}})->Unit(benchmark::kMicrosecond)->UseRealTime();
+    b->ArgNames({"axis", "kind"})->ArgsProduct({{2, 1, 0}, {COLOR, LABELS, LARGE_LABELS}});
+    b->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 // The width and height of the slice of an axis (y, z sagittal; x, z coronal; x, y axial).
@@ -236,7 +265,7 @@ void referenceCut(const sBody& body, const zebMath::Matrix4<float>& m, int side,
 // Arguments: body (0 the 512 body, colour and labels; 1 the 1024 body, labels), side.
 void BM_ObliqueSlicer(benchmark::State& state)
 {
-    sBody& body = state.range(0) == 0 ? bodies().small : bodies().large;
+    sBody& body = bodyOf(state.range(0));
     const int side = static_cast<int>(state.range(1));
     const zebMath::Matrix4<float> plane = obliquePlane(body, side);
     zebTypes::tPointer<cDefaultImageFactory<unsigned char>> bytes(new cDefaultImageFactory<unsigned char>());
@@ -264,7 +293,7 @@ void BM_ObliqueSlicer(benchmark::State& state)
 
 void BM_ObliqueReferenceLoop(benchmark::State& state)
 {
-    sBody& body = state.range(0) == 0 ? bodies().small : bodies().large;
+    sBody& body = bodyOf(state.range(0));
     const int side = static_cast<int>(state.range(1));
     const zebMath::Matrix4<float> plane = obliquePlane(body, side);
     std::vector<unsigned char> color(body.withColor ? static_cast<std::size_t>(side) * side * 3 : 0);
@@ -283,7 +312,7 @@ void BM_ObliqueReferenceLoop(benchmark::State& state)
 // vtkImageReslice with nearest interpolation on the same raw voxels and plane.
 void BM_ObliqueVTKReslice(benchmark::State& state)
 {
-    sBody& body = state.range(0) == 0 ? bodies().small : bodies().large;
+    sBody& body = bodyOf(state.range(0));
     const int side = static_cast<int>(state.range(1));
     const zebMath::Matrix4<float> plane = obliquePlane(body, side);
     vtkNew<vtkImageData> colorData;
@@ -332,9 +361,9 @@ BENCHMARK(BM_ObliqueReferenceLoop)->Apply(obliqueCases);
 // Arguments: axis (2 axial, 1 coronal, 0 sagittal), labels.
 void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)
 {
-    sBody& body = bodies().small;
+    sBody& body = bodyOf(state.range(1) == LARGE_LABELS);
     const int axis = static_cast<int>(state.range(0));
-    const bool labels = state.range(1) != 0;
+    const bool labels = state.range(1) != COLOR;
     cVolume* volume = labels ? body.labelVolume.get() : body.colorVolume.get();
     const zebMath::cDimension2<int> size = sliceSize(body, axis);
     zebMath::Matrix4<float> plane;
@@ -370,16 +399,18 @@ BENCHMARK(BM_AxisSliceAsTheBrowserCuts)->Apply(axisCases);
 // memcpy of the bytes of the same slice, from a buffer of the volume's raw size.
 void BM_AxisSliceMemcpy(benchmark::State& state)
 {
-    sBody& body = bodies().small;
+    sBody& body = bodyOf(state.range(1) == LARGE_LABELS);
     const int axis = static_cast<int>(state.range(0));
-    const bool labels = state.range(1) != 0;
+    const bool labels = state.range(1) != COLOR;
     const zebMath::cDimension2<int> size = sliceSize(body, axis);
     const std::size_t sliceBytes = static_cast<std::size_t>(size.x) * size.y * (labels ? 2 : 3);
-    const unsigned char* source =
-        labels ? reinterpret_cast<const unsigned char*>(body.labels.data()) + body.labels.size() : body.color.data() + body.color.size() / 2;
+    // The bytes that end in the middle of the raw voxels.
+    const unsigned char* raw = labels ? reinterpret_cast<const unsigned char*>(body.labels.data()) : body.color.data();
+    const std::size_t rawBytes = labels ? body.labels.size() * 2 : body.color.size();
+    const unsigned char* source = raw + rawBytes / 2 - sliceBytes;
     std::vector<unsigned char> destination(sliceBytes);
     for (auto _ : state) {
-        std::memcpy(destination.data(), source - sliceBytes, sliceBytes);
+        std::memcpy(destination.data(), source, sliceBytes);
         benchmark::DoNotOptimize(destination.data());
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations() * sliceBytes));

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the three streams of a rendered angle, in the byte order, depth
 // type and header length the first byte chooses, and generates the angle's images from them
-// with a state model and without, as the dissection area does.
+// with a state model and without, as the dissection area does. The streams are read, unloaded
+// and read again first.
 //
 // Input: one flags byte (bit 0 big endian, bit 1 float depths, bit 2 a header of 16 bytes),
 // two little-endian 16-bit lengths of the sample and depth streams, then the sample, depth and
@@ -50,9 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     angle->setDepthDataType((flags & 2) != 0 ? zebCore::cDataType::FLOAT_DATA_TYPE.get()
                                              : zebCore::cDataType::UINT16_DATA_TYPE.get());
     angle->setHeaderLength(new zebCore::cNumber<int>((flags & 4) != 0 ? 16 : 0));
-    angle->readSamples(streamOf(samples, sampleLength));
-    angle->readDepths(streamOf(depths, depthLength));
-    angle->readSlices(streamOf(slices, sliceLength));
+    // Read twice, as a revisited angle is: unloading must leave the streams' types as they were.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)
+            angle->unload();
+        angle->readSamples(streamOf(samples, sampleLength));
+        angle->readDepths(streamOf(depths, depthLength));
+        angle->readSlices(streamOf(slices, sliceLength));
+    }
 
     // Images of 7 × 5 pixels (more or fewer than the records) in every kind the browser makes.
     zebTypes::tPointer<cDefaultImageFactory<unsigned char>> bytes(new cDefaultImageFactory<unsigned char>());

@@ -85,6 +85,34 @@ void markUpdate(cImage<T>* image, bool updating)
         image->getDataBuffer()->getUpdateFlag()->set(updating);
 }
 
+// Mirrors one row of width pixels of BYTES bytes left to right.
+template <int BYTES>
+void reversePixels(unsigned char* row, int width)
+{
+    if (width < 2)
+        return;
+    unsigned char* left = row;
+    unsigned char* right = row + static_cast<std::size_t>(width - 1) * BYTES;
+    for (; left < right; left += BYTES, right -= BYTES) {
+        unsigned char scratch[BYTES];
+        std::memcpy(scratch, left, BYTES);
+        std::memcpy(left, right, BYTES);
+        std::memcpy(right, scratch, BYTES);
+    }
+}
+
+void reversePixels(unsigned char* row, int width, int bytes)
+{
+    unsigned char scratch[16];
+    for (int k = 0; k < width / 2; ++k) {
+        unsigned char* left = row + static_cast<long long>(k) * bytes;
+        unsigned char* right = row + static_cast<long long>(width - 1 - k) * bytes;
+        std::memcpy(scratch, left, static_cast<std::size_t>(bytes));
+        std::memcpy(left, right, static_cast<std::size_t>(bytes));
+        std::memcpy(right, scratch, static_cast<std::size_t>(bytes));
+    }
+}
+
 // Whether the work image still matches the output image: size and colour space.
 template <class T>
 bool sameLayout(const cImage<T>* a, const cImage<T>* b)
@@ -615,19 +643,25 @@ void cThreadedVolumeDatasetBrowser::flipRows(cImage<T>* image)
         return;
     const int stride = model->getPixelStride();
     const int width = model->getWidth();
-    unsigned char scratch[16];
-    if (stride <= 0 || stride > static_cast<int>(sizeof(scratch)))
+    if (stride <= 0 || stride > 16)
         return;
     for (int r = 0; r < model->getHeight(); ++r) {
         unsigned char* row = model->getRowAddress(image->getDataBuffer(), r);
         if (row == nullptr)
             continue;
-        for (int k = 0; k < width / 2; ++k) {
-            unsigned char* left = row + static_cast<long long>(k) * stride;
-            unsigned char* right = row + static_cast<long long>(width - 1 - k) * stride;
-            std::memcpy(scratch, left, static_cast<std::size_t>(stride));
-            std::memcpy(left, right, static_cast<std::size_t>(stride));
-            std::memcpy(right, scratch, static_cast<std::size_t>(stride));
+        // The usual pixels (labels, RGB, RGBA) by fixed-size swaps the compiler can unroll.
+        switch (stride) {
+        case 2:
+            reversePixels<2>(row, width);
+            break;
+        case 3:
+            reversePixels<3>(row, width);
+            break;
+        case 4:
+            reversePixels<4>(row, width);
+            break;
+        default:
+            reversePixels(row, width, stride);
         }
     }
 }
