@@ -5,8 +5,9 @@
 //   the browser's oblique slicer with its 4 workers, against a plain single-threaded loop over
 //   the raw voxel arrays; and, where VTK is there, against vtkImageReslice (nearest) on the
 //   same voxels and plane.
-// - Axial, coronal and sagittal slices as the browser cuts them (the volume's extraction, the
-//   sagittal mirror), against memcpy of the same number of bytes.
+// - Axial, coronal and sagittal slices as the browser cuts them (its axis slicer's 4 workers,
+//   each a band of the volume's extraction, then the sagittal mirror) and on one thread,
+//   against memcpy of the same number of bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -358,8 +359,9 @@ BENCHMARK(BM_ObliqueVTKReslice)->Apply(obliqueCases);
 BENCHMARK(BM_ObliqueSlicer)->Apply(obliqueCases);
 BENCHMARK(BM_ObliqueReferenceLoop)->Apply(obliqueCases);
 
-// Arguments: axis (2 axial, 1 coronal, 0 sagittal), labels.
-void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)
+// Arguments: axis (2 axial, 1 coronal, 0 sagittal), kind; workers (0: the volume's own
+// extraction on the calling thread; 4: the browser's axis slicer).
+void axisSliceAsTheBrowserCuts(benchmark::State& state, int workers)
 {
     sBody& body = bodyOf(state.range(1) == LARGE_LABELS);
     const int axis = static_cast<int>(state.range(0));
@@ -376,7 +378,18 @@ void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)
     zebTypes::tPointer<cImage<unsigned char>> colorImage(bytes->createImage(cColorSpace::RGB_COLOR_SPACE.get(), &size));
     zebTypes::tPointer<cImage<short>> labelImage(shorts->createImage(cColorSpace::G_COLOR_SPACE.get(), &size));
     unsigned char* destination = labels ? labelImage->getBytes() : colorImage->getBytes();
+    zebTypes::tPointer<cThreadedVolumeDatasetBrowser::cAxisSlicer> slicer(
+        workers > 0 ? new cThreadedVolumeDatasetBrowser::cAxisSlicer(static_cast<unsigned char>(workers)) : nullptr);
+    int sliceAxis = 0;
+    int slice = 0;
+    volume->findAxisSlice(&plane, sliceAxis, slice);
     const auto cut = [&] {
+        if (slicer) {
+            // Its workers mirror sagittal bands themselves.
+            slicer->setup(volume, destination, sliceAxis, slice, size.x, size.y, axis == 0);
+            slicer->run();
+            return;
+        }
         volume->extractAxisPlane(destination, &plane, &size);
         if (axis == 0) {
             if (labels)
@@ -394,7 +407,18 @@ void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * sliceBytes);
     countSlices(state);
 }
+
+void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)
+{
+    axisSliceAsTheBrowserCuts(state, 4);
+}
 BENCHMARK(BM_AxisSliceAsTheBrowserCuts)->Apply(axisCases);
+
+void BM_AxisSliceOneThread(benchmark::State& state)
+{
+    axisSliceAsTheBrowserCuts(state, 0);
+}
+BENCHMARK(BM_AxisSliceOneThread)->Apply(axisCases);
 
 // memcpy of the bytes of the same slice, from a buffer of the volume's raw size.
 void BM_AxisSliceMemcpy(benchmark::State& state)
