@@ -45,6 +45,21 @@ void expected(const sVolume& v, int x, int y, int z, unsigned char* out)
         std::memcpy(out, v.at(x, y, z), 2);
 }
 
+// The 20 x 12 x 9 volume of a packing, and its packing options (bricks of 8).
+sVolume volumeOf(const sPacking& p)
+{
+    return p.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
+}
+
+volumepack::sOptions optionsOf(const sPacking& p)
+{
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    options.profile = p.profile;
+    options.deduplicate = p.deduplicate;
+    return options;
+}
+
 // Compares every slice of every axis with the volume.
 void expectSlicesEqual(const BrickReader& reader, const sVolume& v)
 {
@@ -78,11 +93,8 @@ TEST(BrickFile, EveryEncodingReadsBackVoxelExact)
 {
     for (const sPacking& p : PACKINGS) {
         SCOPED_TRACE(p.name);
-        const sVolume v = p.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
-        volumepack::sOptions options;
-        options.brickEdge = 8;
-        options.profile = p.profile;
-        options.deduplicate = p.deduplicate;
+        const sVolume v = volumeOf(p);
+        const volumepack::sOptions options = optionsOf(p);
         volumepack::sStatistics statistics;
         const auto parts = volumeFixtures::pack(v, options, &statistics);
         ASSERT_EQ(parts.size(), 1u);
@@ -137,11 +149,8 @@ TEST(BrickFile, BandsOfRowsMakeTheWholeSliceAndTouchNothingElse)
 {
     for (const sPacking& p : PACKINGS) {
         SCOPED_TRACE(p.name);
-        const sVolume v = p.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
-        volumepack::sOptions options;
-        options.brickEdge = 8;
-        options.profile = p.profile;
-        options.deduplicate = p.deduplicate;
+        const sVolume v = volumeOf(p);
+        const volumepack::sOptions options = optionsOf(p);
         BrickContainer::sFailure failure;
         BrickReader reader(volumeFixtures::open(volumeFixtures::pack(v, options), p.color, p.mapped, failure), 1 << 20);
         const std::size_t bytes = static_cast<std::size_t>(v.bytes());
