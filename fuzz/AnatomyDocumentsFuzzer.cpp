@@ -1,19 +1,30 @@
 // Parses arbitrary bytes as an XML document and reads it as the anatomy files are read: a
-// structure database through SerializedObjects, an identifiable-object (label) database or an
-// object database (regions, systems, tissues) through their readers. What was read is then
-// used as the application uses it, against the synthetic body: labels resolved and collected
-// and shown through the state models, object databases walked as trees and coloured.
+// structure database or term-information sets through SerializedObjects, an
+// identifiable-object (label) database, an object database (regions, systems, tissues), a
+// terms file, a colour table or a bounding-box store through their readers. What was read is
+// then used as the application uses it, against the synthetic body: labels resolved and
+// collected and shown through the state models, object databases walked as trees and
+// coloured, terms looked up and joined with English, infos formatted for the labels, colour
+// tables converted, boxes enclosed.
 #include <cstddef>
 #include <cstdint>
 
 #include "AnatomyFuzzSupport.h"
+#include "Core/Collections/cSimpleArrayList.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Imaging/Color/cColorSpace.h"
+#include "Imaging/Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabase.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabaseTree.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabaseXMLDeserializerHandler.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler.h"
 #include "Somadex/States/cAnatomicalStructureStateModel.h"
+#include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
+#include "Somadex/Terms/cAnatomicalTermInfoObjectStringFormatter.h"
+#include "Somadex/Terms/cAnatomicalTermInfoSet.h"
+#include "Somadex/Terms/cMultilingualAnatomicalTermDatabase.h"
 #include "XML/DOM/cBase64.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cDOMParser.h"
@@ -57,8 +68,92 @@ void walk(cAnatomicalObjectDatabaseTree* tree, cAnatomicalObjectContainer* node,
         walk(tree, tree->getChild(i, node), depth + 1);
 }
 
+// An English database of a few terms of the synthetic body, for joins.
+cAnatomicalTermDatabase* englishTerms()
+{
+    static zebTypes::tPointer<cAnatomicalTermDatabase> database = [] {
+        auto* made = new cAnatomicalTermDatabase();
+        auto* terms = new zebCore::cArrayList<cAnatomicalTerm*>(0);
+        for (int id = 1101; id <= 1112; ++id) {
+            auto* term = new cAnatomicalTerm();
+            term->setId(new zebCore::cNumber<int>(id));
+            term->setName(new zebCore::cString("Term"));
+            terms->add(term);
+        }
+        made->setAnatomicalTerms(terms);
+        return zebTypes::tPointer<cAnatomicalTermDatabase>(made);
+    }();
+    return database.get();
+}
+
+void useTerms(cAnatomicalTermDatabase* terms)
+{
+    for (int id = -2; id < 2000; id += 7)
+        if (cAnatomicalTerm* term = terms->getAnatomicalTerm(id))
+            (void)term->toString();
+    for (cAnatomicalTermDatabase* other : {englishTerms(), terms}) {
+        zebTypes::tPointer<cMultilingualAnatomicalTermDatabase> joined(
+            new cMultilingualAnatomicalTermDatabase(terms, other));
+        if (zebCore::cList<cAnatomicalTerm*>* list = joined->getAnatomicalTerms())
+            for (int i = 0; i < list->size() && i < 64; ++i)
+                if (list->get(i) != nullptr)
+                    (void)list->get(i)->toString();
+    }
+}
+
+// The info texts of every label of the synthetic body.
+void formatInfos(cAnatomicalTermInfoDatabase* infos)
+{
+    if (infos == nullptr)
+        return;
+    zebTypes::tPointer<cAnatomicalTermInfoObjectStringFormatter> formatter(
+        new cAnatomicalTermInfoObjectStringFormatter(infos));
+    for (int id = 0; id <= 64; ++id)
+        (void)formatter->format(syntheticLabels()->getIdentifiableObject(id));
+}
+
+void useColors(cColorTable* table)
+{
+    for (const zebImaging::cColorSpace* space :
+         {zebImaging::cColorSpace::BGRA_COLOR_SPACE.get(), zebImaging::cColorSpace::G_COLOR_SPACE.get(),
+          zebImaging::cColorSpace::RGB_COLOR_SPACE.get()})
+        table->setColorSpace(space);
+    for (int key = -1; key <= 64; ++key)
+        (void)table->getColor(key);
+}
+
+void useBoxes(zebImaging::cIdentifiableObjectBoundingBoxStore* store)
+{
+    zebTypes::tPointer<zebCore::cSimpleArrayList<int>> ids(new zebCore::cSimpleArrayList<int>(0));
+    for (int id = -1; id <= 64; ++id)
+        ids->add(id);
+    bool complete = false;
+    zebTypes::tPointer<zebGeometry::cBoundingBox> box(store->createBoundingBox(ids.get(), complete));
+}
+
 void use(zebCore::cObject* object)
 {
+    if (auto* terms = dynamic_cast<cAnatomicalTermDatabase*>(object)) {
+        useTerms(terms);
+        return;
+    }
+    if (auto* set = dynamic_cast<cAnatomicalTermInfoSet*>(object)) {
+        formatInfos(set->getAnatomicalTermInfoDatabase());
+        formatInfos(set->getExtendedAnatomicalTermInfoDatabase());
+        return;
+    }
+    if (auto* infos = dynamic_cast<cAnatomicalTermInfoDatabase*>(object)) {
+        formatInfos(infos);
+        return;
+    }
+    if (auto* table = dynamic_cast<cColorTable*>(object)) {
+        useColors(table);
+        return;
+    }
+    if (auto* store = dynamic_cast<zebImaging::cIdentifiableObjectBoundingBoxStore*>(object)) {
+        useBoxes(store);
+        return;
+    }
     if (auto* structures = dynamic_cast<cAnatomicalStructureDatabase*>(object)) {
         for (int id = 0; id < structures->getStructureIdLimit(); ++id)
             (void)structures->getAnatomicalStructure(id);
@@ -101,6 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = [] {
         zebXML::cXMLDeserializer::registerHandler(new cAnatomicalObjectDatabaseXMLDeserializerHandler());
         zebXML::cXMLDeserializer::registerHandler(new cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler());
+        zebXML::cXMLDeserializer::registerHandler(new cAnatomicalTermDatabaseXMLDeserializerHandler());
+        zebXML::cXMLDeserializer::registerHandler(new cColorTableXMLDeserializerHandler());
+        zebXML::cXMLDeserializer::registerHandler(
+            new zebImaging::cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler());
         zebXML::cXMLDeserializer::registerDefaultHandlers();
         return true;
     }();

@@ -36,6 +36,7 @@
 #include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
 #include "Somadex/Terms/cAnatomicalTermInfo.h"
 #include "Somadex/Terms/cAnatomicalTermInfoDatabase.h"
+#include "Somadex/Terms/cAnatomicalTermInfoObjectStringFormatter.h"
 #include "Somadex/Terms/cAnatomicalTermInfoSet.h"
 #include "Somadex/Terms/cMultilingualAnatomicalTerm.h"
 #include "Somadex/Terms/cMultilingualAnatomicalTermDatabase.h"

@@ -284,6 +284,12 @@ void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, 
 
 void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width, int height)
 {
+    extractBrickSliceRows(reader, axis, slice, destination, width, height, 0, height);
+}
+
+void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width,
+                           int height, int firstRow, int rowCount)
+{
     const BrickContainer& c = reader.getContainer();
     const bool labels = c.getKind() == BrickContainer::LABELS;
     const std::size_t bytes = labels ? 2 : 3;
@@ -291,7 +297,9 @@ void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned 
     const int w = std::min(width, c.dimension(plane.column));
     const int h = std::min(height, c.dimension(plane.row));
     const std::size_t rowBytes = static_cast<std::size_t>(width) * bytes;
-    for (int r = 0; r < height; ++r) {
+    const int endRow = std::min(height, firstRow + std::max(rowCount, 0));
+    firstRow = std::max(firstRow, 0);
+    for (int r = firstRow; r < endRow; ++r) {
         unsigned char* row = destination + static_cast<std::size_t>(r) * rowBytes;
         if (r >= h)
             std::memset(row, 0, rowBytes);
@@ -305,18 +313,24 @@ void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned 
     const std::uint32_t columnStride = 1u << (s * plane.column);
     const std::uint32_t rowStride = 1u << (s * plane.row);
     const std::uint32_t base = static_cast<std::uint32_t>(slice & (edge - 1)) << (s * axis);
+    const int lastRow = std::min(endRow, h);
     int b[3];
     b[axis] = slice >> s;
-    for (int rb = 0; rb * edge < h; ++rb) {
+    for (int rb = firstRow >> s; rb * edge < lastRow; ++rb) {
         b[plane.row] = rb;
-        const int rows = std::min(edge, h - rb * edge);
+        // The tile's rows inside the band.
+        const int top = std::max(rb * edge, firstRow);
+        const int rows = std::min((rb + 1) * edge, lastRow) - top;
+        if (rows <= 0)
+            break;
+        const std::uint32_t first = base + static_cast<std::uint32_t>(top - rb * edge) * rowStride;
         for (int cb = 0; cb * edge < w; ++cb) {
             b[plane.column] = cb;
             const int columns = std::min(edge, w - cb * edge);
             const BrickVoxels::sView& view = voxels.view(b[0], b[1], b[2]);
-            unsigned char* tile = destination + static_cast<std::size_t>(rb * edge) * rowBytes +
-                                  static_cast<std::size_t>(cb * edge) * bytes;
-            copyTile(view, labels, base, rowStride, columnStride, rows, columns, tile, rowBytes);
+            unsigned char* tile =
+                destination + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(cb * edge) * bytes;
+            copyTile(view, labels, first, rowStride, columnStride, rows, columns, tile, rowBytes);
         }
     }
 }

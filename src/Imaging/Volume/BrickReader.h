@@ -283,5 +283,9 @@ private:
 // rows; the rest of the image is zeroed. Walks the slice's layer of bricks tile by tile.
 void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width,
                        int height);
+// The same for rows firstRow to firstRow + rowCount - 1 of the image alone (zeroes included),
+// so that workers can cut one slice in bands.
+void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width,
+                           int height, int firstRow, int rowCount);
 
 } // namespace zebImaging::brick

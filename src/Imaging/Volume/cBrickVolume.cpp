@@ -81,6 +81,13 @@ bool cBrickVolume::extractStoredSlice(int axis, int slice, unsigned char* destin
     return true;
 }
 
+bool cBrickVolume::extractStoredSliceRows(int axis, int slice, unsigned char* destination, int width, int height,
+                                          int firstRow, int rowCount)
+{
+    brick::extractBrickSliceRows(*mReader, axis, slice, destination, width, height, firstRow, rowCount);
+    return true;
+}
+
 std::string cBrickVolume::takeDamageReport()
 {
     if (!mReader || mDamageReported)

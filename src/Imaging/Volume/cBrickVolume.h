@@ -32,6 +32,7 @@ public:
     ~cBrickVolume() override;
 
     std::string getLocationText() const override { return getInputText(); }
+    bool canExtractSliceRows() const override { return true; }
 
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
@@ -44,6 +45,8 @@ protected:
                       const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
                       const int offset[3]) override;
     bool extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height) override;
+    bool extractStoredSliceRows(int axis, int slice, unsigned char* destination, int width, int height, int firstRow,
+                                int rowCount) override;
     std::string takeDamageReport() override;
 
 private:

@@ -168,11 +168,22 @@ bool cVolume::extractAxisPlane(unsigned char* destination, const zebMath::Matrix
                                const zebMath::cDimension2<int>* imageDimension)
 {
     checkIn();
-    if (destination == nullptr || transform == nullptr || imageDimension == nullptr)
+    if (destination == nullptr || imageDimension == nullptr)
+        return false;
+    int axis = -1;
+    int slice = 0;
+    if (!findAxisSlice(transform, axis, slice))
+        return false;
+    return extractSlice(destination, axis, slice, imageDimension->x, imageDimension->y);
+}
+
+bool cVolume::findAxisSlice(const zebMath::Matrix4<float>* transform, int& axis, int& slice)
+{
+    if (transform == nullptr)
         return false;
     const float* m = transform->getValues();
     const float normal[3] = {m[2], m[6], m[10]};
-    int axis = -1;
+    axis = -1;
     for (int a = 0; a < 3; ++a) {
         bool aligned = std::fabs(std::fabs(normal[a]) - 1.0f) <= 1e-4f;
         for (int b = 0; b < 3 && aligned; ++b)
@@ -188,7 +199,21 @@ bool cVolume::extractAxisPlane(unsigned char* destination, const zebMath::Matrix
     const double value = static_cast<double>(translation[axis]) / scale;
     if (!std::isfinite(value) || std::fabs(value) > 1e9)
         return false;
-    return extractSlice(destination, axis, static_cast<int>(value), imageDimension->x, imageDimension->y);
+    slice = static_cast<int>(value);
+    return true;
+}
+
+bool cVolume::extractSliceRows(unsigned char* destination, int axis, int slice, int width, int height, int firstRow,
+                               int rowCount)
+{
+    if (destination == nullptr || axis < 0 || axis > 2 || width < 0 || height < 0 || firstRow < 0 || rowCount < 0 ||
+        !isReadable() || !canExtractSliceRows())
+        return false;
+    const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
+    const long long stored = static_cast<long long>(slice) - offset[axis];
+    if (stored < 0 || stored >= (&mDimension.x)[axis])
+        return false;
+    return extractStoredSliceRows(axis, static_cast<int>(stored), destination, width, height, firstRow, rowCount);
 }
 
 bool cVolume::extractSlice(unsigned char* destination, int axis, int slice, int width, int height)

@@ -85,6 +85,17 @@ public:
                           const zebMath::cDimension2<int>* imageDimension);
     // The same for an axis (0 sagittal, 1 coronal, 2 axial) and a slice in index space.
     bool extractSlice(unsigned char* destination, int axis, int slice, int width, int height);
+    // The axis and the slice in index space that extractAxisPlane takes from a plane's
+    // transform; false when extractAxisPlane would refuse the transform outright.
+    bool findAxisSlice(const zebMath::Matrix4<float>* transform, int& axis, int& slice);
+    // Whether extractSliceRows can cut this volume's slices in bands.
+    virtual bool canExtractSliceRows() const { return false; }
+    // Rows firstRow to firstRow + rowCount - 1 of the image extractSlice writes, and no
+    // others, so that workers can cut one slice in bands. Like samplePlane, it may run on any
+    // number of threads at once after the header is read, and makes no framework objects.
+    // False as extractSlice, and for volumes that cannot cut bands.
+    bool extractSliceRows(unsigned char* destination, int axis, int slice, int width, int height, int firstRow,
+                          int rowCount);
 
     // A new range over the slices of the type's axis: [offset, offset + dimension - 1];
     // non-contiguous for volumes of slice files with gaps. Null for a null type and for
@@ -132,6 +143,11 @@ protected:
                               const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
                               const int offset[3]) = 0;
     virtual bool extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height) = 0;
+    virtual bool extractStoredSliceRows(int /*axis*/, int /*slice*/, unsigned char* /*destination*/, int /*width*/,
+                                        int /*height*/, int /*firstRow*/, int /*rowCount*/)
+    {
+        return false;
+    }
     // Damage met by readers since the header: a message to report once, or empty.
     virtual std::string takeDamageReport() { return {}; }
     // The axial range of volumes with gaps; null for a contiguous one.

@@ -9,6 +9,7 @@ class cAnatomicalTermDatabaseProxy;
 class cAnatomicalTermDatabaseXMLDeserializerHandler;
 class cAnatomicalTermInfo;
 class cAnatomicalTermInfoDatabase;
+class cAnatomicalTermInfoObjectStringFormatter;
 class cAnatomicalTermInfoSet;
 class cMultilingualAnatomicalTerm;
 class cMultilingualAnatomicalTermDatabase;

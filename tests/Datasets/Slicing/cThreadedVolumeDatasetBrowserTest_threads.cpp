@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -376,28 +377,45 @@ TEST_F(VolumeBrowserTest, AFailedExtractionLeavesIdentifierZero)
     browser->stop();
 }
 
-TEST_F(VolumeBrowserTest, AResizedOutputImageIsCutWithItsNewGeometry)
+TEST_F(VolumeBrowserTest, AChangedOutputImageIsCutWithItsNewGeometryAndColourSpace)
 {
-    // Double-buffered: a change of width and height that keeps the element count replaces the
-    // work image too, so the slice is cut for the new size and not copied scrambled.
-    zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
-    zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(
-        browse(cVolumeBrowserType::AXIAL.get(), true, counter.get()));
-    browser->hold();
-    cImage<unsigned char>* image = browser->getColorImage();
-    image->setSampleModel(
-        new cPixelInterleavedSampleModel<unsigned char>(zebMath::cDimension2<int>(19, 23), image->getColorSpace()));
-    browser->start();
-    const int k = OFFSET[2] + 4;
-    slice(browser.get(), counter.get(), k);
-    browser->hold();
-    std::vector<unsigned char> expected(static_cast<std::size_t>(19) * 23 * 3, 0);
-    for (int r = 0; r < 19; ++r)
-        for (int c = 0; c < 19; ++c)
-            std::memcpy(expected.data() + (static_cast<std::size_t>(r) * 19 + c) * 3, color->at(c, r, k - OFFSET[2]), 3);
-    EXPECT_EQ(bytesOf(image), expected);
-    browser->start();
-    browser->stop();
+    // Double-buffered: a change of width and height that keeps the element count, or of the
+    // colour space alone, replaces the work image too, so the slice is cut for the new layout
+    // and not copied scrambled.
+    struct Case
+    {
+        const char* name;
+        int width;
+        int height;
+        const cColorSpace* space;
+    };
+    const Case cases[] = {{"width and height swapped", 19, 23, cColorSpace::RGB_COLOR_SPACE.get()},
+                          {"colour space changed", 23, 19, cColorSpace::BGR_COLOR_SPACE.get()},
+                          {"both changed", 19, 23, cColorSpace::BGR_COLOR_SPACE.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
+        zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(
+            browse(cVolumeBrowserType::AXIAL.get(), true, counter.get()));
+        browser->hold();
+        cImage<unsigned char>* image = browser->getColorImage();
+        image->setSampleModel(
+            new cPixelInterleavedSampleModel<unsigned char>(zebMath::cDimension2<int>(c.width, c.height), c.space));
+        browser->start();
+        const int k = OFFSET[2] + 4;
+        slice(browser.get(), counter.get(), k);
+        browser->hold();
+        const bool reversed = c.space == cColorSpace::BGR_COLOR_SPACE.get();
+        std::vector<unsigned char> expected(static_cast<std::size_t>(c.width) * c.height * 3, 0);
+        for (int r = 0; r < std::min(c.height, 19); ++r)
+            for (int col = 0; col < std::min(c.width, 23); ++col)
+                for (int channel = 0; channel < 3; ++channel)
+                    expected[(static_cast<std::size_t>(r) * c.width + col) * 3 + channel] =
+                        color->at(col, r, k - OFFSET[2])[reversed ? 2 - channel : channel];
+        EXPECT_EQ(bytesOf(image), expected);
+        browser->start();
+        browser->stop();
+    }
 }
 
 } // namespace

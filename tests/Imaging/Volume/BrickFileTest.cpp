@@ -45,6 +45,21 @@ void expected(const sVolume& v, int x, int y, int z, unsigned char* out)
         std::memcpy(out, v.at(x, y, z), 2);
 }
 
+// The 20 x 12 x 9 volume of a packing, and its packing options (bricks of 8).
+sVolume volumeOf(const sPacking& p)
+{
+    return p.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
+}
+
+volumepack::sOptions optionsOf(const sPacking& p)
+{
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    options.profile = p.profile;
+    options.deduplicate = p.deduplicate;
+    return options;
+}
+
 // Compares every slice of every axis with the volume.
 void expectSlicesEqual(const BrickReader& reader, const sVolume& v)
 {
@@ -78,11 +93,8 @@ TEST(BrickFile, EveryEncodingReadsBackVoxelExact)
 {
     for (const sPacking& p : PACKINGS) {
         SCOPED_TRACE(p.name);
-        const sVolume v = p.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
-        volumepack::sOptions options;
-        options.brickEdge = 8;
-        options.profile = p.profile;
-        options.deduplicate = p.deduplicate;
+        const sVolume v = volumeOf(p);
+        const volumepack::sOptions options = optionsOf(p);
         volumepack::sStatistics statistics;
         const auto parts = volumeFixtures::pack(v, options, &statistics);
         ASSERT_EQ(parts.size(), 1u);
@@ -131,6 +143,54 @@ TEST(BrickFile, ExtractionClipsToTheImageAndZeroesTheRest)
             if (r >= 12 || c >= 20) {
                 ASSERT_EQ(large[(r * 25 + c) * 3 + 1], 0) << r << " " << c;
             }
+}
+
+TEST(BrickFile, BandsOfRowsMakeTheWholeSliceAndTouchNothingElse)
+{
+    for (const sPacking& p : PACKINGS) {
+        SCOPED_TRACE(p.name);
+        const sVolume v = volumeOf(p);
+        const volumepack::sOptions options = optionsOf(p);
+        BrickContainer::sFailure failure;
+        BrickReader reader(volumeFixtures::open(volumeFixtures::pack(v, options), p.color, p.mapped, failure), 1 << 20);
+        const std::size_t bytes = static_cast<std::size_t>(v.bytes());
+        // Images cut to the face, smaller and larger; bands inside a brick, across brick
+        // borders, past the face and past the image.
+        struct Size
+        {
+            int width;
+            int height;
+        };
+        struct Band
+        {
+            int first;
+            int count;
+        };
+        const Size sizes[] = {{0, 0}, {7, 5}, {25, 15}};
+        const Band bands[] = {{0, 1}, {3, 4}, {6, 5}, {7, 9}, {10, 6}, {0, 40}, {14, 3}, {2, 0}};
+        for (int axis = 0; axis < 3; ++axis)
+            for (const Size& given : sizes) {
+                const zebImaging::sampling::sAxisPlane plane = zebImaging::sampling::axisPlane(axis);
+                const int w = given.width > 0 ? given.width : v.dim[plane.column];
+                const int h = given.height > 0 ? given.height : v.dim[plane.row];
+                const int k = v.dim[axis] - 2;
+                std::vector<unsigned char> whole(static_cast<std::size_t>(w) * h * bytes, 0xAB);
+                extractBrickSlice(reader, axis, k, whole.data(), w, h);
+                for (const Band& band : bands) {
+                    std::vector<unsigned char> image(whole.size(), 0xAB);
+                    extractBrickSliceRows(reader, axis, k, image.data(), w, h, band.first, band.count);
+                    int wrong = 0;
+                    for (int r = 0; r < h; ++r) {
+                        const bool inBand = r >= band.first && r < band.first + band.count;
+                        const std::size_t at = static_cast<std::size_t>(r) * w * bytes;
+                        for (std::size_t i = 0; i < static_cast<std::size_t>(w) * bytes; ++i)
+                            wrong += image[at + i] != (inBand ? whole[at + i] : 0xAB);
+                    }
+                    EXPECT_EQ(wrong, 0) << "axis " << axis << ", " << w << " x " << h << ", rows " << band.first
+                                        << " + " << band.count;
+                }
+            }
+    }
 }
 
 TEST(BrickFile, APartCapSplitsTheFileIntoParts)

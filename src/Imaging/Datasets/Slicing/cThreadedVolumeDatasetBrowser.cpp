@@ -85,6 +85,57 @@ void markUpdate(cImage<T>* image, bool updating)
         image->getDataBuffer()->getUpdateFlag()->set(updating);
 }
 
+// Mirrors one row of width pixels of BYTES bytes left to right.
+template <int BYTES>
+void reversePixels(unsigned char* row, int width)
+{
+    if (width < 2)
+        return;
+    unsigned char* left = row;
+    unsigned char* right = row + static_cast<std::size_t>(width - 1) * BYTES;
+    for (; left < right; left += BYTES, right -= BYTES) {
+        unsigned char scratch[BYTES];
+        std::memcpy(scratch, left, BYTES);
+        std::memcpy(left, right, BYTES);
+        std::memcpy(right, scratch, BYTES);
+    }
+}
+
+void reversePixels(unsigned char* row, int width, int bytes)
+{
+    unsigned char scratch[16];
+    for (int k = 0; k < width / 2; ++k) {
+        unsigned char* left = row + static_cast<long long>(k) * bytes;
+        unsigned char* right = row + static_cast<long long>(width - 1 - k) * bytes;
+        std::memcpy(scratch, left, static_cast<std::size_t>(bytes));
+        std::memcpy(left, right, static_cast<std::size_t>(bytes));
+        std::memcpy(right, scratch, static_cast<std::size_t>(bytes));
+    }
+}
+
+// Mirrors rows firstRow to firstRow + rowCount - 1 of packed rows of width pixels: the usual
+// pixels (labels, RGB, RGBA) by fixed-size swaps the compiler can unroll.
+void mirrorRows(unsigned char* data, int width, int bytes, int firstRow, int rowCount)
+{
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes);
+    for (int r = firstRow; r < firstRow + rowCount; ++r) {
+        unsigned char* row = data + static_cast<std::size_t>(r) * rowBytes;
+        switch (bytes) {
+        case 2:
+            reversePixels<2>(row, width);
+            break;
+        case 3:
+            reversePixels<3>(row, width);
+            break;
+        case 4:
+            reversePixels<4>(row, width);
+            break;
+        default:
+            reversePixels(row, width, bytes);
+        }
+    }
+}
+
 // Whether the work image still matches the output image: size and colour space.
 template <class T>
 bool sameLayout(const cImage<T>* a, const cImage<T>* b)
@@ -180,6 +231,52 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char i
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}
+
+// --- cAxisSlicer --------------------------------------------------------------------------
+
+cThreadedVolumeDatasetBrowser::cAxisSlicer::cAxisSlicer(unsigned char workerCount)
+    : zebCore::cPartitionedRunnable(workerCount)
+    , mWorkerCount(workerCount)
+{
+}
+
+cThreadedVolumeDatasetBrowser::cAxisSlicer::~cAxisSlicer() = default;
+
+void cThreadedVolumeDatasetBrowser::cAxisSlicer::setup(cVolume* volume, unsigned char* destination, int axis,
+                                                       int slice, int width, int height, bool mirror)
+{
+    mMirror = mirror;
+    mBytesPerVoxel = volume != nullptr ? volume->getBytesPerVoxel() : 0;
+    mVolume = volume;
+    mDestination = destination;
+    mAxis = axis;
+    mSlice = slice;
+    mWidth = width;
+    mHeight = height;
+}
+
+void cThreadedVolumeDatasetBrowser::cAxisSlicer::prepare()
+{
+    mFailed.store(mVolume == nullptr || mDestination == nullptr || mWorkerCount <= 0, std::memory_order_release);
+}
+
+void cThreadedVolumeDatasetBrowser::cAxisSlicer::runPartition(unsigned char index)
+{
+    if (!succeeded() || index >= mWorkerCount)
+        return;
+    // Bands of whole rows, the last taking the remainder, as the oblique slicer's.
+    const int rowsEach = mHeight / mWorkerCount;
+    const int firstRow = index * rowsEach;
+    const int rowCount = index == mWorkerCount - 1 ? mHeight - firstRow : rowsEach;
+    if (!mVolume->extractSliceRows(mDestination, mAxis, mSlice, mWidth, mHeight, firstRow, rowCount)) {
+        mFailed.store(true, std::memory_order_release);
+        return;
+    }
+    if (mMirror)
+        mirrorRows(mDestination, mWidth, mBytesPerVoxel, firstRow, rowCount);
+}
+
+void cThreadedVolumeDatasetBrowser::cAxisSlicer::finish() {}
 
 // --- the browser --------------------------------------------------------------------------
 
@@ -357,6 +454,8 @@ void cThreadedVolumeDatasetBrowser::createImages()
     cVolume* labelVolume = mVolumeDataset->getIdentifiableObjectVolume();
     if (isOblique())
         mObliqueSlicer = new cObliqueSlicer(4);
+    else if (!mAxisSlicer)
+        mAxisSlicer = new cAxisSlicer(4);
     const auto obliqueSize = [&](cVolume* volume) {
         if (mObliqueSizeType.get() == cVolumeBrowserType::OBLIQUE.get()) {
             const zebMath::cDimension2<float>* size = mPlane->getSize();
@@ -615,26 +714,21 @@ void cThreadedVolumeDatasetBrowser::flipRows(cImage<T>* image)
         return;
     const int stride = model->getPixelStride();
     const int width = model->getWidth();
-    unsigned char scratch[16];
-    if (stride <= 0 || stride > static_cast<int>(sizeof(scratch)))
+    if (stride <= 0 || stride > 16)
         return;
     for (int r = 0; r < model->getHeight(); ++r) {
         unsigned char* row = model->getRowAddress(image->getDataBuffer(), r);
         if (row == nullptr)
             continue;
-        for (int k = 0; k < width / 2; ++k) {
-            unsigned char* left = row + static_cast<long long>(k) * stride;
-            unsigned char* right = row + static_cast<long long>(width - 1 - k) * stride;
-            std::memcpy(scratch, left, static_cast<std::size_t>(stride));
-            std::memcpy(left, right, static_cast<std::size_t>(stride));
-            std::memcpy(right, scratch, static_cast<std::size_t>(stride));
-        }
+        mirrorRows(row, width, stride, 0, 1);
     }
 }
 
 template <class T>
-bool cThreadedVolumeDatasetBrowser::cutAxisSlice(cVolume* volume, cImage<T>* image, const sPlane& plane)
+bool cThreadedVolumeDatasetBrowser::cutAxisSlice(cVolume* volume, cImage<T>* image, const sPlane& plane,
+                                                 bool& mirrored)
 {
+    mirrored = false;
     cSampleModel<T>* model = image->getSampleModel();
     const zebMath::cDimension2<int>* dimension = image->getDimensions();
     const int bytesPerVoxel = volume->getBytesPerVoxel();
@@ -643,8 +737,20 @@ bool cThreadedVolumeDatasetBrowser::cutAxisSlice(cVolume* volume, cImage<T>* ima
     if (image->getColorSpace() == volume->getColorSpace() && model->getScanlinePadding()->get() == 0 &&
         model->getPixelStride() == bytesPerVoxel) {
         unsigned char* data = image->getBytes();
-        return data != nullptr && image->getByteCount() >= static_cast<long long>(bytesPerVoxel) * dimension->x * dimension->y &&
-               volume->extractAxisPlane(data, &plane.transform, dimension);
+        if (data == nullptr || image->getByteCount() < static_cast<long long>(bytesPerVoxel) * dimension->x * dimension->y)
+            return false;
+        int axis = -1;
+        int slice = 0;
+        if (mAxisSlicer && volume->canExtractSliceRows()) {
+            if (!volume->findAxisSlice(&plane.transform, axis, slice))
+                return false;
+            // The sagittal mirror is made by the workers, band by band.
+            mirrored = mBrowserType.get() == cVolumeBrowserType::SAGITTAL.get();
+            mAxisSlicer->setup(volume, data, axis, slice, dimension->x, dimension->y, mirrored);
+            mAxisSlicer->run();
+            return mAxisSlicer->succeeded();
+        }
+        return volume->extractAxisPlane(data, &plane.transform, dimension);
     }
     // Another layout: extracted into a plain buffer and converted into the image, the rows
     // kept in the order the extraction gave them.
@@ -671,8 +777,9 @@ bool cThreadedVolumeDatasetBrowser::cutAxisSlice(cVolume* volume, cImage<T>* ima
 
 template <class T>
 bool cThreadedVolumeDatasetBrowser::sliceVolume(cVolume* volume, cImage<T>* image, const sPlane& plane,
-                                                bool interpolate)
+                                                bool interpolate, bool& mirrored)
 {
+    mirrored = false;
     if (isOblique()) {
         unsigned char* destination =
             image->getDataBuffer() != nullptr && image->getDataBuffer()->getCount() > 0 ? image->getBytes() : nullptr;
@@ -682,16 +789,17 @@ bool cThreadedVolumeDatasetBrowser::sliceVolume(cVolume* volume, cImage<T>* imag
         }
         return true;
     }
-    return cutAxisSlice(volume, image, plane);
+    return cutAxisSlice(volume, image, plane, mirrored);
 }
 
 template <class T>
 void cThreadedVolumeDatasetBrowser::cutInto(cVolume* volume, cImage<T>* image, const sPlane& plane, bool interpolate)
 {
-    if (!sliceVolume(volume, image, plane, interpolate)) {
+    bool mirrored = false;
+    if (!sliceVolume(volume, image, plane, interpolate, mirrored)) {
         if (image->getDataBuffer() != nullptr)
             image->getDataBuffer()->fill(T(0));
-    } else if (mBrowserType.get() == cVolumeBrowserType::SAGITTAL.get()) {
+    } else if (mBrowserType.get() == cVolumeBrowserType::SAGITTAL.get() && !mirrored) {
         flipRows(image);
     }
 }
@@ -755,4 +863,6 @@ ZEB_DEFINE_CLASS(zebImaging::cThreadedVolumeDatasetBrowser, ZEB_FACTORY(zebImagi
 ZEB_DEFINE_PROPERTY(zebImaging::cThreadedVolumeDatasetBrowser, RANGE_PROPERTY, "range",
                     zebUtilities::cBoundedRangeModel<int>, nullptr, nullptr)
 ZEB_DEFINE_CLASS(zebImaging::cThreadedVolumeDatasetBrowser::cObliqueSlicer, ZEB_NO_FACTORY,
+                 zebCore::cPartitionedRunnable)
+ZEB_DEFINE_CLASS(zebImaging::cThreadedVolumeDatasetBrowser::cAxisSlicer, ZEB_NO_FACTORY,
                  zebCore::cPartitionedRunnable)

@@ -94,6 +94,41 @@ public:
         std::vector<sBand> mBands;
     };
 
+    // Cuts one axis-aligned slice of a volume with several workers, each taking one band of
+    // rows of the volume's own extraction, for volumes that can cut bands.
+    class cAxisSlicer : public zebCore::cPartitionedRunnable
+    {
+    public:
+        ZEB_DECLARE_CLASS(cAxisSlicer)
+
+        explicit cAxisSlicer(unsigned char workerCount);
+        ~cAxisSlicer() override;
+
+        // The slice (axis, index space) of the volume into destination, an image of width x
+        // height pixels of the volume's bytes per voxel, its rows mirrored left to right when
+        // asked (each worker mirrors its own band).
+        void setup(cVolume* volume, unsigned char* destination, int axis, int slice, int width, int height,
+                   bool mirror = false);
+        // Whether every band of the last run was cut.
+        bool succeeded() const { return !mFailed.load(std::memory_order_acquire); }
+
+        void prepare() override;
+        void runPartition(unsigned char index) override;
+        void finish() override;
+
+    private:
+        cVolume* mVolume = nullptr;
+        unsigned char* mDestination = nullptr;
+        int mAxis = 0;
+        int mSlice = 0;
+        int mWidth = 0;
+        int mHeight = 0;
+        int mBytesPerVoxel = 0;
+        bool mMirror = false;
+        int mWorkerCount;
+        std::atomic<bool> mFailed{false};
+    };
+
     // Not double-buffered, identifiable-object slices on.
     cThreadedVolumeDatasetBrowser();
     cThreadedVolumeDatasetBrowser(const bool& doubleBuffered, const bool& identifiableObjectSlices);
@@ -169,9 +204,10 @@ private:
     void slicePass(const sPlane& plane);
     // Cuts one volume into one image; false when an axis-aligned extraction failed.
     template <class T>
-    bool sliceVolume(cVolume* volume, cImage<T>* image, const sPlane& plane, bool interpolate);
+    // mirrored tells whether the cut came out mirrored already.
+    bool sliceVolume(cVolume* volume, cImage<T>* image, const sPlane& plane, bool interpolate, bool& mirrored);
     template <class T>
-    bool cutAxisSlice(cVolume* volume, cImage<T>* image, const sPlane& plane);
+    bool cutAxisSlice(cVolume* volume, cImage<T>* image, const sPlane& plane, bool& mirrored);
     template <class T>
     void cutInto(cVolume* volume, cImage<T>* image, const sPlane& plane, bool interpolate);
 
@@ -192,6 +228,7 @@ private:
     bool mDoubleBuffered;
     bool mIdentifiableObjectSlices;
     zebTypes::tPointer<cObliqueSlicer> mObliqueSlicer;
+    zebTypes::tPointer<cAxisSlicer> mAxisSlicer;
     zebTypes::tPointer<zebCore::cThread> mThread;
     bool mThreadStarted = false;
     zebTypes::tPointer<zebCore::cThreadSyncEvent> mWakeEvent;
