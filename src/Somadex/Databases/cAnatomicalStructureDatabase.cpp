@@ -13,6 +13,7 @@ using zebCore::cCollectionEventType;
 cAnatomicalStructureDatabase::cAnatomicalStructureDatabase()
     : mName(new zebCore::cString())
     , mIdentifier(new zebCore::cString())
+    , mAnatomicalTermDatabase(new cAnatomicalTermDatabaseProxy())
     , mStructures(new zebCore::cIndexedMap<cAnatomicalStructure*>(100))
 {
     cAnatomicalStructureDatabaseStore::addAnatomicalStructureDatabase(this);
@@ -36,6 +37,12 @@ bool cAnatomicalStructureDatabase::setIdentifier(zebCore::cString* identifier)
     return setNonNullObjectProperty(this, IDENTIFIER_PROPERTY, mIdentifier, identifier);
 }
 
+bool cAnatomicalStructureDatabase::setAnatomicalTermDatabase(cAnatomicalTermDatabase* database)
+{
+    mAnatomicalTermDatabase->setAnatomicalTermDatabase(database);
+    return true;
+}
+
 cAnatomicalStructure* cAnatomicalStructureDatabase::getAnatomicalStructure(const int& id) const
 {
     return mStructures->get(id);
@@ -45,6 +52,7 @@ void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure)
 {
     if (structure == nullptr)
         return;
+    structure->setAnatomicalTermDatabase(mAnatomicalTermDatabase.get());
     const zebCore::cNumber<int>* id = structure->getId();
     if (id != nullptr && id->get() >= 0 && id->get() <= MAXIMUM_STRUCTURE_ID)
         mStructures->put(id->get(), structure);
@@ -59,6 +67,7 @@ void cAnatomicalStructureDatabase::unindex(cAnatomicalStructure* structure)
 {
     if (structure == nullptr)
         return;
+    structure->setAnatomicalTermDatabase(nullptr);
     if (const zebCore::cNumber<int>* id = structure->getId())
         mStructures->remove(id->get());
     tObjects* children = structure->getAnatomicalObjects();
@@ -135,6 +144,8 @@ zebCore::cObject* cAnatomicalStructureDatabase::getPropertyValue(const zebCore::
         return mName.get();
     if (property == IDENTIFIER_PROPERTY)
         return mIdentifier.get();
+    if (property == ANATOMICAL_TERM_DATABASE_PROPERTY)
+        return mAnatomicalTermDatabase.get();
     return cAnatomicalObjectContainer::getPropertyValue(property);
 }
 
@@ -144,6 +155,8 @@ bool cAnatomicalStructureDatabase::setPropertyValue(const zebCore::cProperty* pr
         return setName(dynamic_cast<zebCore::cString*>(value));
     if (property == IDENTIFIER_PROPERTY)
         return setIdentifier(dynamic_cast<zebCore::cString*>(value));
+    if (property == ANATOMICAL_TERM_DATABASE_PROPERTY)
+        return setAnatomicalTermDatabase(dynamic_cast<cAnatomicalTermDatabase*>(value));
     return cAnatomicalObjectContainer::setPropertyValue(property, value);
 }
 
@@ -154,3 +167,5 @@ ZEB_DEFINE_CLASS(zebSomadex::cAnatomicalStructureDatabase, ZEB_FACTORY(zebSomade
 ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureDatabase, NAME_PROPERTY, "name", zebCore::cString, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureDatabase, IDENTIFIER_PROPERTY, "identifier", zebCore::cString,
                     nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureDatabase, ANATOMICAL_TERM_DATABASE_PROPERTY,
+                    "anatomical term database", zebSomadex::cAnatomicalTermDatabase, nullptr, nullptr)
