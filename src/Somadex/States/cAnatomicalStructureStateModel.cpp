@@ -253,8 +253,10 @@ void cAnatomicalStructureStateModel::follow(tEvent* event, signed char state)
         cAnatomicalStructure* structure = object->getAnatomicalStructure();
         if (structure == nullptr)
             continue;
-        const std::pair<cAnatomicalStructure*, int> parentSide(structure->getParentAnatomicalStructure(),
-                                                               object->getSide());
+        cAnatomicalStructure* parent = structure->getParentAnatomicalStructure();
+        // A unilateral parent is worked out once from all sides of its children.
+        const int side = parent != nullptr && parent->isUnilateral() ? U : object->getSide();
+        const std::pair<cAnatomicalStructure*, int> parentSide(parent, side);
         // Structures are aligned, so a side (1 to 4) in the low bits keeps keys apart.
         const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(parentSide.first) ^
                                    static_cast<std::uintptr_t>(parentSide.second);
