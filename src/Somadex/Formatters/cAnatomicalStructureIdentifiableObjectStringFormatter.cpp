@@ -23,6 +23,16 @@ void appendPart(zebCore::cString& text, const zebCore::cString& part)
     text.append(part);
 }
 
+// Holds a value that must not be null; false (and nothing held anew) for null.
+template <class T>
+bool holdRequired(zebTypes::tPointer<T>& member, T* value)
+{
+    if (value == nullptr)
+        return false;
+    member = value;
+    return true;
+}
+
 } // namespace
 
 cAnatomicalStructureIdentifiableObjectStringFormatter::cAnatomicalStructureIdentifiableObjectStringFormatter()
@@ -44,58 +54,22 @@ bool cAnatomicalStructureIdentifiableObjectStringFormatter::setAnatomicalStructu
 
 bool cAnatomicalStructureIdentifiableObjectStringFormatter::setSeparator(zebCore::cString* separator)
 {
-    if (separator == nullptr)
-        return false;
-    mSeparator = separator;
-    return true;
-}
-
-bool cAnatomicalStructureIdentifiableObjectStringFormatter::setLeft(zebCore::cString* left)
-{
-    mLeft = left;
-    return true;
-}
-
-bool cAnatomicalStructureIdentifiableObjectStringFormatter::setRight(zebCore::cString* right)
-{
-    mRight = right;
-    return true;
-}
-
-bool cAnatomicalStructureIdentifiableObjectStringFormatter::setSecondLeft(zebCore::cString* left)
-{
-    mSecondLeft = left;
-    return true;
-}
-
-bool cAnatomicalStructureIdentifiableObjectStringFormatter::setSecondRight(zebCore::cString* right)
-{
-    mSecondRight = right;
-    return true;
+    return holdRequired(mSeparator, separator);
 }
 
 bool cAnatomicalStructureIdentifiableObjectStringFormatter::setShowAnatomicalStructureId(zebCore::cBoolean* show)
 {
-    if (show == nullptr)
-        return false;
-    mShowStructureId = show;
-    return true;
+    return holdRequired(mShowStructureId, show);
 }
 
 bool cAnatomicalStructureIdentifiableObjectStringFormatter::setShowIdentifiableObjectId(zebCore::cBoolean* show)
 {
-    if (show == nullptr)
-        return false;
-    mShowObjectId = show;
-    return true;
+    return holdRequired(mShowObjectId, show);
 }
 
 bool cAnatomicalStructureIdentifiableObjectStringFormatter::setShowZero(zebCore::cBoolean* show)
 {
-    if (show == nullptr)
-        return false;
-    mShowZero = show;
-    return true;
+    return holdRequired(mShowZero, show);
 }
 
 void cAnatomicalStructureIdentifiableObjectStringFormatter::setAnatomicalTermDatabase(cAnatomicalTermDatabase* database)

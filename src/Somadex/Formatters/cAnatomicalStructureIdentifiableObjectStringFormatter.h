@@ -35,13 +35,13 @@ public:
 
     // Side words of the first language and of the second; null means no word.
     zebCore::cString* getLeft() const { return mLeft.get(); }
-    bool setLeft(zebCore::cString* left);
+    bool setLeft(zebCore::cString* left) { return holdOptional(mLeft, left); }
     zebCore::cString* getRight() const { return mRight.get(); }
-    bool setRight(zebCore::cString* right);
+    bool setRight(zebCore::cString* right) { return holdOptional(mRight, right); }
     zebCore::cString* getSecondLeft() const { return mSecondLeft.get(); }
-    bool setSecondLeft(zebCore::cString* left);
+    bool setSecondLeft(zebCore::cString* left) { return holdOptional(mSecondLeft, left); }
     zebCore::cString* getSecondRight() const { return mSecondRight.get(); }
-    bool setSecondRight(zebCore::cString* right);
+    bool setSecondRight(zebCore::cString* right) { return holdOptional(mSecondRight, right); }
 
     // The switches are read at each format; the objects themselves are replaced by the
     // setters, which refuse null (false).
@@ -64,6 +64,11 @@ private:
     zebCore::cString formatAnatomicalTerm(const cAnatomicalTerm* term, const cAnatomicalStructureIdentifiableObject* object,
                                           const zebCore::cString* left, const zebCore::cString* right) const;
     static bool isOn(const zebCore::cBoolean* flag) { return flag != nullptr && flag->get(); }
+    static bool holdOptional(zebTypes::tPointer<zebCore::cString>& member, zebCore::cString* value)
+    {
+        member = value;
+        return true;
+    }
 
     zebTypes::tPointer<cAnatomicalStructureGroupController> mGroupController;
     zebTypes::tPointer<zebCore::cString> mSeparator;
