@@ -245,8 +245,9 @@ void cAnatomicalStructureStateModel::follow(tEvent* event, signed char state)
     std::vector<std::pair<cAnatomicalStructure*, int>> changed;
     std::unordered_set<std::uintptr_t> seen;
     const zebCore::cSimpleArrayList<int>* ids = event->getIds();
-    for (auto it = ids->begin(); it.isValid(); it.next()) {
-        const tObject* object = mObjectDatabase->getIdentifiableObject(it.current());
+    const int count = ids->size();
+    for (int i = 0; i < count; ++i) {
+        const tObject* object = mObjectDatabase->getIdentifiableObject(ids->get(i));
         if (object == nullptr || object->getAnatomicalStructureId() == nullptr)
             continue;
         setStructureState(object->getAnatomicalStructureId()->get(), object->getSide(), state);

@@ -365,8 +365,11 @@ private:
         std::vector<T> values;
         if (ids == nullptr)
             return values;
-        for (auto it = ids->begin(); it.isValid(); it.next())
-            values.push_back(it.current());
+        // By index: one lock per value, where the iterator takes three.
+        const int count = ids->size();
+        values.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            values.push_back(ids->get(i));
         return values;
     }
 
