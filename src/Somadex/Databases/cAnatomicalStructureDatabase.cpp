@@ -48,11 +48,12 @@ cAnatomicalStructure* cAnatomicalStructureDatabase::getAnatomicalStructure(const
     return mStructures->get(id);
 }
 
-void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure)
+void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure, const bool& top)
 {
     if (structure == nullptr)
         return;
-    structure->setAnatomicalTermDatabase(mAnatomicalTermDatabase.get());
+    if (top)
+        structure->setAnatomicalTermDatabase(mAnatomicalTermDatabase.get());
     const zebCore::cNumber<int>* id = structure->getId();
     if (id != nullptr && id->get() >= 0 && id->get() <= MAXIMUM_STRUCTURE_ID)
         mStructures->put(id->get(), structure);
@@ -60,21 +61,22 @@ void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure)
     if (children == nullptr)
         return;
     for (int i = 0; i < children->size(); ++i)
-        index(kindOf<cAnatomicalStructure>(children->get(i)));
+        index(kindOf<cAnatomicalStructure>(children->get(i)), false);
 }
 
-void cAnatomicalStructureDatabase::unindex(cAnatomicalStructure* structure)
+void cAnatomicalStructureDatabase::unindex(cAnatomicalStructure* structure, const bool& top)
 {
     if (structure == nullptr)
         return;
-    structure->setAnatomicalTermDatabase(nullptr);
+    if (top)
+        structure->setAnatomicalTermDatabase(nullptr);
     if (const zebCore::cNumber<int>* id = structure->getId())
         mStructures->remove(id->get());
     tObjects* children = structure->getAnatomicalObjects();
     if (children == nullptr)
         return;
     for (int i = 0; i < children->size(); ++i)
-        unindex(kindOf<cAnatomicalStructure>(children->get(i)));
+        unindex(kindOf<cAnatomicalStructure>(children->get(i)), false);
 }
 
 void cAnatomicalStructureDatabase::listChanging(tListEvent* event)

@@ -64,8 +64,10 @@ public:
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
 
 private:
-    void index(cAnatomicalStructure* structure);
-    void unindex(cAnatomicalStructure* structure);
+    // The structure and the structures below it; the term database is handed to the top one,
+    // which passes it down its whole subtree itself.
+    void index(cAnatomicalStructure* structure, const bool& top = true);
+    void unindex(cAnatomicalStructure* structure, const bool& top = true);
     // Whether the saved codes name the structure (8 alone defers to the parent).
     static bool isNamed(const cAnatomicalStructure* structure, const zebCore::cSimpleArrayList<signed char>* codes);
 
