@@ -24,7 +24,6 @@ class cGLMaterial;
 class cGLRenderInformation;
 class cGLRenderPass;
 class cGLSphere;
-class cGLTexture;
 class cGLTextureSet;
 class cGLTextureManager;
 class cGLTransformGraphicsObject;

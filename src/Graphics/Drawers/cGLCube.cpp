@@ -3,7 +3,7 @@
 #include <GL/glew.h>
 
 #include "Graphics/Objects/cCube.h"
-#include "Graphics/Rendering/cOnscreenContext3D.h"
+#include "Graphics/View3D/cOnscreenContext3D.h"
 
 namespace zebGraphics {
 

@@ -2,7 +2,15 @@
 
 #include <GL/glew.h>
 
+#include <atomic>
+
 namespace zebGraphics {
+
+namespace {
+
+std::atomic<bool> debugErrors{false};
+
+} // namespace
 
 cGLErrorProducer::cGLErrorProducer() = default;
 
@@ -10,9 +18,22 @@ cGLErrorProducer::~cGLErrorProducer() = default;
 
 void cGLErrorProducer::clearGLErrors()
 {
-    // Bounded: without a current context glGetError may never answer GL_NO_ERROR.
-    for (int i = 0; i < 32 && glGetError() != GL_NO_ERROR; ++i) {
+    for (int i = 0; i < 11 && glGetError() != GL_NO_ERROR; ++i) {
     }
+}
+
+bool cGLErrorProducer::checkGLError(const zebCore::cString& step) { return checkGLError(step, this); }
+
+bool cGLErrorProducer::checkGLError(const zebCore::cString&, cGLErrorProducer*) { return false; }
+
+void cGLErrorProducer::setDebugErrorsEnabled(bool enabled) { debugErrors.store(enabled); }
+
+bool cGLErrorProducer::isDebugErrorsEnabled() { return debugErrors.load(); }
+
+void cGLErrorProducer::fireDebugError(const zebCore::cString& message)
+{
+    if (debugErrors.load())
+        fireError(message);
 }
 
 } // namespace zebGraphics

@@ -2,6 +2,8 @@
 
 #include "Graphics/Rendering/cRenderer.h"
 #include "Graphics/SceneGraph/cGLSceneNode.h"
+#include "Graphics/Shaders/cGLShaderProgram.h"
+#include "Graphics/Textures/cTextureUnit.h"
 
 namespace zebGraphics {
 
@@ -26,6 +28,7 @@ cGLRenderInformation::cGLRenderInformation(const cGLRenderInformation& other)
     , mFrontFaceCounterClockwise(other.mFrontFaceCounterClockwise)
     , mImageFlipped(other.mImageFlipped)
     , mCurrentSceneNode(other.mCurrentSceneNode)
+    , mShaderProgram(other.mShaderProgram)
 {
 }
 
@@ -38,20 +41,42 @@ cGLRenderInformation& cGLRenderInformation::operator=(const cGLRenderInformation
     mFrontFaceCounterClockwise = other.mFrontFaceCounterClockwise;
     mImageFlipped = other.mImageFlipped;
     mCurrentSceneNode = other.mCurrentSceneNode;
+    mShaderProgram = other.mShaderProgram;
     return *this;
 }
 
-cGLRenderInformation::~cGLRenderInformation() = default;
-
-cGLSceneNode* cGLRenderInformation::getCurrentSceneNode() const
+cGLRenderInformation::~cGLRenderInformation()
 {
-    return dynamic_cast<cGLSceneNode*>(mCurrentSceneNode.get());
+    mShaderProgram = nullptr;
+    mCurrentSceneNode = nullptr;
+    mRenderPass = nullptr;
+    mRenderer = nullptr;
 }
 
 bool cGLRenderInformation::setCurrentSceneNode(cGLSceneNode* node)
 {
     mCurrentSceneNode = node;
     return true;
+}
+
+bool cGLRenderInformation::setShaderProgram(cGLShaderProgram* program)
+{
+    if (program != mShaderProgram.get())
+        mShaderProgram = program;
+    return true;
+}
+
+const cTextureUnit* cGLRenderInformation::acquireTextureUnit() const
+{
+    if (cRenderer* renderer = mRenderer.get())
+        return renderer->acquireTextureUnit();
+    return cTextureUnit::TEXTURE_UNIT_0.get();
+}
+
+void cGLRenderInformation::releaseTextureUnit(const cTextureUnit* unit) const
+{
+    if (cRenderer* renderer = mRenderer.get())
+        renderer->releaseTextureUnit(unit);
 }
 
 } // namespace zebGraphics

@@ -7,12 +7,15 @@
 
 namespace zebGraphics {
 
-class cRenderer;
 class cGLSceneNode;
+class cGLShaderProgram;
+class cRenderer;
+class cTextureUnit;
 
 // What a drawer is told in one traversal: the renderer, the pass, whether geometry is drawn
 // at this point of the tree, the state flags that drawers above set for those below, and the
-// GL scene node being drawn. A value: drawers hand their children a changed copy.
+// GL scene node being drawn and the shader-program drawer in force. A value: drawers hand
+// their children a changed copy.
 class cGLRenderInformation : public virtual zebCore::cObject
 {
 public:
@@ -40,8 +43,15 @@ public:
     // Any number but 0 (a NaN too) sets the flag.
     void setImageFlipped(const float& flipped) { mImageFlipped = !(flipped == 0.0f); }
 
-    cGLSceneNode* getCurrentSceneNode() const;
+    cGLSceneNode* getCurrentSceneNode() const { return mCurrentSceneNode.get(); }
     bool setCurrentSceneNode(cGLSceneNode* node);
+    cGLShaderProgram* getShaderProgram() const { return mShaderProgram.get(); }
+    bool setShaderProgram(cGLShaderProgram* program);
+
+    // A unit from the renderer (null when it has none free); TEXTURE_UNIT_0 without a renderer.
+    const cTextureUnit* acquireTextureUnit() const;
+    // Gives the unit back to the renderer; nothing without one.
+    void releaseTextureUnit(const cTextureUnit* unit) const;
 
 private:
     zebTypes::tPointer<cRenderer> mRenderer;
@@ -50,7 +60,8 @@ private:
     bool mTransparent = false;
     bool mFrontFaceCounterClockwise = false;
     bool mImageFlipped = false;
-    zebTypes::tPointer<zebCore::cObject> mCurrentSceneNode;
+    zebTypes::tPointer<cGLSceneNode> mCurrentSceneNode;
+    zebTypes::tPointer<cGLShaderProgram> mShaderProgram;
 };
 
 } // namespace zebGraphics

@@ -2,7 +2,7 @@
 
 #include "Graphics/Drawers/cGLModelDisplayer.h"
 #include "Graphics/Objects/cVertexList.h"
-#include "Graphics/Rendering/cOnscreenContext3D.h"
+#include "Graphics/View3D/cOnscreenContext3D.h"
 
 namespace zebGeometry {
 

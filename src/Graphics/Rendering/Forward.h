@@ -3,7 +3,11 @@
 // Forward declarations of the classes in Graphics/Rendering.
 
 namespace zebGraphics {
+class cExtension;
+class cGLExtension;
+class cGLMultitexture;
+class cGLOverlayControlRenderer;
 class cGLRenderer;
-class cOnscreenContext3D;
 class cRenderer;
+class cRendererListener;
 } // namespace zebGraphics

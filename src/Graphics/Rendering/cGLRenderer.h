@@ -1,23 +1,42 @@
 #pragma once
 
-#include "Core/Collections/cTree.h"
+#include <vector>
+
+#include "Core/Collections/cArrayList.h"
+#include "Core/Collections/cHashMap.h"
+#include "Core/Values/cNumber.h"
 #include "Graphics/Drawers/cGLErrorProducer.h"
 #include "Graphics/Drawers/cGLGraphicsObject.h"
 #include "Graphics/Rendering/cRenderer.h"
+#include "Graphics/Rendering/cRendererListener.h"
 #include "Graphics/SceneGraph/cGLSceneGraph.h"
+#include "Math/Matrices/cMatrix4.h"
+#include "Math/Tuples/cColor.h"
+#include "UI/Graphics2D/cNinetyDegreeRotation.h"
 
 namespace zebGraphics {
 
-// Draws a scene graph through a mirror of GL scene nodes, one drawer per graphics object,
-// kept in step with the scene by its tree events. A scene node without a drawer has no
-// mirror, and neither has its subtree; mirrors are found by the scene nodes they mirror,
-// so the GL child lists stay in scene order around such nodes.
+class cGLCamera;
+class cGLLight;
+class cGLShaderProgram;
+class cGLSLFragmentShader;
+class cGLSLShaderProgram;
+class cTextureUnit;
+
+// Draws a scene graph into an onscreen GL context through a mirror of GL drawers (one per
+// graphics object, made by the object itself), kept in step with the scene by its tree events:
+// clearing, the camera and lights, then the opaque pass and, when something held back, the
+// transparent pass; or, with depth peeling, layers peeled front to back into textures and
+// blended onto the view back to front. It picks the model under a point through GL selection,
+// hands out texture units and rewrites shader templates by their tags.
 //
-// Only the mirror, the drawer factory and the opaque and transparent traversals are here so
-// far; camera, lights, clearing, depth peeling and hit tests are built with the renderer.
+// A scene node without a drawer has no mirror, nor has its subtree; mirrors are found by the
+// scene nodes they mirror, so the GL child lists stay in scene order around such nodes. Used on
+// the thread that draws, with the context current.
 class cGLRenderer : public cRenderer,
                     public cGLErrorProducer,
-                    public zebCore::cTreeEventListener<cSceneNode*>,
+                    public zebCore::cReleasable,
+                    public cRendererListener,
                     public zebCore::cPropertyChangeListener
 {
 public:
@@ -26,37 +45,175 @@ public:
     cGLRenderer();
     ~cGLRenderer() override;
 
-    // Builds the mirror when there is none, then draws it: the initial pass, and the
-    // transparent pass when something held back. The GL context must be current.
+    // One frame into the context (nothing without a context of a size).
     void render() override;
-    // The mirror of the old graph is dropped; the next render builds the new one.
+    using cRenderer::hitTest;
+    cSceneNode* hitTest(const zebMath::cPoint2<int>* point, float& depth) override;
+    const cTextureUnit* acquireTextureUnit() override;
+    void releaseTextureUnit(const cTextureUnit* unit) override;
+    void setUniform(const zebCore::cString& name, const int& v0) override;
+    void setUniform(const zebCore::cString& name, const float& v0) override;
+    void setUniform(const zebCore::cString& name, const int& v0, const int& v1) override;
+    void setUniform(const zebCore::cString& name, const float& v0, const float& v1) override;
+    void setUniform(const zebCore::cString& name, const int& v0, const int& v1, const int& v2) override;
+    void setUniform(const zebCore::cString& name, const float& v0, const float& v1, const float& v2) override;
+    void setUniform(const zebCore::cString& name, const int& v0, const int& v1, const int& v2, const int& v3) override;
+    void setUniform(const zebCore::cString& name, const float& v0, const float& v1, const float& v2,
+                    const float& v3) override;
+    void setUniformArray(const zebCore::cString& name, const int& components, const int& count,
+                         const int* values) override;
+    void setUniformArray(const zebCore::cString& name, const int& components, const int& count,
+                         const float* values) override;
+    void setUniformTexture(const zebCore::cString& name, cSceneNode* textureNode) override;
+    // The depth-peeling uniforms on the program in force, while a peel texture is held.
+    void setRendererUniforms() override;
+    // Only onscreen contexts of the legacy type "open gl".
+    bool isContextSupported(const cContext3D* context) const override;
+    // The matrix as one column-major matrix uniform.
+    void setUniformMatrix4(const zebCore::cString& name, const zebMath::cMatrix4<float>* matrix);
+    // The depth-peeling framebuffer and textures go (made again by the next peeled frame).
+    void releaseResources() override;
+
+    void cameraChanged(const zebCore::cPropertyChangeEvent& event) override;
+    void lightAdded(zebCore::cListEvent<cLight*>* event) override;
+    void lightRemoved(zebCore::cListEvent<cLight*>* event) override;
+    void lightChanged(zebCore::cListEvent<cLight*>* event) override;
+    void sceneGraphChanged(zebCore::cTreeEvent<cSceneNode*>* event) override;
+    bool sceneGraphChanging(zebCore::cTreeEvent<cSceneNode*>* event) override;
+    // The peel program's loaded flag (its uniforms), and a new root of the scene graph.
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+    // A new scene graph or lights list: the mirror is built anew at the next render.
     bool setSceneGraph(cSceneGraph* sceneGraph) override;
+    bool setLights(zebCore::cList<cLight*>* lights) override;
+
+    // Settings: boxed values, changed through the box; a setter replaces the box (null
+    // refused, no event).
+    zebCore::cBoolean* getClearEnabled() const { return mClearEnabled.get(); }
+    bool setClearEnabled(zebCore::cBoolean* enabled);
+    zebMath::cColor4<float>* getClearColor() const { return mClearColor.get(); }
+    bool setClearColor(zebMath::cColor4<float>* color);
+    zebCore::cNumber<float>* getClearDepth() const { return mClearDepth.get(); }
+    bool setClearDepth(zebCore::cNumber<float>* depth);
+    zebCore::cBoolean* getDepthTestEnabled() const { return mDepthTestEnabled.get(); }
+    bool setDepthTestEnabled(zebCore::cBoolean* enabled);
+    zebCore::cBoolean* getDepthPeelingEnabled() const { return mDepthPeelingEnabled.get(); }
+    bool setDepthPeelingEnabled(zebCore::cBoolean* enabled);
+    zebCore::cNumber<int>* getDepthPeelLayerCount() const { return mDepthPeelLayerCount.get(); }
+    bool setDepthPeelLayerCount(zebCore::cNumber<int>* count);
+    zebCore::cNumber<float>* getDepthPeelTolerance() const { return mDepthPeelTolerance.get(); }
+    bool setDepthPeelTolerance(zebCore::cNumber<float>* tolerance);
+    zebCore::cBoolean* getDepthPeelLayerDisplayEnabled() const { return mDepthPeelLayerDisplayEnabled.get(); }
+    bool setDepthPeelLayerDisplayEnabled(zebCore::cBoolean* enabled);
+    const zebUI::cNinetyDegreeRotation* getCompositeRotation() const { return mCompositeRotation.get(); }
+    bool setCompositeRotation(const zebUI::cNinetyDegreeRotation* rotation);
+
+    zebCore::cArrayList<const cTextureUnit*>* getFreeTextureUnits() const { return mFreeTextureUnits.get(); }
+    const cTextureUnit* getDepthPeelTextureUnit() const { return mDepthPeelTextureUnit; }
+    bool isDepthPeelTextureValid() const { return mDepthPeelTextureValid; }
+    zebCore::cBoolean* getDepthPeelShaderLoaded() const { return mDepthPeelShaderLoaded.get(); }
+    // A copy of the information handed to the node being drawn (null outside a traversal).
+    const cGLRenderInformation* getCurrentRenderInformation() const
+    {
+        return mHasCurrentRenderInformation ? &mCurrentRenderInformation : nullptr;
+    }
+    cGLShaderProgram* getCurrentShaderProgram() const { return mCurrentShaderProgram.get(); }
+    cGLSLShaderProgram* getPeelProgram() const { return mPeelProgram.get(); }
+    // The context's size, width and height exchanged for a quarter-turned composite.
+    int getViewportWidth() const;
+    int getViewportHeight() const;
+
+    // Clears colour and depth, sets the frame's GL switches and the camera's aspect ratio.
+    void clear(const bool& hitTest);
+    // Camera, lights and the scene, inside a push of all GL state.
+    void renderScene();
+    void renderOpaqueThenTransparent();
+    void renderWithPeelShader();
+    // Whether the subtree was drawn wholly in this pass.
+    bool renderNode(cGLSceneNode* node, const cGLRenderInformation& information, const bool& hitTest);
 
     // A new drawer for the object, or null after an error naming its class.
     cGLGraphicsObject* getGLObject(cGraphicsObject* object);
-    cGLSceneGraph* getGLSceneGraph() const { return mGLSceneGraph.get(); }
+    void buildGLCamera();
+    void buildGLLights();
     void buildGLSceneGraph();
     void buildGLChildren(cGLSceneNode* glNode, cSceneNode* sceneNode);
+    cGLCamera* getGLCamera() const { return mGLCamera.get(); }
+    zebCore::cArrayList<cGLLight*>* getGLLights() const { return mGLLights.get(); }
+    cGLSceneGraph* getGLSceneGraph() const { return mGLSceneGraph.get(); }
     // The GL node that mirrors the scene node, or null.
     cGLSceneNode* findGLSceneNode(const cSceneNode* sceneNode) const;
-    // Mirror a scene node that joined its parent (with its subtree), or drop the mirror of
-    // one about to leave.
+    // Mirror a scene node that joined its parent (with its subtree), or drop the mirror of one
+    // about to leave.
     void addGLSceneNode(cSceneNode* sceneNode);
     void removeGLSceneNode(cSceneNode* sceneNode);
 
-    // Whether the subtree was drawn wholly in this pass.
-    bool renderNode(cGLSceneNode* node, const cGLRenderInformation& information);
-    void renderOpaqueThenTransparent();
+    // Texture units: all of them go back to the free list when it is empty and none is held.
+    void initializeTextureUnits();
+    // The nearest hit of a selection buffer (its hit node, the depth from 0 to 1), or null.
+    cGLSceneNode* findNearestHit(const int& records, const unsigned int* buffer, float& depth) const;
 
-    void treeChanging(zebCore::cTreeEvent<cSceneNode*>* event) override;
-    void treeChanged(zebCore::cTreeEvent<cSceneNode*>* event) override;
-    // A new root of the scene graph: the mirror is rebuilt at the next render.
-    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+    // Depth peeling.
+    bool isDepthPeelingSupported() const;
+    void renderDepthPeeled();
+    void initializeDepthPeeling();
+    void releaseDepthPeeling();
+    bool checkFramebufferStatus();
+    // Cell width and height, rows and columns of the layer display.
+    void getLayerDisplayGrid(float& cellWidth, float& cellHeight, float& rows, float& columns) const;
+    // The layer count the peel textures were made with (0 without textures).
+    int getPeelTextureLayerCount() const { return static_cast<int>(mColorTextures.size()); }
+    unsigned int getFramebuffer() const { return mFramebuffer; }
+
+    // Shader templates: "$Name$" tags replaced by stored texts, functions put before main.
+    bool setShaderReplacement(const zebCore::cString& name, const zebCore::cString& text);
+    zebCore::cString getShaderReplacement(const zebCore::cString& name) const;
+    void addShaderFunction(const zebCore::cString& function);
+    zebCore::cString replaceShaderTags(const zebCore::cString& source);
+    // The GLSL program in force: the current program drawer's, the current information's, or
+    // the peel program while it is bound.
+    cGLSLShaderProgram* findGLShaderProgram() const;
 
 private:
     void follow(cSceneGraph* sceneGraph, bool on);
+    void drawComposite(float width, float height);
+    void drawLayerDisplay(float width, float height);
+    void finishPeeledFrame();
+    // The root traversal of a pass: the current information is emptied after it.
+    bool renderRoot(const cGLRenderInformation& information, bool hitTest);
 
+    zebTypes::tPointer<cGLCamera> mGLCamera;
+    zebTypes::tPointer<zebCore::cArrayList<cGLLight*>> mGLLights;
     zebTypes::tPointer<cGLSceneGraph> mGLSceneGraph;
+    zebTypes::tPointer<zebCore::cBoolean> mClearEnabled;
+    zebTypes::tPointer<zebMath::cColor4<float>> mClearColor;
+    zebTypes::tPointer<zebCore::cNumber<float>> mClearDepth;
+    zebTypes::tPointer<zebCore::cBoolean> mDepthTestEnabled;
+    zebTypes::tPointer<zebCore::cArrayList<const cTextureUnit*>> mFreeTextureUnits;
+    std::vector<const cTextureUnit*> mHeldTextureUnits;
+    zebTypes::tPointer<zebCore::cBoolean> mDepthPeelingEnabled;
+    zebTypes::tPointer<zebCore::cNumber<int>> mDepthPeelLayerCount;
+    zebTypes::tPointer<zebCore::cNumber<float>> mDepthPeelTolerance;
+    zebTypes::tPointer<zebCore::cBoolean> mDepthPeelLayerDisplayEnabled;
+    const cTextureUnit* mDepthPeelTextureUnit = nullptr;
+    // A member value, emptied after each traversal (it holds this renderer while set).
+    cGLRenderInformation mCurrentRenderInformation{nullptr};
+    bool mHasCurrentRenderInformation = false;
+    zebTypes::tPointer<cGLShaderProgram> mCurrentShaderProgram;
+    zebTypes::tPointer<zebCore::cHashMap<zebCore::cString*, zebCore::cString*>> mShaderReplacements;
+    zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> mShaderFunctions;
+    unsigned int mFramebuffer = 0;
+    std::vector<unsigned int> mDepthTextures;
+    std::vector<unsigned int> mColorTextures;
+    int mPeelWidth = 0;
+    int mPeelHeight = 0;
+    zebTypes::tPointer<cGLSLFragmentShader> mPeelFragmentShader;
+    zebTypes::tPointer<cGLSLShaderProgram> mPeelProgram;
+    zebTypes::tPointer<zebCore::cBoolean> mDepthPeelShaderLoaded;
+    bool mDepthPeelTextureValid = false;
+    zebTypes::tPointer<zebCore::cArrayList<cGLSceneNode*>> mHitNodes;
+    zebTypes::tPointer<const zebUI::cNinetyDegreeRotation> mCompositeRotation;
+    // The context's releaser the renderer registered with (it releases the peel resources).
+    zebTypes::tSoftPointer<zebUtilities::cReleaser> mReleaser;
 };
 
 } // namespace zebGraphics

@@ -186,11 +186,14 @@ std::unique_ptr<GLContext> GLContext::create(int width, int height, const Option
     native->display = display;
     if (!chooseConfig(display, options.depthBits, options.stencilBits, native->config))
         return fail("no RGBA pbuffer configuration with that depth and stencil");
-    const EGLint contextAttributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                        EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-    native->context = eglCreateContext(display, native->config, EGL_NO_CONTEXT, contextAttributes);
+    const EGLint compatibility[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
+                                    EGL_NONE};
+    const EGLint core[] = {EGL_CONTEXT_MAJOR_VERSION,       3, EGL_CONTEXT_MINOR_VERSION, 2,
+                           EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+    native->context =
+        eglCreateContext(display, native->config, EGL_NO_CONTEXT, options.coreProfile ? core : compatibility);
     if (native->context == EGL_NO_CONTEXT)
-        return fail("no compatibility-profile OpenGL context");
+        return fail(options.coreProfile ? "no core-profile OpenGL context" : "no compatibility-profile OpenGL context");
     native->surface = createSurface(display, native->config, width, height);
     if (native->surface == EGL_NO_SURFACE) {
         eglDestroyContext(display, native->context);
@@ -254,6 +257,11 @@ void GLContext::clearCurrent()
         return;
     eglBindAPI(EGL_OPENGL_API);
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+bool GLContext::hasCurrent()
+{
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
 }
 
 bool GLContext::readPixels(std::uint8_t* destination) const

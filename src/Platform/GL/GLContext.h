@@ -6,7 +6,7 @@
 
 namespace zebPlatform {
 
-// A compatibility-profile OpenGL context of its own with an offscreen drawing surface (an EGL
+// A compatibility-profile (or, when asked, core-profile) OpenGL context of its own with an offscreen drawing surface (an EGL
 // pbuffer on Mesa). Views draw into it and read the frame back; no window is needed.
 //
 // A context is current on at most one thread at a time; GL calls go to the context current
@@ -19,6 +19,8 @@ public:
     {
         int depthBits = 24;  // 24 or 32
         int stencilBits = 0; // 0 or 8
+        // A 3.2 core-profile context instead of the compatibility profile.
+        bool coreProfile = false;
     };
 
     // A new context with a surface of width x height pixels (each at least 1), not current.
@@ -42,6 +44,8 @@ public:
     bool isCurrent() const;
     // Leaves no context current on the calling thread.
     static void clearCurrent();
+    // Whether any GL context (this class's or another's) is current on the calling thread.
+    static bool hasCurrent();
 
     int getWidth() const { return mWidth; }
     int getHeight() const { return mHeight; }

@@ -104,6 +104,9 @@ public:
     void removeAllTrackingAreas();
     const std::vector<KitTrackingArea>& trackingAreas() const { return mTrackingAreas; }
 
+    // The window's backing store changed (its scale, say); told to every view, parents first.
+    virtual void backingStorePropertiesChanged() {}
+
     // Cursor rectangles, rebuilt by the window through resetCursorRects.
     virtual void resetCursorRects() {}
     void addCursorRect(const KitRect& rect, std::shared_ptr<const KitCursor> cursor);

@@ -132,6 +132,17 @@ double KitWindow::backingScaleFactor() const
     return KitScreen::main().backingScaleFactor;
 }
 
+void KitWindow::backingPropertiesChanged()
+{
+    if (!mContentView)
+        return;
+    std::vector<std::shared_ptr<KitView>> views;
+    collect(mContentView.get(), views);
+    for (auto& view : views)
+        view->backingStorePropertiesChanged();
+    scheduleDisplay();
+}
+
 const KitImage& KitWindow::image()
 {
     displayIfNeeded();

@@ -45,6 +45,9 @@ public:
     bool makeFirstResponder(KitView* view);
 
     double backingScaleFactor() const;
+    // Tells every view that the backing store changed (content view first, then depth first),
+    // and redraws.
+    void backingPropertiesChanged();
     // The window's picture as its views last drew it.
     const KitImage& image();
     // Draws every view now.

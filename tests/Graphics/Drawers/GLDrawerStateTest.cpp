@@ -112,14 +112,14 @@ TEST_F(GLDrawerStateTest, BoundingBoxesAreOutlinedOnRequestInWhite)
     tPointer<cGLRenderer> renderer(new cGLRenderer());
     renderer->setSceneGraph(graph);
     glColor3f(0, 0, 1);
-    renderer->render();
+    drawScene(renderer);
     readBack();
     EXPECT_EQ(countPixels(WHITE), 0);
 
     // Forced by the renderer: every box, the item's square among them.
     renderer->getDrawBoundingBoxes()->set(true);
     clear();
-    renderer->render();
+    drawScene(renderer);
     readBack();
     EXPECT_EQ(pixel(column(1.0f), column(0)), WHITE);
     EXPECT_EQ(pixel(column(0), column(-1.0f)), WHITE);
@@ -133,13 +133,13 @@ TEST_F(GLDrawerStateTest, BoundingBoxesAreOutlinedOnRequestInWhite)
     cGraphicsObject* material = root->getChildren()->get(0)->getElement();
     material->getDrawBoundingBox()->set(true);
     clear();
-    renderer->render();
+    drawScene(renderer);
     readBack();
     EXPECT_EQ(pixel(column(1.0f), column(0)), WHITE);
     // Without a box nothing is outlined.
     material->setBoundingBox(nullptr);
     clear();
-    renderer->render();
+    drawScene(renderer);
     readBack();
     EXPECT_EQ(countPixels(WHITE), 0);
 }
@@ -167,7 +167,7 @@ TEST_F(GLDrawerStateTest, ADisplayListNameIsDeletedOnlyWhenItIsOne)
 
     // The releaser's end clears the holder's pointer.
     {
-        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D());
+        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D(cOnscreenContext3DType::OPEN_GL.get(), nullptr));
         list->setReleaser(other);
         other = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
@@ -181,7 +181,7 @@ TEST_F(GLDrawerStateTest, TheCurrentOnscreenContextIsTheOneBetweenBeginAndEnd)
     onscreen->endRendering();
     EXPECT_EQ(cOnscreenContext3D::getCurrentOnscreenContext(), nullptr);
     {
-        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D());
+        tPointer<cOnscreenContext3D> other(new cOnscreenContext3D(cOnscreenContext3DType::OPEN_GL.get(), nullptr));
         other->beginRendering();
         EXPECT_EQ(cOnscreenContext3D::getCurrentOnscreenContext(), other.get());
         other = nullptr;

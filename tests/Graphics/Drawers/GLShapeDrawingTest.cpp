@@ -63,7 +63,7 @@ protected:
     void draw()
     {
         clear();
-        renderer->render();
+        drawScene(renderer);
         readBack();
     }
 

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
-#include "Graphics/Rendering/cOnscreenContext3D.h"
+#include "Graphics/Rendering/cGLRenderer.h"
+#include "Graphics/View3D/cOnscreenContext3D.h"
 #include "Platform/GL/GLContext.h"
 
 namespace glTest {
@@ -34,7 +35,7 @@ protected:
         context = zebPlatform::GLContext::create(SIZE, SIZE, zebPlatform::GLContext::Options{24, 0}, &error);
         ASSERT_NE(context, nullptr) << error;
         ASSERT_TRUE(context->makeCurrent());
-        onscreen = new zebGraphics::cOnscreenContext3D();
+        onscreen = new zebGraphics::cOnscreenContext3D(zebGraphics::cOnscreenContext3DType::OPEN_GL.get(), nullptr);
         onscreen->beginRendering();
         glViewport(0, 0, SIZE, SIZE);
         glMatrixMode(GL_PROJECTION);
@@ -100,6 +101,19 @@ protected:
     zebTypes::tPointer<zebGraphics::cOnscreenContext3D> onscreen;
     std::vector<std::uint8_t> pixels;
 };
+
+// The renderer's passes over its mirror under the fixture's projection: render() itself needs a
+// context of a size and sets up its own clearing and camera.
+inline void drawScene(zebGraphics::cGLRenderer* renderer)
+{
+    if (renderer->getGLSceneGraph() == nullptr)
+        renderer->buildGLSceneGraph();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    renderer->renderOpaqueThenTransparent();
+    glPopClientAttrib();
+    glPopAttrib();
+}
 
 const tPixel BLACK = {0, 0, 0, 255};
 const tPixel RED = {255, 0, 0, 255};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "Core/Objects/tPointer.h"
+#include "Graphics/Drawers/cGLErrorProducer.h"
+#include "Graphics/Textures/cGLTypedTexture.h"
+#include "Graphics/Textures/cTexture.h"
+#include "UI/Overlay/cOverlayControlRenderer.h"
+
+namespace zebGraphics {
+
+class cGLText2D;
+class cGraphicsView3D;
+
+// Draws overlay controls with GL over what a 3D view has drawn: an orthographic overlay of
+// the view's size (y down from the top), immediate-mode primitives in the current colour with
+// the alpha factor, images through textures cached per image object, and text through the
+// GL text drawer. Main thread, inside the view's draw.
+class cGLOverlayControlRenderer : public zebUI::cOverlayControlRenderer, public cGLErrorProducer
+{
+public:
+    ZEB_DECLARE_CLASS(cGLOverlayControlRenderer)
+
+    explicit cGLOverlayControlRenderer(cGraphicsView3D* view);
+    ~cGLOverlayControlRenderer() override;
+
+    // Viewport, scissor box and projection of the view's size; no lighting, no depth test,
+    // blending of source alpha. Nothing is pushed: the overlay replaces the scene's matrices.
+    void beginRendering() override;
+    // Blending off.
+    void endRendering() override;
+    void drawLine(const int& x1, const int& y1, const int& x2, const int& y2) override;
+    void drawLine(const int& width, const int& x1, const int& y1, const int& x2, const int& y2) override;
+    void drawPoint(const int& size, const int& x, const int& y) override;
+    // A one-pixel outline inside the rectangle; the line width is not used.
+    void drawRectangle(const int& x, const int& y, const int& width, const int& height, const int& lineWidth,
+                       const int& style, const bool& flag) override;
+    void fillRectangle(const int& x, const int& y, const int& width, const int& height, const int& style,
+                       const bool& flag) override;
+    void fillGradientRectangle(const int& x, const int& y, const int& width, const int& height,
+                               const zebMath::cColor4<float>* second) override;
+    void drawOval(const int& x, const int& y, const int& width, const int& height) override;
+    void fillOval(const int& x, const int& y, const int& width, const int& height) override;
+    void drawRotatedImage(zebImaging::cImage<unsigned char>* image, const int& x, const int& y, const int& width,
+                          const int& height, const float& angle, const int& centreX, const int& centreY) override;
+    void drawImage(zebImaging::cImage<unsigned char>* image, const int& x, const int& y, const int& width,
+                   const int& height, const int& sourceX, const int& sourceY, const int& sourceWidth,
+                   const int& sourceHeight) override;
+    using zebUI::cOverlayControlRenderer::drawImage;
+    using zebUI::cOverlayControlRenderer::drawLine;
+    using zebUI::cOverlayControlRenderer::drawRectangle;
+    using zebUI::cOverlayControlRenderer::fillRectangle;
+    zebMath::Vector2<int> getTextRegionSize(const zebUI::cTextRegion* region) override;
+    void drawTextRegion(const zebUI::cTextRegion* region) override;
+
+    // How many images have a cached texture.
+    int getImageCacheSize() const { return static_cast<int>(mImages.size()); }
+    cGLText2D* getTextDrawer() const { return mText.get(); }
+
+private:
+    // One image drawn through this renderer: its texture and the texture's drawer.
+    struct sCachedImage
+    {
+        zebTypes::tPointer<cTypedTexture<unsigned char>> texture;
+        zebTypes::tPointer<cGLTypedTexture<unsigned char>> drawer;
+    };
+
+    void setColor() const;
+    void vertex(int x, int y) const;
+    void vertex(float x, float y) const;
+    void ovalVertices(int x, int y, int width, int height) const;
+    // The cached texture of the image (made on first use); entries whose image nothing but the
+    // cache holds any more are dropped on the way.
+    sCachedImage& cachedImage(zebImaging::cImage<unsigned char>* image);
+    void drawImageRegion(zebImaging::cImage<unsigned char>* image, int x, int y, int width, int height, int sourceX,
+                         int sourceY, int sourceWidth, int sourceHeight, float angle, int centreX, int centreY);
+
+    std::vector<sCachedImage> mImages;
+    zebTypes::tPointer<cGLText2D> mText;
+};
+
+} // namespace zebGraphics

@@ -1,0 +1,295 @@
+#include "Graphics/Shaders/cGLSLShaderProgram.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Graphics/Shaders/cGLShaderObjectReleaser.h"
+#include "Graphics/View3D/cOnscreenContext3D.h"
+
+namespace zebGraphics {
+
+cGLSLShaderProgram::cGLSLShaderProgram()
+    : mErrors(new cGLErrorProducer())
+{
+}
+
+cGLSLShaderProgram::cGLSLShaderProgram(const cGLSLShaderProgram& other)
+    : zebCore::cObjectBase()
+    , zebCore::cObject()
+    , cShaderProgram(other)
+    , zebCore::cReleasable()
+    , mErrors(new cGLErrorProducer())
+{
+    if (const cGLSLFragmentShader* shader = other.mFragmentShader.get())
+        mFragmentShader = new cGLSLFragmentShader(*shader);
+}
+
+cGLSLShaderProgram::~cGLSLShaderProgram()
+{
+    // Never on whatever context happens to be current: the program's own context deletes it.
+    cGLShaderObjectReleaser::scheduleDeletion(mProgram, mReleaser.get());
+    mShaderToDetach = nullptr;
+    mFragmentShader = nullptr;
+}
+
+zebCore::cObject* cGLSLShaderProgram::getPropertyValue(const zebCore::cProperty* property)
+{
+    if (property != nullptr && property == FRAGMENT_SHADER_PROPERTY)
+        return mFragmentShader.get();
+    return cShaderProgram::getPropertyValue(property);
+}
+
+bool cGLSLShaderProgram::setFragmentShader(cGLSLFragmentShader* shader)
+{
+    mShaderToDetach = mFragmentShader.get();
+    setObjectProperty(this, FRAGMENT_SHADER_PROPERTY, mFragmentShader, shader);
+    mNeedsLink = true;
+    return true;
+}
+
+bool cGLSLShaderProgram::isSupported() { return GLEW_ARB_shader_objects != 0; }
+
+void cGLSLShaderProgram::registerWithCurrentContext()
+{
+    if (mReleaser.get() != nullptr)
+        return;
+    // Without a current onscreen context there is no releaser yet: the next use tries again.
+    if (cOnscreenContext3D* context = cOnscreenContext3D::getCurrentOnscreenContext()) {
+        mReleaser = context;
+        context->getRegisteredList()->add(this);
+    }
+}
+
+bool cGLSLShaderProgram::link()
+{
+    if (!mFragmentShader) {
+        mErrors->fireError(zebCore::cString("No Fragment Shader attached"));
+        return false;
+    }
+    if (!isSupported()) {
+        mErrors->fireError(zebCore::cString("GL Shader Objects not supported"));
+        return false;
+    }
+    if (!mNeedsLink)
+        return true;
+    if (mProgram != 0) {
+        glDeleteObjectARB(mProgram);
+        mProgram = 0;
+    }
+    mProgram = glCreateProgramObjectARB();
+    if (mProgram == 0)
+        return false;
+    registerWithCurrentContext();
+    if (mFragmentShader->compile()) {
+        glAttachObjectARB(mProgram, mFragmentShader->getShaderObject());
+        mErrors->checkGLError(zebCore::cString());
+    }
+    glLinkProgramARB(mProgram);
+    mErrors->checkGLError(zebCore::cString());
+    GLint linked = 0;
+    glGetObjectParameterivARB(mProgram, GL_OBJECT_LINK_STATUS_ARB, &linked);
+    mErrors->checkGLError(zebCore::cString());
+    if (linked != 0) {
+        mNeedsLink = false;
+        return true;
+    }
+    GLint length = 0;
+    glGetObjectParameterivARB(mProgram, GL_OBJECT_INFO_LOG_LENGTH_ARB, &length);
+    if (length <= 1)
+        return false;
+    std::vector<GLcharARB> log(static_cast<std::size_t>(length) + 1, 0);
+    GLsizei written = 0;
+    glGetInfoLogARB(mProgram, length + 1, &written, log.data());
+    mErrors->fireError(zebCore::cString(std::string(log.data(), static_cast<std::size_t>(std::max(written, 0)))));
+    return false;
+}
+
+bool cGLSLShaderProgram::use()
+{
+    registerWithCurrentContext();
+    if (mShaderToDetach && mProgram != 0) {
+        glDetachObjectARB(mProgram, mShaderToDetach->getShaderObject());
+        mErrors->checkGLError(zebCore::cString());
+        mShaderToDetach = nullptr;
+    }
+    if (mNeedsLink)
+        link();
+    if (mProgram == 0)
+        return false;
+    glUseProgramObjectARB(mProgram);
+    mErrors->checkGLError(zebCore::cString());
+    getLoaded()->set(true);
+    return true;
+}
+
+void cGLSLShaderProgram::unuse()
+{
+    glUseProgramObjectARB(0);
+    mErrors->checkGLError(zebCore::cString());
+    getLoaded()->set(false);
+}
+
+int cGLSLShaderProgram::locate(const zebCore::cString& name)
+{
+    const GLint location =
+        mProgram != 0 ? glGetUniformLocationARB(mProgram, name.toStdString().c_str()) : GLint(-1);
+    if (location == -1)
+        mErrors->fireError(zebCore::cString("Uniform \"") + name + "\" not found");
+    return location;
+}
+
+bool cGLSLShaderProgram::setUniform1f(const zebCore::cString& name, const float& v0)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform1fARB(l, v0);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform1i(const zebCore::cString& name, const int& v0)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform1iARB(l, v0);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform2f(const zebCore::cString& name, const float& v0, const float& v1)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform2fARB(l, v0, v1);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform2i(const zebCore::cString& name, const int& v0, const int& v1)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform2iARB(l, v0, v1);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform3f(const zebCore::cString& name, const float& v0, const float& v1, const float& v2)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform3fARB(l, v0, v1, v2);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform3i(const zebCore::cString& name, const int& v0, const int& v1, const int& v2)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform3iARB(l, v0, v1, v2);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform4f(const zebCore::cString& name, const float& v0, const float& v1, const float& v2,
+                                      const float& v3)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform4fARB(l, v0, v1, v2, v3);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniform4i(const zebCore::cString& name, const int& v0, const int& v1, const int& v2,
+                                      const int& v3)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniform4iARB(l, v0, v1, v2, v3);
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniformfv(const zebCore::cString& name, const int& components, const int& count,
+                                      const float* values)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    switch (components) {
+    case 1:
+        glUniform1fvARB(l, count, values);
+        break;
+    case 2:
+        glUniform2fvARB(l, count, values);
+        break;
+    case 3:
+        glUniform3fvARB(l, count, values);
+        break;
+    case 4:
+        glUniform4fvARB(l, count, values);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniformiv(const zebCore::cString& name, const int& components, const int& count,
+                                      const int* values)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    switch (components) {
+    case 1:
+        glUniform1ivARB(l, count, values);
+        break;
+    case 2:
+        glUniform2ivARB(l, count, values);
+        break;
+    case 3:
+        glUniform3ivARB(l, count, values);
+        break;
+    case 4:
+        glUniform4ivARB(l, count, values);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool cGLSLShaderProgram::setUniformMatrix4fv(const zebCore::cString& name, const int& count, const bool& transpose,
+                                             const float* values)
+{
+    const int l = locate(name);
+    if (l == -1)
+        return false;
+    glUniformMatrix4fvARB(l, count, transpose ? GL_TRUE : GL_FALSE, values);
+    return true;
+}
+
+void cGLSLShaderProgram::releaseResources()
+{
+    unuse();
+    if (mFragmentShader)
+        mFragmentShader->releaseResources();
+    if (mProgram != 0) {
+        glDeleteObjectARB(mProgram);
+        mProgram = 0;
+    }
+    mReleaser = nullptr;
+    mNeedsLink = true;
+}
+
+} // namespace zebGraphics
+
+ZEB_DEFINE_CLASS(zebGraphics::cGLSLShaderProgram, ZEB_FACTORY(zebGraphics::cGLSLShaderProgram),
+                 zebGraphics::cShaderProgram, zebCore::cReleasable)
+ZEB_DEFINE_PROPERTY(zebGraphics::cGLSLShaderProgram, FRAGMENT_SHADER_PROPERTY, "fragment shader",
+                    zebGraphics::cGLSLFragmentShader, nullptr, nullptr)

@@ -1,0 +1,303 @@
+#include "Graphics/Text/cGLTextTexture.h"
+
+#include <GL/glew.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Graphics/View3D/cOnscreenContext3D.h"
+#include "Platform/GL/GLContext.h"
+
+namespace zebGraphics {
+
+namespace {
+
+constexpr double DEFAULT_FONT_SIZE = 12.0;
+
+// A layout of the text on the context: the system font at the size, wrapped or cut off at
+// the width (negative: unbounded), aligned in it. Metrics are not hinted, so that sizes are
+// the same at every scale.
+PangoLayout* createLayout(cairo_t* cr, const std::string& text, const cGLTextTexture::sAttributes& attributes,
+                          double width)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+    PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
+    const double size = attributes.fontSize > 0 ? attributes.fontSize : DEFAULT_FONT_SIZE;
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    if (width >= 0) {
+        pango_layout_set_width(layout, static_cast<int>(std::lround(width * PANGO_SCALE)));
+        if (attributes.wrap)
+            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        else
+            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
+    pango_layout_set_alignment(layout, attributes.alignment == 1   ? PANGO_ALIGN_CENTER
+                                       : attributes.alignment == 2 ? PANGO_ALIGN_RIGHT
+                                                                   : PANGO_ALIGN_LEFT);
+    return layout;
+}
+
+bool visible(const std::optional<cGLTextTexture::tColor>& color) { return color && (*color)[3] != 0.0f; }
+
+void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    radius = std::min({radius, width / 2, height / 2});
+    if (radius <= 0) {
+        cairo_rectangle(cr, x, y, width, height);
+        return;
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+} // namespace
+
+cGLTextTexture::cGLTextTexture(const std::string& text, const sAttributes& attributes, const tColor& textColor,
+                               const std::optional<tColor>& boxColor, const std::optional<tColor>& borderColor)
+    : mText(text)
+    , mAttributes(attributes)
+    , mTextColor(textColor)
+    , mBoxColor(boxColor)
+    , mBorderColor(borderColor)
+{
+}
+
+cGLTextTexture::~cGLTextTexture()
+{
+    // Deleted on its own context, at that context's next draw.
+    if (mName)
+        mName->scheduleRelease();
+}
+
+int cGLTextTexture::getTextureName() const { return mName ? mName->getID() : 0; }
+
+void cGLTextTexture::setString(const std::string& text, const sAttributes& attributes)
+{
+    mText = text;
+    mAttributes = attributes;
+    if (!mStaticFrame) {
+        mFrameWidth = 0;
+        mFrameHeight = 0;
+    }
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::setTextColor(const tColor& color)
+{
+    mTextColor = color;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::setBoxColor(const std::optional<tColor>& color)
+{
+    mBoxColor = color;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::setBorderColor(const std::optional<tColor>& color)
+{
+    mBorderColor = color;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::setMargins(double width, double height)
+{
+    mMarginWidth = width;
+    mMarginHeight = height;
+    if (!mStaticFrame) {
+        mFrameWidth = 0;
+        mFrameHeight = 0;
+    }
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::useDynamicFrame()
+{
+    if (!mStaticFrame)
+        return;
+    mStaticFrame = false;
+    mFrameWidth = 0;
+    mFrameHeight = 0;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::useDynamicFrameHeight(double width)
+{
+    mStaticFrame = false;
+    mFrameWidth = width;
+    mFrameHeight = 0;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::useStaticFrame(double width, double height)
+{
+    mStaticFrame = true;
+    mFrameWidth = width;
+    mFrameHeight = height;
+    mRequiresUpdate = true;
+}
+
+std::array<double, 2> cGLTextTexture::textSize(double width) const
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = createLayout(cr, mText, mAttributes, width);
+    int w = 0;
+    int h = 0;
+    pango_layout_get_size(layout, &w, &h);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return {static_cast<double>(w) / PANGO_SCALE, static_cast<double>(h) / PANGO_SCALE};
+}
+
+std::array<double, 2> cGLTextTexture::frameSize()
+{
+    if (!mStaticFrame && mFrameHeight == 0) {
+        if (mFrameWidth != 0) {
+            mFrameHeight = textSize(mFrameWidth)[1] + 2 * mMarginHeight;
+        } else {
+            const std::array<double, 2> size = textSize(-1);
+            mFrameWidth = size[0] + 2 * mMarginWidth;
+            mFrameHeight = size[1] + 2 * mMarginHeight;
+        }
+    }
+    return {mFrameWidth, mFrameHeight};
+}
+
+void cGLTextTexture::generateTexture(double scale)
+{
+    const std::array<int, 2> previous = mTextureSize;
+    const std::array<double, 2> frame = frameSize();
+    const int width = std::max(1, static_cast<int>(std::ceil(frame[0] * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(frame[1] * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    if (visible(mBoxColor) || visible(mBorderColor)) {
+        roundedRectangle(cr, 0.5, 0.5, frame[0] - 1.0, frame[1] - 1.0, mCornerRadius);
+        if (visible(mBoxColor)) {
+            const tColor& c = *mBoxColor;
+            cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
+            cairo_fill_preserve(cr);
+        }
+        if (visible(mBorderColor)) {
+            const tColor& c = *mBorderColor;
+            cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+    }
+    // The glyphs go in white: the GL colour current at the draw tints them.
+    const double innerWidth = std::max(0.0, frame[0] - 2 * mMarginWidth);
+    const double innerHeight = std::max(0.0, frame[1] - 2 * mMarginHeight);
+    cairo_rectangle(cr, mMarginWidth, mMarginHeight, innerWidth, innerHeight);
+    cairo_clip(cr);
+    PangoLayout* layout = createLayout(cr, mText, mAttributes, innerWidth);
+    if (mAttributes.hasShadow) {
+        const tColor& c = mAttributes.shadowColor;
+        cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
+        cairo_move_to(cr, mMarginWidth + mAttributes.shadowOffsetX, mMarginHeight - mAttributes.shadowOffsetY);
+        pango_cairo_show_layout(cr, layout);
+    }
+    cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
+    cairo_move_to(cr, mMarginWidth, mMarginHeight);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    mTextureSize = {width, height};
+    mScale = scale;
+    mRequiresUpdate = false;
+
+    if (!zebPlatform::GLContext::hasCurrent()) {
+        std::fprintf(stderr, "StringTexture -genTexture: Failure to get current OpenGL context\n");
+        cairo_surface_destroy(surface);
+        return;
+    }
+    if (!mName) {
+        mName = new cGLTexture::cGLTextureReleaser();
+    }
+    if (mName->getReleaser() == nullptr || mName->getID() == 0) {
+        if (cOnscreenContext3D* context = cOnscreenContext3D::getCurrentOnscreenContext()) {
+            mName->setReleaser(context);
+            mName->registerWithReleaser();
+        }
+    }
+    bool fresh = false;
+    if (mName->getID() == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        mName->setID(static_cast<int>(name));
+        fresh = true;
+    }
+    glPushAttrib(GL_TEXTURE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, static_cast<GLuint>(mName->getID()));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, cairo_image_surface_get_stride(surface) / 4);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    // Cairo's pixels are premultiplied BGRA words: they are drawn with premultiplied blending.
+    if (!fresh && previous == mTextureSize) {
+        glTexSubImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    }
+    glPopClientAttrib();
+    glPopAttrib();
+    cairo_surface_destroy(surface);
+}
+
+void cGLTextTexture::drawAtPoint(float x, float y, double scale)
+{
+    if (mRequiresUpdate || scale != mScale || getTextureName() == 0)
+        generateTexture(scale);
+    if (getTextureName() == 0)
+        return;
+    const float w = static_cast<float>(mTextureSize[0]);
+    const float h = static_cast<float>(mTextureSize[1]);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_RECTANGLE_ARB);
+    glBindTexture(GL_TEXTURE_RECTANGLE_ARB, static_cast<GLuint>(getTextureName()));
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2f(x, y);
+    glTexCoord2f(0.0f, h);
+    glVertex2f(x, y + h);
+    glTexCoord2f(w, h);
+    glVertex2f(x + w, y + h);
+    glTexCoord2f(w, 0.0f);
+    glVertex2f(x + w, y);
+    glEnd();
+    glPopAttrib();
+}
+
+} // namespace zebGraphics
+
+ZEB_DEFINE_CLASS(zebGraphics::cGLTextTexture, ZEB_NO_FACTORY, zebCore::cObject)

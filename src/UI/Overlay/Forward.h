@@ -1,0 +1,8 @@
+#pragma once
+
+// Forward declarations of the classes in UI/Overlay.
+
+namespace zebUI {
+class cOverlayControlRenderer;
+class cTextRegion;
+} // namespace zebUI

@@ -1,0 +1,148 @@
+#include "UI/Overlay/cTextRegion.h"
+
+namespace zebUI {
+
+namespace {
+
+zebMath::cColor4<float>* copyOf(const zebMath::cColor4<float>* c)
+{
+    return c != nullptr ? new zebMath::cColor4<float>(c->x, c->y, c->z, c->w) : nullptr;
+}
+
+cFont* copyOf(const cFont* font)
+{
+    auto* copy = new cFont();
+    if (font == nullptr)
+        return copy;
+    if (font->getFace() != nullptr)
+        copy->setFace(new zebCore::cString(*font->getFace()));
+    if (font->getSize() != nullptr)
+        copy->setSize(new zebCore::cNumber<int>(font->getSize()->get()));
+    if (font->getBold() != nullptr)
+        copy->setBold(new zebCore::cBoolean(font->getBold()->get()));
+    if (font->getItalic() != nullptr)
+        copy->setItalic(new zebCore::cBoolean(font->getItalic()->get()));
+    return copy;
+}
+
+} // namespace
+
+cTextRegion::cTextRegion()
+    : cTextRegion(cHorizontalAlignmentType::LEFT.get(), cVerticalAlignmentType::BOTTOM.get(), true)
+{
+    mFillRectangle->set(true);
+}
+
+cTextRegion::cTextRegion(const cHorizontalAlignmentType* horizontal, const cVerticalAlignmentType* vertical,
+                         const bool& bottomUp)
+    : mEnabled(new zebCore::cBoolean(true))
+    , mFont(new cFont())
+    , mHorizontal(horizontal)
+    , mVertical(vertical)
+    , mRectangle(new zebMath::cRectangle<float>(0.0f, 0.0f, -1.0f, -1.0f))
+    , mBottomUp(new zebCore::cBoolean(bottomUp))
+    , mFillRectangle(new zebCore::cBoolean(false))
+    , mText(new zebCore::cString(""))
+    , mTextColor(new zebMath::cColor4<float>(1.0f, 1.0f, 1.0f, 1.0f))
+    , mMultiline(new zebCore::cBoolean(false))
+{
+}
+
+cTextRegion::cTextRegion(const cTextRegion& other)
+    : zebCore::cObjectBase()
+    , zebCore::cObject()
+    , zebCore::cEventProducer()
+    , mBackgroundColor(copyOf(other.mBackgroundColor.get()))
+    , mBackgroundOutlineColor(copyOf(other.mBackgroundOutlineColor.get()))
+    , mEnabled(new zebCore::cBoolean(other.mEnabled->get()))
+    , mFont(copyOf(other.mFont.get()))
+    , mHorizontal(other.mHorizontal)
+    , mVertical(other.mVertical)
+    , mRectangle(new zebMath::cRectangle<float>(*other.mRectangle))
+    , mBottomUp(new zebCore::cBoolean(other.mBottomUp->get()))
+    , mFillRectangle(new zebCore::cBoolean(other.mFillRectangle->get()))
+    , mText(new zebCore::cString(*other.mText))
+    , mTextColor(copyOf(other.mTextColor.get()))
+    , mMultiline(new zebCore::cBoolean(other.mMultiline->get()))
+    , mShadow(other.mShadow ? new cShadow(*other.mShadow) : nullptr)
+{
+}
+
+cTextRegion::~cTextRegion() = default;
+
+bool cTextRegion::setBackgroundColor(zebMath::cColor4<float>* color)
+{
+    return setObjectProperty(this, BACKGROUND_COLOR_PROPERTY, mBackgroundColor, color);
+}
+
+bool cTextRegion::setBackgroundOutlineColor(zebMath::cColor4<float>* color)
+{
+    return setObjectProperty(this, BACKGROUND_OUTLINE_COLOR_PROPERTY, mBackgroundOutlineColor, color);
+}
+
+bool cTextRegion::setEnabled(zebCore::cBoolean* enabled)
+{
+    return setNonNullObjectProperty(this, ENABLED_PROPERTY, mEnabled, enabled);
+}
+
+bool cTextRegion::setFont(cFont* font) { return setNonNullObjectProperty(this, FONT_PROPERTY, mFont, font); }
+
+bool cTextRegion::setHorizontalTextAlignment(const cHorizontalAlignmentType* alignment)
+{
+    return setNonNullObjectProperty(this, HORIZONTAL_TEXT_ALIGNMENT_PROPERTY, mHorizontal, alignment);
+}
+
+bool cTextRegion::setVerticalTextAlignment(const cVerticalAlignmentType* alignment)
+{
+    return setNonNullObjectProperty(this, VERTICAL_TEXT_ALIGNMENT_PROPERTY, mVertical, alignment);
+}
+
+bool cTextRegion::setRectangle(zebMath::cRectangle<float>* rectangle)
+{
+    return setNonNullObjectProperty(this, RECTANGLE_PROPERTY, mRectangle, rectangle);
+}
+
+bool cTextRegion::setBottomUp(zebCore::cBoolean* bottomUp)
+{
+    return setNonNullObjectProperty(this, BOTTOM_UP_PROPERTY, mBottomUp, bottomUp);
+}
+
+bool cTextRegion::setFillRectangle(zebCore::cBoolean* fill)
+{
+    return setNonNullObjectProperty(this, FILL_RECTANGLE_PROPERTY, mFillRectangle, fill);
+}
+
+bool cTextRegion::setText(zebCore::cString* text) { return setNonNullObjectProperty(this, TEXT_PROPERTY, mText, text); }
+
+bool cTextRegion::setTextColor(zebMath::cColor4<float>* color)
+{
+    return setNonNullObjectProperty(this, TEXT_COLOR_PROPERTY, mTextColor, color);
+}
+
+bool cTextRegion::setMultiline(zebCore::cBoolean* multiline)
+{
+    return setNonNullObjectProperty(this, MULTILINE_PROPERTY, mMultiline, multiline);
+}
+
+bool cTextRegion::setShadow(cShadow* shadow) { return setObjectProperty(this, SHADOW_PROPERTY, mShadow, shadow); }
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cTextRegion, ZEB_FACTORY(zebUI::cTextRegion), zebCore::cEventProducer)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, BACKGROUND_COLOR_PROPERTY, "background color", zebMath::cColor4<float>,
+                    nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, BACKGROUND_OUTLINE_COLOR_PROPERTY, "background outline color",
+                    zebMath::cColor4<float>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, ENABLED_PROPERTY, "enabled", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, FONT_PROPERTY, "font", zebUI::cFont, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, HORIZONTAL_TEXT_ALIGNMENT_PROPERTY, "horizontal text alignment",
+                    zebUI::cHorizontalAlignmentType, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, VERTICAL_TEXT_ALIGNMENT_PROPERTY, "vertical text alignment",
+                    zebUI::cVerticalAlignmentType, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, RECTANGLE_PROPERTY, "rectangle", zebMath::cRectangle<float>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, BOTTOM_UP_PROPERTY, "bottom up", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, FILL_RECTANGLE_PROPERTY, "fill rectangle", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, TEXT_PROPERTY, "text", zebCore::cString, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, TEXT_COLOR_PROPERTY, "text color", zebMath::cColor4<float>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, MULTILINE_PROPERTY, "multiline", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextRegion, SHADOW_PROPERTY, "shadow", zebUI::cShadow, nullptr, nullptr)
