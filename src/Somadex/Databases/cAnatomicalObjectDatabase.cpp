@@ -30,7 +30,10 @@ zebCore::cString cAnatomicalObjectDatabase::getName() const
         return zebCore::cString();
     if (!mAnatomicalStructureDatabase)
         return zebCore::cString(mNameId->get());
-    return zebCore::cString();
+    // The plain name, never the extended one.
+    const cAnatomicalTermDatabase* terms = mAnatomicalStructureDatabase->getAnatomicalTermDatabase();
+    const cAnatomicalTerm* term = terms != nullptr ? terms->getAnatomicalTerm(mNameId->get()) : nullptr;
+    return term != nullptr && term->getName() != nullptr ? zebCore::cString(*term->getName()) : zebCore::cString();
 }
 
 bool cAnatomicalObjectDatabase::setNameId(zebCore::cNumber<int>* nameId)
@@ -77,6 +80,8 @@ void cAnatomicalObjectDatabase::resolveAnatomicalObject(cAnatomicalObject* objec
         const zebCore::cNumber<int>* id = proxy->getAnatomicalStructureId();
         proxy->setAnatomicalStructure(id != nullptr ? mAnatomicalStructureDatabase->getAnatomicalStructure(id->get())
                                                     : nullptr);
+    } else {
+        object->setAnatomicalTermDatabase(mAnatomicalStructureDatabase->getAnatomicalTermDatabase());
     }
     if (tObjects* children = object->getAnatomicalObjects())
         for (int i = 0; i < children->size(); ++i)
@@ -89,6 +94,8 @@ void cAnatomicalObjectDatabase::unresolveAnatomicalObject(cAnatomicalObject* obj
         return;
     if (auto* proxy = kindOf<cAnatomicalStructureProxy>(object))
         proxy->setAnatomicalStructure(nullptr);
+    else
+        object->setAnatomicalTermDatabase(nullptr);
     if (tObjects* children = object->getAnatomicalObjects())
         for (int i = 0; i < children->size(); ++i)
             unresolveAnatomicalObject(children->get(i));

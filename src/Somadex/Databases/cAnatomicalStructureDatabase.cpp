@@ -13,6 +13,7 @@ using zebCore::cCollectionEventType;
 cAnatomicalStructureDatabase::cAnatomicalStructureDatabase()
     : mName(new zebCore::cString())
     , mIdentifier(new zebCore::cString())
+    , mAnatomicalTermDatabase(new cAnatomicalTermDatabaseProxy())
     , mStructures(new zebCore::cIndexedMap<cAnatomicalStructure*>(100))
 {
     cAnatomicalStructureDatabaseStore::addAnatomicalStructureDatabase(this);
@@ -36,15 +37,23 @@ bool cAnatomicalStructureDatabase::setIdentifier(zebCore::cString* identifier)
     return setNonNullObjectProperty(this, IDENTIFIER_PROPERTY, mIdentifier, identifier);
 }
 
+bool cAnatomicalStructureDatabase::setAnatomicalTermDatabase(cAnatomicalTermDatabase* database)
+{
+    mAnatomicalTermDatabase->setAnatomicalTermDatabase(database);
+    return true;
+}
+
 cAnatomicalStructure* cAnatomicalStructureDatabase::getAnatomicalStructure(const int& id) const
 {
     return mStructures->get(id);
 }
 
-void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure)
+void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure, const bool& top)
 {
     if (structure == nullptr)
         return;
+    if (top)
+        structure->setAnatomicalTermDatabase(mAnatomicalTermDatabase.get());
     const zebCore::cNumber<int>* id = structure->getId();
     if (id != nullptr && id->get() >= 0 && id->get() <= MAXIMUM_STRUCTURE_ID)
         mStructures->put(id->get(), structure);
@@ -52,20 +61,22 @@ void cAnatomicalStructureDatabase::index(cAnatomicalStructure* structure)
     if (children == nullptr)
         return;
     for (int i = 0; i < children->size(); ++i)
-        index(kindOf<cAnatomicalStructure>(children->get(i)));
+        index(kindOf<cAnatomicalStructure>(children->get(i)), false);
 }
 
-void cAnatomicalStructureDatabase::unindex(cAnatomicalStructure* structure)
+void cAnatomicalStructureDatabase::unindex(cAnatomicalStructure* structure, const bool& top)
 {
     if (structure == nullptr)
         return;
+    if (top)
+        structure->setAnatomicalTermDatabase(nullptr);
     if (const zebCore::cNumber<int>* id = structure->getId())
         mStructures->remove(id->get());
     tObjects* children = structure->getAnatomicalObjects();
     if (children == nullptr)
         return;
     for (int i = 0; i < children->size(); ++i)
-        unindex(kindOf<cAnatomicalStructure>(children->get(i)));
+        unindex(kindOf<cAnatomicalStructure>(children->get(i)), false);
 }
 
 void cAnatomicalStructureDatabase::listChanging(tListEvent* event)
@@ -135,6 +146,8 @@ zebCore::cObject* cAnatomicalStructureDatabase::getPropertyValue(const zebCore::
         return mName.get();
     if (property == IDENTIFIER_PROPERTY)
         return mIdentifier.get();
+    if (property == ANATOMICAL_TERM_DATABASE_PROPERTY)
+        return mAnatomicalTermDatabase.get();
     return cAnatomicalObjectContainer::getPropertyValue(property);
 }
 
@@ -144,6 +157,8 @@ bool cAnatomicalStructureDatabase::setPropertyValue(const zebCore::cProperty* pr
         return setName(dynamic_cast<zebCore::cString*>(value));
     if (property == IDENTIFIER_PROPERTY)
         return setIdentifier(dynamic_cast<zebCore::cString*>(value));
+    if (property == ANATOMICAL_TERM_DATABASE_PROPERTY)
+        return setAnatomicalTermDatabase(dynamic_cast<cAnatomicalTermDatabase*>(value));
     return cAnatomicalObjectContainer::setPropertyValue(property, value);
 }
 
@@ -154,3 +169,5 @@ ZEB_DEFINE_CLASS(zebSomadex::cAnatomicalStructureDatabase, ZEB_FACTORY(zebSomade
 ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureDatabase, NAME_PROPERTY, "name", zebCore::cString, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureDatabase, IDENTIFIER_PROPERTY, "identifier", zebCore::cString,
                     nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureDatabase, ANATOMICAL_TERM_DATABASE_PROPERTY,
+                    "anatomical term database", zebSomadex::cAnatomicalTermDatabase, nullptr, nullptr)

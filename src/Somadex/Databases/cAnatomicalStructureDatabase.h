@@ -6,6 +6,7 @@
 #include "Core/Text/cString.h"
 #include "Somadex/Objects/cAnatomicalObjectContainer.h"
 #include "Somadex/Objects/cAnatomicalStructure.h"
+#include "Somadex/Terms/cAnatomicalTermDatabaseProxy.h"
 
 namespace zebSomadex {
 
@@ -13,13 +14,15 @@ class cAnatomicalStructureStateModelState;
 
 // The structures of the body, found by id. Its list holds the top-level structures; every
 // structure below them is indexed too, when the database's own list changes or is replaced.
-// Every database joins the structure database store when it is made.
+// Every database joins the structure database store when it is made. All indexed structures
+// share one term-database proxy, so a change of language is one change of its target.
 class cAnatomicalStructureDatabase : public cAnatomicalObjectContainer, public zebCore::cPropertyChangeListener
 {
 public:
     ZEB_DECLARE_CLASS(cAnatomicalStructureDatabase)
     static const zebCore::cProperty* NAME_PROPERTY;
     static const zebCore::cProperty* IDENTIFIER_PROPERTY;
+    static const zebCore::cProperty* ANATOMICAL_TERM_DATABASE_PROPERTY;
 
     // The largest structure id the index holds. Ids are small and dense, and the index is an
     // array as long as the largest id plus one, so a larger (or a negative) id is left out.
@@ -36,6 +39,12 @@ public:
     bool setName(zebCore::cString* name);
     zebCore::cString* getIdentifier() const { return mIdentifier.get(); }
     bool setIdentifier(zebCore::cString* identifier);
+
+    // The proxy every indexed structure holds; the same object for the database's life.
+    cAnatomicalTermDatabase* getAnatomicalTermDatabase() const { return mAnatomicalTermDatabase.get(); }
+    // Sets the proxy's target (null allowed), which fires the proxy's own change; the
+    // database fires nothing. True.
+    bool setAnatomicalTermDatabase(cAnatomicalTermDatabase* database);
 
     // The structure indexed under the id; null for a negative, too large or free id.
     cAnatomicalStructure* getAnatomicalStructure(const int& id) const;
@@ -55,13 +64,16 @@ public:
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
 
 private:
-    void index(cAnatomicalStructure* structure);
-    void unindex(cAnatomicalStructure* structure);
+    // The structure and the structures below it; the term database is handed to the top one,
+    // which passes it down its whole subtree itself.
+    void index(cAnatomicalStructure* structure, const bool& top = true);
+    void unindex(cAnatomicalStructure* structure, const bool& top = true);
     // Whether the saved codes name the structure (8 alone defers to the parent).
     static bool isNamed(const cAnatomicalStructure* structure, const zebCore::cSimpleArrayList<signed char>* codes);
 
     zebTypes::tPointer<zebCore::cString> mName;
     zebTypes::tPointer<zebCore::cString> mIdentifier;
+    zebTypes::tPointer<cAnatomicalTermDatabaseProxy> mAnatomicalTermDatabase;
     zebTypes::tPointer<zebCore::cIndexedMap<cAnatomicalStructure*>> mStructures;
 };
 

@@ -34,6 +34,16 @@ bool cAnatomicalObjectProxy::setAnatomicalTermId(zebCore::cNumber<int>* termId)
     return mAnatomicalObject && mAnatomicalObject->setAnatomicalTermId(termId);
 }
 
+cAnatomicalTermDatabase* cAnatomicalObjectProxy::getAnatomicalTermDatabase() const
+{
+    return mAnatomicalObject ? mAnatomicalObject->getAnatomicalTermDatabase() : nullptr;
+}
+
+bool cAnatomicalObjectProxy::setAnatomicalTermDatabase(cAnatomicalTermDatabase* database)
+{
+    return mAnatomicalObject && mAnatomicalObject->setAnatomicalTermDatabase(database);
+}
+
 zebCore::cString cAnatomicalObjectProxy::getName() const
 {
     return mAnatomicalObject ? mAnatomicalObject->getName() : zebCore::cString();

@@ -4,8 +4,8 @@
 
 namespace zebSomadex {
 
-// An anatomical object that answers for another one (its target): the term id and the names
-// are the target's. Its own children, parent link and use-extended-name boolean stay its own.
+// An anatomical object that answers for another one (its target): the term id, the term
+// database and the names are the target's. Its own children, parent link and use-extended-name boolean stay its own.
 class cAnatomicalObjectProxy : public virtual cAnatomicalObject
 {
 public:
@@ -27,6 +27,8 @@ public:
     // Forwarded to the target; without one null, the empty text or false.
     zebCore::cNumber<int>* getAnatomicalTermId() const override;
     bool setAnatomicalTermId(zebCore::cNumber<int>* termId) override;
+    cAnatomicalTermDatabase* getAnatomicalTermDatabase() const override;
+    bool setAnatomicalTermDatabase(cAnatomicalTermDatabase* database) override;
     zebCore::cString getName() const override;
     zebCore::cString getExtendedName() const override;
 

@@ -245,16 +245,19 @@ void cAnatomicalStructureStateModel::follow(tEvent* event, signed char state)
     std::vector<std::pair<cAnatomicalStructure*, int>> changed;
     std::unordered_set<std::uintptr_t> seen;
     const zebCore::cSimpleArrayList<int>* ids = event->getIds();
-    for (auto it = ids->begin(); it.isValid(); it.next()) {
-        const tObject* object = mObjectDatabase->getIdentifiableObject(it.current());
+    const int count = ids->size();
+    for (int i = 0; i < count; ++i) {
+        const tObject* object = mObjectDatabase->getIdentifiableObject(ids->get(i));
         if (object == nullptr || object->getAnatomicalStructureId() == nullptr)
             continue;
         setStructureState(object->getAnatomicalStructureId()->get(), object->getSide(), state);
         cAnatomicalStructure* structure = object->getAnatomicalStructure();
         if (structure == nullptr)
             continue;
-        const std::pair<cAnatomicalStructure*, int> parentSide(structure->getParentAnatomicalStructure(),
-                                                               object->getSide());
+        cAnatomicalStructure* parent = structure->getParentAnatomicalStructure();
+        // A unilateral parent is worked out once from all sides of its children.
+        const int side = parent != nullptr && parent->isUnilateral() ? U : object->getSide();
+        const std::pair<cAnatomicalStructure*, int> parentSide(parent, side);
         // Structures are aligned, so a side (1 to 4) in the low bits keeps keys apart.
         const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(parentSide.first) ^
                                    static_cast<std::uintptr_t>(parentSide.second);

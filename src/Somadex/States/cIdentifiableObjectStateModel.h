@@ -221,11 +221,9 @@ public:
             const std::vector<T> selected = slotsHolding(SELECTED);
             if (selected.empty())
                 return;
-            auto* removed = new zebCore::cSimpleArrayList<T>(0);
-            for (const T& each : selected) {
+            for (const T& each : selected)
                 setCode(each, REMOVED);
-                removed->add(each);
-            }
+            zebCore::cSimpleArrayList<T>* removed = listOf(selected);
             beginStateChange();
             fireAllObjectsDeselected(removed);
             fireObjectsRemoved(removed);
@@ -367,8 +365,11 @@ private:
         std::vector<T> values;
         if (ids == nullptr)
             return values;
-        for (auto it = ids->begin(); it.isValid(); it.next())
-            values.push_back(it.current());
+        // By index: one lock per value, where the iterator takes three.
+        const int count = ids->size();
+        values.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            values.push_back(ids->get(i));
         return values;
     }
 
@@ -391,38 +392,47 @@ private:
     // Every listed identifier holding `from` gets `to`; answers those that changed, in order.
     zebCore::cSimpleArrayList<T>* change(const std::vector<T>& listed, signed char from, signed char to)
     {
-        auto* changed = new zebCore::cSimpleArrayList<T>(0);
+        std::vector<T> changed;
         for (const T& id : listed)
             if (code(id) == from) {
                 setCode(id, to);
-                changed->add(id);
+                changed.push_back(id);
             }
-        return changed;
+        return listOf(changed);
+    }
+
+    // A new list of the values, allocated once.
+    static zebCore::cSimpleArrayList<T>* listOf(const std::vector<T>& values)
+    {
+        auto* list = new zebCore::cSimpleArrayList<T>(static_cast<int>(values.size()));
+        for (const T& value : values)
+            list->add(value);
+        return list;
     }
 
     // Removes the listed added identifiers; when selected ones were among them, their
     // deselection is told first, inside a bracket with the removal.
     void remove(const std::vector<T>& listed, const tType* deselectedType, const tType* removedType)
     {
-        auto* deselected = new zebCore::cSimpleArrayList<T>(0);
-        auto* removed = new zebCore::cSimpleArrayList<T>(0);
+        std::vector<T> deselected;
+        std::vector<T> removed;
         for (const T& id : listed) {
             const signed char c = code(id);
             if (c != ADDED && c != SELECTED)
                 continue;
             if (c == SELECTED)
-                deselected->add(id);
+                deselected.push_back(id);
             setCode(id, REMOVED);
-            removed->add(id);
+            removed.push_back(id);
         }
-        if (removed->size() == 0)
+        if (removed.empty())
             return;
-        const bool bracket = deselected->size() > 0;
+        const bool bracket = !deselected.empty();
         if (bracket) {
             beginStateChange();
-            this->fireEvent(deselectedType, deselected);
+            this->fireEvent(deselectedType, listOf(deselected));
         }
-        this->fireEvent(removedType, removed);
+        this->fireEvent(removedType, listOf(removed));
         if (bracket)
             endStateChange();
     }

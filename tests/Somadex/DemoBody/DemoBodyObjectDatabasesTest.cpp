@@ -6,6 +6,9 @@
 
 #include "Somadex/Objects/cAnatomicalStructureProxy.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabase.h"
+#include "Somadex/Formatters/cAnatomicalStructureIdentifiableObjectStringFormatter.h"
+#include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
+#include "Somadex/Terms/cMultilingualAnatomicalTermDatabase.h"
 #include "Somadex/support/DemoBodySupport.h"
 
 using namespace demoBodyTest;
@@ -64,4 +67,48 @@ TEST_F(DemoBodyObjectDatabasesTest, RegionsSystemsAndTissuesCoverEveryLabelledSt
             }
         }
     }
+}
+
+// The structures, their regions and their labels are named through the body's terms, in the
+// language the term database is switched to.
+TEST_F(DemoBodyObjectDatabasesTest, NamesFollowTheTermsAndTheirLanguage)
+{
+    zebXML::cXMLDeserializer::registerHandler(new cAnatomicalTermDatabaseXMLDeserializerHandler());
+    tPointer<cAnatomicalTermDatabase> english(
+        dynamic_cast<cAnatomicalTermDatabase*>(readFirst("English.lproj/SomadexTerms.xml")));
+    tPointer<cAnatomicalTermDatabase> spanish(
+        dynamic_cast<cAnatomicalTermDatabase*>(readFirst("es.lproj/SomadexTerms.xml")));
+    ASSERT_TRUE(english);
+    ASSERT_TRUE(spanish);
+    tPointer<cAnatomicalObjectDatabase> regions(
+        dynamic_cast<cAnatomicalObjectDatabase*>(readFirst("SomadexRegions.xml")));
+    ASSERT_TRUE(regions);
+    structures->setAnatomicalTermDatabase(english.get());
+
+    EXPECT_EQ(regions->toString().toStdString(), "Regions");
+    EXPECT_EQ(regions->getAnatomicalObjects()->get(0)->toString().toStdString(), "Head");
+    tPointer<cAnatomicalStructureIdentifiableObjectStringFormatter> formatter(
+        new cAnatomicalStructureIdentifiableObjectStringFormatter());
+    formatter->setAnatomicalTermDatabase(structures->getAnatomicalTermDatabase());
+    const std::map<int, std::string> named = {
+        {1, "Skin"}, {7, "Lung - Left"}, {8, "Lung - Right"}, {15, "Femur (thigh bone) - Right"}, {16, "Ribs"},
+        {43, "Lumbar vertebra L5"}};
+    for (const auto& [id, name] : named) {
+        SCOPED_TRACE(id);
+        const tLabel* label = labels->getIdentifiableObject(id);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(formatter->format(label).toStdString(), name);
+    }
+    // The labels' own text form has fixed English side words.
+    EXPECT_EQ(labels->getIdentifiableObject(14)->toString().toStdString(), "Femur (thigh bone) - Left");
+
+    // The joined languages, each with its side word; L5 has no Spanish term.
+    tPointer<cMultilingualAnatomicalTermDatabase> joined(
+        new cMultilingualAnatomicalTermDatabase(spanish.get(), english.get()));
+    structures->setAnatomicalTermDatabase(joined.get());
+    formatter->setAnatomicalTermDatabase(structures->getAnatomicalTermDatabase());
+    EXPECT_EQ(formatter->format(labels->getIdentifiableObject(7)).toStdString(), "Pulmón - izquierdo - Lung - Left");
+    EXPECT_EQ(regions->getAnatomicalObjects()->get(0)->toString().toStdString().find(" - "), std::string::npos);
+    structures->setAnatomicalTermDatabase(nullptr);
+    EXPECT_EQ(formatter->format(labels->getIdentifiableObject(7)).toStdString(), "");
 }
