@@ -1,0 +1,56 @@
+#pragma once
+
+// An Xvfb server of its own for an on-screen test, on a free display number; stopped when the
+// object goes.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace gtkTest {
+
+// An Xvfb server for this test alone, on a display number of its own.
+class Xvfb
+{
+public:
+    Xvfb()
+    {
+        for (int n = 90 + getpid() % 200; n < 400 && mPid == 0; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            struct stat st;
+            if (stat(socket.c_str(), &st) == 0)
+                continue;
+            mDisplay = ":" + std::to_string(n);
+            const char* argv[] = {"Xvfb", mDisplay.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
+            pid_t pid = 0;
+            if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+                return;
+            for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            mPid = pid;
+        }
+    }
+    ~Xvfb()
+    {
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    bool running() const { return mPid != 0; }
+    const std::string& display() const { return mDisplay; }
+
+private:
+    pid_t mPid = 0;
+    std::string mDisplay;
+};
+
+} // namespace gtkTest
