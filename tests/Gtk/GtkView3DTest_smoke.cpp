@@ -18,7 +18,7 @@
 #include "Graphics/View3D/cMacOpenGLView.h"
 #include "Graphics/support/ReferenceImage.h"
 #include "Graphics/support/SceneView3D.h"
-#include "Gtk/support/XvfbServer.h"
+#include "Gtk/support/OnScreen.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "UI/support/UiTestSupport.h"
 
@@ -44,21 +44,12 @@ struct cTypedCodes : zebUI::cKeyEventListener
 
 TEST(GtkView3DSmoke, AThreeDViewShowsItsSceneAndTakesClicksAndKeys)
 {
-    gtkTest::Xvfb server;
-    ASSERT_TRUE(server.running()) << "Xvfb did not start";
-    setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    std::shared_ptr<zebPlatform::GtkPresenter> presenter = zebPlatform::GtkPresenter::create();
-    ASSERT_TRUE(presenter);
-    zebPlatform::KitApplication::shared().setPresenter(presenter);
-    auto pump = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            presenter->processPendingEvents();
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(5));
-        }
-        return done();
-    };
+    gtkTest::cOnScreen screen;
+    ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
+    ASSERT_TRUE(screen.presenter);
+    const gtkTest::Xvfb& server = screen.server;
+    const std::shared_ptr<zebPlatform::GtkPresenter>& presenter = screen.presenter;
+    auto pump = [&](const std::function<bool()>& done) { return screen.pump(done); };
     {
         auto window = zebPlatform::KitWindow::create({100, 200, SIDE, SIDE});
         tPointer<cRootPanel> root(new cRootPanel());
@@ -125,6 +116,4 @@ TEST(GtkView3DSmoke, AThreeDViewShowsItsSceneAndTakesClicksAndKeys)
         XCloseDisplay(display);
         root->getDisplayable()->set(false);
     }
-    zebPlatform::KitApplication::shared().setPresenter(nullptr);
-    presenter.reset();
 }

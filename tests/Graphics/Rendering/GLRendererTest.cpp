@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Application/cError.h"
-#include "Core/Application/cErrorListener.h"
 #include "Graphics/Lights/cLight.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Rendering/cRendererListener.h"
@@ -19,17 +17,6 @@ using namespace glTest;
 using zebTypes::tPointer;
 
 namespace {
-
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return true;
-    }
-    std::vector<std::string> messages;
-};
 
 class GLRendererTest : public cRenderTest
 {
@@ -58,7 +45,7 @@ protected:
         return true;
     }
 
-    cErrorLog errors;
+    sceneTest::cErrorLog errors;
 };
 
 // Pixel columns on the row through the origin (camera at z = 5, opening 45 degrees): the red

@@ -1,7 +1,7 @@
 #pragma once
 
-// An Xvfb server of its own for an on-screen test, on a free display number; stopped when the
-// object goes.
+// On-screen tests: an Xvfb server of their own, on a free display number, and the GTK
+// presenter on it as the kit's presenter; both go with the object.
 
 #include <signal.h>
 #include <spawn.h>
@@ -10,8 +10,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include "Platform/Gtk/GtkPresenter.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/RunLoop.h"
 
 extern char** environ;
 
@@ -51,6 +58,41 @@ public:
 private:
     pid_t mPid = 0;
     std::string mDisplay;
+};
+
+class cOnScreen
+{
+public:
+    cOnScreen()
+    {
+        if (!server.running())
+            return;
+        setenv("DISPLAY", server.display().c_str(), 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        setenv("NO_AT_BRIDGE", "1", 1);
+        presenter = zebPlatform::GtkPresenter::create();
+        if (presenter)
+            zebPlatform::KitApplication::shared().setPresenter(presenter);
+    }
+    ~cOnScreen()
+    {
+        if (presenter)
+            zebPlatform::KitApplication::shared().setPresenter(nullptr);
+        presenter.reset();
+    }
+
+    // Runs the presenter's and the main loop's events until done (at most about two seconds).
+    bool pump(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            presenter->processPendingEvents();
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+
+    Xvfb server;
+    std::shared_ptr<zebPlatform::GtkPresenter> presenter;
 };
 
 } // namespace gtkTest
