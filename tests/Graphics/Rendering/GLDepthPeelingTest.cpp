@@ -7,6 +7,7 @@
 
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Textures/cTextureUnit.h"
+#include "Graphics/support/SceneTestSupport.h"
 #include "Graphics/support/ReferenceImage.h"
 #include "Graphics/support/RenderTestSupport.h"
 
@@ -123,5 +124,31 @@ TEST_F(GLDepthPeelingTest, WithoutAFreeTextureUnitAPlainFrameIsDrawnAndTheStateI
         renderer->releaseTextureUnit(unit);
     renderFrame();
     EXPECT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    expectViewFramebufferAndNoRectangleTarget();
+}
+
+TEST_F(GLDepthPeelingTest, AnIncompleteLayerFramebufferEndsTheFrameCleanlyAndSaysWhy)
+{
+    // Wider than any texture may be: the layer textures cannot be made.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB, &largest);
+    onscreen->getBounds()->setBounds(0, 0, largest + 1, 8);
+    sceneTest::cErrorLog errors;
+    renderer->addErrorListener(&errors);
+    renderer->render();
+    renderer->removeErrorListener(&errors);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("returned from glCheckFramebufferStatus"), std::string::npos)
+        << errors.messages.back();
+    expectViewFramebufferAndNoRectangleTarget();
+    EXPECT_FALSE(renderer->isDepthPeelTextureValid());
+    EXPECT_EQ(renderer->getDepthPeelTextureUnit(), nullptr);
+    // Back to a size that fits: peeled again.
+    onscreen->getBounds()->setBounds(0, 0, SIZE, SIZE);
+    renderFrame();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    EXPECT_TRUE(near(pixel(40, 32), {64, 191, 0, 255}));
     expectViewFramebufferAndNoRectangleTarget();
 }
