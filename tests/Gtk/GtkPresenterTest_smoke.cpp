@@ -7,65 +7,22 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
+#include "Gtk/support/OnScreen.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "UI/Component/cNativeBackgroundPanel.h"
 #include "UI/Layout/cBackgroundPanel.h"
 #include "UI/support/UiTestSupport.h"
-
-extern char** environ;
 
 using namespace uiTest;
 using namespace zebUI;
 using zebTypes::tPointer;
 
 namespace {
-
-// An Xvfb server for this test alone, on a display number of its own.
-class Xvfb
-{
-public:
-    Xvfb()
-    {
-        for (int n = 90 + getpid() % 200; n < 400 && mPid == 0; ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            struct stat st;
-            if (stat(socket.c_str(), &st) == 0)
-                continue;
-            mDisplay = ":" + std::to_string(n);
-            const char* argv[] = {"Xvfb", mDisplay.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
-            pid_t pid = 0;
-            if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-                return;
-            for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            mPid = pid;
-        }
-    }
-    ~Xvfb()
-    {
-        if (mPid != 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
-    bool running() const { return mPid != 0; }
-    const std::string& display() const { return mDisplay; }
-
-private:
-    pid_t mPid = 0;
-    std::string mDisplay;
-};
 
 struct cTyped : cKeyEventListener
 {
@@ -85,21 +42,12 @@ struct cTyped : cKeyEventListener
 
 TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
 {
-    Xvfb server;
-    ASSERT_TRUE(server.running()) << "Xvfb did not start";
-    setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    std::shared_ptr<zebPlatform::GtkPresenter> presenter = zebPlatform::GtkPresenter::create();
-    ASSERT_TRUE(presenter);
-    zebPlatform::KitApplication::shared().setPresenter(presenter);
-    auto pump = [&](const std::function<bool()>& done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            presenter->processPendingEvents();
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(5));
-        }
-        return done();
-    };
+    gtkTest::cOnScreen screen;
+    ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
+    ASSERT_TRUE(screen.presenter);
+    const gtkTest::Xvfb& server = screen.server;
+    const std::shared_ptr<zebPlatform::GtkPresenter>& presenter = screen.presenter;
+    auto pump = [&](const std::function<bool()>& done) { return screen.pump(done); };
     {
         auto window = zebPlatform::KitWindow::create({100, 200, 200, 100});
         tPointer<cRootPanel> root(new cRootPanel());
@@ -172,6 +120,4 @@ TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
         XCloseDisplay(display);
         root->getDisplayable()->set(false);
     }
-    zebPlatform::KitApplication::shared().setPresenter(nullptr);
-    presenter.reset();
 }

@@ -81,6 +81,61 @@ TEST_F(RenderParametersTest, ReproducesTheWorkedExample)
     EXPECT_NEAR(world.z, 0.0f, 1e-2f);
 }
 
+TEST_F(RenderParametersTest, TheCameraIsMadeOnceAndProjectsAsTheImageMatrix)
+{
+    struct sCase
+    {
+        const char* name;
+        zebMath::Vector3<float> eye;
+        zebMath::Vector3<float> target;
+        int width;
+    };
+    const sCase cases[] = {{"straight down -z", {0, 0, 10}, {0, 0, 0}, 512},
+                           {"from the side, a wide image", {3, 4, 10}, {1, 2, 0}, 768}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        zebTypes::tPointer<cRenderParameters> p(worked());
+        p->setEye(new zebMath::cPoint3<float>(c.eye.x, c.eye.y, c.eye.z));
+        p->setTarget(new zebMath::cPoint3<float>(c.target.x, c.target.y, c.target.z));
+        p->setDimension(new zebMath::cDimension2<int>(c.width, 512));
+        zebGraphics::cPerspectiveCamera* camera = p->getCamera();
+        ASSERT_NE(camera, nullptr);
+        const zebMath::cPoint3<float>* position = camera->getComponentTransform()->getPosition();
+        EXPECT_EQ(position->x, c.eye.x);
+        EXPECT_EQ(position->z, c.eye.z);
+        EXPECT_FLOAT_EQ(camera->getNearDistance()->get(), 1.0f);
+        EXPECT_FLOAT_EQ(camera->getFarDistance()->get(), 100.0f);
+        EXPECT_FLOAT_EQ(camera->getAspectRatio()->get(), static_cast<float>(c.width) / 512.0f);
+        EXPECT_FLOAT_EQ(camera->getFieldOfView()->get(), 90.0f * 0.017453292f);
+
+        // Projection after view, taken to pixels, lands where the image matrix puts a point.
+        zebTypes::tPointer<zebMath::cTransform<float>> projection(camera->getProjectionTransform());
+        zebTypes::tPointer<zebMath::cTransform<float>> view(camera->getCameraTransform());
+        zebTypes::tPointer<zebMath::cTransform<float>> image(p->createWorldToImageTransform());
+        for (const zebMath::Vector3<float>& world :
+             {zebMath::Vector3<float>{0, 0, 0}, zebMath::Vector3<float>{1, 2, 0}, zebMath::Vector3<float>{-2, 1, 3}}) {
+            const zebMath::Vector3<float> eyeSpace = cRenderParameters::mapPoint(view->getMatrix(), world);
+            const zebMath::Vector3<float> ndc = cRenderParameters::mapPoint(projection->getMatrix(), eyeSpace);
+            const zebMath::Vector3<float> expected = cRenderParameters::mapPoint(image->getMatrix(), world);
+            EXPECT_NEAR((ndc.x + 1) * 0.5f * static_cast<float>(c.width), expected.x, 1e-2f);
+            EXPECT_NEAR((ndc.y + 1) * 0.5f * 512.0f, expected.y, 1e-2f);
+            EXPECT_NEAR((ndc.z + 1) * 0.5f, expected.z, 1e-5f);
+        }
+        // Kept as made.
+        p->setEye(new zebMath::cPoint3<float>(5, 5, 5));
+        EXPECT_EQ(p->getCamera(), camera);
+        EXPECT_EQ(camera->getComponentTransform()->getPosition()->z, c.eye.z);
+    }
+    // Missing values leave the camera's own; a zero side leaves the aspect ratio.
+    zebTypes::tPointer<cRenderParameters> empty(new cRenderParameters());
+    empty->setDimension(new zebMath::cDimension2<int>(512, 0));
+    zebGraphics::cPerspectiveCamera* camera = empty->getCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->getAspectRatio()->get(), 1.0f);
+    EXPECT_FLOAT_EQ(camera->getFarDistance()->get(), 10.0f);
+    EXPECT_EQ(camera->getComponentTransform()->getPosition()->z, 1.0f);
+}
+
 TEST_F(RenderParametersTest, DegenerateInputsStillGiveMatrices)
 {
     zebTypes::tPointer<cRenderParameters> p(worked());

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Application/cError.h"
-#include "Core/Application/cErrorListener.h"
 #include "Graphics/Drawers/cGLTransformGraphicsObject.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Objects/cTransformGraphicsObject.h"
@@ -18,17 +16,6 @@ using namespace sceneTest;
 using zebTypes::tPointer;
 
 namespace {
-
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return true;
-    }
-    std::vector<std::string> messages;
-};
 
 // A drawn element with a tag: a transform node (it has a drawer).
 class cDrawn : public cTransformGraphicsObject

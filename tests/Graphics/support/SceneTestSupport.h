@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Geometry/cBoundingBox.h"
 #include "Graphics/Objects/cGraphicsObject.h"
@@ -49,6 +51,18 @@ public:
     }
     zebGraphics::cGraphicsObject* clone() const override { return new cItem(*this); }
     int mTag;
+};
+
+// The messages of the errors heard, in order.
+class cErrorLog : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        messages.push_back(error->getMessage().toStdString());
+        return true;
+    }
+    std::vector<std::string> messages;
 };
 
 // Each test starts and ends with a recycled pool.

@@ -174,6 +174,24 @@ bool cRenderParameters::imageMatrix(const Matrix4<float>& volume, Matrix4<float>
     return true;
 }
 
+zebGraphics::cPerspectiveCamera* cRenderParameters::getCamera()
+{
+    if (mCamera)
+        return mCamera.get();
+    mCamera = new zebGraphics::cPerspectiveCamera();
+    if (mEye && mTarget && mUp)
+        mCamera->setLookAt(mEye.get(), mTarget.get(), mUp.get());
+    if (mNearPlane)
+        mCamera->getNearDistance()->set(mNearPlane->get());
+    if (mFarPlane)
+        mCamera->getFarDistance()->set(mFarPlane->get());
+    if (mDimension && mDimension->x != 0 && mDimension->y != 0)
+        mCamera->getAspectRatio()->set(static_cast<float>(mDimension->x) / static_cast<float>(mDimension->y));
+    if (mFieldOfView)
+        mCamera->getFieldOfView()->set(mFieldOfView->get() * DEGREES_TO_RADIANS);
+    return mCamera.get();
+}
+
 zebMath::cTransform<float>* cRenderParameters::createVolumeTransform() const
 {
     return mVolumeTransform ? new zebMath::cTransform<float>(mVolumeTransform->getMatrix()) : nullptr;

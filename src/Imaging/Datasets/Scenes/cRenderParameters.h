@@ -4,6 +4,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cNumber.h"
 #include "Geometry/cBoundingBox.h"
+#include "Graphics/Cameras/cPerspectiveCamera.h"
 #include "Math/Matrices/cTransform.h"
 #include "Math/Tuples/cDimension.h"
 #include "Math/Tuples/cPoint.h"
@@ -71,6 +72,11 @@ public:
     // unless it is 1.
     void combine(const cRenderParameters& primary, const cRenderParameters& secondary);
 
+    // The camera of these parameters, made at the first call and kept as it was made then:
+    // eye, target and up, the planes, the aspect ratio and the field of view in radians.
+    // Missing values (and a dimension with a zero side) leave the camera's own.
+    zebGraphics::cPerspectiveCamera* getCamera();
+
     // New transforms for the caller; null when an input is missing (see the class comment).
     zebMath::cTransform<float>* createVolumeTransform() const;
     zebMath::cTransform<float>* createInverseVolumeTransform() const;
@@ -99,6 +105,7 @@ private:
     zebTypes::tPointer<zebMath::cPoint3<float>> mEye;
     zebTypes::tPointer<zebMath::cPoint3<float>> mTarget;
     zebTypes::tPointer<zebMath::cVector3<float>> mUp;
+    zebTypes::tPointer<zebGraphics::cPerspectiveCamera> mCamera;
 };
 
 } // namespace zebImaging

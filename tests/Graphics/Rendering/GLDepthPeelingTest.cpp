@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Graphics/Objects/cSphere.h"
+#include "Graphics/Textures/cTextureUnit.h"
+#include "Graphics/support/SceneTestSupport.h"
+#include "Graphics/support/ReferenceImage.h"
+#include "Graphics/support/RenderTestSupport.h"
+
+using namespace zebGraphics;
+using namespace glTest;
+using zebTypes::tPointer;
+
+namespace {
+
+class GLDepthPeelingTest : public cRenderTest
+{
+protected:
+    void SetUp() override
+    {
+        cRenderTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!renderer->isDepthPeelingSupported())
+            GTEST_SKIP() << "no depth peeling on this GL";
+        renderer->getDepthPeelingEnabled()->set(true);
+        renderer->getDepthPeelLayerCount()->set(4);
+        // Half-transparent green in front of opaque red, blue to the side behind both.
+        addShape(root, new cSphere(0.6f), GREEN_4, 0.5f, 0, 2, 0.5f);
+        addShape(root, new cSphere(1.0f), RED_4);
+        addShape(root, new cSphere(0.8f), BLUE_4, -1.2f, 0.8f, -1, 0.5f);
+    }
+
+    static bool near(const tPixel& actual, const tPixel& expected, int tolerance = 4)
+    {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (std::abs(actual[i] - expected[i]) > tolerance)
+                return false;
+        return true;
+    }
+
+    static void expectViewFramebufferAndNoRectangleTarget()
+    {
+        GLint framebuffer = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING_EXT, &framebuffer);
+        EXPECT_EQ(framebuffer, 0);
+        for (int unit = 0; unit < 4; ++unit) {
+            glActiveTextureARB(static_cast<GLenum>(GL_TEXTURE0 + unit));
+            EXPECT_FALSE(glIsEnabled(GL_TEXTURE_RECTANGLE_ARB)) << "unit " << unit;
+        }
+        glActiveTextureARB(GL_TEXTURE0);
+    }
+};
+
+} // namespace
+
+TEST_F(GLDepthPeelingTest, FourLayersCompositeBackToFrontAsTheReference)
+{
+    renderFrame();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    // Where green lies over red the layers are, front to back: green's near and far faces
+    // (alpha 0.5), then red. Blended from the back: red, then half green twice.
+    EXPECT_TRUE(near(pixel(40, 32), {64, 191, 0, 255})) << pixel(40, 32)[0] << " " << pixel(40, 32)[1];
+    // Red alone, and the background.
+    EXPECT_EQ(pixel(32, 20)[0], 255);
+    EXPECT_EQ(pixel(32, 20)[1], 0);
+    EXPECT_TRUE(near(pixel(62, 2), {0, 0, 0, 0}));
+    expectViewFramebufferAndNoRectangleTarget();
+    EXPECT_FALSE(renderer->isDepthPeelTextureValid());
+    EXPECT_EQ(renderer->getDepthPeelTextureUnit(), nullptr);
+    EXPECT_TRUE(matchesReference("DepthPeeling4Layers", SIZE, SIZE, topDown(pixels, SIZE, SIZE)));
+}
+
+TEST_F(GLDepthPeelingTest, ANewLayerCountRemakesTheTexturesItIsUsedWith)
+{
+    renderFrame();
+    ASSERT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    const tPixel withFour = pixel(40, 32);
+    // More layers than the textures were made for: made again, not read past.
+    for (int layers : {7, 2, 1, 4}) {
+        SCOPED_TRACE(layers);
+        renderer->getDepthPeelLayerCount()->set(layers);
+        renderFrame();
+        EXPECT_EQ(renderer->getPeelTextureLayerCount(), layers);
+        expectViewFramebufferAndNoRectangleTarget();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    EXPECT_EQ(pixel(40, 32), withFour);
+    // A replaced count box is read too.
+    renderer->setDepthPeelLayerCount(new zebCore::cNumber<int>(3));
+    renderFrame();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 3);
+    // One layer keeps only the nearest surface: green over black.
+    renderer->getDepthPeelLayerCount()->set(1);
+    renderFrame();
+    EXPECT_TRUE(near(pixel(40, 32), {0, 128, 0, 255}));
+
+    // Released with the context's resources; the next frame makes them again.
+    renderer->releaseResources();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 0);
+    EXPECT_EQ(renderer->getFramebuffer(), 0u);
+    renderer->getDepthPeelLayerCount()->set(4);
+    renderFrame();
+    EXPECT_EQ(pixel(40, 32), withFour);
+}
+
+TEST_F(GLDepthPeelingTest, WithoutAFreeTextureUnitAPlainFrameIsDrawnAndTheStateIsLeftClean)
+{
+    std::vector<const cTextureUnit*> held;
+    renderer->initializeTextureUnits();
+    while (const cTextureUnit* unit = renderer->acquireTextureUnit())
+        held.push_back(unit);
+    ASSERT_FALSE(held.empty());
+    renderFrame();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 0); // no peeling happened
+    EXPECT_EQ(pixel(32, 20)[0], 255);                    // but the scene is drawn
+    expectViewFramebufferAndNoRectangleTarget();
+    for (const cTextureUnit* unit : held)
+        renderer->releaseTextureUnit(unit);
+    renderFrame();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    expectViewFramebufferAndNoRectangleTarget();
+}
+
+TEST_F(GLDepthPeelingTest, AnIncompleteLayerFramebufferEndsTheFrameCleanlyAndSaysWhy)
+{
+    // Wider than any texture may be: the layer textures cannot be made.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB, &largest);
+    onscreen->getBounds()->setBounds(0, 0, largest + 1, 8);
+    sceneTest::cErrorLog errors;
+    renderer->addErrorListener(&errors);
+    renderer->render();
+    renderer->removeErrorListener(&errors);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("returned from glCheckFramebufferStatus"), std::string::npos)
+        << errors.messages.back();
+    expectViewFramebufferAndNoRectangleTarget();
+    EXPECT_FALSE(renderer->isDepthPeelTextureValid());
+    EXPECT_EQ(renderer->getDepthPeelTextureUnit(), nullptr);
+    // Back to a size that fits: peeled again.
+    onscreen->getBounds()->setBounds(0, 0, SIZE, SIZE);
+    renderFrame();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    EXPECT_TRUE(near(pixel(40, 32), {64, 191, 0, 255}));
+    expectViewFramebufferAndNoRectangleTarget();
+}
