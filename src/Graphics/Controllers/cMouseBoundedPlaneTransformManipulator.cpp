@@ -345,12 +345,16 @@ void cMouseBoundedPlaneTransformManipulator::dragTrackball(zebUI::cMouseEvent* e
         return;
     const float x = static_cast<float>(event->getLocation()->x);
     const float y = static_cast<float>(event->getLocation()->y);
+    // As the camera-space trackball turns objects: y counted upwards, the turn carries the
+    // previous point onto the current one, and it is made in the camera's axes. (Screen y down
+    // and the turn from the current point back to the previous one would turn the planes against
+    // a sideways drag.)
     const float radius = 0.5f * std::min(w, h);
     const tQuaternion rotation = cTrackballOps<float>::computeRotation(
-        radius, cTrackballOps<float>::ZEB_NO_CONSTRAINT, 2.0f * x - w, 2.0f * y - h, 2.0f * mPressX - w,
-        2.0f * mPressY - h);
+        radius, cTrackballOps<float>::ZEB_NO_CONSTRAINT, 2.0f * x - w, 2.0f * (h - y) - h, 2.0f * mPressX - w,
+        2.0f * (h - mPressY) - h);
     const tQuaternion camera = mCamera->getComponentTransform()->getOrientation()->getQuaternion();
-    mTrackballOrientation = camera.getConjugate() * rotation * camera * mTrackballOrientation;
+    mTrackballOrientation = camera * rotation.getConjugate() * camera.getConjugate() * mTrackballOrientation;
     const zebMath::cPoint3<float>* center = mTrackballCenter.get();
     parent->setMatrixAndComponents(zebMath::cComponentTransform<float>::compose(
         tVector(0, 0, 0), mTrackballOrientation, center != nullptr ? tVector(center->x, center->y, center->z) : tVector(),

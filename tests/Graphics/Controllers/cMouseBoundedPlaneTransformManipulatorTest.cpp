@@ -264,10 +264,18 @@ TEST_F(ManipulatorTest, ATrackballDragTurnsTheParentOfThePlanes)
     mouseDown(*window, at(view.get(), 50, 50));
     EXPECT_TRUE(manipulator->getManipulating()->get());
     EXPECT_EQ(manipulator->getPlaneHit(), nullptr);
+    // The side facing the camera follows the pointer: right, then down.
+    auto facing = [&](const tFloat3& side) {
+        const zebMath::Matrix4<float>& m = plane->getParentTransform()->getMatrix();
+        tFloat3 turnedSide{};
+        for (int r = 0; r < 3; ++r)
+            turnedSide[static_cast<std::size_t>(r)] = m(r, 0) * side[0] + m(r, 1) * side[1] + m(r, 2) * side[2];
+        return turnedSide;
+    };
     mouseDragged(*window, at(view.get(), 60, 50));
+    EXPECT_GT(facing({0, 0, 1})[0], 0.1f);
+    EXPECT_NEAR(facing({0, 0, 1})[1], 0.0f, 1e-5f);
     const zebMath::Matrix4<float> turned = plane->getParentTransform()->getMatrix();
-    EXPECT_LT(turned(0, 0), 0.9999f); // turned about the vertical
-    EXPECT_NEAR(turned(1, 1), 1.0f, 1e-5f);
     mouseUp(*window, at(view.get(), 60, 50));
     EXPECT_FALSE(manipulator->getManipulating()->get());
 
@@ -279,6 +287,26 @@ TEST_F(ManipulatorTest, ATrackballDragTurnsTheParentOfThePlanes)
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(after.m[i], turned.m[i], 1e-5f);
     mouseUp(*window, at(view.get(), 50, 50));
+
+    // A drag down from a fresh start turns the facing side down.
+    plane->getParentTransform()->setMatrixAndComponents(zebMath::Matrix4<float>());
+    mouseDown(*window, at(view.get(), 50, 50));
+    mouseDragged(*window, at(view.get(), 50, 60));
+    EXPECT_LT(facing({0, 0, 1})[1], -0.1f);
+    EXPECT_NEAR(facing({0, 0, 1})[0], 0.0f, 1e-5f);
+    mouseUp(*window, at(view.get(), 50, 60));
+
+    // A camera turned a quarter about y looks along -x, its right being -z: a drag to the right
+    // turns the side it faces (+x) towards -z.
+    plane->getParentTransform()->setMatrixAndComponents(zebMath::Matrix4<float>());
+    const float s = std::sqrt(0.5f);
+    const float quarter[4] = {0, s, 0, s};
+    camera->getComponentTransform()->getOrientation()->setValues(quarter, 4);
+    mouseDown(*window, at(view.get(), 50, 50));
+    mouseDragged(*window, at(view.get(), 60, 50));
+    EXPECT_LT(facing({1, 0, 0})[2], -0.1f);
+    EXPECT_NEAR(facing({1, 0, 0})[1], 0.0f, 1e-5f);
+    mouseUp(*window, at(view.get(), 60, 50));
 }
 
 TEST_F(ManipulatorTest, DisablingClearsTheHit)
