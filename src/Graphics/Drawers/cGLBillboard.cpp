@@ -8,6 +8,7 @@
 
 #include "Graphics/Cameras/cCamera.h"
 #include "Graphics/Objects/cBillboard.h"
+#include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/Textures/cTexture.h"
 #include "Graphics/Textures/cTextureUnit.h"
 
@@ -15,7 +16,8 @@ namespace zebGraphics {
 
 namespace {
 
-bool hasRectangleTextures() { return GLEW_ARB_texture_rectangle || GLEW_EXT_texture_rectangle; }
+// The texture drawers take the rectangle target wherever GL has it.
+bool hasRectangleTextures() { return cGLTypedTexture<unsigned char>::getTarget() == GL_TEXTURE_RECTANGLE_ARB; }
 
 // The extent of texture 0 in texture coordinates: texels for a rectangle texture; for a 2D
 // texture the part of the (power-of-two padded) stored image that holds the picture.
