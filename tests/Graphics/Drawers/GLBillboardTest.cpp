@@ -10,6 +10,9 @@
 #include "Graphics/Cameras/cPerspectiveCamera.h"
 #include "Graphics/Drawers/cGLBillboard.h"
 #include "Graphics/Objects/cBillboard.h"
+#include "Graphics/Objects/cTransformGraphicsObject.h"
+#include "Graphics/Rendering/cGLRenderer.h"
+#include "Graphics/SceneGraph/cSceneGraph.h"
 #include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/Textures/cTexture.h"
 #include "Graphics/Textures/cTextureUnit.h"
@@ -427,4 +430,29 @@ TEST_F(GLBillboardTest, TheTextureDrawersFollowTheTextureList)
     EXPECT_EQ(drawer->getGLTextures()->size(), 0);
     draw();
     EXPECT_EQ(drawn(), (std::vector<int>{-1, 4, 3, 0}));
+}
+
+TEST_F(GLBillboardTest, TheRendererDrawsABillboardOfItsSceneInEveryPass)
+{
+    tPointer<zebImaging::cImage<unsigned char>> picture(image(2, 2, {RED, GREEN, BLUE, YELLOW}));
+    tPointer<cBillboard> shown(new cBillboard());
+    shown->getTextures()->add(texture(picture.get()));
+    // Without O: the rectangle between V and U in the plane z = 0.
+    place(shown->getV(), {-1, -1, 0});
+    place(shown->getU(), {1, 1, 0});
+    tPointer<cSceneGraph> graph(new cSceneGraph());
+    tPointer<cSceneNode> root(new cSceneNode(new cTransformGraphicsObject()));
+    graph->setRoot(root);
+    root->addChild(shown.get());
+    tPointer<cGLRenderer> renderer(new cGLRenderer());
+    renderer->setSceneGraph(graph);
+    renderer->initializeTextureUnits(); // as a frame does: the texture takes its unit from them
+    drawScene(renderer.get());
+    readBack();
+    // Unflipped, t = T at V's side (y = -1): the picture stands upright.
+    EXPECT_EQ(pixel(column(-0.5f), column(0.5f)), RED);
+    EXPECT_EQ(pixel(column(0.5f), column(0.5f)), GREEN);
+    EXPECT_EQ(pixel(column(-0.5f), column(-0.5f)), BLUE);
+    EXPECT_EQ(pixel(column(0.5f), column(-0.5f)), YELLOW);
+    EXPECT_EQ(matrixDepth(), 1);
 }
