@@ -76,6 +76,10 @@ TEST_F(BoundedPlaneHitTest, SegmentDistancesInEveryRegionOfTheParameterSquare)
         {"parallel, apart along the line", {0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {4, 0, 0}, 4, 1, 0},
         {"a point and a segment", {0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {1, 1, 0}, 1, 0.5f, 0},
         {"two points", {0, 0, 0}, {0, 0, 0}, {3, 4, 0}, {3, 4, 0}, 25, 1, 0},
+        // Touching: distance 0 exactly, at the shared point.
+        {"end meets start", {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0, 1, 0},
+        {"the second starts on the first", {0, 0, 0}, {2, 0, 0}, {1, 0, 0}, {1, 1, 0}, 0, 0.5f, 0},
+        {"crossing at the second's middle", {0, 0, 0}, {0, 0, 2}, {-1, 0, 1}, {1, 0, 1}, 0, 0.5f, 0.5f},
     };
     for (const sCase& c : cases) {
         float s = -1;

@@ -214,6 +214,14 @@ TEST_F(BoundingBoxTest, RayEntryFromEitherEnd)
         {"box past the end", {-4, 0.5f, 0.5f}, {-2, 0.5f, 0.5f}, true, true, {0, 0.5f, 0.5f}, 2},
         {"diagonal through a corner", {-1, -1, -1}, {0, 0, 0}, true, true, {0, 0, 0}, 1},
         {"entering through y", {0.5f, 3, 0.5f}, {0.5f, -1, 0.5f}, true, true, {0.5f, 1, 0.5f}, 0.5f},
+        // Exact boundaries: a coordinate on a face counts as inside its slab.
+        {"along a face, parallel to it", {0, 0.5f, -1}, {0, 0.5f, 3}, true, true, {0, 0.5f, 0}, 0.25f},
+        {"grazing an edge", {-1, 1, 1}, {3, 1, 1}, true, true, {0, 1, 1}, 0.25f},
+        {"x and y tie: x, the earlier axis, is the hitting plane", {-1, -1, 0.5f}, {1, 1, 0.5f}, true, true,
+         {0, 0, 0.5f}, 0.5f},
+        {"ending on the face", {-1, 0.5f, 0.5f}, {0, 0.5f, 0.5f}, true, true, {0, 0.5f, 0.5f}, 1},
+        {"a point outside", {2, 0.5f, 0.5f}, {2, 0.5f, 0.5f}, true, false, none, 0},
+        {"missing by a hair beyond an edge", {-1, 1.0001f, 0.5f}, {3, 1.0001f, 0.5f}, true, false, none, 0},
     };
     tPointer<cBoundingBox> box(makeBox(UNIT));
     for (const sCase& c : cases) {
@@ -361,6 +369,8 @@ TEST_F(BoundingBoxTest, NearestEdgeAndCornerWithinTheTolerance)
         {"beside edge 8", UNIT, {-0.1f, -0.1f, 0.5f}, 0.05f, 8, -1},
         {"past corner 1: edges 1, 5 and 8 tie", UNIT, {0, 0, 1.2f}, 0.1f, 1, 1},
         {"degenerate box: nothing is below tolerance 0", {1, 1, 1, 1, 1, 1}, {1, 1, 1}, 1, -1, -1},
+        // Tolerance 0.25 x 3 = 0.75 exactly: the corners at 0.75 are not below it.
+        {"corners exactly at the tolerance", UNIT, {0.5f, 0.5f, 0.5f}, 0.25f, 0, -1},
         // A box flat in x: edge 0 has length 0 and is its corner 0.
         {"flat box", {0, 0, 0, 0, 1, 1}, {0, 0, 0}, 1, 0, 0},
     };

@@ -134,3 +134,41 @@ TEST_F(OrientedPlaneTest, SetGivesThisPlaneItsOwnCopies)
     EXPECT_EQ(rounded(*normal), (tFloat3{0, -1, 0}));
     EXPECT_EQ(rounded(*placed->getChildTransform()->getPosition()), (tFloat3{1, 2, 3}));
 }
+
+TEST_F(OrientedPlaneTest, TheOrientationTestsReadTheChildNormalByMagnitude)
+{
+    // The third column of the child's rotation block; the parent plays no part.
+    struct sCase
+    {
+        const char* name;
+        tFloat3 column;
+        bool turnParent;
+        bool xy, xz, yz;
+    };
+    const sCase cases[] = {
+        {"reversed normal", {0, 0, -1}, false, true, false, false},
+        {"negative y largest", {0.6f, -0.8f, 0}, false, false, true, false},
+        {"negative x largest", {-0.8f, 0.6f, 0}, false, false, false, true},
+        {"x and z tie", {0.6f, 0, -0.6f}, false, false, false, false},
+        {"all equal", {0.5f, -0.5f, 0.5f}, false, false, false, false},
+        {"upright child under a parent turned to x", {0, 0, 1}, true, true, false, false},
+    };
+    for (const sCase& c : cases) {
+        tPointer<cOrientedPlane> plane(new cOrientedPlane());
+        zebMath::Matrix4<float> child;
+        for (int r = 0; r < 3; ++r)
+            child(r, 2) = c.column[static_cast<std::size_t>(r)];
+        plane->getChildTransform()->setMatrix(child);
+        if (c.turnParent) {
+            zebMath::Matrix4<float> parent;
+            parent(0, 0) = 0;
+            parent(0, 2) = 1;
+            parent(2, 0) = -1;
+            parent(2, 2) = 0;
+            plane->getParentTransform()->setMatrix(parent);
+        }
+        EXPECT_EQ(plane->isOrientedToXY(), c.xy) << c.name;
+        EXPECT_EQ(plane->isOrientedToXZ(), c.xz) << c.name;
+        EXPECT_EQ(plane->isOrientedToYZ(), c.yz) << c.name;
+    }
+}

@@ -5,7 +5,9 @@
 namespace zebGraphics {
 class cManipulationConstrainable;
 class cManipulationConstraint;
+class cMouseBoundedPlaneTransformManipulator;
 class cRotationController;
 template <class T> struct cTrackballOps;
+class cTransformMode;
 class cTranslationController;
 } // namespace zebGraphics

@@ -11,6 +11,8 @@ class cGLVertexList;
 } // namespace zebGeometry
 
 namespace zebGraphics {
+class cGLBillboard;
+class cGLCameraBillboard;
 class cGLBoundedPlaneHighlighter;
 class cGLCube;
 class cGLDescriptorGraphicsObject;

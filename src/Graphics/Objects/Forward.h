@@ -12,6 +12,8 @@ class cVertexList;
 
 namespace zebGraphics {
 class cAxis;
+class cBillboard;
+class cCameraBillboard;
 class cBoundedPlaneHighlighter;
 class cCube;
 class cCubeListener;

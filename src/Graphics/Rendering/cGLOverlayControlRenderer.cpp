@@ -2,10 +2,11 @@
 
 #include <GL/glew.h>
 
-#include <algorithm>
 #include <cmath>
 
+#include "Graphics/Objects/cBillboard.h"
 #include "Graphics/Text/cGLText2D.h"
+#include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/View3D/cGraphicsView3D.h"
 
 namespace zebGraphics {
@@ -24,7 +25,7 @@ cGLOverlayControlRenderer::cGLOverlayControlRenderer(cGraphicsView3D* view)
 cGLOverlayControlRenderer::~cGLOverlayControlRenderer()
 {
     mText = nullptr;
-    mImages.clear();
+    mBillboards = nullptr;
 }
 
 void cGLOverlayControlRenderer::setColor() const
@@ -166,31 +167,51 @@ void cGLOverlayControlRenderer::fillOval(const int& x, const int& y, const int& 
     glEnd();
 }
 
-cGLOverlayControlRenderer::sCachedImage& cGLOverlayControlRenderer::cachedImage(zebImaging::cImage<unsigned char>* image)
+namespace {
+
+// Texture 0 of a cached billboard.
+cTypedTexture<unsigned char>* textureOf(const cGLBillboard* drawer)
 {
+    const auto* billboard = drawer != nullptr ? dynamic_cast<const cBillboard*>(drawer->getGraphicsObject()) : nullptr;
+    const zebCore::cList<cTexture*>* textures = billboard != nullptr ? billboard->getTextures() : nullptr;
+    return textures != nullptr && textures->size() > 0 ? dynamic_cast<cTypedTexture<unsigned char>*>(textures->get(0))
+                                                       : nullptr;
+}
+
+} // namespace
+
+cGLBillboard* cGLOverlayControlRenderer::cachedBillboard(zebImaging::cImage<unsigned char>* image)
+{
+    if (!mBillboards)
+        mBillboards = new zebCore::cArrayList<cGLBillboard*>(0);
     // An image that only its cached texture still holds will never be drawn again.
-    mImages.erase(std::remove_if(mImages.begin(), mImages.end(),
-                                 [image](const sCachedImage& entry) {
-                                     const zebImaging::cImage<unsigned char>* held = entry.texture->getImage();
-                                     return held != image && held->isCounted() && held->getRetainCount() <= 1;
-                                 }),
-                  mImages.end());
-    for (sCachedImage& entry : mImages)
-        if (entry.texture->getImage() == image)
-            return entry;
-    sCachedImage entry;
-    entry.texture = new cTypedTexture<unsigned char>(image);
+    for (int i = mBillboards->size() - 1; i >= 0; --i) {
+        const cTypedTexture<unsigned char>* texture = textureOf(mBillboards->get(i));
+        const zebImaging::cImage<unsigned char>* held = texture != nullptr ? texture->getImage() : nullptr;
+        if (held != nullptr && held != image && held->isCounted() && held->getRetainCount() <= 1)
+            mBillboards->removeAt(i);
+    }
+    const int n = mBillboards->size();
+    for (int i = 0; i < n; ++i) {
+        cGLBillboard* drawer = mBillboards->get(i);
+        const cTypedTexture<unsigned char>* texture = textureOf(drawer);
+        if (texture != nullptr && texture->getImage() == image)
+            return drawer;
+    }
+    zebTypes::tPointer<cBillboard> billboard(new cBillboard());
+    zebTypes::tPointer<cTypedTexture<unsigned char>> texture(new cTypedTexture<unsigned char>(image));
+    billboard->getTextures()->add(texture.get());
+    zebTypes::tPointer<cGLBillboard> drawer(new cGLBillboard());
+    drawer->setGraphicsObject(billboard.get());
     // The drawn alpha is the colour's (with the alpha factor) times the image's.
-    cMultitextureParams* params = entry.texture->getMultitextureParams();
+    cMultitextureParams* params = texture->getMultitextureParams();
     params->setAlphaEquation(cTextureEquation::MODULATE.get());
     params->setAlphaSource0(cTextureSource::PRIMARY_COLOR.get());
     params->setAlphaOperand0(cTextureOperand::SOURCE_ALPHA.get());
     params->setAlphaSource1(cTextureSource::TEXTURE.get());
     params->setAlphaOperand1(cTextureOperand::SOURCE_ALPHA.get());
-    entry.drawer = new cGLTypedTexture<unsigned char>();
-    entry.drawer->setGraphicsObject(entry.texture.get());
-    mImages.push_back(entry);
-    return mImages.back();
+    mBillboards->add(drawer.get());
+    return drawer.get();
 }
 
 void cGLOverlayControlRenderer::drawImageRegion(zebImaging::cImage<unsigned char>* image, int x, int y, int width,
@@ -200,43 +221,29 @@ void cGLOverlayControlRenderer::drawImageRegion(zebImaging::cImage<unsigned char
     const zebMath::cDimension2<int>* size = image != nullptr ? image->getDimensions() : nullptr;
     if (size == nullptr)
         return;
-    sCachedImage& entry = cachedImage(image);
-    cTypedTexture<unsigned char>* texture = entry.texture.get();
+    cGLBillboard* drawer = cachedBillboard(image);
+    auto* billboard = dynamic_cast<cBillboard*>(drawer->getGraphicsObject());
+    cTypedTexture<unsigned char>* texture = textureOf(drawer);
+    const zebMath::cPoint2<int>* o = getOrigin()->getLocation();
+    // Without an O point the quad is the axis-parallel rectangle between V and U.
+    const float topLeft[3] = {static_cast<float>(x + o->x), static_cast<float>(y + o->y), 0.0f};
+    const float bottomRight[3] = {static_cast<float>(x + width + o->x), static_cast<float>(y + height + o->y), 0.0f};
+    billboard->getV()->setValues(topLeft, 3);
+    billboard->getU()->setValues(bottomRight, 3);
     if (sourceX != 0 || sourceY != 0 || sourceWidth != size->x || sourceHeight != size->y) {
         if (zebMath::cRectangle<int>* bounds = texture->getBounds())
             bounds->setBounds(sourceX, sourceY, sourceWidth, sourceHeight);
         else
             texture->setBounds(new zebMath::cRectangle<int>(sourceX, sourceY, sourceWidth, sourceHeight));
     }
-    // The texture's extent in texture coordinates: texels of a rectangle texture, the part of
-    // a padded power-of-two texture that holds the picture.
-    const zebMath::cRectangle<int>* bounds = texture->getBounds();
-    const float texelsWide = static_cast<float>(bounds != nullptr ? bounds->getSize()->x : size->x);
-    const float texelsHigh = static_cast<float>(bounds != nullptr ? bounds->getSize()->y : size->y);
-    float s1 = texelsWide;
-    float t1 = texelsHigh;
-    if (cGLTypedTexture<unsigned char>::getTarget() != GL_TEXTURE_RECTANGLE_ARB) {
-        const zebImaging::cSampleModel<unsigned char>* model = image->getSampleModel();
-        const float storedWide = static_cast<float>(model->getRowStride() / std::max(1, model->getPixelStride()));
-        const float storedHigh = static_cast<float>(model->getHeight() + std::max(0, model->getPlanePadding()->get()));
-        s1 = bounds != nullptr ? 1.0f : texelsWide / storedWide;
-        t1 = bounds != nullptr ? 1.0f : texelsHigh / storedHigh;
-    }
-    // Stored rows run from the top of the picture unless the image is bottom-up; the overlay's
-    // y runs down.
-    float tTop = 0.0f;
-    float tBottom = t1;
-    if (image->isBottomUp())
-        std::swap(tTop, tBottom);
-
     setColor();
+    // The overlay's y runs down: the picture's first row goes to the top.
     cGLRenderInformation information(nullptr);
     information.setImageFlipped(1.0f);
-    const zebMath::cPoint2<int>* o = getOrigin()->getLocation();
-    const float ox = static_cast<float>(o->x);
-    const float oy = static_cast<float>(o->y);
     const bool turned = angle != 0.0f;
     if (turned) {
+        const float ox = static_cast<float>(o->x);
+        const float oy = static_cast<float>(o->y);
         glPushMatrix();
         glTranslatef(ox, oy, 0.0f);
         glTranslatef(static_cast<float>(centreX), static_cast<float>(centreY), 0.0f);
@@ -244,22 +251,7 @@ void cGLOverlayControlRenderer::drawImageRegion(zebImaging::cImage<unsigned char
         glTranslatef(-ox, -oy, 0.0f);
         glTranslatef(static_cast<float>(-centreX), static_cast<float>(-centreY), 0.0f);
     }
-    const cGLRenderInformation inside = entry.drawer->beginRender(information);
-    const float left = static_cast<float>(x + o->x);
-    const float top = static_cast<float>(y + o->y);
-    const float right = static_cast<float>(x + width + o->x);
-    const float bottom = static_cast<float>(y + height + o->y);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, tTop);
-    glVertex3f(left, top, 0.0f);
-    glTexCoord2f(s1, tTop);
-    glVertex3f(right, top, 0.0f);
-    glTexCoord2f(s1, tBottom);
-    glVertex3f(right, bottom, 0.0f);
-    glTexCoord2f(0.0f, tBottom);
-    glVertex3f(left, bottom, 0.0f);
-    glEnd();
-    entry.drawer->endRender(inside);
+    drawer->endRender(drawer->beginRender(information));
     if (turned)
         glPopMatrix();
 }

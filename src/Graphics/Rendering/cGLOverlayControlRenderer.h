@@ -1,10 +1,9 @@
 #pragma once
 
-#include <vector>
-
+#include "Core/Collections/cArrayList.h"
 #include "Core/Objects/tPointer.h"
+#include "Graphics/Drawers/cGLBillboard.h"
 #include "Graphics/Drawers/cGLErrorProducer.h"
-#include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/Textures/cTexture.h"
 #include "UI/Overlay/cOverlayControlRenderer.h"
 
@@ -15,7 +14,7 @@ class cGraphicsView3D;
 
 // Draws overlay controls with GL over what a 3D view has drawn: an orthographic overlay of
 // the view's size (y down from the top), immediate-mode primitives in the current colour with
-// the alpha factor, images through textures cached per image object, and text through the
+// the alpha factor, images through billboards cached per image object, and text through the
 // GL text drawer. Main thread, inside the view's draw.
 class cGLOverlayControlRenderer : public zebUI::cOverlayControlRenderer, public cGLErrorProducer
 {
@@ -54,29 +53,23 @@ public:
     zebMath::Vector2<int> getTextRegionSize(const zebUI::cTextRegion* region) override;
     void drawTextRegion(const zebUI::cTextRegion* region) override;
 
-    // How many images have a cached texture.
-    int getImageCacheSize() const { return static_cast<int>(mImages.size()); }
+    // One GL billboard per image drawn (null before the first image).
+    zebCore::cArrayList<cGLBillboard*>* getBillboardCache() const { return mBillboards.get(); }
+    int getImageCacheSize() const { return mBillboards ? mBillboards->size() : 0; }
     cGLText2D* getTextDrawer() const { return mText.get(); }
 
 private:
-    // One image drawn through this renderer: its texture and the texture's drawer.
-    struct sCachedImage
-    {
-        zebTypes::tPointer<cTypedTexture<unsigned char>> texture;
-        zebTypes::tPointer<cGLTypedTexture<unsigned char>> drawer;
-    };
-
     void setColor() const;
     void vertex(int x, int y) const;
     void vertex(float x, float y) const;
     void ovalVertices(int x, int y, int width, int height) const;
-    // The cached texture of the image (made on first use); entries whose image nothing but the
-    // cache holds any more are dropped on the way.
-    sCachedImage& cachedImage(zebImaging::cImage<unsigned char>* image);
+    // The cached billboard of the image (made on first use); entries whose image nothing but
+    // the cache holds any more are dropped on the way.
+    cGLBillboard* cachedBillboard(zebImaging::cImage<unsigned char>* image);
     void drawImageRegion(zebImaging::cImage<unsigned char>* image, int x, int y, int width, int height, int sourceX,
                          int sourceY, int sourceWidth, int sourceHeight, float angle, int centreX, int centreY);
 
-    std::vector<sCachedImage> mImages;
+    zebTypes::tPointer<zebCore::cArrayList<cGLBillboard*>> mBillboards;
     zebTypes::tPointer<cGLText2D> mText;
 };
 
