@@ -151,12 +151,19 @@ void cBoundingBox::getEdge(const int& index, zebMath::cTuple3<float>* start, zeb
         return;
     float a[3];
     float b[3];
-    corner(EDGE_CORNERS[index][0], a);
-    corner(EDGE_CORNERS[index][1], b);
+    getEdge(index, a, b);
     if (start != nullptr)
         start->setValues(a, 3);
     if (end != nullptr)
         end->setValues(b, 3);
+}
+
+void cBoundingBox::getEdge(const int& index, float* start, float* end) const
+{
+    if (index < 0 || index > 11 || start == nullptr || end == nullptr)
+        return;
+    corner(EDGE_CORNERS[index][0], start);
+    corner(EDGE_CORNERS[index][1], end);
 }
 
 void cBoundingBox::getNearestEdgeAndCorner(const zebMath::Vector3<float>& point, const float& factor,
@@ -352,7 +359,14 @@ void cBoundingBox::transform(const zebMath::cMatrix4<float>* matrix)
 {
     if (matrix == nullptr)
         return;
-    const float* m = matrix->getMatrix().m;
+    transformed(matrix->getMatrix(), this);
+}
+
+void cBoundingBox::transformed(const zebMath::Matrix4<float>& matrix, cBoundingBox* into) const
+{
+    if (into == nullptr)
+        return;
+    const float* m = matrix.m;
     const float* lo = mMinimumPoint->getValues();
     const float* hi = mMaximumPoint->getValues();
     float corner[3] = {m[0] * lo[0] + m[1] * lo[1] + m[2] * lo[2] + m[3],
@@ -376,8 +390,8 @@ void cBoundingBox::transform(const zebMath::cMatrix4<float>* matrix)
                 high[r] += e;
         }
     }
-    mMinimumPoint->setValues(low, 3);
-    mMaximumPoint->setValues(high, 3);
+    into->mMinimumPoint->setValues(low, 3);
+    into->mMaximumPoint->setValues(high, 3);
 }
 
 bool cBoundingBox::clipRay(cRay* ray) const

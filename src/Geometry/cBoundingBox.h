@@ -54,6 +54,8 @@ public:
     void getCorners(float* corners) const;
     // The first and second corner of edge index (0 to 11).
     void getEdge(const int& index, zebMath::cTuple3<float>* start, zebMath::cTuple3<float>* end) const;
+    // The same into two arrays of three floats (nothing for another index).
+    void getEdge(const int& index, float* start, float* end) const;
     // The edge and the corner nearest to the point within factor times the squared
     // diagonal; -1 where nothing is that near. Equal distances go to the lower index.
     void getNearestEdgeAndCorner(const zebMath::Vector3<float>& point, const float& factor, int& edgeIndex,
@@ -78,6 +80,9 @@ public:
     void shrink(const float& dx, const float& dy, const float& dz);
     // The axis-aligned box of this box mapped through the matrix (exact for affine ones).
     void transform(const zebMath::cMatrix4<float>* matrix);
+    // The same box written into another box's points (this one may be it), without a
+    // temporary copy.
+    void transformed(const zebMath::Matrix4<float>& matrix, cBoundingBox* into) const;
     // Cuts the ray's two points down to the part inside the box; false (ray unchanged) when
     // the ray misses.
     bool clipRay(cRay* ray) const;

@@ -65,6 +65,21 @@ std::string defaultMainBundlePath()
     return ZEB_BUILD_BUNDLE_DIR;
 }
 
+// The localisation the bundle is developed in, which every other falls back to: "English",
+// else "en", else the first whose language is English; "" when there is none.
+std::string developmentLocalization(const std::vector<std::string>& localizations)
+{
+    for (const char* name : {"English", "en"})
+        if (std::find(localizations.begin(), localizations.end(), name) != localizations.end())
+            return name;
+    for (const std::string& localization : localizations) {
+        const std::string tag = toLanguageTag(localization);
+        if (tag == "en" || tag.rfind("en-", 0) == 0)
+            return localization;
+    }
+    return std::string();
+}
+
 std::mutex gMainBundleMutex;
 std::string gMainBundlePathOverride;
 std::shared_ptr<const Bundle> gMainBundle;
@@ -412,22 +427,57 @@ std::string Bundle::pathForResource(const std::string& name, const std::string& 
     return Bundle(folder).pathForResource(name, type);
 }
 
+const std::vector<std::string>& Bundle::enclosingTables() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mEnclosingTables) {
+        std::vector<std::string> tables;
+        const fs::path folder(mPath);
+        if (folder.extension() == ".lproj" && folder.has_parent_path()) {
+            const Bundle enclosing(folder.parent_path().string());
+            const std::string development = developmentLocalization(enclosing.getLocalizations());
+            if (!development.empty())
+                tables.push_back(enclosing.pathForResource("Localizable", "strings", development));
+            tables.push_back(enclosing.pathForResource("Localizable", "strings"));
+        }
+        mEnclosingTables = std::move(tables);
+    }
+    return *mEnclosingTables;
+}
+
+std::vector<std::string> Bundle::stringsTables() const
+{
+    std::vector<std::string> tables;
+    auto add = [&tables](const std::string& path) {
+        if (!path.empty() && std::find(tables.begin(), tables.end(), path) == tables.end())
+            tables.push_back(path);
+    };
+    const std::vector<std::string> localizations = getLocalizations();
+    if (!localizations.empty()) {
+        for (const std::string& localization : preferredLocalizations(localizations, getPreferredLanguages()))
+            add(pathForResource("Localizable", "strings", localization));
+        const std::string development = developmentLocalization(localizations);
+        if (!development.empty())
+            add(pathForResource("Localizable", "strings", development));
+    }
+    // The unlocalised table, or a localisation folder's own.
+    add(pathForResource("Localizable", "strings"));
+    for (const std::string& path : enclosingTables())
+        add(path);
+    return tables;
+}
+
 bool Bundle::lookupLocalizedString(const std::string& key, std::string& value) const
 {
-    std::string path;
-    const std::string localization = getPreferredLocalization();
-    if (!localization.empty())
-        path = pathForResource("Localizable", "strings", localization);
-    if (path.empty())
-        path = pathForResource("Localizable", "strings");
-    if (path.empty())
-        return false;
-    const std::shared_ptr<const StringsTable> table = loadTable(path);
-    auto found = table->entries.find(key);
-    if (found == table->entries.end())
-        return false;
-    value = found->second;
-    return true;
+    for (const std::string& path : stringsTables()) {
+        const std::shared_ptr<const StringsTable> table = loadTable(path);
+        auto found = table->entries.find(key);
+        if (found != table->entries.end()) {
+            value = found->second;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<const Bundle> Bundle::getMainBundle()

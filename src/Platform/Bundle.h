@@ -38,9 +38,13 @@ public:
     std::string pathForResource(const std::string& name, const std::string& type,
                                 const std::string& localization) const;
 
-    // The text of key in the bundle's "Localizable.strings": the table of the preferred
-    // localisation when the bundle has localisations, else the table at its top. One table
-    // only is read; false when it has no entry for the key.
+    // The text of key in the bundle's "Localizable.strings" tables, looked up in turn: those of
+    // the preferred localisations in order of preference, then that of the development
+    // localisation ("English", else the one of language "en"), then the table at the bundle's
+    // top. A bundle that is itself a localisation folder ("es.lproj") reads its own table, then
+    // the development localisation's beside it and the unlocalised one of the folder around it.
+    // A localisation without a table (one that holds other resources only) is passed over.
+    // False when no table has an entry for the key.
     bool lookupLocalizedString(const std::string& key, std::string& value) const;
 
     // The main bundle: the folder set with setMainBundlePath, else the installed Resources
@@ -51,10 +55,16 @@ public:
     static void setMainBundlePath(const std::string& path);
 
 private:
+    // The tables lookupLocalizedString reads, in order, each once.
+    std::vector<std::string> stringsTables() const;
+    // For a localisation folder, the tables of the bundle around it that come after its own.
+    const std::vector<std::string>& enclosingTables() const;
+
     std::string mPath;
     // The folder is scanned once: bundles do not change while the program runs.
     mutable std::mutex mMutex;
     mutable std::optional<std::vector<std::string>> mLocalizations;
+    mutable std::optional<std::vector<std::string>> mEnclosingTables;
 };
 
 // A parsed strings table.

@@ -3,7 +3,10 @@
 // The public headers of zebUtilities.
 #include "Utilities/Application/Forward.h"
 #include "Utilities/Application/cUtilityApplication.h"
+#include "Utilities/Collections/Forward.h"
+#include "Utilities/Collections/cConcatenatedList.h"
 #include "Utilities/Controllers/Forward.h"
+#include "Utilities/Controllers/cActivatableObjectSelectionListController.h"
 #include "Utilities/Controllers/cController.h"
 #include "Utilities/Controllers/cStateExclusivityController.h"
 #include "Utilities/Documents/Forward.h"

@@ -12,6 +12,7 @@
 #include "XML/Crypto/cSignature.h"
 #include "XML/Crypto/cXSecObject.h"
 #include "XML/DOM/Forward.h"
+#include "XML/DOM/XMLElementReading.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cBase64.h"

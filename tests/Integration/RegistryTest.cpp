@@ -4,6 +4,7 @@
 #include "Core/zebCore.h"
 #include "Crypto/zebCrypto.h"
 #include "Geometry/zebGeometry.h"
+#include "Graphics/zebGraphics.h"
 #include "IO/zebIO.h"
 #include "Imaging/zebImaging.h"
 #include "Math/zebMath.h"
@@ -19,7 +20,7 @@ TEST(Registry, AClassOfEveryLibraryIsFoundByName)
 {
     for (const char* name : {"zebCore::cObject", "zebCore::cString", "zebCore::cArrayList<zebCore::cString*>",
                              "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream", "zebCrypto::cPartialEncryptionKey",
-                             "zebGeometry::cBoundingBox", "zebImaging::cColorSpace", "zebImaging::cMBVVolume",
+                             "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph", "zebImaging::cColorSpace", "zebImaging::cMBVVolume",
                              "zebXML::cDOMParser", "zebXML::cSignature",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
         SCOPED_TRACE(name);

@@ -132,17 +132,22 @@ TEST_F(BundleTest, MainBundleLooksUpThePreferredLocalisation)
     setPreferredLanguages({"es-MX", "en"});
     ASSERT_TRUE(Bundle::getMainBundle()->lookupLocalizedString("1", text));
     EXPECT_EQ(text, "Uno");
-    // Only the preferred table is read: a number missing there is missing.
-    EXPECT_FALSE(Bundle::getMainBundle()->lookupLocalizedString("325", text));
+    // A number missing from the preferred table shows in English, not as the number.
+    ASSERT_TRUE(Bundle::getMainBundle()->lookupLocalizedString("325", text));
+    EXPECT_EQ(text, "The file could not be read.");
+    EXPECT_FALSE(Bundle::getMainBundle()->lookupLocalizedString("326", text));
 }
 
-TEST_F(BundleTest, LanguageFolderBundleReadsItsOwnTable)
+TEST_F(BundleTest, LanguageFolderBundleReadsItsOwnTableFirst)
 {
     const Bundle language(fixtureBundle() + "/ja.lproj");
     std::string text;
     ASSERT_TRUE(language.lookupLocalizedString("1", text));
     EXPECT_EQ(text, "\xe4\xb8\x80");
-    EXPECT_FALSE(language.lookupLocalizedString("2", text));
+    // Then the development localisation's beside it.
+    ASSERT_TRUE(language.lookupLocalizedString("2", text));
+    EXPECT_EQ(text, "Two");
+    EXPECT_FALSE(language.lookupLocalizedString("3", text));
 }
 
 TEST_F(BundleTest, BundleWithoutTablesFindsNothing)
@@ -152,6 +157,60 @@ TEST_F(BundleTest, BundleWithoutTablesFindsNothing)
     EXPECT_FALSE(empty.lookupLocalizedString("1", text));
     EXPECT_EQ(text, "unchanged");
     EXPECT_EQ(empty.getPreferredLocalization(), "");
+}
+
+// A bundle like the application's: English with every text, Spanish with resources but no
+// table, Brazilian Portuguese and Japanese with a few texts, and an unlocalised table.
+TEST_F(BundleTest, TextsAreLookedUpAlongThePreferencesThenInEnglishThenUnlocalised)
+{
+    const std::string bundle = fixtureBundle() + "/../FallbackBundle";
+    struct Case
+    {
+        std::vector<std::string> preferences;
+        const char* key;
+        const char* expected; // null: no text
+    };
+    const Case cases[] = {
+        {{"es"}, "1", "One"}, // a localisation without a table is passed over
+        {{"es-ES"}, "2", "Two"},
+        {{"pt-BR", "es"}, "1", "Um"},
+        {{"pt-BR", "es"}, "2", "Two"},
+        {{"pt-BR", "ja"}, "2", "\xe4\xba\x8c"}, // the second preference before English
+        {{"ja", "pt-BR"}, "1", "\xe4\xb8\x80"},
+        {{"fr"}, "1", "One"},
+        {{}, "2", "Two"},
+        {{"es"}, "3", "Three"}, // English before the unlocalised table
+        {{"es"}, "4", "Four"},
+        {{"es"}, "5", nullptr},
+    };
+    Bundle::setMainBundlePath(bundle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("key ") + c.key + ", first preference " +
+                     (c.preferences.empty() ? std::string("none") : c.preferences.front()));
+        setPreferredLanguages(c.preferences);
+        std::string text = "unchanged";
+        EXPECT_EQ(Bundle::getMainBundle()->lookupLocalizedString(c.key, text), c.expected != nullptr);
+        EXPECT_EQ(text, c.expected ? c.expected : "unchanged");
+    }
+
+    // A chosen language's folder as a bundle of its own (what "-locale es" makes): its table,
+    // then English, then the unlocalised table, whatever the preferences.
+    setPreferredLanguages({"ja"});
+    const Case folders[] = {
+        {{"es"}, "1", "One"},
+        {{"es"}, "4", "Four"},
+        {{"es"}, "5", nullptr},
+        {{"pt-BR"}, "1", "Um"},
+        {{"pt-BR"}, "3", "Three"},
+        {{"English"}, "4", "Four"},
+    };
+    for (const Case& c : folders) {
+        SCOPED_TRACE(c.preferences.front() + ".lproj, key " + c.key);
+        const Bundle language(bundle + "/" + c.preferences.front() + ".lproj");
+        std::string text = "unchanged";
+        EXPECT_EQ(language.lookupLocalizedString(c.key, text), c.expected != nullptr);
+        EXPECT_EQ(text, c.expected ? c.expected : "unchanged");
+    }
 }
 
 TEST_F(BundleTest, DefaultMainBundleIsAFolderThatExists)

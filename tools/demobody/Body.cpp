@@ -17,11 +17,11 @@ Shape mirrored(Shape s)
     return s;
 }
 
-// The spine's depth (y of the vertebral bodies' axis) along its height: forward in the
-// neck, back behind the heart, forward again in the lower back.
+// The spine's depth (y of the vertebral bodies' axis, which grows towards anterior) along
+// its height: forward in the neck, back behind the heart, forward again in the lower back.
 float spineDepth(float z)
 {
-    static const float points[][2] = {{200, 185}, {340, 195}, {480, 222}, {600, 222}, {680, 210}, {820, 205}};
+    static const float points[][2] = {{200, 135}, {340, 125}, {480, 98}, {600, 98}, {680, 110}, {820, 115}};
     if (z <= points[0][0])
         return points[0][1];
     for (std::size_t i = 1; i < std::size(points); ++i)
@@ -57,9 +57,10 @@ void addVertebrae(Body& body)
             const float zc = top + kind.height / 2;
             const float y = spineDepth(zc);
             add(body, label, ellipticCylinder(Vec3{kMidline, y, zc}, kind.rx, kind.ry, top, top + kind.height));
-            const Vec3 root{kMidline, y + kind.ry - 2, zc};
+            // The spinous process points backwards (towards smaller y) and down.
+            const Vec3 root{kMidline, y - kind.ry + 2, zc};
             add(body, label,
-                capsule(root, Vec3{kMidline, y + kind.ry + kind.process, zc + 0.4f * kind.process},
+                capsule(root, Vec3{kMidline, y - kind.ry - kind.process, zc + 0.4f * kind.process},
                         kind.processRadius));
             top += kind.height + kGap;
         }
@@ -71,30 +72,31 @@ Body makeBody(float scale)
 {
     Body body;
     body.outline = {
-        ellipsoid(Vec3{256, 165, 110}, Vec3{80, 100, 118}),             // head
-        capsule(Vec3{256, 175, 190}, Vec3{256, 165, 300}, 55),          // neck
+        ellipsoid(Vec3{256, 155, 110}, Vec3{80, 100, 118}),             // head
+        capsule(Vec3{256, 145, 190}, Vec3{256, 155, 300}, 55),          // neck
         ellipsoid(kTrunkCentre, kTrunkRadii),                           // trunk
-        ellipsoid(Vec3{256, 165, 690}, Vec3{160, 108, 120}),            // abdomen: no waist behind the kidneys
-        ellipsoid(Vec3{256, 165, 800}, Vec3{170, 110, 90}),             // hips
-        capsule(Vec3{166, 165, 820}, Vec3{156, 165, 1260}, 78),         // left thigh
-        mirrored(capsule(Vec3{166, 165, 820}, Vec3{156, 165, 1260}, 78)), // right thigh
+        ellipsoid(Vec3{256, 155, 690}, Vec3{160, 108, 120}),            // abdomen: no waist behind the kidneys
+        ellipsoid(Vec3{256, 155, 800}, Vec3{170, 110, 90}),             // hips
+        capsule(Vec3{346, 155, 820}, Vec3{356, 155, 1260}, 78),         // left thigh
+        mirrored(capsule(Vec3{346, 155, 820}, Vec3{356, 155, 1260}, 78)), // right thigh
     };
 
-    add(body, 3, ellipsoidShell(Vec3{256, 165, 105}, Vec3{70, 90, 100}, 9, 170));
-    add(body, 4, ellipsoid(Vec3{256, 168, 102}, Vec3{58, 78, 82}), Component::Brain);
-    add(body, 5, sphere(Vec3{224, 98, 128}, 13));
-    add(body, 6, mirrored(sphere(Vec3{224, 98, 128}, 13)));
-    add(body, 7, ellipsoid(Vec3{178, 168, 450}, Vec3{69, 82, 137}));
-    add(body, 8, mirrored(ellipsoid(Vec3{178, 168, 450}, Vec3{69, 82, 137})));
-    add(body, 9, ellipsoid(Vec3{234, 118, 500}, Vec3{62, 52, 66}));
-    add(body, 10, ellipsoid(Vec3{306, 155, 625}, Vec3{100, 70, 62}));
-    add(body, 11, ellipsoid(Vec3{181, 128, 640}, Vec3{52, 40, 70}));
-    add(body, 12, ellipsoid(Vec3{178, 222, 685}, Vec3{30, 22, 48}));
-    add(body, 13, ellipsoid(Vec3{334, 222, 700}, Vec3{30, 22, 48}));
+    // Left structures lie at x > kMidline, right ones at x < kMidline; the front is at large y.
+    add(body, 3, ellipsoidShell(Vec3{256, 155, 105}, Vec3{70, 90, 100}, 9, 170));
+    add(body, 4, ellipsoid(Vec3{256, 152, 102}, Vec3{58, 78, 82}), Component::Brain);
+    add(body, 5, sphere(Vec3{288, 222, 128}, 13));
+    add(body, 6, mirrored(sphere(Vec3{288, 222, 128}, 13)));
+    add(body, 7, ellipsoid(Vec3{334, 152, 450}, Vec3{69, 82, 137}));
+    add(body, 8, mirrored(ellipsoid(Vec3{334, 152, 450}, Vec3{69, 82, 137})));
+    add(body, 9, ellipsoid(Vec3{278, 202, 500}, Vec3{62, 52, 66}));
+    add(body, 10, ellipsoid(Vec3{206, 165, 625}, Vec3{100, 70, 62}));
+    add(body, 11, ellipsoid(Vec3{331, 192, 640}, Vec3{52, 40, 70}));
+    add(body, 12, ellipsoid(Vec3{334, 98, 685}, Vec3{30, 22, 48}));
+    add(body, 13, ellipsoid(Vec3{178, 98, 700}, Vec3{30, 22, 48}));
     const Shape femur[] = {
-        sphere(Vec3{171, 170, 820}, 23),
-        capsule(Vec3{171, 170, 820}, Vec3{141, 170, 852}, 13),
-        capsule(Vec3{143, 170, 852}, Vec3{156, 170, 1240}, 14),
+        sphere(Vec3{341, 150, 820}, 23),
+        capsule(Vec3{341, 150, 820}, Vec3{371, 150, 852}, 13),
+        capsule(Vec3{369, 150, 852}, Vec3{356, 150, 1240}, 14),
     };
     for (int side = 0; side < 2; ++side)
         for (int part = 0; part < 3; ++part)
@@ -170,7 +172,6 @@ int noise(std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t seed,
 
 std::uint8_t clampByte(int v) { return std::uint8_t(std::clamp(v, 0, 255)); }
 
-constexpr Colour kGel{25, 35, 70, 255};
 constexpr Colour kFat{240, 215, 150, 255};
 constexpr Colour kMarrow{110, 32, 30, 255};
 // Shapes reach no further than their distance says: a shape whose box misses a voxel by
@@ -239,7 +240,9 @@ void voxeliseSlice(const Body& body, Volume& volume, int k, SliceResult& result)
             const std::size_t at = std::size_t(j) * g.nx + i;
             const int label = labels[at];
             const Vec3 p = g.centre(i, j, k);
-            const int mottle = noise(i >> 3, j >> 3, k >> 1, 2, label ? 8 : 2);
+            // The gel around the body is one colour, so the bricks outside the body are uniform:
+            // they cost nothing in a brick file.
+            const int mottle = label ? noise(i >> 3, j >> 3, k >> 1, 2, 8) : 0;
             Colour c = kGel;
             int grain = 0;
             if (label) {
@@ -323,10 +326,11 @@ std::vector<std::string> selfTest(const Body& body, const Volume& volume, bool r
         // Sides: the voxels' extent in mm against the midline.
         const float xMin = (s.min[0] + 0.5f) * g.spacing.x;
         const float xMax = (s.max[0] + 0.5f) * g.spacing.x;
-        if (label.side == Side::Left && xMax >= kMidline)
-            failures.push_back(name + ": a left structure reaches x = " + std::to_string(xMax) + " mm");
-        if (label.side == Side::Right && xMin <= kMidline)
-            failures.push_back(name + ": a right structure reaches x = " + std::to_string(xMin) + " mm");
+        // x grows towards the body's left.
+        if (label.side == Side::Left && xMin <= kMidline)
+            failures.push_back(name + ": a left structure reaches x = " + std::to_string(xMin) + " mm");
+        if (label.side == Side::Right && xMax >= kMidline)
+            failures.push_back(name + ": a right structure reaches x = " + std::to_string(xMax) + " mm");
         // Slices: where the shapes say the label may be.
         const Box box = body.labelBounds(label.id);
         const int first = std::max(0, int(std::ceil(box.min.z / g.spacing.z - 0.5f)));

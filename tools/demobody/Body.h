@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demobody/Anatomy.h"
 #include "demobody/Shapes.h"
 
 #include <cstdint>
@@ -8,8 +9,9 @@
 
 // The synthetic body as analytic shapes, and its label and colour volumes.
 //
-// Millimetre space: x towards the body's right, y towards posterior, z towards inferior,
-// the box 512 x 320 x 1200 mm with the head at z = 0. Voxel (i, j, k) of storage covers
+// Millimetre space, in the frame of the volumes: x from the body's right to its left, y from
+// posterior to anterior, z from superior to inferior (right-handed), the box 512 x 320 x
+// 1200 mm with the head at z = 0. Voxel (i, j, k) of storage covers
 // [i, i + 1) x spacing, so its centre lies at (i + 0.5) x spacing; its volume coordinate
 // (the index space of bounding boxes and slices) is (i, j, k) + offset.
 namespace demobody {
@@ -20,6 +22,8 @@ constexpr float kBoxHeight = 1200;
 constexpr float kMidline = kBoxWidth / 2;
 constexpr float kInset = 6; // skin thickness
 constexpr int kMaxLabel = 44;
+// The blue gel the body lies in: one colour, so that bricks outside the body are uniform.
+constexpr Colour kGel{25, 35, 70, 255};
 
 struct Grid
 {

@@ -1,6 +1,7 @@
 #include "demobody/Documents.h"
 
 #include "demobody/Files.h"
+#include "demobody/Pack.h"
 #include "demobody/Xml.h"
 
 #include <algorithm>
@@ -153,6 +154,33 @@ void writeSlicedVolume(Xml& x, const std::string& property, const std::string& f
     x.close();
 }
 
+// A brick volume: its file's header gives the dimension and the scale; the offset is the
+// dataset's own registration.
+void writeBrickVolume(Xml& x, const std::string& element, const std::string& property, const std::string& path,
+                      const Grid& g)
+{
+    const fs::path file(path);
+    x.open(element, {{"namespace", "Imaging"}, {"property", property}});
+    x.source("input stream producer", "this.input stream producer");
+    x.string("data directory", file.parent_path().generic_string());
+    x.string("name", file.filename().generic_string());
+    x.ints3("Point3", "offset", g.offset[0], g.offset[1], g.offset[2]);
+    x.close();
+}
+
+void writeVolumeDataset(Xml& x, const Grid& g, VolumeStorage storage)
+{
+    x.open("VolumeDataset", {{"namespace", "Imaging"}, {"property", "volume dataset"}});
+    if (storage == VolumeStorage::Bricks) {
+        writeBrickVolume(x, "Color6BitVolume", "color volume", colourBrickName(), g);
+        writeBrickVolume(x, "MBVVolume", "identifiable object volume", labelBrickName(), g);
+    } else {
+        writeSlicedVolume(x, "color volume", "color", g);
+        writeSlicedVolume(x, "identifiable object volume", "labels", g);
+    }
+    x.close();
+}
+
 } // namespace
 
 std::string structureDatabaseXml()
@@ -247,7 +275,7 @@ std::string termInfoSetsXml(const Volume& volume)
         const float size[3] = {(max[0] - min[0] + 1) * g.spacing.x, (max[1] - min[1] + 1) * g.spacing.y,
                                (max[2] - min[2] + 1) * g.spacing.z};
         extents.push_back({s.termId, "Extent " + fixed1(size[0]) + " × " + fixed1(size[1]) + " × " + fixed1(size[2]) +
-                                         " mm (right to left, front to back, top to bottom)."});
+                                         " mm (right to left, back to front, top to bottom)."});
     }
     Xml x;
     x.open("SerializedObjects");
@@ -398,18 +426,22 @@ std::string datasetXml(const DatasetDescription& d, const Volume& volume, const 
     x.close();
     x.close();
 
-    // Volumes as one PNG per axial slice. When the brick formats can be written
-    // (tools/volumepack), these become a Color6BitVolume and an MBVVolume over the packed files.
-    x.open("VolumeDataset", {{"namespace", "Imaging"}, {"property", "volume dataset"}});
-    writeSlicedVolume(x, "color volume", "color", volume.grid);
-    writeSlicedVolume(x, "identifiable object volume", "labels", volume.grid);
-    x.close();
+    writeVolumeDataset(x, volume.grid, d.volumes);
     x.close();
 
     x.empty("manifest", {{"property", "color table"}, {"value", "ColorTable.xml"}});
     x.empty("manifest",
             {{"property", "anatomical structure identifiable object database"}, {"value", "IdentifiableObjects.xml"}});
     x.close();
+    x.close();
+    return x.str();
+}
+
+std::string volumeDatasetXml(const Grid& grid, VolumeStorage storage)
+{
+    Xml x;
+    x.open("SerializedObjects");
+    writeVolumeDataset(x, grid, storage);
     x.close();
     return x.str();
 }

@@ -33,10 +33,17 @@ struct AngleEntry
     StreamFormat format;
 };
 
+// How a dataset stores its colour and label volumes.
+enum class VolumeStorage {
+    SlicedPng, // one PNG per axial slice: slices/color/NNNN.png, slices/labels/NNNN.png
+    Bricks,    // brick files packed by tools/volumepack: volumes/color.c6bv, volumes/labels.vbbv
+};
+
 struct DatasetDescription
 {
     std::string identifier;
     std::string name;
+    VolumeStorage volumes = VolumeStorage::SlicedPng;
     std::string sceneDirectory; // "scene.zip" or the folder "scene"
     std::vector<AngleEntry> angles;
 };
@@ -49,6 +56,9 @@ std::string colourSliceName(int slice);
 std::string labelSliceName(int slice);
 
 std::string datasetXml(const DatasetDescription& dataset, const Volume& volume, const SceneCamera& camera);
+
+// A document of one volume dataset alone (the orientation phantom's).
+std::string volumeDatasetXml(const Grid& grid, VolumeStorage storage);
 
 // Every file of the folder but the manifest itself, with its exact size.
 std::string manifestXml(const std::string& name, const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 #include "demobody/Documents.h"
 #include "demobody/Files.h"
 #include "demobody/Keys.h"
+#include "demobody/Pack.h"
 #include "demobody/Parallel.h"
 #include "demobody/Png.h"
 #include "demobody/Wav.h"
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -29,7 +31,7 @@ Profile demoProfile()
     p.imageHeight = 256;
     for (int a = 0; a < 360; a += 10)
         p.angles.push_back(a);
-    p.datasets.push_back({"net.halvane.plm.synthetic", "Synthetic body", 1, true, {StreamFormat{}}, {0}});
+    p.datasets.push_back({"net.halvane.plm.synthetic", "Synthetic body", 1, true, true, {StreamFormat{}}, {0}});
     for (const Structure& s : structures())
         if (s.id != 143) // L5 has no sound: the alert path
             p.pronunciations.push_back(s.id);
@@ -50,7 +52,8 @@ Profile tinyProfile()
     p.imageHeight = 16;
     p.angles = {0, 90, 180, 270};
     // Every reader path: both byte orders, both depth types, header lengths 16 and 0 with a
-    // stray last byte; the first dataset keeps its streams in a zip, the second in a folder.
+    // stray last byte; the first dataset keeps its volumes in brick files and its streams in a
+    // zip, the second one PNG per slice and a folder.
     const std::vector<StreamFormat> formats = {
         {"", false, 16, false, false},
         {"-be", true, 16, false, false},
@@ -58,11 +61,52 @@ Profile tinyProfile()
         {"-be-float", true, 16, true, false},
         {"-h0", false, 0, false, true},
     };
-    p.datasets.push_back({"net.halvane.plm.synthetic", "Synthetic body", 1, true, formats, {0, 1, 2, 3}});
-    p.datasets.push_back({"net.halvane.plf.synthetic", "Synthetic body (smaller)", 0.94f, false, formats, {4, 1, 2, 3}});
+    p.datasets.push_back({"net.halvane.plm.synthetic", "Synthetic body", 1, true, true, formats, {0, 1, 2, 3}});
+    p.datasets.push_back(
+        {"net.halvane.plf.synthetic", "Synthetic body (smaller)", 0.94f, false, false, formats, {4, 1, 2, 3}});
     p.pronunciations = {101, 102, 103};
     p.requireCounts = false; // at 16 mm voxels the smallest organs fall between voxel centres
+    p.phantom = true;
     return p;
+}
+
+Grid phantomGrid()
+{
+    Grid g;
+    g.nx = 20;
+    g.ny = 16;
+    g.nz = 12;
+    g.spacing = Vec3{2, 1.5f, 3};
+    g.offset[0] = 2;
+    g.offset[1] = 1;
+    g.offset[2] = 3;
+    return g;
+}
+
+Volume phantomVolume()
+{
+    Volume v;
+    v.grid = phantomGrid();
+    const Grid& g = v.grid;
+    v.labels.assign(g.voxels(), 0);
+    v.rgb.resize(g.voxels() * 3);
+    for (std::size_t i = 0; i < g.voxels(); ++i) {
+        v.rgb[3 * i] = kGel.r;
+        v.rgb[3 * i + 1] = kGel.g;
+        v.rgb[3 * i + 2] = kGel.b;
+    }
+    const int corners[3][3] = {{0, 0, 0}, {g.nx - kPhantomMarker, 0, 0}, {0, g.ny - kPhantomMarker, 0}};
+    for (int m = 0; m < 3; ++m)
+        for (int k = 0; k < kPhantomMarker; ++k)
+            for (int j = 0; j < kPhantomMarker; ++j)
+                for (int i = 0; i < kPhantomMarker; ++i) {
+                    const std::size_t at = g.index(corners[m][0] + i, corners[m][1] + j, corners[m][2] + k);
+                    v.labels[at] = std::int16_t(m + 1);
+                    v.rgb[3 * at] = kPhantomColours[m].r;
+                    v.rgb[3 * at + 1] = kPhantomColours[m].g;
+                    v.rgb[3 * at + 2] = kPhantomColours[m].b;
+                }
+    return v;
 }
 
 Profile profileNamed(const std::string& name)
@@ -109,18 +153,27 @@ private:
     std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
 };
 
-void writeVolumes(const fs::path& folder, const Volume& volume, int threads)
+// One PNG per axial slice; stored (uncompressed) when they only feed the packer.
+void writeSlices(const fs::path& folder, const Volume& volume, int threads, bool stored)
 {
     const Grid& g = volume.grid;
     const std::size_t plane = std::size_t(g.nx) * g.ny;
     parallelFor(g.nz, threads, [&](int k) {
         const int slice = k + g.offset[2];
-        writeFile(folder / colourSliceName(slice), encodeRgb(g.nx, g.ny, &volume.rgb[3 * plane * k]));
+        writeFile(folder / colourSliceName(slice), encodeRgb(g.nx, g.ny, &volume.rgb[3 * plane * k], stored));
         std::vector<std::uint16_t> ids(plane);
         for (std::size_t i = 0; i < plane; ++i)
             ids[i] = std::uint16_t(volume.labels[plane * k + i]);
-        writeFile(folder / labelSliceName(slice), encodeGrey16(g.nx, g.ny, ids.data()));
+        writeFile(folder / labelSliceName(slice), encodeGrey16(g.nx, g.ny, ids.data(), stored));
     });
+}
+
+fs::path packer(const Options& options, const std::string& what)
+{
+    if (options.volumepack.empty())
+        throw std::runtime_error(what + " keeps its volumes in brick files: give --volumepack with the path of "
+                                        "tools/volumepack's program");
+    return options.volumepack;
 }
 
 void writeScene(const fs::path& folder, const Profile& profile, const DatasetPlan& plan, const Body& body,
@@ -163,13 +216,53 @@ void writeScene(const fs::path& folder, const Profile& profile, const DatasetPla
     }
 }
 
-void writeDataset(const fs::path& folder, const Profile& profile, const DatasetPlan& plan, const Body& body,
-                  const Volume& volume, int threads, Clock& clock)
+// A folder whose volumes are being packed: what is left to do once the packers end. The
+// packers run beside the rest of the generation, which they need not wait for.
+class PendingFolder
+{
+public:
+    PendingFolder(fs::path folder, std::unique_ptr<VolumePacking> packing, bool removeSlices, std::string manifest)
+        : mFolder(std::move(folder))
+        , mPacking(std::move(packing))
+        , mRemoveSlices(removeSlices)
+        , mManifest(std::move(manifest))
+    {
+    }
+
+    void finish()
+    {
+        if (mPacking) {
+            mPacking->wait();
+            if (mRemoveSlices)
+                fs::remove_all(mFolder / "slices");
+        }
+        // Last: it lists every other file with its size. Unsigned: only the dataset server's
+        // key may sign it (the tests sign a copy with the test signer, pelorin-sign-document).
+        if (!mManifest.empty())
+            writeFile(mFolder / "manifest.xml", manifestXml(mManifest, mFolder));
+    }
+
+private:
+    fs::path mFolder;
+    std::unique_ptr<VolumePacking> mPacking;
+    bool mRemoveSlices;
+    std::string mManifest; // the dataset's name; empty: no manifest
+};
+
+PendingFolder writeDataset(const fs::path& folder, const Options& options, const Profile& profile,
+                           const DatasetPlan& plan, const Body& body, const Volume& volume, int threads, Clock& clock)
 {
     fs::remove_all(folder);
-    writeVolumes(folder, volume, threads);
+    const VolumeStorage storage = plan.bricks ? VolumeStorage::Bricks : VolumeStorage::SlicedPng;
+    // Brick files are packed from slices that the packer reads while the scene is rendered,
+    // and that are then removed.
+    const fs::path volumepack = plan.bricks ? packer(options, plan.identifier) : fs::path();
+    writeSlices(folder, volume, threads, plan.bricks);
+    std::unique_ptr<VolumePacking> packing;
+    if (plan.bricks)
+        packing = std::make_unique<VolumePacking>(volumepack, folder, volume.grid, plan.identifier);
     clock.lap(plan.identifier + ": volume slices");
-    DatasetDescription description{plan.identifier, plan.name, "", {}};
+    DatasetDescription description{plan.identifier, plan.name, storage, "", {}};
     writeScene(folder, profile, plan, body, volume, threads, description, clock);
     clock.lap(plan.identifier + ": scene");
     writeFile(folder / "ColorTable.xml", colourTableXml());
@@ -177,9 +270,20 @@ void writeDataset(const fs::path& folder, const Profile& profile, const DatasetP
     writeFile(folder / "BoundingBoxes.xml", boundingBoxesXml(volume));
     writeFile(folder / "PelorinDataset.xml",
               datasetXml(description, volume, sceneCamera(volume.grid, profile.imageWidth, profile.imageHeight)));
-    // Last: it lists every other file with its size. Unsigned: only the dataset server's key
-    // may sign it (the tests sign a copy with the test signer, pelorin-sign-document).
-    writeFile(folder / "manifest.xml", manifestXml(plan.name, folder));
+    return PendingFolder(folder, std::move(packing), true, plan.name);
+}
+
+// The phantom in both forms: its slices stay beside the brick files packed from them.
+PendingFolder writePhantom(const fs::path& folder, const Options& options, int threads)
+{
+    const fs::path volumepack = packer(options, "the orientation phantom");
+    fs::remove_all(folder);
+    const Volume volume = phantomVolume();
+    writeSlices(folder, volume, threads, false);
+    auto packing = std::make_unique<VolumePacking>(volumepack, folder, volume.grid, "phantom");
+    writeFile(folder / "PhantomSlices.xml", volumeDatasetXml(volume.grid, VolumeStorage::SlicedPng));
+    writeFile(folder / "PhantomBricks.xml", volumeDatasetXml(volume.grid, VolumeStorage::Bricks));
+    return PendingFolder(folder, std::move(packing), false, "");
 }
 
 void writeBundle(const fs::path& out, const Profile& profile, const Volume& firstVolume, const std::string& certificate,
@@ -226,6 +330,10 @@ void generate(const Options& options)
         clock.lap("test signer");
     }
 
+    // The phantom first: its packers then run while the datasets are made.
+    std::vector<PendingFolder> pending;
+    if (profile.phantom)
+        pending.push_back(writePhantom(options.out / "phantom", options, threads));
     for (std::size_t d = 0; d < profile.datasets.size(); ++d) {
         const DatasetPlan& plan = profile.datasets[d];
         const Body body = makeBody(plan.bodyScale);
@@ -235,9 +343,13 @@ void generate(const Options& options)
             writeBundle(options.out, profile, volume, certificate, threads);
             clock.lap("anatomy files");
         }
-        writeDataset(options.out / "data" / plan.identifier, profile, plan, body, volume, threads, clock);
+        pending.push_back(
+            writeDataset(options.out / "data" / plan.identifier, options, profile, plan, body, volume, threads, clock));
         clock.lap(plan.identifier + ": written");
     }
+    for (PendingFolder& folder : pending)
+        folder.finish();
+    clock.lap("brick volumes packed, manifests written");
 }
 
 } // namespace demobody

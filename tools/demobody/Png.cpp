@@ -33,6 +33,8 @@ bool write(std::vector<std::uint8_t>* out, int width, int height, int colourType
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth, colourType, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, level);
+    if (level == 0)
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     // PNG stores 16-bit samples most significant byte first.
     if (bitDepth == 16 && std::endian::native == std::endian::little)
@@ -54,21 +56,21 @@ std::vector<std::uint8_t> encode(int width, int height, int colourType, int bitD
 
 } // namespace
 
-std::vector<std::uint8_t> encodeRgb(int width, int height, const std::uint8_t* rgb)
+std::vector<std::uint8_t> encodeRgb(int width, int height, const std::uint8_t* rgb, bool stored)
 {
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < height; ++y)
         rows[y] = const_cast<png_bytep>(rgb + std::size_t(y) * width * 3);
     // The grain of the colour volume compresses better, and twice as fast, at level 3 than at 6.
-    return encode(width, height, PNG_COLOR_TYPE_RGB, 8, 3, rows);
+    return encode(width, height, PNG_COLOR_TYPE_RGB, 8, stored ? 0 : 3, rows);
 }
 
-std::vector<std::uint8_t> encodeGrey16(int width, int height, const std::uint16_t* samples)
+std::vector<std::uint8_t> encodeGrey16(int width, int height, const std::uint16_t* samples, bool stored)
 {
     std::vector<png_bytep> rows(height);
     for (int y = 0; y < height; ++y)
         rows[y] = reinterpret_cast<png_bytep>(const_cast<std::uint16_t*>(samples + std::size_t(y) * width));
-    return encode(width, height, PNG_COLOR_TYPE_GRAY, 16, 6, rows);
+    return encode(width, height, PNG_COLOR_TYPE_GRAY, 16, stored ? 0 : 6, rows);
 }
 
 } // namespace demobody

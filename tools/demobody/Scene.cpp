@@ -33,9 +33,10 @@ Vec3 eyeOf(int degrees)
 {
     // Rounded to 0.1 micrometre, so that the quarter turns are exact and the files hold no
     // rounding noise such as 1e-13; the renderer uses the same values as the files.
+    // Anterior is +y and the body's left +x, so angle 0 looks at the front and 90 at the left.
     const double a = degrees * std::acos(-1.0) / 180;
     auto round = [](double v) { return float(std::round(v * 1e4) / 1e4 + 0.0); };
-    return Vec3{round(-kEyeDistance * std::sin(a)), round(-kEyeDistance * std::cos(a)), 0};
+    return Vec3{round(kEyeDistance * std::sin(a)), round(kEyeDistance * std::cos(a)), 0};
 }
 
 Camera cameraOf(const SceneCamera& s, int degrees)

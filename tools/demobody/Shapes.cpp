@@ -67,8 +67,8 @@ float distance(const Shape& s, Vec3 p)
         const float ex = s.radii.x * std::cos(angle);
         const float ey = s.radii.y * std::sin(angle);
         const float ring = std::sqrt((qx - ex) * (qx - ex) + (qy - ey) * (qy - ey) + qz * qz) - s.r;
-        // y grows towards the back, so the front is where qy is most negative.
-        const float opening = kRingOpening * s.radii.y - qy;
+        // y grows towards the front, so the front is where qy is largest.
+        const float opening = qy + kRingOpening * s.radii.y;
         return std::max(ring, opening);
     }
     }
@@ -99,8 +99,8 @@ Box bounds(const Shape& s)
     case ShapeKind::EllipticCylinder:
         return {Vec3{s.a.x - s.radii.x, s.a.y - s.radii.y, s.z0}, Vec3{s.a.x + s.radii.x, s.a.y + s.radii.y, s.z1}};
     case ShapeKind::EllipticRing:
-        return {Vec3{s.a.x - s.radii.x - s.r, s.a.y + kRingOpening * s.radii.y - s.r, s.a.z - s.r},
-                Vec3{s.a.x + s.radii.x + s.r, s.a.y + s.radii.y + s.r, s.a.z + s.r}};
+        return {Vec3{s.a.x - s.radii.x - s.r, s.a.y - s.radii.y - s.r, s.a.z - s.r},
+                Vec3{s.a.x + s.radii.x + s.r, s.a.y - kRingOpening * s.radii.y + s.r, s.a.z + s.r}};
     }
     return {};
 }

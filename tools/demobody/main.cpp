@@ -23,6 +23,7 @@ const char* const kUsage =
     "  --keys FOLDER                  the test signer's folder (made when missing; never install it)\n"
     "  --test-key-passphrase TEXT     the pass phrase of the test signer's PKCS#12 file (default: test)\n"
     "  --production-certificate FILE  the certificate (PEM or DER) that downloaded manifests must carry\n"
+    "  --volumepack PROGRAM           tools/volumepack's program, which packs the brick volumes\n"
     "  --threads N                    worker threads (default: the machine's hardware threads)\n"
     "  --self-test                    only build the volumes and run the self-test\n"
     "  --verbose                      report the time of each step\n";
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
             options.testKeyPassphrase = text;
         } else if (arg == "--production-certificate" && value(text)) {
             options.productionCertificate = text;
+        } else if (arg == "--volumepack" && value(text)) {
+            options.volumepack = text;
         } else if (arg == "--threads" && value(text)) {
             char* end = nullptr;
             const long n = std::strtol(text.c_str(), &end, 10);

@@ -186,6 +186,20 @@ public:
         return true;
     }
 
+    // The value at index; 0 outside the list.
+    T get(const int& index) const { return valueAt(index); }
+
+    // Size 0; the storage is kept for the values to come.
+    bool clear()
+    {
+        cLockGuard guard(mLock.get());
+        if (!guard.locked())
+            return false;
+        mCount = 0;
+        publishSize();
+        return true;
+    }
+
     virtual cSimpleArrayListIterator<T> begin() const { return cSimpleArrayListIterator<T>(this, 0); }
     virtual cSimpleArrayListIterator<T> end() const { return cSimpleArrayListIterator<T>(this, size()); }
 

@@ -11,7 +11,7 @@ namespace zebCore {
 
 // An observable object with an "active" flag. The property's value is the boolean object
 // itself: setting the property replaces the object, setting the boolean changes the flag.
-class cActivatableObject : public cEventProducer
+class cActivatableObject : public virtual cEventProducer
 {
 public:
     ZEB_DECLARE_CLASS(cActivatableObject)

@@ -216,10 +216,12 @@ void KitWindow::rebuildCursorRects()
     mCursorRectsDirty = false;
     std::vector<std::shared_ptr<KitView>> views;
     collect(mContentView.get(), views);
+    mHasCursorRects = false;
     for (auto& v : views) {
         v->discardCursorRects();
         if (!v->isHiddenOrHasHiddenAncestor())
             v->resetCursorRects();
+        mHasCursorRects = mHasCursorRects || !v->cursorRects().empty();
     }
 }
 
@@ -228,6 +230,8 @@ std::shared_ptr<const KitCursor> KitWindow::currentCursor()
     rebuildCursorRects();
     if (!mCursorRectsEnabled)
         return mCursor ? mCursor : KitCursor::arrowCursor();
+    if (!mHasCursorRects)
+        return KitCursor::arrowCursor();
     std::vector<std::shared_ptr<KitView>> views;
     if (mContentView)
         collect(mContentView.get(), views);

@@ -102,6 +102,7 @@ private:
     bool mDisplayScheduled = false;
     bool mCursorRectsEnabled = true;
     bool mCursorRectsDirty = true;
+    bool mHasCursorRects = false;
     std::shared_ptr<const KitCursor> mCursor;
     KitPoint mMouseLocation;
     std::weak_ptr<KitView> mMouseDownView;

@@ -8,4 +8,5 @@ class cDefaultNativeApplication;
 class cExtensionFileFilter;
 class cMacApplication;
 class cNativeApplication;
+class cThreadedBoolean;
 } // namespace zebUI

@@ -198,3 +198,21 @@ TEST_F(SimpleArrayListTest, FactoryMakesAnEmptyList)
     EXPECT_EQ(created->size(), 0);
     EXPECT_EQ(created->getCapacity(), 0);
 }
+
+TEST_F(SimpleArrayListTest, GetReadsZeroOutsideAndClearKeepsTheStorage)
+{
+    tPointer<tInts> list = listOf({4, 5, 6});
+    EXPECT_EQ(list->get(0), 4);
+    EXPECT_EQ(list->get(2), 6);
+    EXPECT_EQ(list->get(-1), 0);
+    EXPECT_EQ(list->get(3), 0);
+    cSizeLog log;
+    list->getSize()->addPropertyChangeListener(&log);
+    EXPECT_TRUE(list->clear());
+    EXPECT_EQ(list->size(), 0);
+    EXPECT_EQ(list->get(0), 0);
+    EXPECT_EQ(list->getCapacity(), 3);
+    EXPECT_EQ(log.sizes, (std::vector<int>{0}));
+    list->add(7);
+    EXPECT_EQ(valuesOf(list.get()), (std::vector<int>{7}));
+}

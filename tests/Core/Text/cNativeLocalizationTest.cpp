@@ -64,7 +64,8 @@ TEST_F(NativeLocalizationTest, LanguageComesFromTheLocaleThenFromTheLocaleOption
     EXPECT_EQ(initial, cLocale::getDefault());
     EXPECT_EQ(initial->getIdentifier(), "ja");
     EXPECT_EQ(text(1), "\xe4\xb8\x80");
-    EXPECT_EQ(text(2), "2"); // only the preferred table is read
+    EXPECT_EQ(text(2), "Two"); // missing in Japanese: the English text, not the number
+    EXPECT_EQ(text(3), "3");   // missing everywhere
 
     // "-locale es": the application picks the bundle's localisation and sets it.
     cLocale* spanish = cLocale::getLocale("es");
@@ -75,7 +76,7 @@ TEST_F(NativeLocalizationTest, LanguageComesFromTheLocaleThenFromTheLocaleOption
     EXPECT_EQ(cNativeLocalization::getLanguageBundle()->getPath(), fixtureBundle() + "/es.lproj");
     EXPECT_EQ(text(1), "Uno");
     EXPECT_EQ(text(100), "Se\xc3\xb1" "al");
-    EXPECT_EQ(text(2), "2"); // the main bundle is not tried again
+    EXPECT_EQ(text(2), "Two"); // missing in Spanish: the English text beside it
     cMemoryManager::getInstance()->recyclePool();
     EXPECT_EQ(spanish->getRetainCount(), 1); // held as the current locale
 

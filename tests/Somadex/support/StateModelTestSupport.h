@@ -6,7 +6,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Collections/cSimpleArrayList.h"
 #include "Core/Objects/tPointer.h"
-#include "Somadex/cIdentifiableObjectStateModel.h"
+#include "Somadex/States/cIdentifiableObjectStateModel.h"
 
 namespace stateModelTest {
 

@@ -120,10 +120,11 @@ TEST(DemoBodyCameraTest, TheDemoCameraSeesTheBodyUprightFromEachSide)
         EXPECT_GT(image(degrees, Vec3{centre.x, centre.y, 0}).y, c.y);
         EXPECT_LT(image(degrees, Vec3{centre.x, centre.y, float(g.nz - 1)}).y, c.y);
     }
-    // x runs towards the body's right and y towards its back.
-    const Vec3 left{0, centre.y, centre.z};
-    const Vec3 front{centre.x, 0, centre.z};
+    // x runs from the body's right to its left and y from its back to its front.
+    const Vec3 left{float(g.nx - 1), centre.y, centre.z};
+    const Vec3 front{centre.x, float(g.ny - 1), centre.z};
     EXPECT_GT(image(0, left).x, image(0, centre).x) << "anterior view: the body's left on the image's right";
+    EXPECT_LT(image(180, left).x, image(180, centre).x) << "posterior view: the body's left on the image's left";
     EXPECT_LT(image(0, front).z, image(0, centre).z) << "anterior view: the front is nearer";
     EXPECT_LT(image(90, left).z, image(90, centre).z) << "the left side faces the camera at 90 degrees";
     EXPECT_GT(image(180, front).z, image(180, centre).z) << "posterior view: the front is farther";

@@ -16,9 +16,10 @@ TEST(DemoBodyDemoDeterminismTest, TheDemoProfileMatchesTheBuildTreesBundle)
     options.out = out.path();
     options.productionCertificate = ZEB_DEMOBODY_PRODUCTION_CERTIFICATE;
     options.threads = 3;
+    options.volumepack = ZEB_DEMOBODY_VOLUMEPACK;
     demobody::generate(options);
     const std::vector<std::string> files = filesBelow(out.path());
-    ASSERT_GT(files.size(), 500u);
+    ASSERT_GT(files.size(), 40u);
     for (const std::string& f : files)
         EXPECT_TRUE(readBytes(out.path() / f) == readBytes(demoFolder() / f)) << f;
 }

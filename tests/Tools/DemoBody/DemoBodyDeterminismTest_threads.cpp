@@ -20,6 +20,7 @@ void generateTiny(const fs::path& out, int threads)
     options.keys = keysFolder(); // made at build time; reused, never remade here
     options.testKeyPassphrase = testKeyPassphrase();
     options.threads = threads;
+    options.volumepack = ZEB_DEMOBODY_VOLUMEPACK;
     demobody::generate(options);
 }
 

@@ -1,14 +1,17 @@
 // The files of the generated datasets and bundles, read back independently of the generator:
 // every PNG decodes with the layout the volume readers expect, the manifest lists every file
 // with its exact size, the bounding boxes enclose the label volume's voxels, the anatomy
-// files refer to each other consistently, and the test signer stays out of the installed
-// files.
+// files refer to each other consistently, the test signer stays out of the installed files,
+// and the installed files stay small.
 
 #include <gtest/gtest.h>
 
 #include "Tools/support/DemoBodyTestSupport.h"
+#include "Tools/support/DemoBodyVolumes.h"
 #include "demobody/Anatomy.h"
 #include "demobody/Generator.h"
+
+#include "Core/Objects/cPoolScope.h"
 
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
@@ -31,6 +34,7 @@ struct DatasetCase
     demobody::Grid grid;
     int imageWidth, imageHeight;
     std::size_t angles;
+    bool bricks; // brick files, else one PNG per slice
 };
 
 std::vector<DatasetCase> datasets()
@@ -40,9 +44,9 @@ std::vector<DatasetCase> datasets()
     std::vector<DatasetCase> list;
     for (const demobody::DatasetPlan& d : tiny.datasets)
         list.push_back({tinyFolder() / "data" / d.identifier, tiny.grid, tiny.imageWidth, tiny.imageHeight,
-                        tiny.angles.size()});
+                        tiny.angles.size(), d.bricks});
     list.push_back({demoFolder() / "data" / demo.datasets[0].identifier, demo.grid, demo.imageWidth, demo.imageHeight,
-                    demo.angles.size()});
+                    demo.angles.size(), demo.datasets[0].bricks});
     return list;
 }
 
@@ -100,9 +104,12 @@ TEST(DemoBodyFilesTest, EveryPngDecodesWithTheLayoutItsReaderExpects)
                 EXPECT_EQ(image.height, d.imageHeight / 2) << name;
             }
         }
-        EXPECT_EQ(pngs, 2 * d.grid.nz + int(d.angles));
+        // Brick datasets keep none of the slices they were packed from.
+        EXPECT_EQ(pngs, (d.bricks ? 0 : 2 * d.grid.nz) + int(d.angles));
+        EXPECT_EQ(fs::exists(d.folder / "volumes" / "color.c6bv"), d.bricks);
+        EXPECT_EQ(fs::exists(d.folder / "volumes" / "labels.vbbv"), d.bricks);
         // One slice file per axial volume coordinate, numbered from the offset.
-        for (int k = 0; k < d.grid.nz; ++k) {
+        for (int k = 0; k < d.grid.nz && !d.bricks; ++k) {
             EXPECT_TRUE(fs::exists(d.folder / slicePath("color", k + d.grid.offset[2]))) << k;
             EXPECT_TRUE(fs::exists(d.folder / slicePath("labels", k + d.grid.offset[2]))) << k;
         }
@@ -129,19 +136,20 @@ TEST(DemoBodyFilesTest, TheManifestListsEveryFileWithItsExactSize)
     }
 }
 
-TEST(DemoBodyFilesTest, TheBoundingBoxesAreThoseOfTheLabelSlices)
+TEST(DemoBodyFilesTest, TheBoundingBoxesAreThoseOfTheLabelVolume)
 {
     const std::regex entry("<key>(\\d+)</key>\\s*<value>\\s*<minimum>(-?\\d+),(-?\\d+),(-?\\d+)</minimum>\\s*"
                            "<maximum>(-?\\d+),(-?\\d+),(-?\\d+)</maximum>");
     for (const DatasetCase& d : datasets()) {
         SCOPED_TRACE(d.folder.string());
+        zebCore::cPoolScope pool;
+        const std::vector<std::int16_t> labels = labelsOf(d.folder);
+        ASSERT_EQ(labels.size(), d.grid.voxels());
         std::map<int, std::array<int, 6>> found; // min x, y, z, max x, y, z in volume coordinates
         for (int k = 0; k < d.grid.nz; ++k) {
-            Png slice;
-            ASSERT_TRUE(decodePng(readBytes(d.folder / slicePath("labels", k + d.grid.offset[2])), slice));
-            for (int y = 0; y < slice.height; ++y)
-                for (int x = 0; x < slice.width; ++x) {
-                    const int id = slice.samples[std::size_t(y) * slice.width + x];
+            for (int y = 0; y < d.grid.ny; ++y)
+                for (int x = 0; x < d.grid.nx; ++x) {
+                    const int id = labels[d.grid.index(x, y, k)];
                     if (!id)
                         continue;
                     const int p[3] = {x + d.grid.offset[0], y + d.grid.offset[1], k + d.grid.offset[2]};
@@ -236,4 +244,17 @@ TEST(DemoBodyFilesTest, TheTestSignerStaysOutOfTheInstalledFiles)
     EVP_PKEY_free(key);
     X509_free(certificate);
     PKCS12_free(p12);
+}
+
+TEST(DemoBodyFilesTest, TheInstalledDemoStaysUnderTwelveMegabytes)
+{
+    // Everything the build installs from the bundle folder: resources and generated files.
+    std::uintmax_t total = 0;
+    for (const std::string& f : filesBelow(demoFolder()))
+        total += fs::file_size(demoFolder() / f);
+    EXPECT_LT(total, 12u * 1000 * 1000);
+    // The brick volumes carry most of it: the small profile, not the raw one (22 MB of colour).
+    const fs::path volumes = demoFolder() / "data" / demobody::demoProfile().datasets[0].identifier / "volumes";
+    EXPECT_LT(fs::file_size(volumes / "color.c6bv"), 5u * 1000 * 1000);
+    EXPECT_LT(fs::file_size(volumes / "labels.vbbv"), 500u * 1000);
 }

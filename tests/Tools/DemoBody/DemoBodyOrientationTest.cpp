@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Objects/cPoolScope.h"
 #include "Tools/support/DemoBodyTestSupport.h"
+#include "Tools/support/DemoBodyVolumes.h"
 #include "demobody/Generator.h"
 
 #include <cstdio>
@@ -111,14 +113,9 @@ TEST_F(DemoBodyOrientationTest, EachViewShowsTheBodyFromItsSide)
 TEST_F(DemoBodyOrientationTest, LayerDepthsPointBackAtTheirLabels)
 {
     const demobody::Grid& g = profile->grid;
-    std::vector<std::uint16_t> labels(g.voxels());
-    for (int k = 0; k < g.nz; ++k) {
-        char name[32];
-        std::snprintf(name, sizeof(name), "slices/labels/%04d.png", k + g.offset[2]);
-        Png slice;
-        ASSERT_TRUE(decodePng(readBytes(*dataset / name), slice)) << name;
-        std::copy(slice.samples.begin(), slice.samples.end(), labels.begin() + std::ptrdiff_t(g.index(0, 0, k)));
-    }
+    zebCore::cPoolScope pool;
+    const std::vector<std::int16_t> labels = labelsOf(*dataset);
+    ASSERT_EQ(labels.size(), g.voxels());
     auto near = [&](int id, demobody::Vec3 p) {
         for (int dz = -1; dz <= 1; ++dz)
             for (int dy = -1; dy <= 1; ++dy)

@@ -55,11 +55,11 @@ TEST(DemoBodySelfTest, CatchesBrokenBodies)
         const char* expected;
     };
     const Case cases[] = {
-        {"an eye in front of the face", [](Body& b) { firstOf(b, 5).shape.a.y = 60; }, {},
+        {"an eye in front of the face", [](Body& b) { firstOf(b, 5).shape.a.y = 260; }, {},
          "label 5: "},
-        {"the left kidney across the midline", [](Body& b) { firstOf(b, 12).shape.a.x = 250; }, {},
+        {"the left kidney across the midline", [](Body& b) { firstOf(b, 12).shape.a.x = 262; }, {},
          "label 12: a left structure reaches"},
-        {"the right lung on the left", [](Body& b) { firstOf(b, 8).shape.a.x = 178; }, {},
+        {"the right lung on the left", [](Body& b) { firstOf(b, 8).shape.a.x = 334; }, {},
          "label 8: a right structure"},
         {"the heart hidden under the liver",
          [](Body& b) {

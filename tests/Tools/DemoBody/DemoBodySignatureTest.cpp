@@ -65,7 +65,8 @@ TEST(DemoBodySignatureTest, TheSignedManifestVerifiesWithTheTrustedTestSigner)
     ASSERT_FALSE(trusted.empty());
     EXPECT_TRUE(zebXML::equalsIgnoringWhitespace(zebCore::cString(signer.c_str()), zebCore::cString(trusted.c_str())));
     EXPECT_EQ(files(manifest), files(readText(tinyFolder() / "data" / "net.halvane.plm.synthetic" / "manifest.xml")));
-    EXPECT_GT(files(manifest).size(), 80u);
+    // Documents, the two brick volumes, the scene archive and four thumbnails.
+    EXPECT_GE(files(manifest).size(), 11u);
 }
 
 TEST(DemoBodySignatureTest, TheTamperedManifestFails)

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "Somadex/Objects/cAnatomicalStructureProxy.h"
+#include "Somadex/Databases/cAnatomicalObjectDatabase.h"
+#include "Somadex/support/DemoBodySupport.h"
+
+using namespace demoBodyTest;
+
+namespace {
+
+// Resolving proxies links the structures to them: this program reads the object databases
+// apart from the state tests, which climb the structure tree.
+using DemoBodyObjectDatabasesTest = DemoBodyFixture;
+
+} // namespace
+
+TEST_F(DemoBodyObjectDatabasesTest, RegionsSystemsAndTissuesCoverEveryLabelledStructureThroughProxies)
+{
+    std::set<int> labelled;
+    for (int i = 0; i < labels->getAnatomicalStructureIdentifiableObjects()->size(); ++i)
+        labelled.insert(labels->getAnatomicalStructureIdentifiableObjects()->get(i)->getAnatomicalStructureId()->get());
+    const std::map<std::string, int> files = {
+        {"SomadexRegions.xml", 1900}, {"SomadexSystems.xml", 1901}, {"SomadexTissues.xml", 1902}};
+    for (const auto& [file, nameId] : files) {
+        SCOPED_TRACE(file);
+        tPointer<cAnatomicalObjectDatabase> database(dynamic_cast<cAnatomicalObjectDatabase*>(readFirst(file)));
+        ASSERT_TRUE(database);
+        EXPECT_EQ(database->getAnatomicalStructureDatabase(), structures.get());
+        EXPECT_EQ(database->getNameId()->get(), nameId);
+        std::vector<int> ids;
+        collectIds(database.get(), ids);
+        // Every labelled structure appears once, as itself or below the proxy of a group.
+        std::map<int, int> seen;
+        for (int id : ids)
+            ++seen[id];
+        for (int id : labelled) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(seen[id], 1);
+        }
+        // Every group's members are resolved proxies that answer for their structures.
+        for (int g = 0; g < database->getAnatomicalObjects()->size(); ++g) {
+            cAnatomicalObject* group = database->getAnatomicalObjects()->get(g);
+            EXPECT_EQ(group->getParentContainer(), database.get());
+            for (int m = 0; m < group->getAnatomicalObjects()->size(); ++m) {
+                auto* proxy = dynamic_cast<cAnatomicalStructureProxy*>(group->getAnatomicalObjects()->get(m));
+                ASSERT_NE(proxy, nullptr);
+                cAnatomicalStructure* structure = proxy->getAnatomicalStructure();
+                ASSERT_NE(structure, nullptr);
+                EXPECT_EQ(proxy->getId(), structure->getId());
+                EXPECT_EQ(proxy->isUnilateral(), structure->isUnilateral());
+                EXPECT_EQ(proxy->getAnatomicalTermId(), structure->getAnatomicalTermId());
+                EXPECT_EQ(proxy->getUseExtendedName(), database->getUseExtendedName());
+                // The proxy presents its structure's children, each parented to the proxy.
+                const int children = structure->getAnatomicalObjects()->size();
+                EXPECT_EQ(proxy->getAnatomicalObjects()->size(), children);
+                for (int c = 0; c < children; ++c) {
+                    EXPECT_EQ(proxy->getAnatomicalObjects()->get(c), structure->getAnatomicalObjects()->get(c));
+                    EXPECT_EQ(proxy->getAnatomicalObjects()->get(c)->getParentContainer(), proxy);
+                }
+            }
+        }
+    }
+}
