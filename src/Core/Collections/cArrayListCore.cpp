@@ -31,7 +31,33 @@ int blockFor(int capacity)
 
 void fire(const sListRef& list, const cCollectionEventType* type, int from, int to, bool changed)
 {
-    listDetail::fireListEvent(*list.listeners, *list.events, list.source, type, from, to, changed);
+    // Most lists have no listener: that costs one load.
+    if (list.listeners->hasListeners())
+        listDetail::fireListEvent(*list.listeners, *list.events, list.source, type, from, to, changed);
+}
+
+// A walk that retains or releases many elements asks for their memory ahead: each is a heap
+// object of its own, most often not in the cache. The first line of an element is asked for
+// two distances ahead; one distance ahead, with that line (and the way to the object part)
+// at hand, the line of its reference count.
+constexpr int PREFETCH_DISTANCE = 8;
+
+inline void prefetchAhead(const sElementKind* elements, void* const* slots, int i, int count)
+{
+    if (elements->object == nullptr)
+        return;
+    if (i + 2 * PREFETCH_DISTANCE < count)
+        __builtin_prefetch(slots[i + 2 * PREFETCH_DISTANCE], 1);
+    if (i + PREFETCH_DISTANCE < count)
+        if (void* slot = slots[i + PREFETCH_DISTANCE])
+            __builtin_prefetch(elements->object(slot), 1);
+}
+
+// The first two lines of one element (the object part of small objects lies within them).
+inline void prefetchElement(const void* element)
+{
+    __builtin_prefetch(element, 1);
+    __builtin_prefetch(static_cast<const char*>(element) + 64, 1);
 }
 
 void writeSize(const sListRef& list, int count)
@@ -98,6 +124,10 @@ void* cArrayListCore::removeAt(const sListRef& list, int index)
         return nullptr;
     void* slot = mElements[index];
     takeOut(index, 1);
+    // A queue takes the next element from here soon, under its lock: its memory is asked for
+    // now, so that releasing it then does not wait for it.
+    if (index < mCount && list.elements->object != nullptr && mElements[index] != nullptr)
+        prefetchElement(mElements[index]);
     writeSize(list, mCount);
     fire(list, cCollectionEventType::REMOVE, index, index, true);
     collectionDetail::releaseSlot(list.elements, slot);
@@ -162,8 +192,10 @@ void cArrayListCore::releaseAll(const sElementKind* elements)
     mFront = 0;
     mReserve = 0;
     mCount = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        prefetchAhead(elements, taken, i, count);
         collectionDetail::releaseSlot(elements, taken[i]);
+    }
     std::free(block);
 }
 
@@ -196,7 +228,7 @@ bool cArrayListCore::reallocate(int capacity)
 }
 
 // Room for `extra` more elements after `count`: exactly count + extra when full.
-bool cArrayListCore::ensureCapacity(int count, int extra)
+bool cArrayListCore::makeRoom(int count, int extra)
 {
     if (extra > INT_MAX - count)
         return false;
@@ -221,6 +253,7 @@ bool cArrayListCore::insertBlock(const sListRef& list, int index, const std::vec
     if (index < mCount)
         std::memmove(static_cast<void*>(mElements + index + n), mElements + index, bytes(mCount - index));
     for (int i = 0; i < n; ++i) {
+        prefetchAhead(list.elements, slots.data(), i, n);
         void* slot = slots[static_cast<std::size_t>(i)];
         collectionDetail::retainSlot(list.elements, slot);
         mElements[index + i] = slot;

@@ -67,7 +67,9 @@ public:
 private:
     void compact();
     bool reallocate(int capacity);
-    bool ensureCapacity(int count, int extra);
+    // Room for `extra` more elements after `count` (the usual case inline).
+    bool ensureCapacity(int count, int extra) { return extra <= mCapacity - count || makeRoom(count, extra); }
+    bool makeRoom(int count, int extra);
     bool insertBlock(const sListRef& list, int index, const std::vector<void*>& slots);
     void takeOut(int index, int n);
     bool removeRun(const sListRef& list, int low, int high);
