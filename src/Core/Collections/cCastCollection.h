@@ -78,17 +78,6 @@ private:
     zebTypes::tPointer<cCollection<U>> mModifiableSource;
 };
 
-template <class T>
-cRetainedIterator<const cObject*>* cCollection<T>::objectIterator() const
-{
-    // The view lives as long as the iterator that retains it. Plain values are no objects:
-    // their walk as objects is empty.
-    if constexpr (std::is_pointer_v<T>)
-        return new cRetainedIterator<const cObject*>(new cCastCollection<const cObject*, T>(this), 0);
-    else
-        return new cRetainedIterator<const cObject*>(nullptr, 0);
-}
-
 } // namespace zebCore
 
 ZEB_DEFINE_TEMPLATE_CLASS((template <class T, class U>), (zebCore::cCastCollection<T, U>), ZEB_NO_FACTORY,

@@ -5,12 +5,23 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Collections/cCollectionBase.h"
+#include "Core/Collections/cElementKind.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Collections/cIterator.h"
 #include "Core/Values/cNumber.h"
 #include "Core/Objects/tPointer.h"
 
 namespace zebCore {
+
+namespace collectionDetail {
+
+// A new iterator over the elements of a collection as plain objects, through a read-only view
+// that shows the collection's size number and keeps the collection alive as long as the
+// iterator lives. Plain values are no objects: their walk as objects is empty.
+cRetainedIterator<const cObject*>* newObjectIterator(const cCollectionBase* collection, cNumber<int>* size,
+                                                     const sElementKind* elements);
+
+} // namespace collectionDetail
 
 // The abstract observable collection of counted objects (T is a pointer to a cObject class).
 // Its element count is an observable number: anyone can follow the size of any collection
@@ -54,18 +65,21 @@ public:
             return false;
         }
     }
-    cRetainedIterator<const cObject*>* objectIterator() const override;
+    cRetainedIterator<const cObject*>* objectIterator() const override
+    {
+        return collectionDetail::newObjectIterator(this, getSize(), collectionDetail::elementKind<T>());
+    }
 
     virtual bool add(T element) = 0;
     // Adds each element of the other in its order; true only when every add succeeded.
     virtual bool addAll(const cCollection<T>* other)
     {
-        std::vector<T> elements;
-        if (!collectElements(other, elements))
+        std::vector<void*> elements;
+        if (!collectionDetail::collectSlots(other, elements))
             return false;
         bool all = true;
-        for (T element : elements)
-            all = add(element) && all;
+        for (void* element : elements)
+            all = add(collectionDetail::fromSlot<T>(element)) && all;
         return all;
     }
     virtual bool clear() = 0;
@@ -77,17 +91,21 @@ public:
     // Removes each element of the other in its order; true only when every remove succeeded.
     virtual bool removeAll(const cCollection<T>* other)
     {
-        std::vector<T> elements;
-        if (!collectElements(other, elements))
+        std::vector<void*> elements;
+        if (!collectionDetail::collectSlots(other, elements))
             return false;
         bool all = true;
-        for (T element : elements)
-            all = remove(element) && all;
+        for (void* element : elements)
+            all = remove(collectionDetail::fromSlot<T>(element)) && all;
         return all;
     }
     virtual cIterator<T> begin() const { return cIterator<T>(this, 0); }
     virtual cIterator<T> end() const { return cIterator<T>(this, size()); }
     virtual T getAt(const int& index) const = 0;
+
+    // cCollectionBase
+    void* getSlotAt(const int& index) const final { return collectionDetail::toSlot(getAt(index)); }
+    bool containsSlot(void* slot) const final { return contains(collectionDetail::fromSlot<T>(slot)); }
 
 protected:
     // Views that show another collection's size number instead of owning one.
@@ -106,22 +124,6 @@ protected:
     {
         if (cNumber<int>* number = getSize())
             number->set(count);
-    }
-
-    // The elements of a collection, walked once before anything changes (the other may be
-    // this collection). False for a null or empty collection.
-    static bool collectElements(const cCollection<T>* other, std::vector<T>& into)
-    {
-        if (other == nullptr)
-            return false;
-        const int count = other->size();
-        if (count <= 0)
-            return false;
-        into.reserve(static_cast<std::size_t>(count));
-        const cIterator<T> last = other->end();
-        for (cIterator<T> it = other->begin(); it != last && static_cast<int>(into.size()) < count; it.next())
-            into.push_back(it.current());
-        return !into.empty();
     }
 
 private:
@@ -154,5 +156,10 @@ ZEB_DEFINE_TEMPLATE_CLASS((template <class T>), (zebCore::cCollection<T>), ZEB_N
                           zebCore::cEventProducer)
 ZEB_DEFINE_TEMPLATE_PROPERTY((template <class T>), (zebCore::cCollection<T>), SIZE_PROPERTY, "size",
                              zebCore::cNumber<int>, nullptr, nullptr)
+
+// The collection of plain objects and its iterators are compiled once, in the core.
+ZEB_EXTERN_TEMPLATE_CLASS(zebCore::cCollection<zebCore::cObject const*>)
+extern template class zebCore::cIterator<const zebCore::cObject*>;
+extern template class zebCore::cRetainedIterator<const zebCore::cObject*>;
 
 #include "Core/Collections/cCastCollection.h"

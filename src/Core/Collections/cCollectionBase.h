@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <vector>
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
@@ -26,9 +27,19 @@ public:
     // Adds an object given as a plain object (the generic object reader fills collections
     // through it): false for null or an object that is not of the element type.
     virtual bool addObject(cObject* object) = 0;
+
+    // getAt and contains with the element as an untyped slot (see sElementKind): the compiled
+    // work of the containers reaches the elements of any collection through these.
+    virtual void* getSlotAt(const int& index) const = 0;
+    virtual bool containsSlot(void* slot) const = 0;
 };
 
 namespace collectionDetail {
+
+// The elements of a collection as slots, walked once from its begin to its end before
+// anything changes (the other may be the collection about to change). False for a null or
+// empty collection.
+bool collectSlots(const cCollectionBase* other, std::vector<void*>& into);
 
 // Containers retain what they hold; null elements may be stored and are not counted.
 // Plain values (the int sets and lists) are held by value.

@@ -32,8 +32,15 @@ public:
 
     cHashSet<K>* keySet() const { return mKeySet.get(); }
 
-    // The key set's slot for a key about to be added (see cHashSet::prefetch).
-    void prefetch(const std::uint32_t& keyHash) const { mKeySet->prefetch(keyHash); }
+    // The slots a key and a value about to be added go to in the key set, the value counts and
+    // the value set (see cHashSet::prefetch): all are asked for at once, so that a put waits
+    // for memory about once rather than once for each table.
+    void prefetch(const std::uint32_t& keyHash, const std::uint32_t& valueHash) const
+    {
+        mKeySet->prefetch(keyHash);
+        mValueCounts.prefetch(valueHash);
+        mValueSet->prefetch(valueHash);
+    }
     cHashSet<V>* valueSet() const { return mValueSet.get(); }
 
     // The entry set, built through `eachEntry(add)` when nobody holds it.
@@ -48,21 +55,22 @@ public:
         return entries;
     }
 
-    void added(const cEntry* entry, const K& key, const std::uint32_t& keyHash, const V& value)
+    void added(const cEntry* entry, const K& key, const std::uint32_t& keyHash, const V& value,
+               const std::uint32_t& valueHash)
     {
         mKeySet->addHashed(key, keyHash);
-        valueArrives(value);
+        valueArrives(value, valueHash);
         if (tEntrySet* entries = mEntrySet.get())
             entries->add(entry);
     }
 
     // The mapping keeps its key; the key set holds the key given now.
-    void replaced(const K& key, const V& old, const V& value)
+    void replaced(const K& key, const V& old, const V& value, const std::uint32_t& valueHash)
     {
         mKeySet->remove(key);
         mKeySet->add(key);
         valueLeaves(old);
-        valueArrives(value);
+        valueArrives(value, valueHash);
     }
 
     void removed(const cEntry* entry)
@@ -83,9 +91,8 @@ public:
     }
 
 private:
-    void valueArrives(const V& value)
+    void valueArrives(const V& value, const std::uint32_t& hash)
     {
-        const std::uint32_t hash = setDetail::hash(value);
         if (mValueCounts.arrive(value, hash))
             mValueSet->addHashed(value, hash);
     }
@@ -167,12 +174,15 @@ public:
             return V();
         const std::uint32_t hash = setDetail::hash(key);
         ensureCapacity(mCount + 1);
-        mViews.prefetch(hash);
+        // The four tables a put reaches are asked for together, before any is read.
+        __builtin_prefetch(&mTable[hashDetail::home(hash, mCapacity)]);
+        const std::uint32_t valueHash = setDetail::hash(value);
+        mViews.prefetch(hash, valueHash);
         const int slot = findSlot(key, hash);
         if (slot < 0)
             return V();
         if (cEntry* entry = mTable[slot].entry) {
-            mViews.replaced(key, entry->getValue(), value);
+            mViews.replaced(key, entry->getValue(), value, valueHash);
             return entry->setValue(value);
         }
         auto* entry = new cEntry(key, value);
@@ -180,7 +190,7 @@ public:
         mTable[slot] = sSlot{entry, hash};
         ++mCount;
         this->writeSize(mCount);
-        mViews.added(entry, key, hash, value);
+        mViews.added(entry, key, hash, value, valueHash);
         return V();
     }
 

@@ -58,7 +58,7 @@ public:
         if (key >= mCapacity)
             grow(key + 1);
         if (cEntry* entry = mTable[key]) {
-            mViews.replaced(key, entry->getValue(), value);
+            mViews.replaced(key, entry->getValue(), value, setDetail::hash(value));
             return entry->setValue(value);
         }
         auto* entry = new cEntry(key, value);
@@ -66,7 +66,7 @@ public:
         mTable[key] = entry;
         ++mCount;
         this->writeSize(mCount);
-        mViews.added(entry, key, setDetail::hash(key), value);
+        mViews.added(entry, key, setDetail::hash(key), value, setDetail::hash(value));
         return V();
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Collections/cCollectionBase.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Objects/tSoftPointer.h"
 
@@ -12,7 +13,9 @@ template <class T> class cCollection;
 // once the collection is gone it answers false and null.
 //
 // It holds a position, not an element: changes made through another path shift what it
-// sees. A walk: begin, then while the iterator differs from end: current, next.
+// sees. A walk: begin, then while the iterator differs from end: current, next. The weak
+// reference is to the collection's untyped face, shared by every element type: the index
+// steps need nothing more, and only `current` reads the collection as what it is.
 template <class T>
 class cIterator
 {
@@ -31,27 +34,27 @@ public:
 
     virtual bool previous()
     {
-        const cCollection<T>* collection = mCollection.get();
+        const cCollectionBase* collection = mCollection.get();
         return collection != nullptr && collection->decrementIndex(mIndex);
     }
     virtual T current() const
     {
-        const cCollection<T>* collection = mCollection.get();
+        const cCollection<T>* collection = getCollection();
         return collection != nullptr ? collection->getAt(mIndex) : T();
     }
     virtual bool next()
     {
-        const cCollection<T>* collection = mCollection.get();
+        const cCollectionBase* collection = mCollection.get();
         return collection != nullptr && collection->incrementIndex(mIndex);
     }
     virtual bool isValid() const
     {
-        const cCollection<T>* collection = mCollection.get();
+        const cCollectionBase* collection = mCollection.get();
         return collection != nullptr && collection->isValidIndex(mIndex);
     }
 
     int getIndex() const { return mIndex; }
-    const cCollection<T>* getCollection() const { return mCollection.get(); }
+    const cCollection<T>* getCollection() const { return static_cast<const cCollection<T>*>(mCollection.get()); }
 
     bool operator==(const cIterator& other) const
     {
@@ -60,7 +63,7 @@ public:
     bool operator!=(const cIterator& other) const { return !(*this == other); }
 
 protected:
-    zebTypes::tSoftPointer<const cCollection<T>> mCollection;
+    zebTypes::tSoftPointer<const cCollectionBase> mCollection;
     int mIndex = 0;
 };
 

@@ -25,13 +25,13 @@ public:
     // insert succeeded.
     virtual bool insertAll(const int& index, const cCollection<T>* other)
     {
-        std::vector<T> elements;
-        if (!cCollection<T>::collectElements(other, elements))
+        std::vector<void*> elements;
+        if (!collectionDetail::collectSlots(other, elements))
             return false;
         bool all = true;
         int at = index;
-        for (T element : elements)
-            all = insert(at++, element) && all;
+        for (void* element : elements)
+            all = insert(at++, collectionDetail::fromSlot<T>(element)) && all;
         return all;
     }
     virtual cMutableIterator<T> mutableIterator() { return cMutableIterator<T>(this, 0); }

@@ -10,6 +10,25 @@ namespace zebCore {
 
 template <class T> class cList;
 
+// How compiled code makes and tells the list events of one element type.
+struct sListEventKind
+{
+    // A new list event (a counted object left to the pool) with the source, type and range.
+    cEvent* (*make)(cEventProducer* source, const cCollectionEventType* type, int fromIndex, int toIndex);
+    // Tells one listener, as its listener list holds it, the event: before the change
+    // (listChanging) or after it (listChanged).
+    void (*tell)(void* listener, cEvent* event, bool changed);
+};
+
+namespace listDetail {
+
+// One list event, before or after a change, to the listeners registered when the walk
+// begins; no event is made without a source, a type or a listener.
+void fireListEvent(const cLazyListenerListCore& listeners, const sListEventKind& kind, cEventProducer* source,
+                   const cCollectionEventType* type, int fromIndex, int toIndex, bool changed);
+
+} // namespace listDetail
+
 // The producer side of list events, inherited by every list. The listener list is made
 // with the first listener; each change is told twice, before and after.
 template <class T>
@@ -31,23 +50,35 @@ public:
 
     void fireListChanging(cList<T>* list, const cCollectionEventType* type, const int& fromIndex, const int& toIndex)
     {
-        fire(list, type, fromIndex, toIndex, &cListEventListener<T>::listChanging);
+        listDetail::fireListEvent(mListEventListeners, LIST_EVENT_KIND, list, type, fromIndex, toIndex, false);
     }
 
     void fireListChanged(cList<T>* list, const cCollectionEventType* type, const int& fromIndex, const int& toIndex)
     {
-        fire(list, type, fromIndex, toIndex, &cListEventListener<T>::listChanged);
+        listDetail::fireListEvent(mListEventListeners, LIST_EVENT_KIND, list, type, fromIndex, toIndex, true);
     }
 
+    // The listeners and the kind of event, for the compiled work of the lists.
+    const cLazyListenerListCore& getListEventListeners() const { return mListEventListeners; }
+    static const sListEventKind* getListEventKind() { return &LIST_EVENT_KIND; }
+
 private:
-    // A list without listeners makes no event.
-    void fire(cList<T>* list, const cCollectionEventType* type, const int& fromIndex, const int& toIndex,
-              void (cListEventListener<T>::*call)(cListEvent<T>*))
+    static cEvent* makeEvent(cEventProducer* source, const cCollectionEventType* type, int fromIndex, int toIndex)
     {
-        if (type == nullptr || list == nullptr || !hasListEventListeners())
-            return;
-        mListEventListeners.tell(new cListEvent<T>(list, type, fromIndex, toIndex), call);
+        return new cListEvent<T>(source, type, fromIndex, toIndex);
     }
+
+    static void tell(void* listener, cEvent* event, bool changed)
+    {
+        auto* to = static_cast<cListEventListener<T>*>(listener);
+        auto* listEvent = static_cast<cListEvent<T>*>(event);
+        if (changed)
+            to->listChanged(listEvent);
+        else
+            to->listChanging(listEvent);
+    }
+
+    static constexpr sListEventKind LIST_EVENT_KIND{&makeEvent, &tell};
 
     tLazyListenerList<cListEventListener<T>*> mListEventListeners;
 };

@@ -149,6 +149,13 @@ public:
         return true;
     }
 
+    // Starts loading the home slot of a hash code (see cHashSet::prefetch).
+    void prefetch(const std::uint32_t& hash) const
+    {
+        if (mCapacity > 0)
+            __builtin_prefetch(&mTable[hashDetail::home(hash, mCapacity)]);
+    }
+
     // True when no mapping holds the value any more.
     bool leave(const V& value)
     {

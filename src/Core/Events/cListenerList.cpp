@@ -1,73 +1,94 @@
 #include "Core/Events/cListenerList.h"
 
+#include "Core/Events/tLazyListenerList.h"
+
 namespace zebCore {
 
-cListenerListCore::cListenerListCore()
-    : mIdentities(0)
+cListenerListCore::cListenerListCore(tIdentity identity)
+    : cRawArrayBase(0)
+    , mIdentity(identity)
+    , mIdentities(0)
 {
 }
 
-void cListenerListCore::detachAll(cObjectListener* self)
+// Unregisters the list from every listener it still watches.
+cListenerListCore::~cListenerListCore()
 {
     for (int i = 0; i < mIdentities.getCount(); ++i)
         if (auto* identity = static_cast<cObject*>(mIdentities.get(i)))
-            identity->removeObjectListener(self);
+            identity->removeObjectListener(this);
 }
 
-bool cListenerListCore::add(cPointerArray& raw, void* listener, cObject* identity, cObjectListener* self)
+bool cListenerListCore::addElement(void* listener)
 {
-    std::lock_guard<std::mutex> lock(mSync);
-    if (listener == nullptr || raw.indexOf(listener) >= 0)
+    return add(listener, -1);
+}
+
+bool cListenerListCore::insertElement(int index, void* listener)
+{
+    return add(listener, index);
+}
+
+// Appends at the end for a negative index.
+bool cListenerListCore::add(void* listener, int index)
+{
+    if (listener == nullptr)
         return false;
-    raw.add(listener);
-    mIdentities.add(identity);
-    identity->addObjectListener(self);
+    cObject* identity = mIdentity(listener);
+    std::lock_guard<std::mutex> lock(mSync);
+    cPointerArray& raw = pointers();
+    if (raw.indexOf(listener) >= 0)
+        return false;
+    if (index < 0) {
+        raw.add(listener);
+        mIdentities.add(identity);
+    } else {
+        if (!raw.insert(index, listener))
+            return false;
+        mIdentities.insert(index, identity);
+    }
+    identity->addObjectListener(this);
     return true;
 }
 
-bool cListenerListCore::insert(cPointerArray& raw, int index, void* listener, cObject* identity,
-                               cObjectListener* self)
+bool cListenerListCore::addAllElements(const cRawArrayBase& other)
 {
+    const cPointerArray& from = other.pointers();
+    std::vector<cObject*> identities;
+    identities.reserve(static_cast<std::size_t>(from.getCount()));
+    for (int i = 0; i < from.getCount(); ++i) {
+        void* listener = from.get(i);
+        identities.push_back(listener != nullptr ? mIdentity(listener) : nullptr);
+    }
     std::lock_guard<std::mutex> lock(mSync);
-    if (listener == nullptr || raw.indexOf(listener) >= 0)
-        return false;
-    if (!raw.insert(index, listener))
-        return false;
-    mIdentities.insert(index, identity);
-    identity->addObjectListener(self);
-    return true;
-}
-
-bool cListenerListCore::addAll(cPointerArray& raw, const cPointerArray& other, const std::vector<cObject*>& identities,
-                               cObjectListener* self)
-{
-    std::lock_guard<std::mutex> lock(mSync);
-    const bool added = raw.addAll(other);
+    const bool added = pointers().addAll(from);
     for (cObject* identity : identities) {
         mIdentities.add(identity);
         if (identity != nullptr)
-            identity->addObjectListener(self);
+            identity->addObjectListener(this);
     }
     return added;
 }
 
-bool cListenerListCore::remove(cPointerArray& raw, void* listener, cObjectListener* self)
+bool cListenerListCore::removeElement(void* listener)
 {
     if (listener == nullptr)
         return false;
     std::lock_guard<std::mutex> lock(mSync);
-    return removeAtLocked(raw, raw.indexOf(listener), self);
+    return removeAtLocked(pointers().indexOf(listener));
 }
 
-bool cListenerListCore::removeAt(cPointerArray& raw, int index, cObjectListener* self)
+bool cListenerListCore::removeElementAt(int index)
 {
     std::lock_guard<std::mutex> lock(mSync);
-    return removeAtLocked(raw, index, self);
+    return removeAtLocked(index);
 }
 
-bool cListenerListCore::set(cPointerArray& raw, int index, void* listener, cObject* identity, cObjectListener* self)
+bool cListenerListCore::setElement(int index, void* listener)
 {
+    cObject* identity = listener != nullptr ? mIdentity(listener) : nullptr;
     std::lock_guard<std::mutex> lock(mSync);
+    cPointerArray& raw = pointers();
     if (listener != nullptr && raw.indexOf(listener) >= 0)
         return false;
     auto* old = static_cast<cObject*>(mIdentities.get(index));
@@ -75,34 +96,56 @@ bool cListenerListCore::set(cPointerArray& raw, int index, void* listener, cObje
         return false;
     mIdentities.set(index, identity);
     if (old != nullptr)
-        old->removeObjectListener(self);
+        old->removeObjectListener(this);
     if (identity != nullptr)
-        identity->addObjectListener(self);
+        identity->addObjectListener(this);
     return true;
 }
 
-void cListenerListCore::released(cPointerArray& raw, cObject* object, cObjectListener* self)
+bool cListenerListCore::replaceElement(int index, void* listener)
 {
-    std::lock_guard<std::mutex> lock(mSync);
-    removeAtLocked(raw, mIdentities.indexOf(object), self);
+    return setElement(index, listener);
 }
 
-bool cListenerListCore::removeAtLocked(cPointerArray& raw, int index, cObjectListener* self)
+void cListenerListCore::objectReleased(cObject* object)
 {
+    std::lock_guard<std::mutex> lock(mSync);
+    removeAtLocked(mIdentities.indexOf(object));
+}
+
+bool cListenerListCore::removeAtLocked(int index)
+{
+    cPointerArray& raw = pointers();
     if (index >= 0 && index < raw.getCount())
         if (auto* identity = static_cast<cObject*>(mIdentities.get(index)))
-            identity->removeObjectListener(self);
+            identity->removeObjectListener(this);
     if (!raw.removeAt(index))
         return false;
     mIdentities.removeAt(index);
     return true;
 }
 
-cListenerListCore::cSnapshot::cSnapshot(const cPointerArray& raw, const cListenerListCore& core)
-    : mRaw(raw)
-    , mCore(core)
+void cListenerListCore::forEach(void (*call)(void* listener, void* context), void* context) const
 {
-    std::lock_guard<std::mutex> lock(core.mSync);
+    // Held for the walk: a listener may drop the last reference of the list's producer.
+    const cObject* list = this;
+    list->retain();
+    struct sRelease
+    {
+        const cObject* list;
+        ~sRelease() { list->release(); }
+    } release{list};
+    cSnapshot listeners(*this);
+    for (int i = 0; i < listeners.size(); ++i)
+        if (void* listener = listeners.live(i))
+            call(listener, context);
+}
+
+cListenerListCore::cSnapshot::cSnapshot(const cListenerListCore& list)
+    : mList(list)
+{
+    std::lock_guard<std::mutex> lock(list.mSync);
+    const cPointerArray& raw = list.pointers();
     const int n = raw.getCount();
     mItems = mInline;
     if (n > INLINE_COUNT) {
@@ -116,8 +159,25 @@ cListenerListCore::cSnapshot::cSnapshot(const cPointerArray& raw, const cListene
 
 void* cListenerListCore::cSnapshot::live(int i) const
 {
-    std::lock_guard<std::mutex> lock(mCore.mSync);
-    return mRaw.indexOf(mItems[i]) >= 0 ? mItems[i] : nullptr;
+    std::lock_guard<std::mutex> lock(mList.mSync);
+    return mList.pointers().indexOf(mItems[i]) >= 0 ? mItems[i] : nullptr;
+}
+
+// --- cLazyListenerListCore ---------------------------------------------------------------
+
+cLazyListenerListCore::~cLazyListenerListCore()
+{
+    if (cListenerListCore* list = mCore.load(std::memory_order_acquire))
+        list->release();
+}
+
+cListenerListCore* cLazyListenerListCore::install(cListenerListCore* created)
+{
+    cListenerListCore* list = nullptr;
+    if (mCore.compare_exchange_strong(list, created, std::memory_order_acq_rel))
+        return created;
+    created->release();
+    return list;
 }
 
 } // namespace zebCore

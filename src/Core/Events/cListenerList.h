@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <vector>
 
 #include "Core/Objects/cClass.h"
@@ -9,34 +10,43 @@
 namespace zebCore {
 
 // The compiled work of every listener list (cListenerList<T> is a typed shell over it): the
-// listeners' object identities beside the listeners, the list's own lock, registration as
-// object listener, and the snapshots of dispatch. Listeners are passed as untyped pointers
-// together with their identity, which only the typed shell can work out.
-class cListenerListCore
+// raw array's operations taken over with the rules of listener lists, the listeners' object
+// identities beside the listeners, the list's own lock, registration as object listener, and
+// the snapshots of dispatch. Listeners are untyped pointers here; their identity is worked
+// out by the typed shell's function given at construction. Compiled code can dispatch through
+// a list of any listener type (see cLazyListenerListCore).
+class cListenerListCore : public virtual cRawArrayBase, public cObjectListener
 {
 public:
-    cListenerListCore();
-    cListenerListCore(const cListenerListCore&) = delete;
-    cListenerListCore& operator=(const cListenerListCore&) = delete;
+    // The object identity of a listener given as its untyped pointer.
+    using tIdentity = cObject* (*)(void* listener);
 
-    // Unregisters the list (`self`) from every listener it still watches.
-    void detachAll(cObjectListener* self);
+    ~cListenerListCore() override;
 
-    bool add(cPointerArray& raw, void* listener, cObject* identity, cObjectListener* self);
-    bool insert(cPointerArray& raw, int index, void* listener, cObject* identity, cObjectListener* self);
+    // cRawArrayBase: null and duplicate listeners are refused, each listener is watched.
+    bool addElement(void* listener) override;
+    bool insertElement(int index, void* listener) override;
     // Appends what another array holds, as it stands (nulls and duplicates too).
-    bool addAll(cPointerArray& raw, const cPointerArray& other, const std::vector<cObject*>& identities,
-                cObjectListener* self);
-    bool remove(cPointerArray& raw, void* listener, cObjectListener* self);
-    bool removeAt(cPointerArray& raw, int index, cObjectListener* self);
-    bool set(cPointerArray& raw, int index, void* listener, cObject* identity, cObjectListener* self);
-    void released(cPointerArray& raw, cObject* object, cObjectListener* self);
+    bool addAllElements(const cRawArrayBase& other) override;
+    bool removeElement(void* listener) override;
+    bool removeElementAt(int index) override;
+    bool setElement(int index, void* listener) override;
+    bool replaceElement(int index, void* listener) override;
+
+    // cObjectListener
+    void objectReleased(cObject* object) override;
+
+    bool isEmpty() const { return pointers().getCount() == 0; }
+
+    // Calls `call(listener, context)` for each listener registered when the walk starts, in
+    // order, while it is still registered (see cSnapshot); the list is held meanwhile.
+    void forEach(void (*call)(void* listener, void* context), void* context) const;
 
     // The listeners of a list when a dispatch starts, told while they are still registered.
     class cSnapshot
     {
     public:
-        cSnapshot(const cPointerArray& raw, const cListenerListCore& core);
+        explicit cSnapshot(const cListenerListCore& list);
         cSnapshot(const cSnapshot&) = delete;
         cSnapshot& operator=(const cSnapshot&) = delete;
 
@@ -46,17 +56,21 @@ public:
 
     private:
         static constexpr int INLINE_COUNT = 16;
-        const cPointerArray& mRaw;
-        const cListenerListCore& mCore;
+        const cListenerListCore& mList;
         void* mInline[INLINE_COUNT] = {};
         std::vector<void*> mHeap;
         void** mItems;
         int mCount = 0;
     };
 
-private:
-    bool removeAtLocked(cPointerArray& raw, int index, cObjectListener* self);
+protected:
+    explicit cListenerListCore(tIdentity identity);
 
+private:
+    bool removeAtLocked(int index);
+    bool add(void* listener, int index);
+
+    tIdentity mIdentity;
     cPointerArray mIdentities;
     mutable std::mutex mSync;
 };
@@ -70,10 +84,8 @@ private:
 // alive: a listener that is not counted reports its end from its cObject destructor, when
 // nothing of its own type is left to convert from.
 template <class T>
-class cListenerList : public cRawArray<T>, public cObjectListener
+class cListenerList : public cRawArray<T>, public cListenerListCore
 {
-    using Raw = cRawArray<T>;
-
 public:
     ZEB_DECLARE_CLASS(cListenerList)
 
@@ -85,7 +97,7 @@ public:
     {
     public:
         explicit cSnapshot(const cListenerList* list)
-            : cListenerListCore::cSnapshot(list->pointers(), list->mCore)
+            : cListenerListCore::cSnapshot(*list)
         {
         }
 
@@ -103,52 +115,32 @@ public:
     };
 
     cListenerList()
-        : Raw(0)
+        : cRawArrayBase(0)
+        , cRawArray<T>(0)
+        , cListenerListCore(&identityOf)
     {
     }
 
-    ~cListenerList() override { mCore.detachAll(this); }
+    // The raw array's operations and the lookups, as the typed shell has them.
+    using cRawArray<T>::add;
+    using cRawArray<T>::insert;
+    using cRawArray<T>::addAll;
+    using cRawArray<T>::remove;
+    using cRawArray<T>::removeAt;
+    using cRawArray<T>::set;
+    using cRawArray<T>::replace;
+    using cRawArray<T>::isEmpty;
+    using cRawArray<T>::pointers;
 
-    bool add(T listener) override
-    {
-        return listener != nullptr && mCore.add(this->pointers(), Raw::toVoid(listener), identityOf(listener), this);
-    }
-
-    bool insert(const int& index, T listener) override
-    {
-        return listener != nullptr &&
-               mCore.insert(this->pointers(), index, Raw::toVoid(listener), identityOf(listener), this);
-    }
-
-    bool addAll(const cRawArray<T>& other) override
-    {
-        std::vector<cObject*> identities;
-        identities.reserve(static_cast<std::size_t>(other.getCount()));
-        for (int i = 0; i < other.getCount(); ++i)
-            identities.push_back(identityOf(other.get(i)));
-        return mCore.addAll(this->pointers(), other.pointers(), identities, this);
-    }
-
-    bool remove(T listener) override
-    {
-        return listener != nullptr && mCore.remove(this->pointers(), Raw::toVoid(listener), this);
-    }
-
-    bool removeAt(const int& index) override { return mCore.removeAt(this->pointers(), index, this); }
-
-    bool set(const int& index, T listener) override
-    {
-        return mCore.set(this->pointers(), index, Raw::toVoid(listener), identityOf(listener), this);
-    }
-
-    bool replace(const int& index, T listener) override { return set(index, listener); }
-
-    void objectReleased(cObject* object) override { mCore.released(this->pointers(), object, this); }
+    // The compiled part, for dispatch by code that does not know T.
+    cListenerListCore& core() { return *this; }
+    const cListenerListCore& core() const { return *this; }
 
 private:
-    static cObject* identityOf(T listener) { return listener != nullptr ? static_cast<cObject*>(listener) : nullptr; }
-
-    cListenerListCore mCore;
+    static cObject* identityOf(void* listener)
+    {
+        return listener != nullptr ? static_cast<cObject*>(static_cast<T>(listener)) : nullptr;
+    }
 };
 
 } // namespace zebCore

@@ -1,5 +1,7 @@
 #include "Core/Objects/cPointerArray.h"
 
+#include "Core/Objects/cRawArray.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -140,6 +142,50 @@ bool cPointerArray::rawSet(int index, void* element)
         return false;
     mElements[index] = element;
     return true;
+}
+
+// --- cRawArrayBase ------------------------------------------------------------------------
+
+cRawArrayBase::cRawArrayBase(int initialCapacity)
+    : mArray(initialCapacity)
+{
+}
+
+cRawArrayBase::~cRawArrayBase() = default;
+
+bool cRawArrayBase::addElement(void* element)
+{
+    return mArray.add(element);
+}
+
+bool cRawArrayBase::insertElement(int index, void* element)
+{
+    return mArray.insert(index, element);
+}
+
+bool cRawArrayBase::addAllElements(const cRawArrayBase& other)
+{
+    return mArray.addAll(other.mArray);
+}
+
+bool cRawArrayBase::removeElement(void* element)
+{
+    return mArray.remove(element);
+}
+
+bool cRawArrayBase::removeElementAt(int index)
+{
+    return mArray.removeAt(index);
+}
+
+bool cRawArrayBase::setElement(int index, void* element)
+{
+    return mArray.set(index, element);
+}
+
+bool cRawArrayBase::replaceElement(int index, void* element)
+{
+    return mArray.set(index, element);
 }
 
 } // namespace zebCore

@@ -8,6 +8,33 @@
 
 namespace zebCore {
 
+// The compiled raw array under every cRawArray<T>: the untyped array and its modifying
+// operations as virtual functions, which listener lists take over (cListenerListBase). Every
+// element type shares this one copy of the work.
+class cRawArrayBase : public virtual cObjectBase
+{
+public:
+    explicit cRawArrayBase(int initialCapacity);
+    cRawArrayBase(const cRawArrayBase&) = delete;
+    cRawArrayBase& operator=(const cRawArrayBase&) = delete;
+    ~cRawArrayBase() override;
+
+    virtual bool addElement(void* element);
+    virtual bool insertElement(int index, void* element);
+    virtual bool addAllElements(const cRawArrayBase& other);
+    virtual bool removeElement(void* element);
+    virtual bool removeElementAt(int index);
+    virtual bool setElement(int index, void* element);
+    virtual bool replaceElement(int index, void* element);
+
+    // The untyped array underneath.
+    cPointerArray& pointers() { return mArray; }
+    const cPointerArray& pointers() const { return mArray; }
+
+private:
+    cPointerArray mArray;
+};
+
 // The lowest-level growable array of pointers, under the object model itself (object
 // listeners, class records, enumeration values, listener lists). Not counted, owned by
 // exactly one holder, never owns what its elements point to.
@@ -15,63 +42,49 @@ namespace zebCore {
 // Growth is exact: an add on a full array reallocates to count + 1, so the thousands of
 // small arrays in the system stay at their exact size. Modifying operations hold the
 // array's own mutex; reading, walking and dispatch take no lock. A typed shell over the
-// compiled cPointerArray: every element type shares one copy of the work.
+// compiled cRawArrayBase: the modifying operations are its virtual ones, so a listener list
+// seen as a raw array still behaves as a listener list.
 template <class T>
-class cRawArray : public virtual cObjectBase
+class cRawArray : public virtual cRawArrayBase
 {
     static_assert(std::is_pointer_v<T>, "raw arrays hold pointers");
 
 public:
     explicit cRawArray(const int& initialCapacity = 0)
-        : mArray(initialCapacity)
+        : cRawArrayBase(initialCapacity)
     {
     }
-    cRawArray(const cRawArray&) = delete;
-    cRawArray& operator=(const cRawArray&) = delete;
-    ~cRawArray() override = default;
 
-    virtual bool add(T element) { return mArray.add(toVoid(element)); }
-    virtual bool insert(const int& index, T element) { return mArray.insert(index, toVoid(element)); }
-    virtual bool addAll(const cRawArray<T>& other) { return mArray.addAll(other.mArray); }
-    virtual bool remove(T element) { return mArray.remove(toVoid(element)); }
+    bool add(T element) { return this->addElement(toVoid(element)); }
+    bool insert(const int& index, T element) { return this->insertElement(index, toVoid(element)); }
+    bool addAll(const cRawArray<T>& other) { return this->addAllElements(other); }
+    bool remove(T element) { return this->removeElement(toVoid(element)); }
     // Removes the last occurrence (see cPointerArray::removeLast).
-    bool removeLast(T element) { return mArray.removeLast(toVoid(element)); }
-    virtual bool removeAt(const int& index) { return mArray.removeAt(index); }
-    virtual bool set(const int& index, T element) { return mArray.set(index, toVoid(element)); }
-    virtual bool replace(const int& index, T element) { return mArray.set(index, toVoid(element)); }
+    bool removeLast(T element) { return this->pointers().removeLast(toVoid(element)); }
+    bool removeAt(const int& index) { return this->removeElementAt(index); }
+    bool set(const int& index, T element) { return this->setElement(index, toVoid(element)); }
+    bool replace(const int& index, T element) { return this->replaceElement(index, toVoid(element)); }
     // Indexed read under the array's lock, for a reader that may race a change; null
     // outside [0, count).
-    T getLocked(const int& index) const { return static_cast<T>(mArray.getLocked(index)); }
+    T getLocked(const int& index) const { return static_cast<T>(this->pointers().getLocked(index)); }
 
     // Grows the block to exactly `needed` elements; throws the integer 1 when the memory
     // cannot be had.
-    void ensureCapacity(const int& needed) { mArray.ensureCapacity(needed); }
+    void ensureCapacity(const int& needed) { this->pointers().ensureCapacity(needed); }
 
-    int getCount() const { return mArray.getCount(); }
-    int getCapacity() const { return mArray.getCapacity(); }
+    int getCount() const { return this->pointers().getCount(); }
+    int getCapacity() const { return this->pointers().getCapacity(); }
     bool isEmpty() const { return getCount() == 0; }
     // Indexed read without a lock; null outside [0, count).
-    T get(const int& index) const { return static_cast<T>(mArray.get(index)); }
+    T get(const int& index) const { return static_cast<T>(this->pointers().get(index)); }
     T operator[](const int& index) const { return get(index); }
-    T* getElements() const { return reinterpret_cast<T*>(mArray.getElements()); }
+    T* getElements() const { return reinterpret_cast<T*>(this->pointers().getElements()); }
 
-    int indexOf(T element) const { return mArray.indexOf(toVoid(element)); }
+    int indexOf(T element) const { return this->pointers().indexOf(toVoid(element)); }
     bool contains(T element) const { return indexOf(element) >= 0; }
 
-    // The untyped array underneath.
-    cPointerArray& pointers() { return mArray; }
-    const cPointerArray& pointers() const { return mArray; }
-
 protected:
-    bool rawInsert(const int& index, T element) { return mArray.rawInsert(index, toVoid(element)); }
-    bool rawRemoveAt(const int& index) { return mArray.rawRemoveAt(index); }
-    bool rawSet(const int& index, T element) { return mArray.rawSet(index, toVoid(element)); }
-    std::mutex& getLock() const { return mArray.getLock(); }
-
     static void* toVoid(T element) { return const_cast<void*>(static_cast<const void*>(element)); }
-
-private:
-    cPointerArray mArray;
 };
 
 // Walks a raw array by index. A walk takes a begin iterator made at -1 and advanced once,
