@@ -4,6 +4,8 @@
 
 namespace zebCore {
 template <class T> class cArrayList;
+struct sListRef;
+class cArrayListCore;
 template <class K, class V> class cArrayListMap;
 template <class T> class cArrayListSetCollectionEventListener;
 template <class T> class cArrayListSet;
@@ -22,6 +24,7 @@ template <class T> class cComparator;
 class cNativeLocalizedComparator;
 template <class T> class cObjectComparator;
 template <class T> class cLocalizedObjectComparator;
+struct sElementKind;
 template <class K, class V> class cHashMap;
 template <class T> class cHashSet;
 template <class V> class cIndexedMap;
@@ -30,11 +33,13 @@ template <class T> class cRetainedIterator;
 template <class T> class cList;
 template <class T> class cListEvent;
 template <class T> class cListEventListener;
+struct sListEventKind;
 template <class T> class cListEventProducer;
 template <class T> class cListListener;
 template <class T> class cListProxy;
 template <class K, class V> class cMap;
 template <class T> class cMutableIterator;
+class cObjectCastCollection;
 template <class T> class cQueue;
 class cRow;
 template <class T> class cSelectionListListener;

@@ -16,5 +16,6 @@ class cEventProducer;
 class cListenerListCore;
 template <class T> class cListenerList;
 class cObservablePropertyStore;
+class cLazyListenerListCore;
 template <class T> class tLazyListenerList;
 } // namespace zebCore

@@ -19,6 +19,7 @@ class cCancelable;
 class cObjectBase;
 class cPointerArray;
 class cPoolScope;
+class cRawArrayBase;
 template <class T> class cRawArray;
 template <class T> class cRawArrayIterator;
 class cSerializableObject;
