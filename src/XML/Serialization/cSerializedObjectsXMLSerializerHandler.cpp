@@ -1,5 +1,6 @@
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,10 +131,13 @@ public:
     {
         if (mFailed)
             return;
-        mText += ' ';
-        for (const XMLCh* unit = name; *unit != 0; ++unit)
-            mText += static_cast<char>(*unit);
-        mText += "=\"";
+        char start[32] = {' '};
+        std::size_t length = 1;
+        for (const XMLCh* unit = name; *unit != 0 && length < sizeof(start) - 2; ++unit)
+            start[length++] = static_cast<char>(*unit);
+        start[length++] = '=';
+        start[length++] = '"';
+        mText.append(start, length);
         if (!utf8(value.getCharacters(), value.length(), mText, true))
             mFailed = true;
         mText += '"';
@@ -186,46 +190,59 @@ private:
 
     // Appends the units as UTF-8, escaped as in an attribute value where asked; false for
     // what the writer would handle otherwise (controls, lone surrogates, non-characters).
+    // Written a piece at a time through a local buffer, which is much faster than by the byte.
     static bool utf8(const unsigned short* units, int count, std::string& out, bool attribute)
     {
-        for (int i = 0; i < count; ++i) {
-            const unsigned int c = units[i];
-            if (c >= 0x20 && c < 0x7F) {
-                switch (c) {
-                case '&': out += attribute ? "&amp;" : "&"; break;
-                case '<': out += attribute ? "&lt;" : "<"; break;
-                case '"': out += attribute ? "&quot;" : "\""; break;
-                default: out += static_cast<char>(c); break;
+        constexpr int PIECE = 64;
+        // The longest a unit becomes: an escape of 6 bytes, or 4 bytes for a pair of units.
+        char buffer[PIECE * 6 + 8];
+        for (int i = 0; i < count;) {
+            char* next = buffer;
+            for (const int pieceEnd = std::min(count, i + PIECE); i < pieceEnd; ++i) {
+                const unsigned int c = units[i];
+                if (c >= 0x20 && c < 0x7F) {
+                    const char* escape = !attribute ? nullptr
+                                         : c == '&' ? "&amp;"
+                                         : c == '<' ? "&lt;"
+                                         : c == '"' ? "&quot;"
+                                                    : nullptr;
+                    if (escape == nullptr)
+                        *next++ = static_cast<char>(c);
+                    else
+                        while (*escape != 0)
+                            *next++ = *escape++;
+                    continue;
                 }
-                continue;
-            }
-            if (c == '\t' || c == '\n' || c == '\r') {
-                if (!attribute)
+                if (c == '\t' || c == '\n' || c == '\r') {
+                    if (!attribute)
+                        return false;
+                    for (const char* escape = c == '\t' ? "&#x9;" : c == '\n' ? "&#xA;" : "&#xD;"; *escape != 0;)
+                        *next++ = *escape++;
+                    continue;
+                }
+                if (c < 0xA0 || c == 0xFFFE || c == 0xFFFF)
                     return false;
-                out += c == '\t' ? "&#x9;" : c == '\n' ? "&#xA;" : "&#xD;";
-                continue;
+                unsigned long code = c;
+                if (c >= 0xD800 && c < 0xE000) {
+                    if (c >= 0xDC00 || i + 1 >= count || units[i + 1] < 0xDC00 || units[i + 1] >= 0xE000)
+                        return false;
+                    code = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00u);
+                }
+                if (code < 0x800) {
+                    *next++ = static_cast<char>(0xC0 | (code >> 6));
+                    *next++ = static_cast<char>(0x80 | (code & 0x3F));
+                } else if (code < 0x10000) {
+                    *next++ = static_cast<char>(0xE0 | (code >> 12));
+                    *next++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                    *next++ = static_cast<char>(0x80 | (code & 0x3F));
+                } else {
+                    *next++ = static_cast<char>(0xF0 | (code >> 18));
+                    *next++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                    *next++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                    *next++ = static_cast<char>(0x80 | (code & 0x3F));
+                }
             }
-            if (c < 0xA0 || c == 0xFFFE || c == 0xFFFF)
-                return false;
-            unsigned long code = c;
-            if (c >= 0xD800 && c < 0xE000) {
-                if (c >= 0xDC00 || i + 1 >= count || units[i + 1] < 0xDC00 || units[i + 1] >= 0xE000)
-                    return false;
-                code = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00u);
-            }
-            if (code < 0x800) {
-                out += static_cast<char>(0xC0 | (code >> 6));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else if (code < 0x10000) {
-                out += static_cast<char>(0xE0 | (code >> 12));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            } else {
-                out += static_cast<char>(0xF0 | (code >> 18));
-                out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (code & 0x3F));
-            }
+            out.append(buffer, static_cast<std::size_t>(next - buffer));
         }
         return true;
     }
@@ -272,9 +289,24 @@ struct cSerializedObjectsXMLSerializerHandler::sClassInfo
     bool namedList = false;
     bool collection = false;
     bool serializable = false;
+    bool byteNumber = false;
     // The property records in order.
     std::vector<sProperty> properties;
 };
+
+namespace {
+
+// The text of a value whose class is known: the same as serializedText, sparing the casts that
+// the class answers once.
+zebCore::cString valueText(const zebCore::cObject* object,
+                           const cSerializedObjectsXMLSerializerHandler::sClassInfo& info)
+{
+    if (info.serializable && !info.byteNumber)
+        return dynamic_cast<const zebCore::cSerializableObject*>(object)->toSerializedString();
+    return serializedText(object);
+}
+
+} // namespace
 
 cSerializedObjectsXMLSerializerHandler::cSerializedObjectsXMLSerializerHandler() = default;
 
@@ -353,6 +385,7 @@ cSerializedObjectsXMLSerializerHandler::infoOf(const zebCore::cObject* object)
     info.namedList = dynamic_cast<const zebCore::cArrayList<zebIO::cNamedObject*>*>(object) != nullptr;
     info.collection = dynamic_cast<const zebCore::cCollectionBase*>(object) != nullptr;
     info.serializable = dynamic_cast<const zebCore::cSerializableObject*>(object) != nullptr;
+    info.byteNumber = dynamic_cast<const zebCore::cNumber<unsigned char>*>(object) != nullptr;
     if (!info.serializable && !info.namedList) {
         std::unique_ptr<zebCore::cRawArray<const zebCore::cProperty*>> properties(objectClass->getProperties());
         for (int i = 0; properties && i < properties->getCount(); ++i) {
@@ -404,7 +437,7 @@ void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject
     if (!info.argument.isEmpty() && !topLevelList)
         sink.attribute(element, TEMPLATE, info.argument);
     if (info.serializable) {
-        sink.attribute(element, VALUE, serializedText(object));
+        sink.attribute(element, VALUE, valueText(object, info));
         sink.end(element);
         return;
     }
@@ -413,7 +446,7 @@ void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject
             zebTypes::tPointer<zebCore::cObject> boxed(object->getPropertyValue(property.record));
             const typename tSink::tNode primitive = sink.begin(element, *property.type->getName());
             sink.attribute(primitive, PROPERTY, property.name);
-            sink.attribute(primitive, VALUE, serializedText(boxed.get()));
+            sink.attribute(primitive, VALUE, boxed ? valueText(boxed.get(), infoOf(boxed.get())) : zebCore::cString());
             sink.end(primitive);
             continue;
         }
