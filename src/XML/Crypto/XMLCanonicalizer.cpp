@@ -11,6 +11,8 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "XML/DOM/XMLElementReading.h"
+
 using xercesc::DOMNode;
 
 namespace zebXML {
@@ -139,18 +141,6 @@ struct cAttribute
     const DOMNode* node;
 };
 
-// An attribute's value; read straight from its one text child where it has just that, which
-// spares the DOM's own lookup.
-const XMLCh* attributeValue(const DOMNode* attribute)
-{
-    const DOMNode* child = attribute->getFirstChild();
-    if (child == nullptr)
-        return NO_TEXT;
-    if (child->getNextSibling() == nullptr && child->getNodeType() == DOMNode::TEXT_NODE)
-        return child->getNodeValue();
-    return attribute->getNodeValue();
-}
-
 bool isNamespaceDeclaration(const DOMNode* attribute)
 {
     return xercesc::XMLString::equals(attribute->getNamespaceURI(), xercesc::XMLUni::fgXMLNSURIName);
@@ -266,7 +256,7 @@ private:
                 if (isNamespaceDeclaration(attribute)) {
                     const XMLCh* prefix = *unitsOf(attribute->getPrefix()) == 0 ? NO_TEXT
                                                                                 : unitsOf(attribute->getLocalName());
-                    const XMLCh* uri = unitsOf(attributeValue(attribute));
+                    const XMLCh* uri = attributeValue(attribute);
                     // Rendered only where it changes what the ancestors rendered.
                     if (!xercesc::XMLString::equals(uri, renderedURI(prefix, inherited)))
                         mRendered.push_back({prefix, uri});
