@@ -12,6 +12,7 @@
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Objects/cSerializableObject.h"
 #include "Core/Text/cStringTokenizer.h"
+#include "Core/Values/cNumber.h"
 #include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cMutex.h"
 #include "IO/Locations/cPath.h"
@@ -161,7 +162,13 @@ zebCore::cList<zebIO::cNamedObject*>* cSerializedObjectsXMLDeserializerHandler::
 zebCore::cArrayList<zebIO::cNamedObject*>* cSerializedObjectsXMLDeserializerHandler::readObjects(
     cDOMNode* root, const bool& delayedLoad, zebCore::cString* certificate)
 {
-    auto* objects = new zebCore::cArrayList<zebIO::cNamedObject*>(0);
+    // Room for every top-level element at once: the list would otherwise grow by one each time.
+    int elements = 0;
+    if (root != nullptr)
+        for (const DOMNode* child = root->getXercesNode()->getFirstChild(); child != nullptr;
+             child = child->getNextSibling())
+            elements += child->getNodeType() == DOMNode::ELEMENT_NODE ? 1 : 0;
+    auto* objects = new zebCore::cArrayList<zebIO::cNamedObject*>(elements);
     if (root != nullptr && root->getNodeName() == "SerializedObjects") {
         // What the read makes and nothing keeps goes with this scope.
         zebCore::cPoolScope scope;
@@ -223,7 +230,7 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
         if (const zebCore::cDataType* type = cachedNumberDataType(name)) {
             const zebCore::cClass* found = numberClass(type);
             object = found != nullptr ? found->createInstance() : nullptr;
-            setSerializedText(object, value);
+            setValueText(object, value);
             isNumber = true;
         } else {
             cXMLObjectDeserializerHandler* reader = nullptr;
@@ -284,6 +291,8 @@ cSerializedObjectsXMLDeserializerHandler::kindsOf(const zebCore::cObject* object
     kinds.collection = dynamic_cast<const zebCore::cCollectionBase*>(object) != nullptr;
     kinds.namedList = dynamic_cast<const zebCore::cArrayList<zebIO::cNamedObject*>*>(object) != nullptr;
     kinds.named = dynamic_cast<const zebIO::cNamedObject*>(object) != nullptr;
+    kinds.serializable = dynamic_cast<const zebCore::cSerializableObject*>(object) != nullptr;
+    kinds.byteNumber = dynamic_cast<const zebCore::cNumber<unsigned char>*>(object) != nullptr;
     return mKinds.emplace(objectClass, kinds).first->second;
 }
 
@@ -475,8 +484,19 @@ zebCore::cObject* cSerializedObjectsXMLDeserializerHandler::createObject(const z
                         true);
         return nullptr;
     }
-    setSerializedText(object, value);
+    setValueText(object, value);
     return object;
+}
+
+void cSerializedObjectsXMLDeserializerHandler::setValueText(zebCore::cObject* object, const zebCore::cString& text)
+{
+    if (object == nullptr)
+        return;
+    const sKinds& kinds = kindsOf(object);
+    if (kinds.byteNumber)
+        setSerializedText(object, text);
+    else if (kinds.serializable)
+        dynamic_cast<zebCore::cSerializableObject*>(object)->fromSerializedString(text);
 }
 
 void cSerializedObjectsXMLDeserializerHandler::resolvePath(zebCore::cObject* object)

@@ -71,6 +71,8 @@ private:
     // The number class of a number type ("zebCore::cNumber<float>"), or null.
     const zebCore::cClass* numberClass(const zebCore::cDataType* type);
     zebCore::cObject* createObject(const zebCore::cClass* objectClass, const zebCore::cString& value);
+    // setSerializedText, sparing the casts that the object's class answers once.
+    void setValueText(zebCore::cObject* object, const zebCore::cString& text);
     void resolvePath(zebCore::cObject* path);
     zebIO::cInputStreamProducer* topProducer() const;
 
@@ -84,6 +86,8 @@ private:
         bool collection = false;
         bool namedList = false;
         bool named = false;
+        bool serializable = false;
+        bool byteNumber = false;
     };
     const sKinds& kindsOf(const zebCore::cObject* object);
     std::unordered_map<const zebCore::cClass*, sKinds> mKinds;
