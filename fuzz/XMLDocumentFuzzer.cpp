@@ -2,6 +2,7 @@
 // writes the objects read back out, as the readers and the preferences store do.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
@@ -11,6 +12,7 @@
 #include "XML/DOM/cDOMParser.h"
 #include "XML/DOM/cBase64.h"
 #include "XML/DOM/cDOMWriter.h"
+#include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 #include "XML/Serialization/cXMLSerializer.h"
 
@@ -39,8 +41,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto* results = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(deserializer->getResults());
         zebTypes::tPointer<zebIO::cBufferOutputStream> out(new zebIO::cBufferOutputStream());
         zebTypes::tPointer<zebXML::cXMLSerializer> serializer(new zebXML::cXMLSerializer(out.get()));
-        if (results != nullptr)
-            serializer->serialize(results);
+        if (results != nullptr && serializer->serialize(results)) {
+            // UTF-8 documents are written as text; they must equal what the tree of the same
+            // objects writes.
+            zebTypes::tPointer<zebXML::cDOMDocument> tree(new zebXML::cDOMDocument(zebCore::cString("SerializedObjects")));
+            zebTypes::tPointer<zebXML::cDOMElement> root(tree->getDocumentElement());
+            zebTypes::tPointer<zebXML::cSerializedObjectsXMLSerializerHandler> handler(
+                new zebXML::cSerializedObjectsXMLSerializerHandler());
+            try {
+                for (int i = 0; i < results->size(); ++i)
+                    if (zebIO::cNamedObject* item = results->get(i))
+                        handler->writeObject(item->getObject(),
+                                             item->getName() != nullptr ? *item->getName() : zebCore::cString(),
+                                             root.get(), tree.get());
+                zebTypes::tPointer<zebXML::cDOMWriter> treeWriter(new zebXML::cDOMWriter(tree.get()));
+                zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes(
+                    treeWriter->serialize(zebIO::cTextEncodingType::ZEB_UTF_8.get(), false));
+                if (bytes && (bytes->getSize() != out->getPosition()
+                              || std::memcmp(bytes->getData(), out->getBuffer()->getData(),
+                                             static_cast<std::size_t>(bytes->getSize())) != 0))
+                    __builtin_trap();
+            } catch (...) {
+                // The writing succeeded, so the tree must not refuse these objects either.
+                __builtin_trap();
+            }
+        }
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "XML/Crypto/cXSecObject.h"
 #include "XML/DOM/Forward.h"
 #include "XML/DOM/XMLElementReading.h"
+#include "XML/DOM/XMLMemory.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cBase64.h"

@@ -312,6 +312,40 @@ cString& cString::operator=(const cString& value)
 
 // ---------------------------------------------------------------- numbers
 
+namespace {
+
+// A plain decimal text (what documents hold) read whole without a stream: true with the value
+// when every character was taken and the value is in range, as the stream would read it too
+// (both round floating-point values correctly). Anything else is left to the stream.
+template <class T>
+bool readPlainDecimal(const cString& text, T& value)
+{
+    if constexpr (std::is_same_v<T, unsigned char>) {
+        return false; // a stream reads a character, not a number
+    } else {
+        char ascii[64];
+        const int length = text.length();
+        if (length <= 0 || length >= static_cast<int>(sizeof(ascii)))
+            return false;
+        const unsigned short* units = text.getCharacters();
+        // Digits, a minus sign and, for floating point, a point and an exponent: never
+        // "inf" or "nan", which from_chars takes and the stream does not, nor a leading "+",
+        // which the stream takes and from_chars does not.
+        for (int i = 0; i < length; ++i) {
+            const unsigned short c = units[i];
+            const bool allowed = (c >= '0' && c <= '9') || c == '-'
+                                 || (std::is_floating_point_v<T> && (c == '.' || c == 'e' || c == 'E' || (c == '+' && i > 0)));
+            if (!allowed)
+                return false;
+            ascii[i] = static_cast<char>(c);
+        }
+        const auto [end, error] = std::from_chars(ascii, ascii + length, value);
+        return error == std::errc() && end == ascii + length;
+    }
+}
+
+} // namespace
+
 // The text's UTF-8 copy read by a classic-locale stream: leading white space skipped,
 // the longest valid prefix taken, the rest ignored; 0 when nothing can be read.
 template <class T>
@@ -319,6 +353,9 @@ T cString::toNumber(const cString& text, const bool& hexadecimal)
 {
     if (text == "") {
         return T(0);
+    }
+    if (T plain{}; !hexadecimal && readPlainDecimal(text, plain)) {
+        return plain;
     }
     std::istringstream stream(text.getCString());
     stream.imbue(std::locale::classic());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -12,18 +11,13 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "XML/DOM/XMLElementReading.h"
+
 using xercesc::DOMNode;
 
 namespace zebXML {
 
 namespace {
-
-using tText = std::u16string;
-
-tText textOf(const XMLCh* units)
-{
-    return units != nullptr ? tText(units) : tText();
-}
 
 // Writes UTF-8 into a sink in large pieces.
 class cCanonicalWriter
@@ -32,7 +26,6 @@ public:
     explicit cCanonicalWriter(std::function<void(const char*, std::size_t)> sink)
         : mSink(std::move(sink))
     {
-        mBuffer.reserve(CHUNK + 8);
     }
     ~cCanonicalWriter() { flush(); }
 
@@ -48,6 +41,11 @@ public:
             return;
         for (const XMLCh* unit = units; *unit != 0; ++unit) {
             const char16_t c = *unit;
+            // Most units are plain ASCII that needs no escape.
+            if (c < 0x80 && c > u'>') {
+                byte(static_cast<char>(c));
+                continue;
+            }
             switch (c) {
             case u'&': ascii("&amp;"); break;
             case u'<': ascii("&lt;"); break;
@@ -69,9 +67,9 @@ public:
     }
     void flush()
     {
-        if (!mBuffer.empty())
-            mSink(mBuffer.data(), mBuffer.size());
-        mBuffer.clear();
+        if (mUsed > 0)
+            mSink(mBuffer, mUsed);
+        mUsed = 0;
     }
 
 private:
@@ -79,21 +77,23 @@ private:
 
     void byte(char c)
     {
-        mBuffer.push_back(c);
-        if (mBuffer.size() >= CHUNK)
+        mBuffer[mUsed++] = c;
+        if (mUsed == CHUNK)
             flush();
     }
     // One character as UTF-8; answers the last unit used (a surrogate pair takes two).
     const XMLCh* character(const XMLCh* unit)
     {
         unsigned long code = *unit;
+        if (code < 0x80) {
+            byte(static_cast<char>(code));
+            return unit;
+        }
         if (code >= 0xD800 && code < 0xDC00 && unit[1] >= 0xDC00 && unit[1] < 0xE000) {
             code = 0x10000 + ((code - 0xD800) << 10) + (unit[1] - 0xDC00);
             ++unit;
         }
-        if (code < 0x80) {
-            byte(static_cast<char>(code));
-        } else if (code < 0x800) {
+        if (code < 0x800) {
             byte(static_cast<char>(0xC0 | (code >> 6)));
             byte(static_cast<char>(0x80 | (code & 0x3F)));
         } else if (code < 0x10000) {
@@ -110,19 +110,34 @@ private:
     }
 
     std::function<void(const char*, std::size_t)> mSink;
-    std::string mBuffer;
+    char mBuffer[CHUNK];
+    std::size_t mUsed = 0;
 };
 
-struct cNamespaceScope
+const XMLCh NO_TEXT[] = {0};
+
+// The document's own units, never null: the canonical form reads null as empty.
+const XMLCh* unitsOf(const XMLCh* units)
 {
-    // Prefix ("" for the default namespace) to URI, as rendered by the ancestors.
-    std::map<tText, tText> rendered;
+    return units != nullptr ? units : NO_TEXT;
+}
+
+bool less(const XMLCh* a, const XMLCh* b)
+{
+    return xercesc::XMLString::compareString(a, b) < 0;
+}
+
+// A namespace declaration, as units of the document (which stays unchanged meanwhile).
+struct cDeclaration
+{
+    const XMLCh* prefix;
+    const XMLCh* uri;
 };
 
 struct cAttribute
 {
-    tText namespaceURI;
-    tText localName;
+    const XMLCh* namespaceURI;
+    const XMLCh* localName;
     const DOMNode* node;
 };
 
@@ -158,18 +173,21 @@ public:
     }
 
 private:
-    // Elements are walked without recursion: deep documents cannot exhaust the stack.
+    // Elements are walked without recursion: deep documents cannot exhaust the stack. The
+    // open nodes are kept here rather than asked of the DOM, whose parent lookup is costly.
     void element(const DOMNode* root)
     {
-        std::vector<cNamespaceScope> scopes{cNamespaceScope()};
+        mRendered.clear();
+        mScopeStarts.clear();
+        mOpen.clear();
         const DOMNode* node = root;
         while (node != nullptr) {
             bool descend = false;
             switch (node->getNodeType()) {
             case DOMNode::ELEMENT_NODE:
                 if (node != mSkipped) {
-                    scopes.push_back(scopes.back());
-                    startTag(node, scopes.back());
+                    mScopeStarts.push_back(mRendered.size());
+                    startTag(node);
                     descend = true;
                 }
                 break;
@@ -187,15 +205,17 @@ private:
                 break;
             }
             if (descend && node->getFirstChild() != nullptr) {
+                mOpen.push_back(node);
                 node = node->getFirstChild();
                 continue;
             }
             if (descend)
-                end(node, scopes);
+                end(node);
             // Up until a next sibling, closing what is left behind.
             while (node != root && node->getNextSibling() == nullptr) {
-                node = node->getParentNode();
-                end(node, scopes);
+                node = mOpen.back();
+                mOpen.pop_back();
+                end(node);
             }
             if (node == root)
                 return;
@@ -203,59 +223,73 @@ private:
         }
     }
 
-    void end(const DOMNode* node, std::vector<cNamespaceScope>& scopes)
+    void end(const DOMNode* node)
     {
         if (node->getNodeType() != DOMNode::ELEMENT_NODE)
             return;
         mWriter.ascii("</");
         mWriter.plain(node->getNodeName());
         mWriter.ascii(">");
-        scopes.pop_back();
+        mRendered.resize(mScopeStarts.back());
+        mScopeStarts.pop_back();
     }
 
-    void startTag(const DOMNode* node, cNamespaceScope& scope)
+    // The URI the ancestors rendered for a prefix ("" for the default namespace), "" if none.
+    const XMLCh* renderedURI(const XMLCh* prefix, std::size_t below) const
+    {
+        for (std::size_t i = below; i-- > 0;)
+            if (xercesc::XMLString::equals(mRendered[i].prefix, prefix))
+                return mRendered[i].uri;
+        return NO_TEXT;
+    }
+
+    void startTag(const DOMNode* node)
     {
         mWriter.ascii("<");
         mWriter.plain(node->getNodeName());
-        std::vector<std::pair<tText, tText>> declarations;
-        std::vector<cAttribute> attributes;
+        const std::size_t inherited = mRendered.size();
+        mAttributes.clear();
         if (const xercesc::DOMNamedNodeMap* map = node->getAttributes()) {
             const XMLSize_t count = map->getLength();
             for (XMLSize_t i = 0; i < count; ++i) {
                 const DOMNode* attribute = map->item(i);
                 if (isNamespaceDeclaration(attribute)) {
-                    const tText prefix = textOf(attribute->getPrefix()).empty() ? tText() : textOf(attribute->getLocalName());
-                    const tText uri = textOf(attribute->getNodeValue());
-                    auto found = scope.rendered.find(prefix);
-                    const tText inScope = found != scope.rendered.end() ? found->second : tText();
+                    const XMLCh* prefix = *unitsOf(attribute->getPrefix()) == 0 ? NO_TEXT
+                                                                                : unitsOf(attribute->getLocalName());
+                    const XMLCh* uri = attributeValue(attribute);
                     // Rendered only where it changes what the ancestors rendered.
-                    if (uri != inScope) {
-                        declarations.emplace_back(prefix, uri);
-                        scope.rendered[prefix] = uri;
-                    }
+                    if (!xercesc::XMLString::equals(uri, renderedURI(prefix, inherited)))
+                        mRendered.push_back({prefix, uri});
                 } else {
                     const XMLCh* local = attribute->getLocalName();
-                    attributes.push_back({textOf(attribute->getNamespaceURI()),
-                                          textOf(local != nullptr ? local : attribute->getNodeName()), attribute});
+                    mAttributes.push_back({unitsOf(attribute->getNamespaceURI()),
+                                           unitsOf(local != nullptr ? local : attribute->getNodeName()), attribute});
                 }
             }
         }
-        std::sort(declarations.begin(), declarations.end());
-        for (const auto& [prefix, uri] : declarations) {
-            mWriter.ascii(prefix.empty() ? " xmlns" : " xmlns:");
-            mWriter.plain(reinterpret_cast<const XMLCh*>(prefix.c_str()));
-            mWriter.ascii("=\"");
-            mWriter.escaped(reinterpret_cast<const XMLCh*>(uri.c_str()), true);
-            mWriter.ascii("\"");
+        if (mRendered.size() > inherited) {
+            std::sort(mRendered.begin() + static_cast<std::ptrdiff_t>(inherited), mRendered.end(),
+                      [](const cDeclaration& a, const cDeclaration& b) {
+                          return !xercesc::XMLString::equals(a.prefix, b.prefix) ? less(a.prefix, b.prefix)
+                                                                                 : less(a.uri, b.uri);
+                      });
+            for (std::size_t i = inherited; i < mRendered.size(); ++i) {
+                mWriter.ascii(*mRendered[i].prefix == 0 ? " xmlns" : " xmlns:");
+                mWriter.plain(mRendered[i].prefix);
+                mWriter.ascii("=\"");
+                mWriter.escaped(mRendered[i].uri, true);
+                mWriter.ascii("\"");
+            }
         }
-        std::sort(attributes.begin(), attributes.end(), [](const cAttribute& a, const cAttribute& b) {
-            return a.namespaceURI != b.namespaceURI ? a.namespaceURI < b.namespaceURI : a.localName < b.localName;
+        std::sort(mAttributes.begin(), mAttributes.end(), [](const cAttribute& a, const cAttribute& b) {
+            return !xercesc::XMLString::equals(a.namespaceURI, b.namespaceURI) ? less(a.namespaceURI, b.namespaceURI)
+                                                                               : less(a.localName, b.localName);
         });
-        for (const cAttribute& attribute : attributes) {
+        for (const cAttribute& attribute : mAttributes) {
             mWriter.ascii(" ");
             mWriter.plain(attribute.node->getNodeName());
             mWriter.ascii("=\"");
-            mWriter.escaped(attribute.node->getNodeValue(), true);
+            mWriter.escaped(attributeValue(attribute.node), true);
             mWriter.ascii("\"");
         }
         mWriter.ascii(">");
@@ -276,6 +310,13 @@ private:
 
     cCanonicalWriter& mWriter;
     const DOMNode* mSkipped;
+    // The declarations rendered by the open elements, each element's after its ancestors'.
+    std::vector<cDeclaration> mRendered;
+    std::vector<std::size_t> mScopeStarts;
+    // The elements and entity references entered and not yet left.
+    std::vector<const DOMNode*> mOpen;
+    // The current element's attributes; kept to spare an allocation per element.
+    std::vector<cAttribute> mAttributes;
 };
 
 } // namespace
@@ -290,10 +331,10 @@ std::vector<unsigned char> digestCanonicalDocument(const DOMNode* document, cons
     if (!context || EVP_DigestInit_ex(context.get(), algorithm, nullptr) != 1)
         return {};
     {
-        cCanonicalWriter writer([&](const char* bytes, std::size_t count) {
+        auto writer = std::make_unique<cCanonicalWriter>([&](const char* bytes, std::size_t count) {
             EVP_DigestUpdate(context.get(), bytes, count);
         });
-        cCanonicalizer(writer, skipped).document(document);
+        cCanonicalizer(*writer, skipped).document(document);
     }
     std::vector<unsigned char> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
@@ -309,8 +350,9 @@ std::string canonicalDocument(const DOMNode* document, const DOMNode* skipped)
     if (document == nullptr)
         return text;
     {
-        cCanonicalWriter writer([&](const char* bytes, std::size_t count) { text.append(bytes, count); });
-        cCanonicalizer(writer, skipped).document(document);
+        auto writer =
+            std::make_unique<cCanonicalWriter>([&](const char* bytes, std::size_t count) { text.append(bytes, count); });
+        cCanonicalizer(*writer, skipped).document(document);
     }
     return text;
 }

@@ -44,9 +44,11 @@ const XMLCh DS_PREFIX[] = u"ds";
 const XMLCh EMPTY_URI[] = u"";
 const XMLCh LINE_FEED[] = u"\n";
 
-// The first Signature element of the signature namespace, any prefix, in document order.
+// The first Signature element of the signature namespace, any prefix, in document order. The
+// way back up is kept here rather than asked of the DOM, whose parent lookup is costly.
 DOMNode* findSignatureElement(DOMNode* start)
 {
+    std::vector<DOMNode*> open;
     DOMNode* node = start;
     while (node != nullptr) {
         if (node->getNodeType() == DOMNode::ELEMENT_NODE && node->getNamespaceURI() != nullptr
@@ -54,12 +56,15 @@ DOMNode* findSignatureElement(DOMNode* start)
             && xercesc::XMLString::equals(node->getLocalName(), SIGNATURE))
             return node;
         if (DOMNode* child = node->getFirstChild()) {
+            open.push_back(node);
             node = child;
             continue;
         }
-        while (node != nullptr && node != start && node->getNextSibling() == nullptr)
-            node = node->getParentNode();
-        if (node == nullptr || node == start)
+        while (node != start && node->getNextSibling() == nullptr) {
+            node = open.back();
+            open.pop_back();
+        }
+        if (node == start)
             return nullptr;
         node = node->getNextSibling();
     }

@@ -30,6 +30,18 @@ inline bool isElement(const xercesc::DOMNode* node, const char16_t* name)
            xercesc::XMLString::equals(node->getNodeName(), name);
 }
 
+// An attribute node's value: read straight from its one text child where it has just that,
+// which spares the library's own lookup (a costly cast per call).
+inline const XMLCh* attributeValue(const xercesc::DOMNode* attribute)
+{
+    const xercesc::DOMNode* child = attribute->getFirstChild();
+    if (child == nullptr)
+        return u"";
+    if (child->getNextSibling() == nullptr && child->getNodeType() == xercesc::DOMNode::TEXT_NODE)
+        return child->getNodeValue();
+    return attribute->getNodeValue();
+}
+
 // The value of the element's first child text node, unchanged; "" without one. CDATA
 // sections and the text of nested elements do not count.
 inline zebCore::cString firstChildText(const xercesc::DOMNode* element)

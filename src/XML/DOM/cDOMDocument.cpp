@@ -4,6 +4,7 @@
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "XML/DOM/XMLMemory.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMElement.h"
 #include "XML/DOM/cDOMNodeList.h"
@@ -21,8 +22,7 @@ cDOMDocument::cDOMDocument(const zebCore::cString& rootElementName)
         xercesc::DOMImplementationRegistry::getDOMImplementation(CORE_FEATURE);
     if (implementation == nullptr)
         return;
-    mDocument = implementation->createDocument(nullptr, toXMLCh(rootElementName), nullptr,
-                                               xercesc::XMLPlatformUtils::fgMemoryManager);
+    mDocument = implementation->createDocument(nullptr, toXMLCh(rootElementName), nullptr, documentMemoryManager());
     mNode = mDocument;
     mOwnsNode = true;
 }

@@ -17,6 +17,7 @@
 #include "Core/Application/cErrorType.h"
 #include "IO/Producers/cInputStreamProducerFactory.h"
 #include "IO/Streams/cFileInputStream.h"
+#include "XML/DOM/XMLMemory.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cXercesError.h"
@@ -96,7 +97,7 @@ class cGuardedParser : public xercesc::XercesDOMParser, public xercesc::XMLEntit
 {
 public:
     cGuardedParser()
-        : XercesDOMParser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr)
+        : XercesDOMParser(nullptr, documentMemoryManager(), nullptr)
     {
         setValidationScheme(Val_Auto);
         setDoNamespaces(true);

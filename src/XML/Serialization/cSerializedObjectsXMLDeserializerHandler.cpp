@@ -12,12 +12,14 @@
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Objects/cSerializableObject.h"
 #include "Core/Text/cStringTokenizer.h"
+#include "Core/Values/cNumber.h"
 #include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cMutex.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Locations/cUNCPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
 #include "IO/Serialization/cDeserializer.h"
+#include "XML/DOM/XMLElementReading.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMElement.h"
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
@@ -33,11 +35,35 @@ const XMLCh VALUE[] = u"value";
 const XMLCh NAMESPACE[] = u"namespace";
 const XMLCh TEMPLATE[] = u"template";
 
-zebCore::cString attribute(const DOMNode* node, const XMLCh* name)
+// The attributes the format gives meaning to, read in one pass; null where absent.
+struct sAttributes
 {
-    const xercesc::DOMNamedNodeMap* map = node->getAttributes();
-    const DOMNode* item = map != nullptr ? map->getNamedItem(name) : nullptr;
-    return item != nullptr ? toString(item->getNodeValue()) : zebCore::cString();
+    const XMLCh* property = nullptr;
+    const XMLCh* value = nullptr;
+    const XMLCh* space = nullptr;
+    const XMLCh* templateText = nullptr;
+
+    explicit sAttributes(const DOMNode* node)
+    {
+        const xercesc::DOMNamedNodeMap* map = node->getAttributes();
+        const XMLSize_t count = map != nullptr ? map->getLength() : 0;
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const DOMNode* item = map->item(i);
+            const XMLCh* name = item->getNodeName();
+            const XMLCh** slot = xercesc::XMLString::equals(name, PROPERTY)    ? &property
+                                 : xercesc::XMLString::equals(name, VALUE)     ? &value
+                                 : xercesc::XMLString::equals(name, NAMESPACE) ? &space
+                                 : xercesc::XMLString::equals(name, TEMPLATE)  ? &templateText
+                                                                               : nullptr;
+            if (slot != nullptr && *slot == nullptr)
+                *slot = attributeValue(item);
+        }
+    }
+};
+
+const XMLCh* orEmpty(const XMLCh* units)
+{
+    return units != nullptr ? units : u"";
 }
 
 struct cObjectReaders
@@ -50,6 +76,14 @@ cObjectReaders& objectReaders()
 {
     static cObjectReaders* instance = new cObjectReaders();
     return *instance;
+}
+
+// Whether any object reader is registered: most reads have none, and spare the lookups.
+bool hasObjectReaders()
+{
+    cObjectReaders& registry = objectReaders();
+    zebCore::cLockGuard guard(registry.mutex);
+    return !registry.readers.empty();
 }
 
 std::u16string keyOf(const zebCore::cString& text)
@@ -128,7 +162,13 @@ zebCore::cList<zebIO::cNamedObject*>* cSerializedObjectsXMLDeserializerHandler::
 zebCore::cArrayList<zebIO::cNamedObject*>* cSerializedObjectsXMLDeserializerHandler::readObjects(
     cDOMNode* root, const bool& delayedLoad, zebCore::cString* certificate)
 {
-    auto* objects = new zebCore::cArrayList<zebIO::cNamedObject*>(0);
+    // Room for every top-level element at once: the list would otherwise grow by one each time.
+    int elements = 0;
+    if (root != nullptr)
+        for (const DOMNode* child = root->getXercesNode()->getFirstChild(); child != nullptr;
+             child = child->getNextSibling())
+            elements += child->getNodeType() == DOMNode::ELEMENT_NODE ? 1 : 0;
+    auto* objects = new zebCore::cArrayList<zebIO::cNamedObject*>(elements);
     if (root != nullptr && root->getNodeName() == "SerializedObjects") {
         // What the read makes and nothing keeps goes with this scope.
         zebCore::cPoolScope scope;
@@ -148,12 +188,10 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
     // Text and comments name no class: they yield nothing, without a message.
     if (node == nullptr || node->getNodeType() != DOMNode::ELEMENT_NODE)
         return nullptr;
-    const zebCore::cString property = attribute(node, PROPERTY);
-    const zebCore::cString value = attribute(node, VALUE);
-    static const zebCore::cString MANIFEST("manifest");
-    static const zebCore::cString SOURCE("source");
-    static const zebCore::cString LIST("List");
-    const zebCore::cString name = zebXML::toString(node->getNodeName());
+    const sAttributes attributes(node);
+    const zebCore::cString property = zebXML::toString(attributes.property);
+    const zebCore::cString value = zebXML::toString(attributes.value);
+    const XMLCh* name = node->getNodeName();
     zebTypes::tPointer<zebCore::cString> resultCertificate(certificate);
     zebCore::cObject* object = nullptr;
     const zebCore::cProperty* parentProperty = nullptr;
@@ -163,7 +201,7 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
         return parent != nullptr ? parent->getClass()->getProperty(property) : nullptr;
     };
 
-    if (name.equals(MANIFEST)) {
+    if (xercesc::XMLString::equals(name, u"manifest")) {
         auto* parentList = dynamic_cast<zebCore::cList<zebIO::cNamedObject*>*>(parent);
         if (delayedLoad && (parent == nullptr || parentList != nullptr)) {
             auto* delayed = new zebIO::cDelayedLoadDeserializerResult(value, property, topProducer());
@@ -173,7 +211,7 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
         }
         object = readSourceDocument(value, resultCertificate);
         parentProperty = propertyOfParent();
-    } else if (name.equals(SOURCE)) {
+    } else if (xercesc::XMLString::equals(name, u"source")) {
         parentProperty = propertyOfParent();
         const sReference reference = parseReference(value);
         if (!reference.className.isEmpty()) {
@@ -185,26 +223,28 @@ zebIO::cNamedObject* cSerializedObjectsXMLDeserializerHandler::readObject(DOMNod
                     parent->setConstPropertyValue(parentProperty, resolved);
             }
         }
-    } else if (parent == nullptr && name.equals(LIST)) {
+    } else if (parent == nullptr && xercesc::XMLString::equals(name, u"List")) {
         object = new zebCore::cArrayList<zebIO::cNamedObject*>(0);
     } else {
         parentProperty = propertyOfParent();
         if (const zebCore::cDataType* type = cachedNumberDataType(name)) {
-            const zebCore::cClass* numberClass =
-                registeredClass(zebCore::cString("zebCore::cNumber<") + zebCore::cString(type->getTypeName()) + ">");
-            object = numberClass != nullptr ? numberClass->createInstance() : nullptr;
-            setSerializedText(object, value);
+            const zebCore::cClass* found = numberClass(type);
+            object = found != nullptr ? found->createInstance() : nullptr;
+            setValueText(object, value);
             isNumber = true;
         } else {
-            const zebCore::cString space = attribute(node, NAMESPACE);
-            const zebCore::cString templateText = attribute(node, TEMPLATE);
-            if (cXMLObjectDeserializerHandler* reader = findObjectDeserializerHandler(space, name, templateText)) {
+            cXMLObjectDeserializerHandler* reader = nullptr;
+            if (hasObjectReaders())
+                reader = findObjectDeserializerHandler(zebXML::toString(attributes.space), zebXML::toString(name),
+                                                       zebXML::toString(attributes.templateText));
+            if (reader != nullptr) {
                 zebTypes::tPointer<cDOMNode> wrapper(createDOMNode(node));
                 object = reader->deserialize(wrapper.get(), certificate);
                 builtByReader = object != nullptr;
             }
             if (object == nullptr)
-                if (const zebCore::cClass* objectClass = findClass(space, name, templateText, parentProperty))
+                if (const zebCore::cClass* objectClass =
+                        findClass(orEmpty(attributes.space), name, orEmpty(attributes.templateText), parentProperty))
                     object = createObject(objectClass, value);
         }
     }
@@ -251,17 +291,29 @@ cSerializedObjectsXMLDeserializerHandler::kindsOf(const zebCore::cObject* object
     kinds.collection = dynamic_cast<const zebCore::cCollectionBase*>(object) != nullptr;
     kinds.namedList = dynamic_cast<const zebCore::cArrayList<zebIO::cNamedObject*>*>(object) != nullptr;
     kinds.named = dynamic_cast<const zebIO::cNamedObject*>(object) != nullptr;
+    kinds.serializable = dynamic_cast<const zebCore::cSerializableObject*>(object) != nullptr;
+    kinds.byteNumber = dynamic_cast<const zebCore::cNumber<unsigned char>*>(object) != nullptr;
     return mKinds.emplace(objectClass, kinds).first->second;
 }
 
-const zebCore::cDataType* cSerializedObjectsXMLDeserializerHandler::cachedNumberDataType(const zebCore::cString& name)
+const zebCore::cDataType* cSerializedObjectsXMLDeserializerHandler::cachedNumberDataType(const XMLCh* name)
 {
-    std::u16string key = keyOf(name);
-    if (auto found = mNumberTypes.find(key); found != mNumberTypes.end())
+    mKey.assign(name);
+    if (auto found = mNumberTypes.find(mKey); found != mNumberTypes.end())
         return found->second;
-    const zebCore::cDataType* type = numberDataType(name);
-    mNumberTypes.emplace(std::move(key), type);
+    const zebCore::cDataType* type = numberDataType(zebXML::toString(name));
+    mNumberTypes.emplace(mKey, type);
     return type;
+}
+
+const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::numberClass(const zebCore::cDataType* type)
+{
+    if (auto found = mNumberClasses.find(type); found != mNumberClasses.end())
+        return found->second;
+    const zebCore::cClass* made =
+        registeredClass(zebCore::cString("zebCore::cNumber<") + zebCore::cString(type->getTypeName()) + ">");
+    mNumberClasses.emplace(type, made);
+    return made;
 }
 
 zebCore::cObject* cSerializedObjectsXMLDeserializerHandler::readSourceDocument(
@@ -375,6 +427,22 @@ const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClass(const
     return resolved;
 }
 
+const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClass(const XMLCh* space, const XMLCh* name,
+                                                                           const XMLCh* templateText,
+                                                                           const zebCore::cProperty* property)
+{
+    mKey.assign(space);
+    mKey += u'\x01';
+    mKey += name;
+    mKey += u'\x01';
+    mKey += templateText;
+    mKey += u'\x01';
+    mKey.append(reinterpret_cast<const char16_t*>(&property), sizeof(property) / sizeof(char16_t));
+    if (auto cached = mClasses.find(mKey); cached != mClasses.end())
+        return cached->second;
+    return findClass(zebXML::toString(space), zebXML::toString(name), zebXML::toString(templateText), property);
+}
+
 const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClassUncached(const zebCore::cString& space,
                                                                                    const zebCore::cString& name,
                                                                                    const zebCore::cString& templateText,
@@ -416,8 +484,19 @@ zebCore::cObject* cSerializedObjectsXMLDeserializerHandler::createObject(const z
                         true);
         return nullptr;
     }
-    setSerializedText(object, value);
+    setValueText(object, value);
     return object;
+}
+
+void cSerializedObjectsXMLDeserializerHandler::setValueText(zebCore::cObject* object, const zebCore::cString& text)
+{
+    if (object == nullptr)
+        return;
+    const sKinds& kinds = kindsOf(object);
+    if (kinds.byteNumber)
+        setSerializedText(object, text);
+    else if (kinds.serializable)
+        dynamic_cast<zebCore::cSerializableObject*>(object)->fromSerializedString(text);
 }
 
 void cSerializedObjectsXMLDeserializerHandler::resolvePath(zebCore::cObject* object)

@@ -65,8 +65,14 @@ private:
                                      const zebCore::cString& templateText, const zebCore::cProperty* property);
     const zebCore::cClass* findClassUncached(const zebCore::cString& space, const zebCore::cString& name,
                                              const zebCore::cString& templateText, const zebCore::cProperty* property);
-    const zebCore::cDataType* cachedNumberDataType(const zebCore::cString& name);
+    const zebCore::cClass* findClass(const XMLCh* space, const XMLCh* name, const XMLCh* templateText,
+                                     const zebCore::cProperty* property);
+    const zebCore::cDataType* cachedNumberDataType(const XMLCh* name);
+    // The number class of a number type ("zebCore::cNumber<float>"), or null.
+    const zebCore::cClass* numberClass(const zebCore::cDataType* type);
     zebCore::cObject* createObject(const zebCore::cClass* objectClass, const zebCore::cString& value);
+    // setSerializedText, sparing the casts that the object's class answers once.
+    void setValueText(zebCore::cObject* object, const zebCore::cString& text);
     void resolvePath(zebCore::cObject* path);
     zebIO::cInputStreamProducer* topProducer() const;
 
@@ -80,11 +86,16 @@ private:
         bool collection = false;
         bool namedList = false;
         bool named = false;
+        bool serializable = false;
+        bool byteNumber = false;
     };
     const sKinds& kindsOf(const zebCore::cObject* object);
     std::unordered_map<const zebCore::cClass*, sKinds> mKinds;
     // Element names that name (or do not name) a number type.
     std::unordered_map<std::u16string, const zebCore::cDataType*> mNumberTypes;
+    std::unordered_map<const zebCore::cDataType*, const zebCore::cClass*> mNumberClasses;
+    // The key of a cache lookup, kept to spare an allocation per element.
+    std::u16string mKey;
 };
 
 } // namespace zebXML

@@ -1,9 +1,12 @@
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <xercesc/dom/DOMException.hpp>
+#include <xercesc/util/XMLChar.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include "Core/Collections/cArrayList.h"
@@ -20,10 +23,11 @@ namespace {
 
 const zebCore::cString LIST("List");
 const zebCore::cString ROOT("SerializedObjects");
-const zebCore::cString NAMESPACE("namespace");
-const zebCore::cString PROPERTY("property");
-const zebCore::cString TEMPLATE("template");
-const zebCore::cString VALUE("value");
+const zebCore::cString SOURCE("source");
+const XMLCh NAMESPACE[] = u"namespace";
+const XMLCh PROPERTY[] = u"property";
+const XMLCh TEMPLATE[] = u"template";
+const XMLCh VALUE[] = u"value";
 
 // The data type a value class names, when it is a primitive number type: the primitive's own
 // name ("float"), or the boxed number class that holds one ("zebCore::cNumber<float>").
@@ -46,6 +50,209 @@ zebCore::cString withoutPrefix(const zebCore::cString& text, const char* prefix)
     return text.startsWith(start) ? zebCore::cString(text.substring(start.length())) : text;
 }
 
+// Builds the document as a DOM tree.
+class cDOMSink
+{
+public:
+    using tNode = xercesc::DOMElement*;
+
+    explicit cDOMSink(xercesc::DOMDocument* document)
+        : mDocument(document)
+    {
+    }
+
+    tNode begin(tNode parent, const zebCore::cString& name)
+    {
+        xercesc::DOMElement* element = mDocument->createElement(toXMLCh(name));
+        // Appended at once: the document owns it even when a later step throws.
+        parent->appendChild(element);
+        return element;
+    }
+    void attribute(tNode element, const XMLCh* name, const zebCore::cString& value)
+    {
+        element->setAttribute(name, toXMLCh(value));
+    }
+    void end(tNode) {}
+    bool isRoot(tNode element) const { return xercesc::XMLString::equals(element->getTagName(), toXMLCh(ROOT)); }
+
+private:
+    xercesc::DOMDocument* mDocument;
+};
+
+// Writes the document straight as UTF-8 text, byte for byte as the XML library's writer
+// prints the same tree with pretty printing, without building the tree. It gives up (and the
+// tree is built and written instead) on anything that writer would treat specially: a name
+// it would refuse, or a character it would escape, replace or refuse in a way not copied here.
+class cTextSink
+{
+public:
+    using tNode = int;
+
+    explicit cTextSink(const zebCore::cString& newLine)
+    {
+        if (newLine.isEmpty())
+            mNewLine = "\n";
+        else if (!utf8(newLine.getCharacters(), newLine.length(), mNewLine, false))
+            mFailed = true;
+        mText.reserve(1 << 16);
+        mText += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>";
+        mText += mNewLine;
+    }
+
+    // The root element; its children are added with begin and it is closed by finish.
+    tNode root(const zebCore::cString& name) { return begin(-1, name); }
+
+    tNode begin(tNode parent, const zebCore::cString& name)
+    {
+        if (mFailed)
+            return parent + 1;
+        const int level = parent + 1;
+        if (level > 0) {
+            closeStartTag();
+            mOpen.back().hasChildren = true;
+            // The writer sets the children of the root apart by an empty line.
+            if (level == 1)
+                mText += mNewLine;
+            mText += mNewLine;
+            mText.append(static_cast<std::size_t>(2 * level), ' ');
+        }
+        mText += '<';
+        const std::size_t start = mText.size();
+        if (name.isEmpty() || !xercesc::XMLChar1_0::isValidName(toXMLCh(name), static_cast<XMLSize_t>(name.length()))
+            || !utf8(name.getCharacters(), name.length(), mText, false)) {
+            mFailed = true;
+            return level;
+        }
+        mOpen.push_back({start, mText.size() - start, false});
+        return level;
+    }
+
+    void attribute(tNode, const XMLCh* name, const zebCore::cString& value)
+    {
+        if (mFailed)
+            return;
+        char start[32] = {' '};
+        std::size_t length = 1;
+        for (const XMLCh* unit = name; *unit != 0 && length < sizeof(start) - 2; ++unit)
+            start[length++] = static_cast<char>(*unit);
+        start[length++] = '=';
+        start[length++] = '"';
+        mText.append(start, length);
+        if (!utf8(value.getCharacters(), value.length(), mText, true))
+            mFailed = true;
+        mText += '"';
+    }
+
+    void end(tNode level)
+    {
+        if (mFailed || mOpen.empty())
+            return;
+        const sOpen open = mOpen.back();
+        mOpen.pop_back();
+        if (!open.hasChildren) {
+            mText += "/>";
+            return;
+        }
+        if (level == 0)
+            mText += mNewLine;
+        mText += mNewLine;
+        mText.append(static_cast<std::size_t>(2 * level), ' ');
+        mText += "</";
+        mText.append(mText, open.nameStart, open.nameLength);
+        mText += '>';
+    }
+
+    bool isRoot(tNode level) const { return level == 0; }
+
+    // The whole text, or null when the tree must be written instead.
+    const std::string* finish()
+    {
+        if (mFailed || mOpen.size() != 1)
+            return nullptr;
+        end(0);
+        mText += mNewLine;
+        return &mText;
+    }
+
+private:
+    struct sOpen
+    {
+        std::size_t nameStart;
+        std::size_t nameLength;
+        bool hasChildren;
+    };
+
+    void closeStartTag()
+    {
+        if (!mOpen.empty() && !mOpen.back().hasChildren)
+            mText += '>';
+    }
+
+    // Appends the units as UTF-8, escaped as in an attribute value where asked; false for
+    // what the writer would handle otherwise (controls, lone surrogates, non-characters).
+    // Written a piece at a time through a local buffer, which is much faster than by the byte.
+    static bool utf8(const unsigned short* units, int count, std::string& out, bool attribute)
+    {
+        constexpr int PIECE = 64;
+        // The longest a unit becomes: an escape of 6 bytes, or 4 bytes for a pair of units.
+        char buffer[PIECE * 6 + 8];
+        for (int i = 0; i < count;) {
+            char* next = buffer;
+            for (const int pieceEnd = std::min(count, i + PIECE); i < pieceEnd; ++i) {
+                const unsigned int c = units[i];
+                if (c >= 0x20 && c < 0x7F) {
+                    const char* escape = !attribute ? nullptr
+                                         : c == '&' ? "&amp;"
+                                         : c == '<' ? "&lt;"
+                                         : c == '"' ? "&quot;"
+                                                    : nullptr;
+                    if (escape == nullptr)
+                        *next++ = static_cast<char>(c);
+                    else
+                        while (*escape != 0)
+                            *next++ = *escape++;
+                    continue;
+                }
+                if (c == '\t' || c == '\n' || c == '\r') {
+                    if (!attribute)
+                        return false;
+                    for (const char* escape = c == '\t' ? "&#x9;" : c == '\n' ? "&#xA;" : "&#xD;"; *escape != 0;)
+                        *next++ = *escape++;
+                    continue;
+                }
+                if (c < 0xA0 || c == 0xFFFE || c == 0xFFFF)
+                    return false;
+                unsigned long code = c;
+                if (c >= 0xD800 && c < 0xE000) {
+                    if (c >= 0xDC00 || i + 1 >= count || units[i + 1] < 0xDC00 || units[i + 1] >= 0xE000)
+                        return false;
+                    code = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00u);
+                }
+                if (code < 0x800) {
+                    *next++ = static_cast<char>(0xC0 | (code >> 6));
+                    *next++ = static_cast<char>(0x80 | (code & 0x3F));
+                } else if (code < 0x10000) {
+                    *next++ = static_cast<char>(0xE0 | (code >> 12));
+                    *next++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                    *next++ = static_cast<char>(0x80 | (code & 0x3F));
+                } else {
+                    *next++ = static_cast<char>(0xF0 | (code >> 18));
+                    *next++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+                    *next++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                    *next++ = static_cast<char>(0x80 | (code & 0x3F));
+                }
+            }
+            out.append(buffer, static_cast<std::size_t>(next - buffer));
+        }
+        return true;
+    }
+
+    std::string mText;
+    std::string mNewLine;
+    std::vector<sOpen> mOpen;
+    bool mFailed = false;
+};
+
 } // namespace
 
 zebCore::cString serializedText(const zebCore::cObject* object)
@@ -66,6 +273,14 @@ void setSerializedText(zebCore::cObject* object, const zebCore::cString& text)
         serializable->fromSerializedString(text);
 }
 
+struct cSerializedObjectsXMLSerializerHandler::sProperty
+{
+    const zebCore::cProperty* record;
+    // The data type when the value is a primitive number.
+    const zebCore::cDataType* type;
+    zebCore::cString name;
+};
+
 struct cSerializedObjectsXMLSerializerHandler::sClassInfo
 {
     zebCore::cString name;
@@ -74,9 +289,24 @@ struct cSerializedObjectsXMLSerializerHandler::sClassInfo
     bool namedList = false;
     bool collection = false;
     bool serializable = false;
-    // The property records in order, each with its data type when it is a primitive number.
-    std::vector<std::pair<const zebCore::cProperty*, const zebCore::cDataType*>> properties;
+    bool byteNumber = false;
+    // The property records in order.
+    std::vector<sProperty> properties;
 };
+
+namespace {
+
+// The text of a value whose class is known: the same as serializedText, sparing the casts that
+// the class answers once.
+zebCore::cString valueText(const zebCore::cObject* object,
+                           const cSerializedObjectsXMLSerializerHandler::sClassInfo& info)
+{
+    if (info.serializable && !info.byteNumber)
+        return dynamic_cast<const zebCore::cSerializableObject*>(object)->toSerializedString();
+    return serializedText(object);
+}
+
+} // namespace
 
 cSerializedObjectsXMLSerializerHandler::cSerializedObjectsXMLSerializerHandler() = default;
 
@@ -87,6 +317,19 @@ bool cSerializedObjectsXMLSerializerHandler::serialize(zebIO::cOutputStream* str
 {
     if (stream == nullptr || objects == nullptr || objects->size() == 0)
         return false;
+    // UTF-8, the usual case, is written straight as text; anything else through the tree.
+    if (encoding == zebIO::cTextEncodingType::ZEB_UTF_8.get()) {
+        cTextSink sink(newLine);
+        const cTextSink::tNode root = sink.root(ROOT);
+        for (int i = 0; i < objects->size(); ++i)
+            if (zebIO::cNamedObject* item = objects->get(i))
+                write(sink, item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(),
+                      root);
+        if (const std::string* text = sink.finish()) {
+            const int count = static_cast<int>(text->size());
+            return stream->write(reinterpret_cast<const unsigned char*>(text->data()), count) == count;
+        }
+    }
     zebTypes::tPointer<cDOMDocument> document(new cDOMDocument(ROOT));
     xercesc::DOMDocument* xerces = document->getXercesDocument();
     if (xerces == nullptr)
@@ -94,13 +337,11 @@ bool cSerializedObjectsXMLSerializerHandler::serialize(zebIO::cOutputStream* str
     // A name or text the XML library refuses (a character XML cannot hold) fails the whole
     // document: nothing is written rather than a part of it.
     try {
-        for (int i = 0; i < objects->size(); ++i) {
-            zebIO::cNamedObject* item = objects->get(i);
-            if (item == nullptr)
-                continue;
-            const zebCore::cString name = item->getName() != nullptr ? *item->getName() : zebCore::cString();
-            write(item->getObject(), name, xerces->getDocumentElement(), xerces);
-        }
+        cDOMSink sink(xerces);
+        for (int i = 0; i < objects->size(); ++i)
+            if (zebIO::cNamedObject* item = objects->get(i))
+                write(sink, item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(),
+                      xerces->getDocumentElement());
         zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document.get()));
         if (!newLine.isEmpty())
             writer->setNewLine(new zebCore::cString(newLine));
@@ -144,6 +385,7 @@ cSerializedObjectsXMLSerializerHandler::infoOf(const zebCore::cObject* object)
     info.namedList = dynamic_cast<const zebCore::cArrayList<zebIO::cNamedObject*>*>(object) != nullptr;
     info.collection = dynamic_cast<const zebCore::cCollectionBase*>(object) != nullptr;
     info.serializable = dynamic_cast<const zebCore::cSerializableObject*>(object) != nullptr;
+    info.byteNumber = dynamic_cast<const zebCore::cNumber<unsigned char>*>(object) != nullptr;
     if (!info.serializable && !info.namedList) {
         std::unique_ptr<zebCore::cRawArray<const zebCore::cProperty*>> properties(objectClass->getProperties());
         for (int i = 0; properties && i < properties->getCount(); ++i) {
@@ -151,7 +393,8 @@ cSerializedObjectsXMLSerializerHandler::infoOf(const zebCore::cObject* object)
             if (record == nullptr)
                 continue;
             const zebCore::cClass* valueClass = record->getValueClass();
-            info.properties.emplace_back(record, valueClass != nullptr ? primitiveType(valueClass->getName()) : nullptr);
+            info.properties.push_back({record, valueClass != nullptr ? primitiveType(valueClass->getName()) : nullptr,
+                                       zebCore::cString(record->getName())});
         }
     }
     return info;
@@ -162,69 +405,68 @@ void cSerializedObjectsXMLSerializerHandler::writeObject(zebCore::cObject* objec
 {
     if (object == nullptr || parent == nullptr || document == nullptr || document->getXercesDocument() == nullptr)
         return;
-    write(object, propertyName, parent->getXercesElement(), document->getXercesDocument());
+    cDOMSink sink(document->getXercesDocument());
+    write(sink, object, propertyName, parent->getXercesElement());
 }
 
-void cSerializedObjectsXMLSerializerHandler::write(zebCore::cObject* object, const zebCore::cString& propertyName,
-                                                   xercesc::DOMElement* parent, xercesc::DOMDocument* document)
+template <class tSink>
+void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject* object,
+                                                   const zebCore::cString& propertyName, typename tSink::tNode parent)
 {
-    if (object == nullptr || parent == nullptr)
+    if (object == nullptr)
         return;
     const sClassInfo& info = infoOf(object);
     if (info.namedList) {
         auto* named = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(object);
-        xercesc::DOMElement* list = document->createElement(toXMLCh(LIST));
+        const typename tSink::tNode list = sink.begin(parent, LIST);
         if (!propertyName.isEmpty())
-            list->setAttribute(toXMLCh(PROPERTY), toXMLCh(propertyName));
+            sink.attribute(list, PROPERTY, propertyName);
         for (int i = 0; i < named->size(); ++i)
             if (zebIO::cNamedObject* item = named->get(i))
-                write(item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(), list,
-                      document);
-        parent->appendChild(list);
+                write(sink, item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(),
+                      list);
+        sink.end(list);
         return;
     }
-    const bool topLevelList = info.collection && info.name.endsWith(LIST)
-                              && xercesc::XMLString::equals(parent->getTagName(), toXMLCh(ROOT));
-    const zebCore::cString& name = topLevelList ? LIST : info.name;
-    xercesc::DOMElement* element = document->createElement(toXMLCh(name));
-    // Appended first: the document owns it even when a later step throws.
-    parent->appendChild(element);
+    const bool topLevelList = info.collection && info.name.endsWith(LIST) && sink.isRoot(parent);
+    const typename tSink::tNode element = sink.begin(parent, topLevelList ? LIST : info.name);
     if (!info.space.isEmpty())
-        element->setAttribute(toXMLCh(NAMESPACE), toXMLCh(info.space));
+        sink.attribute(element, NAMESPACE, info.space);
     if (!propertyName.isEmpty())
-        element->setAttribute(toXMLCh(PROPERTY), toXMLCh(propertyName));
+        sink.attribute(element, PROPERTY, propertyName);
     if (!info.argument.isEmpty() && !topLevelList)
-        element->setAttribute(toXMLCh(TEMPLATE), toXMLCh(info.argument));
+        sink.attribute(element, TEMPLATE, info.argument);
     if (info.serializable) {
-        element->setAttribute(toXMLCh(VALUE), toXMLCh(serializedText(object)));
+        sink.attribute(element, VALUE, valueText(object, info));
+        sink.end(element);
         return;
     }
-    for (const auto& [record, type] : info.properties) {
-        if (type != nullptr) {
-            zebTypes::tPointer<zebCore::cObject> boxed(object->getPropertyValue(record));
-            xercesc::DOMElement* primitive = document->createElement(toXMLCh(*type->getName()));
-            primitive->setAttribute(toXMLCh(PROPERTY), toXMLCh(zebCore::cString(record->getName())));
-            primitive->setAttribute(toXMLCh(VALUE), toXMLCh(serializedText(boxed.get())));
-            element->appendChild(primitive);
+    for (const sProperty& property : info.properties) {
+        if (property.type != nullptr) {
+            zebTypes::tPointer<zebCore::cObject> boxed(object->getPropertyValue(property.record));
+            const typename tSink::tNode primitive = sink.begin(element, *property.type->getName());
+            sink.attribute(primitive, PROPERTY, property.name);
+            sink.attribute(primitive, VALUE, boxed ? valueText(boxed.get(), infoOf(boxed.get())) : zebCore::cString());
+            sink.end(primitive);
             continue;
         }
-        const zebCore::cObject* value = object->getPropertyValue(record);
+        const zebCore::cObject* value = object->getPropertyValue(property.record);
         if (value == nullptr)
-            value = object->getConstPropertyValue(record);
+            value = object->getConstPropertyValue(property.record);
         if (value == nullptr)
             continue;
-        const zebCore::cString recordName(record->getName());
         if (const auto* constant = dynamic_cast<const zebCore::cEnumerationBase*>(value))
-            writeEnumeration(constant, recordName, element, document);
+            writeEnumeration(sink, constant, property.name, element);
         else
-            write(const_cast<zebCore::cObject*>(value), recordName, element, document);
+            write(sink, const_cast<zebCore::cObject*>(value), property.name, element);
     }
     if (info.collection) {
         auto* collection = dynamic_cast<zebCore::cCollectionBase*>(object);
         std::unique_ptr<zebCore::cRetainedIterator<const zebCore::cObject*>> members(collection->objectIterator());
         for (; members && members->isValid(); members->next())
-            write(const_cast<zebCore::cObject*>(members->current()), zebCore::cString(), element, document);
+            write(sink, const_cast<zebCore::cObject*>(members->current()), zebCore::cString(), element);
     }
+    sink.end(element);
 }
 
 void cSerializedObjectsXMLSerializerHandler::writeEnumeration(const zebCore::cEnumerationBase* constant,
@@ -233,12 +475,14 @@ void cSerializedObjectsXMLSerializerHandler::writeEnumeration(const zebCore::cEn
 {
     if (constant == nullptr || parent == nullptr || document == nullptr || document->getXercesDocument() == nullptr)
         return;
-    writeEnumeration(constant, propertyName, parent->getXercesElement(), document->getXercesDocument());
+    cDOMSink sink(document->getXercesDocument());
+    writeEnumeration(sink, constant, propertyName, parent->getXercesElement());
 }
 
-void cSerializedObjectsXMLSerializerHandler::writeEnumeration(const zebCore::cEnumerationBase* constant,
+template <class tSink>
+void cSerializedObjectsXMLSerializerHandler::writeEnumeration(tSink& sink, const zebCore::cEnumerationBase* constant,
                                                               const zebCore::cString& propertyName,
-                                                              xercesc::DOMElement* parent, xercesc::DOMDocument* document)
+                                                              typename tSink::tNode parent)
 {
     const zebCore::cClass* constantClass = constant->getClass();
     zebCore::cString shortName(constantClass->getShortName());
@@ -246,10 +490,10 @@ void cSerializedObjectsXMLSerializerHandler::writeEnumeration(const zebCore::cEn
         shortName = zebCore::cString(shortName.substring(1));
     const zebCore::cString field = zebCore::cString(constant->toString()).replace(' ', '_').toUpperCase();
     const zebCore::cString reference = zebCore::cString(constantClass->getNamespace()) + "::" + shortName + "::" + field;
-    xercesc::DOMElement* source = document->createElement(u"source");
-    source->setAttribute(toXMLCh(PROPERTY), toXMLCh(propertyName));
-    source->setAttribute(toXMLCh(VALUE), toXMLCh(reference));
-    parent->appendChild(source);
+    const typename tSink::tNode source = sink.begin(parent, SOURCE);
+    sink.attribute(source, PROPERTY, propertyName);
+    sink.attribute(source, VALUE, reference);
+    sink.end(source);
 }
 
 } // namespace zebXML

@@ -33,14 +33,18 @@ public:
                           cDOMElement* parent, cDOMDocument* document);
 
     struct sClassInfo;
+    struct sProperty;
 
 private:
     // What the format needs of a class, worked out once per class and document.
     const sClassInfo& infoOf(const zebCore::cObject* object);
-    void write(zebCore::cObject* object, const zebCore::cString& propertyName, xercesc::DOMElement* parent,
-               xercesc::DOMDocument* document);
-    void writeEnumeration(const zebCore::cEnumerationBase* constant, const zebCore::cString& propertyName,
-                          xercesc::DOMElement* parent, xercesc::DOMDocument* document);
+    // Writes into a sink: the DOM tree, or the document's text straight away.
+    template <class tSink>
+    void write(tSink& sink, zebCore::cObject* object, const zebCore::cString& propertyName,
+               typename tSink::tNode parent);
+    template <class tSink>
+    void writeEnumeration(tSink& sink, const zebCore::cEnumerationBase* constant,
+                          const zebCore::cString& propertyName, typename tSink::tNode parent);
 
     std::unordered_map<const zebCore::cClass*, std::unique_ptr<sClassInfo>> mClasses;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -293,6 +294,28 @@ TEST_F(cStringTest, ToNumberOtherTypes)
     EXPECT_EQ(cString::toNumber<unsigned char>(cString("  z"), false), 'z');
     EXPECT_EQ(cString::toNumber<unsigned char>(cString(""), false), 0);
     EXPECT_EQ(cString::toNumber<unsigned char>(cString(static_cast<unsigned char>(65)), false), 65);
+}
+
+// Plain decimal texts are read without a stream; every text reads as a classic-locale stream
+// reads it, whichever way it goes.
+TEST_F(cStringTest, ToNumberReadsAsTheStreamDoes)
+{
+    auto streamed = [](const char* text, auto value) {
+        std::istringstream stream(text);
+        stream.imbue(std::locale::classic());
+        stream >> value;
+        return value;
+    };
+    const char* texts[] = {"0", "-0", "007", "12", "-12", "+5", "1e5", "1e+5", "1.5e-3", ".5", "5.", "-2.75",
+                           "inf", "-inf", "nan", "infinity", "1e40", "1e-50", "0x1A", "--5", "5-", "1e", "-",
+                           "3.4028235e38", "0.1", "123456789.123456789", "1,5", "\xC3\xA9"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(cString::toNumber<float>(cString(text), false), streamed(text, 0.0f));
+        EXPECT_EQ(cString::toNumber<double>(cString(text), false), streamed(text, 0.0));
+        EXPECT_EQ(cString::toNumber<long long>(cString(text), false), streamed(text, 0LL));
+        EXPECT_EQ(cString::toNumber<unsigned short>(cString(text), false), streamed(text, static_cast<unsigned short>(0)));
+    }
 }
 
 // ---------------------------------------------------------------- observed setter

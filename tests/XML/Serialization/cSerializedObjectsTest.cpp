@@ -17,6 +17,7 @@
 #include "Math/Tuples/cVector.h"
 #include "XML/Crypto/cCryptoTypes.h"
 #include "XML/DOM/XMLUtilities.h"
+#include "XML/DOM/cDOMWriter.h"
 #include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
 #include "XML/Serialization/cSerializedObjectsXMLSerializerHandler.h"
 #include "XML/Serialization/cXMLDeserializer.h"
@@ -220,6 +221,74 @@ TEST_F(SerializedObjectsTest, TheDocumentFollowsTheFormat)
     const std::string numberText = write(number.get(), "");
     EXPECT_NE(numberText.find("<Number namespace=\"Core\" template=\"Float\" value=\"2.5"), std::string::npos)
         << numberText;
+}
+
+// UTF-8 documents are written as text without building the tree; they must equal, byte for
+// byte, what the XML library writes for the tree the same objects make.
+TEST_F(SerializedObjectsTest, TheTextWriterMatchesTheTree)
+{
+    // Both give "" for a document the XML library refuses.
+    auto viaTree = [](Named* objects, const cString& newLine) -> std::string {
+        zebTypes::tPointer<cDOMDocument> document(new cDOMDocument(cString("SerializedObjects")));
+        zebTypes::tPointer<cDOMElement> root(document->getDocumentElement());
+        zebTypes::tPointer<cSerializedObjectsXMLSerializerHandler> handler(new cSerializedObjectsXMLSerializerHandler());
+        for (int i = 0; i < objects->size(); ++i)
+            handler->writeObject(objects->get(i)->getObject(), *objects->get(i)->getName(), root.get(), document.get());
+        zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document.get()));
+        if (!newLine.isEmpty())
+            writer->setNewLine(new cString(newLine));
+        zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes;
+        try {
+            bytes = writer->serialize(zebIO::cTextEncodingType::ZEB_UTF_8.get(), false);
+        } catch (...) {
+            return "";
+        }
+        return std::string(reinterpret_cast<const char*>(bytes->getData()), static_cast<std::size_t>(bytes->getSize()));
+    };
+    auto viaText = [](Named* objects, const cString& newLine) {
+        zebTypes::tPointer<zebIO::cBufferOutputStream> stream(new zebIO::cBufferOutputStream());
+        zebTypes::tPointer<cXMLSerializer> serializer(new cXMLSerializer(stream.get()));
+        serializer->setNewLine(new cString(newLine));
+        if (!serializer->serialize(objects))
+            return std::string();
+        return std::string(reinterpret_cast<const char*>(stream->getBuffer()->getData()),
+                           static_cast<std::size_t>(stream->getPosition()));
+    };
+    auto named = [](std::initializer_list<std::pair<const char*, zebCore::cObject*>> items) {
+        auto* objects = new Named(0);
+        for (const auto& [name, object] : items)
+            objects->add(new zebIO::cNamedObject(object, zebCore::cStringBase(name)));
+        return objects;
+    };
+    auto text = [](const std::vector<unsigned short>& units) {
+        return new cString(units.data(), 0, static_cast<int>(units.size()));
+    };
+    auto* nestedList = new Named(0);
+    nestedList->add(new zebIO::cNamedObject(new cString("in"), zebCore::cStringBase("a")));
+    std::vector<zebTypes::tPointer<Named>> documents = {
+        named({{"bone", sample()}, {"", new zebCore::cNumber<int>(7)}, {"v", new zebMath::cVector3<float>(1, 2, 3)}}),
+        named({{"list", nestedList}, {"q\"<&>'", new cString("\t\n\r \xC3\xA9 \xF0\x9F\x98\x80")}}),
+        named({{"nothing", nullptr}}),
+        // What the text writer leaves to the tree: controls, lone surrogates, non-characters.
+        named({{"control", text({'a', 1, 'b'})}}),
+        named({{"C1", text({'a', 0x85, 'b'})}}),
+        named({{"lone", text({'a', 0xD800, 'b'})}}),
+        named({{"ffff", text({0xFFFF})}}),
+    };
+    // Every character the text writer writes itself, a block at a time.
+    for (unsigned int first = 0x20; first < 0x10000; first += 0x1000) {
+        std::vector<unsigned short> units;
+        for (unsigned int c = first; c < first + 0x1000 && c < 0xFFFE; ++c)
+            if ((c < 0x7F || c >= 0xA0) && (c < 0xD800 || c >= 0xE000))
+                units.push_back(static_cast<unsigned short>(c));
+        units.insert(units.end(), {0xD83D, 0xDE00, 0xDBFF, 0xDFFF, '\t', '\n', '\r'});
+        documents.push_back(named({{"block", text(units)}}));
+    }
+    for (const zebTypes::tPointer<Named>& objects : documents)
+        for (const char* newLine : {"", "\r\n"}) {
+            SCOPED_TRACE(*objects->get(0)->getName());
+            EXPECT_EQ(viaText(objects.get(), cString(newLine)), viaTree(objects.get(), cString(newLine)));
+        }
 }
 
 TEST_F(SerializedObjectsTest, ReferencesListsAndReadersResolve)
