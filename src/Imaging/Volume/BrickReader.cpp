@@ -127,26 +127,6 @@ void fillTile(const unsigned char* pixel, int rows, int columns, unsigned char* 
         std::memcpy(tile + static_cast<std::size_t>(r) * rowBytes, tile, static_cast<std::size_t>(columns) * BYTES);
 }
 
-// Asks the caches for the bytes a tile of a brick will be copied from.
-void prefetchTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, std::uint32_t rowStride,
-                  std::uint32_t columnStride, int rows, int columns)
-{
-    if (view.kind == BrickVoxels::VIEW_UNIFORM || columns <= 0)
-        return;
-    const bool raw = view.kind == BrickVoxels::VIEW_RAW;
-    const unsigned char* data = raw && labels ? view.stream : view.data;
-    const std::uint64_t bits = raw ? (labels ? view.bits : COLOR_BITS) : (labels ? 16 : 24);
-    const std::uint64_t span = static_cast<std::uint64_t>(columns - 1) * columnStride;
-    for (int r = 0; r < rows; ++r) {
-        const std::uint64_t i = first + static_cast<std::uint64_t>(r) * rowStride;
-        const unsigned char* from = data + (i * bits >> 3);
-        const unsigned char* to = data + ((i + span) * bits >> 3);
-        for (const unsigned char* p = from; p <= to; p += 64)
-            __builtin_prefetch(p);
-        __builtin_prefetch(to);
-    }
-}
-
 // Copies rows x columns voxels of one brick into the image, the brick's kind chosen once for
 // the whole tile. first + r * rowStride + c * columnStride is the local index of pixel (c, r).
 void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, std::uint32_t rowStride,
@@ -420,13 +400,6 @@ void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsig
         const std::uint32_t first = base + static_cast<std::uint32_t>(top - rb * edge) * rowStride;
         for (int cb = 0; cb * edge < w; ++cb) {
             const int columns = std::min(edge, w - cb * edge);
-            if (columnStride == 1 && (cb + 1) * edge < w) {
-                // The next brick lies elsewhere in the file, its rows short runs far apart: ask for
-                // them while this one is copied.
-                b[plane.column] = cb + 1;
-                prefetchTile(voxels.view(b[0], b[1], b[2]), labels, first, rowStride, columnStride, rows,
-                             std::min(edge, w - (cb + 1) * edge));
-            }
             b[plane.column] = cb;
             const BrickVoxels::sView& view = voxels.view(b[0], b[1], b[2]);
             unsigned char* tile =
