@@ -1,6 +1,179 @@
 #include "Imaging/Volume/BrickReader.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zebImaging::brick {
+
+namespace {
+
+// Widened 6-bit components, one at a time and the low two (12 bits) at once.
+struct sWidening
+{
+    unsigned char value[64];
+    std::uint16_t pair[4096];
+    constexpr sWidening()
+        : value()
+        , pair()
+    {
+        for (std::uint32_t c = 0; c < 64; ++c)
+            value[c] = widen6(c);
+        for (std::uint32_t v = 0; v < 4096; ++v)
+            pair[v] = static_cast<std::uint16_t>(widen6(v & 63) | widen6(v >> 6) << 8);
+    }
+};
+constexpr sWidening WIDEN;
+
+// Hands each BITS-bit value of a tile of a packed stream to put(value, pixel); the local index
+// of pixel (c, r) is first + r * rowStride + c * columnStride. The shifts are fixed wherever the
+// layout allows: eight consecutive values fill BITS whole bytes, and a stride of whole brick
+// rows or layers keeps every value of a tile row at the same shift. Reads no byte that
+// packedAt would not read for the same voxels.
+template <std::uint32_t BITS, std::size_t BYTES, class Put>
+void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t rowStride, std::uint32_t columnStride,
+                int rows, int columns, unsigned char* tile, std::size_t rowBytes, Put put)
+{
+    static_assert(BITS <= 25, "a value and its shift must fit one 32-bit load");
+    constexpr std::uint32_t MASK = (1u << BITS) - 1;
+    const std::uint64_t step = static_cast<std::uint64_t>(columnStride) * BITS;
+    for (int r = 0; r < rows; ++r) {
+        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+        const std::uint64_t start = static_cast<std::uint64_t>(first + static_cast<std::uint32_t>(r) * rowStride) * BITS;
+        int c = 0;
+        if (columnStride == 1 && (start & 7) == 0) {
+            const unsigned char* group = stream + (start >> 3);
+            for (; c + 8 <= columns; c += 8, group += BITS, out += 8 * BYTES) {
+#pragma GCC unroll 8
+                for (std::uint32_t k = 0; k < 8; ++k)
+                    put((load32(group + k * BITS / 8) >> (k * BITS % 8)) & MASK, out + k * BYTES);
+            }
+        } else if ((step & 7) == 0) {
+            const unsigned char* p = stream + (start >> 3);
+            const std::uint32_t shift = static_cast<std::uint32_t>(start & 7);
+            const std::size_t byteStep = static_cast<std::size_t>(step >> 3);
+            for (; c < columns; ++c, p += byteStep, out += BYTES)
+                put((load32(p) >> shift) & MASK, out);
+        }
+        for (; c < columns; ++c, out += BYTES) {
+            const std::uint64_t bit = start + static_cast<std::uint64_t>(c) * step;
+            put((load32(stream + (bit >> 3)) >> (bit & 7)) & MASK, out);
+        }
+    }
+}
+
+// A RAW colour tile: 18 bits a voxel, widened to RGB8.
+void unpackColorTile(const unsigned char* data, std::uint32_t first, std::uint32_t rowStride,
+                     std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
+{
+    unpackTile<COLOR_BITS, 3>(data, first, rowStride, columnStride, rows, columns, tile, rowBytes,
+                              [](std::uint32_t v, unsigned char* out) {
+                                  store16(out, WIDEN.pair[v & 4095]);
+                                  out[2] = WIDEN.value[v >> 12];
+                              });
+}
+
+// A RAW label tile of BITS-bit palette indices. An index past the palette (a damaged file)
+// reads as 0, chosen without a branch.
+template <std::uint32_t BITS>
+void unpackLabelTile(const unsigned char* palette, std::uint32_t count, const unsigned char* stream,
+                     std::uint32_t first, std::uint32_t rowStride, std::uint32_t columnStride, int rows, int columns,
+                     unsigned char* tile, std::size_t rowBytes)
+{
+    const std::uint32_t last = count - 1;
+    unpackTile<BITS, 2>(stream, first, rowStride, columnStride, rows, columns, tile, rowBytes,
+                        [palette, count, last](std::uint32_t index, unsigned char* out) {
+                            const std::uint16_t v = load16(palette + 2 * std::min(index, last));
+                            store16(out, index < count ? v : std::uint16_t(0));
+                        });
+}
+
+using tLabelTile = void (*)(const unsigned char*, std::uint32_t, const unsigned char*, std::uint32_t, std::uint32_t,
+                            std::uint32_t, int, int, unsigned char*, std::size_t);
+
+template <std::uint32_t... B>
+constexpr std::array<tLabelTile, sizeof...(B)> labelTiles(std::integer_sequence<std::uint32_t, B...>)
+{
+    return {&unpackLabelTile<B>...};
+}
+// One unpacker per index width a checked file can have (B = 32 needs up to 15 bits).
+constexpr auto LABEL_TILES = labelTiles(std::make_integer_sequence<std::uint32_t, 16>());
+
+// Copies a tile of a decoded brick (BYTES a voxel): whole runs where the columns are
+// consecutive voxels.
+template <std::size_t BYTES>
+void copyDecodedTile(const unsigned char* data, std::uint32_t first, std::uint32_t rowStride,
+                     std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
+{
+    for (int r = 0; r < rows; ++r) {
+        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+        const unsigned char* in = data + static_cast<std::size_t>(first + static_cast<std::uint32_t>(r) * rowStride) * BYTES;
+        if (columnStride == 1) {
+            std::memcpy(out, in, static_cast<std::size_t>(columns) * BYTES);
+            continue;
+        }
+        const std::size_t inStep = static_cast<std::size_t>(columnStride) * BYTES;
+        for (int c = 0; c < columns; ++c, out += BYTES, in += inStep)
+            std::memcpy(out, in, BYTES);
+    }
+}
+
+// Fills a tile with one pixel of BYTES bytes.
+template <std::size_t BYTES>
+void fillTile(const unsigned char* pixel, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
+{
+    for (int c = 0; c < columns; ++c)
+        std::memcpy(tile + static_cast<std::size_t>(c) * BYTES, pixel, BYTES);
+    for (int r = 1; r < rows; ++r)
+        std::memcpy(tile + static_cast<std::size_t>(r) * rowBytes, tile, static_cast<std::size_t>(columns) * BYTES);
+}
+
+// Copies rows x columns voxels of one brick into the image, the brick's kind chosen once for
+// the whole tile. first + r * rowStride + c * columnStride is the local index of pixel (c, r).
+void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, std::uint32_t rowStride,
+              std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
+{
+    switch (view.kind) {
+    case BrickVoxels::VIEW_UNIFORM: {
+        if (labels) {
+            unsigned char pixel[2];
+            store16(pixel, static_cast<std::uint16_t>(view.value));
+            fillTile<2>(pixel, rows, columns, tile, rowBytes);
+        } else {
+            fillTile<3>(view.rgb, rows, columns, tile, rowBytes);
+        }
+        return;
+    }
+    case BrickVoxels::VIEW_DECODED:
+        if (labels)
+            copyDecodedTile<2>(view.data, first, rowStride, columnStride, rows, columns, tile, rowBytes);
+        else
+            copyDecodedTile<3>(view.data, first, rowStride, columnStride, rows, columns, tile, rowBytes);
+        return;
+    default:
+        break;
+    }
+    // RAW in place.
+    if (!labels) {
+        unpackColorTile(view.data, first, rowStride, columnStride, rows, columns, tile, rowBytes);
+        return;
+    }
+    if (view.bits < LABEL_TILES.size()) {
+        LABEL_TILES[view.bits](view.data, view.count, view.stream, first, rowStride, columnStride, rows, columns, tile,
+                               rowBytes);
+        return;
+    }
+    // Wider indices than any checked file has: one bit extraction a voxel.
+    for (int r = 0; r < rows; ++r) {
+        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+        std::uint32_t i = first + static_cast<std::uint32_t>(r) * rowStride;
+        for (int c = 0; c < columns; ++c, i += columnStride, out += 2) {
+            const std::uint32_t index = packedAt(view.stream, i, view.bits, view.mask);
+            store16(out, index < view.count ? load16(view.data + 2 * index) : 0);
+        }
+    }
+}
+
+} // namespace
 
 DecodedBrickCache::DecodedBrickCache(std::size_t budget)
     : mShardBudget(budget / SHARDS)
@@ -113,6 +286,12 @@ bool BrickReader::decode(std::size_t entry, tDecoded& out) const
         const std::uint32_t bits = b.bits;
         const std::uint32_t mask = bits == 0 ? 0 : (1u << bits) - 1;
         const unsigned char* stream = raw + align(2ull * n, 8);
+        const int edge = c.edge();
+        if (bits < LABEL_TILES.size()) {
+            LABEL_TILES[bits](raw, n, stream, 0, static_cast<std::uint32_t>(edge), 1, edge * edge, edge, out.data(),
+                              2 * static_cast<std::size_t>(edge));
+            return true;
+        }
         for (std::uint32_t i = 0; i < voxels; ++i) {
             const std::uint32_t index = packedAt(stream, i, bits, mask);
             store16(out.data() + 2 * i, index < n ? load16(raw + 2 * index) : 0);
@@ -121,12 +300,9 @@ bool BrickReader::decode(std::size_t entry, tDecoded& out) const
     }
 
     if (b.encoding() == RAW) {
-        for (std::uint32_t i = 0; i < voxels; ++i) {
-            const std::uint32_t packed = packedAt(payload, i, COLOR_BITS, COLOR_MASK);
-            out[3 * i] = widen6(packed & 63);
-            out[3 * i + 1] = widen6((packed >> 6) & 63);
-            out[3 * i + 2] = widen6(packed >> 12);
-        }
+        const int edge = c.edge();
+        unpackColorTile(payload, 0, static_cast<std::uint32_t>(edge), 1, edge * edge, edge, out.data(),
+                        3 * static_cast<std::size_t>(edge));
         return true;
     }
     // ZLIB colour: three planes of differences mod 64, in local voxel order.
@@ -180,108 +356,6 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
     v.data = v.hold->data();
 }
 
-namespace {
-
-// Widened 6-bit components.
-struct sWidening
-{
-    unsigned char value[64];
-    constexpr sWidening()
-        : value()
-    {
-        for (std::uint32_t c = 0; c < 64; ++c)
-            value[c] = widen6(c);
-    }
-};
-constexpr sWidening WIDEN;
-
-// Decodes count consecutive RAW colour voxels from local index first, a multiple of 4: four
-// voxels are 72 bits, nine whole bytes, taken with one 8-byte and one 1-byte load.
-void decodeColorRun(const unsigned char* data, std::uint32_t first, int count, unsigned char* out)
-{
-    const unsigned char* group = data + first / 4 * 9;
-    int c = 0;
-    for (; c + 4 <= count; c += 4, group += 9, out += 12) {
-        const std::uint64_t word = load64(group);
-        const std::uint32_t v[4] = {static_cast<std::uint32_t>(word) & COLOR_MASK,
-                                    static_cast<std::uint32_t>(word >> 18) & COLOR_MASK,
-                                    static_cast<std::uint32_t>(word >> 36) & COLOR_MASK,
-                                    static_cast<std::uint32_t>(word >> 54) | static_cast<std::uint32_t>(group[8]) << 10};
-        for (int k = 0; k < 4; ++k) {
-            out[3 * k] = WIDEN.value[v[k] & 63];
-            out[3 * k + 1] = WIDEN.value[(v[k] >> 6) & 63];
-            out[3 * k + 2] = WIDEN.value[v[k] >> 12];
-        }
-    }
-    for (std::uint32_t i = first + static_cast<std::uint32_t>(c); c < count; ++c, ++i, out += 3) {
-        const std::uint32_t packed = packedAt(data, i, COLOR_BITS, COLOR_MASK);
-        out[0] = WIDEN.value[packed & 63];
-        out[1] = WIDEN.value[(packed >> 6) & 63];
-        out[2] = WIDEN.value[packed >> 12];
-    }
-}
-
-// Copies rows x columns voxels of one brick into the image, the brick's kind chosen once for
-// the whole tile. first + r * rowStride + c * columnStride is the local index of pixel (c, r).
-void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, std::uint32_t rowStride,
-              std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
-{
-    const std::size_t bytes = labels ? 2 : 3;
-    const std::size_t runBytes = static_cast<std::size_t>(columns) * bytes;
-    switch (view.kind) {
-    case BrickVoxels::VIEW_UNIFORM: {
-        unsigned char pixel[3];
-        if (labels)
-            store16(pixel, static_cast<std::uint16_t>(view.value));
-        else
-            std::memcpy(pixel, view.rgb, 3);
-        for (std::size_t i = 0; i < runBytes; i += bytes)
-            std::memcpy(tile + i, pixel, bytes);
-        for (int r = 1; r < rows; ++r)
-            std::memcpy(tile + static_cast<std::size_t>(r) * rowBytes, tile, runBytes);
-        return;
-    }
-    case BrickVoxels::VIEW_DECODED:
-        for (int r = 0; r < rows; ++r) {
-            unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
-            const unsigned char* in = view.data + (first + static_cast<std::uint32_t>(r) * rowStride) * bytes;
-            if (columnStride == 1) {
-                std::memcpy(out, in, runBytes);
-                continue;
-            }
-            for (int c = 0; c < columns; ++c, out += bytes, in += columnStride * bytes)
-                std::memcpy(out, in, bytes);
-        }
-        return;
-    default:
-        break;
-    }
-    // RAW in place: one bit extraction a voxel.
-    for (int r = 0; r < rows; ++r) {
-        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
-        std::uint32_t i = first + static_cast<std::uint32_t>(r) * rowStride;
-        if (!labels && columnStride == 1 && i % 4 == 0) {
-            decodeColorRun(view.data, i, columns, out);
-            continue;
-        }
-        if (labels) {
-            for (int c = 0; c < columns; ++c, i += columnStride, out += 2) {
-                const std::uint32_t index = packedAt(view.stream, i, view.bits, view.mask);
-                store16(out, index < view.count ? load16(view.data + 2 * index) : 0);
-            }
-        } else {
-            for (int c = 0; c < columns; ++c, i += columnStride, out += 3) {
-                const std::uint32_t packed = packedAt(view.data, i, COLOR_BITS, COLOR_MASK);
-                out[0] = widen6(packed & 63);
-                out[1] = widen6((packed >> 6) & 63);
-                out[2] = widen6(packed >> 12);
-            }
-        }
-    }
-}
-
-} // namespace
-
 void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width, int height)
 {
     extractBrickSliceRows(reader, axis, slice, destination, width, height, 0, height);
@@ -325,8 +399,8 @@ void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsig
             break;
         const std::uint32_t first = base + static_cast<std::uint32_t>(top - rb * edge) * rowStride;
         for (int cb = 0; cb * edge < w; ++cb) {
-            b[plane.column] = cb;
             const int columns = std::min(edge, w - cb * edge);
+            b[plane.column] = cb;
             const BrickVoxels::sView& view = voxels.view(b[0], b[1], b[2]);
             unsigned char* tile =
                 destination + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(cb * edge) * bytes;

@@ -120,6 +120,57 @@ TEST(BrickFile, EveryEncodingReadsBackVoxelExact)
     }
 }
 
+// Slices are unpacked by code specialised per index width and per stride: every width a label
+// file can hold, and colour, on bricks of 8, 16 and 32 (partial ones included), mapped and read
+// piece by piece, must read back voxel-exact on every axis.
+TEST(BrickFile, EveryIndexWidthAndBrickEdgeReadsBackVoxelExact)
+{
+    const struct
+    {
+        int edge;
+        int dim[3];
+    } SHAPES[] = {{8, {21, 10, 9}}, {16, {35, 18, 17}}, {32, {33, 34, 33}}};
+    for (const auto& shape : SHAPES) {
+        const int voxels = shape.edge * shape.edge * shape.edge;
+        // Width 0 is a uniform brick; -1 stands for colour.
+        for (int bits = -1; bits <= 15 && (1 << bits) <= voxels; ++bits) {
+            if (bits == 0)
+                continue;
+            SCOPED_TRACE("edge " + std::to_string(shape.edge) + ", index bits " + std::to_string(bits));
+            sVolume v = bits < 0 ? volumeFixtures::makeColor(shape.dim[0], shape.dim[1], shape.dim[2])
+                                 : volumeFixtures::makeLabels(shape.dim[0], shape.dim[1], shape.dim[2]);
+            if (bits > 0) {
+                // Labels 0 .. 2^bits - 1 at random: a whole brick holds more than half of them,
+                // so its palette needs exactly `bits` bits an index.
+                for (int z = 0; z < v.dim[2]; ++z)
+                    for (int y = 0; y < v.dim[1]; ++y)
+                        for (int x = 0; x < v.dim[0]; ++x) {
+                            const std::uint16_t label = static_cast<std::uint16_t>(
+                                volumeFixtures::noise(static_cast<std::uint32_t>(v.index(x, y, z) + bits)) %
+                                (1u << bits));
+                            std::memcpy(v.at(x, y, z), &label, 2);
+                        }
+            }
+            volumepack::sOptions options;
+            options.brickEdge = shape.edge;
+            options.profile = volumepack::eProfile::FAST;
+            const auto parts = volumeFixtures::pack(v, options);
+            ASSERT_EQ(parts.size(), 1u);
+            for (const bool mapped : {true, false}) {
+                BrickContainer::sFailure failure;
+                auto container = volumeFixtures::open(parts, v.color, mapped, failure);
+                ASSERT_TRUE(container) << failure.reason;
+                if (bits > 0) {
+                    EXPECT_EQ(container->brick(0).bits, bits);
+                }
+                BrickReader reader(std::move(container), 1 << 20);
+                expectSlicesEqual(reader, v);
+                EXPECT_EQ(reader.firstDamagedEntry(), -1);
+            }
+        }
+    }
+}
+
 TEST(BrickFile, ExtractionClipsToTheImageAndZeroesTheRest)
 {
     const sVolume v = volumeFixtures::makeColor(20, 12, 9);
