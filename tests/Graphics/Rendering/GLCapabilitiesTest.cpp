@@ -23,6 +23,15 @@ std::string text(GLenum name) { return reinterpret_cast<const char*>(glGetString
 
 } // namespace
 
+// Runs first: a count asked for with no GL context is not kept, so the probe below still
+// reads the real one.
+TEST(GLMultitextureTest, AUnitCountAskedWithoutAContextIsNotKept)
+{
+    zebPlatform::GLContext::clearCurrent();
+    EXPECT_EQ(cGLMultitexture::getMaxTextureUnits(), -1);
+    EXPECT_EQ(cGLMultitexture::getMaxTextureUnits(), -1);
+}
+
 // A probe on llvmpipe reads what GL itself reports.
 TEST_F(GLCapabilitiesTest, AProbeReadsWhatTheContextReports)
 {
@@ -38,6 +47,7 @@ TEST_F(GLCapabilitiesTest, AProbeReadsWhatTheContextReports)
     EXPECT_TRUE(capabilities->getMultitexture()->isSupported());
     GLint units = 0;
     glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    EXPECT_GT(units, 0);
     EXPECT_EQ(cGLMultitexture::getMaxTextureUnits(), units);
     EXPECT_EQ(cGLCapabilities::getDetailedReport().toStdString(), "");
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Application/cError.h"
-#include "Core/Application/cErrorListener.h"
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/Shaders/cGLSLFragmentShader.h"
 #include "Graphics/Shaders/cGLSLShaderProgram.h"
+#include "Graphics/support/ErrorLog.h"
 #include "Graphics/support/GLTestSupport.h"
 
 using namespace zebGraphics;
@@ -19,17 +18,6 @@ using namespace glTest;
 using zebTypes::tPointer;
 
 namespace {
-
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return true;
-    }
-    std::vector<std::string> messages;
-};
 
 const char* const SHADER = "#version 110\n"
                            "uniform vec4 colour;\n"

@@ -282,3 +282,34 @@ TEST(GLTextureManagerTest, SetsFollowTheTexturesTheyWereFormedUnder)
     ASSERT_NE(manager->getTextureSets(), nullptr);
     EXPECT_EQ(manager->getTextureSets()->size(), 0);
 }
+
+// A drawer that goes hands its GL name to its context: deleted at that context's next release
+// pass, once.
+TEST_F(GLTextureDrawerTest, AGoneDrawersNameIsDeletedAtItsContextsNextDraw)
+{
+    sBound bound = make();
+    cGLRenderInformation information(nullptr, cGLRenderPass::INITIAL_PASS.get());
+    bound.drawer->endRender(bound.drawer->beginRender(information));
+    const GLuint name = static_cast<GLuint>(bound.drawer->getGLID()->getID());
+    ASSERT_EQ(glIsTexture(name), GL_TRUE);
+    tPointer<cGLTexture::cGLTextureReleaser> releaser(bound.drawer->getReleaser());
+    EXPECT_EQ(releaser->getReleaser(), static_cast<zebUtilities::cReleaser*>(onscreen.get()));
+
+    bound.drawer = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(glIsTexture(name), GL_TRUE);
+    onscreen->endRendering();
+    ASSERT_TRUE(onscreen->beginRendering());
+    EXPECT_EQ(glIsTexture(name), GL_FALSE);
+    EXPECT_EQ(releaser->getID(), 0);
+    EXPECT_EQ(releaser->getReleaser(), nullptr);
+
+    // A second release deletes nothing: a texture made since (GL may reuse the name) stays.
+    GLuint other = 0;
+    glGenTextures(1, &other);
+    glBindTexture(GL_TEXTURE_2D, other);
+    releaser->releaseResources();
+    EXPECT_EQ(glIsTexture(other), GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &other);
+}
