@@ -10,6 +10,7 @@
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/Shaders/cGLSLFragmentShader.h"
 #include "Graphics/Shaders/cGLSLShaderProgram.h"
+#include "Graphics/Shaders/cGLShaderProgram.h"
 #include "Graphics/support/ErrorLog.h"
 #include "Graphics/support/GLTestSupport.h"
 
@@ -163,6 +164,40 @@ TEST_F(GLSLShaderProgramTest, AShaderThatFailsReportsItsLogAndTheProgramRelinksA
     EXPECT_TRUE(program->use());
     EXPECT_NE(program->getProgramHandle(), 0u);
     EXPECT_TRUE(program->isRegistered());
+}
+
+// Nested program drawers: the inner program replaces the outer one for its subtree, and the
+// outer one is bound again after it.
+TEST_F(GLSLShaderProgramTest, NestedProgramDrawersStackAlongTheSceneGraph)
+{
+    program->setFragmentShader(tPointer<cGLSLFragmentShader>(new cGLSLFragmentShader(zebCore::cString(SHADER))));
+    tPointer<cGLSLShaderProgram> inner(new cGLSLShaderProgram());
+    inner->setFragmentShader(tPointer<cGLSLFragmentShader>(new cGLSLFragmentShader(zebCore::cString(SHADER))));
+    tPointer<cGLShaderProgram> outerDrawer(dynamic_cast<cGLShaderProgram*>(program->createGLObject()));
+    tPointer<cGLShaderProgram> innerDrawer(dynamic_cast<cGLShaderProgram*>(inner->createGLObject()));
+    ASSERT_NE(outerDrawer.get(), nullptr);
+    outerDrawer->setGraphicsObject(program);
+    innerDrawer->setGraphicsObject(inner);
+
+    cGLRenderInformation information(nullptr, cGLRenderPass::INITIAL_PASS.get());
+    cGLRenderInformation outerInside = outerDrawer->beginRender(information);
+    EXPECT_EQ(outerInside.getShaderProgram(), outerDrawer.get());
+    EXPECT_TRUE(program->getLoaded()->get());
+    cGLRenderInformation innerInside = innerDrawer->beginRender(outerInside);
+    EXPECT_EQ(innerInside.getShaderProgram(), innerDrawer.get());
+    EXPECT_TRUE(inner->getLoaded()->get());
+    EXPECT_FALSE(program->getLoaded()->get());
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), inner->getProgramHandle());
+
+    cGLRenderInformation afterInner = innerDrawer->endRender(innerInside);
+    EXPECT_EQ(afterInner.getShaderProgram(), outerDrawer.get());
+    EXPECT_FALSE(inner->getLoaded()->get());
+    EXPECT_TRUE(program->getLoaded()->get());
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), program->getProgramHandle());
+    cGLRenderInformation afterOuter = outerDrawer->endRender(outerInside);
+    EXPECT_EQ(afterOuter.getShaderProgram(), nullptr);
+    EXPECT_FALSE(program->getLoaded()->get());
+    EXPECT_EQ(glGetHandleARB(GL_PROGRAM_OBJECT_ARB), 0u);
 }
 
 // A program object lives in the context of its first use: it is deleted there, through that
