@@ -14,16 +14,6 @@
 
 namespace zebGraphics {
 
-namespace {
-
-// The units from begin up to (not including) end; the string's own substring includes its end.
-zebCore::cStringBase slice(const zebCore::cStringBase& text, int begin, int end)
-{
-    return end > begin ? text.substring(begin, end - 1) : zebCore::cStringBase();
-}
-
-} // namespace
-
 bool cGLRenderer::setShaderReplacement(const zebCore::cString& name, const zebCore::cString& text)
 {
     if (!mShaderReplacements)
@@ -57,7 +47,7 @@ zebCore::cString cGLRenderer::replaceShaderTags(const zebCore::cString& source)
     if (mShaderFunctions) {
         const int main = text.indexOf(zebCore::cStringBase("void main()"));
         if (main >= 0) {
-            zebCore::cStringBase inserted = slice(text, 0, main);
+            zebCore::cStringBase inserted = text.substring(0, main - 1); // the end is inclusive
             inserted.append("\n");
             for (int i = 0; i < mShaderFunctions->size(); ++i) {
                 inserted.append(*mShaderFunctions->get(i));
@@ -87,7 +77,7 @@ zebCore::cString cGLRenderer::replaceShaderTags(const zebCore::cString& source)
             fireDebugError(zebCore::cString("Invalid shader replacement, no end tag. Source: \r\n") + source);
             return zebCore::cString(text);
         }
-        const zebCore::cStringBase name = slice(text, start + 1, stop);
+        const zebCore::cStringBase name = text.substring(start + 1, stop - 1); // the end is inclusive
         expanding.erase(std::remove_if(expanding.begin(), expanding.end(),
                                        [start](const sExpansion& e) { return e.end <= start; }),
                         expanding.end());
@@ -99,7 +89,7 @@ zebCore::cString cGLRenderer::replaceShaderTags(const zebCore::cString& source)
             }
         }
         const zebCore::cStringBase replacement = getShaderReplacement(zebCore::cString(name));
-        zebCore::cStringBase next = slice(text, 0, start);
+        zebCore::cStringBase next = text.substring(0, start - 1);
         next.append(replacement);
         next.append(text.substring(stop + 1));
         text = next;
