@@ -11,15 +11,24 @@
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/SceneGraph/cGLSceneGraph.h"
 #include "Graphics/SceneGraph/cSceneGraph.h"
-#include "Graphics/support/ErrorLog.h"
 #include "Graphics/support/SceneTestSupport.h"
 
 using namespace zebGraphics;
 using namespace sceneTest;
-using glTest::cErrorLog;
 using zebTypes::tPointer;
 
 namespace {
+
+class cErrorLog : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        messages.push_back(error->getMessage().toStdString());
+        return true;
+    }
+    std::vector<std::string> messages;
+};
 
 // A drawn element with a tag: a transform node (it has a drawer).
 class cDrawn : public cTransformGraphicsObject
