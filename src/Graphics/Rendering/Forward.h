@@ -3,9 +3,11 @@
 // Forward declarations of the classes in Graphics/Rendering.
 
 namespace zebGraphics {
+class cGLCapabilities;
 class cExtension;
 class cGLExtension;
 class cGLMultitexture;
+class cGLGraphicsCapabilitiesView;
 class cGLOverlayControlRenderer;
 class cGLRenderer;
 class cRenderer;

@@ -207,7 +207,6 @@ void cGLTextTexture::generateTexture(double scale)
         }
         cairo_new_path(cr);
     }
-    // The glyphs go in white: the GL colour current at the draw tints them.
     const double innerWidth = std::max(0.0, frame[0] - 2 * mMarginWidth);
     const double innerHeight = std::max(0.0, frame[1] - 2 * mMarginHeight);
     cairo_rectangle(cr, mMarginWidth, mMarginHeight, innerWidth, innerHeight);
@@ -219,7 +218,9 @@ void cGLTextTexture::generateTexture(double scale)
         cairo_move_to(cr, mMarginWidth + mAttributes.shadowOffsetX, mMarginHeight - mAttributes.shadowOffsetY);
         pango_cairo_show_layout(cr, layout);
     }
-    cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 1.0);
+    // The glyphs take the text colour; the GL colour current at the draw modulates the whole
+    // texture (an overlay's opacity).
+    cairo_set_source_rgba(cr, mTextColor[0], mTextColor[1], mTextColor[2], mTextColor[3]);
     cairo_move_to(cr, mMarginWidth, mMarginHeight);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
@@ -285,6 +286,7 @@ void cGLTextTexture::drawAtPoint(float x, float y, double scale)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_RECTANGLE_ARB);
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, static_cast<GLuint>(getTextureName()));
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
     glVertex2f(x, y);

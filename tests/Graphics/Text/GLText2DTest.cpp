@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+#include "Graphics/Text/cGLText2D.h"
+#include "Graphics/Text/cGLTextTexture.h"
+#include "Graphics/support/GLTestSupport.h"
+#include "Math/Tuples/cColor.h"
+#include "Math/Tuples/cVector.h"
+#include "UI/Controls/cFont.h"
+#include "UI/Graphics2D/cShadow.h"
+#include "UI/Overlay/cTextRegion.h"
+
+using namespace zebGraphics;
+using namespace glTest;
+using zebTypes::tPointer;
+
+namespace {
+
+// The box of the pixels that pass a test, in window pixels with y growing downwards.
+struct sBox
+{
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = -1;
+    int bottom = -1;
+    int count = 0;
+};
+
+class GLText2DTest : public cGLTest
+{
+protected:
+    void SetUp() override
+    {
+        cGLTest::SetUp();
+        // Pixel units with y growing downwards, as under the overlay renderer.
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, SIZE, SIZE, 0, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glDisable(GL_DEPTH_TEST);
+        text = new cGLText2D();
+        region = new zebUI::cTextRegion();
+        region->setText(new zebCore::cString("Hi"));
+        region->setTextColor(new zebMath::cColor4<float>(0, 1, 0, 1));
+        region->setRectangle(new zebMath::cRectangle<float>(4, 6, -1, -1));
+    }
+    void TearDown() override
+    {
+        text = nullptr;
+        region = nullptr;
+        cGLTest::TearDown();
+    }
+
+    sBox draw(const std::function<bool(const tPixel&)>& test)
+    {
+        clear();
+        text->draw(region, nullptr, false);
+        readBack();
+        sBox box;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const int down = SIZE - 1 - y;
+                if (!test(pixel(x, y)))
+                    continue;
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, down);
+                box.bottom = std::max(box.bottom, down);
+                ++box.count;
+            }
+        return box;
+    }
+
+    static bool ink(const tPixel& p) { return p[0] > 0 || p[1] > 0 || p[2] > 0; }
+    static bool greenInk(const tPixel& p) { return p[1] > 128 && p[0] < 64; }
+    static bool redInk(const tPixel& p) { return p[0] > 128 && p[1] < 64; }
+
+    tPointer<cGLText2D> text;
+    tPointer<zebUI::cTextRegion> region;
+};
+
+} // namespace
+
+// The text's ink lies inside its frame, anchored at the region's corner, in the text colour.
+TEST_F(GLText2DTest, ATextTextureHasInkWhereTheTextIs)
+{
+    const zebMath::Vector2<int> size = text->getSize(region);
+    EXPECT_GT(size.x, 8);
+    EXPECT_GT(size.y, 8);
+    const sBox box = draw(ink);
+    ASSERT_GT(box.count, 10);
+    // Bottom alignment under a y-down projection: the frame spans (4, 6) to (4 + w, 6 + h).
+    EXPECT_GE(box.left, 4);
+    EXPECT_GE(box.top, 6);
+    EXPECT_LE(box.right, 4 + size.x);
+    EXPECT_LE(box.bottom, 6 + size.y);
+    // The ink is the text colour (green), at some coverage.
+    EXPECT_GT(draw(greenInk).count, 4);
+    EXPECT_EQ(draw([](const tPixel& p) { return p[0] > 0 || p[2] > 0; }).count, 0);
+
+    // "\r\n" draws as "\n": two lines, twice as tall.
+    region->setText(new zebCore::cString("Hi\r\nHi"));
+    const zebMath::Vector2<int> twoLines = text->getSize(region);
+    region->setText(new zebCore::cString("Hi\nHi"));
+    EXPECT_EQ(text->getSize(region).y, twoLines.y);
+    EXPECT_GT(twoLines.y, size.y * 3 / 2);
+}
+
+// Blank text, disabled regions and no region draw nothing and measure (0, 0).
+TEST_F(GLText2DTest, WhitespaceOnlyTextDrawsNothing)
+{
+    for (const char* blank : {"", " ", " \t\r\n ", "\n\n"}) {
+        region->setText(new zebCore::cString(blank));
+        EXPECT_EQ(draw(ink).count, 0) << "\"" << blank << "\"";
+        EXPECT_EQ(text->getSize(region).x, 0);
+        EXPECT_EQ(text->getSize(region).y, 0);
+    }
+    EXPECT_EQ(text->getTextTexture(), nullptr);
+    region->setText(new zebCore::cString("Hi"));
+    region->setEnabled(new zebCore::cBoolean(false));
+    EXPECT_EQ(draw(ink).count, 0);
+    EXPECT_EQ(text->getSize(region).x, 0);
+    EXPECT_EQ(text->getSize(nullptr).y, 0);
+    EXPECT_FALSE(text->updateString(nullptr));
+}
+
+// A background gives the frame margins (7, 5) and a box; the next region without one has
+// neither.
+TEST_F(GLText2DTest, BackgroundsGiveMarginsAndABoxOnlyToTheirRegion)
+{
+    const zebMath::Vector2<int> bare = text->getSize(region);
+    region->setBackgroundColor(new zebMath::cColor4<float>(0, 0, 1, 1));
+    const zebMath::Vector2<int> boxed = text->getSize(region);
+    EXPECT_NEAR(boxed.x, bare.x + 14, 1);
+    EXPECT_NEAR(boxed.y, bare.y + 10, 1);
+    EXPECT_GT(draw([](const tPixel& p) { return p[2] > 200 && p[1] < 64; }).count, boxed.x * boxed.y / 2);
+
+    region->setBackgroundColor(nullptr);
+    EXPECT_EQ(text->getSize(region).x, bare.x);
+    EXPECT_EQ(draw([](const tPixel& p) { return p[2] > 0; }).count, 0);
+    EXPECT_EQ(text->getTextTexture()->getMarginWidth(), 0);
+}
+
+// The shadow is offset as given, x to the right and y upwards: (4, -4) puts it right of and
+// below the text.
+TEST_F(GLText2DTest, TheShadowIsOffsetAsGiven)
+{
+    region->setFont(new zebUI::cFont(zebCore::cString("DejaVu Sans"), 20));
+    region->setRectangle(new zebMath::cRectangle<float>(4, 6, 50, 40));
+    region->setText(new zebCore::cString("H"));
+    const sBox glyph = draw(greenInk);
+    ASSERT_GT(glyph.count, 4);
+
+    region->setShadow(new zebUI::cShadow(new zebMath::cColor4<float>(1, 0, 0, 1), new zebMath::cVector2<float>(4, -4),
+                                         new zebCore::cNumber<float>(0)));
+    const sBox shadow = draw(redInk);
+    ASSERT_GT(shadow.count, 4);
+    EXPECT_NEAR(shadow.left - glyph.left, 4, 1);
+    EXPECT_NEAR(shadow.top - glyph.top, 4, 1);
+    EXPECT_EQ(draw(greenInk).left, glyph.left);
+}
