@@ -256,9 +256,9 @@ namespace {
 constexpr int PREFETCH_BATCH = 8;
 
 // Starts loading, for a batch of children at once, what the traversal reads first of each:
-// the GL node, its scene node and drawer, the element and its enabled flag. Each step reads
-// only lines the step before asked for, so the batch waits for memory about once per level
-// instead of once per node. The hints change nothing.
+// the GL node, its scene node and drawer, the element and its enabled and bounding-box
+// flags. Each step reads only lines the step before asked for, so the batch waits for memory
+// about once per level instead of once per node. The hints change nothing.
 void prefetchBatch(const zebCore::cList<cGLSceneNode*>* children, int first, int size)
 {
     const int end = std::min(first + PREFETCH_BATCH, size);
@@ -281,8 +281,10 @@ void prefetchBatch(const zebCore::cList<cGLSceneNode*>* children, int first, int
         __builtin_prefetch(objects[i]);
     }
     for (int i = 0; i < count; ++i)
-        if (objects[i] != nullptr)
+        if (objects[i] != nullptr) {
             __builtin_prefetch(objects[i]->getEnabled());
+            __builtin_prefetch(objects[i]->getDrawBoundingBox());
+        }
 }
 
 } // namespace
