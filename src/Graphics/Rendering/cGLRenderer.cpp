@@ -253,7 +253,7 @@ bool cGLRenderer::renderNode(cGLSceneNode* node, const cGLRenderInformation& inf
 
 namespace {
 
-constexpr int PREFETCH_BATCH = 8;
+constexpr int PREFETCH_BATCH = 16;
 
 // Starts loading, for a batch of children at once, what the traversal reads first of each:
 // the GL node, its scene node and drawer, the element and its enabled and bounding-box
