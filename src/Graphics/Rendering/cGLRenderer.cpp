@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Core/Collections/cCollectionEventType.h"
 #include "Graphics/Cameras/cCamera.h"
@@ -246,6 +247,53 @@ bool cGLRenderer::renderNode(cGLSceneNode* node, const cGLRenderInformation& inf
 {
     if (node == nullptr)
         return true;
+    cGLRenderInformation received(information);
+    return renderNode(node, information, received, hitTest);
+}
+
+namespace {
+
+constexpr int PREFETCH_BATCH = 16;
+
+// Starts loading, for a batch of children at once, what the traversal reads first of each:
+// the GL node, its scene node and drawer, the element and its enabled and bounding-box
+// flags. Each step reads only lines the step before asked for, so the batch waits for memory
+// about once per level instead of once per node. The hints change nothing.
+void prefetchBatch(const zebCore::cList<cGLSceneNode*>* children, int first, int size)
+{
+    const int end = std::min(first + PREFETCH_BATCH, size);
+    const cGLSceneNode* nodes[PREFETCH_BATCH];
+    const cSceneNode* sceneNodes[PREFETCH_BATCH];
+    const int count = end - first;
+    for (int i = 0; i < count; ++i) {
+        nodes[i] = children->get(first + i);
+        __builtin_prefetch(nodes[i]);
+    }
+    for (int i = 0; i < count; ++i) {
+        sceneNodes[i] = nodes[i] != nullptr ? nodes[i]->getSceneNode() : nullptr;
+        __builtin_prefetch(sceneNodes[i]);
+        if (nodes[i] != nullptr)
+            __builtin_prefetch(nodes[i]->getElement());
+    }
+    const cGraphicsObject* objects[PREFETCH_BATCH];
+    for (int i = 0; i < count; ++i) {
+        objects[i] = sceneNodes[i] != nullptr ? sceneNodes[i]->getElement() : nullptr;
+        __builtin_prefetch(objects[i]);
+    }
+    for (int i = 0; i < count; ++i)
+        if (objects[i] != nullptr) {
+            __builtin_prefetch(objects[i]->getEnabled());
+            __builtin_prefetch(objects[i]->getDrawBoundingBox());
+        }
+}
+
+} // namespace
+
+bool cGLRenderer::renderNode(cGLSceneNode* node, const cGLRenderInformation& information,
+                             cGLRenderInformation& received, const bool hitTest)
+{
+    if (node == nullptr)
+        return true;
     const cSceneNode* sceneNode = node->getSceneNode();
     const cGraphicsObject* object = sceneNode != nullptr ? sceneNode->getElement() : nullptr;
     if (object != nullptr && !object->isEnabled())
@@ -263,18 +311,36 @@ bool cGLRenderer::renderNode(cGLSceneNode* node, const cGLRenderInformation& inf
         mHitNodes->add(node);
         glPushName(static_cast<GLuint>(mHitNodes->size() - 1));
     }
-    if (auto* camera = dynamic_cast<cGLCamera*>(drawer))
-        camera->setViewportSize(getViewportWidth(), getViewportHeight());
-    if (auto* program = dynamic_cast<cGLShaderProgram*>(drawer))
-        mCurrentShaderProgram = program;
-    cGLRenderInformation received(information);
+    // The two kind tests depend on the drawer's class alone; most drawers are neither, and a
+    // failing cast across libraries costs name comparisons, so the answer for the last class
+    // seen is kept.
+    const std::type_info& kind = typeid(*drawer);
+    if (mLastDrawerKind != &kind) {
+        mLastDrawerKind = &kind;
+        mLastDrawerIsCamera = dynamic_cast<cGLCamera*>(drawer) != nullptr;
+        mLastDrawerIsProgram = dynamic_cast<cGLShaderProgram*>(drawer) != nullptr;
+    }
+    if (mLastDrawerIsCamera)
+        if (auto* camera = dynamic_cast<cGLCamera*>(drawer))
+            camera->setViewportSize(getViewportWidth(), getViewportHeight());
+    if (mLastDrawerIsProgram)
+        if (auto* program = dynamic_cast<cGLShaderProgram*>(drawer))
+            mCurrentShaderProgram = program;
     received.setCurrentSceneNode(node);
     const cGLRenderInformation forChildren = drawer->beginRender(received);
     mCurrentShaderProgram = forChildren.getShaderProgram();
     bool drawn = true;
-    if (const zebCore::cList<cGLSceneNode*>* children = node->peekChildren())
-        for (int i = 0; i < children->size(); ++i)
-            drawn = renderNode(children->get(i), forChildren, hitTest) && drawn;
+    if (const zebCore::cList<cGLSceneNode*>* children = node->peekChildren()) {
+        if (children->size() > 0) {
+            // One copy for all the children: each sets its own node in it.
+            cGLRenderInformation forChild(forChildren);
+            for (int i = 0; i < children->size(); ++i) {
+                if (i % PREFETCH_BATCH == 0)
+                    prefetchBatch(children, i, children->size());
+                drawn = renderNode(children->get(i), forChildren, forChild, hitTest) && drawn;
+            }
+        }
+    }
     drawer->endRender(forChildren);
     if (named)
         glPopName();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeinfo>
 #include <vector>
 
 #include "Core/Collections/cArrayList.h"
@@ -130,6 +131,10 @@ public:
     void renderWithPeelShader();
     // Whether the subtree was drawn wholly in this pass.
     bool renderNode(cGLSceneNode* node, const cGLRenderInformation& information, const bool& hitTest);
+    // renderNode with a caller's copy of information to hand the drawer (its scene node is
+    // set here), so siblings share one copy instead of making one each.
+    bool renderNode(cGLSceneNode* node, const cGLRenderInformation& information, cGLRenderInformation& received,
+                    bool hitTest);
 
     // A new drawer for the object, or null after an error naming its class.
     cGLGraphicsObject* getGLObject(cGraphicsObject* object);
@@ -199,6 +204,10 @@ private:
     cGLRenderInformation mCurrentRenderInformation{nullptr};
     bool mHasCurrentRenderInformation = false;
     zebTypes::tPointer<cGLShaderProgram> mCurrentShaderProgram;
+    // Whether drawers of the class last drawn are cameras or shader programs.
+    const std::type_info* mLastDrawerKind = nullptr;
+    bool mLastDrawerIsCamera = false;
+    bool mLastDrawerIsProgram = false;
     zebTypes::tPointer<zebCore::cHashMap<zebCore::cString*, zebCore::cString*>> mShaderReplacements;
     zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> mShaderFunctions;
     unsigned int mFramebuffer = 0;

@@ -53,6 +53,38 @@ protected:
 // and 0.6, z = 2 cover about 4 to 29 and 35 to 60.
 constexpr int ROW = 32;
 
+// Records, for each drawer called, the drawer and the node the render information
+// it was handed names.
+struct sVisit
+{
+    cGLGraphicsObject* drawer;
+    cGLSceneNode* told;
+    const cSceneNode* mirrored;
+};
+std::vector<sVisit> visits;
+
+class cRecordingDrawer : public cGLGraphicsObject
+{
+public:
+    cGLRenderInformation beginRender(const cGLRenderInformation& information) override
+    {
+        cGLSceneNode* told = information.getCurrentSceneNode();
+        visits.push_back({this, told, told != nullptr ? told->getSceneNode() : nullptr});
+        return information;
+    }
+};
+
+class cRecorded : public cGraphicsObject
+{
+public:
+    cRecorded()
+        : cGraphicsObject(true, nullptr, false, zebCore::cString())
+    {
+    }
+    cGraphicsObject* clone() const override { return new cRecorded(); }
+    cGLGraphicsObject* createGLObject() const override { return new cRecordingDrawer(); }
+};
+
 } // namespace
 
 TEST_F(GLRendererTest, OpaqueShapesFirstThenTransparentOnesBlendedOverThem)
@@ -260,4 +292,31 @@ TEST_F(GLRendererTest, ARendererListenerHearsWhatItsSwitchesLetThroughAndFollows
     renderer = nullptr;
     zebCore::cMemoryManager::getInstance()->recyclePool();
     EXPECT_EQ(recorder.getRenderer(), nullptr);
+}
+
+TEST_F(GLRendererTest, EachDrawerAmongManySiblingsIsToldItsOwnNodeAndDisabledOnesAreSkipped)
+{
+    // More siblings than the traversal reads ahead at once, two levels, some disabled.
+    std::vector<cSceneNode*> expected;
+    for (int i = 0; i < 19; ++i) {
+        cSceneNode* child = root->addChild(new cRecorded());
+        if (i % 5 == 3) {
+            child->getElement()->getEnabled()->set(false);
+            child->addChild(new cRecorded()); // not reached either
+            continue;
+        }
+        expected.push_back(child);
+        if (i % 4 == 0)
+            expected.push_back(child->addChild(new cRecorded()));
+    }
+    renderFrame();
+    visits.clear();
+    renderer->renderNode(renderer->getGLSceneGraph()->getRoot(),
+                         cGLRenderInformation(renderer, cGLRenderPass::INITIAL_PASS.get()), false);
+    ASSERT_EQ(visits.size(), expected.size());
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        EXPECT_EQ(visits[i].mirrored, expected[i]) << i;
+        ASSERT_NE(visits[i].told, nullptr);
+        EXPECT_EQ(visits[i].told->getElement(), visits[i].drawer) << i;
+    }
 }
