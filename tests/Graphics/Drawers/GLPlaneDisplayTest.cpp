@@ -359,3 +359,24 @@ TEST_F(GLPlaneDisplayTest, ADisplayTexturesItsRectangleAndMakesADrawerPerTexture
     glGetBooleanv(static_cast<GLenum>(cGLTypedTexture<unsigned char>::getTarget()), &textured);
     EXPECT_EQ(textured, GL_FALSE);
 }
+
+TEST_F(GLPlaneDisplayTest, ATextureDrawnOnceWithoutAContextIsUploadedAtTheNextDraw)
+{
+    // As when a view draws before its GL context is made again: the name GL could not give
+    // must leave the upload pending for the draw that has a context.
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glColor4f(1, 1, 1, 1);
+    tPointer<cBoundedPlaneDisplay> shown = display(false, false, 1, false, nullptr);
+    shown->setTexture(plainTexture<unsigned char>({0, 1, 0, 1}, 255));
+    shown->getTextureEnabled()->set(true);
+    tPointer<cGLBoundedPlaneDisplay> drawer(new cGLBoundedPlaneDisplay());
+    drawer->setGraphicsObject(shown);
+    zebPlatform::GLContext::clearCurrent();
+    draw(drawer);
+    ASSERT_TRUE(context->makeCurrent());
+    EXPECT_EQ(drawer->getGLTexture()->getGLID()->getID(), 0);
+    draw(drawer);
+    readBack();
+    EXPECT_EQ(countPixels(GREEN), 16 * 8);
+}
