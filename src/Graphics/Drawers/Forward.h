@@ -13,6 +13,7 @@ class cGLVertexList;
 namespace zebGraphics {
 class cGLBillboard;
 class cGLCameraBillboard;
+class cGLBoundedPlaneDisplay;
 class cGLBoundedPlaneHighlighter;
 class cGLCube;
 class cGLDescriptorGraphicsObject;

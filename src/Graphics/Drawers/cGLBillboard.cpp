@@ -16,33 +16,6 @@ namespace zebGraphics {
 
 namespace {
 
-// The texture drawers take the rectangle target wherever GL has it.
-bool hasRectangleTextures() { return cGLTypedTexture<unsigned char>::getTarget() == GL_TEXTURE_RECTANGLE_ARB; }
-
-// The extent of texture 0 in texture coordinates: texels for a rectangle texture; for a 2D
-// texture the part of the (power-of-two padded) stored image that holds the picture.
-void textureExtent(const cTexture* texture, float& s1, float& t1)
-{
-    const zebImaging::cImageBase* image = texture->getImage();
-    const zebMath::cRectangle<int>* bounds = texture->getBounds();
-    const zebMath::cDimension2<int>* size = image != nullptr ? image->getDimensions() : nullptr;
-    if (hasRectangleTextures()) {
-        s1 = bounds != nullptr ? static_cast<float>(bounds->getSize()->x) : size != nullptr ? size->x : 0.0f;
-        t1 = bounds != nullptr ? static_cast<float>(bounds->getSize()->y) : size != nullptr ? size->y : 0.0f;
-        return;
-    }
-    s1 = 1.0f;
-    t1 = 1.0f;
-    if (bounds != nullptr || size == nullptr || image->getPixelStride() <= 0 || image->getRowStride() <= 0)
-        return;
-    const long long storedWide = image->getRowStride() / image->getPixelStride();
-    const long long storedHigh = image->getByteCount() / image->getRowStride();
-    if (storedWide > 0)
-        s1 = static_cast<float>(size->x) / static_cast<float>(storedWide);
-    if (storedHigh > 0)
-        t1 = static_cast<float>(size->y) / static_cast<float>(storedHigh);
-}
-
 // Normalised (a zero vector stays), then scaled.
 void scaleToLength(float* v, float length)
 {
@@ -97,19 +70,7 @@ void cGLBillboard::createGLTextures(const zebCore::cList<cTexture*>* textures, c
     if (textures == nullptr)
         return;
     for (int i = first; i <= last; ++i) {
-        cTexture* texture = textures->get(i);
-        zebTypes::tPointer<cGLTexture> drawer;
-        if (const zebCore::cClass* textureClass = texture != nullptr ? texture->getClass() : nullptr) {
-            const zebCore::cStringBase shortName = textureClass->getShortName();
-            const zebCore::cStringBase name =
-                textureClass->getNamespace() + "::cGL" + shortName.substring(1);
-            if (const zebCore::cClass* drawerClass = zebCore::cClass::getClassForName(name)) {
-                zebTypes::tPointer<zebCore::cObject> instance(drawerClass->createInstance());
-                drawer = dynamic_cast<cGLTexture*>(instance.get());
-                if (drawer)
-                    drawer->setGraphicsObject(texture);
-            }
-        }
+        zebTypes::tPointer<cGLTexture> drawer = cGLTexture::createDrawerFor(textures->get(i));
         // A texture without a drawer keeps an empty entry, so that the drawers of the textures
         // after it stay at their textures' indices.
         mGLTextures->insert(i, drawer.get());
@@ -177,7 +138,7 @@ cGLRenderInformation cGLBillboard::beginRender(const cGLRenderInformation& infor
     float s1 = 0.0f;
     float t1 = 0.0f;
     if (first != nullptr)
-        textureExtent(first, s1, t1);
+        cGLTexture::getTextureExtent(first, s1, t1);
     float t0 = 0.0f;
     const zebImaging::cImageBase* image = first != nullptr ? first->getImage() : nullptr;
     if ((image != nullptr && image->isBottomUp()) == information.isImageFlipped())

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/Textures/cTexture.h"
 #include "Graphics/View3D/cOnscreenContext3D.h"
 #include "Imaging/Color/cColorSpace.h"
@@ -36,6 +37,45 @@ cGLTexture::~cGLTexture()
     if (cGLTextureReleaser* releaser = getReleaser())
         releaser->scheduleRelease();
     setRectangle(nullptr);
+}
+
+zebTypes::tPointer<cGLTexture> cGLTexture::createDrawerFor(cTexture* texture)
+{
+    zebTypes::tPointer<cGLTexture> drawer;
+    const zebCore::cClass* textureClass = texture != nullptr ? texture->getClass() : nullptr;
+    if (textureClass == nullptr)
+        return drawer;
+    const zebCore::cStringBase name = textureClass->getNamespace() + "::cGL" + textureClass->getShortName().substring(1);
+    if (const zebCore::cClass* drawerClass = zebCore::cClass::getClassForName(name)) {
+        zebTypes::tPointer<zebCore::cObject> instance(drawerClass->createInstance());
+        drawer = dynamic_cast<cGLTexture*>(instance.get());
+        if (drawer)
+            drawer->setGraphicsObject(texture);
+    }
+    return drawer;
+}
+
+void cGLTexture::getTextureExtent(const cTexture* texture, float& s1, float& t1)
+{
+    const zebImaging::cImageBase* image = texture->getImage();
+    const zebMath::cRectangle<int>* bounds = texture->getBounds();
+    const zebMath::cDimension2<int>* size = image != nullptr ? image->getDimensions() : nullptr;
+    // The texture drawers take the rectangle target wherever GL has it.
+    if (cGLTypedTexture<unsigned char>::getTarget() == GL_TEXTURE_RECTANGLE_ARB) {
+        s1 = bounds != nullptr ? static_cast<float>(bounds->getSize()->x) : size != nullptr ? size->x : 0.0f;
+        t1 = bounds != nullptr ? static_cast<float>(bounds->getSize()->y) : size != nullptr ? size->y : 0.0f;
+        return;
+    }
+    s1 = 1.0f;
+    t1 = 1.0f;
+    if (bounds != nullptr || size == nullptr || image->getPixelStride() <= 0 || image->getRowStride() <= 0)
+        return;
+    const long long storedWide = image->getRowStride() / image->getPixelStride();
+    const long long storedHigh = image->getByteCount() / image->getRowStride();
+    if (storedWide > 0)
+        s1 = static_cast<float>(size->x) / static_cast<float>(storedWide);
+    if (storedHigh > 0)
+        t1 = static_cast<float>(size->y) / static_cast<float>(storedHigh);
 }
 
 cGLTexture::cGLTextureReleaser* cGLTexture::getReleaser() const

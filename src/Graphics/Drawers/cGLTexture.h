@@ -12,6 +12,8 @@ class cColorSpace;
 
 namespace zebGraphics {
 
+class cTexture;
+
 // Base of the GL texture drawers: it ties the GL texture name to the releaser of the
 // context that draws it (the name is deleted there later), follows the texture's bounds and
 // keeps the two upload marks that the typed drawers read. Image changes may be marked from
@@ -61,6 +63,15 @@ public:
     // The GL pixel format of an RGB colour space (GL_RGBA, GL_BGRA, GL_RGB, GL_BGR), else
     // GL_INVALID_ENUM.
     static int getGLPixelFormat(const zebImaging::cColorSpace* colorSpace);
+
+    // A new drawer for the texture, of the GL class named after the texture's class (its
+    // namespace, "::cGL" and its short name without the first letter), with the texture as its
+    // graphics object; null for a null texture or a class without such a drawer.
+    static zebTypes::tPointer<cGLTexture> createDrawerFor(cTexture* texture);
+    // The far corner of the texture's picture in texture coordinates: texels for a rectangle
+    // texture (its bounds' size, else its image's); for a 2D texture the part of the
+    // (power-of-two padded) stored image that holds the picture.
+    static void getTextureExtent(const cTexture* texture, float& s1, float& t1);
 
 protected:
     cGLTexture();

@@ -14,6 +14,7 @@ namespace zebGraphics {
 class cAxis;
 class cBillboard;
 class cCameraBillboard;
+class cBoundedPlaneDisplay;
 class cBoundedPlaneHighlighter;
 class cCube;
 class cCubeListener;

@@ -141,7 +141,12 @@ cGLRenderInformation cGLTypedTexture<T>::beginRender(const cGLRenderInformation&
     if (getGLID()->getID() == 0) {
         GLuint name = 0;
         glGenTextures(1, &name);
+        // No name (no GL context took the call): nothing is bound, and the upload stays pending.
+        if (name == 0)
+            return result;
         getGLID()->setID(static_cast<int>(name));
+        // A new name has no storage yet, whatever an earlier upload under the old name did.
+        setFullUploadPending(true);
     }
     const cMultitextureParams* params = texture->getMultitextureParams();
     mExplicitUnit = false;

@@ -1,14 +1,19 @@
 #pragma once
 
 // A 3D view drawing a small scene through a GL renderer: a perspective camera, a point light,
-// a lit cube turned to show three faces, a lit red sphere, and a bounded plane's highlighted
-// border behind them.
+// a lit cube turned to show three faces, a lit red sphere, a bounded plane behind them shown
+// filled and outlined with its border highlighted, and a green and white chequered billboard
+// above them.
 
+#include <algorithm>
 #include <array>
 
 #include "Geometry/cBoundedPlane.h"
 #include "Graphics/Cameras/cPerspectiveCamera.h"
+#include "Core/Collections/cList.h"
 #include "Graphics/Lights/cLight.h"
+#include "Graphics/Objects/cBillboard.h"
+#include "Graphics/Objects/cBoundedPlaneDisplay.h"
 #include "Graphics/Objects/cBoundedPlaneHighlighter.h"
 #include "Graphics/Objects/cCube.h"
 #include "Graphics/Objects/cMaterial.h"
@@ -16,7 +21,11 @@
 #include "Graphics/Objects/cTransformGraphicsObject.h"
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/SceneGraph/cSceneGraph.h"
+#include "Graphics/Textures/cTexture.h"
 #include "Graphics/View3D/cGraphicsView3D.h"
+#include "Imaging/Color/cColorSpace.h"
+#include "Imaging/Images/cImage.h"
+#include "Imaging/Images/cPixelInterleavedSampleModel.h"
 
 namespace glTest {
 
@@ -63,13 +72,36 @@ public:
         sphereMaterial->getShininess()->set(0.3f);
         root->addChild(spherePlace)->addChild(sphereMaterial)->addChild(new cSphere(0.8f));
 
-        // A 4 x 2.4 plane behind both, its border and corners highlighted.
+        // A 4 x 2.4 plane behind both, filled in a dull olive, outlined 2 pixels wide, its border
+        // and corners highlighted.
         zebTypes::tPointer<zebGeometry::cBoundedPlane> plane(new zebGeometry::cBoundedPlane());
         plane->getSize()->x = 4.0f;
         plane->getSize()->y = 2.4f;
         const float corner[3] = {-2, -1.2f, -1};
         plane->getParentTransform()->getPosition()->setValues(corner, 3);
+        auto* planeMaterial = new cMaterial();
+        planeMaterial->getDiffuseColor()->setValues(std::array<float, 4>{0.35f, 0.4f, 0.25f, 1}.data(), 4);
+        auto* planeDisplay = new cBoundedPlaneDisplay(plane);
+        planeDisplay->getStrokeWidth()->set(2);
+        root->addChild(planeMaterial)->addChild(planeDisplay);
         root->addChild(new cBoundedPlaneHighlighter(plane, 15, 15));
+
+        // A 2 x 2 chequered billboard, 0.8 by 0.6, over the gap between cube and sphere.
+        auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(
+            zebMath::cDimension2<int>(2, 2), zebImaging::cColorSpace::RGBA_COLOR_SPACE.get());
+        auto* chequer = new zebImaging::cImage<unsigned char>(model, model->createDataBuffer());
+        const unsigned char texels[16] = {40, 200, 60, 255, 255, 255, 255, 255, 255, 255, 255, 255, 40, 200, 60, 255};
+        std::copy(texels, texels + 16, chequer->getBytes());
+        auto* texture = new cTypedTexture<unsigned char>(chequer);
+        texture->getMultitextureParams()->setTextureApplicationMode(cTextureApplicationMode::REPLACE.get());
+        texture->getMultitextureParams()->setMagnifyFilterMode(cTextureFilterMode::NEAREST.get());
+        texture->getMultitextureParams()->setMinifyFilterMode(cTextureFilterMode::NEAREST.get());
+        auto* billboard = new cBillboard();
+        billboard->getTextures()->add(texture);
+        billboard->setO(new zebMath::cPoint3<float>(-0.4f, 0.9f, 0.5f));
+        billboard->getU()->setValues(std::array<float, 3>{0.4f, 0.9f, 0.5f}.data(), 3);
+        billboard->getV()->setValues(std::array<float, 3>{-0.4f, 1.5f, 0.5f}.data(), 3);
+        root->addChild(billboard);
     }
     void renderLeft() override { renderer->render(); }
 
