@@ -14,6 +14,7 @@
 #include "Geometry/cBoundingBox.h"
 #include "Graphics/Objects/cGraphicsObject.h"
 #include "Graphics/SceneGraph/cSceneNode.h"
+#include "Graphics/support/ErrorLog.h"
 
 namespace sceneTest {
 
@@ -54,16 +55,7 @@ public:
 };
 
 // The messages of the errors heard, in order.
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return true;
-    }
-    std::vector<std::string> messages;
-};
+using cErrorLog = glTest::cErrorLog;
 
 // Each test starts and ends with a recycled pool.
 class cPoolTest : public ::testing::Test
