@@ -19,6 +19,24 @@
 
 namespace zebGraphics {
 
+// Stands for the renderer in its context's releaser, which retains what it holds.
+class cGLRenderer::cPeelReleasable : public zebCore::cReleasable
+{
+public:
+    explicit cPeelReleasable(cGLRenderer* renderer)
+        : mRenderer(renderer)
+    {
+    }
+    void releaseResources() override
+    {
+        if (mRenderer != nullptr)
+            mRenderer->releaseResources();
+    }
+
+    // Cleared by the renderer as it goes.
+    cGLRenderer* mRenderer;
+};
+
 cGLRenderer::cGLRenderer()
     : mClearEnabled(new zebCore::cBoolean(true))
     , mClearColor(new zebMath::cColor4<float>(0.0f, 0.0f, 0.0f, 0.0f))
@@ -55,6 +73,9 @@ cGLRenderer::cGLRenderer()
 
 cGLRenderer::~cGLRenderer()
 {
+    unregisterFromReleaser();
+    if (mPeelReleasable)
+        mPeelReleasable->mRenderer = nullptr;
     setRenderer(nullptr);
     follow(getSceneGraph(), false);
     if (mPeelProgram)
@@ -125,6 +146,13 @@ int cGLRenderer::getViewportHeight() const
     return mCompositeRotation->isQuarterTurn() ? bounds->getSize()->x : bounds->getSize()->y;
 }
 
+void cGLRenderer::unregisterFromReleaser()
+{
+    if (zebUtilities::cReleaser* releaser = mReleaser.get(); releaser != nullptr && mPeelReleasable)
+        releaser->getRegisteredList()->remove(mPeelReleasable.get());
+    mReleaser = nullptr;
+}
+
 // --- the frame --------------------------------------------------------------------------
 
 void cGLRenderer::render()
@@ -136,7 +164,10 @@ void cGLRenderer::render()
         // The context's releaser frees the peeling resources while that context is current.
         auto* releaser = dynamic_cast<zebUtilities::cReleaser*>(getContext3D());
         if (releaser != nullptr && mReleaser.get() != releaser) {
-            releaser->getRegisteredList()->add(this);
+            unregisterFromReleaser();
+            if (!mPeelReleasable)
+                mPeelReleasable = new cPeelReleasable(this);
+            releaser->getRegisteredList()->add(mPeelReleasable.get());
             mReleaser = releaser;
         }
         buildGLCamera();

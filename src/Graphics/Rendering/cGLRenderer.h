@@ -222,7 +222,13 @@ private:
     zebTypes::tPointer<zebCore::cArrayList<cGLSceneNode*>> mHitNodes;
     zebTypes::tPointer<const zebUI::cNinetyDegreeRotation> mCompositeRotation;
     // The context's releaser the renderer registered with (it releases the peel resources).
+    // It holds a stand-in, not the renderer: the renderer holds the context, so registering
+    // itself would make a cycle that keeps both alive.
+    class cPeelReleasable;
     zebTypes::tSoftPointer<zebUtilities::cReleaser> mReleaser;
+    zebTypes::tPointer<cPeelReleasable> mPeelReleasable;
+    // Forgets the registration with the releaser of a former context.
+    void unregisterFromReleaser();
 };
 
 } // namespace zebGraphics

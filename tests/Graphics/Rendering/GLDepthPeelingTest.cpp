@@ -109,6 +109,15 @@ TEST_F(GLDepthPeelingTest, ANewLayerCountRemakesTheTexturesItIsUsedWith)
     EXPECT_EQ(pixel(40, 32), withFour);
 }
 
+TEST_F(GLDepthPeelingTest, TheContextReleasesThePeelResourcesOfTheRendererThatDrewInIt)
+{
+    renderFrame();
+    ASSERT_EQ(renderer->getPeelTextureLayerCount(), 4);
+    onscreen->releaseAll();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 0);
+    EXPECT_EQ(renderer->getFramebuffer(), 0u);
+}
+
 TEST_F(GLDepthPeelingTest, WithoutAFreeTextureUnitAPlainFrameIsDrawnAndTheStateIsLeftClean)
 {
     std::vector<const cTextureUnit*> held;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Graphics/Lights/cLight.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Rendering/cRendererListener.h"
@@ -194,6 +196,23 @@ TEST_F(GLRendererTest, NothingIsDrawnWithoutAContextOfASize)
     renderer->render();
     readBack();
     EXPECT_EQ(countPixels(BLACK), SIZE * SIZE);
+}
+
+TEST_F(GLRendererTest, ARendererThatDrewGoesWithItsLastReferenceWhileItsContextStays)
+{
+    // Drawing registers with the context's releaser, and the renderer holds the context: the
+    // registration must not keep the renderer, nor through it the context, alive.
+    addShape(root, new cSphere(1.0f), RED_4);
+    renderFrame();
+    ASSERT_EQ(pixel(32, ROW), RED);
+    zebTypes::tSoftPointer<cGLRenderer> drew(renderer.get());
+    renderer->removeErrorListener(&errors);
+    renderer = nullptr;
+    // What the set-up and the frame handed to the autorelease pool goes with it.
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(drew.get(), nullptr);
+    // The context's release pass still runs, without the renderer.
+    onscreen->releaseAll();
 }
 
 namespace {
