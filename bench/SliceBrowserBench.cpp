@@ -25,10 +25,10 @@
 #include "IO/Locations/cPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
 #include "Imaging/Color/cColorSpace.h"
-#include "Imaging/Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
+#include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
 #include "Imaging/Images/cImageFactory.h"
-#include "Imaging/Volume/cBrickVolume.h"
-#include "Imaging/Volume/cNamedVolumeInput.h"
+#include "Volume/cBrickVolume.h"
+#include "Volume/cNamedVolumeInput.h"
 #include "support/Peers.h"
 
 #ifdef ZEB_HAVE_VTK

@@ -22,7 +22,7 @@
 #include "Core/Text/cString.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
-#include "Imaging/Volume/cBrickVolume.h"
+#include "Volume/cBrickVolume.h"
 #include "support/Peers.h"
 
 using namespace zebImaging;

@@ -14,7 +14,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Imaging/Color/cColorSpace.h"
-#include "Imaging/Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabase.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabaseTree.h"

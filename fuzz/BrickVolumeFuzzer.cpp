@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "IO/Files/cRandomAccessSource.h"
-#include "Imaging/Volume/BrickContainer.h"
-#include "Imaging/Volume/BrickFormat.h"
-#include "Imaging/Volume/BrickReader.h"
-#include "Imaging/Volume/VolumeSampling.h"
+#include "Volume/BrickContainer.h"
+#include "Volume/BrickFormat.h"
+#include "Volume/BrickReader.h"
+#include "Volume/VolumeSampling.h"
 
 using namespace zebImaging::brick;
 

@@ -17,7 +17,7 @@
 #include "Core/Objects/cPoolScope.h"
 #include "IO/Streams/cBufferInputStream.h"
 #include "Imaging/Color/cColorSpace.h"
-#include "Imaging/Datasets/Scenes/cRenderedAngleImageGenerator.h"
+#include "Datasets/Scenes/cRenderedAngleImageGenerator.h"
 #include "Imaging/Images/cImageFactory.h"
 
 namespace {

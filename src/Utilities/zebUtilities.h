@@ -1,6 +1,8 @@
 #pragma once
 
 // The public headers of zebUtilities.
+#include "Utilities/Actions/Forward.h"
+#include "Utilities/Actions/cActionEvent.h"
 #include "Utilities/Application/Forward.h"
 #include "Utilities/Application/cUtilityApplication.h"
 #include "Utilities/Collections/Forward.h"

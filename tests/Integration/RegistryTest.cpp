@@ -3,6 +3,7 @@
 // The umbrella headers of every area stand together; the registry test below is their user.
 #include "Core/zebCore.h"
 #include "Crypto/zebCrypto.h"
+#include "Datasets/zebDatasets.h"
 #include "Geometry/zebGeometry.h"
 #include "Graphics/zebGraphics.h"
 #include "IO/zebIO.h"
@@ -12,6 +13,7 @@
 #include "Somadex/zebSomadex.h"
 #include "UI/zebUI.h"
 #include "Utilities/zebUtilities.h"
+#include "Volume/zebVolume.h"
 #include "XML/zebXML.h"
 
 // Every framework library registers its classes before main, whichever of its classes the

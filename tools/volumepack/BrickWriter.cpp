@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "Imaging/Volume/BrickFormat.h"
+#include "Volume/BrickFormat.h"
 
 namespace volumepack {
 

@@ -11,7 +11,7 @@
 
 #include "BrickWriter.h"
 #include "Imaging/Files/PNGDecoder.h"
-#include "Imaging/Volume/SliceNaming.h"
+#include "Volume/SliceNaming.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
 #include "Core/Values/cNumber.h"
-#include "UI/Actions/cActionEvent.h"
+#include "Utilities/Actions/cActionEvent.h"
 #include "Utilities/Operators/cBooleanOperators.h"
 
 namespace zebCore {

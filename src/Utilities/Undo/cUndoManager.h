@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Actions/cActionEvent.h"
+#include "Utilities/Actions/cActionEvent.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventProducer.h"

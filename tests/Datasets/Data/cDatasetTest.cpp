@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Imaging/Datasets/Data/cDatasetView.h"
-#include "Imaging/Datasets/Data/cNetworkDatasetReference.h"
-#include "Imaging/Datasets/Scenes/cSparseRenderedSceneFilter.h"
+#include "Datasets/Data/cDatasetView.h"
+#include "Datasets/Data/cNetworkDatasetReference.h"
+#include "Datasets/Scenes/cSparseRenderedSceneFilter.h"
 #include "Datasets/support/SceneTestSupport.h"
 
 using namespace zebCore;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Core/Collections/cSimpleArrayList.h"
-#include "Imaging/Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
-#include "Imaging/Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 #include "Datasets/support/SceneTestSupport.h"
 

@@ -11,8 +11,8 @@
 #include "Core/Collections/cArrayList.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
-#include "Imaging/Datasets/Scenes/cInputStreamProducerRenderedAngle.h"
-#include "Imaging/Datasets/Scenes/cInputStreamProducerRenderedScene.h"
+#include "Datasets/Scenes/cInputStreamProducerRenderedAngle.h"
+#include "Datasets/Scenes/cInputStreamProducerRenderedScene.h"
 #include "Datasets/support/SceneTestSupport.h"
 
 using namespace zebCore;

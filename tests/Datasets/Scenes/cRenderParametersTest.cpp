@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Imaging/Datasets/Scenes/cRenderParameters.h"
+#include "Datasets/Scenes/cRenderParameters.h"
 #include "Datasets/support/SceneTestSupport.h"
 
 using namespace zebCore;

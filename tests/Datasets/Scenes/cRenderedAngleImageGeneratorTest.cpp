@@ -6,7 +6,7 @@
 
 #include "Core/Collections/cSimpleArrayList.h"
 #include "Imaging/Color/cColorSpace.h"
-#include "Imaging/Datasets/Scenes/cRenderedAngleImageGenerator.h"
+#include "Datasets/Scenes/cRenderedAngleImageGenerator.h"
 #include "Imaging/Images/cImageFactory.h"
 #include "Datasets/support/SceneTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Events/cEvent.h"
-#include "Imaging/Datasets/Scenes/cRenderedAngleOps.h"
-#include "Imaging/Datasets/Scenes/cRenderedScene.h"
+#include "Datasets/Scenes/cRenderedAngleOps.h"
+#include "Datasets/Scenes/cRenderedScene.h"
 #include "Datasets/support/SceneTestSupport.h"
 
 using namespace zebCore;

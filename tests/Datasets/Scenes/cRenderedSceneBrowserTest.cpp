@@ -5,8 +5,8 @@
 
 #include "Core/Collections/cArrayList.h"
 #include "Core/Collections/cSimpleArrayList.h"
-#include "Imaging/Datasets/Scenes/cRenderedAngleImageGenerator.h"
-#include "Imaging/Datasets/Scenes/cRenderedSceneBrowser.h"
+#include "Datasets/Scenes/cRenderedAngleImageGenerator.h"
+#include "Datasets/Scenes/cRenderedSceneBrowser.h"
 #include "Datasets/support/SceneTestSupport.h"
 
 using namespace zebCore;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Imaging/Datasets/Scenes/cSparseRenderedSceneFilter.h"
+#include "Datasets/Scenes/cSparseRenderedSceneFilter.h"
 #include "Datasets/support/SceneTestSupport.h"
 
 using namespace zebCore;

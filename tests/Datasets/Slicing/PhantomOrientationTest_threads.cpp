@@ -11,7 +11,7 @@
 #include <string>
 
 #include "IO/Locations/cURI.h"
-#include "Imaging/Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
+#include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 #include "Datasets/support/SceneTestSupport.h"
 #include "Datasets/support/SliceTestSupport.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Imaging/Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
+#include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "Datasets/support/SceneTestSupport.h"
 #include "Datasets/support/SliceTestSupport.h"

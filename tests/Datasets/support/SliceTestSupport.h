@@ -15,10 +15,10 @@
 #include "Core/Text/cString.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
-#include "Imaging/Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
-#include "Imaging/Volume/cBrickVolume.h"
-#include "Imaging/Volume/cNamedVolumeInput.h"
-#include "Imaging/Volume/cVolumeDataset.h"
+#include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
+#include "Volume/cBrickVolume.h"
+#include "Volume/cNamedVolumeInput.h"
+#include "Volume/cVolumeDataset.h"
 #include "Platform/RunLoop.h"
 
 // Volumes made by the tests, written as brick files and opened as the application opens them,

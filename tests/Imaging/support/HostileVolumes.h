@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Imaging/Volume/BrickFormat.h"
+#include "Volume/BrickFormat.h"
 #include "Imaging/support/VolumeFixtures.h"
 
 // One small hostile variant of a brick file per row of the rejection table: what is done to a

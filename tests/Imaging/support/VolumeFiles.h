@@ -12,8 +12,8 @@
 #include "Core/Text/cString.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
-#include "Imaging/Volume/cNamedVolumeInput.h"
-#include "Imaging/Volume/cVolume.h"
+#include "Volume/cNamedVolumeInput.h"
+#include "Volume/cVolume.h"
 #include "Imaging/support/ImageFiles.h"
 #include "Imaging/support/VolumeFixtures.h"
 

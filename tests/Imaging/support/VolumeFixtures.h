@@ -8,8 +8,8 @@
 
 #include "BrickWriter.h"
 #include "IO/Files/cRandomAccessSource.h"
-#include "Imaging/Volume/BrickContainer.h"
-#include "Imaging/Volume/BrickFormat.h"
+#include "Volume/BrickContainer.h"
+#include "Volume/BrickFormat.h"
 
 // Volumes made in test code, packed by the brick writer and opened again.
 namespace volumeFixtures {

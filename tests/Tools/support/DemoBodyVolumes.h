@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/Objects/tPointer.h"
-#include "Imaging/Volume/cVolume.h"
-#include "Imaging/Volume/cVolumeDataset.h"
+#include "Volume/cVolume.h"
+#include "Volume/cVolumeDataset.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,0 +1,23 @@
+#pragma once
+
+// The public headers of zebDatasets.
+#include "Datasets/Data/cDataset.h"
+#include "Datasets/Data/cDatasetReference.h"
+#include "Datasets/Data/cDatasetView.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxStore.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
+#include "Datasets/Data/cIdentifiableObjectRectangleStore.h"
+#include "Datasets/Data/cNetworkDatasetReference.h"
+#include "Datasets/Data/cVolumeDatasetFilter.h"
+#include "Datasets/Scenes/cInputStreamProducerRenderedAngle.h"
+#include "Datasets/Scenes/cInputStreamProducerRenderedScene.h"
+#include "Datasets/Scenes/cRenderParameters.h"
+#include "Datasets/Scenes/cRenderedAngle.h"
+#include "Datasets/Scenes/cRenderedAngleImageGenerator.h"
+#include "Datasets/Scenes/cRenderedAngleOps.h"
+#include "Datasets/Scenes/cRenderedScene.h"
+#include "Datasets/Scenes/cRenderedSceneBrowser.h"
+#include "Datasets/Scenes/cRenderedSceneFilter.h"
+#include "Datasets/Scenes/cSparseRenderedSceneFilter.h"
+#include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"

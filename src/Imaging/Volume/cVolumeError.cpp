@@ -1,3 +1,0 @@
-#include "Imaging/Volume/cVolumeError.h"
-
-ZEB_DEFINE_CLASS(zebImaging::cVolumeError, ZEB_FACTORY(zebImaging::cVolumeError), zebCore::cError)

@@ -1,0 +1,291 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "Volume/BrickContainer.h"
+#include "Volume/VolumeSampling.h"
+
+namespace zebImaging::brick {
+
+// A decoded brick: B³ labels (16-bit, little-endian) or B³ RGB voxels of 8 bits.
+using tDecoded = std::vector<unsigned char>;
+
+// The cache of decoded bricks: 64 shards keyed by entry number, each a mutex and a
+// least-recently-used list of shared bricks. Decoding happens outside the locks (a brick
+// decoded twice after a race is harmless), and a reader keeps the brick it uses alive, so
+// evicting never frees memory in use.
+class DecodedBrickCache
+{
+public:
+    explicit DecodedBrickCache(std::size_t budget);
+
+    std::shared_ptr<const tDecoded> find(std::size_t entry);
+    void insert(std::size_t entry, const std::shared_ptr<const tDecoded>& brick);
+
+private:
+    struct sShard
+    {
+        std::mutex mutex;
+        std::list<std::pair<std::size_t, std::shared_ptr<const tDecoded>>> order; // most recent first
+        std::unordered_map<std::size_t, decltype(order)::iterator> where;
+        std::size_t bytes = 0;
+    };
+    static constexpr int SHARDS = 64;
+    std::array<sShard, SHARDS> mShards;
+    std::size_t mShardBudget;
+};
+
+// Reads the voxels of a checked brick file: RAW bricks of mapped files in place, everything
+// else through the decoded-brick cache. Damaged bricks read as zeros; the first one is kept
+// for the owner to report. Safe to use from many threads at once.
+class BrickReader
+{
+public:
+    BrickReader(std::unique_ptr<BrickContainer> container, std::size_t cacheBudget);
+
+    const BrickContainer& getContainer() const { return *mContainer; }
+
+    // The decoded brick of an entry (from the cache, or decoded now); a damaged brick gives
+    // a brick of zeros and is recorded.
+    std::shared_ptr<const tDecoded> decoded(std::size_t entry) const;
+
+    // The lowest damaged entry met so far, or -1.
+    long long firstDamagedEntry() const { return mFirstDamaged.load(std::memory_order_relaxed); }
+
+private:
+    bool decode(std::size_t entry, tDecoded& out) const;
+    void recordDamage(std::size_t entry) const;
+
+    std::unique_ptr<BrickContainer> mContainer;
+    mutable DecodedBrickCache mCache;
+    std::shared_ptr<const tDecoded> mZeros;
+    mutable std::atomic<long long> mFirstDamaged{-1};
+};
+
+// The voxels of one brick file as one caller (a worker's band, an extraction) walks them. It
+// remembers the last few bricks it looked at, so stepping within a brick or across the border
+// of two costs no index lookup and no lock. Not shared between threads.
+class BrickVoxels
+{
+public:
+    static constexpr int WAYS = 8;
+
+    explicit BrickVoxels(const BrickReader& reader);
+
+    struct sView
+    {
+        std::size_t entry = SIZE_MAX;
+        int kind = 0;                      // UNIFORM, RAW (in place) or DECODED
+        const unsigned char* data = nullptr; // RAW: the payload (labels: the palette); DECODED: the voxels
+        const unsigned char* stream = nullptr; // labels RAW: the index stream
+        std::uint32_t count = 0;
+        std::uint32_t bits = 0;
+        std::uint32_t mask = 0;
+        std::uint32_t value = 0;           // UNIFORM label, or packed colour
+        unsigned char rgb[3] = {0, 0, 0};  // UNIFORM colour, widened
+        std::shared_ptr<const tDecoded> hold;
+    };
+    enum
+    {
+        VIEW_UNIFORM,
+        VIEW_RAW,
+        VIEW_DECODED
+    };
+
+    const sView& view(int bx, int by, int bz)
+    {
+        const std::size_t entry = mContainer.entryOf(bx, by, bz);
+        if (mViews[mLast].entry == entry)
+            return mViews[mLast];
+        for (int k = 0; k < WAYS; ++k)
+            if (mViews[k].entry == entry) {
+                mLast = k;
+                return mViews[k];
+            }
+        mLast = mNext;
+        mNext = (mNext + 1) % WAYS;
+        fill(mViews[mLast], entry);
+        return mViews[mLast];
+    }
+
+    // Local index of a voxel inside its brick.
+    std::uint32_t local(int x, int y, int z) const
+    {
+        const std::uint32_t m = static_cast<std::uint32_t>(mEdgeMask);
+        return ((static_cast<std::uint32_t>(z) & m) << (2 * mShift)) | ((static_cast<std::uint32_t>(y) & m) << mShift) |
+               (static_cast<std::uint32_t>(x) & m);
+    }
+
+    static std::uint16_t label(const sView& v, std::uint32_t i)
+    {
+        switch (v.kind) {
+        case VIEW_UNIFORM:
+            return static_cast<std::uint16_t>(v.value);
+        case VIEW_RAW: {
+            const std::uint32_t index = packedAt(v.stream, i, v.bits, v.mask);
+            return index < v.count ? load16(v.data + 2 * index) : 0;
+        }
+        default:
+            return load16(v.data + 2 * static_cast<std::size_t>(i));
+        }
+    }
+
+    static void color(const sView& v, std::uint32_t i, unsigned char* rgb)
+    {
+        switch (v.kind) {
+        case VIEW_UNIFORM:
+            rgb[0] = v.rgb[0];
+            rgb[1] = v.rgb[1];
+            rgb[2] = v.rgb[2];
+            return;
+        case VIEW_RAW: {
+            const std::uint32_t packed = packedAt(v.data, i, COLOR_BITS, COLOR_MASK);
+            rgb[0] = widen6(packed & 63);
+            rgb[1] = widen6((packed >> 6) & 63);
+            rgb[2] = widen6(packed >> 12);
+            return;
+        }
+        default: {
+            const unsigned char* p = v.data + 3 * static_cast<std::size_t>(i);
+            rgb[0] = p[0];
+            rgb[1] = p[1];
+            rgb[2] = p[2];
+        }
+        }
+    }
+
+    int shift() const { return mShift; }
+
+private:
+    void fill(sView& v, std::size_t entry);
+
+    const BrickReader& mReader;
+    const BrickContainer& mContainer;
+    int mShift;
+    int mEdgeMask;
+    int mLast = 0;
+    int mNext = 0;
+    sView mViews[WAYS];
+};
+
+// The voxel source of sampling::sampleRows for label files (nearest only: labels are never
+// blended).
+class LabelBrickSource
+{
+public:
+    static constexpr int BYTES = 2;
+
+    explicit LabelBrickSource(const BrickReader& reader)
+        : mVoxels(reader)
+    {
+    }
+
+    bool nearest(int x, int y, int z, unsigned char* out)
+    {
+        const int s = mVoxels.shift();
+        const std::uint16_t v = BrickVoxels::label(mVoxels.view(x >> s, y >> s, z >> s), mVoxels.local(x, y, z));
+        store16(out, v);
+        return true;
+    }
+    bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
+    {
+        int n[3];
+        for (int a = 0; a < 3; ++a)
+            n[a] = f[a] < 0.5f ? lo[a] : hi[a];
+        return nearest(n[0], n[1], n[2], out);
+    }
+
+    BrickVoxels& voxels() { return mVoxels; }
+
+private:
+    BrickVoxels mVoxels;
+};
+
+// The voxel source of sampling::sampleRows for colour files.
+class ColorBrickSource
+{
+public:
+    static constexpr int BYTES = 3;
+
+    explicit ColorBrickSource(const BrickReader& reader)
+        : mVoxels(reader)
+    {
+    }
+
+    bool nearest(int x, int y, int z, unsigned char* out)
+    {
+        const int s = mVoxels.shift();
+        BrickVoxels::color(mVoxels.view(x >> s, y >> s, z >> s), mVoxels.local(x, y, z), out);
+        return true;
+    }
+
+    bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
+    {
+        const int s = mVoxels.shift();
+        unsigned char v[2][2][2][3];
+        const int bx = lo[0] >> s;
+        const int by = lo[1] >> s;
+        const int bz = lo[2] >> s;
+        if ((hi[0] >> s) == bx && (hi[1] >> s) == by && (hi[2] >> s) == bz) {
+            // All eight neighbours in one brick.
+            const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
+            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
+                out[0] = view.rgb[0];
+                out[1] = view.rgb[1];
+                out[2] = view.rgb[2];
+                return true;
+            }
+            const std::uint32_t base = mVoxels.local(lo[0], lo[1], lo[2]);
+            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
+            const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
+            const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
+            if (view.kind == BrickVoxels::VIEW_DECODED) {
+                for (int k = 0; k < 2; ++k)
+                    for (int j = 0; j < 2; ++j)
+                        for (int i = 0; i < 2; ++i)
+                            std::memcpy(v[k][j][i], view.data + 3 * (base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0)), 3);
+            } else {
+                for (int k = 0; k < 2; ++k)
+                    for (int j = 0; j < 2; ++j)
+                        for (int i = 0; i < 2; ++i) {
+                            const std::uint32_t packed =
+                                packedAt(view.data, base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0), COLOR_BITS, COLOR_MASK);
+                            v[k][j][i][0] = widen6(packed & 63);
+                            v[k][j][i][1] = widen6((packed >> 6) & 63);
+                            v[k][j][i][2] = widen6(packed >> 12);
+                        }
+            }
+        } else {
+            for (int k = 0; k < 2; ++k)
+                for (int j = 0; j < 2; ++j)
+                    for (int i = 0; i < 2; ++i)
+                        nearest(i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2], v[k][j][i]);
+        }
+        sampling::blendColor(v, f, out);
+        return true;
+    }
+
+    BrickVoxels& voxels() { return mVoxels; }
+
+private:
+    BrickVoxels mVoxels;
+};
+
+// Writes the axis-aligned slice `slice` (a storage index on the axis) into destination, an
+// image of width x height voxels: min(width, face width) columns of min(height, face height)
+// rows; the rest of the image is zeroed. Walks the slice's layer of bricks tile by tile.
+void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width,
+                       int height);
+// The same for rows firstRow to firstRow + rowCount - 1 of the image alone (zeroes included),
+// so that workers can cut one slice in bands.
+void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width,
+                           int height, int firstRow, int rowCount);
+
+} // namespace zebImaging::brick

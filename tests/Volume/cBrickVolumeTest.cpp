@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Core/Objects/cDataType.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Geometry/cBoundingBox.h"
+#include "Imaging/Color/cColorSpace.h"
+#include "IO/Streams/cInputStream.h"
+#include "Volume/cBrickVolume.h"
+#include "Volume/cVolumeBrowserType.h"
+#include "Volume/cVolumeError.h"
+#include "Imaging/support/PoolFixture.h"
+#include "Imaging/support/HostileVolumes.h"
+#include "Imaging/support/ImageFiles.h"
+#include "Imaging/support/VolumeFiles.h"
+#include "Utilities/Models/cBoundedRangeModel.h"
+
+using namespace zebImaging;
+using volumeFixtures::sVolume;
+
+namespace {
+
+class BrickVolumeTest : public cPoolFixture
+{
+protected:
+
+    // A volume over folder/volumes/name, with the log listening.
+    template <class V>
+    zebTypes::tPointer<V> open(const std::string& name)
+    {
+        zebTypes::tPointer<V> volume(new V());
+        volumeFiles::point(volume.get(), folder.path(), "volumes", name);
+        volume->addErrorListener(&log);
+        return volume;
+    }
+
+    imageFiles::cTemporaryFolder folder;
+    volumeFiles::cErrorLog log;
+};
+
+// A row-major transform whose third column is the normal of the axis and whose translation is t.
+zebMath::Matrix4<float> planeOf(int axis, float t)
+{
+    zebMath::Matrix4<float> m;
+    if (axis == 1) { // a quarter turn about x: the normal becomes y
+        m(1, 1) = 0;
+        m(1, 2) = -1;
+        m(2, 1) = 1;
+        m(2, 2) = 0;
+    } else if (axis == 0) { // the normal becomes x
+        m(0, 0) = 0;
+        m(0, 2) = 1;
+        m(2, 0) = -1;
+        m(2, 2) = 0;
+    }
+    m(axis, 3) = t;
+    return m;
+}
+
+void expected(const sVolume& v, int x, int y, int z, unsigned char* out)
+{
+    if (v.color)
+        volumeFixtures::roundTrip(v.at(x, y, z), out);
+    else
+        std::memcpy(out, v.at(x, y, z), 2);
+}
+
+} // namespace
+
+TEST_F(BrickVolumeTest, BrickFilesOfEveryProfileReadBackThroughTheirNamedInput)
+{
+    struct sCase
+    {
+        const char* name;
+        bool color;
+        volumepack::eProfile profile;
+        std::uint64_t partSize;
+    };
+    const sCase cases[] = {
+        {"c.c6bv", true, volumepack::eProfile::FAST, 1ull << 31},
+        {"cs.c6bv", true, volumepack::eProfile::SMALL, 1ull << 31},
+        {"parts.c6bv", true, volumepack::eProfile::FAST, 4096},
+        {"l.vbbv", false, volumepack::eProfile::FAST, 1ull << 31},
+        {"ls.vbbv", false, volumepack::eProfile::SMALL, 1ull << 31},
+        {"parts.vbbv", false, volumepack::eProfile::SMALL, 2048},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sVolume v = c.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
+        volumepack::sOptions options;
+        options.brickEdge = 8;
+        options.profile = c.profile;
+        options.partSize = c.partSize;
+        ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), c.name, v, options));
+        zebTypes::tPointer<cVolume> volume;
+        if (c.color)
+            volume = open<cColor6BitVolume>(c.name).get();
+        else
+            volume = open<cMBVVolume>(c.name).get();
+        const float given[3] = {0.5f, 0.5f, 1.5f};
+        volume->setScale(new zebMath::cVector3<float>(given[0], given[1], given[2]));
+        const zebMath::cPoint3<int> offset(3, -2, 5);
+        volume->setOffset(&offset);
+
+        ASSERT_TRUE(volume->readHeader());
+        EXPECT_EQ(volume->getDimension().x, 20);
+        EXPECT_EQ(volume->getDimension().y, 12);
+        EXPECT_EQ(volume->getDimension().z, 9);
+        EXPECT_EQ(volume->getColorSpace(), c.color ? cColorSpace::RGB_COLOR_SPACE.get() : cColorSpace::G_COLOR_SPACE.get());
+        EXPECT_EQ(volume->getBytesPerVoxel(), c.color ? 3 : 2);
+        EXPECT_EQ(volume->getDataType(),
+                  c.color ? zebCore::cDataType::UINT8_DATA_TYPE.get() : zebCore::cDataType::INT16_DATA_TYPE.get());
+        EXPECT_FLOAT_EQ(volume->getScale()->z, 1.5f);
+
+        // Every voxel through axial extraction, the slice chosen by the plane's translation.
+        const int bytes = v.bytes();
+        std::vector<unsigned char> image(20 * 12 * bytes);
+        const zebMath::cDimension2<int> size(20, 12);
+        int wrong = 0;
+        for (int z = 0; z < 9; ++z) {
+            const zebMath::Matrix4<float> plane = planeOf(2, (z + 5) * 1.5f + 0.7f);
+            ASSERT_TRUE(volume->extractAxisPlane(image.data(), &plane, &size)) << z;
+            for (int y = 0; y < 12; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    unsigned char want[3];
+                    expected(v, x, y, z, want);
+                    wrong += std::memcmp(&image[(y * 20 + x) * bytes], want, bytes) != 0;
+                }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(log.reports.empty());
+    }
+}
+
+TEST_F(BrickVolumeTest, SagittalAndCoronalSlicesAreNotMirrored)
+{
+    const sVolume v = volumeFixtures::makeLabels(20, 12, 9);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "l.vbbv", v, options));
+    auto volume = open<cMBVVolume>("l.vbbv");
+    // Sagittal: columns y, rows z, at x = 11.
+    std::vector<short> sagittal(12 * 9);
+    const zebMath::cDimension2<int> sagittalSize(12, 9);
+    const zebMath::Matrix4<float> atX = planeOf(0, 11 * 0.5f);
+    ASSERT_TRUE(volume->extractAxisPlane(reinterpret_cast<unsigned char*>(sagittal.data()), &atX, &sagittalSize));
+    for (int z = 0; z < 9; ++z)
+        for (int y = 0; y < 12; ++y)
+            ASSERT_EQ(static_cast<std::uint16_t>(sagittal[z * 12 + y]), v.label(11, y, z)) << y << "," << z;
+    // Coronal: columns x, rows z, at y = 7; the normal pointing the other way selects the same slice.
+    std::vector<short> coronal(20 * 9);
+    const zebMath::cDimension2<int> coronalSize(20, 9);
+    zebMath::Matrix4<float> atY = planeOf(1, 7 * 0.5f);
+    atY(1, 2) = 1;
+    ASSERT_TRUE(volume->extractAxisPlane(reinterpret_cast<unsigned char*>(coronal.data()), &atY, &coronalSize));
+    for (int z = 0; z < 9; ++z)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(static_cast<std::uint16_t>(coronal[z * 20 + x]), v.label(x, 7, z));
+
+    // Refusals: an oblique plane, a slice outside, nothing to write into.
+    zebMath::Matrix4<float> tilted = planeOf(2, 1.5f);
+    tilted(0, 2) = 0.01f;
+    EXPECT_FALSE(volume->extractAxisPlane(reinterpret_cast<unsigned char*>(coronal.data()), &tilted, &coronalSize));
+    const zebMath::Matrix4<float> outside = planeOf(2, 9 * 1.5f);
+    EXPECT_FALSE(volume->extractAxisPlane(reinterpret_cast<unsigned char*>(coronal.data()), &outside, &coronalSize));
+    const zebMath::Matrix4<float> below = planeOf(2, -1.5f);
+    EXPECT_FALSE(volume->extractAxisPlane(reinterpret_cast<unsigned char*>(coronal.data()), &below, &coronalSize));
+    EXPECT_FALSE(volume->extractAxisPlane(nullptr, &atX, &sagittalSize));
+    EXPECT_FALSE(volume->extractAxisPlane(reinterpret_cast<unsigned char*>(coronal.data()), &atX, nullptr));
+}
+
+TEST_F(BrickVolumeTest, AnAxialPlaneOnVoxelCentresReproducesTheAxialSlice)
+{
+    for (bool color : {true, false}) {
+        SCOPED_TRACE(color ? "colour" : "labels");
+        const sVolume v = color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
+        volumepack::sOptions options;
+        options.brickEdge = 8;
+        options.profile = volumepack::eProfile::SMALL;
+        const std::string name = color ? "c.c6bv" : "l.vbbv";
+        ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), name, v, options));
+        zebTypes::tPointer<cVolume> volume;
+        if (color)
+            volume = open<cColor6BitVolume>(name).get();
+        else
+            volume = open<cMBVVolume>(name).get();
+        const zebMath::cPoint3<int> offset(3, -2, 5);
+        volume->setOffset(&offset);
+        const int bytes = v.bytes();
+        const zebMath::cDimension2<int> size(20, 12);
+        std::vector<unsigned char> slice(20 * 12 * bytes);
+        ASSERT_TRUE(volume->extractSlice(slice.data(), 2, 5 + 4, 20, 12));
+        for (bool interpolate : {false, true}) {
+            std::vector<unsigned char> sampled(20 * 12 * bytes, 0xEE);
+            const float start[3] = {3, -2, 9};
+            const float column[3] = {1, 0, 0};
+            const float row[3] = {0, 1, 0};
+            // Two bands, as two workers would cut them.
+            volume->samplePlane(sampled.data(), start, column, row, 20, 0, 5, interpolate);
+            const float bandStart[3] = {3, -2 + 5, 9};
+            volume->samplePlane(sampled.data(), bandStart, column, row, 20, 5, 7, interpolate);
+            EXPECT_EQ(sampled, slice) << interpolate;
+        }
+    }
+}
+
+TEST_F(BrickVolumeTest, TheFootprintIsHalfAVoxelAroundTheCentres)
+{
+    const sVolume v = volumeFixtures::makeColor(20, 12, 9);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "c.c6bv", v, options));
+    auto volume = open<cColor6BitVolume>("c.c6bv");
+    ASSERT_TRUE(volume->readHeader());
+    for (bool interpolate : {false, true}) {
+        // x from -0.5 by 0.5: points -0.5 (written, voxel 0), 0, ..., 19, 19.5 (= dim - 0.5, not written).
+        std::vector<unsigned char> row(42 * 3, 0xEE);
+        const float start[3] = {-0.5f, 4, 4};
+        const float column[3] = {0.5f, 0, 0};
+        const float rowStep[3] = {0, 1, 0};
+        volume->samplePlane(row.data(), start, column, rowStep, 42, 0, 1, interpolate);
+        unsigned char first[3];
+        volumeFixtures::roundTrip(v.at(0, 4, 4), first);
+        EXPECT_EQ(std::memcmp(&row[0], first, 3), 0);
+        unsigned char last[3];
+        volumeFixtures::roundTrip(v.at(19, 4, 4), last);
+        EXPECT_EQ(std::memcmp(&row[39 * 3], last, 3), 0);
+        EXPECT_EQ(row[40 * 3], 0xEE) << "x = dim - 0.5 lies outside";
+        EXPECT_EQ(row[41 * 3], 0xEE);
+    }
+    // Halfway between two voxels of the gradient brick: the rounded mean of each component.
+    std::vector<unsigned char> pixel(3, 0);
+    const float start[3] = {17.5f, 3, 2};
+    const float step[3] = {1, 0, 0};
+    volume->samplePlane(pixel.data(), start, step, step, 1, 0, 1, true);
+    unsigned char a[3], b[3];
+    volumeFixtures::roundTrip(v.at(17, 3, 2), a);
+    volumeFixtures::roundTrip(v.at(18, 3, 2), b);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(pixel[k], (a[k] + b[k] + 1) / 2) << k;
+    // A row wholly outside writes nothing; a huge or odd step too.
+    std::vector<unsigned char> untouched(30, 0xEE);
+    const float away[3] = {-100, 4, 4};
+    const float none[3] = {0, 0, 0};
+    volume->samplePlane(untouched.data(), away, none, step, 10, 0, 1, true);
+    const float nan[3] = {std::nanf(""), 0, 0};
+    volume->samplePlane(untouched.data(), start, nan, step, 10, 0, 1, false);
+    EXPECT_EQ(untouched, std::vector<unsigned char>(30, 0xEE));
+}
+
+TEST_F(BrickVolumeTest, RangesAndBoxFollowOffsetDimensionAndScale)
+{
+    const sVolume v = volumeFixtures::makeColor(20, 12, 9);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "c.c6bv", v, options));
+    auto volume = open<cColor6BitVolume>("c.c6bv");
+    const zebMath::cPoint3<int> offset(3, -2, 5);
+    volume->setOffset(&offset);
+    struct sRange
+    {
+        const cVolumeBrowserType* type;
+        int minimum, maximum;
+    };
+    for (const sRange& r : {sRange{cVolumeBrowserType::AXIAL.get(), 5, 13}, sRange{cVolumeBrowserType::CORONAL.get(), -2, 9},
+                            sRange{cVolumeBrowserType::SAGITTAL.get(), 3, 22}}) {
+        zebTypes::tPointer<zebUtilities::cBoundedRangeModel<int>> range(volume->createSliceRange(r.type));
+        ASSERT_TRUE(range);
+        EXPECT_EQ(range->getMinimum()->get(), r.minimum);
+        EXPECT_EQ(range->getMaximum()->get(), r.maximum);
+    }
+    EXPECT_EQ(volume->createSliceRange(nullptr), nullptr);
+    EXPECT_EQ(volume->createSliceRange(cVolumeBrowserType::OBLIQUE.get()), nullptr);
+    zebTypes::tPointer<zebGeometry::cBoundingBox> box(volume->createBoundingBox());
+    EXPECT_FLOAT_EQ(box->getMinimumPoint()->x, 1.5f);
+    EXPECT_FLOAT_EQ(box->getMinimumPoint()->y, -1.0f);
+    EXPECT_FLOAT_EQ(box->getMaximumPoint()->z, 14 * 1.5f);
+    EXPECT_FLOAT_EQ(box->getMaximumPoint()->x, 23 * 0.5f);
+}
+
+TEST_F(BrickVolumeTest, AScaleGivenBeforehandThatDiffersIsReplacedWithAWarning)
+{
+    const sVolume v = volumeFixtures::makeColor(20, 12, 9);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "c.c6bv", v, options));
+    auto volume = open<cColor6BitVolume>("c.c6bv");
+    volume->setScale(new zebMath::cVector3<float>(1, 1, 1));
+    ASSERT_TRUE(volume->readHeader());
+    EXPECT_FLOAT_EQ(volume->getScale()->x, 0.5f);
+    ASSERT_EQ(log.count(zebCore::cErrorType::ZEB_WARNING.get()), 1);
+    EXPECT_NE(log.reports[0].message.find("volumes/c.c6bv"), std::string::npos) << log.reports[0].message;
+}
+
+TEST_F(BrickVolumeTest, HostileFilesAreReportedOnceWithTheirCodeAndMessageAndReadAsEmpty)
+{
+    for (const hostileVolumes::sCase& c : hostileVolumes::cases()) {
+        SCOPED_TRACE(c.name);
+        const hostileVolumes::tParts good = hostileVolumes::goodLabels(c.twoParts);
+        hostileVolumes::tParts spoilt = good;
+        c.spoil(spoilt);
+        imageFiles::cTemporaryFolder place;
+        volumeFiles::writeParts(place.path(), "x.vbbv", spoilt);
+        zebTypes::tPointer<cMBVVolume> volume(new cMBVVolume());
+        volumeFiles::point(volume.get(), place.path(), "volumes", "x.vbbv");
+        volumeFiles::cErrorLog errors;
+        volume->addErrorListener(&errors);
+        EXPECT_FALSE(volume->readHeader());
+        EXPECT_FALSE(volume->readHeader());
+        ASSERT_EQ(errors.reports.size(), 1u);
+        const auto& report = errors.reports[0];
+        EXPECT_EQ(report.type, zebCore::cErrorType::ZEB_ERROR.get());
+        EXPECT_EQ(report.code, c.code);
+        EXPECT_EQ(report.message,
+                  "Cannot read volume \"volumes/x.vbbv\": " + hostileVolumes::expectedReason(c, good) + ".");
+        EXPECT_EQ(report.errorClass, cVolumeError::ZEB_CLASS);
+        EXPECT_FALSE(report.handled);
+
+        // Empty: no size, nothing sampled or extracted, the range 0..0.
+        EXPECT_EQ(volume->getDimension().x, 0);
+        EXPECT_EQ(volume->getBytesPerVoxel(), 0);
+        std::vector<unsigned char> image(16, 0xEE);
+        const float start[3] = {0, 0, 0};
+        const float step[3] = {1, 0, 0};
+        volume->samplePlane(image.data(), start, step, step, 4, 0, 1, false);
+        EXPECT_EQ(image, std::vector<unsigned char>(16, 0xEE));
+        EXPECT_FALSE(volume->extractSlice(image.data(), 2, 0, 2, 2));
+        zebTypes::tPointer<zebUtilities::cBoundedRangeModel<int>> range(
+            volume->createSliceRange(cVolumeBrowserType::AXIAL.get()));
+        EXPECT_EQ(range->getMinimum()->get(), 0);
+        EXPECT_EQ(range->getMaximum()->get(), 0);
+        EXPECT_EQ(errors.reports.size(), 1u);
+    }
+}
+
+TEST_F(BrickVolumeTest, NamesThatLeaveTheFolderAreNotOpened)
+{
+    const sVolume v = volumeFixtures::makeColor(20, 12, 9);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "c.c6bv", v, options));
+    zebTypes::tPointer<cColor6BitVolume> volume(new cColor6BitVolume());
+    volumeFiles::point(volume.get(), folder.path(), "other", "../volumes/c.c6bv");
+    volume->addErrorListener(&log);
+    EXPECT_FALSE(volume->readHeader());
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_EQ(log.reports[0].code, 1);
+}
+
+TEST_F(BrickVolumeTest, ADamagedBrickIsReportedOnceAsAWarning)
+{
+    hostileVolumes::tParts parts = hostileVolumes::goodLabels(false);
+    // Spoil the stored bytes of the zlib brick, not the index: found only when read.
+    const std::size_t e = hostileVolumes::firstEntry(parts[0], zebImaging::brick::ZLIB);
+    const auto entry = zebImaging::brick::sEntry::read(&parts[0][hostileVolumes::entryAt(parts[0], e)]);
+    for (std::uint32_t i = 2; i < entry.lengthOrValue; ++i)
+        parts[0][entry.offset + i] ^= 0x5A;
+    volumeFiles::writeParts(folder.path(), "d.vbbv", parts);
+    auto volume = open<cMBVVolume>("d.vbbv");
+    ASSERT_TRUE(volume->readHeader());
+    std::vector<short> slice(20 * 12, 7);
+    ASSERT_TRUE(volume->extractSlice(reinterpret_cast<unsigned char*>(slice.data()), 2, 0, 20, 12));
+    // The brick's voxels read as 0.
+    EXPECT_EQ(slice[0 * 20 + 17], 0);
+    EXPECT_EQ(log.count(zebCore::cErrorType::ZEB_WARNING.get()), 0); // reported at the next call
+    volume->getDimension();
+    volume->getDimension();
+    ASSERT_EQ(log.count(zebCore::cErrorType::ZEB_WARNING.get()), 1);
+    EXPECT_NE(log.reports.back().message.find("brick " + std::to_string(e)), std::string::npos);
+}
+
+namespace {
+
+// A stream of zeros that says it holds more than may be read into memory.
+class cHugeStream : public zebIO::cInputStream
+{
+public:
+    long long available() override { return (300ll << 20) - mPosition; }
+    int read(unsigned char* buffer, const int& length) override
+    {
+        if (buffer == nullptr || length < 0 || available() <= 0)
+            return -1;
+        const int n = static_cast<int>(std::min<long long>(length, available()));
+        std::memset(buffer, 0, static_cast<std::size_t>(n));
+        mPosition += n;
+        return n;
+    }
+
+private:
+    long long mPosition = 0;
+};
+
+// A producer that cannot give random access.
+class cStreamOnlyProducer : public zebIO::cInputStreamProducer
+{
+public:
+    zebIO::cInputStream* openInputStream(const zebIO::cURI&) override { return new cHugeStream(); }
+};
+
+} // namespace
+
+TEST_F(BrickVolumeTest, ALargeFileWithoutRandomAccessIsRefused)
+{
+    zebTypes::tPointer<cColor6BitVolume> volume(new cColor6BitVolume());
+    volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY, new cStreamOnlyProducer());
+    volume->setPropertyValue(cNamedVolumeInput::NAME_PROPERTY, new zebCore::cString("big.c6bv"));
+    volume->addErrorListener(&log);
+    EXPECT_FALSE(volume->readHeader());
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_EQ(log.reports[0].code, 15);
+    EXPECT_EQ(log.reports[0].message, "Cannot read volume \"big.c6bv\": the volume must be an uncompressed file.");
+}
