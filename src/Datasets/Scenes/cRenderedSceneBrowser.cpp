@@ -58,14 +58,7 @@ cRenderedSceneBrowser::~cRenderedSceneBrowser()
 
 bool cRenderedSceneBrowser::setEnabled(zebCore::cBoolean* enabled)
 {
-    const zebTypes::tPointer<zebCore::cBoolean> old(getEnabled());
-    if (!zebUtilities::cController::setEnabled(enabled))
-        return false;
-    if (old.get() != getEnabled()) {
-        old->removePropertyChangeListener(this);
-        getEnabled()->addPropertyChangeListener(this);
-    }
-    return true;
+    return setEnabledFollowedBy(enabled, this);
 }
 
 bool cRenderedSceneBrowser::setImageMask(const int& mask)

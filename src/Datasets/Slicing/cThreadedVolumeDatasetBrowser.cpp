@@ -396,14 +396,7 @@ void cThreadedVolumeDatasetBrowser::setImageFactory(cImageFactory<unsigned char>
 
 bool cThreadedVolumeDatasetBrowser::setEnabled(zebCore::cBoolean* enabled)
 {
-    const zebTypes::tPointer<zebCore::cBoolean> old(getEnabled());
-    if (!zebUtilities::cController::setEnabled(enabled))
-        return false;
-    if (old.get() != getEnabled()) {
-        old->removePropertyChangeListener(this);
-        getEnabled()->addPropertyChangeListener(this);
-    }
-    return true;
+    return setEnabledFollowedBy(enabled, this);
 }
 
 bool cThreadedVolumeDatasetBrowser::isRequestPending()

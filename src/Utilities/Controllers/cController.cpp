@@ -14,6 +14,18 @@ bool cController::setEnabled(zebCore::cBoolean* enabled)
     return zebCore::cEventProducer::setNonNullObjectProperty(this, ENABLED_PROPERTY, mEnabled, enabled);
 }
 
+bool cController::setEnabledFollowedBy(zebCore::cBoolean* enabled, zebCore::cPropertyChangeListener* listener)
+{
+    const zebTypes::tPointer<zebCore::cBoolean> old(getEnabled());
+    if (!cController::setEnabled(enabled))
+        return false;
+    if (old.get() != getEnabled()) {
+        old->removePropertyChangeListener(listener);
+        getEnabled()->addPropertyChangeListener(listener);
+    }
+    return true;
+}
+
 zebCore::cObject* cController::getPropertyValue(const zebCore::cProperty* property)
 {
     return property == ENABLED_PROPERTY ? mEnabled.get() : cEventProducer::getPropertyValue(property);

@@ -26,6 +26,9 @@ public:
 
 protected:
     cController();
+    // setEnabled for a controller that listens to its flag's value: the listener moves from the
+    // old flag to the new one.
+    bool setEnabledFollowedBy(zebCore::cBoolean* enabled, zebCore::cPropertyChangeListener* listener);
 
 private:
     cController(const cController&) = delete;
