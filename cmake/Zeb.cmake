@@ -1,6 +1,6 @@
 # zeb_add_library(<target> <dir> [DEPS <libs>...] [EXCLUDE <sub-folders>...])
 # One shared library per area, from every source in its folder and sub-folders, but for the
-# sub-folders named after EXCLUDE, which are libraries of their own (Imaging/Volume, say).
+# sub-folders named after EXCLUDE, which are libraries of their own (Platform/GL, say).
 function(zeb_add_library target dir)
     cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
