@@ -2,6 +2,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Collections/cHashSet.h"
+#include "Core/Collections/cHashViews.h"
 #include "Core/Collections/cMap.h"
 #include "Core/Values/cNumber.h"
 #include "Core/Objects/tPointer.h"
@@ -9,112 +10,11 @@
 
 namespace zebCore {
 
-namespace mapDetail {
-
-// The views a table map keeps: the key set and the value set, current with every change,
-// and the entry set, built on demand and held only weakly.
-template <class K, class V>
-class cHashViews
-{
-public:
-    using cEntry = typename cMap<K, V>::cEntry;
-    using tEntrySet = typename cMap<K, V>::tEntrySet;
-
-    static constexpr int ENTRY_SET_CAPACITY = 100;
-
-    cHashViews(const int& initialCapacity, const float& loadFactor)
-        : mKeySet(new cHashSet<K>(initialCapacity, loadFactor))
-        , mValueSet(new cHashSet<V>(initialCapacity, loadFactor))
-    {
-    }
-    cHashViews(const cHashViews&) = delete;
-    cHashViews& operator=(const cHashViews&) = delete;
-
-    cHashSet<K>* keySet() const { return mKeySet.get(); }
-
-    // The slots a key and a value about to be added go to in the key set, the value counts and
-    // the value set (see cHashSet::prefetch): all are asked for at once, so that a put waits
-    // for memory about once rather than once for each table.
-    void prefetch(const std::uint32_t& keyHash, const std::uint32_t& valueHash) const
-    {
-        mKeySet->prefetch(keyHash);
-        mValueCounts.prefetch(valueHash);
-        mValueSet->prefetch(valueHash);
-    }
-    cHashSet<V>* valueSet() const { return mValueSet.get(); }
-
-    // The entry set, built through `eachEntry(add)` when nobody holds it.
-    template <class Each>
-    tEntrySet* entrySet(Each eachEntry) const
-    {
-        if (tEntrySet* entries = mEntrySet.get())
-            return entries;
-        auto* entries = new cHashSet<const cEntry*>(ENTRY_SET_CAPACITY, hashDetail::DEFAULT_LOAD_FACTOR);
-        eachEntry([entries](const cEntry* entry) { entries->add(entry); });
-        mEntrySet = entries;
-        return entries;
-    }
-
-    void added(const cEntry* entry, const K& key, const std::uint32_t& keyHash, const V& value,
-               const std::uint32_t& valueHash)
-    {
-        mKeySet->addHashed(key, keyHash);
-        valueArrives(value, valueHash);
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->add(entry);
-    }
-
-    // The mapping keeps its key; the key set holds the key given now.
-    void replaced(const K& key, const V& old, const V& value, const std::uint32_t& valueHash)
-    {
-        mKeySet->remove(key);
-        mKeySet->add(key);
-        valueLeaves(old);
-        valueArrives(value, valueHash);
-    }
-
-    void removed(const cEntry* entry)
-    {
-        mKeySet->remove(entry->getKey());
-        valueLeaves(entry->getValue());
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->remove(entry);
-    }
-
-    void clear()
-    {
-        mKeySet->clear();
-        mValueSet->clear();
-        mValueCounts.clear();
-        if (tEntrySet* entries = mEntrySet.get())
-            entries->clear();
-    }
-
-private:
-    void valueArrives(const V& value, const std::uint32_t& hash)
-    {
-        if (mValueCounts.arrive(value, hash))
-            mValueSet->addHashed(value, hash);
-    }
-
-    void valueLeaves(const V& value)
-    {
-        if (mValueCounts.leave(value))
-            mValueSet->remove(value);
-    }
-
-    zebTypes::tPointer<cHashSet<K>> mKeySet;
-    zebTypes::tPointer<cHashSet<V>> mValueSet;
-    mutable zebTypes::tSoftPointer<tEntrySet> mEntrySet;
-    cValueCounts<V> mValueCounts;
-};
-
-} // namespace mapDetail
-
 // A map kept in a hash table of entries, with the probing, growth and backward-shift removal
 // of the hash set. Keys are compared with equals (int keys by value); a null key is refused.
-// The key set and the value set are kept current with every change; the entry set is built
-// on demand and held only weakly, so nobody pays for it who does not ask.
+// The key set and the value set are current whenever anyone can look at them (see
+// cHashViews: new keys reach them when they are next read); the entry set is built on demand
+// and held only weakly, so nobody pays for it who does not ask.
 //
 // The value set holds each value once however many keys map to it: a value leaves it only
 // when the last key that maps to it is removed or given another value.
@@ -215,7 +115,7 @@ public:
 
     bool containsKey(K key) const override { return find(key) != nullptr; }
 
-    bool containsValue(V value) const override { return mViews.valueSet()->contains(value); }
+    bool containsValue(V value) const override { return mViews.containsValue(value); }
 
     tEntrySet* entrySet() const override
     {

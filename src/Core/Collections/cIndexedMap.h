@@ -91,7 +91,7 @@ public:
 
     bool containsKey(int key) const override { return find(key) != nullptr; }
 
-    bool containsValue(V value) const override { return mViews.valueSet()->contains(value); }
+    bool containsValue(V value) const override { return mViews.containsValue(value); }
 
     // Built on demand in key order and held weakly.
     tEntrySet* entrySet() const override

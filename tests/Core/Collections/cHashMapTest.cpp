@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "Core/Objects/cClass.h"
@@ -287,4 +289,136 @@ TEST(HashMapStringKeys, EqualTextsAreOneKeyWhateverObjectsHoldThem)
     EXPECT_EQ(map->size(), 1);
     EXPECT_EQ(map->get(&lookedUp)->toStdString(), "2");
     zebCore::cMemoryManager::getInstance()->recyclePool();
+}
+
+namespace {
+
+// One step of a script run on a map: put (key hash, key id, key copy, value hash, value id),
+// remove (key hash, key id), clear, or a containsValue of every value seen so far.
+struct sStep
+{
+    char op; // 'p' put, 'r' remove, 'c' clear, 'v' containsValue
+    int keyHash = 0;
+    int keyId = 0;
+    int keyCopy = 0; // another object equal to the same key
+    int valueHash = 0;
+    int valueId = 0;
+};
+
+sStep put(int keyHash, int keyId, int valueHash, int valueId, int keyCopy = 0)
+{
+    return sStep{'p', keyHash, keyId, keyCopy, valueHash, valueId};
+}
+sStep removal(int keyHash, int keyId)
+{
+    return sStep{'r', keyHash, keyId, 0, 0, 0};
+}
+
+using tKeyMap = cHashMap<const cKey*, const cKey*>;
+
+// What a map's sets show: members in walk order (as objects), sizes, capacities, and which
+// values containsValue finds.
+struct sViews
+{
+    std::vector<const cKey*> keys;
+    std::vector<const cKey*> values;
+    int keyCount, valueCount, keyCapacity, valueCapacity;
+    std::vector<bool> found;
+
+    bool operator==(const sViews&) const = default;
+};
+
+} // namespace
+
+// The key and value sets of a map that nobody has asked for catch up with the puts only when
+// they are read; whatever the history, they then show exactly what sets kept current from the
+// start show: the same objects (the key given last for a replaced key), in the same table
+// order, with the same sizes, capacities and values found.
+TEST_F(HashMapTest, SetsAskedForLateShowWhatSetsKeptCurrentShow)
+{
+    std::vector<sStep> growth;
+    for (int i = 0; i < 200; ++i)
+        growth.push_back(put(i % 7, i, i % 5, i % 40));
+    const struct
+    {
+        const char* name;
+        std::vector<sStep> steps;
+    } cases[] = {
+        {"colliding keys", {put(1, 1, 1, 1), put(1, 2, 1, 2), put(1, 3, 2, 3), put(2, 4, 1, 4)}},
+        {"replaced with an equal key after a collision",
+         {put(1, 1, 1, 1), put(1, 2, 1, 2), put(1, 1, 3, 3, 1), put(1, 3, 1, 4)}},
+        {"one value under several keys, one key removed",
+         {put(1, 1, 5, 9), put(2, 2, 5, 9), put(3, 3, 6, 8), removal(1, 1), put(4, 4, 5, 9)}},
+        {"removal inside a probe run, then more puts",
+         {put(0, 1, 0, 1), put(0, 2, 0, 2), put(0, 3, 0, 3), removal(0, 2), put(1, 4, 0, 4), put(0, 5, 0, 5)}},
+        {"cleared with puts pending, then filled again",
+         {put(1, 1, 1, 1), put(2, 2, 2, 2), sStep{'c'}, put(2, 3, 2, 3), put(2, 2, 1, 1)}},
+        {"values looked at midway, then more puts",
+         {put(1, 1, 1, 1), sStep{'v'}, put(1, 2, 1, 1), put(2, 3, 1, 2), sStep{'v'}, removal(1, 1)}},
+        {"many puts through several growths", growth},
+    };
+    for (const auto& c : cases) {
+        // The same key and value objects go into both maps.
+        std::map<std::tuple<int, int, int>, tPointer<const cKey>> objects;
+        auto object = [&](int hash, int id, int copy) {
+            tPointer<const cKey>& made = objects[{hash, id, copy}];
+            if (made == nullptr)
+                made = new cKey(hash, id);
+            return made.get();
+        };
+        auto run = [&](bool askFirst) {
+            tPointer<tKeyMap> map(new tKeyMap(0, 0.75f));
+            if (askFirst) {
+                map->keySet();
+                map->values();
+            }
+            std::vector<const cKey*> values;
+            sViews views{};
+            for (const sStep& step : c.steps) {
+                if (step.op == 'p') {
+                    const cKey* value = object(step.valueHash, step.valueId, 0);
+                    values.push_back(value);
+                    map->put(object(step.keyHash, step.keyId, step.keyCopy), value);
+                } else if (step.op == 'r') {
+                    map->remove(object(step.keyHash, step.keyId, 0));
+                } else if (step.op == 'c') {
+                    map->clear();
+                } else {
+                    for (const cKey* value : values)
+                        views.found.push_back(map->containsValue(value));
+                }
+            }
+            for (const cKey* value : values)
+                views.found.push_back(map->containsValue(value));
+            views.keys = walk<const cKey*>(map->keySet());
+            views.values = walk<const cKey*>(static_cast<const cCollection<const cKey*>*>(map->values()));
+            views.keyCount = map->keySet()->getSize()->get();
+            views.valueCount = map->values()->getSize()->get();
+            views.keyCapacity = dynamic_cast<cHashSet<const cKey*>*>(map->keySet())->getCapacity();
+            views.valueCapacity = dynamic_cast<cHashSet<const cKey*>*>(map->values())->getCapacity();
+            return views;
+        };
+        const sViews current = run(true);
+        const sViews late = run(false);
+        EXPECT_TRUE(current == late) << c.name;
+        EXPECT_FALSE(current.keys.empty()) << c.name;
+    }
+}
+
+// Listeners can only be added to a set someone was given; from then on every put reaches it
+// at once.
+TEST_F(HashMapTest, ASetHandedOutHearsEveryLaterPutAtOnce)
+{
+    tPointer<tKeyMap> map(new tKeyMap(0, 0.75f));
+    map->put(key(1, 1), key(1, 10));
+    cSetRecorder<const cKey*> keys;
+    map->keySet()->addSetEventListener(&keys);
+    EXPECT_TRUE(keys.events.empty());
+    EXPECT_EQ(map->keySet()->getSize()->get(), 1);
+    const cKey* second = key(2, 2);
+    map->put(second, key(2, 20));
+    ASSERT_EQ(keys.events.size(), 2u);
+    EXPECT_EQ(keys.events[1].element, second);
+    EXPECT_EQ(keys.events[1].sizeSeen, 2);
+    map->keySet()->removeSetEventListener(&keys);
 }
