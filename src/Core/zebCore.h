@@ -32,6 +32,7 @@
 #include "Core/Collections/cElementKind.h"
 #include "Core/Collections/cHashMap.h"
 #include "Core/Collections/cHashSet.h"
+#include "Core/Collections/cHashViews.h"
 #include "Core/Collections/cIndexedMap.h"
 #include "Core/Collections/cIterator.h"
 #include "Core/Collections/cList.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 // The public headers of zebDatasets.
+#include "Datasets/Data/Forward.h"
 #include "Datasets/Data/cDataset.h"
 #include "Datasets/Data/cDatasetReference.h"
 #include "Datasets/Data/cDatasetView.h"
@@ -10,6 +11,7 @@
 #include "Datasets/Data/cIdentifiableObjectRectangleStore.h"
 #include "Datasets/Data/cNetworkDatasetReference.h"
 #include "Datasets/Data/cVolumeDatasetFilter.h"
+#include "Datasets/Scenes/Forward.h"
 #include "Datasets/Scenes/cInputStreamProducerRenderedAngle.h"
 #include "Datasets/Scenes/cInputStreamProducerRenderedScene.h"
 #include "Datasets/Scenes/cRenderParameters.h"
@@ -20,4 +22,5 @@
 #include "Datasets/Scenes/cRenderedSceneBrowser.h"
 #include "Datasets/Scenes/cRenderedSceneFilter.h"
 #include "Datasets/Scenes/cSparseRenderedSceneFilter.h"
+#include "Datasets/Slicing/Forward.h"
 #include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
