@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "Core/Objects/cClass.h"
 #include "Core/Collections/cHashSet.h"
 #include "Core/Collections/cHashViews.h"
@@ -46,9 +48,7 @@ public:
         mTable = nullptr;
         mCapacity = 0;
         mCount = 0;
-        for (int i = 0; i < capacity; ++i)
-            if (table[i].entry != nullptr)
-                table[i].entry->release();
+        releaseEntries(table, capacity);
         delete[] table;
     }
 
@@ -97,14 +97,15 @@ public:
     void clear() override
     {
         mViews.clear();
-        for (int i = 0; i < mCapacity; ++i) {
-            cEntry* entry = mTable[i].entry;
-            mTable[i] = sSlot{nullptr, 0};
-            if (entry != nullptr)
-                entry->release();
-        }
+        // Taken out first, so that an entry's key or value whose destructor reaches this map
+        // sees it empty.
+        sSlot* table = mTable;
+        const int capacity = mCapacity;
+        mTable = new sSlot[static_cast<std::size_t>(capacity)]();
         mCount = 0;
         this->writeSize(0);
+        releaseEntries(table, capacity);
+        delete[] table;
     }
 
     V get(K key) const override
@@ -180,6 +181,33 @@ private:
     }
 
     static constexpr auto isEmpty = [](const sSlot& slot) { return slot.entry == nullptr; };
+
+    // Releases the entries of a table taken out of the map. Entries, keys and values are objects
+    // of their own, most often not in the cache: the walk asks for an entry two distances ahead
+    // and, one distance ahead, with that entry at hand, for its key and value.
+    static void releaseEntries(sSlot* table, const int& capacity)
+    {
+        constexpr int AHEAD = 8;
+        for (int i = 0; i < capacity; ++i) {
+            if (i + 2 * AHEAD < capacity && table[i + 2 * AHEAD].entry != nullptr)
+                __builtin_prefetch(table[i + 2 * AHEAD].entry, 1);
+            if (i + AHEAD < capacity)
+                if (const cEntry* ahead = table[i + AHEAD].entry) {
+                    prefetchObject(ahead->getKey());
+                    prefetchObject(ahead->getValue());
+                }
+            if (table[i].entry != nullptr)
+                table[i].entry->release();
+        }
+    }
+
+    template <class T>
+    static void prefetchObject(const T& element)
+    {
+        if constexpr (std::is_pointer_v<T>)
+            if (element != nullptr)
+                __builtin_prefetch(element, 1);
+    }
 
     // Empties the slot and closes the probe run behind it, as the hash set does.
     void closeUp(int hole) { hashDetail::closeUp(mTable, mCapacity, hole, isEmpty); }

@@ -230,6 +230,49 @@ TEST_F(HashMapTest, ClearEmptiesTheMapAndItsSetsAndReleasesTheEntries)
     EXPECT_EQ(map->getSize()->get(), 1);
 }
 
+namespace {
+
+// A value that looks at the map it was in when it goes.
+class cWitness : public cItem
+{
+public:
+    cWitness(const tMap* map, const cKey* other, std::vector<int>* seen)
+        : mMap(map)
+        , mOther(other)
+        , mSeen(seen)
+    {
+    }
+    ~cWitness() override
+    {
+        mSeen->push_back(mMap->getSize()->get());
+        mSeen->push_back(mMap->containsKey(mOther) ? 1 : 0);
+    }
+
+private:
+    const tMap* mMap;
+    const cKey* mOther;
+    std::vector<int>* mSeen;
+};
+
+} // namespace
+
+// Entries go after they left the table: a value whose last holder was the map finds it
+// already empty, whichever entry goes first; the map keeps its capacity.
+TEST_F(HashMapTest, AValueGoingInAClearSeesTheMapEmpty)
+{
+    tPointer<tMap> map(new tMap(0, 0.75f));
+    tPointer<const cKey> first(key(1, 1));
+    tPointer<const cKey> second(key(2, 2));
+    std::vector<int> seen;
+    map->put(first.get(), new cWitness(map.get(), second.get(), &seen));
+    map->put(second.get(), new cWitness(map.get(), first.get(), &seen));
+    manager->recyclePool();
+    const int capacity = map->getCapacity();
+    map->clear();
+    EXPECT_EQ(seen, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(map->getCapacity(), capacity);
+}
+
 TEST_F(HashMapTest, PutAllCopiesEveryEntryOfTheOther)
 {
     tPointer<tMap> map(new tMap(0, 0.75f));
