@@ -15,10 +15,6 @@ namespace zebCore {
 
 namespace mapDetail {
 
-// Taken while a map's key and value sets catch up with the puts they have not seen, so that
-// two threads reading one map (keySet, values, containsValue) never replay them twice.
-cSimpleMutex& viewsLock();
-
 // The views a table map keeps: the key set, the value set and the entry set.
 //
 // The key and value sets are the same at every moment anyone can look at them as if every put
@@ -61,7 +57,7 @@ public:
 
     bool containsValue(const V& value) const
     {
-        catchUp();
+        catchUpForReader();
         return mValueSet->contains(value);
     }
 
@@ -166,11 +162,22 @@ private:
         std::vector<sPending>().swap(mPending);
     }
 
-    void catchUp() const
+    // Before a change: the one thread that changes the map is the only one using it.
+    void catchUp()
+    {
+        if (mState.load(std::memory_order_relaxed) != BEHIND)
+            return;
+        replay();
+        mState.store(CURRENT, std::memory_order_relaxed);
+    }
+
+    // Before a read: several threads may read a map that nobody changes, so the first of them
+    // replays the puts under the lock and the others wait for it.
+    void catchUpForReader() const
     {
         if (mState.load(std::memory_order_acquire) != BEHIND)
             return;
-        cLockGuard held(viewsLock());
+        cLockGuard held(mCatchUpLock);
         if (mState.load(std::memory_order_relaxed) != BEHIND)
             return;
         replay();
@@ -181,7 +188,7 @@ private:
     {
         if (mState.load(std::memory_order_acquire) == SHOWN)
             return;
-        cLockGuard held(viewsLock());
+        cLockGuard held(mCatchUpLock);
         if (mState.load(std::memory_order_relaxed) == BEHIND)
             replay();
         mState.store(SHOWN, std::memory_order_release);
@@ -205,6 +212,7 @@ private:
     mutable cValueCounts<V> mValueCounts;
     mutable std::vector<sPending> mPending;
     mutable std::atomic<int> mState{CURRENT};
+    mutable cSimpleMutex mCatchUpLock;
 };
 
 } // namespace mapDetail
