@@ -36,14 +36,13 @@ void fire(const sListRef& list, const cCollectionEventType* type, int from, int 
         listDetail::fireListEvent(*list.listeners, *list.events, list.source, type, from, to, changed);
 }
 
-// A walk that retains or releases many elements asks for their memory ahead: each is a heap
-// object of its own, most often not in the cache. The first line of an element is asked for
-// two distances ahead; one distance ahead, with that line (and the way to the object part)
-// at hand, the line of its reference count.
-constexpr int PREFETCH_DISTANCE = 8;
-
+// A walk that retains or releases many elements asks for their memory ahead (see
+// collectionDetail::PREFETCH_DISTANCE): the first line of an element two distances ahead; one
+// distance ahead, with that line (and the way to the object part) at hand, the line of its
+// reference count.
 inline void prefetchAhead(const sElementKind* elements, void* const* slots, int i, int count)
 {
+    using collectionDetail::PREFETCH_DISTANCE;
     if (elements->object == nullptr)
         return;
     if (i + 2 * PREFETCH_DISTANCE < count)
@@ -51,13 +50,6 @@ inline void prefetchAhead(const sElementKind* elements, void* const* slots, int 
     if (i + PREFETCH_DISTANCE < count)
         if (void* slot = slots[i + PREFETCH_DISTANCE])
             __builtin_prefetch(elements->object(slot), 1);
-}
-
-// The first two lines of one element (the object part of small objects lies within them).
-inline void prefetchElement(const void* element)
-{
-    __builtin_prefetch(element, 1);
-    __builtin_prefetch(static_cast<const char*>(element) + 64, 1);
 }
 
 void writeSize(const sListRef& list, int count)
@@ -127,7 +119,7 @@ void* cArrayListCore::removeAt(const sListRef& list, int index)
     // A queue takes the next element from here soon, under its lock: its memory is asked for
     // now, so that releasing it then does not wait for it.
     if (index < mCount && list.elements->object != nullptr && mElements[index] != nullptr)
-        prefetchElement(mElements[index]);
+        collectionDetail::prefetchElement(mElements[index]);
     writeSize(list, mCount);
     fire(list, cCollectionEventType::REMOVE, index, index, true);
     collectionDetail::releaseSlot(list.elements, slot);

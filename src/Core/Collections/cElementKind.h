@@ -56,6 +56,17 @@ inline const sElementKind* elementKind()
     }
 }
 
+// How far ahead a walk that retains or releases many elements asks for their memory: each
+// element is a heap object of its own, most often not in the cache.
+constexpr int PREFETCH_DISTANCE = 8;
+
+// The first two lines of one element (the object part of small objects lies within them).
+inline void prefetchElement(const void* element)
+{
+    __builtin_prefetch(element, 1);
+    __builtin_prefetch(static_cast<const char*>(element) + 64, 1);
+}
+
 inline void retainSlot(const sElementKind* kind, void* slot)
 {
     if (kind->object != nullptr && slot != nullptr)

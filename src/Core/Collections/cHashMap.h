@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "Core/Objects/cClass.h"
+#include "Core/Collections/cElementKind.h"
 #include "Core/Collections/cHashSet.h"
 #include "Core/Collections/cHashViews.h"
 #include "Core/Collections/cMap.h"
@@ -182,17 +183,17 @@ private:
 
     static constexpr auto isEmpty = [](const sSlot& slot) { return slot.entry == nullptr; };
 
-    // Releases the entries of a table taken out of the map. Entries, keys and values are objects
-    // of their own, most often not in the cache: the walk asks for an entry two distances ahead
-    // and, one distance ahead, with that entry at hand, for its key and value.
+    // Releases the entries of a table taken out of the map, asking for memory ahead as the
+    // array list does (collectionDetail::PREFETCH_DISTANCE): an entry two distances ahead and,
+    // one distance ahead, with that entry at hand, its key and value.
     static void releaseEntries(sSlot* table, const int& capacity)
     {
-        constexpr int AHEAD = 8;
+        using collectionDetail::PREFETCH_DISTANCE;
         for (int i = 0; i < capacity; ++i) {
-            if (i + 2 * AHEAD < capacity && table[i + 2 * AHEAD].entry != nullptr)
-                __builtin_prefetch(table[i + 2 * AHEAD].entry, 1);
-            if (i + AHEAD < capacity)
-                if (const cEntry* ahead = table[i + AHEAD].entry) {
+            if (i + 2 * PREFETCH_DISTANCE < capacity && table[i + 2 * PREFETCH_DISTANCE].entry != nullptr)
+                __builtin_prefetch(table[i + 2 * PREFETCH_DISTANCE].entry, 1);
+            if (i + PREFETCH_DISTANCE < capacity)
+                if (const cEntry* ahead = table[i + PREFETCH_DISTANCE].entry) {
                     prefetchObject(ahead->getKey());
                     prefetchObject(ahead->getValue());
                 }
@@ -206,7 +207,7 @@ private:
     {
         if constexpr (std::is_pointer_v<T>)
             if (element != nullptr)
-                __builtin_prefetch(element, 1);
+                collectionDetail::prefetchElement(element);
     }
 
     // Empties the slot and closes the probe run behind it, as the hash set does.
