@@ -203,29 +203,34 @@ bool cVolume::findAxisSlice(const zebMath::Matrix4<float>* transform, int& axis,
     return true;
 }
 
+bool cVolume::findStoredSlice(int axis, int slice, int& stored) const
+{
+    if (axis < 0 || axis > 2 || !isReadable())
+        return false;
+    const long long index = static_cast<long long>(slice) - (&mOffset.x)[axis];
+    if (index < 0 || index >= (&mDimension.x)[axis])
+        return false;
+    stored = static_cast<int>(index);
+    return true;
+}
+
 bool cVolume::extractSliceRows(unsigned char* destination, int axis, int slice, int width, int height, int firstRow,
                                int rowCount)
 {
-    if (destination == nullptr || axis < 0 || axis > 2 || width < 0 || height < 0 || firstRow < 0 || rowCount < 0 ||
-        !isReadable() || !canExtractSliceRows())
+    int stored = 0;
+    if (destination == nullptr || width < 0 || height < 0 || firstRow < 0 || rowCount < 0 || !canExtractSliceRows() ||
+        !findStoredSlice(axis, slice, stored))
         return false;
-    const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
-    const long long stored = static_cast<long long>(slice) - offset[axis];
-    if (stored < 0 || stored >= (&mDimension.x)[axis])
-        return false;
-    return extractStoredSliceRows(axis, static_cast<int>(stored), destination, width, height, firstRow, rowCount);
+    return extractStoredSliceRows(axis, stored, destination, width, height, firstRow, rowCount);
 }
 
 bool cVolume::extractSlice(unsigned char* destination, int axis, int slice, int width, int height)
 {
     checkIn();
-    if (destination == nullptr || axis < 0 || axis > 2 || width < 0 || height < 0 || !isReadable())
+    int stored = 0;
+    if (destination == nullptr || width < 0 || height < 0 || !findStoredSlice(axis, slice, stored))
         return false;
-    const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
-    const long long stored = static_cast<long long>(slice) - offset[axis];
-    if (stored < 0 || stored >= (&mDimension.x)[axis])
-        return false;
-    return extractStoredSlice(axis, static_cast<int>(stored), destination, width, height);
+    return extractStoredSlice(axis, stored, destination, width, height);
 }
 
 zebUtilities::cBoundedRangeModel<int>* cVolume::createSliceRange(const cVolumeBrowserType* type)

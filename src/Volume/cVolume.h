@@ -165,6 +165,10 @@ protected:
     void warn(const std::string& message);
 
 private:
+    // The storage index of a slice of an axis in index space; false for a bad axis, before a
+    // readable header, and outside the volume.
+    bool findStoredSlice(int axis, int slice, int& stored) const;
+
     enum
     {
         UNREAD,

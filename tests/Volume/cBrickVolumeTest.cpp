@@ -209,6 +209,67 @@ TEST_F(BrickVolumeTest, AnAxialPlaneOnVoxelCentresReproducesTheAxialSlice)
     }
 }
 
+TEST_F(BrickVolumeTest, SliceRowsCutInBandsMakeTheSliceAndAreRefusedAsTheSliceIs)
+{
+    const sVolume v = volumeFixtures::makeLabels(20, 12, 9);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "l.vbbv", v, options));
+    zebTypes::tPointer<cMBVVolume> volume = open<cMBVVolume>("l.vbbv");
+    const int offset[3] = {3, -2, 5};
+    const zebMath::cPoint3<int> offsetPoint(offset[0], offset[1], offset[2]);
+    volume->setOffset(&offsetPoint);
+    const std::vector<unsigned char> blank(20 * 12 * 2, 0xEE);
+    // Workers never read the header: before it, nothing is cut.
+    std::vector<unsigned char> early = blank;
+    EXPECT_FALSE(volume->extractSliceRows(early.data(), 2, offset[2], 20, 12, 0, 12));
+    EXPECT_EQ(early, blank);
+    ASSERT_TRUE(volume->readHeader());
+    EXPECT_TRUE(volume->canExtractSliceRows());
+
+    // Sagittal (columns y, rows z), coronal (x, z), axial (x, y); two bands split inside a brick.
+    const int sizes[3][2] = {{12, 9}, {20, 9}, {20, 12}};
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        const int w = sizes[axis][0];
+        const int h = sizes[axis][1];
+        const int slice = offset[axis] + v.dim[axis] - 2;
+        std::vector<unsigned char> whole(static_cast<std::size_t>(w) * h * 2, 0xAB);
+        ASSERT_TRUE(volume->extractSlice(whole.data(), axis, slice, w, h));
+        std::vector<unsigned char> bands(whole.size(), 0xCD);
+        ASSERT_TRUE(volume->extractSliceRows(bands.data(), axis, slice, w, h, 0, 5));
+        ASSERT_TRUE(volume->extractSliceRows(bands.data(), axis, slice, w, h, 5, h - 5));
+        EXPECT_EQ(bands, whole);
+    }
+
+    const struct
+    {
+        const char* name;
+        bool nullDestination;
+        int axis;
+        int slice;
+        int width;
+        int firstRow;
+        int rowCount;
+    } refused[] = {
+        {"no destination", true, 2, offset[2], 20, 0, 12},
+        {"axis below 0", false, -1, offset[2], 20, 0, 12},
+        {"axis past 2", false, 3, offset[2], 20, 0, 12},
+        {"slice below the offset", false, 2, offset[2] - 1, 20, 0, 12},
+        {"slice past the volume", false, 2, offset[2] + 9, 20, 0, 12},
+        {"negative width", false, 2, offset[2], -1, 0, 12},
+        {"negative first row", false, 2, offset[2], 20, -1, 12},
+        {"negative row count", false, 2, offset[2], 20, 0, -1},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        std::vector<unsigned char> untouched = blank;
+        EXPECT_FALSE(volume->extractSliceRows(c.nullDestination ? nullptr : untouched.data(), c.axis, c.slice,
+                                              c.width, 12, c.firstRow, c.rowCount));
+        EXPECT_EQ(untouched, blank);
+    }
+}
+
 TEST_F(BrickVolumeTest, TheFootprintIsHalfAVoxelAroundTheCentres)
 {
     const sVolume v = volumeFixtures::makeColor(20, 12, 9);

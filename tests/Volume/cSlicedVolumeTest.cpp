@@ -112,6 +112,10 @@ TEST_F(SlicedVolumeTest, PNGSlicesWithAGapReadAsAStackWithGaps)
     EXPECT_EQ(coronal[(4 * W + 4) * 3 + 1], 0);
     EXPECT_EQ(coronal[(7 * W + 4) * 3 + 1], 0);
     EXPECT_EQ(log.count(zebCore::cErrorType::ZEB_WARNING.get()), 1);
+
+    // Slices of files are cut whole, never in bands of rows.
+    EXPECT_FALSE(volume->canExtractSliceRows());
+    EXPECT_FALSE(volume->extractSliceRows(slice.data(), 2, 12, W, H, 0, H));
 }
 
 TEST_F(SlicedVolumeTest, TheAxialRangeIsNonContiguous)

@@ -101,9 +101,12 @@ void reversePixels(unsigned char* row, int width)
     }
 }
 
+// The widest pixel the mirror swaps.
+constexpr int MAXIMUM_PIXEL_BYTES = 16;
+
 void reversePixels(unsigned char* row, int width, int bytes)
 {
-    unsigned char scratch[16];
+    unsigned char scratch[MAXIMUM_PIXEL_BYTES];
     for (int k = 0; k < width / 2; ++k) {
         unsigned char* left = row + static_cast<long long>(k) * bytes;
         unsigned char* right = row + static_cast<long long>(width - 1 - k) * bytes;
@@ -134,6 +137,14 @@ void mirrorRows(unsigned char* data, int width, int bytes, int firstRow, int row
             reversePixels(row, width, bytes);
         }
     }
+}
+
+// Band index of count bands of whole rows over height rows; the last takes the remainder.
+void rowBand(int height, int count, int index, int& firstRow, int& rowCount)
+{
+    const int rowsEach = height / count;
+    firstRow = index * rowsEach;
+    rowCount = index == count - 1 ? height - firstRow : rowsEach;
 }
 
 // Whether the work image still matches the output image: size and colour space.
@@ -203,11 +214,9 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
     }
     if (mWorkerCount <= 0)
         return;
-    const int rowsEach = static_cast<int>(static_cast<unsigned int>(height) / static_cast<unsigned int>(mWorkerCount));
     for (int i = 0; i < mWorkerCount; ++i) {
         sBand band;
-        band.firstRow = i * rowsEach;
-        band.rowCount = i == mWorkerCount - 1 ? height - band.firstRow : rowsEach;
+        rowBand(height, mWorkerCount, i, band.firstRow, band.rowCount);
         for (int a = 0; a < 3; ++a)
             band.start[a] = origin[a] + static_cast<float>(band.firstRow) * mRowStep[a];
         mBands.push_back(band);
@@ -264,10 +273,9 @@ void cThreadedVolumeDatasetBrowser::cAxisSlicer::runPartition(unsigned char inde
 {
     if (!succeeded() || index >= mWorkerCount)
         return;
-    // Bands of whole rows, the last taking the remainder, as the oblique slicer's.
-    const int rowsEach = mHeight / mWorkerCount;
-    const int firstRow = index * rowsEach;
-    const int rowCount = index == mWorkerCount - 1 ? mHeight - firstRow : rowsEach;
+    int firstRow = 0;
+    int rowCount = 0;
+    rowBand(mHeight, mWorkerCount, index, firstRow, rowCount);
     if (!mVolume->extractSliceRows(mDestination, mAxis, mSlice, mWidth, mHeight, firstRow, rowCount)) {
         mFailed.store(true, std::memory_order_release);
         return;
@@ -707,7 +715,7 @@ void cThreadedVolumeDatasetBrowser::flipRows(cImage<T>* image)
         return;
     const int stride = model->getPixelStride();
     const int width = model->getWidth();
-    if (stride <= 0 || stride > 16)
+    if (stride <= 0 || stride > MAXIMUM_PIXEL_BYTES)
         return;
     for (int r = 0; r < model->getHeight(); ++r) {
         unsigned char* row = model->getRowAddress(image->getDataBuffer(), r);

@@ -202,9 +202,9 @@ private:
     void requestSlice();
     bool takeRequest(sPlane& plane);
     void slicePass(const sPlane& plane);
-    // Cuts one volume into one image; false when an axis-aligned extraction failed.
+    // Cuts one volume into one image; false when an axis-aligned extraction failed. mirrored
+    // tells whether the cut came out mirrored already.
     template <class T>
-    // mirrored tells whether the cut came out mirrored already.
     bool sliceVolume(cVolume* volume, cImage<T>* image, const sPlane& plane, bool interpolate, bool& mirrored);
     template <class T>
     bool cutAxisSlice(cVolume* volume, cImage<T>* image, const sPlane& plane, bool& mirrored);
