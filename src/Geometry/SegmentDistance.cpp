@@ -2,29 +2,20 @@
 
 #include <cmath>
 
+#include "Geometry/Vector3Ops.h"
+
 namespace zebGeometry {
 
-namespace {
-
-inline float dot(const zebMath::Vector3<float>& u, const zebMath::Vector3<float>& v)
-{
-    return u.x * v.x + u.y * v.y + u.z * v.z;
-}
-
-inline zebMath::Vector3<float> minus(const zebMath::Vector3<float>& u, const zebMath::Vector3<float>& v)
-{
-    return zebMath::Vector3<float>(u.x - v.x, u.y - v.y, u.z - v.z);
-}
-
-} // namespace
+using vector3Ops::dot;
+using vector3Ops::operator-;
 
 float getSegmentSquaredDistance(const zebMath::Vector3<float>& p0, const zebMath::Vector3<float>& p1,
                                 const zebMath::Vector3<float>& q0, const zebMath::Vector3<float>& q1, float& s,
                                 float& t)
 {
-    const zebMath::Vector3<float> d0 = minus(p1, p0);
-    const zebMath::Vector3<float> d1 = minus(q1, q0);
-    const zebMath::Vector3<float> r = minus(p0, q0);
+    const zebMath::Vector3<float> d0 = p1 - p0;
+    const zebMath::Vector3<float> d1 = q1 - q0;
+    const zebMath::Vector3<float> r = p0 - q0;
     const float a = dot(d0, d0);
     const float b = -dot(d0, d1);
     const float c = dot(d1, d1);

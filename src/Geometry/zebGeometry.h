@@ -2,6 +2,7 @@
 
 // The public headers of zebGeometry.
 #include "Geometry/SegmentDistance.h"
+#include "Geometry/Vector3Ops.h"
 #include "Geometry/cBoundedPlane.h"
 #include "Geometry/cBoundedPlaneHit.h"
 #include "Geometry/cBoundingBox.h"

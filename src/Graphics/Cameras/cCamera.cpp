@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Geometry/Vector3Ops.h"
+
 namespace zebGraphics {
 
 namespace {
@@ -11,15 +13,12 @@ using zebMath::Matrix4;
 using zebMath::Quaternion;
 using zebMath::Vector3;
 
-Vector3<float> operator+(const Vector3<float>& a, const Vector3<float>& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3<float> operator-(const Vector3<float>& a, const Vector3<float>& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3<float> operator*(float s, const Vector3<float>& v) { return {s * v.x, s * v.y, s * v.z}; }
-float dot(const Vector3<float>& a, const Vector3<float>& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float length(const Vector3<float>& v) { return std::sqrt(dot(v, v)); }
-Vector3<float> cross(const Vector3<float>& a, const Vector3<float>& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+using zebGeometry::vector3Ops::operator+;
+using zebGeometry::vector3Ops::operator-;
+using zebGeometry::vector3Ops::operator*;
+using zebGeometry::vector3Ops::cross;
+using zebGeometry::vector3Ops::dot;
+using zebGeometry::vector3Ops::length;
 
 Vector3<float> vectorOf(const zebMath::cTuple<float>* tuple)
 {

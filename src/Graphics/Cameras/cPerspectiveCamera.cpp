@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Geometry/Vector3Ops.h"
 #include "Graphics/Cameras/cGLPerspectiveCamera.h"
 
 namespace zebGraphics {
 
 namespace {
+
+using zebGeometry::vector3Ops::operator+;
+using zebGeometry::vector3Ops::operator-;
+using zebGeometry::vector3Ops::operator*;
+using zebGeometry::vector3Ops::dot;
+using zebGeometry::vector3Ops::length;
 
 constexpr float QUARTER_PI = 0.78539819f;
 constexpr float ONE_DEGREE = 0.017453292f;
@@ -17,8 +24,6 @@ zebMath::Vector3<float> pointOf(const zebMath::cPoint3<float>* p)
 {
     return p != nullptr ? zebMath::Vector3<float>(p->x, p->y, p->z) : zebMath::Vector3<float>();
 }
-
-float length(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
 
 } // namespace
 
@@ -76,8 +81,8 @@ cPerspectiveCamera::sFit cPerspectiveCamera::fit(const zebGeometry::cBoundingBox
     const zebMath::Vector3<float> minimum = pointOf(box->getMinimumPoint());
     const zebMath::Vector3<float> maximum = pointOf(box->getMaximumPoint());
     sFit result;
-    result.centre = {(minimum.x + maximum.x) * 0.5f, (minimum.y + maximum.y) * 0.5f, (minimum.z + maximum.z) * 0.5f};
-    result.radius = 0.5f * length(maximum.x - minimum.x, maximum.y - minimum.y, maximum.z - minimum.z);
+    result.centre = 0.5f * (minimum + maximum);
+    result.radius = 0.5f * length(maximum - minimum);
     const float aspect = std::min(getAspectRatio()->get(), 1.0f);
     result.distance = result.radius / std::sin(0.5f * mFieldOfView->get()) / aspect;
     result.farDistance = std::max(result.distance + result.radius, 0.001f);
@@ -100,10 +105,7 @@ void cPerspectiveCamera::viewAll(const zebGeometry::cBoundingBox* box, const zeb
     if (orientation != nullptr)
         getComponentTransform()->getOrientation()->setValues(orientation->getValues(),
                                                              std::min(orientation->getSize(), 4));
-    const zebMath::Vector3<float> z = getAxis(2);
-    const zebMath::Vector3<float> position(f.centre.x + f.distance * z.x, f.centre.y + f.distance * z.y,
-                                           f.centre.z + f.distance * z.z);
-    setPositionVector(position);
+    setPositionVector(f.centre + f.distance * getAxis(2));
     applyFit(f);
 }
 
@@ -114,8 +116,7 @@ void cPerspectiveCamera::viewAllWithUp(const zebGeometry::cBoundingBox* box, con
     const sFit f = fit(box);
     zebTypes::tPointer<zebMath::cPoint3<float>> centre(new zebMath::cPoint3<float>(f.centre.x, f.centre.y, f.centre.z));
     lookAt(centre.get(), up);
-    const zebMath::Vector3<float> z = getAxis(2);
-    setPositionVector({f.centre.x + f.distance * z.x, f.centre.y + f.distance * z.y, f.centre.z + f.distance * z.z});
+    setPositionVector(f.centre + f.distance * getAxis(2));
     applyFit(f);
 }
 
@@ -127,13 +128,12 @@ void cPerspectiveCamera::fitFieldOfView(const zebGeometry::cBoundingBox* box)
     zebTypes::tPointer<zebMath::cPoint3<float>> target(getLookAtPoint());
     const zebMath::Vector3<float> minimum = pointOf(box->getMinimumPoint());
     const zebMath::Vector3<float> maximum = pointOf(box->getMaximumPoint());
-    const zebMath::Vector3<float> c((minimum.x + maximum.x) * 0.5f, (minimum.y + maximum.y) * 0.5f,
-                                    (minimum.z + maximum.z) * 0.5f);
-    const float r = length(maximum.x - c.x, maximum.y - c.y, maximum.z - c.z);
-    zebMath::Vector3<float> u(target->x - eye.x, target->y - eye.y, target->z - eye.z);
-    zebMath::Vector3<float> w(c.x - eye.x, c.y - eye.y, c.z - eye.z);
-    const float L = length(w.x, w.y, w.z);
-    const float uLength = length(u.x, u.y, u.z);
+    const zebMath::Vector3<float> c = 0.5f * (minimum + maximum);
+    const float r = length(maximum - c);
+    zebMath::Vector3<float> u = pointOf(target.get()) - eye;
+    zebMath::Vector3<float> w = c - eye;
+    const float L = length(w);
+    const float uLength = length(u);
     if (uLength != 0.0f)
         u = {u.x / uLength, u.y / uLength, u.z / uLength};
     if (L != 0.0f)
@@ -142,7 +142,7 @@ void cPerspectiveCamera::fitFieldOfView(const zebGeometry::cBoundingBox* box)
     // narrowest view.
     float angle = ONE_DEGREE;
     if (L > 0.0f && r <= L) {
-        const float theta = std::acos(std::clamp(u.x * w.x + u.y * w.y + u.z * w.z, -1.0f, 1.0f));
+        const float theta = std::acos(std::clamp(dot(u, w), -1.0f, 1.0f));
         angle = std::clamp(2.0f * (std::asin(r / L) + theta), ONE_DEGREE, RIGHT_ANGLE);
     }
     mFieldOfView->set(angle);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Geometry/SegmentDistance.h"
+#include "Geometry/Vector3Ops.h"
 #include "Geometry/cBoundingBox.h"
 #include "Geometry/cRay.h"
 #include "Graphics/Cameras/cCamera.h"
@@ -24,14 +25,11 @@ using tQuaternion = zebMath::Quaternion<float>;
 
 constexpr float HIT_LIMIT = 0.0002f;
 
-tVector operator+(const tVector& a, const tVector& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-tVector operator-(const tVector& a, const tVector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tVector operator*(const tVector& a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-float dot(const tVector& a, const tVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-tVector cross(const tVector& a, const tVector& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+using zebGeometry::vector3Ops::operator+;
+using zebGeometry::vector3Ops::operator-;
+using zebGeometry::vector3Ops::operator*;
+using zebGeometry::vector3Ops::cross;
+using zebGeometry::vector3Ops::dot;
 
 // A homogeneous point through a matrix, divided by w unless w is 1 or vanishingly small.
 tVector map(const tMatrix& m, const tVector& p)
@@ -56,6 +54,13 @@ const tVector& unitAxis(int index)
 {
     static const tVector axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     return axes[((index % 3) + 3) % 3];
+}
+
+// What the trackball turns: the first plane's parent transform.
+zebMath::cComponentTransform<float>* trackballTransform(zebCore::cList<zebGeometry::cBoundedPlane*>* planes)
+{
+    zebGeometry::cBoundedPlane* first = planes != nullptr && planes->size() > 0 ? planes->get(0) : nullptr;
+    return first != nullptr ? first->getParentTransform() : nullptr;
 }
 
 } // namespace
@@ -242,9 +247,7 @@ void cMouseBoundedPlaneTransformManipulator::handleMouseEvent(zebUI::cMouseEvent
 void cMouseBoundedPlaneTransformManipulator::press(zebUI::cMouseEvent* event)
 {
     if (mTransformMode.get() == cTransformMode::TRACKBALL.get()) {
-        zebGeometry::cBoundedPlane* first =
-            mBoundedPlanes && mBoundedPlanes->size() > 0 ? mBoundedPlanes->get(0) : nullptr;
-        const zebMath::cComponentTransform<float>* parent = first != nullptr ? first->getParentTransform() : nullptr;
+        const zebMath::cComponentTransform<float>* parent = trackballTransform(mBoundedPlanes.get());
         if (parent == nullptr)
             return;
         mManipulating->set(true);
@@ -337,8 +340,7 @@ void cMouseBoundedPlaneTransformManipulator::handleMouseMotionEvent(zebUI::cMous
 
 void cMouseBoundedPlaneTransformManipulator::dragTrackball(zebUI::cMouseEvent* event)
 {
-    zebGeometry::cBoundedPlane* first = mBoundedPlanes && mBoundedPlanes->size() > 0 ? mBoundedPlanes->get(0) : nullptr;
-    zebMath::cComponentTransform<float>* parent = first != nullptr ? first->getParentTransform() : nullptr;
+    zebMath::cComponentTransform<float>* parent = trackballTransform(mBoundedPlanes.get());
     float w = 0.0f;
     float h = 0.0f;
     if (parent == nullptr || !mCamera || !viewSize(w, h))
@@ -383,8 +385,7 @@ void cMouseBoundedPlaneTransformManipulator::dragRotate(zebUI::cMouseEvent* even
         return;
     const tVector crossing = a + (b - a) * t;
     const float delta = std::atan2(dot(crossing, mAxisV), dot(crossing, mAxisU)) - mStartAngle;
-    const float s = std::sin(delta * 0.5f);
-    const tQuaternion turn(mAxisVector.x * s, mAxisVector.y * s, mAxisVector.z * s, std::cos(delta * 0.5f));
+    const tQuaternion turn = cCamera::axisAngle(mAxisVector, delta);
     // The turn goes into the child transform, so that the plane's concatenated transform keeps
     // it when it is next recomputed: the plane turns about its own axis through its origin.
     zebMath::cComponentTransform<float>* child = plane->getChildTransform();

@@ -196,9 +196,7 @@ zebMath::Vector2<int> cGLText2D::getSize(const zebUI::cTextRegion* region)
     float x = 0;
     float y = 0;
     float z = 0;
-    glPushMatrix();
     const std::array<double, 2> frame = layout(region, x, y, z, 0);
-    glPopMatrix();
     return {static_cast<int>(frame[0]), static_cast<int>(frame[1])};
 }
 

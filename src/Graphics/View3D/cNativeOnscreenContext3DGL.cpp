@@ -41,6 +41,12 @@ void flipRows(unsigned char* data, int rows, std::size_t stride)
     }
 }
 
+// The component as a plain object, for the object-listener calls.
+zebCore::cObject* objectOf(zebUI::cComponent* component)
+{
+    return static_cast<zebCore::cObject*>(static_cast<zebUI::cMouseEventProducer*>(component));
+}
+
 } // namespace
 
 // Follows the view's component: its displayable value (the view is taken before it turns
@@ -117,7 +123,7 @@ cNativeOnscreenContext3DGL::cNativeOnscreenContext3DGL(cOnscreenContext3D* conte
     if (mComponent == nullptr)
         return;
     mChangeListener->setComponent(mComponent);
-    static_cast<zebCore::cObject*>(static_cast<zebUI::cMouseEventProducer*>(mComponent))->addObjectListener(this);
+    objectOf(mComponent)->addObjectListener(this);
     mComponent->addPropertyChangeListener(mChangeListener.get());
 }
 
@@ -125,8 +131,7 @@ cNativeOnscreenContext3DGL::~cNativeOnscreenContext3DGL()
 {
     if (mComponent != nullptr) {
         mComponent->removePropertyChangeListener(mChangeListener.get());
-        static_cast<zebCore::cObject*>(static_cast<zebUI::cMouseEventProducer*>(mComponent))
-            ->removeObjectListener(this);
+        objectOf(mComponent)->removeObjectListener(this);
     }
     mChangeListener->setComponent(nullptr);
     mChangeListener->mOwner = nullptr;
@@ -140,7 +145,7 @@ zebUI::cComponent* cNativeOnscreenContext3DGL::getComponent() const { return mCo
 
 void cNativeOnscreenContext3DGL::objectReleased(zebCore::cObject* object)
 {
-    if (mComponent == nullptr || object != static_cast<zebCore::cObject*>(static_cast<zebUI::cMouseEventProducer*>(mComponent)))
+    if (mComponent == nullptr || object != objectOf(mComponent))
         return;
     // The component is going: its values are gone, so only the pointer is dropped.
     mComponent = nullptr;

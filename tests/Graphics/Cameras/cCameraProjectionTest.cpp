@@ -215,3 +215,125 @@ TEST_F(CameraProjectionTest, FittingTheOpeningClampsAndNeverGivesNotANumber)
                 EXPECT_FALSE(std::isnan(projection->getMatrix()(r, k)));
     }
 }
+
+TEST_F(CameraProjectionTest, NavigationMovesAndTurnsTheCameraInItsOwnAxes)
+{
+    // The default camera stands at (0, 0, 1) looking down -z with +y up, 5 from what it looks at.
+    using tFloat3 = std::array<float, 3>;
+    const float quarter = 1.5707964f;
+    auto tuple = [](const tFloat3& v) { return new zebMath::cVector3<float>(v[0], v[1], v[2]); };
+    struct sCase
+    {
+        std::string name;
+        std::function<void(cCamera*)> act;
+        tFloat3 position;
+        tFloat3 view;
+        tFloat3 up;
+        tFloat3 right;
+        float distance;
+    };
+    const sCase cases[] = {
+        {"untouched", [](cCamera*) {}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}, 5},
+        {"moveRight 2", [](cCamera* c) { c->moveRight(2); }, {2, 0, 1}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}, 5},
+        {"moveUp 2", [](cCamera* c) { c->moveUp(2); }, {0, 2, 1}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}, 5},
+        {"moveForward 2", [](cCamera* c) { c->moveForward(2); }, {0, 0, -1}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}, 5},
+        {"move right 1, up 2, forward 3",
+         [&](cCamera* c) {
+             tPointer<zebMath::cVector3<float>> amounts(tuple({1, 2, 3}));
+             c->move(amounts);
+         },
+         {1, 2, -2}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}, 5},
+        {"dolly 2 shortens the distance", [](cCamera* c) { c->dolly(2); }, {0, 0, -1}, {0, 0, -1}, {0, 1, 0},
+         {1, 0, 0}, 3},
+        {"dolly past the point keeps a distance of 0.01", [](cCamera* c) { c->dolly(6); }, {0, 0, -5},
+         {0, 0, -1}, {0, 1, 0}, {1, 0, 0}, 0.01f},
+        {"yaw a quarter turn to the left", [&](cCamera* c) { c->yaw(quarter); }, {0, 0, 1}, {-1, 0, 0},
+         {0, 1, 0}, {0, 0, -1}, 5},
+        {"pitch a quarter turn up", [&](cCamera* c) { c->pitch(quarter); }, {0, 0, 1}, {0, 1, 0}, {0, 0, 1},
+         {1, 0, 0}, 5},
+        {"roll a quarter turn", [&](cCamera* c) { c->roll(quarter); }, {0, 0, 1}, {0, 0, -1}, {1, 0, 0},
+         {0, -1, 0}, 5},
+        {"orbit a quarter turn about world y: the point looked at stays",
+         [&](cCamera* c) { c->orbit(cCamera::axisAngle({0, 1, 0}, quarter)); }, {5, 0, -4}, {-1, 0, 0}, {0, 1, 0},
+         {0, 0, -1}, 5},
+        {"orbitLocal a quarter turn about the camera's x",
+         [&](cCamera* c) { c->orbitLocal(cCamera::axisAngle({1, 0, 0}, quarter)); }, {0, -5, -4}, {0, 1, 0},
+         {0, 0, 1}, {1, 0, 0}, 5},
+        {"orbitLocal about the camera's x after a yaw turns about the turned axis",
+         [&](cCamera* c) {
+             c->yaw(quarter);
+             c->orbitLocal(cCamera::axisAngle({1, 0, 0}, quarter));
+         },
+         {-5, -5, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, 5},
+        {"setLookAt from +x at the origin",
+         [&](cCamera* c) {
+             tPointer<zebMath::cVector3<float>> position(tuple({4, 0, 0}));
+             tPointer<zebMath::cVector3<float>> target(tuple({0, 0, 0}));
+             tPointer<zebMath::cVector3<float>> up(tuple({0, 1, 0}));
+             c->setLookAt(position, target, up);
+         },
+         {4, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 4},
+        {"lookAt keeps the position and the up vector",
+         [&](cCamera* c) {
+             tPointer<zebMath::cVector3<float>> target(tuple({3, 0, 1}));
+             c->lookAt(target);
+         },
+         {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 3},
+    };
+    auto expectNear = [](const zebMath::cTuple<float>* actual, const tFloat3& expected, const char* what) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(actual->getValues()[i], expected[static_cast<std::size_t>(i)], 1e-5f) << what << " " << i;
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cPerspectiveCamera> camera(new cPerspectiveCamera());
+        c.act(camera);
+        expectNear(camera->getComponentTransform()->getPosition(), c.position, "position");
+        tPointer<zebMath::cVector3<float>> view(camera->getViewDirection());
+        tPointer<zebMath::cVector3<float>> up(camera->getUpVector());
+        tPointer<zebMath::cVector3<float>> right(camera->getRightVector());
+        expectNear(view, c.view, "view");
+        expectNear(up, c.up, "up");
+        expectNear(right, c.right, "right");
+        EXPECT_NEAR(camera->getViewingDistance()->get(), c.distance, 1e-5f);
+        // The point looked at lies the distance along the view, and the view transform takes
+        // it onto the -z axis at that distance.
+        tPointer<zebMath::cPoint3<float>> lookedAt(camera->getLookAtPoint());
+        const tFloat3 expected = {c.position[0] + c.distance * c.view[0], c.position[1] + c.distance * c.view[1],
+                                  c.position[2] + c.distance * c.view[2]};
+        expectNear(lookedAt, expected, "looked at");
+        tPointer<zebMath::cTransform<float>> cameraTransform(camera->getCameraTransform());
+        const zebMath::Vector3<float> inView =
+            cameraTransform->transformPoint({lookedAt->x, lookedAt->y, lookedAt->z});
+        EXPECT_NEAR(inView.x, 0, 1e-5f);
+        EXPECT_NEAR(inView.y, 0, 1e-5f);
+        EXPECT_NEAR(inView.z, -c.distance, 1e-5f);
+    }
+}
+
+TEST_F(CameraProjectionTest, NearAndFarFollowTheBoxAndTheNearClampFollowsTheHeldNumber)
+{
+    tPointer<zebGeometry::cBoundingBox> box(new zebGeometry::cBoundingBox());
+    sceneTest::setBox(box, {-1, -1, -1, 1, 1, 1});
+    tPointer<cPerspectiveCamera> camera(new cPerspectiveCamera());
+    // From (0, 0, 1) the centre is 1 away: near 1 - 2 is clamped to 0.1.
+    camera->fitNearAndFarDistances(box);
+    EXPECT_FLOAT_EQ(camera->getNearDistance()->get(), 0.1f);
+    EXPECT_FLOAT_EQ(camera->getFarDistance()->get(), 3);
+    camera->moveForward(-4);
+    camera->fitNearAndFarDistances(box);
+    EXPECT_FLOAT_EQ(camera->getNearDistance()->get(), 3);
+    EXPECT_FLOAT_EQ(camera->getFarDistance()->get(), 7);
+    camera->fitNearAndFarDistances(nullptr);
+    EXPECT_FLOAT_EQ(camera->getNearDistance()->get(), 3);
+
+    // A replaced near number is clamped; the one it replaced no longer is.
+    tPointer<zebCore::cNumber<float>> old(camera->getNearDistance());
+    tPointer<zebCore::cNumber<float>> replacement(new zebCore::cNumber<float>(2));
+    EXPECT_FALSE(camera->setNearDistance(nullptr));
+    EXPECT_TRUE(camera->setNearDistance(replacement));
+    replacement->set(0.01f);
+    EXPECT_FLOAT_EQ(replacement->get(), 0.1f);
+    old->set(0.01f);
+    EXPECT_FLOAT_EQ(old->get(), 0.01f);
+}
