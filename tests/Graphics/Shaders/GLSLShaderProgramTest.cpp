@@ -143,14 +143,21 @@ TEST_F(GLSLShaderProgramTest, AShaderThatFailsReportsItsLogAndTheProgramRelinksA
     EXPECT_NE(errors.messages.front().find("x"), std::string::npos) << errors.messages.front();
     broken->removeErrorListener(&errors);
 
+    // A shader without main compiles, but the program does not link: the link log is reported.
+    errors.messages.clear();
+    program->setFragmentShader(
+        tPointer<cGLSLFragmentShader>(new cGLSLFragmentShader(zebCore::cString("#version 110\nvoid f() {}\n"))));
+    EXPECT_FALSE(program->link());
+    EXPECT_TRUE(program->needsLink());
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("main"), std::string::npos) << errors.messages.back();
+
     // A new shader: the old one is detached and the program links again.
-    const unsigned int before = program->getProgramHandle();
     program->setFragmentShader(tPointer<cGLSLFragmentShader>(new cGLSLFragmentShader(zebCore::cString(SHADER))));
     EXPECT_TRUE(program->needsLink());
     ASSERT_TRUE(program->use());
     EXPECT_FALSE(program->needsLink());
     EXPECT_NE(program->getProgramHandle(), 0u);
-    (void)before;
 
     // The same shader again changes nothing but still relinks.
     program->setFragmentShader(program->getFragmentShader());
