@@ -190,22 +190,9 @@ bool cGLSLShaderProgram::setUniformfv(const zebCore::cString& name, const int& c
                                       const float* values)
 {
     return atLocation(locate(name), [&](GLint l) {
-        switch (components) {
-        case 1:
-            glUniform1fvARB(l, count, values);
-            break;
-        case 2:
-            glUniform2fvARB(l, count, values);
-            break;
-        case 3:
-            glUniform3fvARB(l, count, values);
-            break;
-        case 4:
-            glUniform4fvARB(l, count, values);
-            break;
-        default:
-            break;
-        }
+        const PFNGLUNIFORM1FVARBPROC setters[] = {glUniform1fvARB, glUniform2fvARB, glUniform3fvARB, glUniform4fvARB};
+        if (components >= 1 && components <= 4)
+            setters[components - 1](l, count, values);
     });
 }
 
@@ -213,22 +200,9 @@ bool cGLSLShaderProgram::setUniformiv(const zebCore::cString& name, const int& c
                                       const int* values)
 {
     return atLocation(locate(name), [&](GLint l) {
-        switch (components) {
-        case 1:
-            glUniform1ivARB(l, count, values);
-            break;
-        case 2:
-            glUniform2ivARB(l, count, values);
-            break;
-        case 3:
-            glUniform3ivARB(l, count, values);
-            break;
-        case 4:
-            glUniform4ivARB(l, count, values);
-            break;
-        default:
-            break;
-        }
+        const PFNGLUNIFORM1IVARBPROC setters[] = {glUniform1ivARB, glUniform2ivARB, glUniform3ivARB, glUniform4ivARB};
+        if (components >= 1 && components <= 4)
+            setters[components - 1](l, count, values);
     });
 }
 

@@ -94,6 +94,20 @@ TEST_F(GLSLShaderProgramTest, AGLSL110ProgramCompilesLinksAndTakesUniforms)
     const float five[5] = {7, 7, 7, 7, 7};
     EXPECT_TRUE(program->setUniformfv(zebCore::cString("weights"), 5, 1, five));
     EXPECT_EQ(uniform("weights[0]")[0], 0.25f);
+    // Integer vectors likewise; no components set nothing.
+    auto pick = [&] {
+        std::array<GLint, 2> held{};
+        glGetUniformivARB(program->getProgramHandle(), glGetUniformLocationARB(program->getProgramHandle(), "pick"),
+                          held.data());
+        return held;
+    };
+    const int oneTwo[2] = {1, 2};
+    const int zeros[2] = {0, 0};
+    EXPECT_TRUE(program->setUniformiv(zebCore::cString("pick"), 2, 1, oneTwo));
+    EXPECT_EQ(pick(), (std::array<GLint, 2>{1, 2}));
+    EXPECT_TRUE(program->setUniformiv(zebCore::cString("pick"), 0, 1, zeros));
+    EXPECT_EQ(pick(), (std::array<GLint, 2>{1, 2}));
+    EXPECT_TRUE(program->setUniformiv(zebCore::cString("pick"), 2, 1, zeros));
     EXPECT_TRUE(errors.messages.empty());
 
     quad();
