@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -162,8 +163,7 @@ cGLRenderInformation cGLBillboard::beginRender(const cGLRenderInformation& infor
         const float p[3] = {u->x + v->x - o->x, u->y + v->y - o->y, u->z + v->z - o->z};
         const float* points[4] = {o->getValues(), u->getValues(), p, v->getValues()};
         for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 3; ++k)
-                corners[c][k] = points[c][k];
+            std::copy_n(points[c], 3, corners[c]);
     } else {
         const float vx = v->x, vy = v->y, vz = v->z;
         const float ux = u->x, uy = u->y, uz = u->z;
@@ -171,9 +171,7 @@ cGLRenderInformation cGLBillboard::beginRender(const cGLRenderInformation& infor
         const float yPlane[4][3] = {{vx, vy, vz}, {ux, vy, vz}, {ux, vy, uz}, {vx, vy, uz}};
         const float zPlane[4][3] = {{vx, vy, vz}, {ux, vy, vz}, {ux, uy, vz}, {vx, uy, vz}};
         const float(*chosen)[3] = ux == vx ? xPlane : uy == vy ? yPlane : zPlane;
-        for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 3; ++k)
-                corners[c][k] = chosen[c][k];
+        std::copy_n(&chosen[0][0], 12, &corners[0][0]);
     }
     glBegin(GL_QUADS);
     for (int c = 0; c < 4; ++c) {

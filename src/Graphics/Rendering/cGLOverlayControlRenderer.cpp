@@ -34,11 +34,7 @@ void cGLOverlayControlRenderer::setColor() const
     glColor4f(c->x, c->y, c->z, c->w * getAlpha()->get());
 }
 
-void cGLOverlayControlRenderer::vertex(int x, int y) const
-{
-    const zebMath::cPoint2<int>* o = getOrigin()->getLocation();
-    glVertex3f(static_cast<float>(x + o->x) + 0.5f, static_cast<float>(y + o->y) + 0.5f, 0.0f);
-}
+void cGLOverlayControlRenderer::vertex(int x, int y) const { vertex(static_cast<float>(x), static_cast<float>(y)); }
 
 void cGLOverlayControlRenderer::vertex(float x, float y) const
 {

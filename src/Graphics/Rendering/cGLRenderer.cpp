@@ -11,7 +11,6 @@
 #include "Graphics/Lights/cGLLight.h"
 #include "Graphics/Lights/cLight.h"
 #include "Graphics/Rendering/cGLExtension.h"
-#include "Graphics/SceneGraph/cSceneNodePath.h"
 #include "Graphics/Shaders/cGLSLShaderProgram.h"
 #include "Graphics/Shaders/cGLShaderProgram.h"
 #include "Graphics/Textures/cTextureUnit.h"
@@ -591,11 +590,8 @@ void cGLRenderer::propertyChange(zebCore::cPropertyChangeEvent* event)
     }
     if (mPeelProgram && event->getSource() == mPeelProgram->getLoaded()) {
         const bool loaded = mPeelProgram->getLoaded()->get();
-        if (loaded && mDepthPeelTextureUnit != nullptr) {
-            mPeelProgram->setUniform1i("DT", mDepthPeelTextureUnit->getIndex());
-            mPeelProgram->setUniform1i("depthPeelTextureValid", mDepthPeelTextureValid ? 1 : 0);
-            mPeelProgram->setUniform1f("depthPeelTolerance", mDepthPeelTolerance->get());
-        }
+        if (loaded)
+            setPeelUniforms(mPeelProgram.get());
         mDepthPeelShaderLoaded->set(loaded);
     }
 }

@@ -180,6 +180,8 @@ public:
 
 private:
     void follow(cSceneGraph* sceneGraph, bool on);
+    // The depth-peeling uniforms on the program, while a peel texture unit is held.
+    void setPeelUniforms(cGLSLShaderProgram* program);
     void drawComposite(float width, float height);
     void drawLayerDisplay(float width, float height);
     void finishPeeledFrame();

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/Shaders/cGLSLFragmentShader.h"
@@ -45,7 +46,7 @@ const char* framebufferStatusName(GLenum status)
     }
 }
 
-// A whole rectangle texture of width by height texels as a quad centred on the origin.
+// A whole rectangle texture of width by height texels on the quad from (x0, y0) to (x1, y1).
 void drawLayerQuad(GLuint texture, float x0, float y0, float x1, float y1, float width, float height)
 {
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, texture);
@@ -60,6 +61,25 @@ void drawLayerQuad(GLuint texture, float x0, float y0, float x1, float y1, float
     glVertex3f(x0, y1, 0.0f);
     glEnd();
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
+}
+
+// All the layers blended into one quad, the backmost first.
+void drawLayersBlended(const std::vector<unsigned int>& layers, float x0, float y0, float x1, float y1, float width,
+                       float height)
+{
+    glEnable(GL_BLEND);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+        drawLayerQuad(*layer, x0, y0, x1, y1, width, height);
+    glDisable(GL_BLEND);
+}
+
+// Nearest filtering and the wrap mode for the rectangle texture bound.
+void setPeelTextureParameters(GLint wrap)
+{
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_T, wrap);
 }
 
 } // namespace
@@ -128,19 +148,13 @@ void cGLRenderer::initializeDepthPeeling()
             glBindTexture(GL_TEXTURE_RECTANGLE_ARB, mDepthTextures[static_cast<std::size_t>(i)]);
             glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, depthFormat, mPeelWidth, mPeelHeight, 0, GL_DEPTH_COMPONENT,
                          GL_FLOAT, nullptr);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            setPeelTextureParameters(GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_COMPARE_MODE, GL_NONE);
             glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
             glBindTexture(GL_TEXTURE_RECTANGLE_ARB, mColorTextures[static_cast<std::size_t>(i)]);
             glTexImage2D(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA, mPeelWidth, mPeelHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          nullptr);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_S, GL_CLAMP);
-            glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_WRAP_T, GL_CLAMP);
+            setPeelTextureParameters(GL_CLAMP);
             glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
         }
         checkGLError("initializeDepthPeeling");
@@ -282,11 +296,7 @@ void cGLRenderer::drawComposite(float width, float height)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glRotatef(mCompositeRotation->getDegrees(), 0.0f, 0.0f, -1.0f);
-    glEnable(GL_BLEND);
-    for (int i = getPeelTextureLayerCount() - 1; i >= 0; --i)
-        drawLayerQuad(mColorTextures[static_cast<std::size_t>(i)], -width / 2, -height / 2, width / 2, height / 2,
-                      width, height);
-    glDisable(GL_BLEND);
+    drawLayersBlended(mColorTextures, -width / 2, -height / 2, width / 2, height / 2, width, height);
     glPopAttrib();
 }
 
@@ -313,11 +323,7 @@ void cGLRenderer::drawLayerDisplay(float width, float height)
                 drawLayerQuad(mColorTextures[static_cast<std::size_t>(k)], left, bottom, left + cellWidth, top, width,
                               height);
             } else if (k == layers) {
-                glEnable(GL_BLEND);
-                for (int i = layers - 1; i >= 0; --i)
-                    drawLayerQuad(mColorTextures[static_cast<std::size_t>(i)], left, bottom, left + cellWidth, top,
-                                  width, height);
-                glDisable(GL_BLEND);
+                drawLayersBlended(mColorTextures, left, bottom, left + cellWidth, top, width, height);
             }
             glDisable(GL_TEXTURE_RECTANGLE_ARB);
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

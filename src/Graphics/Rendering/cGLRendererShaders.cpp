@@ -189,9 +189,10 @@ void cGLRenderer::setUniformMatrix4(const zebCore::cString& name, const zebMath:
     program->setUniformMatrix4fv(name, 1, false, columns.m);
 }
 
-void cGLRenderer::setRendererUniforms()
+void cGLRenderer::setRendererUniforms() { setPeelUniforms(findGLShaderProgram()); }
+
+void cGLRenderer::setPeelUniforms(cGLSLShaderProgram* program)
 {
-    cGLSLShaderProgram* program = findGLShaderProgram();
     if (program == nullptr || mDepthPeelTextureUnit == nullptr)
         return;
     program->setUniform1i("DT", mDepthPeelTextureUnit->getIndex());

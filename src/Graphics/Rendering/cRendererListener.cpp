@@ -33,7 +33,7 @@ void cRendererListener::cRendererListenerChangeListener::propertyChange(zebCore:
     } else if (property == cRenderer::SCENE_GRAPH_PROPERTY) {
         if (auto* old = dynamic_cast<cSceneGraph*>(event->getOldValue()))
             old->removeTreeEventListener(this);
-        if (mOwner->mFlags & (SCENE_GRAPH_CHANGED | SCENE_GRAPH_CHANGING))
+        if (mOwner->isFollowingSceneGraph())
             mOwner->followSceneGraph(renderer->getSceneGraph(), true);
     }
 }
@@ -117,7 +117,7 @@ void cRendererListener::setRenderer(cRenderer* renderer)
         static_cast<zebCore::cObject*>(static_cast<zebCore::cEventProducer*>(old))->removeObjectListener(listener);
         old->removePropertyChangeListener(listener);
         listener->setList(nullptr);
-        if (mFlags & (SCENE_GRAPH_CHANGED | SCENE_GRAPH_CHANGING))
+        if (isFollowingSceneGraph())
             followSceneGraph(old->getSceneGraph(), false);
     }
     mRenderer = renderer;
@@ -126,7 +126,7 @@ void cRendererListener::setRenderer(cRenderer* renderer)
     static_cast<zebCore::cObject*>(static_cast<zebCore::cEventProducer*>(renderer))->addObjectListener(listener);
     renderer->addPropertyChangeListener(listener);
     listener->setList(renderer->getLights());
-    if (mFlags & (SCENE_GRAPH_CHANGED | SCENE_GRAPH_CHANGING))
+    if (isFollowingSceneGraph())
         followSceneGraph(renderer->getSceneGraph(), true);
 }
 
@@ -140,9 +140,9 @@ void cRendererListener::setTreeFlag(int flag, bool enabled)
     const bool was = (mFlags & flag) != 0;
     if (was == enabled)
         return;
-    const bool followed = (mFlags & (SCENE_GRAPH_CHANGED | SCENE_GRAPH_CHANGING)) != 0;
+    const bool followed = isFollowingSceneGraph();
     mFlags = enabled ? (mFlags | flag) : (mFlags & ~flag);
-    const bool follows = (mFlags & (SCENE_GRAPH_CHANGED | SCENE_GRAPH_CHANGING)) != 0;
+    const bool follows = isFollowingSceneGraph();
     if (mRenderer != nullptr && followed != follows)
         followSceneGraph(mRenderer->getSceneGraph(), follows);
 }

@@ -92,6 +92,8 @@ private:
 
     void setTreeFlag(int flag, bool enabled);
     void followSceneGraph(cSceneGraph* sceneGraph, bool follow);
+    // Whether either tree switch is on: the scene graph's tree events are then followed.
+    bool isFollowingSceneGraph() const { return (mFlags & (SCENE_GRAPH_CHANGED | SCENE_GRAPH_CHANGING)) != 0; }
 
     cRenderer* mRenderer = nullptr;
     int mFlags = 0;

@@ -2,9 +2,6 @@
 
 #include <GL/glew.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "Graphics/Shaders/cGLShaderObjectReleaser.h"
 #include "Graphics/View3D/cOnscreenContext3D.h"
 
@@ -70,14 +67,7 @@ bool cGLSLFragmentShader::compile()
         mDirty = false;
         return true;
     }
-    GLint length = 0;
-    glGetObjectParameterivARB(mShaderObject, GL_OBJECT_INFO_LOG_LENGTH_ARB, &length);
-    if (length > 1) {
-        std::vector<GLcharARB> log(static_cast<std::size_t>(length) + 1, 0);
-        GLsizei written = 0;
-        glGetInfoLogARB(mShaderObject, length + 1, &written, log.data());
-        fireError(zebCore::cString(std::string(log.data(), static_cast<std::size_t>(std::max(written, 0)))));
-    }
+    cGLShaderObjectReleaser::reportInfoLog(mShaderObject, this);
     return false;
 }
 

@@ -2,13 +2,24 @@
 
 #include <GL/glew.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "Graphics/Shaders/cGLShaderObjectReleaser.h"
 #include "Graphics/View3D/cOnscreenContext3D.h"
 
 namespace zebGraphics {
+
+namespace {
+
+// The GL call on the uniform's location; false for a missing uniform (already reported).
+template <class Set>
+bool atLocation(GLint location, Set set)
+{
+    if (location == -1)
+        return false;
+    set(location);
+    return true;
+}
+
+} // namespace
 
 cGLSLShaderProgram::cGLSLShaderProgram()
     : mErrors(new cGLErrorProducer())
@@ -95,14 +106,7 @@ bool cGLSLShaderProgram::link()
         mNeedsLink = false;
         return true;
     }
-    GLint length = 0;
-    glGetObjectParameterivARB(mProgram, GL_OBJECT_INFO_LOG_LENGTH_ARB, &length);
-    if (length <= 1)
-        return false;
-    std::vector<GLcharARB> log(static_cast<std::size_t>(length) + 1, 0);
-    GLsizei written = 0;
-    glGetInfoLogARB(mProgram, length + 1, &written, log.data());
-    mErrors->fireError(zebCore::cString(std::string(log.data(), static_cast<std::size_t>(std::max(written, 0)))));
+    cGLShaderObjectReleaser::reportInfoLog(mProgram, mErrors.get());
     return false;
 }
 
@@ -142,136 +146,71 @@ int cGLSLShaderProgram::locate(const zebCore::cString& name)
 
 bool cGLSLShaderProgram::setUniform1f(const zebCore::cString& name, const float& v0)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform1fARB(l, v0);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform1fARB(l, v0); });
 }
 
 bool cGLSLShaderProgram::setUniform1i(const zebCore::cString& name, const int& v0)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform1iARB(l, v0);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform1iARB(l, v0); });
 }
 
 bool cGLSLShaderProgram::setUniform2f(const zebCore::cString& name, const float& v0, const float& v1)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform2fARB(l, v0, v1);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform2fARB(l, v0, v1); });
 }
 
 bool cGLSLShaderProgram::setUniform2i(const zebCore::cString& name, const int& v0, const int& v1)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform2iARB(l, v0, v1);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform2iARB(l, v0, v1); });
 }
 
 bool cGLSLShaderProgram::setUniform3f(const zebCore::cString& name, const float& v0, const float& v1, const float& v2)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform3fARB(l, v0, v1, v2);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform3fARB(l, v0, v1, v2); });
 }
 
 bool cGLSLShaderProgram::setUniform3i(const zebCore::cString& name, const int& v0, const int& v1, const int& v2)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform3iARB(l, v0, v1, v2);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform3iARB(l, v0, v1, v2); });
 }
 
 bool cGLSLShaderProgram::setUniform4f(const zebCore::cString& name, const float& v0, const float& v1, const float& v2,
                                       const float& v3)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform4fARB(l, v0, v1, v2, v3);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform4fARB(l, v0, v1, v2, v3); });
 }
 
 bool cGLSLShaderProgram::setUniform4i(const zebCore::cString& name, const int& v0, const int& v1, const int& v2,
                                       const int& v3)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniform4iARB(l, v0, v1, v2, v3);
-    return true;
+    return atLocation(locate(name), [&](GLint l) { glUniform4iARB(l, v0, v1, v2, v3); });
 }
 
 bool cGLSLShaderProgram::setUniformfv(const zebCore::cString& name, const int& components, const int& count,
                                       const float* values)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    switch (components) {
-    case 1:
-        glUniform1fvARB(l, count, values);
-        break;
-    case 2:
-        glUniform2fvARB(l, count, values);
-        break;
-    case 3:
-        glUniform3fvARB(l, count, values);
-        break;
-    case 4:
-        glUniform4fvARB(l, count, values);
-        break;
-    default:
-        break;
-    }
-    return true;
+    return atLocation(locate(name), [&](GLint l) {
+        const PFNGLUNIFORM1FVARBPROC setters[] = {glUniform1fvARB, glUniform2fvARB, glUniform3fvARB, glUniform4fvARB};
+        if (components >= 1 && components <= 4)
+            setters[components - 1](l, count, values);
+    });
 }
 
 bool cGLSLShaderProgram::setUniformiv(const zebCore::cString& name, const int& components, const int& count,
                                       const int* values)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    switch (components) {
-    case 1:
-        glUniform1ivARB(l, count, values);
-        break;
-    case 2:
-        glUniform2ivARB(l, count, values);
-        break;
-    case 3:
-        glUniform3ivARB(l, count, values);
-        break;
-    case 4:
-        glUniform4ivARB(l, count, values);
-        break;
-    default:
-        break;
-    }
-    return true;
+    return atLocation(locate(name), [&](GLint l) {
+        const PFNGLUNIFORM1IVARBPROC setters[] = {glUniform1ivARB, glUniform2ivARB, glUniform3ivARB, glUniform4ivARB};
+        if (components >= 1 && components <= 4)
+            setters[components - 1](l, count, values);
+    });
 }
 
 bool cGLSLShaderProgram::setUniformMatrix4fv(const zebCore::cString& name, const int& count, const bool& transpose,
                                              const float* values)
 {
-    const int l = locate(name);
-    if (l == -1)
-        return false;
-    glUniformMatrix4fvARB(l, count, transpose ? GL_TRUE : GL_FALSE, values);
-    return true;
+    return atLocation(locate(name),
+                      [&](GLint l) { glUniformMatrix4fvARB(l, count, transpose ? GL_TRUE : GL_FALSE, values); });
 }
 
 void cGLSLShaderProgram::releaseResources()

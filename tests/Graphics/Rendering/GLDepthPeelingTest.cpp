@@ -161,3 +161,35 @@ TEST_F(GLDepthPeelingTest, AnIncompleteLayerFramebufferEndsTheFrameCleanlyAndSay
     EXPECT_TRUE(near(pixel(40, 32), {64, 191, 0, 255}));
     expectViewFramebufferAndNoRectangleTarget();
 }
+
+TEST_F(GLDepthPeelingTest, TheLayerDisplayGridFitsTheLayersAndTheirCompositeToTheTurnedView)
+{
+    // A view 120 wide and 60 high, turned a quarter: the layers are laid out in 60 by 120.
+    onscreen->getBounds()->setBounds(0, 0, 120, 60);
+    renderer->setCompositeRotation(zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get());
+    ASSERT_EQ(renderer->getViewportWidth(), 60);
+    ASSERT_EQ(renderer->getViewportHeight(), 120);
+    struct sCase
+    {
+        int layers;
+        float rows;
+        float columns;
+        float divisor;
+    };
+    // Each grid has a cell to spare for the composite; no grid past seven layers.
+    const sCase cases[] = {{0, 0, 0, 0}, {1, 1, 2, 2}, {2, 2, 2, 2}, {3, 2, 2, 2}, {4, 2, 3, 3},
+                           {5, 2, 3, 3}, {6, 2, 4, 4}, {7, 2, 4, 4}, {8, 0, 0, 0}};
+    for (const sCase& c : cases) {
+        renderer->getDepthPeelLayerCount()->set(c.layers);
+        float cellWidth = -1;
+        float cellHeight = -1;
+        float rows = -1;
+        float columns = -1;
+        renderer->getLayerDisplayGrid(cellWidth, cellHeight, rows, columns);
+        SCOPED_TRACE(c.layers);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_FLOAT_EQ(cellWidth, c.divisor > 0 ? 60.0f / c.divisor : 0.0f);
+        EXPECT_FLOAT_EQ(cellHeight, c.divisor > 0 ? 120.0f / c.divisor : 0.0f);
+    }
+}

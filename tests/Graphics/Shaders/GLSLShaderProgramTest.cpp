@@ -94,6 +94,20 @@ TEST_F(GLSLShaderProgramTest, AGLSL110ProgramCompilesLinksAndTakesUniforms)
     const float five[5] = {7, 7, 7, 7, 7};
     EXPECT_TRUE(program->setUniformfv(zebCore::cString("weights"), 5, 1, five));
     EXPECT_EQ(uniform("weights[0]")[0], 0.25f);
+    // Integer vectors likewise; no components set nothing.
+    auto pick = [&] {
+        std::array<GLint, 2> held{};
+        glGetUniformivARB(program->getProgramHandle(), glGetUniformLocationARB(program->getProgramHandle(), "pick"),
+                          held.data());
+        return held;
+    };
+    const int oneTwo[2] = {1, 2};
+    const int zeros[2] = {0, 0};
+    EXPECT_TRUE(program->setUniformiv(zebCore::cString("pick"), 2, 1, oneTwo));
+    EXPECT_EQ(pick(), (std::array<GLint, 2>{1, 2}));
+    EXPECT_TRUE(program->setUniformiv(zebCore::cString("pick"), 0, 1, zeros));
+    EXPECT_EQ(pick(), (std::array<GLint, 2>{1, 2}));
+    EXPECT_TRUE(program->setUniformiv(zebCore::cString("pick"), 2, 1, zeros));
     EXPECT_TRUE(errors.messages.empty());
 
     quad();
@@ -143,14 +157,21 @@ TEST_F(GLSLShaderProgramTest, AShaderThatFailsReportsItsLogAndTheProgramRelinksA
     EXPECT_NE(errors.messages.front().find("x"), std::string::npos) << errors.messages.front();
     broken->removeErrorListener(&errors);
 
+    // A shader without main compiles, but the program does not link: the link log is reported.
+    errors.messages.clear();
+    program->setFragmentShader(
+        tPointer<cGLSLFragmentShader>(new cGLSLFragmentShader(zebCore::cString("#version 110\nvoid f() {}\n"))));
+    EXPECT_FALSE(program->link());
+    EXPECT_TRUE(program->needsLink());
+    ASSERT_FALSE(errors.messages.empty());
+    EXPECT_NE(errors.messages.back().find("main"), std::string::npos) << errors.messages.back();
+
     // A new shader: the old one is detached and the program links again.
-    const unsigned int before = program->getProgramHandle();
     program->setFragmentShader(tPointer<cGLSLFragmentShader>(new cGLSLFragmentShader(zebCore::cString(SHADER))));
     EXPECT_TRUE(program->needsLink());
     ASSERT_TRUE(program->use());
     EXPECT_FALSE(program->needsLink());
     EXPECT_NE(program->getProgramHandle(), 0u);
-    (void)before;
 
     // The same shader again changes nothing but still relinks.
     program->setFragmentShader(program->getFragmentShader());
