@@ -1,6 +1,7 @@
 #include "Core/Events/cListenerList.h"
 
 #include "Core/Events/tLazyListenerList.h"
+#include "Core/Objects/tPointer.h"
 
 namespace zebCore {
 
@@ -128,13 +129,7 @@ bool cListenerListCore::removeAtLocked(int index)
 void cListenerListCore::forEach(void (*call)(void* listener, void* context), void* context) const
 {
     // Held for the walk: a listener may drop the last reference of the list's producer.
-    const cObject* list = this;
-    list->retain();
-    struct sRelease
-    {
-        const cObject* list;
-        ~sRelease() { list->release(); }
-    } release{list};
+    const zebTypes::tPointer<const cObject> held(this);
     cSnapshot listeners(*this);
     for (int i = 0; i < listeners.size(); ++i)
         if (void* listener = listeners.live(i))

@@ -9,7 +9,7 @@
 namespace zebCore {
 
 // The compiled raw array under every cRawArray<T>: the untyped array and its modifying
-// operations as virtual functions, which listener lists take over (cListenerListBase). Every
+// operations as virtual functions, which listener lists take over (cListenerListCore). Every
 // element type shares this one copy of the work.
 class cRawArrayBase : public virtual cObjectBase
 {

@@ -11,8 +11,8 @@ namespace zebPlatform {
 
 class KitView;
 
-// A menu as the kit keeps it: a title and its item titles. The menu Parts extend it with
-// states, targets and key equivalents.
+// A menu as the kit keeps it: a title and its item titles (item states, targets and key
+// equivalents are not kept here).
 class KitMenu
 {
 public:

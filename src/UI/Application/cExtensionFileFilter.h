@@ -9,7 +9,7 @@
 namespace zebUI {
 
 // Accepts files whose name ends in one of its extensions (compared ignoring case, without
-// the dot). The dialogs Parts give it its descriptions; here it is what drop filters need.
+// the dot). It carries no description yet: here it is what drop filters need.
 class cExtensionFileFilter : public zebUtilities::cObjectFilter
 {
 public:

@@ -10,7 +10,7 @@ namespace zebUI {
 
 // The plain layout manager every container starts with: it follows its container's content
 // area and children and places nothing; its maximum and minimum size stay unlimited and
-// zero. The layout Parts derive the real managers from it.
+// zero. The real layout managers derive from it.
 class cLayoutManager : public virtual zebCore::cObject, public cContainerListener
 {
 public:

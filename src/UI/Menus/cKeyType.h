@@ -5,8 +5,8 @@
 
 namespace zebUI {
 
-// Named keys, each with a display name and an integer code. The menus and keys Parts add
-// the rest of the table; these are the keys the input events name.
+// Named keys, each with a display name and an integer code: the keys the input events name
+// (the rest of the table comes with menu key equivalents).
 class cKeyType : public zebCore::cEnumeration<cKeyType>
 {
 public:

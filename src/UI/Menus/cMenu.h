@@ -11,7 +11,7 @@ namespace zebUI {
 class cNativeMenu;
 
 // A menu model: a title and a displayable flag that its peer's owner sets when the menu is
-// installed. The menus Parts give it its items; here it is what a component's context menu
+// installed. It holds no items of its own yet: here it is what a component's context menu
 // needs.
 class cMenu : public zebCore::cEventProducer
 {

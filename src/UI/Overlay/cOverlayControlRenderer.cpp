@@ -12,13 +12,7 @@ cOverlayControlRenderer::cOverlayControlRenderer(cGraphicsView* view)
 {
 }
 
-cOverlayControlRenderer::~cOverlayControlRenderer()
-{
-    mColor = nullptr;
-    mOrigin = nullptr;
-    mAlpha = nullptr;
-    mView = nullptr;
-}
+cOverlayControlRenderer::~cOverlayControlRenderer() = default;
 
 void cOverlayControlRenderer::drawLine(const int& x1, const int& y1, const int& x2, const int& y2)
 {

@@ -11,7 +11,7 @@ namespace zebUI {
 
 // A controller driven by the mouse events of one component: it listens to the mouse and
 // motion producers, drops events while disabled, filters by button, event type and held
-// keys, and hands the rest to its two handlers. The tools Parts build the tools on it.
+// keys, and hands the rest to its two handlers. The mouse tools are built on it.
 class cMouseController : public zebUtilities::cController
 {
 public:

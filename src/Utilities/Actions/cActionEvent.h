@@ -5,8 +5,8 @@
 #include "Core/Events/cEventListener.h"
 #include "Core/Text/cString.h"
 
-// A library of its own under the UI area (zebUIActions): the utilities' undo manager listens
-// to actions, and the UI library stands on the utilities, so both stand on this one.
+// Kept in the utilities though named for the UI: the undo manager here listens to actions,
+// and the UI library stands on the utilities.
 namespace zebUI {
 
 // A named action was triggered (a menu item, a toolbar item, a button): the event carries

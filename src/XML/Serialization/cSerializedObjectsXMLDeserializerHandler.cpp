@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/dom/DOMNamedNodeMap.hpp>
@@ -86,9 +87,27 @@ bool hasObjectReaders()
     return !registry.readers.empty();
 }
 
+std::u16string_view viewOf(const zebCore::cString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.getCharacters()), static_cast<std::size_t>(text.length())};
+}
+
 std::u16string keyOf(const zebCore::cString& text)
 {
-    return std::u16string(reinterpret_cast<const char16_t*>(text.getCharacters()), static_cast<std::size_t>(text.length()));
+    return std::u16string(viewOf(text));
+}
+
+// The class cache's key: the three names apart by a unit no name holds, then the property.
+void setClassKey(std::u16string& key, std::u16string_view space, std::u16string_view name,
+                 std::u16string_view templateText, const zebCore::cProperty* property)
+{
+    key.assign(space);
+    key += u'\x01';
+    key += name;
+    key += u'\x01';
+    key += templateText;
+    key += u'\x01';
+    key.append(reinterpret_cast<const char16_t*>(&property), sizeof(property) / sizeof(char16_t));
 }
 
 // The number type an element name names: display name ignoring case, else type name; never
@@ -417,8 +436,8 @@ const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClass(const
                                                                            const zebCore::cString& templateText,
                                                                            const zebCore::cProperty* property)
 {
-    std::u16string key = keyOf(space) + u'\x01' + keyOf(name) + u'\x01' + keyOf(templateText) + u'\x01';
-    key.append(reinterpret_cast<const char16_t*>(&property), sizeof(property) / sizeof(char16_t));
+    std::u16string key;
+    setClassKey(key, viewOf(space), viewOf(name), viewOf(templateText), property);
     if (auto cached = mClasses.find(key); cached != mClasses.end())
         return cached->second;
     const zebCore::cClass* resolved = findClassUncached(space, name, templateText, property);
@@ -431,13 +450,7 @@ const zebCore::cClass* cSerializedObjectsXMLDeserializerHandler::findClass(const
                                                                            const XMLCh* templateText,
                                                                            const zebCore::cProperty* property)
 {
-    mKey.assign(space);
-    mKey += u'\x01';
-    mKey += name;
-    mKey += u'\x01';
-    mKey += templateText;
-    mKey += u'\x01';
-    mKey.append(reinterpret_cast<const char16_t*>(&property), sizeof(property) / sizeof(char16_t));
+    setClassKey(mKey, space, name, templateText, property);
     if (auto cached = mClasses.find(mKey); cached != mClasses.end())
         return cached->second;
     return findClass(zebXML::toString(space), zebXML::toString(name), zebXML::toString(templateText), property);

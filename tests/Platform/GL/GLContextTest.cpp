@@ -84,6 +84,27 @@ TEST_F(GLContextTest, ACompatibilityContextClearsAndReadsBack)
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(GLContextTest, ACoreContextWhenAsked)
+{
+    GLContext::Options options;
+    options.coreProfile = true;
+    std::string error;
+    auto context = GLContext::create(16, 16, options, &error);
+    ASSERT_NE(context, nullptr) << error;
+    ASSERT_TRUE(context->makeCurrent());
+    EXPECT_NE(GLContext::describeCurrent().find("Core"), std::string::npos) << GLContext::describeCurrent();
+    GLint major = 0;
+    GLint minor = 0;
+    GLint profile = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+    EXPECT_GE(major * 10 + minor, 32);
+    EXPECT_NE(profile & GL_CONTEXT_CORE_PROFILE_BIT, 0);
+    clearTo(0, 1, 0);
+    EXPECT_EQ(pixelAt(readBack(*context), 16, 8, 8), (tPixel{0, 255, 0, 255}));
+}
+
 TEST_F(GLContextTest, DepthAndStencilAsAsked)
 {
     struct sCase
@@ -187,11 +208,14 @@ TEST_F(GLContextTest, ContextsAreSeparateAndOnlyTheCurrentOneReadsBack)
     ASSERT_TRUE(first->makeCurrent());
     EXPECT_EQ(pixelAt(readBack(*first), 8, 4, 4), (tPixel{255, 0, 0, 255}));
 
+    EXPECT_TRUE(GLContext::hasCurrent());
     GLContext::clearCurrent();
     EXPECT_FALSE(first->isCurrent());
+    EXPECT_FALSE(GLContext::hasCurrent());
     EXPECT_EQ(GLContext::describeCurrent(), "");
     // Destroying the current context leaves none current.
     ASSERT_TRUE(second->makeCurrent());
     second.reset();
     EXPECT_EQ(GLContext::describeCurrent(), "");
+    EXPECT_FALSE(GLContext::hasCurrent());
 }

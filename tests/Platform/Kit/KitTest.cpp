@@ -11,6 +11,7 @@
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
@@ -45,6 +46,7 @@ public:
     void scrollWheel(const KitEvent& e) override { note("scroll", e); }
     bool acceptsFirstResponder() const override { return true; }
     void keyDown(const KitEvent& e) override { note("key", e); }
+    void backingStorePropertiesChanged() override { mLog->push_back(mName + " backing"); }
     void resetCursorRects() override
     {
         if (cursor)
@@ -216,6 +218,33 @@ TEST_F(KitTest, UnhandledKeysBeepAndWindowsReportTheirLife)
     EXPECT_EQ(presenter->count("title " + std::to_string(number) + " Atlas"), 1);
     EXPECT_EQ(presenter->count("frame " + std::to_string(number) + " 0 0 300 100"), 1);
     EXPECT_EQ(presenter->calls().back(), "destroyed " + std::to_string(number));
+}
+
+TEST_F(KitTest, BackingChangesReachEveryViewParentsFirst)
+{
+    auto inner = std::make_shared<cProbe>(KitRect(0, 0, 10, 10), KitColor{0, 1, 0, 1}, &log, "inner");
+    left->addSubview(inner);
+    window->backingPropertiesChanged();
+    EXPECT_EQ(log, (std::vector<std::string>{"left backing", "inner backing", "right backing"}));
+}
+
+TEST_F(KitTest, ContextMenusShowThroughTheInstalledRunner)
+{
+    auto menu = std::make_shared<KitMenu>("Context");
+    KitEvent event;
+    event.locationInWindow = {20, 30};
+    std::vector<std::string> shown;
+    KitMenu::setContextMenuRunner([&](KitMenu& m, const KitEvent& e, KitView* view) {
+        shown.push_back(m.title() + " " + std::to_string(int(e.locationInWindow.x)) + ","
+                        + std::to_string(int(e.locationInWindow.y)) + (view == left.get() ? " left" : " other"));
+    });
+    KitMenu::popUpContextMenu(menu, event, left.get());
+    KitMenu::popUpContextMenu(nullptr, event, left.get());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Context 20,30 left"}));
+    // Without a runner the menu closes at once.
+    KitMenu::setContextMenuRunner(nullptr);
+    KitMenu::popUpContextMenu(menu, event, left.get());
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST(KitDeathTest, KitObjectsAreMainThreadOnly)
