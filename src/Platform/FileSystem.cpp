@@ -31,16 +31,6 @@ FileKind kindOf(mode_t mode)
     return FileKind::Other;
 }
 
-std::string parentOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
 std::string nameOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
