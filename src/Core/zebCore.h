@@ -63,6 +63,7 @@
 #include "Core/Events/cListenerList.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Events/tLazyListenerList.h"
+#include "Core/Objects/CopyOf.h"
 #include "Core/Objects/Forward.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cDataType.h"

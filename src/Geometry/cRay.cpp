@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Core/Objects/CopyOf.h"
+
 namespace zebGeometry {
 
 cRay::cRay(zebMath::cPoint3<float>* startPoint, zebMath::cPoint3<float>* endPoint)
@@ -10,23 +12,13 @@ cRay::cRay(zebMath::cPoint3<float>* startPoint, zebMath::cPoint3<float>* endPoin
 {
 }
 
-namespace {
-
-template <class T>
-T* copyOf(const T* tuple)
-{
-    return tuple != nullptr ? new T(tuple->x, tuple->y, tuple->z) : nullptr;
-}
-
-} // namespace
-
 cRay::cRay(const cRay& other)
     : zebCore::cObjectBase()
     , zebCore::cObject()
-    , mStartPoint(copyOf(other.mStartPoint.get()))
-    , mEndPoint(copyOf(other.mEndPoint.get()))
-    , mDirection(copyOf(other.mDirection.get()))
-    , mInverseDirection(copyOf(other.mInverseDirection.get()))
+    , mStartPoint(zebCore::copyOf(other.mStartPoint.get()))
+    , mEndPoint(zebCore::copyOf(other.mEndPoint.get()))
+    , mDirection(zebCore::copyOf(other.mDirection.get()))
+    , mInverseDirection(zebCore::copyOf(other.mInverseDirection.get()))
     , mDominantAxis(other.mDominantAxis)
 {
 }

@@ -4,21 +4,16 @@
 
 #include "Core/Collections/cCollectionBase.h"
 #include "Core/Events/cEventProducer.h"
+#include "Core/Objects/CopyOf.h"
 
 namespace zebImaging {
 
+using zebCore::copyOf;
 using zebCore::collectionDetail::castElement;
 using zebMath::Matrix4;
 using tSetter = zebCore::cEventProducer;
 
 namespace {
-
-// A new copy of a value object, or null.
-template <class T>
-T* copyOf(const T* value)
-{
-    return value != nullptr ? new T(*value) : nullptr;
-}
 
 template <class T>
 T* firstOf(const T* primary, const T* secondary)

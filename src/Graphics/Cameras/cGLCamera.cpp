@@ -2,19 +2,14 @@
 
 #include <GL/glew.h>
 
+#include "Graphics/Cameras/cCamera.h"
+#include "Math/Matrices/Matrix.h"
+
 namespace zebGraphics {
 
-cGLCamera::cGLCamera() = default;
+namespace {
 
-cGLCamera::~cGLCamera() = default;
-
-void cGLCamera::setViewportSize(const int& width, const int& height)
-{
-    mViewportWidth = width;
-    mViewportHeight = height;
-}
-
-void cGLCamera::pushMatrices(const zebMath::Matrix4<float>& projection, const zebMath::Matrix4<float>& view)
+void pushMatrices(const zebMath::Matrix4<float>& projection, const zebMath::Matrix4<float>& view)
 {
     zebMath::Matrix4<float> columns;
     zebMath::Matrix4<float>::getTranspose(projection, columns);
@@ -26,6 +21,28 @@ void cGLCamera::pushMatrices(const zebMath::Matrix4<float>& projection, const ze
     glPushMatrix();
     glLoadIdentity();
     glMultMatrixf(columns.m);
+}
+
+} // namespace
+
+cGLCamera::cGLCamera() = default;
+
+cGLCamera::~cGLCamera() = default;
+
+void cGLCamera::setViewportSize(const int& width, const int& height)
+{
+    mViewportWidth = width;
+    mViewportHeight = height;
+}
+
+void cGLCamera::pushCamera(const cCamera& camera, bool fitToViewport)
+{
+    zebTypes::tPointer<zebMath::cTransform<float>> projection(camera.getProjectionTransform());
+    if (fitToViewport)
+        zebUI::cResizePolicyType::adjustTransform(camera.getResizePolicy(), projection.get(), mViewportWidth,
+                                                  mViewportHeight);
+    zebTypes::tPointer<zebMath::cTransform<float>> view(camera.getCameraTransform());
+    pushMatrices(projection->getMatrix(), view->getMatrix());
 }
 
 void cGLCamera::popMatrices()

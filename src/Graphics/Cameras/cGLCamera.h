@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Graphics/Drawers/cGLGraphicsObject.h"
-#include "Math/Matrices/Matrix.h"
 
 namespace zebGraphics {
+
+class cCamera;
 
 // Base of the camera drawers: the viewport size the renderer gives it before every draw, and
 // the loading of a camera's matrices around the scene.
@@ -21,10 +22,11 @@ public:
 protected:
     cGLCamera();
 
-    // Pushes both matrix stacks: the projection is multiplied onto what the caller left on
-    // the projection stack (identity for a draw, the pick matrix for a hit test), the view
+    // Pushes both matrix stacks with the camera's transforms: its projection (first fitted to
+    // the viewport size by its resize policy when asked) is multiplied onto what the caller left
+    // on the projection stack (identity for a draw, the pick matrix for a hit test), its view
     // replaces the model-view matrix.
-    static void pushMatrices(const zebMath::Matrix4<float>& projection, const zebMath::Matrix4<float>& view);
+    void pushCamera(const cCamera& camera, bool fitToViewport);
     // Pops both; the matrix mode is left at the model-view matrix.
     static void popMatrices();
 

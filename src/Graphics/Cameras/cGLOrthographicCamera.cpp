@@ -10,14 +10,10 @@ cGLOrthographicCamera::~cGLOrthographicCamera() = default;
 
 cGLRenderInformation cGLOrthographicCamera::beginRender(const cGLRenderInformation& information)
 {
-    const auto* camera = dynamic_cast<const cOrthographicCamera*>(getGraphicsObject());
-    if (camera == nullptr)
-        return information;
-    // Onto the caller's projection, as the perspective drawer does: a hit test's pick matrix
-    // stays in force.
-    zebTypes::tPointer<zebMath::cTransform<float>> projection(camera->getProjectionTransform());
-    zebTypes::tPointer<zebMath::cTransform<float>> view(camera->getCameraTransform());
-    pushMatrices(projection->getMatrix(), view->getMatrix());
+    // Onto the caller's projection, as the perspective drawer does, but not fitted by the resize
+    // policy.
+    if (const auto* camera = dynamic_cast<const cOrthographicCamera*>(getGraphicsObject()))
+        pushCamera(*camera, false);
     return information;
 }
 

@@ -10,14 +10,8 @@ cGLPerspectiveCamera::~cGLPerspectiveCamera() = default;
 
 cGLRenderInformation cGLPerspectiveCamera::beginRender(const cGLRenderInformation& information)
 {
-    const auto* camera = dynamic_cast<const cPerspectiveCamera*>(getGraphicsObject());
-    if (camera == nullptr)
-        return information;
-    zebTypes::tPointer<zebMath::cTransform<float>> projection(camera->getProjectionTransform());
-    zebUI::cResizePolicyType::adjustTransform(camera->getResizePolicy(), projection.get(), getViewportWidth(),
-                                                getViewportHeight());
-    zebTypes::tPointer<zebMath::cTransform<float>> view(camera->getCameraTransform());
-    pushMatrices(projection->getMatrix(), view->getMatrix());
+    if (const auto* camera = dynamic_cast<const cPerspectiveCamera*>(getGraphicsObject()))
+        pushCamera(*camera, true);
     return information;
 }
 

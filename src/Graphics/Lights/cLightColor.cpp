@@ -1,18 +1,10 @@
 #include "Graphics/Lights/cLightColor.h"
 
+#include "Core/Objects/CopyOf.h"
+
 namespace zebGraphics {
 
 namespace {
-
-zebMath::cColor4<float>* copyOf(const zebMath::cColor4<float>* color)
-{
-    return color != nullptr ? new zebMath::cColor4<float>(color->x, color->y, color->z, color->w) : nullptr;
-}
-
-zebCore::cNumber<float>* copyOf(const zebCore::cNumber<float>* number)
-{
-    return number != nullptr ? new zebCore::cNumber<float>(number->get()) : nullptr;
-}
 
 zebMath::Vector4<float> effective(const zebMath::cColor4<float>* color, const zebCore::cNumber<float>* intensity)
 {
@@ -30,12 +22,12 @@ cLightColor::cLightColor(const cLightColor& other)
     : zebCore::cObjectBase()
     , zebCore::cObject()
     , zebCore::cEventProducer()
-    , mAmbientColor(copyOf(other.mAmbientColor.get()))
-    , mAmbientIntensity(copyOf(other.mAmbientIntensity.get()))
-    , mDiffuseColor(copyOf(other.mDiffuseColor.get()))
-    , mDiffuseIntensity(copyOf(other.mDiffuseIntensity.get()))
-    , mSpecularColor(copyOf(other.mSpecularColor.get()))
-    , mSpecularIntensity(copyOf(other.mSpecularIntensity.get()))
+    , mAmbientColor(zebCore::copyOf(other.mAmbientColor.get()))
+    , mAmbientIntensity(zebCore::copyOf(other.mAmbientIntensity.get()))
+    , mDiffuseColor(zebCore::copyOf(other.mDiffuseColor.get()))
+    , mDiffuseIntensity(zebCore::copyOf(other.mDiffuseIntensity.get()))
+    , mSpecularColor(zebCore::copyOf(other.mSpecularColor.get()))
+    , mSpecularIntensity(zebCore::copyOf(other.mSpecularIntensity.get()))
 {
 }
 

@@ -1,20 +1,12 @@
 #include "Graphics/Objects/cBillboard.h"
 
 #include "Core/Collections/cArrayList.h"
+#include "Core/Objects/CopyOf.h"
 #include "Graphics/Cameras/cCamera.h"
 #include "Graphics/Drawers/cGLBillboard.h"
 #include "Graphics/Textures/cTexture.h"
 
 namespace zebGraphics {
-
-namespace {
-
-zebMath::cPoint3<float>* copyOf(const zebMath::cPoint3<float>* point)
-{
-    return point != nullptr ? new zebMath::cPoint3<float>(point->x, point->y, point->z) : nullptr;
-}
-
-} // namespace
 
 cBillboard::cBillboard()
     : cGraphicsObject(true, nullptr, false, zebCore::cString())
@@ -29,9 +21,9 @@ cBillboard::cBillboard(const cBillboard& other)
     : zebCore::cObjectBase()
     , zebCore::cObject()
     , cGraphicsObject(true, nullptr, false, zebCore::cString())
-    , mO(copyOf(other.mO.get()))
-    , mU(copyOf(other.mU.get()))
-    , mV(copyOf(other.mV.get()))
+    , mO(zebCore::copyOf(other.mO.get()))
+    , mU(zebCore::copyOf(other.mU.get()))
+    , mV(zebCore::copyOf(other.mV.get()))
     , mAlphaTransparencyEnabled(new zebCore::cBoolean(other.mAlphaTransparencyEnabled->get()))
 {
     if (other.mTextures) {

@@ -1,17 +1,9 @@
 #include "Graphics/Objects/cMaterial.h"
 
+#include "Core/Objects/CopyOf.h"
 #include "Graphics/Drawers/cGLMaterial.h"
 
 namespace zebGraphics {
-
-namespace {
-
-zebMath::cColor4<float>* copyOf(const zebMath::cColor4<float>* color)
-{
-    return new zebMath::cColor4<float>(color->x, color->y, color->z, color->w);
-}
-
-} // namespace
 
 cMaterial::cMaterial(const bool& isColorMaterial)
     : cGraphicsObject(true, nullptr, false, zebCore::cString())
@@ -31,10 +23,10 @@ cMaterial::cMaterial(const cMaterial& other)
     , zebCore::cObject()
     , cGraphicsObject(other)
     , mFaceType(other.mFaceType.get())
-    , mAmbientColor(copyOf(other.mAmbientColor.get()))
-    , mDiffuseColor(copyOf(other.mDiffuseColor.get()))
-    , mSpecularColor(copyOf(other.mSpecularColor.get()))
-    , mEmissiveColor(copyOf(other.mEmissiveColor.get()))
+    , mAmbientColor(zebCore::copyOf(other.mAmbientColor.get()))
+    , mDiffuseColor(zebCore::copyOf(other.mDiffuseColor.get()))
+    , mSpecularColor(zebCore::copyOf(other.mSpecularColor.get()))
+    , mEmissiveColor(zebCore::copyOf(other.mEmissiveColor.get()))
     , mShininess(new zebCore::cNumber<float>(other.mShininess->get()))
     , mTransparency(new zebCore::cNumber<float>(other.mTransparency->get()))
     , mIsColorMaterial(new zebCore::cBoolean(false))

@@ -189,6 +189,14 @@ void cGLTextTexture::generateTexture(double scale)
     const std::array<double, 2> frame = frameSize();
     const int width = std::max(1, static_cast<int>(std::ceil(frame[0] * scale)));
     const int height = std::max(1, static_cast<int>(std::ceil(frame[1] * scale)));
+    mTextureSize = {width, height};
+    mScale = scale;
+    mRequiresUpdate = false;
+    // Checked before drawing: without a context the pixels would have nowhere to go.
+    if (!zebPlatform::GLContext::hasCurrent()) {
+        std::fprintf(stderr, "StringTexture -genTexture: Failure to get current OpenGL context\n");
+        return;
+    }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
@@ -226,15 +234,6 @@ void cGLTextTexture::generateTexture(double scale)
     g_object_unref(layout);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    mTextureSize = {width, height};
-    mScale = scale;
-    mRequiresUpdate = false;
-
-    if (!zebPlatform::GLContext::hasCurrent()) {
-        std::fprintf(stderr, "StringTexture -genTexture: Failure to get current OpenGL context\n");
-        cairo_surface_destroy(surface);
-        return;
-    }
     if (!mName) {
         mName = new cGLTexture::cGLTextureReleaser();
     }

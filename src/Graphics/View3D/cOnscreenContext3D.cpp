@@ -65,7 +65,7 @@ zebCore::cObject* cOnscreenContext3D::getPropertyValue(const zebCore::cProperty*
         return mStereo.get();
     if (property != nullptr && property == STEREO_SUPPORTED_PROPERTY)
         return mStereoSupported.get();
-    return nullptr;
+    return cContext3D::getPropertyValue(property);
 }
 
 bool cOnscreenContext3D::setDoubleBuffered(zebCore::cBoolean* doubleBuffered)

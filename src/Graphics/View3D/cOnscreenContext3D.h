@@ -40,7 +40,8 @@ public:
     // Ends the native frame; no onscreen context is current any more.
     bool endRendering() override;
 
-    // The stereo values; null for every other record.
+    // The stereo values; every other record is left to the base (which answers null for the
+    // double-buffered and current-buffer records).
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
 
     zebCore::cBoolean* getDoubleBuffered() const { return mDoubleBuffered.get(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Objects/CopyOf.h"
 #include "Core/Objects/tSoftPointer.h"
 #include "Core/Text/cString.h"
 
@@ -14,16 +15,6 @@ zebTypes::tSoftPointer<cGestureEventProducer>& lastBeginProducer()
 {
     static zebTypes::tSoftPointer<cGestureEventProducer> producer;
     return producer;
-}
-
-zebMath::cVector2<float>* copyOf(const zebMath::cVector2<float>* v)
-{
-    return v != nullptr ? new zebMath::cVector2<float>(v->x, v->y) : nullptr;
-}
-
-zebMath::cPoint2<float>* copyOf(const zebMath::cPoint2<float>* p)
-{
-    return p != nullptr ? new zebMath::cPoint2<float>(p->x, p->y) : nullptr;
 }
 
 } // namespace
@@ -51,8 +42,8 @@ cGestureEvent::cGestureEvent(zebCore::cEventProducer* source, const zebMath::cPo
                              int touchCount, bool initial)
     : cGestureEvent(source, type, touchCount, initial)
 {
-    mLocation = copyOf(location);
-    mRawLocation = copyOf(rawLocation);
+    mLocation = zebCore::copyOf(location);
+    mRawLocation = zebCore::copyOf(rawLocation);
 }
 
 cGestureEvent::cGestureEvent(const cGestureEvent& o)
@@ -67,13 +58,13 @@ cGestureEvent::cGestureEvent(const cGestureEvent& o)
     , mScale(o.mScale)
     , mScrollDirection(o.mScrollDirection)
     , mSwipeValue(o.mSwipeValue)
-    , mVector1(copyOf(o.mVector1.get()))
-    , mVector2(copyOf(o.mVector2.get()))
-    , mVector3(copyOf(o.mVector3.get()))
+    , mVector1(zebCore::copyOf(o.mVector1.get()))
+    , mVector2(zebCore::copyOf(o.mVector2.get()))
+    , mVector3(zebCore::copyOf(o.mVector3.get()))
     , mRotation(o.mRotation)
     , mAngle(o.mAngle)
-    , mLocation(copyOf(o.mLocation.get()))
-    , mRawLocation(copyOf(o.mRawLocation.get()))
+    , mLocation(zebCore::copyOf(o.mLocation.get()))
+    , mRawLocation(zebCore::copyOf(o.mRawLocation.get()))
     , mConsumed(o.mConsumed)
 {
 }
@@ -81,8 +72,8 @@ cGestureEvent::cGestureEvent(const cGestureEvent& o)
 cGestureEvent::cGestureEvent(const cGestureEvent& other, const zebMath::cPoint2<float>* location)
     : cGestureEvent(other)
 {
-    mLocation = copyOf(location);
-    mRawLocation = copyOf(location);
+    mLocation = zebCore::copyOf(location);
+    mRawLocation = zebCore::copyOf(location);
 }
 
 void cGestureEvent::placeAt(float x, float y, const cNinetyDegreeRotation* rotation)
@@ -157,7 +148,7 @@ cGestureEvent* cGestureEvent::createComplex(zebCore::cEventProducer* s, int touc
     auto convert = [turn](const zebMath::cVector2<float>* v) -> zebMath::cVector2<float>* {
         if (v == nullptr)
             return nullptr;
-        return turn != nullptr ? cNinetyDegreeRotation::convertVector(turn, v) : copyOf(v);
+        return turn != nullptr ? cNinetyDegreeRotation::convertVector(turn, v) : zebCore::copyOf(v);
     };
     e->mVector1 = convert(v1);
     e->mVector2 = convert(v2);

@@ -1,13 +1,10 @@
 #include "UI/Overlay/cTextRegion.h"
 
+#include "Core/Objects/CopyOf.h"
+
 namespace zebUI {
 
 namespace {
-
-zebMath::cColor4<float>* copyOf(const zebMath::cColor4<float>* c)
-{
-    return c != nullptr ? new zebMath::cColor4<float>(c->x, c->y, c->z, c->w) : nullptr;
-}
 
 cFont* copyOf(const cFont* font)
 {
@@ -52,8 +49,8 @@ cTextRegion::cTextRegion(const cTextRegion& other)
     : zebCore::cObjectBase()
     , zebCore::cObject()
     , zebCore::cEventProducer()
-    , mBackgroundColor(copyOf(other.mBackgroundColor.get()))
-    , mBackgroundOutlineColor(copyOf(other.mBackgroundOutlineColor.get()))
+    , mBackgroundColor(zebCore::copyOf(other.mBackgroundColor.get()))
+    , mBackgroundOutlineColor(zebCore::copyOf(other.mBackgroundOutlineColor.get()))
     , mEnabled(new zebCore::cBoolean(other.mEnabled->get()))
     , mFont(copyOf(other.mFont.get()))
     , mHorizontal(other.mHorizontal)
@@ -62,7 +59,7 @@ cTextRegion::cTextRegion(const cTextRegion& other)
     , mBottomUp(new zebCore::cBoolean(other.mBottomUp->get()))
     , mFillRectangle(new zebCore::cBoolean(other.mFillRectangle->get()))
     , mText(new zebCore::cString(*other.mText))
-    , mTextColor(copyOf(other.mTextColor.get()))
+    , mTextColor(zebCore::copyOf(other.mTextColor.get()))
     , mMultiline(new zebCore::cBoolean(other.mMultiline->get()))
     , mShadow(other.mShadow ? new cShadow(*other.mShadow) : nullptr)
 {

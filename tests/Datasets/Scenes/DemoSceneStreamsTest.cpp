@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Collections/cArrayList.h"
+#include "Core/support/ErrorRecorder.h"
 #include "IO/Locations/cPath.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
 #include "Datasets/Scenes/cInputStreamProducerRenderedAngle.h"
@@ -115,7 +116,7 @@ TEST_F(DemoSceneStreamsTest, ScenesAssignTheirProducerToTheAnglesOfTheirList)
     EXPECT_EQ(second->getInputStreamProducer(), scene->getResolvedProducer());
 
     // Keeping loads once and says so (verbosely).
-    zebTypes::tPointer<cMessages> messages(new cMessages());
+    zebTypes::tPointer<errorRecord::cErrorRecorder> messages(new errorRecord::cErrorRecorder());
     first->addErrorListener(messages.get());
     first->keep();
     first->keep();

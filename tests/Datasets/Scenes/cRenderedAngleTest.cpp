@@ -7,6 +7,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Events/cEvent.h"
+#include "Core/support/ErrorRecorder.h"
 #include "Datasets/Scenes/cRenderedAngleOps.h"
 #include "Datasets/Scenes/cRenderedScene.h"
 #include "Datasets/support/SceneTestSupport.h"
@@ -211,7 +212,7 @@ TEST_F(RenderedAngleTest, ActivationKeepingAndUnloading)
     zebTypes::tPointer<cRenderedAngle> angle(new cRenderedAngle());
     angle->setAngle(new cNumber<int>(90));
     EXPECT_EQ(angle->toString().toStdString(), "90");
-    zebTypes::tPointer<cMessages> messages(new cMessages());
+    zebTypes::tPointer<errorRecord::cErrorRecorder> messages(new errorRecord::cErrorRecorder());
     angle->addErrorListener(messages.get());
     zebTypes::tPointer<cBuffer<short>> samples(new cBuffer<short>(7));
     angle->setData(samples.get());

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/Application/cErrorListener.h"
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cMemoryManager.h"
@@ -135,14 +134,6 @@ inline std::vector<short> words(const zebCore::cBuffer<short>* buffer)
         return {};
     return std::vector<short>(buffer->getData(), buffer->getData() + buffer->getSize());
 }
-
-// Records every error message it receives, handled (verbose) ones included.
-class cMessages : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override;
-    std::vector<std::string> messages;
-};
 
 // Handled errors reach listeners while one lives: the "verbose" option.
 class VerboseScope

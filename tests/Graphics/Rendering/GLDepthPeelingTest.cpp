@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Core/support/ErrorRecorder.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Textures/cTextureUnit.h"
 #include "Graphics/support/SceneTestSupport.h"
@@ -142,7 +143,7 @@ TEST_F(GLDepthPeelingTest, AnIncompleteLayerFramebufferEndsTheFrameCleanlyAndSay
     GLint largest = 0;
     glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB, &largest);
     onscreen->getBounds()->setBounds(0, 0, largest + 1, 8);
-    sceneTest::cErrorLog errors;
+    errorRecord::cErrorRecorder errors;
     renderer->addErrorListener(&errors);
     renderer->render();
     renderer->removeErrorListener(&errors);

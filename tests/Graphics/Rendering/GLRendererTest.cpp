@@ -8,6 +8,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tSoftPointer.h"
+#include "Core/support/ErrorRecorder.h"
 #include "Graphics/Lights/cLight.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Rendering/cRendererListener.h"
@@ -47,7 +48,7 @@ protected:
         return true;
     }
 
-    sceneTest::cErrorLog errors;
+    errorRecord::cErrorRecorder errors;
 };
 
 // Pixel columns on the row through the origin (camera at z = 5, opening 45 degrees): the red

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/support/ErrorRecorder.h"
 #include "Graphics/Drawers/cGLTransformGraphicsObject.h"
 #include "Graphics/Objects/cSphere.h"
 #include "Graphics/Objects/cTransformGraphicsObject.h"
@@ -64,7 +65,7 @@ protected:
     }
     cGLSceneNode* glRoot() const { return renderer->getGLSceneGraph()->getRoot(); }
 
-    cErrorLog errors;
+    errorRecord::cErrorRecorder errors;
     tPointer<cSceneGraph> graph;
     tPointer<cSceneNode> root;
     tPointer<cGLRenderer> renderer;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Core/support/ErrorRecorder.h"
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/Shaders/cGLSLFragmentShader.h"
 #include "Graphics/Shaders/cGLSLShaderProgram.h"
 #include "Graphics/Shaders/cGLShaderProgram.h"
-#include "Graphics/support/ErrorLog.h"
 #include "Graphics/support/GLTestSupport.h"
 
 using namespace zebGraphics;
@@ -67,7 +67,7 @@ protected:
     }
 
     tPointer<cGLSLShaderProgram> program;
-    cErrorLog errors;
+    errorRecord::cErrorRecorder errors;
 };
 
 } // namespace
@@ -284,7 +284,7 @@ TEST(ShaderTemplateTest, ReplacementsExpandNestedTagsAndStopAtCycles)
 {
     zebCore::cMemoryManager::getInstance()->recyclePool();
     tPointer<cGLRenderer> renderer(new cGLRenderer());
-    cErrorLog errors;
+    errorRecord::cErrorRecorder errors;
     renderer->addErrorListener(&errors);
     // A tag without its end is reported only with debug errors on.
     const bool debug = cGLErrorProducer::isDebugErrorsEnabled();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 
 #include "Graphics/Text/cGLText2D.h"
@@ -163,4 +164,20 @@ TEST_F(GLText2DTest, TheShadowIsOffsetAsGiven)
     EXPECT_NEAR(shadow.left - glyph.left, 4, 1);
     EXPECT_NEAR(shadow.top - glyph.top, 4, 1);
     EXPECT_EQ(draw(greenInk).left, glyph.left);
+}
+
+// With no GL context current nothing is drawn and no texture is made; the texture takes the
+// size of the frame at the scale and is not rendered again until something changes.
+TEST(GLTextTextureTest, WithoutAContextNoTextureIsMade)
+{
+    zebPlatform::GLContext::clearCurrent();
+    tPointer<cGLTextTexture> texture(
+        new cGLTextTexture("Hi", cGLTextTexture::sAttributes(), {0, 1, 0, 1}, std::nullopt, std::nullopt));
+    texture->drawAtPoint(0, 0, 2.0);
+    EXPECT_EQ(texture->getTextureName(), 0);
+    EXPECT_FALSE(texture->needsUpdate());
+    const std::array<double, 2> frame = texture->frameSize();
+    EXPECT_GT(frame[0], 0);
+    EXPECT_EQ(texture->getTextureSize()[0], static_cast<int>(std::ceil(frame[0] * 2.0)));
+    EXPECT_EQ(texture->getTextureSize()[1], static_cast<int>(std::ceil(frame[1] * 2.0)));
 }

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Application/cError.h"
-#include "Core/Application/cErrorListener.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Geometry/cBoundingBox.h"
 #include "Graphics/Objects/cGraphicsObject.h"
 #include "Graphics/SceneGraph/cSceneNode.h"
-#include "Graphics/support/ErrorLog.h"
 
 namespace sceneTest {
 
@@ -53,9 +50,6 @@ public:
     zebGraphics::cGraphicsObject* clone() const override { return new cItem(*this); }
     int mTag;
 };
-
-// The messages of the errors heard, in order.
-using cErrorLog = glTest::cErrorLog;
 
 // Each test starts and ends with a recycled pool.
 class cPoolTest : public ::testing::Test

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Core/Objects/tPointer.h"
+#include "Core/support/ErrorRecorder.h"
 #include "Crypto/cEncryptionKey.h"
 #include "IO/Producers/cInputStreamProducerFactory.h"
 #include "IO/Producers/cNamedInput.h"
@@ -10,7 +11,6 @@
 #include "IO/Streams/cInOut.h"
 #include "IO/Zip/cZipFile.h"
 #include "IO/Zip/cZipFileInputStreamProducer.h"
-#include "IO/support/ErrorRecorder.h"
 #include "IO/support/IOTestSupport.h"
 #include "IO/support/ZipWriter.h"
 
@@ -59,7 +59,7 @@ protected:
         return std::string(reinterpret_cast<const char*>(buffer->getData()), static_cast<std::size_t>(buffer->getSize()));
     }
 
-    ioTest::ErrorRecorder errors;
+    errorRecord::cErrorRecorder errors;
 };
 
 bool haveTool(const char* name)

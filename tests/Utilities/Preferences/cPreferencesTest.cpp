@@ -6,11 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "Core/Application/cError.h"
-#include "Core/Application/cErrorListener.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cNumber.h"
+#include "Core/support/ErrorRecorder.h"
 #include "IO/Locations/cLocationType.h"
 #include "Utilities/Preferences/cPreferenceUpdater.h"
 #include "Utilities/Preferences/cPreferences.h"
@@ -34,17 +33,6 @@ void writeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
-
-class Recorder : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return false;
-    }
-    std::vector<std::string> messages;
-};
 
 } // namespace
 
@@ -123,7 +111,7 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNotOverwritten)
     std::filesystem::create_directories(folder / "sub");
     const std::string damaged = "<SerializedObjects><String namespace='Core' property='favorites' value='x'";
     writeFile(path, damaged);
-    Recorder recorder;
+    errorRecord::cErrorRecorder recorder;
     zebTypes::tPointer<cPreferences> preferences(store());
     preferences->addErrorListener(&recorder);
     EXPECT_EQ(preferences->getObject(cString("favorites")), nullptr);

@@ -6,17 +6,18 @@
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorListener.h"
 
-namespace ioTest {
+namespace errorRecord {
 
-// Keeps the messages of the errors it is told of.
-class ErrorRecorder : public zebCore::cErrorListener
+// Keeps the messages of the errors it is told of, in order.
+class cErrorRecorder : public zebCore::cErrorListener
 {
 public:
     bool errorOccurred(zebCore::cError* error) override
     {
         messages.push_back(error->getMessage().toStdString());
-        return true;
+        return false;
     }
+    // Whether any message contains the text.
     bool saw(const std::string& part) const
     {
         for (const std::string& message : messages)
@@ -27,4 +28,4 @@ public:
     std::vector<std::string> messages;
 };
 
-} // namespace ioTest
+} // namespace errorRecord
