@@ -4,7 +4,9 @@
 //   thread-safe queue, its workers record and report every task);
 // - _Listened: the same with a task-state listener that hears every task;
 // - _RunOnly: the queue filled outside the measurement;
-// - the baseline with trivial inline items and with heap tasks of their own (virtual run).
+// - the baseline with trivial inline items and with heap tasks of their own (virtual run);
+// - _QueueOnly: plain threads only pop the pool's queue and run what they pop, nothing
+//   recorded: the least any pool over that queue can cost.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "Platform/RunLoop.h"
 #include "Utilities/Tasks/cTaskStateEventListener.h"
 #include "Utilities/Tasks/cThreadPool.h"
+#include "Utilities/Tasks/cThreadSafeQueue.h"
 
 using namespace zebCore;
 
@@ -122,6 +125,31 @@ void BM_ThreadPool_TrivialTasks_RunOnly(benchmark::State& state)
     runPool(state, true, false);
 }
 BENCHMARK(BM_ThreadPool_TrivialTasks_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Four plain threads pop the pool's kind of queue until it is empty and run what they pop;
+// the queue is filled outside the measurement.
+void BM_ThreadPool_TrivialTasks_QueueOnly(benchmark::State& state)
+{
+    const auto& tasks = poolTasks();
+    for (auto _ : state) {
+        state.PauseTiming();
+        zebTypes::tPointer<zebUtilities::cThreadSafeQueue<cRunnable*>> queue(
+            new zebUtilities::cThreadSafeQueue<cRunnable*>());
+        for (cTrivialTask* task : tasks)
+            queue->push(task);
+        state.ResumeTiming();
+        std::vector<std::thread> workers;
+        for (int i = 0; i < WORKER_COUNT; ++i)
+            workers.emplace_back([&] {
+                while (cRunnable* task = queue->pop())
+                    task->run();
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    state.SetItemsProcessed(state.iterations() * TASK_COUNT);
+}
+BENCHMARK(BM_ThreadPool_TrivialTasks_QueueOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baseline: four plain threads take the same number of trivial work items from a
 // mutex-guarded queue until it is empty, and record each in a list under a second lock.

@@ -40,6 +40,9 @@ public:
     T get(const int& index) const override { return collectionDetail::fromSlot<T>(mCore.get(index)); }
     int indexOf(T element) const override { return mCore.indexOf(collectionDetail::toSlot(element)); }
     T removeAt(const int& index) override { return collectionDetail::fromSlot<T>(mCore.removeAt(ref(), index)); }
+    // Removes as removeAt does (same events), but hands the list's reference to the caller,
+    // who lets go of it (release) when it suits, for example after a lock.
+    T takeAt(const int& index) { return collectionDetail::fromSlot<T>(mCore.takeAt(ref(), index)); }
     T set(const int& index, T element) override
     {
         return collectionDetail::fromSlot<T>(mCore.set(ref(), index, collectionDetail::toSlot(element)));

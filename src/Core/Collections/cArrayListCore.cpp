@@ -109,6 +109,13 @@ bool cArrayListCore::insertAll(const sListRef& list, int index, const cCollectio
 
 void* cArrayListCore::removeAt(const sListRef& list, int index)
 {
+    void* slot = takeAt(list, index);
+    collectionDetail::releaseSlot(list.elements, slot);
+    return slot;
+}
+
+void* cArrayListCore::takeAt(const sListRef& list, int index)
+{
     if (index < 0 || index >= mCount)
         return nullptr;
     fire(list, cCollectionEventType::REMOVE, index, index, false);
@@ -116,13 +123,12 @@ void* cArrayListCore::removeAt(const sListRef& list, int index)
         return nullptr;
     void* slot = mElements[index];
     takeOut(index, 1);
-    // A queue takes the next element from here soon, under its lock: its memory is asked for
-    // now, so that releasing it then does not wait for it.
+    // A queue takes the next element from here soon: its memory is asked for now, so that
+    // letting go of it then does not wait for it.
     if (index < mCount && list.elements->object != nullptr && mElements[index] != nullptr)
         collectionDetail::prefetchElement(mElements[index]);
     writeSize(list, mCount);
     fire(list, cCollectionEventType::REMOVE, index, index, true);
-    collectionDetail::releaseSlot(list.elements, slot);
     return slot;
 }
 

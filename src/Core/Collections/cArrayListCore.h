@@ -53,6 +53,9 @@ public:
     bool insertAll(const sListRef& list, int index, const cCollectionBase* other);
     // The removed element, released after the changed event; null for an invalid index.
     void* removeAt(const sListRef& list, int index);
+    // The same removal, but the list's reference goes to the caller, who lets go of it later
+    // (a queue does so after its lock).
+    void* takeAt(const sListRef& list, int index);
     // The replaced element, released after the changed event; null for an invalid index.
     void* set(const sListRef& list, int index, void* slot);
     bool clear(const sListRef& list);

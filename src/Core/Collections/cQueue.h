@@ -31,13 +31,28 @@ public:
     // goes with it: the element stays valid only while someone else holds it.
     virtual T pop()
     {
-        if (mList->size() <= 0)
-            return T();
-        return mList->removeAt(0);
+        T element = take();
+        letGo(element);
+        return element;
     }
 
     // The list itself, not a copy.
     cArrayList<T>* getList() const { return mList.get(); }
+
+protected:
+    // What pop does, but the list's reference stays with the caller: a locked queue lets go
+    // of it (letGo) after its lock, so that no other thread waits while the element's count
+    // is fetched from memory.
+    T take()
+    {
+        if (mList->size() <= 0)
+            return T();
+        return mList->takeAt(0);
+    }
+    static void letGo(T element)
+    {
+        collectionDetail::releaseSlot(collectionDetail::elementKind<T>(), collectionDetail::toSlot(element));
+    }
 
 private:
     zebTypes::tPointer<cArrayList<T>> mList;

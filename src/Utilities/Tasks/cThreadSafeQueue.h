@@ -30,8 +30,13 @@ public:
 
     T pop() override
     {
-        zebCore::cLockGuard held(mLock.get());
-        return zebCore::cQueue<T>::pop();
+        T element;
+        {
+            zebCore::cLockGuard held(mLock.get());
+            element = this->take();
+        }
+        this->letGo(element);
+        return element;
     }
 
     // The lock taken around each push and pop. Hold it (with a cLockGuard) to read the list

@@ -33,8 +33,13 @@ public:
 
     T pop() override
     {
-        zebCore::cLockGuard held(mConditionLock.get(), 1, [this] { return readiness(); });
-        return zebCore::cQueue<T>::pop();
+        T element;
+        {
+            zebCore::cLockGuard held(mConditionLock.get(), 1, [this] { return readiness(); });
+            element = this->take();
+        }
+        this->letGo(element);
+        return element;
     }
 
     void close()

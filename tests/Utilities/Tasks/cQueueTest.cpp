@@ -9,6 +9,7 @@
 #include "Core/Collections/cCollectionEventType.h"
 #include "Core/Collections/cListEventListener.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
 #include "Core/Collections/cQueue.h"
 #include "Core/Threads/cRunnable.h"
 #include "Core/Objects/tPointer.h"
@@ -105,6 +106,37 @@ TEST_F(QueueTest, EveryKindIsFirstInFirstOutAndRetainsWhileQueued)
         kind.finish(queue.get());
         EXPECT_EQ(queue->pop(), nullptr);
         EXPECT_EQ(listLog.log, (std::vector<std::string>{"+0-0", "+1-1", "+2-2", "-0-0", "-0-0", "-0-0"}));
+    }
+}
+
+// An element the queue held last goes when it is popped: its destructor runs after the
+// queue's lock is given back, so it may use the queue (here: queue follow-up work).
+TEST_F(QueueTest, AnElementGoingAsItIsPoppedMayUseTheQueue)
+{
+    class cFollowedItem : public cItem
+    {
+    public:
+        cFollowedItem(tQueue* queue, cItem* next)
+            : cItem(0)
+            , mQueue(queue)
+            , mNext(next)
+        {
+        }
+        ~cFollowedItem() override { mQueue->push(mNext); }
+        tQueue* mQueue;
+        cItem* mNext;
+    };
+    for (const QueueKind& kind : KINDS) {
+        SCOPED_TRACE(kind.name);
+        tPointer<tQueue> queue(kind.make());
+        tPointer<cItem> next(new cItem(1));
+        {
+            cPoolScope scope; // the pool lets go of the item here: the queue alone holds it
+            queue->push(new cFollowedItem(queue.get(), next.get()));
+        }
+        EXPECT_NE(queue->pop(), nullptr); // gone already: only compared
+        EXPECT_EQ(queue->getList()->size(), 1);
+        EXPECT_EQ(queue->pop(), next.get());
     }
 }
 
