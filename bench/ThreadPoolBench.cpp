@@ -76,14 +76,14 @@ public:
 
 // A pool of four workers runs the batch in one pass: queued (timed unless `queueUntimed`),
 // started, joined. With `listened`, a task-state listener hears every task on the workers.
-void runPool(benchmark::State& state, bool queueUntimed, bool listened)
+void runPool(benchmark::State& state, bool queueUntimed, bool listened, int workers = WORKER_COUNT)
 {
     const auto& tasks = poolTasks();
     cMemoryManager* manager = cMemoryManager::getInstance();
     cCountingListener listener;
     for (auto _ : state) {
         {
-            zebTypes::tPointer<zebUtilities::cThreadPool> pool(new zebUtilities::cThreadPool(WORKER_COUNT, false));
+            zebTypes::tPointer<zebUtilities::cThreadPool> pool(new zebUtilities::cThreadPool(workers, false));
             if (listened)
                 pool->addTaskStateEventListener(&listener);
             if (queueUntimed)
@@ -125,6 +125,13 @@ void BM_ThreadPool_TrivialTasks_RunOnly(benchmark::State& state)
     runPool(state, true, false);
 }
 BENCHMARK(BM_ThreadPool_TrivialTasks_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same on one worker: what the pool's own steps cost a task when no thread waits for another.
+void BM_ThreadPool_TrivialTasks_RunOnly_OneWorker(benchmark::State& state)
+{
+    runPool(state, true, false, 1);
+}
+BENCHMARK(BM_ThreadPool_TrivialTasks_RunOnly_OneWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Four plain threads pop the pool's kind of queue until it is empty and run what they pop;
 // the queue is filled outside the measurement.
@@ -172,7 +179,8 @@ struct TrivialHeapTask : HeapTask
 };
 
 template <class Item>
-void runStdThreads(benchmark::State& state, const std::vector<Item*>& work, bool queueUntimed)
+void runStdThreads(benchmark::State& state, const std::vector<Item*>& work, bool queueUntimed,
+                   int workerCount = WORKER_COUNT)
 {
     for (auto _ : state) {
         std::mutex lock;
@@ -186,7 +194,7 @@ void runStdThreads(benchmark::State& state, const std::vector<Item*>& work, bool
         std::vector<Item*> completed;
         std::mutex completedLock;
         std::vector<std::thread> workers;
-        for (int i = 0; i < WORKER_COUNT; ++i)
+        for (int i = 0; i < workerCount; ++i)
             workers.emplace_back([&] {
                 for (;;) {
                     Item* item;
@@ -209,13 +217,13 @@ void runStdThreads(benchmark::State& state, const std::vector<Item*>& work, bool
     state.SetItemsProcessed(state.iterations() * TASK_COUNT);
 }
 
-void runStdThreads(benchmark::State& state, bool queueUntimed)
+void runStdThreads(benchmark::State& state, bool queueUntimed, int workerCount = WORKER_COUNT)
 {
     std::vector<TrivialWork> work(TASK_COUNT);
     std::vector<TrivialWork*> items;
     for (TrivialWork& item : work)
         items.push_back(&item);
-    runStdThreads(state, items, queueUntimed);
+    runStdThreads(state, items, queueUntimed, workerCount);
 }
 
 void BM_StdThread_TrivialHeapTasks(benchmark::State& state)
@@ -241,5 +249,11 @@ void BM_StdThread_TrivialTasks_RunOnly(benchmark::State& state)
     runStdThreads(state, true);
 }
 BENCHMARK(BM_StdThread_TrivialTasks_RunOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StdThread_TrivialTasks_RunOnly_OneWorker(benchmark::State& state)
+{
+    runStdThreads(state, true, 1);
+}
+BENCHMARK(BM_StdThread_TrivialTasks_RunOnly_OneWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
