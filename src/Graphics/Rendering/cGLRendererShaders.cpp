@@ -202,20 +202,15 @@ void cGLRenderer::setPeelUniforms(cGLSLShaderProgram* program)
 
 namespace {
 
-// The unit held by a texture drawer of element type T, one taken from the information for it
-// when it holds none; null when the drawer is not one of T or no unit is free.
+// The unit a sampler of a texture drawer of element type T must name (unitForSampler); null
+// when the drawer is not one of T or no unit is free.
 template <class T>
 const cTextureUnit* samplerUnitOf(cGLGraphicsObject* element, const cGLRenderInformation& information)
 {
     auto* drawer = dynamic_cast<cGLTypedTexture<T>*>(element);
     if (drawer == nullptr)
         return nullptr;
-    const cTextureUnit* unit = drawer->getAcquiredUnit();
-    if (unit == nullptr) {
-        unit = information.acquireTextureUnit();
-        drawer->takeTextureUnit(unit);
-    }
-    return unit;
+    return drawer->unitForSampler(information);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Graphics/Shaders/cGLSLFragmentShader.h"
 #include "Graphics/Shaders/cGLSLShaderProgram.h"
 #include "Graphics/Textures/cGLTypedTexture.h"
+#include "Graphics/Textures/cMultitextureParams.h"
 #include "Graphics/Textures/cTexture.h"
 #include "Graphics/Textures/cTextureUnit.h"
 #include "Graphics/support/RenderTestSupport.h"
@@ -73,13 +74,19 @@ public:
 
 cGLGraphicsObject* cSamplerNaming::createGLObject() const { return new cSamplerNamingDrawer(); }
 
-template <class T>
+template <class T, int NAMED_UNIT = -1>
 cTexture* makeTexture()
 {
     auto* model = new zebImaging::cPixelInterleavedSampleModel<T>(zebMath::cDimension2<int>(4, 4),
                                                                    zebImaging::cColorSpace::RGB_COLOR_SPACE.get());
     tPointer<zebImaging::cImage<T>> image(new zebImaging::cImage<T>(model, model->createDataBuffer()));
-    return new cTypedTexture<T>(image);
+    auto* texture = new cTypedTexture<T>(image);
+    if (NAMED_UNIT >= 0) {
+        auto* params = new cMultitextureParams();
+        params->setTextureUnit(cTextureUnit::getTextureUnit(NAMED_UNIT));
+        texture->setMultitextureParams(params);
+    }
+    return texture;
 }
 
 // The unit the drawer of the texture node's mirror holds; -1 when it holds none or is not a
@@ -100,8 +107,10 @@ class GLRendererShadersTest : public cRenderTest
 } // namespace
 
 // A sampler named after a texture below the drawer setting it takes the unit the texture's
-// drawer holds (taken ahead of the bind), whatever the texture's element type. Unit 0 is held
-// throughout, so the sampler's default of 0 can never pass for the answer.
+// drawer holds (taken ahead of the bind), whatever the texture's element type, or the unit the
+// texture's settings name (nothing taken: the bind uses that one). No unit stays taken after
+// the frame. Unit 0 is held throughout, so the sampler's default of 0 can never pass for the
+// answer.
 TEST_F(GLRendererShadersTest, ASamplerUniformTakesTheUnitOfTheTextureBelowOfEitherElementType)
 {
     struct sCase
@@ -109,10 +118,13 @@ TEST_F(GLRendererShadersTest, ASamplerUniformTakesTheUnitOfTheTextureBelowOfEith
         const char* type;
         cTexture* (*make)();
         int (*held)(cGLRenderer*, const cSceneNode*);
+        int named; // the unit the texture's settings name, -1 for none
     };
     const sCase cases[] = {
-        {"float", &makeTexture<float>, &heldUnit<float>},
-        {"unsigned char", &makeTexture<unsigned char>, &heldUnit<unsigned char>},
+        {"float", &makeTexture<float>, &heldUnit<float>, -1},
+        {"unsigned char", &makeTexture<unsigned char>, &heldUnit<unsigned char>, -1},
+        {"unsigned char on a named unit", &makeTexture<unsigned char, 3>, &heldUnit<unsigned char>, 3},
+        {"float on a named unit", &makeTexture<float, 2>, &heldUnit<float>, 2},
     };
     renderer->initializeTextureUnits();
     const cTextureUnit* first = renderer->acquireTextureUnit();
@@ -135,9 +147,16 @@ TEST_F(GLRendererShadersTest, ASamplerUniformTakesTheUnitOfTheTextureBelowOfEith
         renderFrame();
         ASSERT_FALSE(naming->mSamples.empty());
         for (const sSample& sample : naming->mSamples) {
-            EXPECT_GT(sample.held, 0);
-            EXPECT_EQ(sample.sampler, sample.held);
+            if (c.named >= 0) {
+                EXPECT_EQ(sample.sampler, c.named);
+            } else {
+                EXPECT_GT(sample.held, 0);
+                EXPECT_EQ(sample.sampler, sample.held);
+            }
         }
+        const cTextureUnit* next = renderer->acquireTextureUnit();
+        EXPECT_EQ(next, cTextureUnit::getTextureUnit(1)); // nothing left taken
+        renderer->releaseTextureUnit(next);
         EXPECT_EQ(errors.messages, std::vector<std::string>{});
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         program->getErrorProducer()->removeErrorListener(&errors);
