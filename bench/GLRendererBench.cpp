@@ -20,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Objects/cMemoryManager.h"
 #include "Graphics/Cameras/cPerspectiveCamera.h"
 #include "Graphics/Drawers/cGLGraphicsObject.h"
 #include "Graphics/Lights/cLight.h"
@@ -33,39 +32,13 @@
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/SceneGraph/cSceneGraph.h"
 #include "Graphics/View3D/cOnscreenContext3D.h"
-#include "Platform/GL/GLContext.h"
+#include "support/GLBenchSupport.h"
 
 using namespace zebGraphics;
 using zebTypes::tPointer;
+using benchGL::sGL;
 
 namespace {
-
-// A pbuffer of the size made current, with an onscreen context of that size around it.
-struct sGL
-{
-    sGL(int width, int height)
-    {
-        context = zebPlatform::GLContext::create(width, height, zebPlatform::GLContext::Options{24, 0});
-        if (!context || !context->makeCurrent())
-            return;
-        onscreen = new cOnscreenContext3D(cOnscreenContext3DType::OPEN_GL.get(), nullptr);
-        onscreen->beginRendering(); // loads the GL entry points
-        onscreen->getBounds()->setBounds(0, 0, width, height);
-    }
-    ~sGL()
-    {
-        if (onscreen) {
-            onscreen->endRendering();
-            onscreen->releaseAll();
-        }
-        onscreen = nullptr;
-        zebCore::cMemoryManager::getInstance()->recyclePool();
-        zebPlatform::GLContext::clearCurrent();
-    }
-    bool ready() const { return onscreen != nullptr; }
-    std::unique_ptr<zebPlatform::GLContext> context;
-    tPointer<cOnscreenContext3D> onscreen;
-};
 
 int visits = 0;
 

@@ -7,17 +7,14 @@
 #include <GL/glew.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "Core/Objects/cMemoryManager.h"
 #include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/Textures/cTexture.h"
-#include "Graphics/View3D/cOnscreenContext3D.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cImage.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
-#include "Platform/GL/GLContext.h"
+#include "support/GLBenchSupport.h"
 
 namespace {
 
@@ -26,50 +23,31 @@ constexpr std::size_t kBytes = static_cast<std::size_t>(kSide) * kSide * 3;
 
 void BM_TextureUpload_SubImage(benchmark::State& state)
 {
-    std::unique_ptr<zebPlatform::GLContext> context = zebPlatform::GLContext::create(16, 16, {24, 0});
-    if (!context || !context->makeCurrent()) {
+    benchGL::sGL gl(16, 16);
+    if (!gl.ready()) {
         state.SkipWithError("no GL context");
         return;
     }
-    glewExperimental = GL_TRUE;
-    const GLenum init = glewInit();
-    // Under EGL Debian's GLEW answers 4 (no GLX display) once every entry point is loaded.
-    if (init != GLEW_OK && init != 4) {
-        state.SkipWithError("GLEW failed");
-        return;
-    }
-    {
-        zebTypes::tPointer<zebGraphics::cOnscreenContext3D> onscreen(
-            new zebGraphics::cOnscreenContext3D(zebGraphics::cOnscreenContext3DType::OPEN_GL.get(), nullptr));
-        onscreen->beginRendering();
-        auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(
-            zebMath::cDimension2<int>(kSide, kSide), zebImaging::cColorSpace::RGB_COLOR_SPACE.get());
-        zebTypes::tPointer<zebImaging::cImage<unsigned char>> image(
-            new zebImaging::cImage<unsigned char>(model, model->createDataBuffer()));
-        unsigned char* data = image->getDataBuffer()->getData();
-        for (std::size_t i = 0; i < kBytes; ++i)
-            data[i] = static_cast<unsigned char>(i * 7);
-        zebTypes::tPointer<zebGraphics::cTypedTexture<unsigned char>> texture(
-            new zebGraphics::cTypedTexture<unsigned char>(image));
-        zebTypes::tPointer<zebGraphics::cGLTypedTexture<unsigned char>> drawer(
-            dynamic_cast<zebGraphics::cGLTypedTexture<unsigned char>*>(texture->createGLObject()));
-        drawer->setGraphicsObject(texture);
-        const zebGraphics::cGLRenderInformation information(nullptr, zebGraphics::cGLRenderPass::INITIAL_PASS.get());
+    auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(
+        zebMath::cDimension2<int>(kSide, kSide), zebImaging::cColorSpace::RGB_COLOR_SPACE.get());
+    zebTypes::tPointer<zebImaging::cImage<unsigned char>> image(
+        new zebImaging::cImage<unsigned char>(model, model->createDataBuffer()));
+    unsigned char* data = image->getDataBuffer()->getData();
+    for (std::size_t i = 0; i < kBytes; ++i)
+        data[i] = static_cast<unsigned char>(i * 7);
+    zebTypes::tPointer<zebGraphics::cTypedTexture<unsigned char>> texture(
+        new zebGraphics::cTypedTexture<unsigned char>(image));
+    zebTypes::tPointer<zebGraphics::cGLTypedTexture<unsigned char>> drawer(
+        dynamic_cast<zebGraphics::cGLTypedTexture<unsigned char>*>(texture->createGLObject()));
+    drawer->setGraphicsObject(texture);
+    const zebGraphics::cGLRenderInformation information(nullptr, zebGraphics::cGLRenderPass::INITIAL_PASS.get());
+    drawer->endRender(drawer->beginRender(information));
+    for (auto _ : state) {
+        drawer->invalidateImage();
         drawer->endRender(drawer->beginRender(information));
-        for (auto _ : state) {
-            drawer->invalidateImage();
-            drawer->endRender(drawer->beginRender(information));
-            glFinish();
-        }
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
-        onscreen->endRendering();
-        onscreen->releaseAll();
-        drawer = nullptr;
-        texture = nullptr;
-        onscreen = nullptr;
-        zebCore::cMemoryManager::getInstance()->recyclePool();
+        glFinish();
     }
-    zebPlatform::GLContext::clearCurrent();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
 }
 BENCHMARK(BM_TextureUpload_SubImage)->Unit(benchmark::kMicrosecond);
 

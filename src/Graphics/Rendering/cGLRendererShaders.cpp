@@ -200,6 +200,21 @@ void cGLRenderer::setPeelUniforms(cGLSLShaderProgram* program)
     program->setUniform1f("depthPeelTolerance", mDepthPeelTolerance->get());
 }
 
+namespace {
+
+// The unit a sampler of a texture drawer of element type T must name (unitForSampler); null
+// when the drawer is not one of T or no unit is free.
+template <class T>
+const cTextureUnit* samplerUnitOf(cGLGraphicsObject* element, const cGLRenderInformation& information)
+{
+    auto* drawer = dynamic_cast<cGLTypedTexture<T>*>(element);
+    if (drawer == nullptr)
+        return nullptr;
+    return drawer->unitForSampler(information);
+}
+
+} // namespace
+
 void cGLRenderer::setUniformTexture(const zebCore::cString& name, cSceneNode* textureNode)
 {
     const cGLRenderInformation* information = getCurrentRenderInformation();
@@ -207,14 +222,10 @@ void cGLRenderer::setUniformTexture(const zebCore::cString& name, cSceneNode* te
         return;
     cGLSceneNode* current = information->getCurrentSceneNode();
     cGLSceneNode* mirror = current != nullptr ? current->findNodeForSceneNode(textureNode) : nullptr;
-    auto* drawer = mirror != nullptr ? dynamic_cast<cGLTypedTexture<unsigned char>*>(mirror->getElement()) : nullptr;
-    if (drawer == nullptr)
-        return;
-    const cTextureUnit* unit = drawer->getAcquiredUnit();
-    if (unit == nullptr) {
-        unit = information->acquireTextureUnit();
-        drawer->takeTextureUnit(unit);
-    }
+    cGLGraphicsObject* element = mirror != nullptr ? mirror->getElement() : nullptr;
+    const cTextureUnit* unit = samplerUnitOf<unsigned char>(element, *information);
+    if (unit == nullptr)
+        unit = samplerUnitOf<float>(element, *information);
     if (unit != nullptr)
         setUniform(name, unit->getIndex());
 }

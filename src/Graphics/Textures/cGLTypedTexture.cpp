@@ -124,6 +124,28 @@ int cGLTypedTexture<T>::getTarget()
 }
 
 template <class T>
+const cTextureUnit* cGLTypedTexture<T>::getExplicitUnit() const
+{
+    if (!GLEW_ARB_multitexture)
+        return nullptr;
+    auto* texture = dynamic_cast<const cTypedTexture<T>*>(getGraphicsObject());
+    const cMultitextureParams* params = texture != nullptr ? texture->getMultitextureParams() : nullptr;
+    const cTextureUnit* unit = params != nullptr ? params->getTextureUnit() : nullptr;
+    return unit != nullptr && unit->getIndex() < cGLMultitexture::getMaxTextureUnits() ? unit : nullptr;
+}
+
+template <class T>
+const cTextureUnit* cGLTypedTexture<T>::unitForSampler(const cGLRenderInformation& information)
+{
+    // A named unit is not taken from the traversal: the bind uses it and gives nothing back.
+    if (const cTextureUnit* named = getExplicitUnit())
+        return named;
+    if (!mAcquiredUnit)
+        mAcquiredUnit = information.acquireTextureUnit();
+    return mAcquiredUnit.get();
+}
+
+template <class T>
 cGLRenderInformation cGLTypedTexture<T>::beginRender(const cGLRenderInformation& information)
 {
     cGLRenderInformation result = cGLTexture::beginRender(information);
@@ -151,8 +173,7 @@ cGLRenderInformation cGLTypedTexture<T>::beginRender(const cGLRenderInformation&
     const cMultitextureParams* params = texture->getMultitextureParams();
     mExplicitUnit = false;
     if (GLEW_ARB_multitexture) {
-        const cTextureUnit* unit = params != nullptr ? params->getTextureUnit() : nullptr;
-        if (unit != nullptr && unit->getIndex() < cGLMultitexture::getMaxTextureUnits()) {
+        if (const cTextureUnit* unit = getExplicitUnit()) {
             mExplicitUnit = true;
             mAcquiredUnit = unit;
         } else {

@@ -39,13 +39,12 @@ public:
     // GL_TEXTURE_RECTANGLE_ARB where GL has rectangle textures, else GL_TEXTURE_2D.
     static int getTarget();
     const cTextureUnit* getAcquiredUnit() const { return mAcquiredUnit.get(); }
-    // A unit taken for this drawer before it binds (a sampler uniform set ahead of the bind);
-    // nothing when it holds one already.
-    void takeTextureUnit(const cTextureUnit* unit)
-    {
-        if (!mAcquiredUnit)
-            mAcquiredUnit = unit;
-    }
+    // The unit the texture's settings name, when GL has multitexturing and that many units;
+    // null otherwise (the drawer then binds on a free unit of the traversal).
+    const cTextureUnit* getExplicitUnit() const;
+    // The unit a sampler of this texture must name, also before the bind: the named unit, else
+    // the unit held, taken from the traversal when none is held yet (the bind keeps it).
+    const cTextureUnit* unitForSampler(const cGLRenderInformation& information);
     bool hasExplicitUnit() const { return mExplicitUnit; }
 
 private:
