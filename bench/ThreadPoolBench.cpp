@@ -3,7 +3,8 @@
 // - TrivialTasks: queue filled, run, joined (the pool's queue is filled through its
 //   thread-safe queue, its workers record and report every task);
 // - _Listened: the same with a task-state listener that hears every task;
-// - _RunOnly: the queue filled outside the measurement;
+// - _RunOnly: the queue filled outside the measurement (_OneWorker: on one worker, against one
+//   plain thread);
 // - the baseline with trivial inline items and with heap tasks of their own (virtual run);
 // - _QueueOnly: plain threads only pop the pool's queue and run what they pop, nothing
 //   recorded: the least any pool over that queue can cost.
@@ -74,7 +75,7 @@ public:
     std::atomic<long long> mReports{0};
 };
 
-// A pool of four workers runs the batch in one pass: queued (timed unless `queueUntimed`),
+// A pool of `workers` workers (four unless given) runs the batch in one pass: queued (timed unless `queueUntimed`),
 // started, joined. With `listened`, a task-state listener hears every task on the workers.
 void runPool(benchmark::State& state, bool queueUntimed, bool listened, int workers = WORKER_COUNT)
 {

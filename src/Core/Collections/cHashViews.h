@@ -57,7 +57,7 @@ public:
 
     bool containsValue(const V& value) const
     {
-        catchUpForReader();
+        catchUp();
         return mValueSet->contains(value);
     }
 
@@ -162,18 +162,10 @@ private:
         std::vector<sPending>().swap(mPending);
     }
 
-    // Before a change: the one thread that changes the map is the only one using it.
-    void catchUp()
-    {
-        if (mState.load(std::memory_order_relaxed) != BEHIND)
-            return;
-        replay();
-        mState.store(CURRENT, std::memory_order_relaxed);
-    }
-
-    // Before a read: several threads may read a map that nobody changes, so the first of them
-    // replays the puts under the lock and the others wait for it.
-    void catchUpForReader() const
+    // Before a read or a change: several threads may read a map that nobody changes, so the
+    // first of them replays the puts under the lock and the others wait for it (a change comes
+    // from the one thread using the map: the lock costs it nothing).
+    void catchUp() const
     {
         if (mState.load(std::memory_order_acquire) != BEHIND)
             return;

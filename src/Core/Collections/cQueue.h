@@ -43,12 +43,8 @@ protected:
     // What pop does, but the list's reference stays with the caller: a locked queue lets go
     // of it (letGo) after its lock, so that no other thread waits while the element's count
     // is fetched from memory.
-    T take()
-    {
-        if (mList->size() <= 0)
-            return T();
-        return mList->takeAt(0);
-    }
+    // An empty list answers null (T()) for index 0.
+    T take() { return mList->takeAt(0); }
     static void letGo(T element)
     {
         collectionDetail::releaseSlot(collectionDetail::elementKind<T>(), collectionDetail::toSlot(element));
