@@ -17,6 +17,13 @@ namespace {
 
 bool hasRectangleTextures() { return GLEW_ARB_texture_rectangle || GLEW_EXT_texture_rectangle; }
 
+// The unit the settings name, when GL has multitexturing and that many units; null otherwise.
+const cTextureUnit* namedUnit(const cMultitextureParams* params)
+{
+    const cTextureUnit* unit = GLEW_ARB_multitexture && params != nullptr ? params->getTextureUnit() : nullptr;
+    return unit != nullptr && unit->getIndex() < cGLMultitexture::getMaxTextureUnits() ? unit : nullptr;
+}
+
 void setApplicationMode(const cTextureApplicationMode* mode, const cMultitextureParams* params)
 {
     if (mode == nullptr)
@@ -126,12 +133,8 @@ int cGLTypedTexture<T>::getTarget()
 template <class T>
 const cTextureUnit* cGLTypedTexture<T>::getExplicitUnit() const
 {
-    if (!GLEW_ARB_multitexture)
-        return nullptr;
     auto* texture = dynamic_cast<const cTypedTexture<T>*>(getGraphicsObject());
-    const cMultitextureParams* params = texture != nullptr ? texture->getMultitextureParams() : nullptr;
-    const cTextureUnit* unit = params != nullptr ? params->getTextureUnit() : nullptr;
-    return unit != nullptr && unit->getIndex() < cGLMultitexture::getMaxTextureUnits() ? unit : nullptr;
+    return namedUnit(texture != nullptr ? texture->getMultitextureParams() : nullptr);
 }
 
 template <class T>
@@ -173,7 +176,7 @@ cGLRenderInformation cGLTypedTexture<T>::beginRender(const cGLRenderInformation&
     const cMultitextureParams* params = texture->getMultitextureParams();
     mExplicitUnit = false;
     if (GLEW_ARB_multitexture) {
-        if (const cTextureUnit* unit = getExplicitUnit()) {
+        if (const cTextureUnit* unit = namedUnit(params)) {
             mExplicitUnit = true;
             mAcquiredUnit = unit;
         } else {

@@ -122,6 +122,43 @@ TEST_F(GLCameraDrawerTest, BothDrawersMultiplyOntoTheCallersProjectionAndLoadThe
     EXPECT_NEAR(view->getMatrix()(2, 3), -5, 1e-6f);
 }
 
+// A viewport twice as wide as high, under a policy that keeps the aspect of the height: the
+// perspective drawer fits its projection (the x row halved), the orthographic one draws it as set.
+TEST_F(GLCameraDrawerTest, OnlyThePerspectiveDrawerFitsItsProjectionToTheViewport)
+{
+    tPointer<cPerspectiveCamera> perspective(new cPerspectiveCamera());
+    tPointer<cOrthographicCamera> orthographic(new cOrthographicCamera());
+    tPointer<cGLPerspectiveCamera> perspectiveDrawer(new cGLPerspectiveCamera());
+    tPointer<cGLOrthographicCamera> orthographicDrawer(new cGLOrthographicCamera());
+    perspectiveDrawer->setGraphicsObject(perspective);
+    orthographicDrawer->setGraphicsObject(orthographic);
+    struct sCase
+    {
+        const char* name;
+        cGLCamera* drawer;
+        cCamera* camera;
+        float xRowScale;
+    };
+    const sCase cases[] = {{"perspective", perspectiveDrawer, perspective, 0.5f},
+                           {"orthographic", orthographicDrawer, orthographic, 1.0f}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.camera->setResizePolicy(zebUI::cResizePolicyType::MAINTAIN_ASPECT_HEIGHT.get()));
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        c.drawer->setViewportSize(2 * SIZE, SIZE);
+        const cGLRenderInformation information(nullptr, cGLRenderPass::RENDER_ALL.get());
+        c.drawer->beginRender(information);
+        tPointer<zebMath::cTransform<float>> projection(c.camera->getProjectionTransform());
+        tMatrix expected = columnMajor(projection);
+        for (std::size_t column = 0; column < 4; ++column)
+            expected[4 * column] *= c.xRowScale;
+        expectNear(glMatrix(GL_PROJECTION_MATRIX), expected);
+        c.drawer->endRender(information);
+    }
+}
+
 TEST_F(GLCameraDrawerTest, ADrawerBoundToAnotherKindOfCameraTouchesNothing)
 {
     tPointer<cGLPerspectiveCamera> perspectiveDrawer(new cGLPerspectiveCamera());
