@@ -61,7 +61,7 @@ cTextRegion::cTextRegion(const cTextRegion& other)
     , mText(new zebCore::cString(*other.mText))
     , mTextColor(zebCore::copyOf(other.mTextColor.get()))
     , mMultiline(new zebCore::cBoolean(other.mMultiline->get()))
-    , mShadow(other.mShadow ? new cShadow(*other.mShadow) : nullptr)
+    , mShadow(zebCore::copyOf(other.mShadow.get()))
 {
 }
 
