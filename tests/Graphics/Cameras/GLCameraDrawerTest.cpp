@@ -57,6 +57,21 @@ void expectNear(const tMatrix& actual, const tMatrix& expected)
 class GLCameraDrawerTest : public cGLTest
 {
 protected:
+    // One camera of each kind, each bound to its drawer.
+    struct sCameras
+    {
+        tPointer<cPerspectiveCamera> perspective{new cPerspectiveCamera()};
+        tPointer<cOrthographicCamera> orthographic{new cOrthographicCamera()};
+        tPointer<cGLPerspectiveCamera> perspectiveDrawer{new cGLPerspectiveCamera()};
+        tPointer<cGLOrthographicCamera> orthographicDrawer{new cGLOrthographicCamera()};
+
+        sCameras()
+        {
+            perspectiveDrawer->setGraphicsObject(perspective);
+            orthographicDrawer->setGraphicsObject(orthographic);
+        }
+    };
+
     GLint projectionDepth()
     {
         GLint depth = 0;
@@ -69,15 +84,11 @@ protected:
 
 TEST_F(GLCameraDrawerTest, BothDrawersMultiplyOntoTheCallersProjectionAndLoadTheView)
 {
-    tPointer<cPerspectiveCamera> perspective(new cPerspectiveCamera());
-    tPointer<cOrthographicCamera> orthographic(new cOrthographicCamera());
+    sCameras cameras;
+    auto& [perspective, orthographic, perspectiveDrawer, orthographicDrawer] = cameras;
     const float eye[3] = {1, 2, 5};
     perspective->getComponentTransform()->getPosition()->setValues(eye, 3);
     orthographic->getComponentTransform()->getPosition()->setValues(eye, 3);
-    tPointer<cGLPerspectiveCamera> perspectiveDrawer(new cGLPerspectiveCamera());
-    tPointer<cGLOrthographicCamera> orthographicDrawer(new cGLOrthographicCamera());
-    perspectiveDrawer->setGraphicsObject(perspective);
-    orthographicDrawer->setGraphicsObject(orthographic);
 
     struct sCase
     {
@@ -126,12 +137,8 @@ TEST_F(GLCameraDrawerTest, BothDrawersMultiplyOntoTheCallersProjectionAndLoadThe
 // perspective drawer fits its projection (the x row halved), the orthographic one draws it as set.
 TEST_F(GLCameraDrawerTest, OnlyThePerspectiveDrawerFitsItsProjectionToTheViewport)
 {
-    tPointer<cPerspectiveCamera> perspective(new cPerspectiveCamera());
-    tPointer<cOrthographicCamera> orthographic(new cOrthographicCamera());
-    tPointer<cGLPerspectiveCamera> perspectiveDrawer(new cGLPerspectiveCamera());
-    tPointer<cGLOrthographicCamera> orthographicDrawer(new cGLOrthographicCamera());
-    perspectiveDrawer->setGraphicsObject(perspective);
-    orthographicDrawer->setGraphicsObject(orthographic);
+    sCameras cameras;
+    auto& [perspective, orthographic, perspectiveDrawer, orthographicDrawer] = cameras;
     struct sCase
     {
         const char* name;
