@@ -376,23 +376,17 @@ std::string replaceBetween(std::string text, const std::string& open, const std:
     return text;
 }
 
-// An RSA certificate whose public key no longer decodes (its key's outer SEQUENCE retagged),
-// though the certificate around it still parses.
-std::string damagedKeyCertificate(const Certificate& certificate)
+// The DER encoding of an RSA certificate whose public key no longer decodes (the key's outer
+// SEQUENCE retagged), though the certificate around it still parses.
+std::vector<unsigned char> damagedKeyCertificate(const Certificate& certificate)
 {
-    const int size = i2d_X509(certificate.get(), nullptr);
-    std::vector<unsigned char> der(static_cast<std::size_t>(size));
-    unsigned char* end = der.data();
-    i2d_X509(certificate.get(), &end);
+    std::vector<unsigned char> der = certificate.der();
     const unsigned char keyStart[] = {0x03, 0x82, 0x01, 0x0F, 0x00, 0x30};
     auto at = std::search(der.begin(), der.end(), std::begin(keyStart), std::end(keyStart));
     EXPECT_NE(at, der.end());
     if (at != der.end())
         at[5] = 0x31;
-    std::string text(4 * ((der.size() + 2) / 3) + 1, '\0');
-    text.resize(static_cast<std::size_t>(
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), der.data(), static_cast<int>(der.size()))));
-    return text;
+    return der;
 }
 
 } // namespace
@@ -478,27 +472,37 @@ TEST_F(SignatureTest, ADamagedCertificateInTheKeyInformationFailsTheVerification
     signature->load(document.get());
     signature->setKey(loaded->get(0));
     ASSERT_TRUE(signature->sign());
-    const std::string bytes = write(document.get());
+    const std::string signedBytes = write(document.get());
 
     const struct
     {
         const char* what;
-        std::string certificate;
+        std::vector<unsigned char> certificate;
     } cases[] = {
-        {"a key of a kind the library does not read", ed25519.base64()},
+        {"a key of a kind the library does not read", ed25519.der()},
         {"an RSA key that does not decode", damagedKeyCertificate(rsa)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string damaged = replaceBetween(bytes, "<ds:X509Certificate>", "</ds:X509Certificate>", c.certificate);
-        {
-            zebCore::cPoolScope pool;
-            EXPECT_FALSE(verifies(damaged));
-            zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(zebCore::cString(damaged)));
-            ASSERT_TRUE(deserializer->deserialize());
-            ASSERT_EQ(deserializer->getResults()->size(), 1);
-            EXPECT_EQ(deserializer->getResults()->get(0)->getCertificate(), nullptr);
-        }
+        zebCore::cPoolScope pool;
+        // The key is made without its public part; its constructor does not throw.
+        const unsigned char* bytes = c.certificate.data();
+        std::unique_ptr<X509, decltype(&X509_free)> parsed(
+            d2i_X509(nullptr, &bytes, static_cast<long>(c.certificate.size())), &X509_free);
+        ASSERT_TRUE(parsed);
+        OpenSSLCryptoX509 certificate(parsed.get());
+        cX509CryptoKey* key = nullptr;
+        EXPECT_NO_THROW(key = new cX509CryptoKey(&certificate));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->getProviderKey(), nullptr);
+
+        const std::string damaged = replaceBetween(signedBytes, "<ds:X509Certificate>", "</ds:X509Certificate>",
+                                                   Certificate::base64Of(c.certificate));
+        EXPECT_FALSE(verifies(damaged));
+        zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(zebCore::cString(damaged)));
+        ASSERT_TRUE(deserializer->deserialize());
+        ASSERT_EQ(deserializer->getResults()->size(), 1);
+        EXPECT_EQ(deserializer->getResults()->get(0)->getCertificate(), nullptr);
     }
 }
 

@@ -62,16 +62,21 @@ public:
     X509* get() const { return mCertificate.get(); }
     bool ok = false;
 
-    // The DER encoding in Base64, as a signature's key information carries it.
-    std::string base64() const
+    std::vector<unsigned char> der() const
     {
-        const int size = i2d_X509(get(), nullptr);
-        std::vector<unsigned char> der(static_cast<std::size_t>(size));
-        unsigned char* end = der.data();
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(i2d_X509(get(), nullptr)));
+        unsigned char* end = bytes.data();
         i2d_X509(get(), &end);
-        std::string text(4 * ((der.size() + 2) / 3) + 1, '\0');
-        text.resize(static_cast<std::size_t>(
-            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), der.data(), static_cast<int>(der.size()))));
+        return bytes;
+    }
+    // The DER encoding in Base64, as a signature's key information carries it.
+    std::string base64() const { return base64Of(der()); }
+
+    static std::string base64Of(const std::vector<unsigned char>& bytes)
+    {
+        std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+        text.resize(static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                                             bytes.data(), static_cast<int>(bytes.size()))));
         return text;
     }
 
