@@ -606,102 +606,81 @@ TEST_F(SignatureShapeTest, OnlyTheEnvelopedWholeDocumentReferenceIsAccepted)
     const struct
     {
         const char* what;
-        std::function<std::string()> document;
+        // Signed here in this shape, after the document type declaration; or, without one, the text.
+        Build build;
+        std::string doctypeOrText;
         bool libraryVerifies;
         bool accepted;
     } cases[] = {
-        {"as the signing tool signs it", [] { return signedManifest(); }, true, true},
+        {"as the signing tool signs it", nullptr, signedManifest(), true, true},
         {"the same shape made here",
-         [] {
-             return signedAs([](xercesc::DOMDocument*, DSIGSignature* s) {
-                 s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
-             });
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
          },
-         true, true},
+         "", true, true},
         {"the content moved into an Object that the reference names, other content in its place",
-         [] {
-             return signedAs([](xercesc::DOMDocument* d, DSIGSignature* s) {
-                 DSIGObject* object = s->appendObject();
-                 object->setId(u"content");
-                 xercesc::DOMElement* root = d->getDocumentElement();
-                 while (root->getFirstChild() != nullptr && root->getFirstChild() != root->getLastChild())
-                     object->appendChild(root->removeChild(root->getFirstChild()));
-                 root->insertBefore(injectedFile(d), root->getFirstChild());
-                 s->createReference(u"#content", hashURI(1));
-             });
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             DSIGObject* object = s->appendObject();
+             object->setId(u"content");
+             xercesc::DOMElement* root = d->getDocumentElement();
+             while (root->getFirstChild() != nullptr && root->getFirstChild() != root->getLastChild())
+                 object->appendChild(root->removeChild(root->getFirstChild()));
+             root->insertBefore(injectedFile(d), root->getFirstChild());
+             s->createReference(u"#content", hashURI(1));
          },
-         true, false},
+         "", true, false},
         {"a second reference",
-         [] {
-             return signedAs([](xercesc::DOMDocument* d, DSIGSignature* s) {
-                 s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
-                 DSIGObject* object = s->appendObject();
-                 object->setId(u"extra");
-                 object->appendChild(injectedFile(d));
-                 s->createReference(u"#extra", hashURI(1));
-             });
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
+             DSIGObject* object = s->appendObject();
+             object->setId(u"extra");
+             object->appendChild(injectedFile(d));
+             s->createReference(u"#extra", hashURI(1));
          },
-         true, false},
+         "", true, false},
         {"a reference to one element, not the root",
-         [] {
-             return signedAs(
-                 [](xercesc::DOMDocument* d, DSIGSignature* s) {
-                     firstFile(d)->setAttribute(u"Id", u"first");
-                     firstFile(d)->setIdAttribute(u"Id", true);
-                     s->createReference(u"#first", hashURI(1));
-                 },
-                 "<!DOCTYPE DatasetManifest [<!ATTLIST File Id ID #IMPLIED>]>");
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             firstFile(d)->setAttribute(u"Id", u"first");
+             firstFile(d)->setIdAttribute(u"Id", true);
+             s->createReference(u"#first", hashURI(1));
          },
-         true, false},
+         "<!DOCTYPE DatasetManifest [<!ATTLIST File Id ID #IMPLIED>]>", true, false},
         {"the whole document by an XPointer",
-         [] {
-             return signedAs([](xercesc::DOMDocument*, DSIGSignature* s) {
-                 s->createReference(u"#xpointer(/)", hashURI(1))->appendEnvelopedSignatureTransform();
-             });
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             s->createReference(u"#xpointer(/)", hashURI(1))->appendEnvelopedSignatureTransform();
          },
-         true, false},
+         "", true, false},
         {"an unsigned Object beside the whole-document reference",
-         [] {
-             return signedAs([](xercesc::DOMDocument* d, DSIGSignature* s) {
-                 s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
-                 s->appendObject()->appendChild(injectedFile(d));
-             });
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
+             s->appendObject()->appendChild(injectedFile(d));
          },
-         true, false},
+         "", true, false},
         {"no enveloped-signature transform",
-         [] {
-             return signedAs([](xercesc::DOMDocument*, DSIGSignature* s) {
-                 s->createReference(u"", hashURI(1))->appendCanonicalizationTransform(canonicalizationURI(1));
-             });
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendCanonicalizationTransform(canonicalizationURI(1));
          },
-         false, false},
+         "", false, false},
         {"a canonicalisation transform after the enveloped one",
-         [] {
-             return signedAs([](xercesc::DOMDocument*, DSIGSignature* s) {
-                 DSIGReference* reference = s->createReference(u"", hashURI(1));
-                 reference->appendEnvelopedSignatureTransform();
-                 reference->appendCanonicalizationTransform(canonicalizationURI(1));
-             });
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             DSIGReference* reference = s->createReference(u"", hashURI(1));
+             reference->appendEnvelopedSignatureTransform();
+             reference->appendCanonicalizationTransform(canonicalizationURI(1));
          },
-         true, false},
-        {"an XPath transform after the enveloped one",
-         [&] {
-             return afterEnveloped("<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\">"
-                                   "<ds:XPath>not(self::File)</ds:XPath></ds:Transform>");
-         },
+         "", true, false},
+        {"an XPath transform after the enveloped one", nullptr,
+         afterEnveloped("<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\">"
+                        "<ds:XPath>not(self::File)</ds:XPath></ds:Transform>"),
          false, false},
-        {"an XSLT transform after the enveloped one",
-         [&] {
-             return afterEnveloped(
-                 "<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xslt-19991116\">"
-                 "<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" version=\"1.0\">"
-                 "<xsl:template match=\"/\">constant</xsl:template></xsl:stylesheet></ds:Transform>");
-         },
+        {"an XSLT transform after the enveloped one", nullptr,
+         afterEnveloped("<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xslt-19991116\">"
+                        "<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" version=\"1.0\">"
+                        "<xsl:template match=\"/\">constant</xsl:template></xsl:stylesheet></ds:Transform>"),
          false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string bytes = c.document();
+        const std::string bytes = c.build ? signedAs(c.build, c.doctypeOrText) : c.doctypeOrText;
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(libraryVerifies(bytes), c.libraryVerifies);
         Doc document = parseBytes(bytes);
