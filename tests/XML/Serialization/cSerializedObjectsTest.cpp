@@ -291,6 +291,78 @@ TEST_F(SerializedObjectsTest, TheTextWriterMatchesTheTree)
         }
 }
 
+TEST_F(SerializedObjectsTest, ALinkBackToAnObjectBeingWrittenIsLeftOut)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<cSample*()> make; // the top object, its cycle closed
+    };
+    const sCase cases[] = {
+        {"its own child",
+         [] {
+             cSample* made = sample();
+             made->child = made;
+             return made;
+         }},
+        {"the child's child",
+         [] {
+             cSample* made = sample();
+             made->child->child = made;
+             return made;
+         }},
+    };
+    for (const sCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        zebTypes::tPointer<cSample> made(item.make());
+        const std::string text = write(made.get(), "cycle");
+        // The top object once, and the child that is not the top object once.
+        EXPECT_EQ(text.find("value=\"femur\""), text.rfind("value=\"femur\"")) << text;
+        zebTypes::tPointer<cDOMDocument> document(new cDOMDocument(cString("SerializedObjects")));
+        zebTypes::tPointer<cDOMElement> root(document->getDocumentElement());
+        zebTypes::tPointer<cSerializedObjectsXMLSerializerHandler> handler(new cSerializedObjectsXMLSerializerHandler());
+        handler->writeObject(made.get(), cString("cycle"), root.get(), document.get());
+        EXPECT_EQ(root->getXercesElement()->getChildElementCount(), 1u);
+
+        zebCore::cList<zebIO::cNamedObject*>* results = read(text);
+        ASSERT_NE(results, nullptr);
+        auto* back = dynamic_cast<cSample*>(results->get(0)->getObject());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(*back->label, cString("femur"));
+        ASSERT_TRUE(back->items);
+        EXPECT_EQ(back->items->size(), 2);
+        if (made->child.get() == made.get()) {
+            EXPECT_EQ(back->child.get(), nullptr);
+        } else {
+            ASSERT_TRUE(back->child);
+            EXPECT_EQ(*back->child->label, cString("inner"));
+            EXPECT_EQ(back->child->child.get(), nullptr);
+        }
+        // The cycle is broken again, so that both go.
+        cSample* inner = made->child.get();
+        made->child = nullptr;
+        if (inner != nullptr && inner != made.get())
+            inner->child = nullptr;
+    }
+
+    // A list of named objects that holds itself: its element holds nothing of it.
+    zebTypes::tPointer<Named> selfList(new Named(0));
+    selfList->add(new zebIO::cNamedObject(selfList.get(), zebCore::cStringBase("me")));
+    selfList->add(new zebIO::cNamedObject(new cString("kept"), zebCore::cStringBase("other")));
+    const std::string listText = write(selfList.get(), "list");
+    EXPECT_EQ(listText.find("property=\"me\""), std::string::npos) << listText;
+    EXPECT_NE(listText.find("value=\"kept\""), std::string::npos) << listText;
+    selfList->removeAt(0);
+
+    // An object reached twice without a cycle is still written twice.
+    zebTypes::tPointer<cSample> shared(sample());
+    zebTypes::tPointer<Named> twice(new Named(0));
+    twice->add(new zebIO::cNamedObject(shared.get(), zebCore::cStringBase("a")));
+    twice->add(new zebIO::cNamedObject(shared.get(), zebCore::cStringBase("b")));
+    const std::string twiceText = write(twice.get());
+    EXPECT_NE(twiceText.find("value=\"femur\""), twiceText.rfind("value=\"femur\"")) << twiceText;
+}
+
 TEST_F(SerializedObjectsTest, ReferencesListsAndReadersResolve)
 {
     zebTypes::tPointer<cSample> made(sample());
