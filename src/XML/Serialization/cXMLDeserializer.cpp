@@ -1,7 +1,11 @@
 #include "XML/Serialization/cXMLDeserializer.h"
 
+#include <algorithm>
 #include <atomic>
+#include <string>
+#include <vector>
 
+#include "IO/Producers/cInputStreamProducerFactory.h"
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/cDOMParser.h"
 #include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
@@ -18,6 +22,36 @@ tHandlerRegistry<cXMLDeserializerHandler>& registry()
 }
 
 std::atomic<bool> gDefaultsRegistered{false};
+
+// The location keys of the documents this thread is reading, outermost first.
+thread_local std::vector<std::string> tReading;
+
+bool beingRead(const std::string& key)
+{
+    return !key.empty() && std::find(tReading.begin(), tReading.end(), key) != tReading.end();
+}
+
+// Keeps a document's key in the list while it is read.
+class cReadingScope
+{
+public:
+    explicit cReadingScope(const std::string& key)
+        : mKept(!key.empty())
+    {
+        if (mKept)
+            tReading.push_back(key);
+    }
+    ~cReadingScope()
+    {
+        if (mKept)
+            tReading.pop_back();
+    }
+    cReadingScope(const cReadingScope&) = delete;
+    cReadingScope& operator=(const cReadingScope&) = delete;
+
+private:
+    bool mKept;
+};
 
 // Delayed-load results read their documents with this layer's deserializer.
 [[maybe_unused]] const bool gMakerInstalled = [] {
@@ -86,6 +120,11 @@ bool cXMLDeserializer::deserialize()
 
 bool cXMLDeserializer::deserialize(const zebCore::cString& handlerName)
 {
+    // Reading it again inside itself would never end.
+    const std::string key = locationKey();
+    if (beingRead(key))
+        return false;
+    const cReadingScope reading(key);
     zebIO::cInputStream* opened = nullptr;
     zebTypes::tPointer<cDOMDocument> document(parseDocument(opened));
     bool read = false;
@@ -124,6 +163,26 @@ cDOMDocument* cXMLDeserializer::parseDocument(zebIO::cInputStream*& opened)
     zebTypes::tPointer<cDOMParser> parser(new cDOMParser(stream));
     cDOMDocument* document = getURI() != nullptr ? parser->parse(getURI()) : parser->parse();
     return document;
+}
+
+bool cXMLDeserializer::isBeingRead()
+{
+    return beingRead(locationKey());
+}
+
+std::string cXMLDeserializer::locationKey()
+{
+    const zebIO::cURI* location = getURI();
+    if (location == nullptr)
+        return std::string();
+    // The producer that will open it: the one held, else the one chosen by the scheme.
+    zebTypes::tPointer<zebIO::cInputStreamProducer> producer(getInputStreamProducer());
+    if (!producer) {
+        zebIO::cInputStreamProducer* chosen = nullptr;
+        if (zebIO::cInputStreamProducerFactory::createInputStreamProducer(*location, chosen))
+            producer = chosen;
+    }
+    return producer ? producer->getLocationKey(*location).toStdString() : location->toString().toStdString();
 }
 
 zebCore::cString* cXMLDeserializer::getVerifiedCertificate(cDOMDocument* document)
