@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "IO/Producers/cInputStreamProducerFactory.h"
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/cDOMParser.h"
 #include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
@@ -120,15 +119,14 @@ bool cXMLDeserializer::deserialize()
 
 bool cXMLDeserializer::deserialize(const zebCore::cString& handlerName)
 {
-    // Reading it again inside itself would never end.
-    const std::string key = locationKey();
-    if (beingRead(key))
-        return false;
-    const cReadingScope reading(key);
     zebIO::cInputStream* opened = nullptr;
     zebTypes::tPointer<cDOMDocument> document(parseDocument(opened));
+    // Known once the producer that opened the document is: a document read again inside
+    // itself would never end.
+    const std::string key = locationKey();
     bool read = false;
-    if (document) {
+    if (document && !beingRead(key)) {
+        const cReadingScope reading(key);
         zebTypes::tPointer<zebCore::cString> certificate(getVerifiedCertificate(document.get()));
         zebTypes::tPointer<cXMLDeserializerHandler> handler(handlerName.isEmpty() ? findHandler(document.get())
                                                                                   : findHandler(handlerName));
@@ -175,14 +173,9 @@ std::string cXMLDeserializer::locationKey()
     const zebIO::cURI* location = getURI();
     if (location == nullptr)
         return std::string();
-    // The producer that will open it: the one held, else the one chosen by the scheme.
-    zebTypes::tPointer<zebIO::cInputStreamProducer> producer(getInputStreamProducer());
-    if (!producer) {
-        zebIO::cInputStreamProducer* chosen = nullptr;
-        if (zebIO::cInputStreamProducerFactory::createInputStreamProducer(*location, chosen))
-            producer = chosen;
-    }
-    return producer ? producer->getLocationKey(*location).toStdString() : location->toString().toStdString();
+    zebIO::cInputStreamProducer* producer = getInputStreamProducer();
+    return producer != nullptr ? producer->getLocationKey(*location).toStdString()
+                               : location->toString().toStdString();
 }
 
 zebCore::cString* cXMLDeserializer::getVerifiedCertificate(cDOMDocument* document)

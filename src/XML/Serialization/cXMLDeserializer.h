@@ -73,7 +73,8 @@ public:
     // The document to read; the stream it opened, if any, through `opened`.
     cDOMDocument* parseDocument(zebIO::cInputStream*& opened);
     // Whether this thread is reading the document of this deserializer's location already (the
-    // producer's key of the location decides); false without a location.
+    // key of the location that the held producer gives, else the location's text, decides);
+    // false without a location.
     bool isBeingRead();
 
     // The certificate text of the document's verified signature, or null.
@@ -94,7 +95,7 @@ private:
     zebTypes::tPointer<cDOMDocument> mDocument;
     // The text is parsed as text: its bytes never go through a declared encoding again.
     zebTypes::tPointer<zebCore::cString> mText;
-    // The producer's key of the location; empty without a location.
+    // The held producer's key of the location, else its text; empty without a location.
     std::string locationKey();
 };
 
