@@ -22,7 +22,8 @@ class cDOMDocument;
 // document that names one fails with an error that says so), entity expansion is bounded,
 // and so is the nesting depth of elements. Bytes are decoded as their byte-order mark or
 // XML declaration says; a stream is read only as far as the parse gets, so a document that is
-// refused early is never held whole in memory.
+// refused early is never held whole in memory. A stream that fails (rather than ends) fails
+// the parse, with an error that says so.
 class cDOMParser : public cXercesObject, public zebCore::cErrorProducer
 {
 public:

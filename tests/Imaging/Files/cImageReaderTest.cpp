@@ -12,6 +12,7 @@
 #include "Imaging/Files/cImageReaderFactory.h"
 #include "Imaging/Files/cJPEGImageReader.h"
 #include "Imaging/Files/cPNGImageReader.h"
+#include "IO/support/IOTestSupport.h"
 #include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 
@@ -214,6 +215,77 @@ TEST_F(ImageReaderTest, DamagedAndHostileFilesReadAsNull)
     bigBmp[19] = 0xFF;
     bigBmp[20] = 0;
     EXPECT_EQ(readBytes(bigBmp, &bmp), nullptr);
+}
+
+// A stream that fails, rather than ends, gives no picture, wherever it fails; a stream that
+// hands out a byte a read gives the picture a buffer gives.
+TEST_F(ImageReaderTest, FailedStreamsGiveNoPictureAndSlowStreamsTheSamePicture)
+{
+    cTemporaryFolder folder;
+    const std::string source = folder.file("source.pam");
+    ASSERT_TRUE(imageFiles::writePAM(source, W, H, 3, picture(3, false)));
+    ASSERT_EQ(imageFiles::run({"convert", source, "PNG24:" + folder.file("f.png")}), 0);
+    ASSERT_EQ(imageFiles::run({"convert", source, "-quality", "90", "JPEG:" + folder.file("f.jpg")}), 0);
+    ASSERT_EQ(imageFiles::run({"convert", source, "BMP3:" + folder.file("f.bmp")}), 0);
+    ASSERT_EQ(imageFiles::run({"convert", source, "-type", "Palette", "-compress", "RLE", "BMP3:" + folder.file("r.bmp")}),
+              0);
+    struct sKind
+    {
+        const char* file;
+        cImageReader* (*make)(zebIO::cInputStream*);
+        std::size_t trailer; // zero bytes after the picture, as some writers leave them
+    };
+    for (const sKind& kind : {sKind{"f.png", &png, 0}, sKind{"f.jpg", &jpeg, 0}, sKind{"f.bmp", &bmp, 0},
+                              sKind{"r.bmp", &bmp, 4}}) {
+        SCOPED_TRACE(kind.file);
+        const std::vector<unsigned char> file = imageFiles::readFile(folder.file(kind.file));
+        std::string bytes(file.begin(), file.end());
+        bytes.append(kind.trailer, '\0');
+        cImage<unsigned char>* whole = kind.make(new ioTest::cPieceStream(bytes))->read();
+        ASSERT_NE(whole, nullptr);
+        const std::size_t size = static_cast<std::size_t>(whole->getDataBuffer()->getCount());
+        const std::string pixels(reinterpret_cast<const char*>(whole->getBytes()), size);
+        cImage<unsigned char>* slow = kind.make(new ioTest::cPieceStream(bytes, 1))->read();
+        ASSERT_NE(slow, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(slow->getBytes()), size), pixels);
+        for (const int piece : {1, 1 << 20})
+            for (const long long failAt : {static_cast<long long>(bytes.size()), static_cast<long long>(bytes.size() / 2)}) {
+                auto* failing = new ioTest::cPieceStream(bytes, piece, -1, failAt);
+                EXPECT_EQ(kind.make(failing)->read(), nullptr) << piece << " " << failAt;
+                EXPECT_TRUE(failing->hasFailed());
+            }
+    }
+}
+
+// A JPEG whose scan stops at an early end marker is damaged, not a whole picture.
+TEST_F(ImageReaderTest, AJPEGCutShortByAnEndMarkerIsDamaged)
+{
+    constexpr int SIDE = 64;
+    std::vector<unsigned char> pixels(SIDE * SIDE * 3);
+    for (int i = 0; i < SIDE * SIDE; ++i) {
+        pixels[static_cast<std::size_t>(3 * i)] = static_cast<unsigned char>(i % SIDE * 4);
+        pixels[static_cast<std::size_t>(3 * i + 1)] = static_cast<unsigned char>(i / SIDE * 4);
+        pixels[static_cast<std::size_t>(3 * i + 2)] = static_cast<unsigned char>((i * 7) % 251);
+    }
+    cTemporaryFolder folder;
+    ASSERT_TRUE(imageFiles::writePAM(folder.file("source.pam"), SIDE, SIDE, 3, pixels));
+    for (const char* interlace : {"None", "JPEG"}) {
+        SCOPED_TRACE(interlace);
+        ASSERT_EQ(imageFiles::run({"convert", folder.file("source.pam"), "-quality", "90", "-interlace", interlace,
+                                   "JPEG:" + folder.file("f.jpg")}),
+                  0);
+        const std::vector<unsigned char> whole = imageFiles::readFile(folder.file("f.jpg"));
+        // The first scan's data, cut in its middle and closed with an end marker.
+        std::size_t scan = 0;
+        for (std::size_t i = 0; i + 1 < whole.size() && scan == 0; ++i)
+            if (whole[i] == 0xFF && whole[i + 1] == 0xDA)
+                scan = i + 2 + (whole[i + 2] << 8 | whole[i + 3]);
+        ASSERT_GT(scan, 0u);
+        std::string cut(whole.begin(), whole.begin() + static_cast<long>(scan + (whole.size() - scan) / 4));
+        cut += "\xFF\xD9";
+        EXPECT_NE(jpeg(new ioTest::cPieceStream(std::string(whole.begin(), whole.end())))->read(), nullptr);
+        EXPECT_EQ(jpeg(new ioTest::cPieceStream(cut))->read(), nullptr);
+    }
 }
 
 TEST_F(ImageReaderTest, TheFactoryChoosesTheReaderByExtensionIgnoringCase)
