@@ -516,7 +516,7 @@ private:
 
 // Encrypted bytes are checked again whenever they are read again: in blocks of this size,
 // each against the digest taken in the pass that authenticated the entry.
-constexpr std::size_t DIGEST_BLOCK = 16 * 1024;
+constexpr std::size_t DIGEST_BLOCK = 4 * 1024;
 
 // A stored AES entry read at any offset: the archive's bytes, each block compared with its
 // digest from the authenticating pass, decrypted where they are asked for.
