@@ -1,42 +1,106 @@
-// Image files as outside input: the PNG, JPEG and BMP readers, and the PNG writer over what
-// they read. The first byte chooses the reader.
+// Image files as outside input: the PNG, JPEG and BMP readers; what they read is converted to
+// another colour space, written by one of the writers and read back through a stream that may
+// hand out a byte a read (as a pipe or an entry stream may).
+//
+// Input: one byte, then the file. The byte: bits 0-1 the reader (PNG, JPEG, BMP, BMP), bits 2-4
+// the colour space the picture is converted to (RGB, RGBA, BGR, BGRA, ARGB, G, GA, none), bits
+// 5-6 the writer (PNG, JPEG, BMP, BMP), bit 7 the read back a byte a read. A lossless round trip
+// (PNG, BMP) that does not give back a picture of the same size is a finding.
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
+#include "FuzzStreams.h"
 #include "IO/Streams/cBufferInputStream.h"
 #include "IO/Streams/cBufferOutputStream.h"
+#include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Files/cBMPImageReader.h"
+#include "Imaging/Files/cBMPImageWriter.h"
 #include "Imaging/Files/cJPEGImageReader.h"
+#include "Imaging/Files/cJPEGImageWriter.h"
 #include "Imaging/Files/cPNGImageReader.h"
 #include "Imaging/Files/cPNGImageWriter.h"
+#include "Imaging/Images/cImageConversion.h"
 
 using namespace zebImaging;
+
+namespace {
+
+cImageReader* readerFor(int kind, zebIO::cInputStream* stream)
+{
+    switch (kind) {
+    case 0:
+        return new cPNGImageReader(stream);
+    case 1:
+        return new cJPEGImageReader(stream);
+    default:
+        return new cBMPImageReader(stream);
+    }
+}
+
+cImageWriter* writerFor(int kind, zebIO::cOutputStream* stream)
+{
+    switch (kind) {
+    case 0:
+        return new cPNGImageWriter(stream);
+    case 1:
+        return new cJPEGImageWriter(stream);
+    default:
+        return new cBMPImageWriter(stream);
+    }
+}
+
+const cColorSpace* spaceFor(int index)
+{
+    switch (index) {
+    case 0:
+        return cColorSpace::RGB_COLOR_SPACE.get();
+    case 1:
+        return cColorSpace::RGBA_COLOR_SPACE.get();
+    case 2:
+        return cColorSpace::BGR_COLOR_SPACE.get();
+    case 3:
+        return cColorSpace::BGRA_COLOR_SPACE.get();
+    case 4:
+        return cColorSpace::ARGB_COLOR_SPACE.get();
+    case 5:
+        return cColorSpace::G_COLOR_SPACE.get();
+    case 6:
+        return cColorSpace::GA_COLOR_SPACE.get();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1 || size > (1u << 24))
         return 0;
     zebCore::cPoolScope pool;
+    const std::uint8_t choice = data[0];
     auto* bytes = new zebCore::cBuffer<unsigned char>(const_cast<unsigned char*>(data + 1), static_cast<int>(size - 1), true);
-    auto* stream = new zebIO::cBufferInputStream(bytes);
-    cImageReader* reader = nullptr;
-    switch (data[0] % 3) {
-    case 0:
-        reader = new cPNGImageReader(stream);
-        break;
-    case 1:
-        reader = new cJPEGImageReader(stream);
-        break;
-    default:
-        reader = new cBMPImageReader(stream);
-        break;
+    cImage<unsigned char>* image = readerFor(choice & 3, new zebIO::cBufferInputStream(bytes))->read();
+    if (image == nullptr)
+        return 0;
+    if (const cColorSpace* space = spaceFor((choice >> 2) & 7)) {
+        image = cImageConversion::createConvertedImage(image, space);
+        if (image == nullptr)
+            return 0;
     }
-    cImage<unsigned char>* image = reader->read();
-    if (image != nullptr) {
-        auto* out = new zebIO::cBufferOutputStream(new zebCore::cBuffer<unsigned char>(0), 0);
-        cPNGImageWriter(out).write(image);
-    }
+    const int writer = (choice >> 5) & 3;
+    auto* out = new zebIO::cBufferOutputStream(new zebCore::cBuffer<unsigned char>(0), 0);
+    if (!writerFor(writer, out)->write(image))
+        return 0;
+    zebCore::cBuffer<unsigned char>* written = out->getBuffer();
+    auto* back = fuzzStreams::shaped((choice & 0x80) != 0 ? 1 : 0, written->getData(),
+                                     static_cast<std::size_t>(written->getSize()));
+    cImage<unsigned char>* again = readerFor(writer, back)->read();
+    if (writer != 1 && (again == nullptr || again->getDimensions()->x != image->getDimensions()->x
+                        || again->getDimensions()->y != image->getDimensions()->y))
+        std::abort();
     return 0;
 }
