@@ -6,9 +6,11 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Streams/cBufferInputStream.h"
+#include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cFileInputStream.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
 #include "Imaging/Files/cBMPImageReader.h"
+#include "Imaging/Files/cBMPImageWriter.h"
 #include "Imaging/Files/cImageReaderFactory.h"
 #include "Imaging/Files/cJPEGImageReader.h"
 #include "Imaging/Files/cPNGImageReader.h"
@@ -255,6 +257,39 @@ TEST_F(ImageReaderTest, FailedStreamsGiveNoPictureAndSlowStreamsTheSamePicture)
                 EXPECT_TRUE(failing->hasFailed());
             }
     }
+}
+
+// A small run-length file of a wide picture (10759 × 37) makes a 1.2 MB file when written
+// again; read back a byte a read it gives the same picture (reads go through a fixed piece:
+// growing the file's bytes ahead of each read made this take about a minute).
+TEST_F(ImageReaderTest, AWideRunLengthPictureReadsBackThroughAByteAReadStream)
+{
+    // The file of the fuzz seed "wide-rle-bmp-read-back-slowly": headers, one palette entry,
+    // a run of 128, a line end, a run of 16 and the end of the picture.
+    std::string file = "BM";
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    put(66, 4), put(0, 4), put(58, 4);                               // file size, reserved, data offset
+    put(40, 4), put(10759, 4), put(37, 4), put(1, 2), put(8, 2);     // header size, width, height, planes, bits
+    put(1, 4), put(8, 4), put(2835, 4), put(2835, 4), put(1, 4), put(0, 4); // RLE8, data size, resolution, colours
+    put(0x00604020, 4);                                              // the palette
+    file += std::string("\x80\x00\x00\x00\x10\x00\x00\x01", 8);
+    cImage<unsigned char>* image = bmp(new ioTest::cPieceStream(file))->read();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getDimensions()->x, 10759);
+    EXPECT_EQ(image->getDimensions()->y, 37);
+    auto* out = new zebIO::cBufferOutputStream();
+    ASSERT_TRUE(cBMPImageWriter(out).write(image));
+    const std::string written(reinterpret_cast<const char*>(out->getBuffer()->getData()),
+                              static_cast<std::size_t>(out->getBuffer()->getSize()));
+    EXPECT_GT(written.size(), 1000000u);
+    cImage<unsigned char>* again = bmp(new ioTest::cPieceStream(written, 1))->read();
+    ASSERT_NE(again, nullptr);
+    const std::size_t size = static_cast<std::size_t>(image->getDataBuffer()->getCount());
+    ASSERT_EQ(static_cast<std::size_t>(again->getDataBuffer()->getCount()), size);
+    EXPECT_EQ(std::memcmp(again->getBytes(), image->getBytes(), size), 0);
 }
 
 // A JPEG whose scan stops at an early end marker is damaged, not a whole picture.
