@@ -7,14 +7,12 @@
 // 20000 elements (about 1 MB).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
 #include "IO/Streams/cBufferOutputStream.h"
-#include "IO/Streams/cInputStream.h"
+#include "IO/support/PieceStream.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Files/cBMPImageReader.h"
 #include "Imaging/Files/cBMPImageWriter.h"
@@ -23,33 +21,6 @@
 #include "XML/DOM/cDOMParser.h"
 
 namespace {
-
-// Bytes handed out at most `piece` per read.
-class cPieceStream : public zebIO::cInputStream
-{
-public:
-    cPieceStream(const std::string& bytes, int piece)
-        : mBytes(bytes)
-        , mPiece(piece)
-    {
-    }
-    long long available() override { return static_cast<long long>(mBytes.size() - mPosition); }
-    int read(unsigned char* buffer, const int& length) override
-    {
-        if (buffer == nullptr || length < 0 || mPosition >= mBytes.size())
-            return -1;
-        const std::size_t n =
-            std::min({static_cast<std::size_t>(length), static_cast<std::size_t>(mPiece), mBytes.size() - mPosition});
-        std::memcpy(buffer, mBytes.data() + mPosition, n);
-        mPosition += n;
-        return static_cast<int>(n);
-    }
-
-private:
-    const std::string& mBytes;
-    int mPiece;
-    std::size_t mPosition = 0;
-};
 
 const std::string& bmpFile()
 {
@@ -84,7 +55,7 @@ void readBMP(benchmark::State& state, int piece)
     const std::string& bytes = bmpFile();
     for (auto _ : state) {
         zebCore::cPoolScope pool;
-        auto* stream = new cPieceStream(bytes, piece);
+        auto* stream = new ioTest::cPieceStream(bytes, piece);
         zebImaging::cImage<unsigned char>* image = zebImaging::cBMPImageReader(stream, nullptr).read();
         if (image == nullptr)
             state.SkipWithError("the picture did not read");
@@ -98,7 +69,7 @@ void parseXML(benchmark::State& state, int piece)
     const std::string& bytes = xmlFile();
     for (auto _ : state) {
         zebCore::cPoolScope pool;
-        zebTypes::tPointer<zebXML::cDOMParser> parser(new zebXML::cDOMParser(new cPieceStream(bytes, piece)));
+        zebTypes::tPointer<zebXML::cDOMParser> parser(new zebXML::cDOMParser(new ioTest::cPieceStream(bytes, piece)));
         zebTypes::tPointer<zebXML::cDOMDocument> document(parser->parse());
         if (!document)
             state.SkipWithError("the document did not parse");

@@ -28,50 +28,35 @@ using namespace zebImaging;
 
 namespace {
 
+// The reader or writer of a kind: 0 PNG, 1 JPEG, else BMP.
+template <class tBase, class tPNG, class tJPEG, class tBMP, class tStream>
+tBase* ofKind(int kind, tStream* stream)
+{
+    if (kind == 0)
+        return new tPNG(stream);
+    if (kind == 1)
+        return new tJPEG(stream);
+    return new tBMP(stream);
+}
+
 cImageReader* readerFor(int kind, zebIO::cInputStream* stream)
 {
-    switch (kind) {
-    case 0:
-        return new cPNGImageReader(stream);
-    case 1:
-        return new cJPEGImageReader(stream);
-    default:
-        return new cBMPImageReader(stream);
-    }
+    return ofKind<cImageReader, cPNGImageReader, cJPEGImageReader, cBMPImageReader>(kind, stream);
 }
 
 cImageWriter* writerFor(int kind, zebIO::cOutputStream* stream)
 {
-    switch (kind) {
-    case 0:
-        return new cPNGImageWriter(stream);
-    case 1:
-        return new cJPEGImageWriter(stream);
-    default:
-        return new cBMPImageWriter(stream);
-    }
+    return ofKind<cImageWriter, cPNGImageWriter, cJPEGImageWriter, cBMPImageWriter>(kind, stream);
 }
 
+// The colour space of an index (RGB, RGBA, BGR, BGRA, ARGB, G, GA), null for 7.
 const cColorSpace* spaceFor(int index)
 {
-    switch (index) {
-    case 0:
-        return cColorSpace::RGB_COLOR_SPACE.get();
-    case 1:
-        return cColorSpace::RGBA_COLOR_SPACE.get();
-    case 2:
-        return cColorSpace::BGR_COLOR_SPACE.get();
-    case 3:
-        return cColorSpace::BGRA_COLOR_SPACE.get();
-    case 4:
-        return cColorSpace::ARGB_COLOR_SPACE.get();
-    case 5:
-        return cColorSpace::G_COLOR_SPACE.get();
-    case 6:
-        return cColorSpace::GA_COLOR_SPACE.get();
-    default:
-        return nullptr;
-    }
+    const cColorSpace* const spaces[] = {
+        cColorSpace::RGB_COLOR_SPACE.get(),  cColorSpace::RGBA_COLOR_SPACE.get(), cColorSpace::BGR_COLOR_SPACE.get(),
+        cColorSpace::BGRA_COLOR_SPACE.get(), cColorSpace::ARGB_COLOR_SPACE.get(), cColorSpace::G_COLOR_SPACE.get(),
+        cColorSpace::GA_COLOR_SPACE.get()};
+    return index >= 0 && index < 7 ? spaces[index] : nullptr;
 }
 
 } // namespace

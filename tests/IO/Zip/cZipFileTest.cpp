@@ -401,6 +401,18 @@ const std::string STREAMED_ZIP64(
     "\x00\x00\x37\x00\x00\x00\x00\x00",
     200);
 
+// An AES entry of the data with the password "good".
+ioTest::ZipEntrySpec encryptedSpec(const std::string& name, const std::string& data, int method, int strength)
+{
+    ioTest::ZipEntrySpec spec;
+    spec.name = name;
+    spec.data = data;
+    spec.method = method;
+    spec.aesStrength = strength;
+    spec.password = "good";
+    return spec;
+}
+
 // The bytes with the one at offset changed.
 std::string altered(std::string bytes, std::size_t at)
 {
@@ -473,14 +485,9 @@ TEST_F(ZipTest, AnAlteredEncryptedEntryHandsOutNothing)
     const std::string data = ioTest::noise(200000, 3);
     for (const int method : {0, 8}) {
         SCOPED_TRACE(method);
-        ioTest::ZipEntrySpec spec;
-        spec.name = "x.bin";
-        spec.data = data;
-        spec.method = method;
-        spec.aesStrength = 3;
-        spec.password = "good";
         // 30 + 5 + 11 bytes of local header, 16 of salt and 2 of verifier, then the data.
-        const std::string bytes = altered(ioTest::makeZip({spec}), 30 + 5 + 11 + 18 + 150000 * method / 8 + 500);
+        const std::string bytes = altered(ioTest::makeZip({encryptedSpec("x.bin", data, method, 3)}),
+                                          30 + 5 + 11 + 18 + 150000 * method / 8 + 500);
         errors.messages.clear();
         cZipFile* zip = openBytes(bytes);
         ASSERT_TRUE(zip->isZipArchive());
@@ -497,12 +504,8 @@ TEST_F(ZipTest, AnAlteredEncryptedEntryHandsOutNothing)
 // Beyond the size held in memory an encrypted entry streams: its last read fails.
 TEST_F(ZipTest, ALargeAlteredEncryptedEntryFailsAtItsEnd)
 {
-    ioTest::ZipEntrySpec spec;
-    spec.name = "x.bin";
-    spec.data = ioTest::noise(cZipEntryInputStream::WHOLE_CHECK_LIMIT + 4096, 4);
-    spec.method = 0;
-    spec.aesStrength = 1;
-    spec.password = "good";
+    const ioTest::ZipEntrySpec spec =
+        encryptedSpec("x.bin", ioTest::noise(cZipEntryInputStream::WHOLE_CHECK_LIMIT + 4096, 4), 0, 1);
     const std::string bytes = altered(ioTest::makeZip({spec}), 30 + 5 + 11 + 10 + 1000);
     cZipFile* zip = openBytes(bytes);
     cInputStream* stream = zip->getInputStream(zip->getEntries()->get(0), key("good"));
@@ -522,13 +525,7 @@ TEST_F(ZipTest, ALargeAlteredEncryptedEntryFailsAtItsEnd)
 TEST_F(ZipTest, RandomAccessToAnEncryptedEntryChecksWhatItReadsAgain)
 {
     const std::string data = ioTest::noise(100000, 6);
-    ioTest::ZipEntrySpec spec;
-    spec.name = "x.bin";
-    spec.data = data;
-    spec.method = 0;
-    spec.aesStrength = 3;
-    spec.password = "good";
-    cZipFile* zip = openBytes(ioTest::makeZip({spec}));
+    cZipFile* zip = openBytes(ioTest::makeZip({encryptedSpec("x.bin", data, 0, 3)}));
     std::shared_ptr<cRandomAccessSource> source = zip->openRandomAccess(zip->getEntries()->get(0), key("good"));
     ASSERT_TRUE(source);
     std::string piece(100, '\0');
@@ -548,13 +545,8 @@ TEST_F(ZipTest, RandomAccessToAnEncryptedEntryChecksWhatItReadsAgain)
 TEST_F(ZipTest, AnArchiveCutWhileEntriesAreOpen)
 {
     const std::string data = ioTest::noise(300000, 9);
-    ioTest::ZipEntrySpec encrypted;
-    encrypted.name = "a.bin";
-    encrypted.data = data;
-    encrypted.method = 0;
-    encrypted.aesStrength = 2;
-    encrypted.password = "good";
-    cZipFile* zip = openBytes(ioTest::makeZip({{"s.bin", data, 0}, {"d.bin", data, 8}, encrypted}));
+    cZipFile* zip =
+        openBytes(ioTest::makeZip({{"s.bin", data, 0}, {"d.bin", data, 8}, encryptedSpec("a.bin", data, 0, 2)}));
     ASSERT_EQ(zip->getEntries()->size(), 3);
     zebTypes::tPointer<zebCrypto::cEncryptionKey> password = key("good");
     cInputStream* streams[] = {zip->getInputStream(zip->getEntries()->get(0)),

@@ -59,6 +59,16 @@ class ImageReaderTest : public cPoolFixture
 {
 protected:
 
+    // The test picture as source.pam, and made by ImageMagick into f.png, f.jpg and f.bmp.
+    static bool writeTestFiles(const cTemporaryFolder& folder)
+    {
+        const std::string source = folder.file("source.pam");
+        return imageFiles::writePAM(source, W, H, 3, picture(3, false))
+               && imageFiles::run({"convert", source, "PNG24:" + folder.file("f.png")}) == 0
+               && imageFiles::run({"convert", source, "-quality", "90", "JPEG:" + folder.file("f.jpg")}) == 0
+               && imageFiles::run({"convert", source, "BMP3:" + folder.file("f.bmp")}) == 0;
+    }
+
     cImage<unsigned char>* readFile(const std::string& path, cImageReader* (*make)(zebIO::cInputStream*))
     {
         auto* stream = new zebIO::cFileInputStream(zebCore::cStringBase(path));
@@ -173,11 +183,7 @@ TEST_F(ImageReaderTest, FilesMadeByImageMagickReadWithTheRightPixels)
 TEST_F(ImageReaderTest, DamagedAndHostileFilesReadAsNull)
 {
     cTemporaryFolder folder;
-    const std::string source = folder.file("source.pam");
-    ASSERT_TRUE(imageFiles::writePAM(source, W, H, 3, picture(3, false)));
-    ASSERT_EQ(imageFiles::run({"convert", source, "PNG24:" + folder.file("f.png")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "-quality", "90", "JPEG:" + folder.file("f.jpg")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "BMP3:" + folder.file("f.bmp")}), 0);
+    ASSERT_TRUE(writeTestFiles(folder));
 
     auto readBytes = [](std::vector<unsigned char> bytes, cImageReader* (*make)(zebIO::cInputStream*)) {
         auto* buffer = new zebCore::cBuffer<unsigned char>(bytes.data(), static_cast<int>(bytes.size()), true);
@@ -224,12 +230,9 @@ TEST_F(ImageReaderTest, DamagedAndHostileFilesReadAsNull)
 TEST_F(ImageReaderTest, FailedStreamsGiveNoPictureAndSlowStreamsTheSamePicture)
 {
     cTemporaryFolder folder;
-    const std::string source = folder.file("source.pam");
-    ASSERT_TRUE(imageFiles::writePAM(source, W, H, 3, picture(3, false)));
-    ASSERT_EQ(imageFiles::run({"convert", source, "PNG24:" + folder.file("f.png")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "-quality", "90", "JPEG:" + folder.file("f.jpg")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "BMP3:" + folder.file("f.bmp")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "-type", "Palette", "-compress", "RLE", "BMP3:" + folder.file("r.bmp")}),
+    ASSERT_TRUE(writeTestFiles(folder));
+    ASSERT_EQ(imageFiles::run({"convert", folder.file("source.pam"), "-type", "Palette", "-compress", "RLE",
+                               "BMP3:" + folder.file("r.bmp")}),
               0);
     struct sKind
     {
