@@ -78,14 +78,18 @@ long long cZipEntryInputStream::readPayload(unsigned char* out, std::size_t coun
 bool cZipEntryInputStream::authenticateWhole()
 {
     mPayload.resize(static_cast<std::size_t>(mRead.payloadSize));
-    if (mRead.archive->handle.readAt(mRead.dataStart, mPayload.data(), mPayload.size())
-        != static_cast<long long>(mPayload.size())) {
+    const bool read = mRead.archive->handle.readAt(mRead.dataStart, mPayload.data(), mPayload.size())
+                      == static_cast<long long>(mPayload.size());
+    if (!read)
         fail("the archive is cut short");
+    else
+        zebCrypto::fcrypt_decrypt(mPayload.data(), static_cast<unsigned int>(mPayload.size()), mCipher.get());
+    if (!read || !checkCode()) {
+        // Nothing of it is ever used.
+        mPayload.clear();
+        mPayload.shrink_to_fit();
         return false;
     }
-    zebCrypto::fcrypt_decrypt(mPayload.data(), static_cast<unsigned int>(mPayload.size()), mCipher.get());
-    if (!checkCode())
-        return false;
     mAuthenticated = true;
     return true;
 }
