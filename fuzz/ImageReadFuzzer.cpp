@@ -4,8 +4,9 @@
 //
 // Input: one byte, then the file. The byte: bits 0-1 the reader (PNG, JPEG, BMP, BMP), bits 2-4
 // the colour space the picture is converted to (RGB, RGBA, BGR, BGRA, ARGB, G, GA, none), bits
-// 5-6 the writer (PNG, JPEG, BMP, BMP), bit 7 the read back a byte a read. A lossless round trip
-// (PNG, BMP) that does not give back a picture of the same size is a finding.
+// 5-6 the writer (PNG, JPEG, BMP, BMP), bit 7 the read back a byte a read (4096 bytes a read
+// for files over 2 MiB). A lossless round trip (PNG, BMP) that does not give back a picture of
+// the same size is a finding.
 
 #include <cstdint>
 #include <cstdlib>
@@ -81,8 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!writerFor(writer, out)->write(image))
         return 0;
     zebCore::cBuffer<unsigned char>* written = out->getBuffer();
-    auto* back = fuzzStreams::shaped((choice & 0x80) != 0 ? 1 : 0, written->getData(),
-                                     static_cast<std::size_t>(written->getSize()));
+    // A byte a read up to 2 MiB; larger files in pieces of 4096 bytes, which keeps each input
+    // fast under the sanitizers (the cost per byte is the same).
+    const std::uint8_t shape = (choice & 0x80) == 0 ? 0 : written->getSize() <= (2 << 20) ? 1 : 6;
+    auto* back = fuzzStreams::shaped(shape, written->getData(), static_cast<std::size_t>(written->getSize()));
     cImage<unsigned char>* again = readerFor(writer, back)->read();
     if (writer != 1 && (again == nullptr || again->getDimensions()->x != image->getDimensions()->x
                         || again->getDimensions()->y != image->getDimensions()->y))
