@@ -5,6 +5,7 @@
 
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "UI/Application/cThreadedBoolean.h"
@@ -31,23 +32,6 @@ public:
 
 private:
     zebCore::cRunnable* mOwner;
-};
-
-// The scoped lock of a framework mutex that the owner may also hold across calls.
-class cLocked
-{
-public:
-    explicit cLocked(zebCore::cMutex& mutex)
-        : mMutex(mutex)
-    {
-        mMutex.lock();
-    }
-    ~cLocked() { mMutex.unlock(); }
-    cLocked(const cLocked&) = delete;
-    cLocked& operator=(const cLocked&) = delete;
-
-private:
-    zebCore::cMutex& mMutex;
 };
 
 zebMath::cTuple3<int> dimensionOf(cVolume* volume)
@@ -296,7 +280,7 @@ cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser()
 cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser(const bool& doubleBuffered,
                                                              const bool& identifiableObjectSlices)
     : mBrowserType(cVolumeBrowserType::AXIAL.get())
-    , mSlicing(new zebCore::cBoolean(false))
+    , mSlicing(new zebUI::cThreadedBoolean(false))
     , mUpdateWhileAdjusting(new zebCore::cBoolean(false))
     , mPlane(new zebGeometry::cBoundedPlane())
     , mRange(new tRange(true))
@@ -341,13 +325,18 @@ cVolume* cThreadedVolumeDatasetBrowser::getVolume() const
 
 bool cThreadedVolumeDatasetBrowser::setVolumeDataset(cVolumeDataset* volumeDataset)
 {
-    mVolumeDataset = volumeDataset;
-    mRangeTaken = false;
-    createImages();
+    // Kept for the images' colour space, outside the lock (it calls the owner's factory).
+    const zebTypes::tPointer<cVolumeDataset> dataset(volumeDataset);
+    const cColorSpace* space = colorImageSpace(volumeDataset, mBrowserType.get());
+    whileWorkerHeld([&] {
+        mVolumeDataset = volumeDataset;
+        mRangeTaken = false;
+        createImages(space);
+    });
     updateRangeFromPlane();
     updatePlaneFromRange();
     {
-        const cLocked lock(mRequestMutex);
+        const zebCore::cLockGuard lock(mRequestMutex);
         mRequestPending = false;
     }
     requestSlice();
@@ -358,9 +347,12 @@ bool cThreadedVolumeDatasetBrowser::setBrowserType(const cVolumeBrowserType* typ
 {
     if (type == nullptr)
         return false;
-    mBrowserType = type;
-    mRangeTaken = false;
-    createImages();
+    const cColorSpace* space = colorImageSpace(mVolumeDataset.get(), type);
+    whileWorkerHeld([&] {
+        mBrowserType = type;
+        mRangeTaken = false;
+        createImages(space);
+    });
     updateRangeFromPlane();
     updatePlaneFromRange();
     return true;
@@ -372,8 +364,11 @@ bool cThreadedVolumeDatasetBrowser::setObliqueSizeType(const cVolumeBrowserType*
         return false;
     mObliqueSizeType = type;
     if (isOblique()) {
-        mRangeTaken = false;
-        createImages();
+        const cColorSpace* space = colorImageSpace(mVolumeDataset.get(), mBrowserType.get());
+        whileWorkerHeld([&] {
+            mRangeTaken = false;
+            createImages(space);
+        });
         updateRangeFromPlane();
         updatePlaneFromRange();
     }
@@ -384,9 +379,37 @@ bool cThreadedVolumeDatasetBrowser::setSlicing(zebCore::cBoolean* slicing)
 {
     if (slicing == nullptr)
         return false;
-    slicing->set(mSlicing->get());
-    mSlicing = slicing;
+    const zebTypes::tPointer<zebCore::cBoolean> old(mSlicing.get());
+    whileWorkerHeld([&] { mSlicing = slicing; });
+    slicing->set(old->get());
     return true;
+}
+
+void cThreadedVolumeDatasetBrowser::setColorUploadMutex(zebCore::cMutexBase* mutex)
+{
+    const zebTypes::tPointer<zebCore::cMutexBase> old(mColorUploadMutex.get());
+    whileWorkerHeld([&] { mColorUploadMutex = mutex; });
+}
+
+void cThreadedVolumeDatasetBrowser::setIdentifiableObjectUploadMutex(zebCore::cMutexBase* mutex)
+{
+    const zebTypes::tPointer<zebCore::cMutexBase> old(mIdentifiableObjectUploadMutex.get());
+    whileWorkerHeld([&] { mIdentifiableObjectUploadMutex = mutex; });
+}
+
+void cThreadedVolumeDatasetBrowser::whileWorkerHeld(const std::function<void()>& change)
+{
+    // What the change replaces goes after the lock: a last release may run listeners.
+    const zebTypes::tPointer<cImage<unsigned char>> color(mColorImage.get());
+    const zebTypes::tPointer<cImage<unsigned char>> colorWork(mColorWorkImage.get());
+    const zebTypes::tPointer<cImage<short>> labels(mIdentifiableObjectImage.get());
+    const zebTypes::tPointer<cImage<short>> labelWork(mIdentifiableObjectWorkImage.get());
+    const zebTypes::tPointer<cObliqueSlicer> oblique(mObliqueSlicer.get());
+    const zebTypes::tPointer<cAxisSlicer> axis(mAxisSlicer.get());
+    const zebTypes::tPointer<cVolumeDataset> dataset(mVolumeDataset.get());
+    // The owner that holds the browser has the thread waiting already.
+    const zebCore::cLockGuard worker(mHeld ? nullptr : &mOutputMutex);
+    change();
 }
 
 bool cThreadedVolumeDatasetBrowser::setUpdateWhileAdjusting(zebCore::cBoolean* flag)
@@ -409,7 +432,7 @@ bool cThreadedVolumeDatasetBrowser::setEnabled(zebCore::cBoolean* enabled)
 
 bool cThreadedVolumeDatasetBrowser::isRequestPending()
 {
-    const cLocked lock(mRequestMutex);
+    const zebCore::cLockGuard lock(mRequestMutex);
     return mRequestPending;
 }
 
@@ -446,7 +469,23 @@ void cThreadedVolumeDatasetBrowser::hold()
     mHeld = true;
 }
 
-void cThreadedVolumeDatasetBrowser::createImages()
+const cColorSpace* cThreadedVolumeDatasetBrowser::colorImageSpace(cVolumeDataset* dataset,
+                                                                  const cVolumeBrowserType* type) const
+{
+    cVolume* colorVolume = dataset != nullptr ? dataset->getColorVolume() : nullptr;
+    if (colorVolume == nullptr)
+        return nullptr;
+    const cColorSpace* space = colorVolume->getColorSpace();
+    // An oblique slice is sampled straight into the image: it keeps the volume's space.
+    if (mImageFactory && type != cVolumeBrowserType::OBLIQUE.get()) {
+        const zebTypes::tPointer<cImage<unsigned char>> probe(mImageFactory->createImage(space, 1, 1));
+        if (probe && probe->getColorSpace() != nullptr)
+            space = probe->getColorSpace();
+    }
+    return space;
+}
+
+void cThreadedVolumeDatasetBrowser::createImages(const cColorSpace* colorSpace)
 {
     if (!mVolumeDataset)
         return;
@@ -475,13 +514,7 @@ void cThreadedVolumeDatasetBrowser::createImages()
     };
 
     if (colorVolume != nullptr) {
-        const cColorSpace* space = colorVolume->getColorSpace();
-        // An oblique slice is sampled straight into the image: it keeps the volume's space.
-        if (mImageFactory && !isOblique()) {
-            const zebTypes::tPointer<cImage<unsigned char>> probe(mImageFactory->createImage(space, 1, 1));
-            if (probe && probe->getColorSpace() != nullptr)
-                space = probe->getColorSpace();
-        }
+        const cColorSpace* space = colorSpace != nullptr ? colorSpace : colorVolume->getColorSpace();
         const zebTypes::tPointer<cDefaultImageFactory<unsigned char>> factory(new cDefaultImageFactory<unsigned char>());
         if (isOblique()) {
             const zebMath::cDimension2<int> size = obliqueSize(colorVolume);
@@ -602,7 +635,7 @@ void cThreadedVolumeDatasetBrowser::requestSlice()
     if (!mUpdateWhileAdjusting->get() && mRange->getValueIsAdjusting()->get())
         return;
     {
-        const cLocked lock(mRequestMutex);
+        const zebCore::cLockGuard lock(mRequestMutex);
         mRequestedPlane.transform = mPlane->getTransform()->getMatrix();
         mRequestedPlane.width = mPlane->getSize()->x;
         mRequestedPlane.height = mPlane->getSize()->y;
@@ -615,7 +648,7 @@ void cThreadedVolumeDatasetBrowser::requestSlice()
 
 bool cThreadedVolumeDatasetBrowser::takeRequest(sPlane& plane)
 {
-    const cLocked lock(mRequestMutex);
+    const zebCore::cLockGuard lock(mRequestMutex);
     const bool pending = mRequestPending;
     if (pending)
         plane = mRequestedPlane;
@@ -692,15 +725,31 @@ void cThreadedVolumeDatasetBrowser::run()
     while (!getStopFlag()->get()) {
         const zebCore::cPoolScope pass;
         if (taken) {
-            const cLocked output(mOutputMutex);
-            if (!mSlicing->get())
-                mSlicing->set(true);
-            slicePass(plane);
+            zebTypes::tPointer<zebCore::cBoolean> announce;
+            {
+                const zebCore::cLockGuard output(mOutputMutex);
+                if (!mSlicingNow) {
+                    mSlicingNow = true;
+                    announce = mSlicing.get();
+                }
+                slicePass(plane);
+            }
+            // The flag's listeners are told outside the lock.
+            if (announce)
+                announce->set(true);
         }
         taken = takeRequest(plane);
         if (!taken) {
-            if (mSlicing->get())
-                mSlicing->set(false);
+            zebTypes::tPointer<zebCore::cBoolean> announce;
+            {
+                const zebCore::cLockGuard output(mOutputMutex);
+                if (mSlicingNow) {
+                    mSlicingNow = false;
+                    announce = mSlicing.get();
+                }
+            }
+            if (announce)
+                announce->set(false);
             mWakeEvent->wait();
             taken = takeRequest(plane);
         }
@@ -815,12 +864,15 @@ void cThreadedVolumeDatasetBrowser::slicePass(const sPlane& plane)
     cImage<short>* labels = labelVolume != nullptr && mIdentifiableObjectSlices ? mIdentifiableObjectImage.get() : nullptr;
 
     if (!mDoubleBuffered) {
+        // Cut straight into the output: under the upload mutex, so no upload reads a half cut.
         if (color != nullptr) {
             markUpdate(color, true);
+            const zebCore::cLockGuard upload(mColorUploadMutex.get());
             cutInto(colorVolume, color, plane, true);
         }
         if (labels != nullptr) {
             markUpdate(labels, true);
+            const zebCore::cLockGuard upload(mIdentifiableObjectUploadMutex.get());
             cutInto(labelVolume, labels, plane, false);
         }
         markUpdate(color, false);
@@ -841,12 +893,15 @@ void cThreadedVolumeDatasetBrowser::slicePass(const sPlane& plane)
         cutInto(colorVolume, mColorWorkImage.get(), plane, true);
     if (labels != nullptr)
         cutInto(labelVolume, mIdentifiableObjectWorkImage.get(), plane, false);
+    // The finished slices are published by a copy under the upload mutex.
     if (color != nullptr) {
         markUpdate(color, true);
+        const zebCore::cLockGuard upload(mColorUploadMutex.get());
         std::memcpy(color->getBytes(), mColorWorkImage->getBytes(), static_cast<std::size_t>(color->getByteCount()));
     }
     if (labels != nullptr) {
         markUpdate(labels, true);
+        const zebCore::cLockGuard upload(mIdentifiableObjectUploadMutex.get());
         std::memcpy(labels->getBytes(), mIdentifiableObjectWorkImage->getBytes(),
                     static_cast<std::size_t>(labels->getByteCount()));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "Core/Events/cEventListener.h"
@@ -31,9 +32,14 @@ namespace zebImaging {
 // workers. The end of every slice is announced on the main thread through the update flags
 // of the output images.
 //
-// Threads: the owner's thread calls every operation; setVolumeDataset, setBrowserType and
-// setObliqueSizeType (which replace the images) and resizing the images only while the thread
-// is stopped or held.
+// Threads: the owner's thread calls every operation. The setters that replace what the thread
+// uses (setVolumeDataset, setBrowserType, setObliqueSizeType, setSlicing and the upload
+// mutexes) wait for a running pass and keep the thread out while they change it; the owner
+// resizes the images only while it holds the browser. The thread writes each output image
+// under the upload mutex of the texture that draws it (a direct cut, or the copy of a finished
+// slice when double-buffered), so an upload never reads a half-written slice. The slicing flag
+// is told from the thread outside every lock; the one made at construction announces its
+// changes on the main thread.
 class cThreadedVolumeDatasetBrowser : public zebUtilities::cController,
                                       public zebCore::cPropertyChangeListener,
                                       public zebGeometry::cOrientedPlaneListener,
@@ -146,6 +152,13 @@ public:
     // True while the thread works through requests.
     zebCore::cBoolean* getSlicing() const { return mSlicing.get(); }
     bool setSlicing(zebCore::cBoolean* slicing);
+    // The upload mutex of the texture that draws the colour (identifiable-object) image
+    // (zebGraphics::cGLTexture::getMutex): the thread writes that image only while holding it.
+    // Null (the default) for an image no other thread reads while the browser runs.
+    zebCore::cMutexBase* getColorUploadMutex() const { return mColorUploadMutex.get(); }
+    void setColorUploadMutex(zebCore::cMutexBase* mutex);
+    zebCore::cMutexBase* getIdentifiableObjectUploadMutex() const { return mIdentifiableObjectUploadMutex.get(); }
+    void setIdentifiableObjectUploadMutex(zebCore::cMutexBase* mutex);
     zebCore::cBoolean* getUpdateWhileAdjusting() const { return mUpdateWhileAdjusting.get(); }
     bool setUpdateWhileAdjusting(zebCore::cBoolean* flag);
     cImageFactory<unsigned char>* getImageFactory() const { return mImageFactory.get(); }
@@ -195,7 +208,13 @@ private:
     };
 
     bool isOblique() const;
-    void createImages();
+    // The colour space of a colour image of the type: the colour volume's, or what the image
+    // factory makes of it. Asked before the images are replaced, outside the output mutex.
+    const cColorSpace* colorImageSpace(cVolumeDataset* dataset, const cVolumeBrowserType* type) const;
+    void createImages(const cColorSpace* colorSpace);
+    // Runs change with the thread kept from the images, slicers and flags: under the output
+    // mutex, unless the owner holds the browser already.
+    void whileWorkerHeld(const std::function<void()>& change);
     void updateRangeFromPlane();
     void updatePlaneFromRange();
     zebMath::cDimension2<float> getPlaneSize() const;
@@ -215,6 +234,10 @@ private:
     zebTypes::tPointer<const cVolumeBrowserType> mBrowserType;
     zebTypes::tPointer<const cVolumeBrowserType> mObliqueSizeType;
     zebTypes::tPointer<zebCore::cBoolean> mSlicing;
+    // The thread's own idea of the flag, under the output mutex.
+    bool mSlicingNow = false;
+    zebTypes::tPointer<zebCore::cMutexBase> mColorUploadMutex;
+    zebTypes::tPointer<zebCore::cMutexBase> mIdentifiableObjectUploadMutex;
     zebTypes::tPointer<zebCore::cBoolean> mUpdateWhileAdjusting;
     zebTypes::tPointer<cImageFactory<unsigned char>> mImageFactory;
     zebTypes::tPointer<zebGeometry::cBoundedPlane> mPlane;
