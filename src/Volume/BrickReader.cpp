@@ -254,9 +254,7 @@ bool BrickReader::decode(std::size_t entry, tDecoded& out) const
             if (labels) {
                 store16(out.data() + 2 * i, static_cast<std::uint16_t>(b.lengthOrValue));
             } else {
-                out[3 * i] = widen6(b.lengthOrValue & 63);
-                out[3 * i + 1] = widen6((b.lengthOrValue >> 6) & 63);
-                out[3 * i + 2] = widen6(b.lengthOrValue >> 12);
+                widenColor(b.lengthOrValue, out.data() + 3 * static_cast<std::size_t>(i));
             }
         }
         return true;
@@ -337,9 +335,7 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
     if (b.encoding() == UNIFORM) {
         v.kind = VIEW_UNIFORM;
         v.value = b.lengthOrValue;
-        v.rgb[0] = widen6(v.value & 63);
-        v.rgb[1] = widen6((v.value >> 6) & 63);
-        v.rgb[2] = widen6((v.value >> 12) & 63);
+        widenColor(v.value, v.rgb);
         return;
     }
     if (b.encoding() == RAW && mContainer.isMapped()) {

@@ -145,13 +145,9 @@ public:
             rgb[1] = v.rgb[1];
             rgb[2] = v.rgb[2];
             return;
-        case VIEW_RAW: {
-            const std::uint32_t packed = packedAt(v.data, i, COLOR_BITS, COLOR_MASK);
-            rgb[0] = widen6(packed & 63);
-            rgb[1] = widen6((packed >> 6) & 63);
-            rgb[2] = widen6(packed >> 12);
+        case VIEW_RAW:
+            widenColor(packedAt(v.data, i, COLOR_BITS, COLOR_MASK), rgb);
             return;
-        }
         default: {
             const unsigned char* p = v.data + 3 * static_cast<std::size_t>(i);
             rgb[0] = p[0];
@@ -252,15 +248,19 @@ public:
                         for (int i = 0; i < 2; ++i)
                             std::memcpy(v[k][j][i], view.data + 3 * (base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0)), 3);
             } else {
+                // The two neighbours along x are consecutive 18-bit values: one 64-bit load
+                // holds both (it stays inside the payload and the 8 bytes that follow it).
                 for (int k = 0; k < 2; ++k)
-                    for (int j = 0; j < 2; ++j)
-                        for (int i = 0; i < 2; ++i) {
-                            const std::uint32_t packed =
-                                packedAt(view.data, base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0), COLOR_BITS, COLOR_MASK);
-                            v[k][j][i][0] = widen6(packed & 63);
-                            v[k][j][i][1] = widen6((packed >> 6) & 63);
-                            v[k][j][i][2] = widen6(packed >> 12);
-                        }
+                    for (int j = 0; j < 2; ++j) {
+                        const std::uint64_t bit =
+                            static_cast<std::uint64_t>(base + (j ? dy : 0) + (k ? dz : 0)) * COLOR_BITS;
+                        const std::uint64_t pair = load64(view.data + (bit >> 3)) >> (bit & 7);
+                        const std::uint32_t first = static_cast<std::uint32_t>(pair) & COLOR_MASK;
+                        const std::uint32_t second =
+                            dx != 0 ? static_cast<std::uint32_t>(pair >> COLOR_BITS) & COLOR_MASK : first;
+                        widenColor(first, v[k][j][0]);
+                        widenColor(second, v[k][j][1]);
+                    }
             }
         } else {
             for (int k = 0; k < 2; ++k)

@@ -123,16 +123,25 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
     }
 }
 
-// Blends eight RGB voxels (v[z][y][x]) with the fractions f, rounding each component.
+// Blends eight RGB voxels (v[z][y][x]) with the fractions f, rounding each component. The
+// four lerps along x of a component are done side by side (the compiler makes one vector
+// operation of them), each with the same operations as one at a time.
 inline void blendColor(const unsigned char v[2][2][2][3], const float f[3], unsigned char* out)
 {
+    float low[12];
+    float high[12];
+    for (int k = 0; k < 3; ++k)
+        for (int n = 0; n < 4; ++n) {
+            low[4 * k + n] = v[n >> 1][n & 1][0][k];
+            high[4 * k + n] = v[n >> 1][n & 1][1][k];
+        }
+    float x[12];
+    for (int n = 0; n < 12; ++n)
+        x[n] = low[n] + f[0] * (high[n] - low[n]);
     for (int k = 0; k < 3; ++k) {
-        const float x00 = v[0][0][0][k] + f[0] * (static_cast<float>(v[0][0][1][k]) - v[0][0][0][k]);
-        const float x01 = v[0][1][0][k] + f[0] * (static_cast<float>(v[0][1][1][k]) - v[0][1][0][k]);
-        const float x10 = v[1][0][0][k] + f[0] * (static_cast<float>(v[1][0][1][k]) - v[1][0][0][k]);
-        const float x11 = v[1][1][0][k] + f[0] * (static_cast<float>(v[1][1][1][k]) - v[1][1][0][k]);
-        const float y0 = x00 + f[1] * (x01 - x00);
-        const float y1 = x10 + f[1] * (x11 - x10);
+        const float* c = x + 4 * k; // x00, x01, x10, x11 (z, y)
+        const float y0 = c[0] + f[1] * (c[1] - c[0]);
+        const float y1 = c[2] + f[1] * (c[3] - c[2]);
         const float value = y0 + f[2] * (y1 - y0) + 0.5f;
         out[k] = static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));
     }

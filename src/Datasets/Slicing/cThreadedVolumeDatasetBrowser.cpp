@@ -123,6 +123,10 @@ void mirrorRows(unsigned char* data, int width, int bytes, int firstRow, int row
     }
 }
 
+// The rows a worker takes at a time: a brick's edge, so that the tiles of an axis-aligned cut
+// are not split between workers, and small enough to share out the rows of an oblique one.
+constexpr int ROW_CHUNK = 16;
+
 // Band index of count bands of whole rows over height rows; the last takes the remainder.
 void rowBand(int height, int count, int index, int& firstRow, int& rowCount)
 {
@@ -183,13 +187,15 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
     }
     // The sampler trusts the rows it is given: they must fit the image's storage.
     const long long needed = static_cast<long long>(volume->getBytesPerVoxel()) * mWidth * height;
-    mDestinationBytes = needed;
+    mRowBytes = static_cast<long long>(volume->getBytesPerVoxel()) * mWidth;
     if (needed <= 0 || needed > image->getByteCount())
         mDestination = nullptr;
 
     const zebMath::cVector3<float>* scale = volume->getScale();
     const float s[3] = {scale->x, scale->y, scale->z};
     const float origin[3] = {m.m[3] / s[0], m.m[7] / s[1], m.m[11] / s[2]};
+    for (int a = 0; a < 3; ++a)
+        mOrigin[a] = origin[a];
     const float pw = image->getPixelSize().x;
     const float ph = image->getPixelSize().y;
     for (int a = 0; a < 3; ++a) {
@@ -205,22 +211,27 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
             band.start[a] = origin[a] + static_cast<float>(band.firstRow) * mRowStep[a];
         mBands.push_back(band);
     }
+    mChunks.reset(mWorkerCount, ROW_CHUNK, [this](int i, int& first, int& rows) {
+        first = mBands[static_cast<std::size_t>(i)].firstRow;
+        rows = mBands[static_cast<std::size_t>(i)].rowCount;
+    });
 }
 
-void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare()
-{
-    if (mDestination != nullptr)
-        std::memset(mDestination, 0, static_cast<std::size_t>(mDestinationBytes));
-}
+void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare() {}
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char index)
 {
     if (mDestination == nullptr || index >= mBands.size())
         return;
-    const sBand& band = mBands[index];
-    if (band.rowCount > 0)
-        mVolume->samplePlane(mDestination, band.start, mColumnStep, mRowStep, mWidth, band.firstRow, band.rowCount,
-                             mInterpolate);
+    const std::size_t rowBytes = static_cast<std::size_t>(mRowBytes);
+    mChunks.work(index, [&](int firstRow, int rowCount) {
+        std::memset(mDestination + rowBytes * static_cast<std::size_t>(firstRow), 0,
+                    rowBytes * static_cast<std::size_t>(rowCount));
+        float start[3];
+        for (int a = 0; a < 3; ++a)
+            start[a] = mOrigin[a] + static_cast<float>(firstRow) * mRowStep[a];
+        mVolume->samplePlane(mDestination, start, mColumnStep, mRowStep, mWidth, firstRow, rowCount, mInterpolate);
+    });
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}
@@ -251,21 +262,24 @@ void cThreadedVolumeDatasetBrowser::cAxisSlicer::setup(cVolume* volume, unsigned
 void cThreadedVolumeDatasetBrowser::cAxisSlicer::prepare()
 {
     mFailed.store(mVolume == nullptr || mDestination == nullptr || mWorkerCount <= 0, std::memory_order_release);
+    mChunks.reset(mWorkerCount, ROW_CHUNK,
+                  [this](int i, int& first, int& rows) { rowBand(mHeight, mWorkerCount, i, first, rows); });
 }
 
 void cThreadedVolumeDatasetBrowser::cAxisSlicer::runPartition(unsigned char index)
 {
     if (!succeeded() || index >= mWorkerCount)
         return;
-    int firstRow = 0;
-    int rowCount = 0;
-    rowBand(mHeight, mWorkerCount, index, firstRow, rowCount);
-    if (!mVolume->extractSliceRows(mDestination, mAxis, mSlice, mWidth, mHeight, firstRow, rowCount)) {
-        mFailed.store(true, std::memory_order_release);
-        return;
-    }
-    if (mMirror)
-        mirrorRows(mDestination, mWidth, mBytesPerVoxel, firstRow, rowCount);
+    mChunks.work(index, [&](int firstRow, int rowCount) {
+        if (!succeeded())
+            return;
+        if (!mVolume->extractSliceRows(mDestination, mAxis, mSlice, mWidth, mHeight, firstRow, rowCount)) {
+            mFailed.store(true, std::memory_order_release);
+            return;
+        }
+        if (mMirror)
+            mirrorRows(mDestination, mWidth, mBytesPerVoxel, firstRow, rowCount);
+    });
 }
 
 void cThreadedVolumeDatasetBrowser::cAxisSlicer::finish() {}

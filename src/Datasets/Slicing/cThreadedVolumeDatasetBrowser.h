@@ -10,6 +10,7 @@
 #include "Core/Threads/cRunnable.h"
 #include "Core/Threads/cThread.h"
 #include "Core/Threads/cThreadSyncEvent.h"
+#include "Datasets/Slicing/RowChunks.h"
 #include "Geometry/cBoundedPlane.h"
 #include "Geometry/cOrientedPlaneListener.h"
 #include "Imaging/Images/cImage.h"
@@ -78,8 +79,11 @@ public:
         void setup(cVolume* volume, cImageBase* image, unsigned char* destination,
                    const zebGeometry::cBoundedPlane* plane, const bool& interpolate);
 
-        // Zeroes the destination, so that pixels outside the volume stay black and 0.
+        // Nothing: each worker zeroes the rows it cuts just before it samples them, so that
+        // pixels outside the volume stay black and 0.
         void prepare() override;
+        // Cuts the rows of the worker's band in chunks, then helps with what is left of the
+        // other bands.
         void runPartition(unsigned char index) override;
         void finish() override;
 
@@ -91,17 +95,20 @@ public:
         cVolume* mVolume = nullptr;
         cImageBase* mImage = nullptr;
         unsigned char* mDestination = nullptr;
-        long long mDestinationBytes = 0;
+        long long mRowBytes = 0;
         int mWidth = 0;
+        float mOrigin[3] = {0, 0, 0};
         float mColumnStep[3] = {0, 0, 0};
         float mRowStep[3] = {0, 0, 0};
         bool mInterpolate = false;
         int mWorkerCount;
         std::vector<sBand> mBands;
+        slicing::RowChunks mChunks;
     };
 
     // Cuts one axis-aligned slice of a volume with several workers, each taking one band of
-    // rows of the volume's own extraction, for volumes that can cut bands.
+    // rows of the volume's own extraction (in chunks, helping with the other bands when its
+    // own is done), for volumes that can cut bands.
     class cAxisSlicer : public zebCore::cPartitionedRunnable
     {
     public:
@@ -133,6 +140,7 @@ public:
         bool mMirror = false;
         int mWorkerCount;
         std::atomic<bool> mFailed{false};
+        slicing::RowChunks mChunks;
     };
 
     // Not double-buffered, identifiable-object slices on.
