@@ -7,23 +7,6 @@ namespace zebImaging::brick {
 
 namespace {
 
-// Widened 6-bit components, one at a time and the low two (12 bits) at once.
-struct sWidening
-{
-    unsigned char value[64];
-    std::uint16_t pair[4096];
-    constexpr sWidening()
-        : value()
-        , pair()
-    {
-        for (std::uint32_t c = 0; c < 64; ++c)
-            value[c] = widen6(c);
-        for (std::uint32_t v = 0; v < 4096; ++v)
-            pair[v] = static_cast<std::uint16_t>(widen6(v & 63) | widen6(v >> 6) << 8);
-    }
-};
-constexpr sWidening WIDEN;
-
 // Hands each BITS-bit value of a tile of a packed stream to put(value, pixel); the local index
 // of pixel (c, r) is first + r * rowStride + c * columnStride. The shifts are fixed wherever the
 // layout allows: eight consecutive values fill BITS whole bytes, and a stride of whole brick
@@ -66,10 +49,7 @@ void unpackColorTile(const unsigned char* data, std::uint32_t first, std::uint32
                      std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
 {
     unpackTile<COLOR_BITS, 3>(data, first, rowStride, columnStride, rows, columns, tile, rowBytes,
-                              [](std::uint32_t v, unsigned char* out) {
-                                  store16(out, WIDEN.pair[v & 4095]);
-                                  out[2] = WIDEN.value[v >> 12];
-                              });
+                              [](std::uint32_t v, unsigned char* out) { widenPacked(v, out); });
 }
 
 // A RAW label tile of BITS-bit palette indices. An index past the palette (a damaged file)

@@ -123,28 +123,45 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
     }
 }
 
-// Blends eight RGB voxels (v[z][y][x]) with the fractions f, rounding each component. The
-// four lerps along x of a component are done side by side (the compiler makes one vector
-// operation of them), each with the same operations as one at a time.
+// A colour as four float lanes (R, G, B and an unused 0), so that one vector operation blends
+// all its components.
+using tColorLanes = float __attribute__((vector_size(16)));
+using tIntLanes = std::int32_t __attribute__((vector_size(16)));
+
+inline tColorLanes colorLanes(const unsigned char* rgb)
+{
+    const tIntLanes components = {rgb[0], rgb[1], rgb[2], 0};
+    return __builtin_convertvector(components, tColorLanes);
+}
+
+// Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
+// operations, component by component, as one component at a time.
+inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
+{
+    const tColorLanes x00 = c[0][0][0] + f[0] * (c[0][0][1] - c[0][0][0]);
+    const tColorLanes x01 = c[0][1][0] + f[0] * (c[0][1][1] - c[0][1][0]);
+    const tColorLanes x10 = c[1][0][0] + f[0] * (c[1][0][1] - c[1][0][0]);
+    const tColorLanes x11 = c[1][1][0] + f[0] * (c[1][1][1] - c[1][1][0]);
+    const tColorLanes y0 = x00 + f[1] * (x01 - x00);
+    const tColorLanes y1 = x10 + f[1] * (x11 - x10);
+    tColorLanes value = y0 + f[2] * (y1 - y0) + 0.5f;
+    value = value < 0.0f ? 0.0f : value;
+    value = value > 255.0f ? 255.0f : value;
+    const tIntLanes rounded = __builtin_convertvector(value, tIntLanes);
+    out[0] = static_cast<unsigned char>(rounded[0]);
+    out[1] = static_cast<unsigned char>(rounded[1]);
+    out[2] = static_cast<unsigned char>(rounded[2]);
+}
+
+// The same for eight RGB voxels (v[z][y][x]).
 inline void blendColor(const unsigned char v[2][2][2][3], const float f[3], unsigned char* out)
 {
-    float low[12];
-    float high[12];
-    for (int k = 0; k < 3; ++k)
-        for (int n = 0; n < 4; ++n) {
-            low[4 * k + n] = v[n >> 1][n & 1][0][k];
-            high[4 * k + n] = v[n >> 1][n & 1][1][k];
-        }
-    float x[12];
-    for (int n = 0; n < 12; ++n)
-        x[n] = low[n] + f[0] * (high[n] - low[n]);
-    for (int k = 0; k < 3; ++k) {
-        const float* c = x + 4 * k; // x00, x01, x10, x11 (z, y)
-        const float y0 = c[0] + f[1] * (c[1] - c[0]);
-        const float y1 = c[2] + f[1] * (c[3] - c[2]);
-        const float value = y0 + f[2] * (y1 - y0) + 0.5f;
-        out[k] = static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));
-    }
+    tColorLanes c[2][2][2];
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                c[k][j][i] = colorLanes(v[k][j][i]);
+    blendColor(c, f, out);
 }
 
 // Axis-aligned slices: the image's columns and rows run along these volume axes.
