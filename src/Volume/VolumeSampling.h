@@ -88,6 +88,13 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
     constexpr int BYTES = Voxels::BYTES;
     if (destination == nullptr || width <= 0 || rowCount <= 0 || dim[0] <= 0 || dim[1] <= 0 || dim[2] <= 0)
         return;
+    // Kept in scalars: values stored into small arrays and read back whole stall the loads.
+    const float step0 = columnStep[0];
+    const float step1 = columnStep[1];
+    const float step2 = columnStep[2];
+    const int last0 = dim[0] - 1;
+    const int last1 = dim[1] - 1;
+    const int last2 = dim[2] - 1;
     for (int k = 0; k < rowCount; ++k) {
         float p[3];
         for (int a = 0; a < 3; ++a)
@@ -96,13 +103,16 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
         int hi = width;
         for (int a = 0; a < 3 && lo < hi; ++a)
             clipAxis(p[a], columnStep[a], dim[a], width, lo, hi);
+        const float p0 = p[0];
+        const float p1 = p[1];
+        const float p2 = p[2];
         unsigned char* row = destination + (static_cast<std::size_t>(firstRow + k) * width) * BYTES;
         if (!interpolate) {
             for (int c = lo; c < hi; ++c) {
-                int n[3];
-                for (int a = 0; a < 3; ++a)
-                    n[a] = std::clamp(static_cast<int>(coordinate(p[a], columnStep[a], c) + 0.5f), 0, dim[a] - 1);
-                voxels.nearest(n[0], n[1], n[2], row + static_cast<std::size_t>(c) * BYTES);
+                const int n0 = std::clamp(static_cast<int>(coordinate(p0, step0, c) + 0.5f), 0, last0);
+                const int n1 = std::clamp(static_cast<int>(coordinate(p1, step1, c) + 0.5f), 0, last1);
+                const int n2 = std::clamp(static_cast<int>(coordinate(p2, step2, c) + 0.5f), 0, last2);
+                voxels.nearest(n0, n1, n2, row + static_cast<std::size_t>(c) * BYTES);
             }
             continue;
         }
@@ -110,14 +120,17 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
             int i0[3];
             int i1[3];
             float f[3];
-            for (int a = 0; a < 3; ++a) {
-                const float q = coordinate(p[a], columnStep[a], c);
-                // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+            // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+            const auto axis = [c](float origin, float step, int last, int& low, int& high, float& fraction) {
+                const float q = coordinate(origin, step, c);
                 const int below = static_cast<int>(q + 1.0f) - 1;
-                f[a] = std::clamp(q - static_cast<float>(below), 0.0f, 1.0f);
-                i0[a] = std::clamp(below, 0, dim[a] - 1);
-                i1[a] = std::clamp(below + 1, 0, dim[a] - 1);
-            }
+                fraction = std::clamp(q - static_cast<float>(below), 0.0f, 1.0f);
+                low = std::clamp(below, 0, last);
+                high = std::clamp(below + 1, 0, last);
+            };
+            axis(p0, step0, last0, i0[0], i1[0], f[0]);
+            axis(p1, step1, last1, i0[1], i1[1], f[1]);
+            axis(p2, step2, last2, i0[2], i1[2], f[2]);
             voxels.trilinear(i0, i1, f, row + static_cast<std::size_t>(c) * BYTES);
         }
     }
