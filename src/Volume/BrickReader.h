@@ -307,10 +307,8 @@ public:
     // A packed colour voxel widened to 8 bits a component, as lanes.
     static sampling::tColorLanes colorLanes(std::uint32_t packed)
     {
-        const sampling::tIntLanes six = {static_cast<std::int32_t>(packed & 63),
-                                         static_cast<std::int32_t>((packed >> 6) & 63),
-                                         static_cast<std::int32_t>((packed >> 12) & 63), 0};
-        return __builtin_convertvector((six << 2) | (six >> 4), sampling::tColorLanes);
+        return sampling::colorLanes(static_cast<std::uint32_t>(WIDEN.pair[packed & 4095]) |
+                                    static_cast<std::uint32_t>(WIDEN.value[(packed >> 12) & 63]) << 16);
     }
 
     BrickVoxels& voxels() { return mVoxels; }

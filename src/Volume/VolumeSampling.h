@@ -147,6 +147,15 @@ inline tColorLanes colorLanes(const unsigned char* rgb)
     return __builtin_convertvector(components, tColorLanes);
 }
 
+// The same from one word R | G << 8 | B << 16 (the bytes widen to lanes in the registers).
+inline tColorLanes colorLanes(std::uint32_t rgb)
+{
+    using tByteLanes = unsigned char __attribute__((vector_size(4)));
+    tByteLanes bytes;
+    std::memcpy(&bytes, &rgb, 4);
+    return __builtin_convertvector(__builtin_convertvector(bytes, tIntLanes), tColorLanes);
+}
+
 // Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
 // operations, component by component, as one component at a time.
 inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
