@@ -26,6 +26,11 @@
 
 namespace zebImaging::sampling {
 
+// Four float or int lanes: one vector operation for the three axes (or the components of a
+// colour) at once.
+using tLanes = float __attribute__((vector_size(16)));
+using tIntLanes = std::int32_t __attribute__((vector_size(16)));
+
 inline float coordinate(float p, float step, int c)
 {
     const float offset = static_cast<float>(c) * step;
@@ -116,21 +121,24 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
             }
             continue;
         }
+        // The three axes side by side in vector lanes, each with the operations of one axis.
+        const tLanes origin = {p0, p1, p2, 0.0f};
+        const tLanes steps = {step0, step1, step2, 0.0f};
+        const tIntLanes lastLanes = {last0, last1, last2, 0};
         for (int c = lo; c < hi; ++c) {
-            int i0[3];
-            int i1[3];
-            float f[3];
             // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
-            const auto axis = [c](float origin, float step, int last, int& low, int& high, float& fraction) {
-                const float q = coordinate(origin, step, c);
-                const int below = static_cast<int>(q + 1.0f) - 1;
-                fraction = std::clamp(q - static_cast<float>(below), 0.0f, 1.0f);
-                low = std::clamp(below, 0, last);
-                high = std::clamp(below + 1, 0, last);
-            };
-            axis(p0, step0, last0, i0[0], i1[0], f[0]);
-            axis(p1, step1, last1, i0[1], i1[1], f[1]);
-            axis(p2, step2, last2, i0[2], i1[2], f[2]);
+            const tLanes q = origin + static_cast<float>(c) * steps;
+            const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
+            tLanes fraction = q - __builtin_convertvector(below, tLanes);
+            fraction = fraction < 0.0f ? 0.0f : fraction;
+            fraction = fraction > 1.0f ? 1.0f : fraction;
+            tIntLanes low = below < 0 ? 0 : below;
+            low = low > lastLanes ? lastLanes : low;
+            tIntLanes high = below + 1 < 0 ? 0 : below + 1;
+            high = high > lastLanes ? lastLanes : high;
+            const int i0[3] = {low[0], low[1], low[2]};
+            const int i1[3] = {high[0], high[1], high[2]};
+            const float f[3] = {fraction[0], fraction[1], fraction[2]};
             voxels.trilinear(i0, i1, f, row + static_cast<std::size_t>(c) * BYTES);
         }
     }
@@ -138,8 +146,7 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
 
 // A colour as four float lanes (R, G, B and an unused 0), so that one vector operation blends
 // all its components.
-using tColorLanes = float __attribute__((vector_size(16)));
-using tIntLanes = std::int32_t __attribute__((vector_size(16)));
+using tColorLanes = tLanes;
 
 inline tColorLanes colorLanes(const unsigned char* rgb)
 {
