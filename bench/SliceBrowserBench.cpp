@@ -369,13 +369,38 @@ void peerAxisCases(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
+// The arguments of an oblique case.
+struct sObliqueCase
+{
+    bool labels;
+    int side;
+    bool trilinear;
+    int threads;
+};
+
+sObliqueCase obliqueCase(const benchmark::State& state)
+{
+    return {state.range(0) != 0, static_cast<int>(state.range(1)), state.range(2) != 0,
+            static_cast<int>(state.range(3))};
+}
+
+// The arguments of an axis case.
+struct sAxisCase
+{
+    int axis;
+    bool labels;
+    int threads;
+};
+
+sAxisCase axisCase(const benchmark::State& state)
+{
+    return {static_cast<int>(state.range(0)), state.range(1) != 0, static_cast<int>(state.range(2))};
+}
+
 void BM_PeerObliqueOurs(benchmark::State& state)
 {
     sBody& body = smallBody();
-    const bool labels = state.range(0) != 0;
-    const int side = static_cast<int>(state.range(1));
-    const bool trilinear = state.range(2) != 0;
-    const int threads = static_cast<int>(state.range(3));
+    const auto [labels, side, trilinear, threads] = obliqueCase(state);
     const zebMath::Matrix4<float> plane = obliquePlane(body, side);
     zebTypes::tPointer<cDefaultImageFactory<unsigned char>> bytes(new cDefaultImageFactory<unsigned char>());
     zebTypes::tPointer<cDefaultImageFactory<short>> shorts(new cDefaultImageFactory<short>());
@@ -402,9 +427,7 @@ BENCHMARK(BM_PeerObliqueOurs)->Apply(peerObliqueCases);
 void BM_PeerAxisOurs(benchmark::State& state)
 {
     sBody& body = smallBody();
-    const int axis = static_cast<int>(state.range(0));
-    const bool labels = state.range(1) != 0;
-    const int threads = static_cast<int>(state.range(2));
+    const auto [axis, labels, threads] = axisCase(state);
     cVolume* volume = labels ? body.labelVolume.get() : body.colorVolume.get();
     const zebMath::cDimension2<int> size = sliceSize(body, axis);
     std::vector<unsigned char> destination(static_cast<std::size_t>(size.x) * size.y * (labels ? 2 : 3));
@@ -465,31 +488,31 @@ vtkSmartPointer<vtkImageReslice> peerReslicer(vtkImageData* image, const double 
     return reslice;
 }
 
+// Times the reslicer's cut, one update a slice.
+void timeReslice(benchmark::State& state, vtkImageReslice* reslice)
+{
+    timeSlices(state, [reslice] {
+        reslice->Modified();
+        reslice->Update();
+    });
+}
+
 void BM_PeerObliqueVTK(benchmark::State& state)
 {
     sBody& body = smallBody();
-    const bool labels = state.range(0) != 0;
-    const int side = static_cast<int>(state.range(1));
-    const bool trilinear = state.range(2) != 0;
-    const int threads = static_cast<int>(state.range(3));
+    const auto [labels, side, trilinear, threads] = obliqueCase(state);
     const zebMath::Matrix4<float> plane = obliquePlane(body, side);
     double axes[16];
     for (int k = 0; k < 16; ++k)
         axes[k] = plane.m[k];
-    vtkSmartPointer<vtkImageReslice> reslice = peerReslicer(peerImage(labels), axes, side, side, trilinear, threads);
-    timeSlices(state, [&] {
-        reslice->Modified();
-        reslice->Update();
-    });
+    timeReslice(state, peerReslicer(peerImage(labels), axes, side, side, trilinear, threads));
 }
 BENCHMARK(BM_PeerObliqueVTK)->Apply(peerObliqueCases);
 
 void BM_PeerAxisVTK(benchmark::State& state)
 {
     sBody& body = smallBody();
-    const int axis = static_cast<int>(state.range(0));
-    const bool labels = state.range(1) != 0;
-    const int threads = static_cast<int>(state.range(2));
+    const auto [axis, labels, threads] = axisCase(state);
     const zebMath::cDimension2<int> size = sliceSize(body, axis);
     const double slice = body.dim[axis] / 2;
     // Output x, y, z and origin by columns: axial (x, y), coronal (x, z), sagittal (y reversed,
@@ -516,11 +539,7 @@ void BM_PeerAxisVTK(benchmark::State& state)
         column(2, -1, 0, 0);
         column(3, slice, body.dim[1] - 1, 0);
     }
-    vtkSmartPointer<vtkImageReslice> reslice = peerReslicer(peerImage(labels), axes, size.x, size.y, false, threads);
-    timeSlices(state, [&] {
-        reslice->Modified();
-        reslice->Update();
-    });
+    timeReslice(state, peerReslicer(peerImage(labels), axes, size.x, size.y, false, threads));
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * size.x * size.y * (labels ? 2 : 3));
 }
 BENCHMARK(BM_PeerAxisVTK)->Apply(peerAxisCases);
