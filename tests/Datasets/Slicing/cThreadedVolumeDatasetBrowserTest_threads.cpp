@@ -429,9 +429,9 @@ TEST_F(VolumeBrowserTest, AChangedOutputImageIsCutWithItsNewGeometryAndColourSpa
 }
 
 // The drawing thread uploads the colour image under its texture's mutex while the browser
-// slices and the owner changes the browser type under the running thread: every upload sees
-// one whole slice, and nothing the thread uses is replaced under it (the thread checker sees
-// every byte).
+// slices and the owner changes the browser type while a pass runs: every upload sees one whole
+// slice, and nothing the thread uses is replaced under it (the thread checker sees every
+// byte).
 TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChanges)
 {
     const cVolumeBrowserType* types[] = {cVolumeBrowserType::AXIAL.get(), cVolumeBrowserType::CORONAL.get(),
@@ -480,6 +480,8 @@ TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChang
             }
             shownImages.emplace_back(browser->getColorImage());
             browser->getColorImage()->getDataBuffer()->getUpdateFlag()->addPropertyChangeListener(counter.get());
+            // Every other move is not waited for: its pass still runs when the next move or the
+            // next type change comes.
             for (int step = 0; step < 6; ++step) {
                 const int before = counter->ends;
                 if (type == cVolumeBrowserType::OBLIQUE.get()) {
@@ -491,7 +493,8 @@ TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChang
                 }
                 // Read on the owner's thread while the slicing thread sets it.
                 browser->getSlicing()->get();
-                ASSERT_TRUE(counter->waitFor(before + 1)) << round << " " << step;
+                if (step % 2 == 0)
+                    ASSERT_TRUE(counter->waitFor(before + 1)) << round << " " << step;
             }
         }
         done.store(true);
