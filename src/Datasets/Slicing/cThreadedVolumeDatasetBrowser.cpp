@@ -393,10 +393,28 @@ bool cThreadedVolumeDatasetBrowser::setSlicing(zebCore::cBoolean* slicing)
 {
     if (slicing == nullptr)
         return false;
-    const zebTypes::tPointer<zebCore::cBoolean> old(mSlicing.get());
-    whileWorkerHeld([&] { mSlicing = slicing; });
+    zebTypes::tPointer<zebCore::cBoolean> old;
+    {
+        std::lock_guard<std::mutex> lock(mSlicingLock);
+        old = mSlicing.get();
+        mSlicing = slicing;
+    }
     slicing->set(old->get());
     return true;
+}
+
+void cThreadedVolumeDatasetBrowser::tellSlicing(bool slicing)
+{
+    zebTypes::tPointer<zebCore::cBoolean> flag;
+    {
+        std::lock_guard<std::mutex> lock(mSlicingLock);
+        if (mSlicingNow == slicing)
+            return;
+        mSlicingNow = slicing;
+        flag = mSlicing.get();
+    }
+    // The flag's listeners are told outside the lock.
+    flag->set(slicing);
 }
 
 void cThreadedVolumeDatasetBrowser::setColorUploadMutex(zebCore::cMutexBase* mutex)
@@ -653,6 +671,7 @@ void cThreadedVolumeDatasetBrowser::requestSlice()
         mRequestedPlane.transform = mPlane->getTransform()->getMatrix();
         mRequestedPlane.width = mPlane->getSize()->x;
         mRequestedPlane.height = mPlane->getSize()->y;
+        mRequestedPlane.type = mBrowserType.get();
         mRequestPending = true;
     }
     if (!isOblique())
@@ -739,31 +758,13 @@ void cThreadedVolumeDatasetBrowser::run()
     while (!getStopFlag()->get()) {
         const zebCore::cPoolScope pass;
         if (taken) {
-            zebTypes::tPointer<zebCore::cBoolean> announce;
-            {
-                const zebCore::cLockGuard output(mOutputMutex);
-                if (!mSlicingNow) {
-                    mSlicingNow = true;
-                    announce = mSlicing.get();
-                }
-                slicePass(plane);
-            }
-            // The flag's listeners are told outside the lock.
-            if (announce)
-                announce->set(true);
+            tellSlicing(true);
+            const zebCore::cLockGuard output(mOutputMutex);
+            slicePass(plane);
         }
         taken = takeRequest(plane);
         if (!taken) {
-            zebTypes::tPointer<zebCore::cBoolean> announce;
-            {
-                const zebCore::cLockGuard output(mOutputMutex);
-                if (mSlicingNow) {
-                    mSlicingNow = false;
-                    announce = mSlicing.get();
-                }
-            }
-            if (announce)
-                announce->set(false);
+            tellSlicing(false);
             mWakeEvent->wait();
             taken = takeRequest(plane);
         }
@@ -870,7 +871,9 @@ void cThreadedVolumeDatasetBrowser::cutInto(cVolume* volume, cImage<T>* image, c
 
 void cThreadedVolumeDatasetBrowser::slicePass(const sPlane& plane)
 {
-    if (!mVolumeDataset)
+    // A plane asked for before the type changed is of another family: cut into the new
+    // type's images it would show a wrong picture.
+    if (!mVolumeDataset || plane.type != mBrowserType.get())
         return;
     cVolume* colorVolume = mVolumeDataset->getColorVolume();
     cVolume* labelVolume = mVolumeDataset->getIdentifiableObjectVolume();

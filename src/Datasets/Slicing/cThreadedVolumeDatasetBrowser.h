@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "Core/Events/cEventListener.h"
@@ -35,7 +36,8 @@ namespace zebImaging {
 //
 // Threads: the owner's thread calls every operation. The setters that replace what the thread
 // uses (setVolumeDataset, setBrowserType, setObliqueSizeType, setSlicing and the upload
-// mutexes) wait for a running pass and keep the thread out while they change it; the owner
+// mutexes) wait for a running pass and keep the thread out while they change it (setSlicing
+// only waits for the flag itself); the owner
 // resizes the images only while it holds the browser. The thread writes each output image
 // under the upload mutex of the texture that draws it (a direct cut, or the copy of a finished
 // slice when double-buffered), so an upload never reads a half-written slice. The slicing flag
@@ -213,6 +215,8 @@ private:
         zebMath::Matrix4<float> transform;
         float width = 0.0f;
         float height = 0.0f;
+        // The type it was asked for under (a constant).
+        const cVolumeBrowserType* type = nullptr;
     };
 
     bool isOblique() const;
@@ -223,6 +227,8 @@ private:
     // Runs change with the thread kept from the images, slicers and flags: under the output
     // mutex, unless the owner holds the browser already.
     void whileWorkerHeld(const std::function<void()>& change);
+    // On the thread: tells the slicing flag a change of state.
+    void tellSlicing(bool slicing);
     void updateRangeFromPlane();
     void updatePlaneFromRange();
     zebMath::cDimension2<float> getPlaneSize() const;
@@ -242,7 +248,9 @@ private:
     zebTypes::tPointer<const cVolumeBrowserType> mBrowserType;
     zebTypes::tPointer<const cVolumeBrowserType> mObliqueSizeType;
     zebTypes::tPointer<zebCore::cBoolean> mSlicing;
-    // The thread's own idea of the flag, under the output mutex.
+    // The flag and the thread's own idea of it; never held while the flag is told, nor while
+    // slicing, so a held browser still takes requests.
+    std::mutex mSlicingLock;
     bool mSlicingNow = false;
     zebTypes::tPointer<zebCore::cMutexBase> mColorUploadMutex;
     zebTypes::tPointer<zebCore::cMutexBase> mIdentifiableObjectUploadMutex;

@@ -455,7 +455,7 @@ TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChang
         ASSERT_TRUE(counter->waitFor(1));
 
         std::atomic<bool> done{false};
-        int uploads = 0;
+        std::atomic<int> uploads{0};
         std::vector<std::vector<unsigned char>> axialUploads;
         std::thread drawing([&] {
             while (!done.load()) {
@@ -479,6 +479,10 @@ TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChang
                 shownAxial = type == cVolumeBrowserType::AXIAL.get();
             }
             shownImages.emplace_back(browser->getColorImage());
+            // The drawing thread uploads during every round.
+            const int uploaded = uploads.load();
+            for (int spin = 0; spin < 2000 && uploads.load() == uploaded; ++spin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             browser->getColorImage()->getDataBuffer()->getUpdateFlag()->addPropertyChangeListener(counter.get());
             // Every other move is not waited for: its pass still runs when the next move or the
             // next type change comes.
@@ -500,7 +504,7 @@ TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChang
         done.store(true);
         drawing.join();
         browser->stop();
-        EXPECT_GT(uploads, 0);
+        EXPECT_GT(uploads.load(), 0);
         // Each upload of an axial image held one whole slice (or the black of a fresh image).
         const std::vector<unsigned char> black(axial[0].size(), 0);
         int torn = 0;
