@@ -292,6 +292,35 @@ TEST_F(VolumeBrowserTest, RequestsMadeDuringAPassCoalesceToTheLatestPlane)
     browser->stop();
 }
 
+TEST_F(VolumeBrowserTest, APlaneAskedForUnderTheOldTypeIsNotCutIntoTheNewTypesImages)
+{
+    zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
+    zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(
+        browse(cVolumeBrowserType::AXIAL.get(), false, counter.get()));
+    // The thread takes an axial plane and waits at the images while the owner holds them.
+    browser->hold();
+    browser->getRange()->getValue()->set(OFFSET[2] + 3);
+    for (int spin = 0; spin < 2000 && browser->isRequestPending(); ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(browser->isRequestPending());
+    browser->setBrowserType(cVolumeBrowserType::CORONAL.get());
+    zebTypes::tPointer<cPassCounter> coronal(new cPassCounter());
+    browser->getColorImage()->getDataBuffer()->getUpdateFlag()->addPropertyChangeListener(coronal.get());
+    browser->start();
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(coronal->ends, 0);
+    browser->hold();
+    for (unsigned char byte : bytesOf(browser->getColorImage()))
+        ASSERT_EQ(byte, 0);
+    browser->start();
+    // A coronal plane is cut.
+    slice(browser.get(), coronal.get(), OFFSET[1] + 4);
+    browser->hold();
+    EXPECT_EQ(bytesOf(browser->getColorImage()), axisCut(*color, 1, OFFSET[1] + 4));
+    browser->start();
+    browser->stop();
+}
+
 TEST_F(VolumeBrowserTest, PlaneMovesSnapToSlicesAndAxisPlanesDoNotTurn)
 {
     zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(new cThreadedVolumeDatasetBrowser());
