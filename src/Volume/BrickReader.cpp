@@ -44,12 +44,43 @@ void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t 
     }
 }
 
+// Eight consecutive colour voxels (18 bytes of the packed stream) widened into 24 bytes with
+// three stores.
+inline void widenEight(const unsigned char* group, unsigned char* out)
+{
+    std::uint64_t c[8];
+#pragma GCC unroll 8
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        const std::uint32_t v = (load32(group + k * COLOR_BITS / 8) >> (k * COLOR_BITS % 8)) & COLOR_MASK;
+        c[k] = WIDEN.pair[v & 4095] | static_cast<std::uint64_t>(WIDEN.value[v >> 12]) << 16;
+    }
+    store64(out, c[0] | c[1] << 24 | c[2] << 48);
+    store64(out + 8, c[2] >> 16 | c[3] << 8 | c[4] << 32 | c[5] << 56);
+    store64(out + 16, c[5] >> 8 | c[6] << 16 | c[7] << 40);
+}
+
 // A RAW colour tile: 18 bits a voxel, widened to RGB8.
 void unpackColorTile(const unsigned char* data, std::uint32_t first, std::uint32_t rowStride,
                      std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
 {
-    unpackTile<COLOR_BITS, 3>(data, first, rowStride, columnStride, rows, columns, tile, rowBytes,
-                              [](std::uint32_t v, unsigned char* out) { widenPacked(v, out); });
+    const auto put = [](std::uint32_t v, unsigned char* out) { widenPacked(v, out); };
+    // Rows of consecutive voxels that start on a byte: whole groups of eight at once.
+    const int groups = columns / 8;
+    if (columnStride != 1 || groups == 0 || (std::uint64_t(first) * COLOR_BITS) % 8 != 0 ||
+        (std::uint64_t(rowStride) * COLOR_BITS) % 8 != 0) {
+        unpackTile<COLOR_BITS, 3>(data, first, rowStride, columnStride, rows, columns, tile, rowBytes, put);
+        return;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const std::uint64_t start = std::uint64_t(first + static_cast<std::uint32_t>(r) * rowStride) * COLOR_BITS;
+        const unsigned char* group = data + (start >> 3);
+        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+        for (int g = 0; g < groups; ++g, group += COLOR_BITS, out += 24)
+            widenEight(group, out);
+    }
+    if (columns > groups * 8)
+        unpackTile<COLOR_BITS, 3>(data, first + static_cast<std::uint32_t>(groups * 8), rowStride, 1, rows,
+                                  columns - groups * 8, tile + static_cast<std::size_t>(groups) * 24, rowBytes, put);
 }
 
 // A RAW label tile of BITS-bit palette indices. An index past the palette (a damaged file)
