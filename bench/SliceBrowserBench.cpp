@@ -6,8 +6,8 @@
 //   1024 x 1024 colour slices (nearest and trilinear) and label slices (nearest: labels are
 //   never blended) through the browser's oblique slicer with 1 or 4 workers; axial, coronal and
 //   sagittal slices (the sagittal one mirrored, as the browser shows it) through its axis
-//   slicer with 1 or 4 workers. Compare the times of a case of ours with the same case of the
-//   peer.
+//   slicer with 4 workers, or the volume's own extraction on the calling thread for 1. Compare
+//   the times of a case of ours with the same case of the peer.
 // - Oblique colour and label pairs through the oblique slicer with its 4 workers, against a plain
 //   single-threaded loop over the raw voxel arrays.
 // - Axial, coronal and sagittal slices as the browser cuts them (its axis slicer's 4 workers,
@@ -422,24 +422,15 @@ void BM_PeerObliqueOurs(benchmark::State& state)
 }
 BENCHMARK(BM_PeerObliqueOurs)->Apply(peerObliqueCases);
 
-// The axis slicer's cut of the middle slice of an axis, mirrored for sagittal, into a plain
-// buffer of the slice's size.
+void axisSliceAsTheBrowserCuts(benchmark::State& state, int workers);
+
+// The middle slice of an axis as the browser cuts it (mirrored for sagittal): 4 threads, its
+// axis slicer's workers; 1 thread, the volume's own extraction on the calling thread, as the
+// peer's single thread runs on the calling thread.
 void BM_PeerAxisOurs(benchmark::State& state)
 {
-    sBody& body = smallBody();
-    const auto [axis, labels, threads] = axisCase(state);
-    cVolume* volume = labels ? body.labelVolume.get() : body.colorVolume.get();
-    const zebMath::cDimension2<int> size = sliceSize(body, axis);
-    std::vector<unsigned char> destination(static_cast<std::size_t>(size.x) * size.y * (labels ? 2 : 3));
-    zebTypes::tPointer<cThreadedVolumeDatasetBrowser::cAxisSlicer> slicer(
-        new cThreadedVolumeDatasetBrowser::cAxisSlicer(static_cast<unsigned char>(threads)));
-    const int slice = body.dim[axis] / 2;
-    timeSlices(state, [&] {
-        slicer->setup(volume, destination.data(), axis, slice, size.x, size.y, axis == 0);
-        slicer->run();
-        benchmark::DoNotOptimize(destination.data());
-    });
-    state.SetBytesProcessed(static_cast<long long>(state.iterations() * destination.size()));
+    const int threads = axisCase(state).threads;
+    axisSliceAsTheBrowserCuts(state, threads > 1 ? threads : 0);
 }
 BENCHMARK(BM_PeerAxisOurs)->Apply(peerAxisCases);
 
@@ -587,14 +578,12 @@ void axisSliceAsTheBrowserCuts(benchmark::State& state, int workers)
                 cThreadedVolumeDatasetBrowser::flipRows(colorImage.get());
         }
     };
-    cut();
-    for (auto _ : state) {
+    timeSlices(state, [&] {
         cut();
         benchmark::DoNotOptimize(destination);
-    }
+    });
     const long long sliceBytes = static_cast<long long>(size.x) * size.y * (labels ? 2 : 3);
     state.SetBytesProcessed(state.iterations() * sliceBytes);
-    countSlices(state);
 }
 
 void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)

@@ -10,8 +10,8 @@ namespace {
 // Hands each BITS-bit value of a tile of a packed stream to put(value, pixel); the local index
 // of pixel (c, r) is first + r * rowStride + c * columnStride. The shifts are fixed wherever the
 // layout allows: eight consecutive values fill BITS whole bytes, and a stride of whole brick
-// rows or layers keeps every value of a tile row at the same shift. Reads no byte that
-// packedAt would not read for the same voxels.
+// rows or layers keeps every value of a tile row at the same shift. Reads at most 8 bytes from
+// the start of a group of eight values (the stream has 8 readable bytes after its end).
 template <std::uint32_t BITS, std::size_t BYTES, class Put>
 void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t rowStride, std::uint32_t columnStride,
                 int rows, int columns, unsigned char* tile, std::size_t rowBytes, Put put)
@@ -26,9 +26,17 @@ void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t 
         if (columnStride == 1 && (start & 7) == 0) {
             const unsigned char* group = stream + (start >> 3);
             for (; c + 8 <= columns; c += 8, group += BITS, out += 8 * BYTES) {
+                if constexpr (BITS <= 8) {
+                    // The eight values lie in one word.
+                    const std::uint64_t word = load64(group);
 #pragma GCC unroll 8
-                for (std::uint32_t k = 0; k < 8; ++k)
-                    put((load32(group + k * BITS / 8) >> (k * BITS % 8)) & MASK, out + k * BYTES);
+                    for (std::uint32_t k = 0; k < 8; ++k)
+                        put(static_cast<std::uint32_t>(word >> (k * BITS)) & MASK, out + k * BYTES);
+                } else {
+#pragma GCC unroll 8
+                    for (std::uint32_t k = 0; k < 8; ++k)
+                        put((load32(group + k * BITS / 8) >> (k * BITS % 8)) & MASK, out + k * BYTES);
+                }
             }
         } else if ((step & 7) == 0) {
             const unsigned char* p = stream + (start >> 3);
@@ -90,6 +98,15 @@ void unpackLabelTile(const unsigned char* palette, std::uint32_t count, const un
                      std::uint32_t first, std::uint32_t rowStride, std::uint32_t columnStride, int rows, int columns,
                      unsigned char* tile, std::size_t rowBytes)
 {
+    if constexpr (BITS <= 4) {
+        // Few indices: the palette spread over every index the bits can hold, once a tile.
+        std::uint16_t spread[1u << BITS];
+        for (std::uint32_t i = 0; i < (1u << BITS); ++i)
+            spread[i] = i < count ? load16(palette + 2 * i) : std::uint16_t(0);
+        unpackTile<BITS, 2>(stream, first, rowStride, columnStride, rows, columns, tile, rowBytes,
+                            [&spread](std::uint32_t index, unsigned char* out) { store16(out, spread[index]); });
+        return;
+    }
     const std::uint32_t last = count - 1;
     unpackTile<BITS, 2>(stream, first, rowStride, columnStride, rows, columns, tile, rowBytes,
                         [palette, count, last](std::uint32_t index, unsigned char* out) {
