@@ -380,6 +380,29 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
     v.data = v.hold->data();
 }
 
+namespace {
+
+// How many tiles ahead of the one being unpacked its rows are asked for.
+constexpr int PREFETCH_TILES = 2;
+
+// Asks the processor for the lines that rows of a RAW brick of a mapped file start on; a hint
+// only, nothing is read.
+void prefetchRows(const BrickContainer& c, std::size_t entry, std::uint32_t first, std::uint32_t rowStride, int rows)
+{
+    const BrickContainer::sBrick& brick = c.brick(entry);
+    const unsigned char* payload = brick.encoding() == RAW ? c.payload(brick) : nullptr;
+    if (payload == nullptr)
+        return;
+    const bool labels = c.getKind() == BrickContainer::LABELS;
+    const std::uint64_t bits = labels ? brick.bits : COLOR_BITS;
+    if (labels)
+        payload += align(2ull * brick.count, 8);
+    for (int r = 0; r < rows; ++r)
+        __builtin_prefetch(payload + ((std::uint64_t(first) + std::uint64_t(r) * rowStride) * bits >> 3));
+}
+
+} // namespace
+
 void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width, int height)
 {
     extractBrickSliceRows(reader, axis, slice, destination, width, height, 0, height);
@@ -422,9 +445,17 @@ void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsig
         if (rows <= 0)
             break;
         const std::uint32_t first = base + static_cast<std::uint32_t>(top - rb * edge) * rowStride;
-        for (int cb = 0; cb * edge < w; ++cb) {
+            for (int cb = 0; cb * edge < w; ++cb) {
             const int columns = std::min(edge, w - cb * edge);
             b[plane.column] = cb;
+            // The rows of a tile ahead lie apart in a payload elsewhere in the file (a coronal
+            // or sagittal cut reads one line of a brick layer per row): asked for now, they
+            // arrive while the tiles before them are unpacked.
+            if ((cb + PREFETCH_TILES) * edge < w) {
+                int next[3] = {b[0], b[1], b[2]};
+                next[plane.column] = cb + PREFETCH_TILES;
+                prefetchRows(c, c.entryOf(next[0], next[1], next[2]), first, rowStride, rows);
+            }
             const BrickVoxels::sView& view = voxels.view(b[0], b[1], b[2]);
             unsigned char* tile =
                 destination + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(cb * edge) * bytes;
