@@ -41,8 +41,8 @@ public:
     {
     public:
         // The other event loop is about to wait: answers how long it may, before the innermost
-        // run of the loop has work (zero: there is work now; none: nothing until woken). Until
-        // endWait, posts, new timers and clock changes wake the backend.
+        // run of the loop has work (zero: there is work now, and no wait begins; none: nothing
+        // until woken). Until endWait, posts, new timers and clock changes wake the backend.
         virtual std::optional<std::chrono::nanoseconds> beginWait() = 0;
         // That wait is over: answers whether the innermost run has work now.
         virtual bool endWait() = 0;

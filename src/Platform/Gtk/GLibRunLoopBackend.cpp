@@ -192,7 +192,7 @@ bool GLibRunLoopBackend::install()
             return current;
         std::unique_ptr<EpollRunLoopBackend> epoll(static_cast<EpollRunLoopBackend*>(current.release()));
         installed = true;
-        return std::make_unique<GLibRunLoopBackend>(std::move(epoll));
+        return std::unique_ptr<RunLoopBackend>(new GLibRunLoopBackend(std::move(epoll)));
     });
     return installed;
 }

@@ -24,7 +24,6 @@ public:
     // backend or the loop runs.
     static bool uninstall();
 
-    explicit GLibRunLoopBackend(std::unique_ptr<EpollRunLoopBackend> epoll);
     ~GLibRunLoopBackend() override;
     GLibRunLoopBackend(const GLibRunLoopBackend&) = delete;
     GLibRunLoopBackend& operator=(const GLibRunLoopBackend&) = delete;
@@ -38,6 +37,8 @@ public:
     struct State; // shared with the context's source
 
 private:
+    // Only the main loop waits in GLib's default context: made by install.
+    explicit GLibRunLoopBackend(std::unique_ptr<EpollRunLoopBackend> epoll);
     // Takes the epoll backend out of the context; nothing is watched or woken afterwards.
     std::unique_ptr<EpollRunLoopBackend> release();
 
