@@ -9,6 +9,7 @@
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/Presenter.h"
@@ -356,6 +357,13 @@ void KitWindow::sendEvent(const KitEvent& incoming)
             makeFirstResponder(view.get());
         if (!wasKey && !view->acceptsFirstMouse(event))
             break;
+        if (event.type == KitEventType::LEFT_MOUSE_DOWN && (event.modifierFlags & KitModifier::CONTROL) != 0)
+            if (std::shared_ptr<KitMenu> menu = view->menuForEvent(event)) {
+                // The click opened a menu: it and its release are the menu's.
+                mMouseDownView.reset();
+                KitMenu::popUpContextMenu(menu, event, view.get());
+                break;
+            }
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
         else
