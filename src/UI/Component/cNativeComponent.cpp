@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "Platform/Bundle.h"
+#include "Imaging/Files/cNativeImageLocalization.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitView.h"
@@ -68,13 +68,8 @@ cCustomMouseCursor::cCustomMouseCursor(const zebImaging::cImage<unsigned char>* 
 }
 
 cCustomMouseCursor::cCustomMouseCursor(const zebCore::cString& imageName, const zebMath::cPoint2<int>* hotSpot)
+    : cCustomMouseCursor(zebImaging::cNativeImageLocalization::loadImage(imageName, nullptr), hotSpot)
 {
-    auto bundle = zebPlatform::Bundle::getMainBundle();
-    const std::string path = bundle ? bundle->pathForResource(imageName.toStdString(), "png") : std::string();
-    if (path.empty())
-        return;
-    std::shared_ptr<const zebPlatform::KitImage> pixels = zebPlatform::KitImage::readPNG(path);
-    mNativeCursor = zebPlatform::KitCursor::withImage(pixels, hotSpotOf(hotSpot));
 }
 
 cCustomMouseCursor::~cCustomMouseCursor() = default;
