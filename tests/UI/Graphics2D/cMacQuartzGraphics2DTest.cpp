@@ -22,7 +22,6 @@ const std::vector<int> WHITE{255, 255, 255, 255};
 const std::vector<int> BLACK{0, 0, 0, 255};
 const std::vector<int> RED{255, 0, 0, 255};
 const std::vector<int> BLUE{0, 0, 255, 255};
-const std::vector<int> GREY{237, 237, 237, 255}; // the window behind the views
 
 using QuartzGraphicsTest = Graphics2DFixture;
 
