@@ -111,30 +111,36 @@ cPoint2<float>* cImageLocationConversion::invertImageY(const cPoint2<float>* p) 
     return new cPoint2<float>(p->x, p->y);
 }
 
-float cImageLocationConversion::getRotatedViewWidth() const
+void cImageLocationConversion::rotatedViewExtent(float& width, float& height) const
 {
     const float w = static_cast<float>(mViewBounds->getSize()->x);
     const float h = static_cast<float>(mViewBounds->getSize()->y);
-    if (mRotation == cNinetyDegreeRotation::ZERO_DEGREES.get())
-        return w;
-    if (mRotation == cNinetyDegreeRotation::NINETY_DEGREES.get())
-        return -h;
-    if (mRotation == cNinetyDegreeRotation::TWO_SEVENTY_DEGREES.get())
-        return h;
-    return 0.0f;
+    width = 0.0f;
+    height = 0.0f;
+    if (mRotation == cNinetyDegreeRotation::ZERO_DEGREES.get()) {
+        width = w;
+        height = h;
+    } else if (mRotation == cNinetyDegreeRotation::NINETY_DEGREES.get()) {
+        width = -h;
+        height = w;
+    } else if (mRotation == cNinetyDegreeRotation::TWO_SEVENTY_DEGREES.get()) {
+        width = h;
+        height = -w;
+    }
+}
+
+float cImageLocationConversion::getRotatedViewWidth() const
+{
+    float width = 0, height = 0;
+    rotatedViewExtent(width, height);
+    return width;
 }
 
 float cImageLocationConversion::getRotatedViewHeight() const
 {
-    const float w = static_cast<float>(mViewBounds->getSize()->x);
-    const float h = static_cast<float>(mViewBounds->getSize()->y);
-    if (mRotation == cNinetyDegreeRotation::ZERO_DEGREES.get())
-        return h;
-    if (mRotation == cNinetyDegreeRotation::NINETY_DEGREES.get())
-        return w;
-    if (mRotation == cNinetyDegreeRotation::TWO_SEVENTY_DEGREES.get())
-        return -w;
-    return 0.0f;
+    float width = 0, height = 0;
+    rotatedViewExtent(width, height);
+    return height;
 }
 
 void cImageLocationConversion::rotatedViewOriginOffset(float& x, float& y) const

@@ -94,6 +94,8 @@ public:
     float getRotatedViewHeight() const;
 
 protected:
+    // The view's extent turned by the rotation (see getRotatedViewWidth).
+    void rotatedViewExtent(float& width, float& height) const;
     // The view origin offset turned by the rotation.
     void rotatedViewOriginOffset(float& x, float& y) const;
 

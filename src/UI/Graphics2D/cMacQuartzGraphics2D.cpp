@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Imaging/Images/cPixelInterleavedSampleModel.h"
+#include "Imaging/Images/cImageFactory.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitTextBox.h"
@@ -67,13 +67,9 @@ zebImaging::cImage<unsigned char>* cMacQuartzGraphics2D::createImage(const zebIm
 zebImaging::cImage<unsigned char>* cMacQuartzGraphics2D::createImage(const zebImaging::cColorSpace* colorSpace,
                                                                      const int& width, const int& height)
 {
-    if (colorSpace == nullptr || width < 0 || height < 0)
-        return nullptr;
-    auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(zebMath::cDimension2<int>(width, height),
-                                                                             colorSpace);
-    if (model->getBufferSize() < 0)
-        return nullptr;
-    return new zebImaging::cMacCGImage<unsigned char>(model, model->createDataBuffer());
+    zebImaging::cSampleModel<unsigned char>* model =
+        zebImaging::cDefaultImageFactory<unsigned char>::createSampleModel(colorSpace, width, height);
+    return model != nullptr ? new zebImaging::cMacCGImage<unsigned char>(model, model->createDataBuffer()) : nullptr;
 }
 
 void cMacQuartzGraphics2D::clear()

@@ -14,36 +14,45 @@ bool cNinetyDegreeRotation::swapsAxes(const cNinetyDegreeRotation* rotation)
     return rotation == NINETY_DEGREES.get() || rotation == TWO_SEVENTY_DEGREES.get();
 }
 
+namespace {
+
+// A new point or vector of the same class, turned forwards or back.
+template <class P>
+P* turned(const cNinetyDegreeRotation* rotation, const P* p, bool back)
+{
+    float x = p->x, y = p->y;
+    if (back)
+        cNinetyDegreeRotation::turnBack(rotation, x, y);
+    else
+        cNinetyDegreeRotation::turn(rotation, x, y);
+    return new P(x, y);
+}
+
+} // namespace
+
 zebMath::cPoint2<float>* cNinetyDegreeRotation::rotatePoint(const cNinetyDegreeRotation* rotation,
                                                             const zebMath::cPoint2<float>* point)
 {
-    float x = point->x, y = point->y;
-    turn(rotation, x, y);
-    return new zebMath::cPoint2<float>(x, y);
+    return turned(rotation, point, false);
 }
 
 zebMath::cPoint2<float>* cNinetyDegreeRotation::inverseRotatePoint(const cNinetyDegreeRotation* rotation,
                                                                    const zebMath::cPoint2<float>* point)
 {
-    float x = point->x, y = point->y;
-    turnBack(rotation, x, y);
-    return new zebMath::cPoint2<float>(x, y);
+    return turned(rotation, point, true);
 }
 
+// Vectors turn the other way round from points.
 zebMath::cVector2<float>* cNinetyDegreeRotation::rotateVector(const cNinetyDegreeRotation* rotation,
                                                               const zebMath::cVector2<float>* vector)
 {
-    float x = vector->x, y = vector->y;
-    turnBack(rotation, x, y);
-    return new zebMath::cVector2<float>(x, y);
+    return turned(rotation, vector, true);
 }
 
 zebMath::cVector2<float>* cNinetyDegreeRotation::inverseRotateVector(const cNinetyDegreeRotation* rotation,
                                                                      const zebMath::cVector2<float>* vector)
 {
-    float x = vector->x, y = vector->y;
-    turn(rotation, x, y);
-    return new zebMath::cVector2<float>(x, y);
+    return turned(rotation, vector, false);
 }
 
 zebMath::cDimension2<int>* cNinetyDegreeRotation::rotateDimensions(const cNinetyDegreeRotation* rotation,
