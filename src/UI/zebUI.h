@@ -38,6 +38,7 @@
 #include "UI/Graphics2D/cImageLocationConversion.h"
 #include "UI/Graphics2D/cImageViewer.h"
 #include "UI/Graphics2D/cMacCGImage.h"
+#include "UI/Graphics2D/cMacIconUtilities.h"
 #include "UI/Graphics2D/cMacQuartzGraphics2D.h"
 #include "UI/Graphics2D/cMacQuartzView.h"
 #include "UI/Graphics2D/cMouseCursorType.h"

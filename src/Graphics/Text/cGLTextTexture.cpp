@@ -169,7 +169,7 @@ void cGLTextTexture::generateTexture(double scale)
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     if (visible(mBoxColor) || visible(mBorderColor)) {
-        zebPlatform::KitTextBox::addRoundedRectangle(cr, 0.5, 0.5, frame[0] - 1.0, frame[1] - 1.0, mCornerRadius);
+        zebPlatform::KitGraphics::addRoundedRectangle(cr, 0.5, 0.5, frame[0] - 1.0, frame[1] - 1.0, mCornerRadius);
         if (visible(mBoxColor)) {
             const tColor& c = *mBoxColor;
             cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -147,6 +148,40 @@ void KitGraphics::fillCircle(KitPoint centre, double radius)
     cairo_new_path(mCairo);
     cairo_arc(mCairo, centre.x, centre.y, std::abs(radius), 0, 2 * M_PI);
     cairo_fill(mCairo);
+}
+
+void KitGraphics::addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    radius = std::min({radius, width / 2, height / 2});
+    if (radius <= 0) {
+        cairo_rectangle(cr, x, y, width, height);
+        return;
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void KitGraphics::fillRoundedRect(const KitRect& rect, double radius)
+{
+    cairo_set_source_rgba(mCairo, mFill.red, mFill.green, mFill.blue, mFill.alpha);
+    cairo_new_path(mCairo);
+    addRoundedRectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height, radius);
+    cairo_fill(mCairo);
+}
+
+void KitGraphics::strokeRoundedRect(const KitRect& rect, double radius)
+{
+    cairo_set_source_rgba(mCairo, mStroke.red, mStroke.green, mStroke.blue, mStroke.alpha);
+    cairo_set_line_width(mCairo, mLineWidth);
+    cairo_new_path(mCairo);
+    addRoundedRectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height, radius);
+    cairo_stroke(mCairo);
 }
 
 void KitGraphics::drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor)

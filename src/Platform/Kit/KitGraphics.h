@@ -62,6 +62,12 @@ public:
     void strokeRect(const KitRect& rect, double width);
     // A disc in the fill colour.
     void fillCircle(KitPoint centre, double radius);
+    // A rectangle with rounded corners, filled in the fill colour, and its outline in the
+    // stroke colour and line width (nothing for an empty rectangle).
+    void fillRoundedRect(const KitRect& rect, double radius);
+    void strokeRoundedRect(const KitRect& rect, double radius);
+    // Adds a rounded rectangle to the path of a Cairo context (nothing for an empty one).
+    static void addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
     // The whole image into the rectangle, its first row at the rectangle's top (the edge of
     // larger y), at the opacity; without interpolation when asked for.
     void drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor);

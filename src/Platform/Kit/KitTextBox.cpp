@@ -160,23 +160,6 @@ PangoLayout* KitTextBox::createLayout(cairo_t* cr, const std::string& text, cons
     return layout;
 }
 
-void KitTextBox::addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
-{
-    if (width <= 0 || height <= 0)
-        return;
-    radius = std::min({radius, width / 2, height / 2});
-    if (radius <= 0) {
-        cairo_rectangle(cr, x, y, width, height);
-        return;
-    }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 KitSize KitTextBox::textSize(double width)
 {
     const bool natural = width < 0;
@@ -224,24 +207,16 @@ PangoLayout* KitTextBox::layoutFor(double width)
 
 void KitTextBox::drawBackgroundInRect(KitGraphics& graphics, const KitRect& rect)
 {
-    if (!visible(mBoxColor) && !visible(mBorderColor))
-        return;
-    cairo_t* cr = graphics.context();
-    cairo_save(cr);
-    cairo_new_path(cr);
-    addRoundedRectangle(cr, rect.minX() + 0.5, rect.minY() + 0.5, rect.size.width - 1, rect.size.height - 1,
-                        mCornerRadius);
+    const KitRect inset{rect.minX() + 0.5, rect.minY() + 0.5, rect.size.width - 1, rect.size.height - 1};
     if (visible(mBoxColor)) {
-        setSource(cr, *mBoxColor);
-        cairo_fill_preserve(cr);
+        graphics.setFillColor(*mBoxColor);
+        graphics.fillRoundedRect(inset, mCornerRadius);
     }
     if (visible(mBorderColor)) {
-        setSource(cr, *mBorderColor);
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
+        graphics.setStrokeColor(*mBorderColor);
+        graphics.setLineWidth(1.0);
+        graphics.strokeRoundedRect(inset, mCornerRadius);
     }
-    cairo_new_path(cr);
-    cairo_restore(cr);
 }
 
 void KitTextBox::drawStringInRect(KitGraphics& graphics, const KitRect& rect)

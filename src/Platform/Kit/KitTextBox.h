@@ -95,8 +95,6 @@ public:
     // shadow.
     void drawStringInRect(KitGraphics& graphics, const KitRect& rect);
 
-    // Adds a rounded rectangle to the path of a Cairo context (nothing for an empty one).
-    static void addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
     // A new layout of the text on the context in the attributes' font, unhinted, set in the
     // width (negative: unbounded) by the attributes' line breaks and alignment.
     static PangoLayout* createLayout(cairo_t* cr, const std::string& text, const KitTextAttributes& attributes,
