@@ -186,7 +186,10 @@ void KitGraphics::strokeRoundedRect(const KitRect& rect, double radius)
 
 void KitGraphics::drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor)
 {
-    if (image.pixelWidth() <= 0 || image.pixelHeight() <= 0 || rect.size.width == 0 || rect.size.height == 0)
+    // A rectangle without a finite, non-zero extent would leave the context unusable.
+    if (image.pixelWidth() <= 0 || image.pixelHeight() <= 0 || rect.size.width == 0 || rect.size.height == 0 ||
+        !std::isfinite(rect.minX()) || !std::isfinite(rect.minY()) || !std::isfinite(rect.size.width) ||
+        !std::isfinite(rect.size.height))
         return;
     cairo_save(mCairo);
     cairo_translate(mCairo, rect.minX(), rect.maxY());

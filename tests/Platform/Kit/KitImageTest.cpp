@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
+#include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 
 using namespace zebPlatform;
@@ -81,4 +84,20 @@ TEST(KitImageTest, WrappedBytesAreTheImagesOwn)
     EXPECT_FALSE(KitImage::wrap(bytes.data(), 4, 2, 12));
     EXPECT_FALSE(KitImage::wrap(bytes.data(), 4, 2, 18));
     EXPECT_FALSE(KitImage::wrap(nullptr, 4, 2, 16));
+}
+
+TEST(KitImageTest, AnImageWithoutAFiniteExtentIsNotDrawnAndLaterDrawingGoesOn)
+{
+    KitImage target(10, 10);
+    KitImage red(2, 2);
+    for (int i = 0; i < 4; ++i)
+        red.setPixel(i % 2, i / 2, {255, 0, 0, 255});
+    {
+        KitGraphics graphics(target);
+        graphics.drawImage(red, {0, 0, std::numeric_limits<double>::infinity(), 2}, 1.0, true);
+        graphics.drawImage(red, {0, 0, std::nan(""), 2}, 1.0, true);
+        graphics.setFillColor({0, 0, 1, 1});
+        graphics.fillRect({0, 0, 10, 10});
+    }
+    EXPECT_EQ(target.pixel(5, 5), (KitPixel{0, 0, 255, 255}));
 }
