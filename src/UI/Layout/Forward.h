@@ -7,9 +7,16 @@ class cAlignmentType;
 class cHorizontalAlignmentType;
 class cVerticalAlignmentType;
 class cBackgroundPanel;
+class cBorderLayoutLocation;
+class cBorderLayoutManager;
+class cCardLayoutManager;
+class cColumnLayoutManager;
 class cComponentListener;
 class cContentMode;
 class cLayoutManager;
 class cOrientationType;
+class cRectangleLayout;
+class cRectangleLayoutManager;
 class cResizePolicyType;
+class cRowLayoutManager;
 } // namespace zebUI
