@@ -88,6 +88,35 @@ inline std::vector<int> values(const zebMath::cTuple<int>* t)
     return {t->getValues(), t->getValues() + t->getSize()};
 }
 
+// A manager of class M that tells which of its steps ran.
+template <class M>
+class tLogged : public M
+{
+public:
+    using M::M;
+    void layoutContainer() override
+    {
+        calls.push_back("layout");
+        M::layoutContainer();
+    }
+    void updateMaximumSize() override
+    {
+        calls.push_back("max");
+        M::updateMaximumSize();
+    }
+    void updateMinimumSize() override
+    {
+        calls.push_back("min");
+        M::updateMinimumSize();
+    }
+    void updatePreferredSize() override
+    {
+        calls.push_back("pref");
+        M::updatePreferredSize();
+    }
+    std::vector<std::string> calls;
+};
+
 // A container whose inner area starts at the inset's left and top.
 class LayoutTest : public changeRecord::cChangeTest
 {

@@ -10,32 +10,7 @@ using V = std::vector<int>;
 
 namespace {
 
-// The plain manager, telling which of its steps ran.
-class cLoggedManager : public cLayoutManager
-{
-public:
-    void layoutContainer() override
-    {
-        calls.push_back("layout");
-        cLayoutManager::layoutContainer();
-    }
-    void updateMaximumSize() override
-    {
-        calls.push_back("max");
-        cLayoutManager::updateMaximumSize();
-    }
-    void updateMinimumSize() override
-    {
-        calls.push_back("min");
-        cLayoutManager::updateMinimumSize();
-    }
-    void updatePreferredSize() override
-    {
-        calls.push_back("pref");
-        cLayoutManager::updatePreferredSize();
-    }
-    S calls;
-};
+using cLoggedManager = tLogged<cLayoutManager>;
 
 class LayoutManagerTest : public LayoutTest
 {
