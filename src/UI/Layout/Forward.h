@@ -14,9 +14,16 @@ class cColumnLayoutManager;
 class cComponentListener;
 class cContentMode;
 class cLayoutManager;
+class cNativeSplitPane;
+class cNativeTabbedPane;
 class cOrientationType;
 class cRectangleLayout;
 class cRectangleLayoutManager;
 class cResizePolicyType;
 class cRowLayoutManager;
+class cSplitPane;
+class cSplitPaneListener;
+class cSplitPaneLocation;
+class cTabbedPane;
+class cTabbedPaneListener;
 } // namespace zebUI

@@ -82,7 +82,7 @@ bool cBorderLayoutManager::setClampToSmallest(zebCore::cBoolean* clampToSmallest
 
 cComponent* cBorderLayoutManager::getLocationComponent(const cBorderLayoutLocation* location) const
 {
-    return findComponent(location, true);
+    return findComponent(getContainer(), location, this);
 }
 
 cBorderLayoutManager::sRegions cBorderLayoutManager::findRegions() const

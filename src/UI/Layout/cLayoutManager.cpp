@@ -134,15 +134,16 @@ cComponent* cLayoutManager::getLaidOutComponent(const int& index) const
     return nullptr;
 }
 
-cComponent* cLayoutManager::findComponent(const zebCore::cObject* constraint, bool laidOutOnly) const
+cComponent* cLayoutManager::findComponent(const cContainer* container, const zebCore::cObject* constraint,
+                                          const cLayoutManager* laidOutBy)
 {
-    cContainer* container = getContainer();
     if (container == nullptr || constraint == nullptr)
         return nullptr;
     zebCore::cArrayList<cComponent*>* children = container->getComponents();
     for (int i = 0; i < children->size(); ++i) {
         cComponent* child = children->get(i);
-        if (child != nullptr && child->getConstraint() == constraint && (!laidOutOnly || isLaidOut(child)))
+        if (child != nullptr && child->getConstraint() == constraint &&
+            (laidOutBy == nullptr || laidOutBy->isLaidOut(child)))
             return child;
     }
     return nullptr;

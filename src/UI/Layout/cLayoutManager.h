@@ -56,6 +56,11 @@ public:
         return mComponentListeners.get();
     }
 
+    // The first child of the container whose constraint is `constraint` and, with a manager,
+    // that the manager lays out; null when there is none.
+    static cComponent* findComponent(const cContainer* container, const zebCore::cObject* constraint,
+                                     const cLayoutManager* laidOutBy = nullptr);
+
     int getLaidOutComponentCount() const;
     // The index-th laid-out child, or null.
     cComponent* getLaidOutComponent(const int& index) const;
@@ -86,9 +91,6 @@ protected:
     // The sizes again after children joined the laid-out set (the maximum first) or left it
     // (the minimum first), then the preferred size and a pass.
     void updateAll(bool joined);
-    // The first child of the container whose constraint is `constraint` (and, when asked,
-    // that is laid out), or null.
-    cComponent* findComponent(const zebCore::cObject* constraint, bool laidOutOnly) const;
     bool isLaidOut(const cComponent* child) const;
     static void setSize(zebMath::cDimension2<int>* size, int width, int height);
     // The child's fraction when its constraint is a float number, else null.
