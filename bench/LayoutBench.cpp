@@ -29,24 +29,6 @@ namespace {
 
 using namespace zebUI;
 
-class cBox : public cContainer
-{
-public:
-    cBox()
-        : cContainer(false)
-    {
-    }
-};
-
-class cLeaf : public cComponent
-{
-public:
-    cLeaf()
-        : cComponent(false)
-    {
-    }
-};
-
 enum class eKind
 {
     BORDER,
@@ -72,7 +54,7 @@ struct Scene
 {
     Scene(eKind kind, int n)
     {
-        container = kind == eKind::SPLIT ? static_cast<cContainer*>(new cSplitPane()) : new cBox();
+        container = kind == eKind::SPLIT ? static_cast<cContainer*>(new cSplitPane()) : new cContainer(false);
         if (kind == eKind::BORDER)
             container->setLayoutManager(new cBorderLayoutManager(2));
         else if (kind == eKind::ROW)
@@ -80,7 +62,7 @@ struct Scene
         else if (kind == eKind::CARD)
             container->setLayoutManager(new cCardLayoutManager());
         for (int i = 0; i < n; ++i) {
-            zebTypes::tPointer<cLeaf> child(new cLeaf());
+            zebTypes::tPointer<cComponent> child(new cComponent(false));
             const int fromEnd = n - 1 - i;
             const int pw[2] = {30 + i % 7, 20 + i % 5};
             child->getBounds()->getPreferredSize()->setValues(pw, 2);
@@ -106,7 +88,7 @@ struct Scene
     }
 
     zebTypes::tPointer<cContainer> container;
-    std::vector<zebTypes::tPointer<cLeaf>> children;
+    std::vector<zebTypes::tPointer<cComponent>> children;
 };
 
 void layoutAfterResize(benchmark::State& state, eKind kind)

@@ -46,6 +46,7 @@
 #include "UI/Layout/cComponentListener.h"
 #include "UI/Layout/cContentMode.h"
 #include "UI/Layout/cLayoutManager.h"
+#include "UI/Layout/cLinearLayoutManager.h"
 #include "UI/Layout/cNativeSplitPane.h"
 #include "UI/Layout/cNativeTabbedPane.h"
 #include "UI/Layout/cOrientationType.h"

@@ -14,6 +14,7 @@ class cColumnLayoutManager;
 class cComponentListener;
 class cContentMode;
 class cLayoutManager;
+class cLinearLayoutManager;
 class cNativeSplitPane;
 class cNativeTabbedPane;
 class cOrientationType;

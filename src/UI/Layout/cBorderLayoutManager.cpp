@@ -54,6 +54,17 @@ struct cBorderLayoutManager::sRegions
     }
     // Rows present minus one.
     int gapsDown() const { return (south != nullptr) + (middle() ? 1 : 0) - (north == nullptr ? 1 : 0); }
+
+    // The sizes of the five regions; an absent region's maximum counts `absentMaximum`.
+    struct sAll
+    {
+        sSizes n, s, c, w, e;
+    };
+    sAll sizes(int absentMaximum) const
+    {
+        return {sizesOf(north, absentMaximum), sizesOf(south, absentMaximum), sizesOf(centre, absentMaximum),
+                sizesOf(west, absentMaximum), sizesOf(east, absentMaximum)};
+    }
 };
 
 cBorderLayoutManager::cBorderLayoutManager()
@@ -109,10 +120,11 @@ void cBorderLayoutManager::layoutContainer()
     const int W = area->getSize()->x;
     const int H = area->getSize()->y;
 
-    const int hN = sizesOf(r.north, 0).ph;
-    const int hS = sizesOf(r.south, 0).ph;
-    const int wW = sizesOf(r.west, 0).pw;
-    const int wE = sizesOf(r.east, 0).pw;
+    const auto sizes = r.sizes(0);
+    const int hN = sizes.n.ph;
+    const int hS = sizes.s.ph;
+    const int wW = sizes.w.pw;
+    const int wE = sizes.e.pw;
     const int gN = r.north != nullptr ? B : 0;
     const int gS = r.south != nullptr && r.middle() ? B : 0;
     const int gW = r.west != nullptr ? B : 0;
@@ -143,11 +155,7 @@ void cBorderLayoutManager::updateMaximumSize()
         return;
     const sRegions r = findRegions();
     const int B = mBorderSize->get();
-    const sSizes n = sizesOf(r.north, INT_MAX);
-    const sSizes s = sizesOf(r.south, INT_MAX);
-    const sSizes c = sizesOf(r.centre, INT_MAX);
-    const sSizes w = sizesOf(r.west, INT_MAX);
-    const sSizes e = sizesOf(r.east, INT_MAX);
+    const auto [n, s, c, w, e] = r.sizes(INT_MAX);
 
     const int middleWidth = zebMath::saturatingAdd(zebMath::saturatingAdd(w.pw, e.pw), c.Mw);
     const int width = zebMath::saturatingAdd(std::min({n.Mw, s.Mw, middleWidth}), std::max(0, B * r.gapsAcross()));
@@ -172,11 +180,7 @@ void cBorderLayoutManager::updateMinimumSize()
         return;
     const sRegions r = findRegions();
     const int B = mBorderSize->get();
-    const sSizes n = sizesOf(r.north, 0);
-    const sSizes s = sizesOf(r.south, 0);
-    const sSizes c = sizesOf(r.centre, 0);
-    const sSizes w = sizesOf(r.west, 0);
-    const sSizes e = sizesOf(r.east, 0);
+    const auto [n, s, c, w, e] = r.sizes(0);
     const int width = std::max({n.mw, s.mw, w.pw + c.mw + e.pw + B * r.gapsAcross()});
     const int height = s.ph + n.ph + std::max({w.mh, e.mh, c.mh}) + B * r.gapsDown();
     setSize(getMinimumSize(), width, std::max(height, 0));
@@ -189,11 +193,7 @@ void cBorderLayoutManager::updatePreferredSize()
         return;
     const sRegions r = findRegions();
     const int B = mBorderSize->get();
-    const sSizes n = sizesOf(r.north, 0);
-    const sSizes s = sizesOf(r.south, 0);
-    const sSizes c = sizesOf(r.centre, 0);
-    const sSizes w = sizesOf(r.west, 0);
-    const sSizes e = sizesOf(r.east, 0);
+    const auto [n, s, c, w, e] = r.sizes(0);
     int width = 0;
     if (r.middle())
         width = e.pw + c.pw + w.pw + std::max(0, B * r.gapsAcross());

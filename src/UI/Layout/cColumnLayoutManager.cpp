@@ -31,73 +31,31 @@ cColumnLayoutManager::cColumnLayoutManager()
 }
 
 cColumnLayoutManager::cColumnLayoutManager(const int& borderSize)
-    : mBorderSize(new zebCore::cNumber<int>(borderSize))
-    , mPreferredSizeMode(new zebCore::cBoolean(false))
+    : cLinearLayoutManager(1, borderSize)
 {
 }
 
 cColumnLayoutManager::~cColumnLayoutManager() = default;
 
-bool cColumnLayoutManager::setBorderSize(zebCore::cNumber<int>* borderSize)
+void cColumnLayoutManager::layoutShares(int n, int B)
 {
-    return zebCore::cEventProducer::setNonNullObjectProperty(this, BORDER_SIZE_PROPERTY, mBorderSize, borderSize);
-}
-
-bool cColumnLayoutManager::setPreferredSizeMode(zebCore::cBoolean* preferredSizeMode)
-{
-    return zebCore::cEventProducer::setNonNullObjectProperty(this, PREFERRED_SIZE_MODE_PROPERTY, mPreferredSizeMode,
-                                                             preferredSizeMode);
-}
-
-void cColumnLayoutManager::layoutContainer()
-{
-    const int n = getLaidOutComponentCount();
-    if (n == 0)
-        return;
-    const zebMath::cBoundedRectangle<int>* area = getContainer()->getComponentBounds();
-    const int x0 = area->getLocation()->x;
-    const int y0 = area->getLocation()->y;
-    const int W = area->getSize()->x;
-    const int H = area->getSize()->y;
-    const int B = mBorderSize->get();
-    beginLayout();
-    if (mPreferredSizeMode->get()) {
-        int y = y0;
-        for (int i = 0; i < n; ++i) {
-            cComponent* child = getLaidOutComponent(i);
-            if (child == nullptr)
-                continue;
-            const int h = preferredHeight(child);
-            placeComponent(child, x0, y, W, h, true);
-            y = y + h + B;
-        }
-    } else {
-        const int available = H - B * (n - 1);
-        float fractionSum = 0.0f;
-        int fractions = 0;
-        for (int i = 0; i < n; ++i) {
-            if (const zebCore::cNumber<float>* f = fractionOf(getLaidOutComponent(i))) {
-                fractionSum += f->get();
-                ++fractions;
-            }
-        }
-        const float share = n != fractions
-                                ? (1.0f - fractionSum) * static_cast<float>(available) / static_cast<float>(n - fractions)
-                                : 0.0f;
-        // Fractions are not checked and roundings are not carried: the last child need not end
-        // on the area's bottom.
-        int y = y0;
-        for (int i = 0; i < n; ++i) {
-            cComponent* child = getLaidOutComponent(i);
-            if (child == nullptr)
-                continue;
-            const zebCore::cNumber<float>* f = fractionOf(child);
-            const int h = roundLength(f != nullptr ? f->get() * static_cast<float>(available) : share);
-            placeComponent(child, x0, y, W, h, true);
-            y = y + h + B;
-        }
+    const int available = areaLength() - B * (n - 1);
+    const auto [fractionSum, fractions] = sumFractions();
+    const float share = n != fractions
+                            ? (1.0f - fractionSum) * static_cast<float>(available) / static_cast<float>(n - fractions)
+                            : 0.0f;
+    // Fractions are not checked and roundings are not carried: the last child need not end on
+    // the area's bottom.
+    int y = areaStart();
+    for (int i = 0; i < n; ++i) {
+        cComponent* child = getLaidOutComponent(i);
+        if (child == nullptr)
+            continue;
+        const zebCore::cNumber<float>* f = fractionOf(child);
+        const int h = roundLength(f != nullptr ? f->get() * static_cast<float>(available) : share);
+        placeAlong(child, y, h);
+        y = y + h + B;
     }
-    endLayout();
 }
 
 void cColumnLayoutManager::updateMaximumSize()
@@ -105,10 +63,10 @@ void cColumnLayoutManager::updateMaximumSize()
     const int n = getLaidOutComponentCount();
     if (n == 0)
         return;
-    const int B = mBorderSize->get();
+    const int B = getBorderSize()->get();
     int width = 0;
     int height = 0;
-    if (mPreferredSizeMode->get()) {
+    if (getPreferredSizeMode()->get()) {
         width = largestLaidOut([](const cComponent* c) { return boundsOf(c)->getMaximumSize()->x; }, 0);
         height = sumLaidOut(preferredHeight, B);
         width = width == 0 ? INT_MAX : width;
@@ -131,8 +89,8 @@ void cColumnLayoutManager::updateMinimumSize()
         setSize(getMinimumSize(), 0, 0);
         return;
     }
-    const int B = mBorderSize->get();
-    if (mPreferredSizeMode->get()) {
+    const int B = getBorderSize()->get();
+    if (getPreferredSizeMode()->get()) {
         const int x0 = getContainer()->getComponentBounds()->getLocation()->x;
         const int width =
             largestLaidOut([x0](const cComponent* c) { return boundsOf(c)->getMinimumSize()->x + x0; }, 0);
@@ -184,36 +142,10 @@ void cColumnLayoutManager::updatePreferredSize()
     const int width = zebMath::saturatingAdd(
         margins[0] + margins[2],
         largestLaidOut([](const cComponent* c) { return boundsOf(c)->getPreferredSize()->x; }, 0));
-    const int height = zebMath::saturatingAdd(margins[1] + margins[3], sumLaidOut(preferredHeight, mBorderSize->get()));
+    const int height = zebMath::saturatingAdd(margins[1] + margins[3], sumLaidOut(preferredHeight, getBorderSize()->get()));
     setSize(preferred, width, height);
-}
-
-void cColumnLayoutManager::childMaximumSizeChanged(zebCore::cPropertyChangeEvent*)
-{
-    updateMaximumSize();
-    layoutContainer();
-}
-
-void cColumnLayoutManager::childMinimumSizeChanged(zebCore::cPropertyChangeEvent*)
-{
-    updateMinimumSize();
-    layoutContainer();
-}
-
-void cColumnLayoutManager::childPreferredSizeChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (!mPreferredSizeMode->get()) {
-        updatePreferredSize();
-        return;
-    }
-    // A higher child: the minimum first.
-    updateAll(sizeChange(event, 1) <= 0);
 }
 
 } // namespace zebUI
 
-ZEB_DEFINE_CLASS(zebUI::cColumnLayoutManager, ZEB_FACTORY(zebUI::cColumnLayoutManager), zebUI::cLayoutManager)
-ZEB_DEFINE_PROPERTY(zebUI::cColumnLayoutManager, BORDER_SIZE_PROPERTY, "border size", zebCore::cNumber<int>, nullptr,
-                    nullptr)
-ZEB_DEFINE_PROPERTY(zebUI::cColumnLayoutManager, PREFERRED_SIZE_MODE_PROPERTY, "preferred size mode",
-                    zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebUI::cColumnLayoutManager, ZEB_FACTORY(zebUI::cColumnLayoutManager), zebUI::cLinearLayoutManager)

@@ -278,13 +278,11 @@ void cLayoutManager::layoutContainer()
     endLayout();
 }
 
-void cLayoutManager::updateMaximumSize()
+// How far the laid-out children reach: a child with a rectangle constraint by the right and
+// bottom edges of its bounds as they are now, any other by its maximum or minimum size.
+void cLayoutManager::reachOfChildren(bool maximum, int& width, int& height) const
 {
-    if (getContainer() == nullptr)
-        return;
     const int n = getLaidOutComponentCount();
-    int width = -1;
-    int height = -1;
     for (int i = 0; i < n; ++i) {
         const cComponent* child = getLaidOutComponent(i);
         if (child == nullptr)
@@ -294,10 +292,21 @@ void cLayoutManager::updateMaximumSize()
             width = std::max(width, zebMath::saturatingAdd(bounds->getLocation()->x, bounds->getSize()->x));
             height = std::max(height, zebMath::saturatingAdd(bounds->getLocation()->y, bounds->getSize()->y));
         } else {
-            width = std::max(width, bounds->getMaximumSize()->x);
-            height = std::max(height, bounds->getMaximumSize()->y);
+            const zebMath::cDimension2<int>* limit = maximum ? bounds->getMaximumSize() : bounds->getMinimumSize();
+            width = std::max(width, limit->x);
+            height = std::max(height, limit->y);
         }
     }
+}
+
+void cLayoutManager::updateMaximumSize()
+{
+    if (getContainer() == nullptr)
+        return;
+    int width = -1;
+    int height = -1;
+    reachOfChildren(true, width, height);
+    // Without children to say otherwise, unlimited.
     setSize(mMaximumSize.get(), width < 0 ? INT_MAX : width, height < 0 ? INT_MAX : height);
 }
 
@@ -305,22 +314,9 @@ void cLayoutManager::updateMinimumSize()
 {
     if (getContainer() == nullptr)
         return;
-    const int n = getLaidOutComponentCount();
     int width = 0;
     int height = 0;
-    for (int i = 0; i < n; ++i) {
-        const cComponent* child = getLaidOutComponent(i);
-        if (child == nullptr)
-            continue;
-        const zebMath::cBoundedRectangle<int>* bounds = child->getBounds();
-        if (rectangleConstraint(child) != nullptr) {
-            width = std::max(width, zebMath::saturatingAdd(bounds->getLocation()->x, bounds->getSize()->x));
-            height = std::max(height, zebMath::saturatingAdd(bounds->getLocation()->y, bounds->getSize()->y));
-        } else {
-            width = std::max(width, bounds->getMinimumSize()->x);
-            height = std::max(height, bounds->getMinimumSize()->y);
-        }
-    }
+    reachOfChildren(false, width, height);
     setSize(mMinimumSize.get(), width, height);
 }
 

@@ -110,24 +110,25 @@ protected:
         }
         return sum;
     }
-    // The largest `length` over the laid-out children, and `start` without any larger.
+    // The largest or smallest `length` over the laid-out children, and `start` without any
+    // larger or smaller.
     template <class F>
     int largestLaidOut(F length, int start) const
     {
-        const int n = getLaidOutComponentCount();
-        for (int i = 0; i < n; ++i)
-            if (const cComponent* child = getLaidOutComponent(i))
-                start = std::max(start, length(child));
-        return start;
+        return foldLaidOut(length, start, [](int a, int b) { return std::max(a, b); });
     }
-    // The smallest `length` over the laid-out children, and `start` without any smaller.
     template <class F>
     int smallestLaidOut(F length, int start) const
+    {
+        return foldLaidOut(length, start, [](int a, int b) { return std::min(a, b); });
+    }
+    template <class F, class P>
+    int foldLaidOut(F length, int start, P pick) const
     {
         const int n = getLaidOutComponentCount();
         for (int i = 0; i < n; ++i)
             if (const cComponent* child = getLaidOutComponent(i))
-                start = std::min(start, length(child));
+                start = pick(start, length(child));
         return start;
     }
     // How a component of a size tuple changed with the event (new minus old; 0 for other events).
@@ -137,6 +138,7 @@ private:
     friend class cLayoutManagerChangeListener;
     friend class cLayoutManagerComponentListener;
     void childVisibleChanged(zebCore::cPropertyChangeEvent* event);
+    void reachOfChildren(bool maximum, int& width, int& height) const;
     void dropComponentListeners();
 
     zebTypes::tPointer<zebMath::cDimension2<int>> mMaximumSize;

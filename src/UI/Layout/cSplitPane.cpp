@@ -344,53 +344,43 @@ void cSplitPane::cSplitPaneLayoutManager::layoutContainer()
     endLayout();
 }
 
-void cSplitPane::cSplitPaneLayoutManager::updateMaximumSize()
+// The pane's limit from its shown children's: along the axis their sum and the divider
+// between them, across the tightest of them (`across` without any).
+void cSplitPane::cSplitPaneLayoutManager::limitOfChildren(zebMath::cDimension2<int>* output, bool maximum)
 {
     if (getContainer() == nullptr)
         return;
     const cComponent* first = mSplitPane->getTopLeftComponent();
     const cComponent* second = mSplitPane->getBottomRightComponent();
+    const int none = maximum ? INT_MAX : 0;
     if (first == nullptr && second == nullptr) {
-        setSize(getMaximumSize(), INT_MAX, INT_MAX);
+        setSize(output, none, none);
         return;
     }
     const int a = mSplitPane->axis();
-    int values[2] = {0, INT_MAX};
+    int along = 0;
+    int across = none;
     for (const cComponent* child : {first, second}) {
         if (!isShown(child))
             continue;
-        const zebMath::cDimension2<int>* maximum = child->getBounds()->getMaximumSize();
-        values[0] = zebMath::saturatingAdd(values[0], sizeAlong(maximum, a));
-        values[1] = std::min(values[1], sizeAlong(maximum, 1 - a));
+        const zebMath::cBoundedRectangle<int>* bounds = child->getBounds();
+        const zebMath::cDimension2<int>* limit = maximum ? bounds->getMaximumSize() : bounds->getMinimumSize();
+        along = zebMath::saturatingAdd(along, sizeAlong(limit, a));
+        across = maximum ? std::min(across, sizeAlong(limit, 1 - a)) : std::max(across, sizeAlong(limit, 1 - a));
     }
     if (first != nullptr && second != nullptr)
-        values[0] = zebMath::saturatingAdd(values[0], mSplitPane->thickness());
-    // values holds (along, across).
-    setSize(getMaximumSize(), a == 0 ? values[0] : values[1], a == 0 ? values[1] : values[0]);
+        along = zebMath::saturatingAdd(along, mSplitPane->thickness());
+    setSize(output, a == 0 ? along : across, a == 0 ? across : along);
+}
+
+void cSplitPane::cSplitPaneLayoutManager::updateMaximumSize()
+{
+    limitOfChildren(getMaximumSize(), true);
 }
 
 void cSplitPane::cSplitPaneLayoutManager::updateMinimumSize()
 {
-    if (getContainer() == nullptr)
-        return;
-    const cComponent* first = mSplitPane->getTopLeftComponent();
-    const cComponent* second = mSplitPane->getBottomRightComponent();
-    if (first == nullptr && second == nullptr) {
-        setSize(getMinimumSize(), 0, 0);
-        return;
-    }
-    const int a = mSplitPane->axis();
-    int values[2] = {0, 0};
-    for (const cComponent* child : {first, second}) {
-        if (!isShown(child))
-            continue;
-        const zebMath::cDimension2<int>* minimum = child->getBounds()->getMinimumSize();
-        values[0] = zebMath::saturatingAdd(values[0], sizeAlong(minimum, a));
-        values[1] = std::max(values[1], sizeAlong(minimum, 1 - a));
-    }
-    if (first != nullptr && second != nullptr)
-        values[0] = zebMath::saturatingAdd(values[0], mSplitPane->thickness());
-    setSize(getMinimumSize(), a == 0 ? values[0] : values[1], a == 0 ? values[1] : values[0]);
+    limitOfChildren(getMinimumSize(), false);
 }
 
 void cSplitPane::cSplitPaneLayoutManager::updatePreferredSize()

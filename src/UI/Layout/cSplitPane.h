@@ -100,6 +100,8 @@ public:
     void childMinimumSizeChanged(zebCore::cPropertyChangeEvent* event) override;
 
 private:
+    void limitOfChildren(zebMath::cDimension2<int>* output, bool maximum);
+
     cSplitPane* mSplitPane;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Values/cNumber.h"
 #include "Core/support/ChangeRecorder.h"
 #include "Math/Rectangles/cBoundedRectangle.h"
 #include "Math/Rectangles/cInset.h"
@@ -128,11 +129,22 @@ protected:
         box->getBounds()->setBounds(0, 0, left + width, top + height);
     }
     void add(cComponent* child) { box->getComponents()->add(child); }
+    // A child added with its sizes and, from 0 on, a fraction as its constraint.
+    cLeaf* child(const sAsk& a, float fraction = -1.0f)
+    {
+        auto* c = leaf(a, fraction >= 0.0f ? new zebCore::cNumber<float>(fraction) : nullptr);
+        add(c);
+        kids.push_back(c);
+        return c;
+    }
+    // The container's own preferred size.
+    std::vector<int> preferred() const { return values(box->getBounds()->getPreferredSize()); }
     std::vector<int> maximum() const { return values(box->getLayoutManager()->getMaximumSize()); }
     std::vector<int> minimum() const { return values(box->getLayoutManager()->getMinimumSize()); }
     std::vector<int> inner() const { return rect(box->getComponentBounds()); }
 
     tPointer<cBox> box{new cBox()};
+    std::vector<tPointer<cLeaf>> kids;
 };
 
 } // namespace layoutTest

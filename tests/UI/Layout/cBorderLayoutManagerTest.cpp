@@ -25,7 +25,6 @@ protected:
         add(c);
         return c;
     }
-    std::vector<int> preferred() const { return values(box->getBounds()->getPreferredSize()); }
 
     tPointer<tLogged<cBorderLayoutManager>> manager{new tLogged<cBorderLayoutManager>()};
 };

@@ -28,17 +28,8 @@ protected:
         box->setLayoutManager(column.get());
         kids.clear();
     }
-    cLeaf* child(const sAsk& a, float fraction = -1.0f)
-    {
-        auto* c = leaf(a, fraction >= 0.0f ? new zebCore::cNumber<float>(fraction) : nullptr);
-        add(c);
-        kids.push_back(c);
-        return c;
-    }
-    std::vector<int> preferred() const { return values(box->getBounds()->getPreferredSize()); }
 
     tPointer<cColumn> column{new cColumn()};
-    std::vector<tPointer<cLeaf>> kids;
 };
 
 } // namespace

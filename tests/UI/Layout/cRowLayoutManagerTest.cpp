@@ -20,17 +20,8 @@ protected:
         LayoutTest::SetUp();
         box->setLayoutManager(row.get());
     }
-    cLeaf* child(const sAsk& a, float fraction = -1.0f)
-    {
-        auto* c = leaf(a, fraction >= 0.0f ? new zebCore::cNumber<float>(fraction) : nullptr);
-        add(c);
-        kids.push_back(c);
-        return c;
-    }
-    std::vector<int> preferred() const { return values(box->getBounds()->getPreferredSize()); }
 
     tPointer<cRow> row{new cRow()};
-    std::vector<tPointer<cLeaf>> kids;
 };
 
 } // namespace
