@@ -15,6 +15,8 @@
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScreen.h"
+#include "Platform/Kit/KitSplitView.h"
+#include "Platform/Kit/KitTabView.h"
 #include "Platform/Kit/KitTextBox.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"

@@ -27,12 +27,24 @@
 #include "UI/Component/cNativeKeyEventProducer.h"
 #include "UI/Component/cNativeMouseEventProducer.h"
 #include "UI/Component/cPanel.h"
+#include "UI/Layout/cLayoutManager.h"
 
 namespace uiTest {
 
 using namespace std::chrono_literals;
 using zebPlatform::KitPoint;
 using zebPlatform::KitRect;
+
+// A layout manager that leaves the children where the test put them and the container's
+// limits open.
+class cManualLayout : public zebUI::cLayoutManager
+{
+public:
+    void layoutContainer() override {}
+    void updateMaximumSize() override {}
+    void updateMinimumSize() override {}
+    void updatePreferredSize() override {}
+};
 
 // A peer whose view takes pointer and key input (the graphics views' pattern).
 class cInputPeer : public zebUI::cNativeContainer
@@ -55,6 +67,7 @@ public:
     explicit cInputPanel(bool topLevel = false)
         : cContainer(topLevel)
     {
+        setLayoutManager(new cManualLayout());
         setNativeComponent(new cInputPeer(this));
     }
 };
@@ -66,6 +79,7 @@ public:
     cRootPanel()
         : cContainer(true)
     {
+        setLayoutManager(new cManualLayout());
         setNativeComponent(new zebUI::cNativePanel(this));
     }
 };
