@@ -1,5 +1,8 @@
 #include "Platform/Kit/KitInput.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitWindow.h"
 
@@ -129,6 +132,52 @@ void flagsChanged(KitWindow& w, std::uint64_t m)
     e.locationInWindow = w.mouseLocationOutsideOfEventStream();
     e.modifierFlags = m;
     send(e);
+}
+
+void windowMoved(KitWindow& window, const KitRect& contentRect)
+{
+    const KitRect frame = window.frameRectForContentRect(contentRect);
+    window.setFrameOrigin(frame.origin);
+}
+
+void windowResized(KitWindow& window, const KitRect& contentRect)
+{
+    KitRect frame = window.frameRectForContentRect(contentRect);
+    const KitSize min = window.minSize(), max = window.maxSize();
+    const double top = frame.maxY();
+    frame.size.width = std::clamp(frame.size.width, min.width, std::max(min.width, max.width));
+    frame.size.height = std::clamp(frame.size.height, min.height, std::max(min.height, max.height));
+    // The top left stays where the user left it.
+    frame.origin.y = top - frame.size.height;
+    window.setFrame(frame);
+}
+
+void windowCloseAsked(KitWindow& window)
+{
+    std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
+    window.performClose();
+}
+
+void windowFocusChanged(KitWindow& window, bool focused)
+{
+    KitApplication& application = KitApplication::shared();
+    if (focused)
+        window.makeKeyWindow();
+    else if (application.keyWindow() == &window)
+        application.setKeyWindow(nullptr);
+}
+
+void windowMiniaturizedChanged(KitWindow& window, bool miniaturized)
+{
+    if (miniaturized)
+        window.miniaturize();
+    else
+        window.deminiaturize();
+}
+
+void windowBackingScaleChanged(KitWindow& window, double scale)
+{
+    window.setBackingScaleFactor(scale);
 }
 
 } // namespace KitInput

@@ -37,6 +37,20 @@ void flagsChanged(KitWindow& window, std::uint64_t modifiers);
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);
 
+// What the user did to a window itself. Rectangles are the content's, in global points, y up.
+// The user moved the window.
+void windowMoved(KitWindow& window, const KitRect& contentRect);
+// The user resized the window (kept within its size limits).
+void windowResized(KitWindow& window, const KitRect& contentRect);
+// The close button was pressed: the window's close protocol, which its delegate may refuse.
+void windowCloseAsked(KitWindow& window);
+// The window gained or lost the keyboard focus.
+void windowFocusChanged(KitWindow& window, bool focused);
+// The window was iconified or brought back.
+void windowMiniaturizedChanged(KitWindow& window, bool miniaturized);
+// The window's backing scale changed.
+void windowBackingScaleChanged(KitWindow& window, double scale);
+
 } // namespace KitInput
 
 } // namespace zebPlatform
