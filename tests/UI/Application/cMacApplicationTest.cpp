@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Core/Objects/cObject.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/RunLoop.h"
 #include "UI/Application/cMacApplication.h"
 
@@ -32,6 +33,8 @@ TEST(MacApplication, RecyclesTheMainPoolEveryTwoSecondsWhileTheLoopRuns)
     bool destroyedAfterTwoSeconds = false;
     gDestroyed = false;
     loop.post([&] {
+        // The first event starts the collection.
+        zebPlatform::KitApplication::shared().sendEvent(zebPlatform::KitEvent{});
         new cTracked(); // lands in the pool that run() pushed
         clock->advance(1960ms);
     });
@@ -62,6 +65,7 @@ TEST(MacApplication, NoCollectionWhileNotAllowed)
     bool stillAlive = false;
     gDestroyed = false;
     loop.post([&] {
+        zebPlatform::KitApplication::shared().sendEvent(zebPlatform::KitEvent{});
         new cTracked();
         clock->advance(5s);
     });
@@ -75,4 +79,28 @@ TEST(MacApplication, NoCollectionWhileNotAllowed)
 
     EXPECT_TRUE(stillAlive);
     EXPECT_TRUE(gDestroyed); // the pool of run() is drained when the loop ends
+}
+
+TEST(MacApplication, WithoutEventsThePoolIsNeverRecycled)
+{
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    auto clock = std::make_shared<zebPlatform::ManualRunLoopClock>();
+    loop.setClock(clock);
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+
+    bool stillAlive = false;
+    gDestroyed = false;
+    loop.post([&] {
+        new cTracked();
+        clock->advance(5s);
+    });
+    loop.addTimer(4s, false, [&] {
+        stillAlive = !gDestroyed;
+        app->stop();
+    });
+    app->run();
+    loop.setClock(nullptr);
+
+    EXPECT_TRUE(stillAlive);
+    EXPECT_FALSE(app->hasCollectionTimer());
 }
