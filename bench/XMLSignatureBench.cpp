@@ -17,9 +17,11 @@
 
 namespace {
 
+// Made once in a private scratch folder that goes at exit; the signing key is removed as soon as
+// the document is signed.
 struct sSignedDocument
 {
-    std::string folder;
+    benchPeers::ScratchFolder folder;
     std::string file;
     std::string certificate;
     std::string bytes;
@@ -39,19 +41,24 @@ const sSignedDocument& signedDocument()
 {
     static sSignedDocument document = [] {
         sSignedDocument made;
-        made.folder = benchPeers::makeScratchFolder();
-        const std::string key = made.folder + "/key.pem";
-        made.certificate = made.folder + "/cert.pem";
-        const std::string container = made.folder + "/signer.p12";
-        if (benchPeers::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out",
-                             made.certificate, "-days", "2", "-subj", "/CN=Bench Signer"})
-                != 0
-            || benchPeers::run({"openssl", "pkcs12", "-export", "-inkey", key, "-in", made.certificate, "-out",
-                                container, "-passout", "pass:bench"})
-                   != 0)
+        if (made.folder.path().empty())
+            return made;
+        const std::string key = made.folder.path() + "/key.pem";
+        made.certificate = made.folder.path() + "/cert.pem";
+        const std::string container = made.folder.path() + "/signer.p12";
+        const bool keysMade = benchPeers::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key,
+                                               "-out", made.certificate, "-days", "2", "-subj", "/CN=Bench Signer"})
+                                  == 0
+                              && benchPeers::run({"openssl", "pkcs12", "-export", "-inkey", key, "-in",
+                                                  made.certificate, "-out", container, "-passout", "pass:bench"})
+                                     == 0;
+        const std::string p12 = keysMade ? benchPeers::readFile(container) : std::string();
+        std::error_code ignored;
+        std::filesystem::remove(key, ignored);
+        std::filesystem::remove(container, ignored);
+        if (!keysMade)
             return made;
         zebCore::cPoolScope scope;
-        const std::string p12 = benchPeers::readFile(container);
         auto* buffer = new zebCore::cBuffer<unsigned char>(static_cast<int>(p12.size()));
         std::copy(p12.begin(), p12.end(), buffer->getData());
         zebTypes::tPointer<zebCore::cArrayList<zebXML::cCryptoKey*>> keys(
@@ -67,7 +74,7 @@ const sSignedDocument& signedDocument()
         writer->getPrettyPrint()->set(false);
         zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes(writer->serialize(zebIO::cTextEncodingType::ZEB_UTF_8.get(), false));
         made.bytes.assign(reinterpret_cast<const char*>(bytes->getData()), static_cast<std::size_t>(bytes->getSize()));
-        made.file = made.folder + "/signed.xml";
+        made.file = made.folder.path() + "/signed.xml";
         benchPeers::writeFile(made.file, made.bytes);
         made.ok = true;
         return made;

@@ -1,18 +1,27 @@
-// Parses arbitrary bytes as an XML document and reads it as the anatomy files are read: a
-// structure database or term-information sets through SerializedObjects, an
+// Reads arbitrary bytes as an XML document, through a stream producer as the anatomy files
+// are read: a structure database or term-information sets through SerializedObjects, an
 // identifiable-object (label) database, an object database (regions, systems, tissues), a
-// terms file, a colour table or a bounding-box store through their readers. What was read is
-// then used as the application uses it, against the synthetic body: labels resolved and
-// collected and shown through the state models, object databases walked as trees and
-// coloured, terms looked up and joined with English, infos formatted for the labels, colour
-// tables converted, boxes enclosed.
+// terms file, a colour table or a bounding-box store through their readers. The producer
+// serves the input under two names, so that the documents a SerializedObjects "manifest"
+// names resolve (to the input again). What was read is written back out as SerializedObjects
+// (UTF-8 text and UTF-16 through the tree), then used as the application uses it, against the
+// synthetic body: labels resolved and collected and shown through the state models, object
+// databases walked as trees and coloured, terms looked up and joined with English, infos
+// formatted for the labels, colour tables converted, boxes enclosed.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "AnatomyFuzzSupport.h"
+#include "Core/Collections/cBuffer.h"
 #include "Core/Collections/cSimpleArrayList.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
+#include "IO/Locations/cURI.h"
+#include "IO/Producers/cInputStreamProducer.h"
+#include "IO/Streams/cBufferInputStream.h"
+#include "IO/Streams/cBufferOutputStream.h"
+#include "IO/Streams/cTextEncodingType.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
@@ -26,15 +35,54 @@
 #include "Somadex/Terms/cAnatomicalTermInfoSet.h"
 #include "Somadex/Terms/cMultilingualAnatomicalTermDatabase.h"
 #include "XML/DOM/cBase64.h"
-#include "XML/DOM/cDOMDocument.h"
-#include "XML/DOM/cDOMParser.h"
 #include "XML/Serialization/cXMLDeserializer.h"
+#include "XML/Serialization/cXMLSerializer.h"
 
 using namespace anatomyFuzz;
 
 namespace {
 
 using tLabels = cAnatomicalStructureIdentifiableObjectDatabase;
+
+// Serves the input as "a.xml" and "b.xml" in any folder and under any scheme; every other
+// name is missing. Nothing is read from the file system.
+class cInputProducer : public zebIO::cInputStreamProducer
+{
+public:
+    cInputProducer(const std::uint8_t* data, std::size_t size)
+        : mBytes(new zebCore::cBuffer<unsigned char>(static_cast<int>(size)))
+    {
+        std::copy(data, data + size, mBytes->getData());
+    }
+    zebIO::cInputStream* openInputStream(const zebIO::cURI& location) override
+    {
+        return getLocationKey(location).isEmpty() ? nullptr : new zebIO::cBufferInputStream(mBytes.get());
+    }
+    cInputStreamProducer* getProducer(const zebIO::cURI&) override { return this; }
+    zebCore::cString getLocationKey(const zebIO::cURI& location) override
+    {
+        const zebCore::cString name(location.getPath().getLastComponent());
+        return name == "a.xml" || name == "b.xml" ? name : zebCore::cString();
+    }
+
+private:
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> mBytes;
+};
+
+// What was read, written as a SerializedObjects document.
+void writeBack(zebCore::cList<zebIO::cNamedObject*>* results)
+{
+    auto* items = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(results);
+    if (items == nullptr)
+        return;
+    for (const zebIO::cTextEncodingType* encoding :
+         {zebIO::cTextEncodingType::ZEB_UTF_8.get(), zebIO::cTextEncodingType::ZEB_UTF_16.get()}) {
+        zebTypes::tPointer<zebIO::cBufferOutputStream> out(new zebIO::cBufferOutputStream());
+        zebTypes::tPointer<zebXML::cXMLSerializer> serializer(new zebXML::cXMLSerializer(out.get()));
+        serializer->setEncoding(encoding);
+        (void)serializer->serialize(items);
+    }
+}
 
 // The state models of a set of labels on the synthetic body, everything shown and hidden once.
 void showAndHide(tLabels* labels, cAnatomicalObjectContainer* what)
@@ -208,14 +256,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     syntheticLabels();
     {
         zebCore::cPoolScope scope;
-        zebTypes::tPointer<zebXML::cDOMParser> parser(
-            new zebXML::cDOMParser(reinterpret_cast<const char*>(data), static_cast<int>(size)));
-        zebTypes::tPointer<zebXML::cDOMDocument> document(parser->parse());
-        if (document) {
-            zebTypes::tPointer<zebXML::cXMLDeserializer> deserializer(new zebXML::cXMLDeserializer(document.get()));
-            if (deserializer->deserialize() && deserializer->getResults() != nullptr)
-                for (int i = 0; i < deserializer->getResults()->size(); ++i)
-                    use(deserializer->getResults()->get(i)->getObject());
+        zebTypes::tPointer<cInputProducer> producer(new cInputProducer(data, size));
+        zebTypes::tPointer<zebXML::cXMLDeserializer> deserializer(
+            new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase("a.xml")), producer.get()));
+        if (deserializer->deserialize() && deserializer->getResults() != nullptr) {
+            writeBack(deserializer->getResults());
+            for (int i = 0; i < deserializer->getResults()->size(); ++i)
+                use(deserializer->getResults()->get(i)->getObject());
         }
     }
     zebCore::cPoolScope scope;

@@ -1,4 +1,4 @@
-// The JSON reader on arbitrary bytes; what parses is dumped and parsed again.
+// The JSON reader on arbitrary bytes; what parses is dumped, parsed and dumped again.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const json11::Json again = json11::Json::parse(dumped, error);
         if (!(again == value) && dumped.find("null") == std::string::npos)
             __builtin_trap(); // what is dumped must read back the same
+        if (again.dump() != dumped)
+            __builtin_trap(); // and dump as the same text again
         (void)value[0]["a"].int_value();
     }
     return 0;

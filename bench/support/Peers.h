@@ -40,11 +40,36 @@ inline int run(const std::vector<std::string>& arguments)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A new folder that only its owner can enter (mkdtemp); empty when none could be made.
 inline std::string makeScratchFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "zebbench-XXXXXX").string();
     return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
 }
+
+// A scratch folder removed with everything in it when the object goes.
+class ScratchFolder
+{
+public:
+    ScratchFolder() = default;
+    ScratchFolder(ScratchFolder&& other) noexcept
+        : mPath(std::move(other.mPath))
+    {
+        other.mPath.clear();
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!mPath.empty())
+            std::filesystem::remove_all(mPath, ignored);
+    }
+    const std::string& path() const { return mPath; }
+
+private:
+    std::string mPath = makeScratchFolder();
+};
 
 inline std::string readFile(const std::string& path)
 {

@@ -42,6 +42,8 @@
 #include "UI/Layout/cComponentListener.h"
 #include "UI/Layout/cLayoutManager.h"
 #include "UI/Layout/cResizePolicyType.h"
+#include "UI/Listeners/Forward.h"
+#include "UI/Listeners/cListenerAdaptor.h"
 #include "UI/Lists/Forward.h"
 #include "UI/Lists/cColorModel.h"
 #include "UI/Menus/Forward.h"

@@ -64,7 +64,7 @@ public:
         setSizeListenerEnabled(true);
     }
 
-    bool displayableChanging(zebCore::cPropertyChangeEvent* event) override
+    bool displayableVetoableChange(zebCore::cPropertyChangeEvent* event) override
     {
         const auto* value = dynamic_cast<const zebCore::cBoolean*>(event != nullptr ? event->getNewValue() : nullptr);
         if (mOwner != nullptr && value != nullptr && value->get())

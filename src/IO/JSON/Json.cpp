@@ -285,8 +285,12 @@ public:
 
     bool null() { return add(Json(nullptr)); }
     bool boolean(bool value) { return add(Json(value)); }
+    // Called only for texts with a minus sign (the others come as unsigned): a zero here is
+    // "-0", kept as a negative zero so that it dumps as it was read.
     bool number_integer(number_integer_t value)
     {
+        if (value == 0)
+            return add(Json(-0.0));
         return add(value >= INT_MIN && value <= INT_MAX ? Json(static_cast<int>(value)) : Json(static_cast<double>(value)));
     }
     bool number_unsigned(number_unsigned_t value)

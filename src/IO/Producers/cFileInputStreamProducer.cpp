@@ -88,6 +88,15 @@ std::shared_ptr<cRandomAccessSource> cFileInputStreamProducer::openRandomAccess(
     return path.empty() ? nullptr : cRandomAccessSource::openFile(path);
 }
 
+zebCore::cString cFileInputStreamProducer::getLocationKey(const cURI& location)
+{
+    const std::string path = resolve(location);
+    if (path.empty())
+        return cInputStreamProducer::getLocationKey(location);
+    const std::string real = zebPlatform::resolvePath(path);
+    return zebCore::cString(zebCore::cStringBase("file:" + (real.empty() ? path : real)));
+}
+
 const zebCore::cObject* cFileInputStreamProducer::getConstPropertyValue(const zebCore::cProperty* property) const
 {
     return property == PATH_PROPERTY ? &mFolder : nullptr;

@@ -33,6 +33,8 @@ public:
     cInputStreamProducer* getProducer(const cURI& location) override;
     std::shared_ptr<cRandomAccessSource> openRandomAccess(const cURI& location,
                                                           const zebCrypto::cEncryptionKey* key) override;
+    // The file's path with its links resolved ("file:" before it).
+    zebCore::cString getLocationKey(const cURI& location) override;
 
     const zebCore::cObject* getConstPropertyValue(const zebCore::cProperty* property) const override;
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;

@@ -31,6 +31,11 @@ std::shared_ptr<cRandomAccessSource> cInputStreamProducer::openRandomAccess(cons
     return nullptr;
 }
 
+zebCore::cString cInputStreamProducer::getLocationKey(const cURI& location)
+{
+    return zebCore::cString(location.toString());
+}
+
 } // namespace zebIO
 
 ZEB_DEFINE_CLASS(zebIO::cInputStreamProducer, ZEB_NO_FACTORY, zebCore::cObject)

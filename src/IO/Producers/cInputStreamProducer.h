@@ -4,6 +4,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cObject.h"
+#include "Core/Text/cString.h"
 #include "IO/Files/cRandomAccessSource.h"
 #include "IO/Locations/cURI.h"
 #include "IO/Streams/cInputStream.h"
@@ -37,6 +38,10 @@ public:
     // plain file, a stored archive entry); null otherwise.
     virtual std::shared_ptr<cRandomAccessSource> openRandomAccess(const cURI& location,
                                                                   const zebCrypto::cEncryptionKey* key);
+    // A text naming what the location opens, alike for the other location texts and producers
+    // that reach it where the producer can tell (readers use it to know a document they are
+    // reading already). By default the location's text.
+    virtual zebCore::cString getLocationKey(const cURI& location);
 };
 
 } // namespace zebIO

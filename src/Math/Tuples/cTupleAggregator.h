@@ -71,7 +71,8 @@ public:
     }
 };
 
-// Componentwise sum, saturating at the limits of T; an empty collection gives zeros.
+// Componentwise sum, saturating at the limits of T; an empty collection gives zeros, no
+// collection at all leaves the output alone.
 template <class T>
 class cSummationTupleAggregator : public cTupleAggregator<T>
 {
@@ -80,12 +81,10 @@ public:
 
     void aggregate(const zebCore::cCollection<cTuple<T>*>* inputs, cTuple<T>* output) override
     {
-        if (output == nullptr)
+        if (inputs == nullptr || output == nullptr)
             return;
         for (int j = 0; j < output->getSize(); ++j)
             output->setValue(j, T(0));
-        if (inputs == nullptr)
-            return;
         for (int i = 0; i < inputs->size(); ++i) {
             const cTuple<T>* input = inputs->getAt(i);
             if (input == nullptr)

@@ -131,7 +131,21 @@ void cNativeComponent::locationChanged(zebCore::cPropertyChangeEvent*)
 
 void cNativeComponent::sizeChanged(zebCore::cPropertyChangeEvent* event)
 {
+    if (isFontEvent(event)) {
+        updateFont();
+        return;
+    }
     cNativeComponent::locationChanged(event);
+}
+
+bool cNativeComponent::displayableVetoableChange(zebCore::cPropertyChangeEvent* event)
+{
+    return displayableChanging(event);
+}
+
+void cNativeComponent::displayableVetoableChangeCancelled(zebCore::cPropertyChangeEvent* event)
+{
+    displayableChangeCancelled(event);
 }
 
 bool cNativeComponent::displayableChanging(zebCore::cPropertyChangeEvent* event)
@@ -239,11 +253,10 @@ void cNativeComponent::parentChanged(zebCore::cPropertyChangeEvent*)
     }
 }
 
-void cNativeComponent::fontChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
-void cNativeComponent::fontBoldChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
-void cNativeComponent::fontFaceChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
-void cNativeComponent::fontItalicChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
-void cNativeComponent::fontSizeChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::fontChanged() { updateFont(); }
+void cNativeComponent::boldChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::faceChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
+void cNativeComponent::italicChanged(zebCore::cPropertyChangeEvent*) { updateFont(); }
 
 void cNativeComponent::updateFont()
 {

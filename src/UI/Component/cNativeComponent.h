@@ -52,20 +52,24 @@ public:
     virtual void repaintImmediately();
 
     void locationChanged(zebCore::cPropertyChangeEvent* event) override;
+    // The bounds' size re-frames the view; the font's size (same callback) sets its font.
     void sizeChanged(zebCore::cPropertyChangeEvent* event) override;
     void displayableChanged(zebCore::cPropertyChangeEvent* event) override;
-    bool displayableChanging(zebCore::cPropertyChangeEvent* event) override;
-    void displayableChangeCancelled(zebCore::cPropertyChangeEvent* event) override;
+    bool displayableVetoableChange(zebCore::cPropertyChangeEvent* event) override;
+    void displayableVetoableChangeCancelled(zebCore::cPropertyChangeEvent* event) override;
+    // Before DISPLAYABLE changes: makes and installs the view when it turns true (true vetoes).
+    virtual bool displayableChanging(zebCore::cPropertyChangeEvent* event);
+    // A later listener refused the change: the view made for it is given up.
+    virtual void displayableChangeCancelled(zebCore::cPropertyChangeEvent* event);
     void enabledChanged(zebCore::cPropertyChangeEvent* event) override;
     void visibleChanged(zebCore::cPropertyChangeEvent* event) override;
     void toolTipTextChanged(zebCore::cPropertyChangeEvent* event) override;
     void mouseCursorChanged(zebCore::cPropertyChangeEvent* event) override;
     void parentChanged(zebCore::cPropertyChangeEvent* event) override;
-    void fontChanged(zebCore::cPropertyChangeEvent* event) override;
-    void fontBoldChanged(zebCore::cPropertyChangeEvent* event) override;
-    void fontFaceChanged(zebCore::cPropertyChangeEvent* event) override;
-    void fontItalicChanged(zebCore::cPropertyChangeEvent* event) override;
-    void fontSizeChanged(zebCore::cPropertyChangeEvent* event) override;
+    void fontChanged() override;
+    void boldChanged(zebCore::cPropertyChangeEvent* event) override;
+    void faceChanged(zebCore::cPropertyChangeEvent* event) override;
+    void italicChanged(zebCore::cPropertyChangeEvent* event) override;
 
     // A new view with the model's frame; the base makes none (so it never becomes displayable).
     virtual std::shared_ptr<zebPlatform::KitView> createNativeView();

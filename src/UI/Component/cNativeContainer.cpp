@@ -30,6 +30,8 @@ float cNativeContainer::getChildFrameY(const cComponent* child) const
 void cNativeContainer::sizeChanged(zebCore::cPropertyChangeEvent* event)
 {
     cNativeComponent::sizeChanged(event);
+    if (isFontEvent(event))
+        return;
     auto* container = dynamic_cast<cContainer*>(getComponent());
     if (container == nullptr)
         return;

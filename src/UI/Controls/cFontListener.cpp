@@ -4,123 +4,68 @@
 
 namespace zebUI {
 
-class cFontListener::cChangeListener : public zebCore::cPropertyChangeListener, public zebCore::cObjectListener
+class cFontListener::cFontListenerChangeListener final
+    : public cListenerAdaptorChangeListener<cFontListener, cFont>,
+      public cVetoableRoute<cFontListener::cFontListenerChangeListener>,
+      public cModifiableRoute<cFontListener::cFontListenerChangeListener>
 {
 public:
-    explicit cChangeListener(cFontListener* owner)
-        : mOwner(owner)
-    {
-    }
-    void propertyChange(zebCore::cPropertyChangeEvent* event) override
-    {
-        if (mOwner != nullptr)
-            mOwner->dispatch(event);
-    }
-    void objectReleased(zebCore::cObject* object) override
-    {
-        if (mOwner != nullptr && object == static_cast<zebCore::cObject*>(mOwner->mFont))
-            mOwner->fontReleased();
-    }
-    cFontListener* mOwner;
+    ZEB_DECLARE_CLASS(cFontListenerChangeListener)
+    using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
+};
+
+namespace {
+
+using tRow = cFontListener::Adaptor::tRow;
+
+constexpr tRow ROWS[] = {
+    tRow::value<&cFont::getBold>(&cFont::BOLD_PROPERTY)
+        .changed(cFontListener::BOLD, &cFontListener::boldChanged)
+        .vetoable(cFontListener::BOLD_VETO, &cFontListener::vetoableBoldChange, &cFontListener::boldChangeCancelled),
+    tRow::value<&cFont::getFace>(&cFont::FACE_PROPERTY)
+        .changed(cFontListener::FACE, &cFontListener::faceChanged)
+        .modifiable(cFontListener::FACE_MODIFIABLE, &cFontListener::modifiableFaceChange),
+    tRow::value<&cFont::getItalic>(&cFont::ITALIC_PROPERTY)
+        .changed(cFontListener::ITALIC, &cFontListener::italicChanged)
+        .vetoable(cFontListener::ITALIC_VETO, &cFontListener::vetoableItalicChange,
+                  &cFontListener::italicChangeCancelled),
+    tRow::value<&cFont::getSize>(&cFont::SIZE_PROPERTY)
+        .changed(cFontListener::SIZE, &cFontListener::sizeChanged)
+        .vetoable(cFontListener::SIZE_VETO, &cFontListener::vetoableSizeChange, &cFontListener::sizeChangeCancelled),
+};
+
+} // namespace
+
+// No shortcut for the same font; letting go of a destroyed font is told as well.
+constinit const cFontListener::Adaptor::tTable cFontListener::TABLE{
+    .rows = ROWS,
+    .keepsSameTarget = false,
+    .released = [](cFontListener* adaptor) { adaptor->fontChanged(); },
 };
 
 cFontListener::cFontListener()
-    : mChange(new cChangeListener(this))
+    : Adaptor(TABLE, new cFontListenerChangeListener(this))
 {
 }
 
 cFontListener::~cFontListener()
 {
-    setFont(nullptr);
-    mChange->mOwner = nullptr;
-}
-
-void cFontListener::subscribeValues(bool on)
-{
-    if (mFont == nullptr)
-        return;
-    zebCore::cEventProducer* values[] = {mFont->getBold(), mFont->getFace(), mFont->getItalic(), mFont->getSize()};
-    const unsigned bits[] = {BOLD, FACE, ITALIC, SIZE};
-    for (int i = 0; i < 4; ++i)
-        if ((mBits & bits[i]) && values[i] != nullptr) {
-            if (on)
-                values[i]->addPropertyChangeListener(mChange.get());
-            else
-                values[i]->removePropertyChangeListener(mChange.get());
-        }
+    followFont(nullptr);
 }
 
 void cFontListener::setFont(cFont* font)
 {
-    if (font == mFont)
-        return;
-    if (mFont != nullptr) {
-        subscribeValues(false);
-        mFont->removePropertyChangeListener(mChange.get());
-        mFont->removeObjectListener(mChange.get());
-    }
-    mFont = font;
-    if (mFont != nullptr) {
-        mFont->addObjectListener(mChange.get());
-        mFont->addPropertyChangeListener(mChange.get());
-        subscribeValues(true);
-    }
+    followFont(font);
+    fontChanged();
 }
 
-void cFontListener::fontReleased()
+void cFontListener::followFont(cFont* font)
 {
-    mFont = nullptr;
-}
-
-void cFontListener::setBit(unsigned bit, bool on)
-{
-    if (((mBits & bit) != 0) == on)
-        return;
-    subscribeValues(false);
-    mBits = on ? (mBits | bit) : (mBits & ~bit);
-    subscribeValues(true);
-}
-
-void cFontListener::dispatch(zebCore::cPropertyChangeEvent* event)
-{
-    if (mFont == nullptr)
-        return;
-    const zebCore::cObject* source = event->getSource();
-    if (source == static_cast<zebCore::cObject*>(mFont)) {
-        const zebCore::cProperty* p = event->getProperty();
-        // A replaced value: move the subscription, then report it.
-        unsigned bit = p == cFont::BOLD_PROPERTY ? BOLD
-                       : p == cFont::FACE_PROPERTY ? FACE
-                       : p == cFont::ITALIC_PROPERTY ? ITALIC
-                       : p == cFont::SIZE_PROPERTY ? SIZE
-                                                   : 0;
-        if (bit == 0 || !(mBits & bit))
-            return;
-        if (auto* old = dynamic_cast<zebCore::cEventProducer*>(const_cast<zebCore::cObject*>(event->getOldValue())))
-            old->removePropertyChangeListener(mChange.get());
-        if (auto* now = dynamic_cast<zebCore::cEventProducer*>(const_cast<zebCore::cObject*>(event->getNewValue())))
-            now->addPropertyChangeListener(mChange.get());
-        source = nullptr;
-        if (bit == BOLD)
-            fontBoldChanged(event);
-        else if (bit == FACE)
-            fontFaceChanged(event);
-        else if (bit == ITALIC)
-            fontItalicChanged(event);
-        else
-            fontSizeChanged(event);
-        return;
-    }
-    if (source == static_cast<zebCore::cObject*>(mFont->getBold()) && (mBits & BOLD))
-        fontBoldChanged(event);
-    else if (source == static_cast<zebCore::cObject*>(mFont->getFace()) && (mBits & FACE))
-        fontFaceChanged(event);
-    else if (source == static_cast<zebCore::cObject*>(mFont->getItalic()) && (mBits & ITALIC))
-        fontItalicChanged(event);
-    else if (source == static_cast<zebCore::cObject*>(mFont->getSize()) && (mBits & SIZE))
-        fontSizeChanged(event);
+    Adaptor::retarget(font);
 }
 
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cFontListener, ZEB_NO_FACTORY, zebCore::cEventListener)
+ZEB_DEFINE_CLASS(zebUI::cFontListener::cFontListenerChangeListener, ZEB_NO_FACTORY, zebCore::cObjectListener,
+                 zebCore::cPropertyChangeListener, zebCore::cVetoableChangeListener, zebCore::cModifiableChangeListener)

@@ -75,8 +75,6 @@ void cStateExclusivityController::removeState(zebCore::cBoolean* state)
     state->removePropertyChangeListener(mListener.get());
     state->removeVetoableChangeListener(mListener.get());
     const bool wasCurrent = state == mCurrentState.get();
-    if (!wasCurrent && mSelectedIndex->get() > position)
-        mSelectedIndex->set(mSelectedIndex->get() - 1);
     // A removed state is never fallen back to, nor reported as active.
     if (state == mPreviousState.get())
         mPreviousState = nullptr;
@@ -85,6 +83,10 @@ void cStateExclusivityController::removeState(zebCore::cBoolean* state)
         mPreviousState = nullptr;
     }
     mStates->remove(state);
+    // Lowered only once the state is out of the list: the index then still names the current
+    // state, which is on already, instead of switching on the one before it.
+    if (!wasCurrent && mSelectedIndex->get() > position)
+        mSelectedIndex->set(mSelectedIndex->get() - 1);
     if (wasCurrent && mCurrentState) {
         mCurrentState->set(true);
         mSelectedIndex->set(mStates->indexOf(mCurrentState.get()));

@@ -6,11 +6,30 @@
 #include <xsec/dsig/DSIGSignature.hpp>
 #include <xsec/enc/OpenSSL/OpenSSLCryptoKeyRSA.hpp>
 #include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
+#include <xsec/enc/XSECCryptoException.hpp>
+#include <xsec/framework/XSECException.hpp>
 #include <xsec/utils/XSECSafeBuffer.hpp>
 
 #include "XML/DOM/XMLText.h"
 
 namespace zebXML {
+
+namespace {
+
+// The certificate's public key; null when the certificate is damaged or its key of a kind the
+// library does not know. Never throws: the key objects that call this are already in the
+// autorelease pool when their constructors run.
+XSECCryptoKey* publicKeyOf(XSECCryptoX509* certificate)
+{
+    try {
+        return certificate->clonePublicKey();
+    } catch (const XSECCryptoException&) {
+    } catch (const XSECException&) {
+    }
+    return nullptr;
+}
+
+} // namespace
 
 cX509KeyInfo::cX509KeyInfo(DSIGKeyInfoX509* item, const int& index)
 {
@@ -71,7 +90,7 @@ cX509CryptoKey::cX509CryptoKey(XSECCryptoX509* certificate)
     auto* openSSL = dynamic_cast<OpenSSLCryptoX509*>(certificate);
     adoptCertificate(openSSL != nullptr ? new OpenSSLCryptoX509(openSSL->getOpenSSLX509()) : nullptr);
     if (mX509 == nullptr && certificate != nullptr) {
-        setProviderKey(certificate->clonePublicKey());
+        setProviderKey(publicKeyOf(certificate));
         mCertificateText = certificateText(certificate);
     }
 }
@@ -88,7 +107,7 @@ void cX509CryptoKey::adoptCertificate(XSECCryptoX509* certificate)
         return;
     mX509 = certificate;
     mOwnsX509 = true;
-    setProviderKey(certificate->clonePublicKey());
+    setProviderKey(publicKeyOf(certificate));
     mCertificateText = certificateText(certificate);
 }
 

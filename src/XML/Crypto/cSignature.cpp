@@ -1,7 +1,6 @@
 #include "XML/Crypto/cSignature.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -71,62 +70,59 @@ DOMNode* findSignatureElement(DOMNode* start)
     return nullptr;
 }
 
-// Whether `issuer` issued `subject`: its subject names the subject's issuer and its key
-// verifies the subject's signature.
-bool issued(X509* issuer, X509* subject)
+void freeCertificateStack(STACK_OF(X509) * stack)
 {
-    if (X509_check_issued(issuer, subject) != X509_V_OK)
-        return false;
-    EVP_PKEY* key = X509_get0_pubkey(issuer);
-    return key != nullptr && X509_verify(subject, key) == 1;
+    sk_X509_free(stack);
 }
 
-// Whether the last certificate leads to the first: identical, or issuing it directly or
-// through others of the list.
-bool linked(const std::vector<X509*>& chain)
+// Whether the signer's certificate (the first) leads to the last one, the only anchor trusted
+// here: every issuer on the way is a certification authority allowed to sign certificates,
+// every certificate is within its validity dates, and the signer's key usage, when it names
+// one, allows signatures. The caller compares the anchor with the certificate it trusts.
+bool chainTrusted(const std::vector<X509*>& chain)
 {
-    if (chain.size() <= 1)
-        return true;
-    X509* first = chain.front();
-    const std::size_t last = chain.size() - 1;
-    if (chain[last] == nullptr || first == nullptr)
+    if (chain.empty() || std::find(chain.begin(), chain.end(), nullptr) != chain.end())
         return false;
-    if (X509_cmp(chain[last], first) == 0)
-        return true;
-    std::vector<bool> seen(chain.size(), false);
-    std::deque<std::size_t> pending{last};
-    seen[last] = true;
-    while (!pending.empty()) {
-        const std::size_t issuer = pending.front();
-        pending.pop_front();
-        for (std::size_t subject = 0; subject < chain.size(); ++subject) {
-            if (seen[subject] || chain[subject] == nullptr || !issued(chain[issuer], chain[subject]))
-                continue;
-            if (subject == 0)
-                return true;
-            seen[subject] = true;
-            pending.push_back(subject);
-        }
-    }
-    return false;
+    X509* signer = chain.front();
+    if ((X509_get_key_usage(signer) & KU_DIGITAL_SIGNATURE) == 0)
+        return false;
+    std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> anchors(X509_STORE_new(), &X509_STORE_free);
+    std::unique_ptr<STACK_OF(X509), decltype(&freeCertificateStack)> others(sk_X509_new_null(), &freeCertificateStack);
+    std::unique_ptr<X509_STORE_CTX, decltype(&X509_STORE_CTX_free)> context(X509_STORE_CTX_new(), &X509_STORE_CTX_free);
+    if (!anchors || !others || !context || X509_STORE_add_cert(anchors.get(), chain.back()) != 1)
+        return false;
+    for (std::size_t i = 1; i + 1 < chain.size(); ++i)
+        if (sk_X509_push(others.get(), chain[i]) <= 0)
+            return false;
+    if (X509_STORE_CTX_init(context.get(), anchors.get(), signer, others.get()) != 1)
+        return false;
+    // The anchor need not be a root: a chain may end at the authority that issued the signer.
+    X509_STORE_CTX_set_flags(context.get(), X509_V_FLAG_PARTIAL_CHAIN);
+    return X509_verify_cert(context.get()) == 1;
 }
 
-// The usual shape of a signed data file: one reference to the whole document ("") with only
-// the enveloped-signature transform. Its digest is checked here, streaming the canonical form
-// straight into the digest, which the library would build whole in memory first. Anything
-// else, and any mismatch, goes the library's own way, so this never decides against a document.
-bool referenceDigestMatches(DSIGSignature* signature, const DOMNode* document, const DOMNode* element)
+// The only shape accepted: one reference to the whole document ("") with the enveloped-signature
+// transform alone, and no Object. Any other reference, transform or Object would let content
+// that the signature does not cover pass for signed content.
+bool coversTheWholeDocument(DSIGSignature* signature)
 {
     DSIGReferenceList* references = signature->getReferenceList();
-    if (references == nullptr || references->getSize() != 1)
+    if (references == nullptr || references->getSize() != 1 || signature->getObjectLength() != 0)
         return false;
     DSIGReference* reference = references->item(0);
-    if (reference == nullptr || reference->getURI() == nullptr || *reference->getURI() != 0)
+    if (reference == nullptr || reference->isManifest() || reference->getURI() == nullptr
+        || *reference->getURI() != 0)
         return false;
     DSIGTransformList* transforms = reference->getTransforms();
-    if (transforms == nullptr || transforms->getSize() != 1
-        || dynamic_cast<DSIGTransformEnvelope*>(transforms->item(0)) == nullptr)
-        return false;
+    return transforms != nullptr && transforms->getSize() == 1
+           && dynamic_cast<DSIGTransformEnvelope*>(transforms->item(0)) != nullptr;
+}
+
+// The reference's digest, checked by streaming the canonical form of the document (without the
+// signature) straight into the digest.
+bool referenceDigestMatches(DSIGSignature* signature, const DOMNode* document, const DOMNode* element)
+{
+    DSIGReference* reference = signature->getReferenceList()->item(0);
     const char* digestName = digestNameForURI(reference->getAlgorithmURI());
     if (digestName == nullptr)
         return false;
@@ -225,13 +221,13 @@ bool cSignature::verify()
                 return false;
             chainBuilt = true;
         }
-        mKey->applyVerificationKey(signature.get());
-        const bool verified = referenceDigestMatches(signature.get(), document, element)
-                                  ? signature->verifySignatureOnly()
-                                  : signature->verify();
-        if (!verified)
+        // A damaged certificate gives a key without its public part.
+        if (mKey->getProviderKey() == nullptr || !coversTheWholeDocument(signature.get()))
             return false;
-        return !chainBuilt || linked(chain);
+        mKey->applyVerificationKey(signature.get());
+        if (!referenceDigestMatches(signature.get(), document, element) || !signature->verifySignatureOnly())
+            return false;
+        return !chainBuilt || chainTrusted(chain);
     } catch (const XSECException&) {
     } catch (const XSECCryptoException&) {
     } catch (const xercesc::XMLException&) {

@@ -10,9 +10,12 @@ namespace zebXML {
 
 // Signs a whole document with an enveloped XML signature (inclusive Canonical XML 1.0 with
 // comments, RSA with SHA-1, SHA-1 digest), and verifies such a signature with the key the
-// document carries in its key information. After a successful verification it gives the
-// text of the certificate at the end of the document's certificate chain; whether that
-// signer is trusted is the caller's decision.
+// document carries in its key information. Only that shape verifies: one reference to the whole
+// document with the enveloped-signature transform alone, and no Object. The certificates of the
+// key information must lead from the signer's to the last one, as OpenSSL verifies a chain with
+// that last certificate as its only anchor (authorities as issuers, validity dates, key usage).
+// After a successful verification it gives the text of that last certificate; whether it is
+// trusted is the caller's decision.
 class cSignature : public cXSecObject
 {
 public:

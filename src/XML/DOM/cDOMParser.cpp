@@ -13,6 +13,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLEntityResolver.hpp>
 #include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 
 #include "Core/Application/cErrorType.h"
 #include "IO/Producers/cInputStreamProducerFactory.h"
@@ -80,7 +81,9 @@ private:
     zebIO::cInputStream* mStream;
 };
 
-// The parse's own refusals: an external entity or DTD, and a document nested too deep.
+// The parse's own refusals: an external entity or DTD, a document nested too deep, an element
+// with too many attributes, and DTD declarations that would make the document grow far beyond
+// its own size.
 struct cRefusal
 {
     zebCore::cString message;
@@ -89,7 +92,8 @@ struct cRefusal
     zebCore::cString systemId;
 };
 
-struct cDepthExceeded
+// Thrown through the scanner to end a parse that has been refused.
+struct cParseRefused
 {
 };
 
@@ -130,13 +134,22 @@ public:
                       const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count,
                       const bool isEmpty, const bool isRoot) override
     {
-        if (!isEmpty && ++mDepth > cDOMParser::MAXIMUM_DEPTH) {
-            mRefusal.reset(new cRefusal);
-            mRefusal->message = zebCore::cString("The document nests elements deeper than ")
-                                + cDOMParser::MAXIMUM_DEPTH + " levels.";
-            locate(*mRefusal);
-            throw cDepthExceeded();
+        if (!isEmpty && ++mDepth > cDOMParser::MAXIMUM_DEPTH)
+            refuse(zebCore::cString("The document nests elements deeper than ") + cDOMParser::MAXIMUM_DEPTH
+                   + " levels.");
+        // The document's attribute maps search linearly: an element with very many attributes
+        // would take minutes to build.
+        if (count > static_cast<XMLSize_t>(cDOMParser::MAXIMUM_ATTRIBUTES))
+            refuse(zebCore::cString("The element \"") + toString(decl.getFullName()) + "\" has more than "
+                   + cDOMParser::MAXIMUM_ATTRIBUTES + " attributes.");
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const xercesc::XMLAttr* attribute = attributes.elementAt(i);
+            if (!attribute->getSpecified())
+                mDefaultedText += xercesc::XMLString::stringLen(attribute->getValue());
         }
+        if (mDefaultedText > static_cast<XMLSize_t>(cDOMParser::MAXIMUM_DEFAULTED_TEXT))
+            refuse(zebCore::cString("The document's DTD adds more than ") + cDOMParser::MAXIMUM_DEFAULTED_TEXT
+                   + " characters of default attribute values.");
         XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
     }
 
@@ -147,9 +160,35 @@ public:
         XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
     }
 
+    // Each use of an internal entity copies its text into the document, and the number of uses is
+    // bounded by MAXIMUM_ENTITY_EXPANSIONS: bounding the declared text bounds the growth. Uses of
+    // parameter entities are not counted by the library (and may nest), so none is declared.
+    void entityDecl(const xercesc::DTDEntityDecl& entity, const bool isParameter, const bool isIgnored) override
+    {
+        if (!entity.isExternal() && !isIgnored) {
+            const zebCore::cString name = toString(entity.getName());
+            if (isParameter)
+                refuse(zebCore::cString("The document declares the parameter entity \"") + name
+                       + "\"; parameter entities are not accepted.");
+            mEntityText += entity.getValueLen();
+            if (mEntityText > static_cast<XMLSize_t>(cDOMParser::MAXIMUM_ENTITY_TEXT))
+                refuse(zebCore::cString("The entity \"") + name + "\" takes the document's entity text past "
+                       + cDOMParser::MAXIMUM_ENTITY_TEXT + " characters.");
+        }
+        XercesDOMParser::entityDecl(entity, isParameter, isIgnored);
+    }
+
     const cRefusal* getRefusal() const { return mRefusal.get(); }
 
 private:
+    [[noreturn]] void refuse(const zebCore::cString& message)
+    {
+        mRefusal.reset(new cRefusal);
+        mRefusal->message = message;
+        locate(*mRefusal);
+        throw cParseRefused();
+    }
+
     void locate(cRefusal& refusal) const
     {
         const xercesc::Locator* locator = getScanner() != nullptr ? getScanner()->getLocator() : nullptr;
@@ -163,6 +202,8 @@ private:
     xercesc::SecurityManager mSecurity;
     std::unique_ptr<cRefusal> mRefusal;
     int mDepth = 0;
+    XMLSize_t mEntityText = 0;
+    XMLSize_t mDefaultedText = 0;
 };
 
 } // namespace
@@ -300,7 +341,7 @@ cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
     bool failed = false;
     try {
         parser->parse(*input);
-    } catch (const cDepthExceeded&) {
+    } catch (const cParseRefused&) {
         failed = true;
     } catch (const xercesc::SAXException&) {
         failed = true;

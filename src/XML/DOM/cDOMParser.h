@@ -19,8 +19,9 @@ class cDOMDocument;
 // parser's error listeners as cXercesError events; a failed parse answers null.
 //
 // Outside documents are read safely: no external DTD or external entity is ever loaded (a
-// document that names one fails with an error that says so), entity expansion is bounded,
-// and so is the nesting depth of elements. Bytes are decoded as their byte-order mark or
+// document that names one fails with an error that says so), what a DTD adds to a document
+// (entity expansions, default attribute values) is bounded, and so are the nesting depth of
+// elements and the attributes of one element. Bytes are decoded as their byte-order mark or
 // XML declaration says; a stream is read only as far as the parse gets, so a document that is
 // refused early is never held whole in memory.
 class cDOMParser : public cXercesObject, public zebCore::cErrorProducer
@@ -32,6 +33,14 @@ public:
     static constexpr int MAXIMUM_DEPTH = 1000;
     // The most entity expansions a document may make.
     static constexpr int MAXIMUM_ENTITY_EXPANSIONS = 10000;
+    // The most replacement text, in characters, that the internal entities of a document may
+    // hold together. With the expansion count this bounds what expansion adds to about 10 M
+    // characters.
+    static constexpr int MAXIMUM_ENTITY_TEXT = 1024;
+    // The most characters that default attribute values of a DTD may add to a document.
+    static constexpr int MAXIMUM_DEFAULTED_TEXT = 1 << 20;
+    // The most attributes one element may have.
+    static constexpr int MAXIMUM_ATTRIBUTES = 1024;
 
     cDOMParser();
     explicit cDOMParser(const zebCore::cString& text);

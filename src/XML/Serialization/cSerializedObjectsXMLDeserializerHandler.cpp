@@ -341,6 +341,13 @@ zebCore::cObject* cSerializedObjectsXMLDeserializerHandler::readSourceDocument(
     if (location.isEmpty())
         return nullptr;
     zebTypes::tPointer<cXMLDeserializer> nested(new cXMLDeserializer(zebIO::cURI(location), topProducer()));
+    // A manifest that names its own document, or one of the documents that lead to it, is
+    // skipped like one that cannot be read: following it would never end.
+    if (nested->isBeingRead()) {
+        fireError(zebCore::cString("SerializedObjectsXMLDeserializerHandler: the manifest \"") + location
+                  + "\" names a document that is already being read; it is skipped");
+        return nullptr;
+    }
     if (!nested->deserialize())
         return nullptr;
     zebCore::cList<zebIO::cNamedObject*>* results = nested->getResults();

@@ -17,7 +17,8 @@ namespace zebXML {
 // "manifest" elements name documents stored elsewhere (read at once, or when first asked for
 // with delayed loading), and elements of classes with a registered object reader are built by
 // that reader. An element whose class cannot be found or made yields nothing (an information
-// message says why when the "verbose" option is on) and reading goes on with the next.
+// message says why when the "verbose" option is on) and reading goes on with the next; so
+// does a manifest that leads back to a document being read (reported as an error).
 class cSerializedObjectsXMLDeserializerHandler : public cXMLDeserializerHandler, public zebCore::cErrorProducer
 {
 public:

@@ -413,8 +413,16 @@ template <class tSink>
 void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject* object,
                                                    const zebCore::cString& propertyName, typename tSink::tNode parent)
 {
-    if (object == nullptr)
+    // Writing an object below itself again would never end. The link left out is in most
+    // graphs a parent link, which the reader makes again when it attaches the child.
+    if (object == nullptr || std::find(mPath.begin(), mPath.end(), object) != mPath.end())
         return;
+    mPath.push_back(object);
+    struct sLeave
+    {
+        std::vector<const zebCore::cObject*>& path;
+        ~sLeave() { path.pop_back(); }
+    } leave{mPath};
     const sClassInfo& info = infoOf(object);
     if (info.namedList) {
         auto* named = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(object);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "Core/Objects/cEnumeration.h"
 #include "XML/DOM/cDOMDocument.h"
@@ -13,7 +14,8 @@ namespace zebXML {
 // Writes any registered objects as a "SerializedObjects" document: one element per object,
 // named after its class, with its properties and collection members as child elements,
 // values of serialisable classes as text and enumeration constants as references. Object
-// identity is not kept (an object reached twice is written twice); the graph must hold no cycle.
+// identity is not kept: an object reached twice is written twice, and a link back to an object
+// that is being written (a child's parent link, a cycle) is left out.
 class cSerializedObjectsXMLSerializerHandler : public cXMLSerializerHandler
 {
 public:
@@ -47,6 +49,8 @@ private:
                           const zebCore::cString& propertyName, typename tSink::tNode parent);
 
     std::unordered_map<const zebCore::cClass*, std::unique_ptr<sClassInfo>> mClasses;
+    // The objects being written, outermost first.
+    std::vector<const zebCore::cObject*> mPath;
 };
 
 // The text of a value in a document, and setting a value from it (numbers are decimal).

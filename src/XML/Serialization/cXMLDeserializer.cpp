@@ -1,6 +1,9 @@
 #include "XML/Serialization/cXMLDeserializer.h"
 
+#include <algorithm>
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/cDOMParser.h"
@@ -18,6 +21,36 @@ tHandlerRegistry<cXMLDeserializerHandler>& registry()
 }
 
 std::atomic<bool> gDefaultsRegistered{false};
+
+// The location keys of the documents this thread is reading, outermost first.
+thread_local std::vector<std::string> tReading;
+
+bool beingRead(const std::string& key)
+{
+    return !key.empty() && std::find(tReading.begin(), tReading.end(), key) != tReading.end();
+}
+
+// Keeps a document's key in the list while it is read.
+class cReadingScope
+{
+public:
+    explicit cReadingScope(const std::string& key)
+        : mKept(!key.empty())
+    {
+        if (mKept)
+            tReading.push_back(key);
+    }
+    ~cReadingScope()
+    {
+        if (mKept)
+            tReading.pop_back();
+    }
+    cReadingScope(const cReadingScope&) = delete;
+    cReadingScope& operator=(const cReadingScope&) = delete;
+
+private:
+    bool mKept;
+};
 
 // Delayed-load results read their documents with this layer's deserializer.
 [[maybe_unused]] const bool gMakerInstalled = [] {
@@ -88,8 +121,12 @@ bool cXMLDeserializer::deserialize(const zebCore::cString& handlerName)
 {
     zebIO::cInputStream* opened = nullptr;
     zebTypes::tPointer<cDOMDocument> document(parseDocument(opened));
+    // Known once the producer that opened the document is: a document read again inside
+    // itself would never end.
+    const std::string key = locationKey();
     bool read = false;
-    if (document) {
+    if (document && !beingRead(key)) {
+        const cReadingScope reading(key);
         zebTypes::tPointer<zebCore::cString> certificate(getVerifiedCertificate(document.get()));
         zebTypes::tPointer<cXMLDeserializerHandler> handler(handlerName.isEmpty() ? findHandler(document.get())
                                                                                   : findHandler(handlerName));
@@ -124,6 +161,21 @@ cDOMDocument* cXMLDeserializer::parseDocument(zebIO::cInputStream*& opened)
     zebTypes::tPointer<cDOMParser> parser(new cDOMParser(stream));
     cDOMDocument* document = getURI() != nullptr ? parser->parse(getURI()) : parser->parse();
     return document;
+}
+
+bool cXMLDeserializer::isBeingRead()
+{
+    return beingRead(locationKey());
+}
+
+std::string cXMLDeserializer::locationKey()
+{
+    const zebIO::cURI* location = getURI();
+    if (location == nullptr)
+        return std::string();
+    zebIO::cInputStreamProducer* producer = getInputStreamProducer();
+    return producer != nullptr ? producer->getLocationKey(*location).toStdString()
+                               : location->toString().toStdString();
 }
 
 zebCore::cString* cXMLDeserializer::getVerifiedCertificate(cDOMDocument* document)

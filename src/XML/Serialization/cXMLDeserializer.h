@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Core/Collections/cList.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
@@ -49,7 +51,9 @@ public:
 // Turns one XML document (from a location, a text, a stream or a parsed document) into named
 // objects: parses it, verifies an enveloped signature when it carries one, and lets a fresh
 // instance of the first registered handler that accepts it read it. An unsigned or badly
-// signed document is read all the same, its objects carrying no certificate.
+// signed document is read all the same, its objects carrying no certificate. A document that
+// the same thread is reading already (reached again through the documents it names) is not
+// read a second time inside itself.
 class cXMLDeserializer : public zebIO::cDeserializer
 {
 public:
@@ -68,6 +72,10 @@ public:
     bool deserialize(const zebCore::cString& handlerName);
     // The document to read; the stream it opened, if any, through `opened`.
     cDOMDocument* parseDocument(zebIO::cInputStream*& opened);
+    // Whether this thread is reading the document of this deserializer's location already (the
+    // key of the location that the held producer gives, else the location's text, decides);
+    // false without a location.
+    bool isBeingRead();
 
     // The certificate text of the document's verified signature, or null.
     static zebCore::cString* getVerifiedCertificate(cDOMDocument* document);
@@ -87,6 +95,8 @@ private:
     zebTypes::tPointer<cDOMDocument> mDocument;
     // The text is parsed as text: its bytes never go through a declared encoding again.
     zebTypes::tPointer<zebCore::cString> mText;
+    // The held producer's key of the location, else its text; empty without a location.
+    std::string locationKey();
 };
 
 } // namespace zebXML

@@ -44,6 +44,40 @@ TEST(JSONTest, DumpsCompactlyInKeyOrder)
     EXPECT_TRUE(Json(1) < Json("a"));
 }
 
+TEST(JSONTest, NumbersReadAndDumpedAgainKeepTheirText)
+{
+    // Each text is what the value dumps as; dumping what that reads back gives it again.
+    const struct
+    {
+        const char* text;
+        const char* dumped;
+    } cases[] = {
+        {"-0", "-0"},
+        {"0", "0"},
+        {"-0.0", "-0"},
+        {"-0e3", "-0"},
+        {"[-0, 0, -1, 2.5]", "[-0, 0, -1, 2.5]"},
+        {"{\"x\": -0}", "{\"x\": -0}"},
+        {"1.0", "1"},
+        {"3000000000", "3000000000"},
+        {"-2147483649", "-2147483649"},
+        {"1e300", "1.0000000000000001e+300"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.text);
+        const Json value = cJSONParser::parse(std::string(item.text));
+        ASSERT_FALSE(value.is_null());
+        EXPECT_EQ(value.dump(), item.dumped);
+        EXPECT_EQ(cJSONParser::parse(value.dump()).dump(), item.dumped);
+    }
+    // A negative zero stays a number equal to zero, with the integer value 0.
+    const Json zero = cJSONParser::parse(std::string("-0"));
+    EXPECT_TRUE(zero.is_number());
+    EXPECT_TRUE(std::signbit(zero.number_value()));
+    EXPECT_EQ(zero.int_value(), 0);
+    EXPECT_EQ(zero, Json(0));
+}
+
 TEST(JSONTest, AnythingElseIsNull)
 {
     const char* bad[] = {"", "{", "[1, 2", "{\"a\" 1}", "nul", "1 2", "\"\xFF\"", "[1,]", "{'a': 1}", "\"\\uD800\""};

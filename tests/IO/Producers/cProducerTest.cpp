@@ -97,6 +97,34 @@ TEST_F(ProducerTest, FileProducersResolveAndServeFoldersAndArchives)
         EXPECT_NE(c->getProperty(cStringBase(name)), nullptr) << name;
 }
 
+TEST_F(ProducerTest, LocationKeysNameTheFileWhateverTheWayToIt)
+{
+    write("data/doc.xml", "a");
+    write("data/other.xml", "b");
+    fs::create_directories(folder / "data/sub");
+    fs::create_symlink(folder / "data/doc.xml", folder / "data/link.xml");
+    cFileInputStreamProducer producer{cUNCPath(cStringBase(path("data")))};
+    cFileInputStreamProducer below{cUNCPath(cStringBase(path("data/sub")))};
+    auto key = [](cInputStreamProducer& from, const std::string& location) {
+        return from.getLocationKey(cURI(cStringBase(location))).toStdString();
+    };
+    const std::string doc = key(producer, "doc.xml");
+    EXPECT_EQ(doc, "file:" + fs::canonical(folder / "data/doc.xml").string());
+    const struct
+    {
+        const char* location;
+        bool same;
+    } cases[] = {
+        {"./doc.xml", true}, {"sub/../doc.xml", true}, {"link.xml", true}, {"other.xml", false}, {"missing.xml", false},
+    };
+    for (const auto& item : cases)
+        EXPECT_EQ(key(producer, item.location) == doc, item.same) << item.location;
+    EXPECT_EQ(key(below, "../doc.xml"), doc);
+    EXPECT_EQ(key(producer, "file://" + path("data/doc.xml")), doc);
+    // Another scheme: the producer cannot tell, and the text stands for itself.
+    EXPECT_EQ(key(producer, "http://example.invalid/doc.xml"), "http://example.invalid/doc.xml");
+}
+
 TEST_F(ProducerTest, ResourcesStayInsideTheBundle)
 {
     write("bundle/Shader.glsl", "void main() {}");

@@ -133,6 +133,17 @@ TEST_F(TupleAggregationTest, NullArgumentsAndNullInputsAreHarmless)
     cMaximumTupleAggregator<int>().aggregate(list, nullptr);
     cSummationTupleAggregator<int>().aggregate(list, nullptr);
     EXPECT_EQ(valuesOf<int>(&output), (std::vector<int>{3, 4}));
+    // Without an input list every aggregator leaves the output as it was (an empty list is
+    // another thing: the sum of nothing is zero).
+    for (cTupleAggregator<int>* aggregator : std::initializer_list<cTupleAggregator<int>*>{
+             new cMinimumTupleAggregator<int>(), new cMaximumTupleAggregator<int>(),
+             new cSummationTupleAggregator<int>()}) {
+        zebTypes::tPointer<cTupleAggregator<int>> held(aggregator);
+        SCOPED_TRACE(aggregator->getClass()->getName().toStdString());
+        cTuple2<int> kept(7, -2);
+        aggregator->aggregate(nullptr, &kept);
+        EXPECT_EQ(valuesOf<int>(&kept), (std::vector<int>{7, -2}));
+    }
 }
 
 TEST_F(TupleAggregationTest, ControllerFollowsInputsAndTheList)

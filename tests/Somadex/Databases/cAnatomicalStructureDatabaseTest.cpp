@@ -3,7 +3,10 @@
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabaseStore.h"
 #include "Somadex/States/cAnatomicalStructureStateModelState.h"
+#include "IO/Streams/cBufferOutputStream.h"
 #include "Somadex/support/AnatomyTestSupport.h"
+#include "XML/Serialization/cXMLDeserializer.h"
+#include "XML/Serialization/cXMLSerializer.h"
 
 using namespace zebSomadex;
 using namespace anatomyTest;
@@ -71,6 +74,46 @@ TEST_F(AnatomicalStructureDatabaseTest, EveryStructureOfTheOwnListIsIndexedAtEve
     // Changes below the top level are not followed.
     second->getAnatomicalObjects()->add(structure(8, false));
     EXPECT_EQ(indexed(), "---45-7--");
+}
+
+TEST_F(AnatomicalStructureDatabaseTest, WrittenAndReadBackItIsTheSameTreeWithItsParentLinks)
+{
+    // Each structure's parent link leads back to a structure being written above it.
+    database->setName(new zebCore::cString("written"));
+    database->setAnatomicalObjects(
+        objects({structure(1, false, {structure(2, true), structure(3, false, {structure(4, true)})}), structure(5, true)}));
+    auto write = [](zebCore::cObject* object) {
+        tPointer<zebIO::cBufferOutputStream> stream(new zebIO::cBufferOutputStream());
+        tPointer<zebXML::cXMLSerializer> serializer(new zebXML::cXMLSerializer(stream.get()));
+        tPointer<zebCore::cArrayList<zebIO::cNamedObject*>> items(new zebCore::cArrayList<zebIO::cNamedObject*>(0));
+        items->add(new zebIO::cNamedObject(object, zebCore::cStringBase("structures")));
+        EXPECT_TRUE(serializer->serialize(items.get()));
+        return std::string(reinterpret_cast<const char*>(stream->getBuffer()->getData()),
+                           static_cast<std::size_t>(stream->getPosition()));
+    };
+    const std::string text = write(database.get());
+    EXPECT_EQ(text.find("parent anatomical structure"), std::string::npos) << text;
+
+    tPointer<zebXML::cXMLDeserializer> reader(new zebXML::cXMLDeserializer(zebCore::cString(text)));
+    ASSERT_TRUE(reader->deserialize()) << text;
+    auto* back = dynamic_cast<cAnatomicalStructureDatabase*>(reader->getResults()->get(0)->getObject());
+    ASSERT_NE(back, nullptr);
+    for (int id = 1; id <= 5; ++id)
+        ASSERT_NE(back->getAnatomicalStructure(id), nullptr) << id;
+    const struct
+    {
+        int id;
+        int parent; // 0: a top-level structure
+    } links[] = {{1, 0}, {2, 1}, {3, 1}, {4, 3}, {5, 0}};
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.id);
+        cAnatomicalStructure* read = back->getAnatomicalStructure(link.id);
+        EXPECT_NE(read, database->getAnatomicalStructure(link.id));
+        EXPECT_EQ(read->getParentAnatomicalStructure(),
+                  link.parent == 0 ? nullptr : back->getAnatomicalStructure(link.parent));
+        EXPECT_EQ(read->isBilateral(), database->getAnatomicalStructure(link.id)->isBilateral());
+    }
+    EXPECT_EQ(back->getAnatomicalStructure(1)->getParentContainer(), back);
 }
 
 TEST_F(AnatomicalStructureDatabaseTest, TheLaterOfTwoStructuresWithOneIdWins)

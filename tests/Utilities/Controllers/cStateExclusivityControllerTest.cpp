@@ -93,6 +93,32 @@ TEST_F(StateExclusivityControllerTest, InsertingAndRemovingMoveTheIndex)
     EXPECT_EQ(index(), 2);
     controller->removeState(c.get());
     EXPECT_EQ(index(), 1);
+    EXPECT_TRUE(b->get());
+    EXPECT_FALSE(a->get());
+}
+
+TEST_F(StateExclusivityControllerTest, RemovingAStateBeforeTheCurrentKeepsTheCurrent)
+{
+    // c is current at the end of the list; removing a state before it must not switch on the state
+    // that the lowered index named while the removed one was still counted.
+    for (const bool returnToPrevious : {false, true}) {
+        SCOPED_TRACE(returnToPrevious);
+        zebTypes::tPointer<cStateExclusivityController> group(new cStateExclusivityController(returnToPrevious));
+        B x(new cBoolean(false)), y(new cBoolean(false)), z(new cBoolean(false));
+        group->addState(x.get());
+        group->addState(y.get());
+        group->addState(z.get());
+        z->set(true);
+        group->removeState(x.get());
+        EXPECT_TRUE(z->get());
+        EXPECT_FALSE(y->get());
+        EXPECT_EQ(group->getCurrentState(), z.get());
+        EXPECT_EQ(group->getSelectedIndex()->get(), 1);
+        group->removeState(y.get());
+        EXPECT_TRUE(z->get());
+        EXPECT_EQ(group->getCurrentState(), z.get());
+        EXPECT_EQ(group->getSelectedIndex()->get(), 0);
+    }
 }
 
 TEST_F(StateExclusivityControllerTest, RemovingTheCurrentFallsBackToThePrevious)

@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <openssl/pem.h>
-#include <xercesc/dom/DOMElement.hpp>
-#include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
+#include <functional>
 
+#include <openssl/pem.h>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xsec/dsig/DSIGObject.hpp>
+#include <xsec/dsig/DSIGReference.hpp>
+#include <xsec/dsig/DSIGSignature.hpp>
+#include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
+#include <xsec/enc/XSECCryptoException.hpp>
+#include <xsec/framework/XSECException.hpp>
+#include <xsec/framework/XSECProvider.hpp>
+
+#include "Core/Objects/cPoolScope.h"
 #include "IO/Streams/cBufferInputStream.h"
 #include "XML/Crypto/cCryptoProducers.h"
 #include "XML/Crypto/cPFXLoader.h"
+#include "XML/Crypto/XSecAlgorithms.h"
 #include "XML/Crypto/cSignature.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cDOMWriter.h"
 #include "XML/Serialization/cXMLDeserializer.h"
+#include "XML/support/TestCertificates.h"
 #include "XML/support/Tools.h"
 #include "XML/support/XMLTestSupport.h"
 
@@ -329,4 +341,358 @@ TEST_F(SignatureTest, DeserializedObjectsCarryTheSignersCertificate)
     std::string altered = bytes;
     altered.replace(altered.find("value=\"y\""), 9, "value=\"z\"");
     EXPECT_EQ(certificates(altered), (std::vector<std::string>{"<none>", "<none>"}));
+}
+
+namespace {
+
+using Certificate = xmlTest::TestCertificate;
+
+// DOCUMENT signed with the first certificate's key; every certificate of the chain goes into the
+// key information, in order.
+std::string signedWithChain(const std::vector<const Certificate*>& chain)
+{
+    Doc document(xmlTest::parseText(DOCUMENT));
+    zebTypes::tPointer<cX509CryptoKey> signer(chain.front()->signingKey());
+    Keys keys(new zebCore::cArrayList<cCryptoKey*>(0));
+    keys->add(signer.get());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        keys->add(zebTypes::tPointer<cX509CryptoKey>(chain[i]->certificateKey()).get());
+    zebTypes::tPointer<cSignature> signature(new cSignature());
+    signature->load(document.get());
+    signature->setKey(signer.get());
+    signature->setKeys(keys.get());
+    EXPECT_TRUE(signature->sign());
+    return write(document.get());
+}
+
+std::string replaceBetween(std::string text, const std::string& open, const std::string& close,
+                           const std::string& replacement)
+{
+    const std::size_t start = text.find(open);
+    const std::size_t end = text.find(close, start);
+    EXPECT_NE(end, std::string::npos) << open;
+    if (end != std::string::npos)
+        text.replace(start + open.size(), end - start - open.size(), replacement);
+    return text;
+}
+
+// The DER encoding of an RSA certificate whose public key no longer decodes (the key's outer
+// SEQUENCE retagged), though the certificate around it still parses.
+std::vector<unsigned char> damagedKeyCertificate(const Certificate& certificate)
+{
+    std::vector<unsigned char> der = certificate.der();
+    const unsigned char keyStart[] = {0x03, 0x82, 0x01, 0x0F, 0x00, 0x30};
+    auto at = std::search(der.begin(), der.end(), std::begin(keyStart), std::end(keyStart));
+    EXPECT_NE(at, der.end());
+    if (at != der.end())
+        at[5] = 0x31;
+    return der;
+}
+
+} // namespace
+
+// The last certificate of the key information is the only anchor (the caller compares it with
+// the certificate it trusts): the path to it must hold by OpenSSL's own verification, not just by
+// names and signatures.
+TEST_F(SignatureTest, TheChainIsVerifiedWithTheLastCertificateAsItsOnlyAnchor)
+{
+    using Options = Certificate::Options;
+    const Certificate root(Options{.name = "Root", .authority = true, .keyUsage = "keyCertSign,cRLSign"});
+    const Certificate intermediate(
+        Options{.name = "Intermediate", .issuer = &root, .authority = true, .keyUsage = "keyCertSign"});
+    const Certificate leaf(Options{.name = "Leaf", .issuer = &root, .keyUsage = "digitalSignature"});
+    const Certificate plainLeaf(Options{.name = "Plain leaf", .issuer = &root});
+    const Certificate leafOfIntermediate(
+        Options{.name = "Leaf of intermediate", .issuer = &intermediate, .keyUsage = "digitalSignature"});
+    const Certificate selfSigned(Options{.name = "Self-signed"});
+    const Certificate notAuthority(Options{.name = "Not an authority", .keyUsage = "digitalSignature,keyCertSign"});
+    const Certificate leafOfNotAuthority(Options{.name = "Leaf of a non-authority", .issuer = &notAuthority});
+    const Certificate expiredLeaf(Options{.name = "Expired", .issuer = &root, .validFromDays = -10, .validToDays = -1});
+    const Certificate futureLeaf(Options{.name = "Future", .issuer = &root, .validFromDays = 1, .validToDays = 3});
+    const Certificate expiredRoot(
+        Options{.name = "Expired root", .authority = true, .validFromDays = -10, .validToDays = -1});
+    const Certificate leafOfExpiredRoot(Options{.name = "Leaf of expired root", .issuer = &expiredRoot});
+    const Certificate expiredSelfSigned(Options{.name = "Expired self-signed", .validFromDays = -10, .validToDays = -1});
+    const Certificate encipheringLeaf(Options{.name = "Enciphering", .issuer = &root, .keyUsage = "keyEncipherment"});
+    const Certificate rootWithoutCertSign(
+        Options{.name = "Root without certificate signing", .authority = true, .keyUsage = "digitalSignature"});
+    const Certificate leafOfRootWithoutCertSign(
+        Options{.name = "Leaf of root without certificate signing", .issuer = &rootWithoutCertSign});
+    for (const Certificate* c : {&root, &intermediate, &leaf, &plainLeaf, &leafOfIntermediate, &selfSigned,
+                                 &notAuthority, &leafOfNotAuthority, &expiredLeaf, &futureLeaf, &expiredRoot,
+                                 &leafOfExpiredRoot, &expiredSelfSigned, &encipheringLeaf, &rootWithoutCertSign,
+                                 &leafOfRootWithoutCertSign})
+        ASSERT_TRUE(c->ok);
+
+    const struct
+    {
+        const char* what;
+        std::vector<const Certificate*> chain;
+        bool verifies;
+    } cases[] = {
+        {"a leaf and the authority that issued it", {&leaf, &root}, true},
+        {"a leaf without key usage", {&plainLeaf, &root}, true},
+        {"leaf, intermediate and root", {&leafOfIntermediate, &intermediate, &root}, true},
+        {"a leaf and its intermediate, the intermediate as anchor", {&leafOfIntermediate, &intermediate}, true},
+        {"a self-signed certificate alone", {&selfSigned}, true},
+        {"a self-signed certificate twice", {&selfSigned, &selfSigned}, true},
+        {"a leaf issued by a certificate that is no authority", {&leafOfNotAuthority, &notAuthority}, false},
+        {"an expired leaf", {&expiredLeaf, &root}, false},
+        {"a leaf not valid yet", {&futureLeaf, &root}, false},
+        {"a leaf of an expired authority", {&leafOfExpiredRoot, &expiredRoot}, false},
+        {"an expired self-signed certificate", {&expiredSelfSigned}, false},
+        {"a leaf whose key usage leaves out signatures", {&encipheringLeaf, &root}, false},
+        {"an authority whose key usage leaves out certificates",
+         {&leafOfRootWithoutCertSign, &rootWithoutCertSign},
+         false},
+        {"a leaf and an unrelated last certificate", {&leaf, &selfSigned}, false},
+        {"the intermediate missing", {&leafOfIntermediate, &root}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zebCore::cString certificate;
+        EXPECT_EQ(verifies(signedWithChain(c.chain), &certificate), c.verifies);
+        if (c.verifies) {
+            EXPECT_TRUE(equalsIgnoringWhitespace(certificate, text(c.chain.back()->base64().c_str())));
+        }
+    }
+}
+
+// A certificate in the key information that parses but whose key cannot be read: the key made
+// from it has no public part, the verification fails, and a deserialised document is read all
+// the same without a certificate.
+TEST_F(SignatureTest, ADamagedCertificateInTheKeyInformationFailsTheVerification)
+{
+    const Certificate ed25519(Certificate::Options{.name = "Edwards", .ed25519 = true});
+    const Certificate rsa(Certificate::Options{.name = "Damaged"});
+    ASSERT_TRUE(ed25519.ok && rsa.ok);
+    Keys loaded = load("alone.p12");
+    Doc document(xmlTest::parseText("<SerializedObjects><String namespace='Core' property='a' value='x'/></SerializedObjects>"));
+    zebTypes::tPointer<cSignature> signature(new cSignature());
+    signature->load(document.get());
+    signature->setKey(loaded->get(0));
+    ASSERT_TRUE(signature->sign());
+    const std::string signedBytes = write(document.get());
+
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> certificate;
+    } cases[] = {
+        {"a key of a kind the library does not read", ed25519.der()},
+        {"an RSA key that does not decode", damagedKeyCertificate(rsa)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zebCore::cPoolScope pool;
+        // The key is made without its public part; its constructor does not throw.
+        const unsigned char* bytes = c.certificate.data();
+        std::unique_ptr<X509, decltype(&X509_free)> parsed(
+            d2i_X509(nullptr, &bytes, static_cast<long>(c.certificate.size())), &X509_free);
+        ASSERT_TRUE(parsed);
+        OpenSSLCryptoX509 certificate(parsed.get());
+        cX509CryptoKey* key = nullptr;
+        EXPECT_NO_THROW(key = new cX509CryptoKey(&certificate));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->getProviderKey(), nullptr);
+
+        const std::string damaged = replaceBetween(signedBytes, "<ds:X509Certificate>", "</ds:X509Certificate>",
+                                                   Certificate::base64Of(c.certificate));
+        EXPECT_FALSE(verifies(damaged));
+        zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(zebCore::cString(damaged)));
+        ASSERT_TRUE(deserializer->deserialize());
+        ASSERT_EQ(deserializer->getResults()->size(), 1);
+        EXPECT_EQ(deserializer->getResults()->get(0)->getCertificate(), nullptr);
+    }
+}
+
+// Only one reference to the whole document with the enveloped-signature transform alone is a
+// signature here. Each other shape below is signed properly by the test signer, and most of
+// them verify by the signature library's own rules; every one leaves content unsigned that a
+// reader would take as signed, so each is refused.
+class SignatureShapeTest : public xmlTest::PoolFixture
+{
+protected:
+    using Build = std::function<void(xercesc::DOMDocument*, DSIGSignature*)>;
+
+    static std::string folder() { return std::string(ZEB_DEMOBODY_TINY_DIR) + "/"; }
+    static std::string unsignedManifest()
+    {
+        return xmlTest::readFile(folder() + "data/net.halvane.plm.synthetic/manifest.xml");
+    }
+    static std::string signedManifest()
+    {
+        return xmlTest::readFile(folder() + "signed/net.halvane.plm.synthetic/manifest.xml");
+    }
+    static Keys signer()
+    {
+        const std::string p12 = xmlTest::readFile(std::string(ZEB_DEMOBODY_KEYS_DIR) + "/test-signer.p12");
+        return Keys(cPFXLoader::load(streamOf(p12), text(ZEB_DEMOBODY_TEST_KEY_PASSPHRASE)));
+    }
+
+    // The unsigned manifest, after the given document type declaration, with a Signature element
+    // appended to its root, shaped by `build` and signed with the test signer's key.
+    static std::string signedAs(const Build& build, const std::string& doctype = "")
+    {
+        Keys keys = signer();
+        std::string bytes = unsignedManifest();
+        bytes.insert(bytes.find("?>") + 2, doctype);
+        Doc document = parseBytes(bytes);
+        if (!keys || !document)
+            return std::string();
+        xercesc::DOMDocument* xerces = document->getXercesDocument();
+        XSECProvider provider;
+        DSIGSignature* signature = provider.newSignature();
+        try {
+            signature->setDSIGNSPrefix(u"ds");
+            xerces->getDocumentElement()->appendChild(
+                signature->createBlankSignature(xerces, canonicalizationURI(2), signatureURI(3, 1)));
+            build(xerces, signature);
+            keys->getFromEnd(0)->applySigningKey(signature);
+            keys->getFromEnd(0)->appendKeyInfo(signature);
+            signature->sign();
+        } catch (const XSECException& e) {
+            ADD_FAILURE() << toString(e.getMsg());
+            return std::string();
+        }
+        provider.releaseSignature(signature);
+        return write(document.get());
+    }
+
+    // Whether the signature library, left to its own rules, finds the signature valid with the
+    // test signer's key (attributes are IDs only where a DTD declares them so).
+    static bool libraryVerifies(const std::string& bytes)
+    {
+        Keys keys = signer();
+        Doc document = parseBytes(bytes);
+        if (!keys || !document)
+            return false;
+        XSECProvider provider;
+        try {
+            DSIGSignature* signature = provider.newSignatureFromDOM(document->getXercesDocument());
+            signature->load();
+            keys->getFromEnd(0)->applyVerificationKey(signature);
+            const bool valid = signature->verify();
+            provider.releaseSignature(signature);
+            return valid;
+        } catch (const XSECException&) {
+        } catch (const XSECCryptoException&) {
+        }
+        return false;
+    }
+
+    static xercesc::DOMElement* firstFile(xercesc::DOMDocument* document)
+    {
+        return static_cast<xercesc::DOMElement*>(document->getElementsByTagName(u"File")->item(0));
+    }
+    static xercesc::DOMElement* injectedFile(xercesc::DOMDocument* document)
+    {
+        xercesc::DOMElement* file = document->createElement(u"File");
+        file->setAttribute(u"url", u"../../../injected.xml");
+        file->setAttribute(u"size", u"1");
+        return file;
+    }
+};
+
+TEST_F(SignatureShapeTest, OnlyTheEnvelopedWholeDocumentReferenceIsAccepted)
+{
+    const std::string enveloped = "<ds:Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>";
+    const auto afterEnveloped = [&](const std::string& transform) {
+        std::string bytes = signedManifest();
+        const std::size_t at = bytes.find(enveloped);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? bytes : bytes.insert(at + enveloped.size(), transform);
+    };
+    const struct
+    {
+        const char* what;
+        // Signed here in this shape, after the document type declaration; or, without one, the text.
+        Build build;
+        std::string doctypeOrText;
+        bool libraryVerifies;
+        bool accepted;
+    } cases[] = {
+        {"as the signing tool signs it", nullptr, signedManifest(), true, true},
+        {"the same shape made here",
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
+         },
+         "", true, true},
+        {"the content moved into an Object that the reference names, other content in its place",
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             DSIGObject* object = s->appendObject();
+             object->setId(u"content");
+             xercesc::DOMElement* root = d->getDocumentElement();
+             while (root->getFirstChild() != nullptr && root->getFirstChild() != root->getLastChild())
+                 object->appendChild(root->removeChild(root->getFirstChild()));
+             root->insertBefore(injectedFile(d), root->getFirstChild());
+             s->createReference(u"#content", hashURI(1));
+         },
+         "", true, false},
+        {"a second reference",
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
+             DSIGObject* object = s->appendObject();
+             object->setId(u"extra");
+             object->appendChild(injectedFile(d));
+             s->createReference(u"#extra", hashURI(1));
+         },
+         "", true, false},
+        {"a reference to one element, not the root",
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             firstFile(d)->setAttribute(u"Id", u"first");
+             firstFile(d)->setIdAttribute(u"Id", true);
+             s->createReference(u"#first", hashURI(1));
+         },
+         "<!DOCTYPE DatasetManifest [<!ATTLIST File Id ID #IMPLIED>]>", true, false},
+        {"the whole document by an XPointer",
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             s->createReference(u"#xpointer(/)", hashURI(1))->appendEnvelopedSignatureTransform();
+         },
+         "", true, false},
+        {"an unsigned Object beside the whole-document reference",
+         [](xercesc::DOMDocument* d, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendEnvelopedSignatureTransform();
+             s->appendObject()->appendChild(injectedFile(d));
+         },
+         "", true, false},
+        {"no enveloped-signature transform",
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             s->createReference(u"", hashURI(1))->appendCanonicalizationTransform(canonicalizationURI(1));
+         },
+         "", false, false},
+        {"a canonicalisation transform after the enveloped one",
+         [](xercesc::DOMDocument*, DSIGSignature* s) {
+             DSIGReference* reference = s->createReference(u"", hashURI(1));
+             reference->appendEnvelopedSignatureTransform();
+             reference->appendCanonicalizationTransform(canonicalizationURI(1));
+         },
+         "", true, false},
+        {"an XPath transform after the enveloped one", nullptr,
+         afterEnveloped("<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xpath-19991116\">"
+                        "<ds:XPath>not(self::File)</ds:XPath></ds:Transform>"),
+         false, false},
+        {"an XSLT transform after the enveloped one", nullptr,
+         afterEnveloped("<ds:Transform Algorithm=\"http://www.w3.org/TR/1999/REC-xslt-19991116\">"
+                        "<xsl:stylesheet xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\" version=\"1.0\">"
+                        "<xsl:template match=\"/\">constant</xsl:template></xsl:stylesheet></ds:Transform>"),
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = c.build ? signedAs(c.build, c.doctypeOrText) : c.doctypeOrText;
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(libraryVerifies(bytes), c.libraryVerifies);
+        Doc document = parseBytes(bytes);
+        ASSERT_TRUE(document);
+        zebTypes::tPointer<cSignature> signature(new cSignature());
+        signature->load(document.get());
+        EXPECT_EQ(signature->verify(), c.accepted);
+        if (c.accepted) {
+            zebTypes::tPointer<zebCore::cString> signer(signature->getCertificate());
+            ASSERT_TRUE(signer);
+            zebTypes::tPointer<cX509CryptoKey> expected(certificateKey(std::string(ZEB_DEMOBODY_KEYS_DIR) + "/test-signer.pem"));
+            EXPECT_TRUE(equalsIgnoringWhitespace(*signer, expected->getCertificate()));
+        }
+    }
 }

@@ -4,8 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include <xercesc/dom/DOMNode.hpp>
+
 #include "IO/Streams/cInputStream.h"
 #include "Platform/Process.h"
+#include "XML/DOM/XMLText.h"
+#include "XML/DOM/cDOMElement.h"
 #include "XML/support/XMLTestSupport.h"
 
 using namespace zebXML;
@@ -100,4 +104,92 @@ TEST_F(DOMParserHostileTest, HundredMegabytesOfNestedElementsAreRefused)
     EXPECT_TRUE(recorder.anyContains("deeper than")) << ::testing::PrintToString(recorder.texts);
     EXPECT_LT(stream->consumed(), 4 * MEGABYTE);
     expectBoundedMemory();
+}
+
+namespace {
+
+std::string repeated(const std::string& part, int count)
+{
+    std::string text;
+    text.reserve(part.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        text += part;
+    return text;
+}
+
+std::string manyAttributes(int count)
+{
+    std::string document = "<r";
+    for (int i = 0; i < count; ++i)
+        document += " a" + std::to_string(i) + "=\"1\"";
+    return document + "/>";
+}
+
+} // namespace
+
+// Small documents whose DTD would make them grow to gigabytes: refused at once, by a message
+// that names the cause, with or without listeners.
+TEST_F(DOMParserHostileTest, DocumentsThatADTDWouldBlowUpAreRefused)
+{
+    const std::string text64k(64 * 1024, 'x');
+    const struct
+    {
+        const char* what;
+        std::string document;
+        const char* message;
+    } cases[] = {
+        {"a 64 KB entity used 9000 times in content",
+         "<!DOCTYPE r [<!ENTITY e \"" + text64k + "\">]><r>" + repeated("&e;", 9000) + "</r>", "entity text past 1024"},
+        {"a 64 KB entity used 9000 times in an attribute value",
+         "<!DOCTYPE r [<!ENTITY e \"" + text64k + "\">]><r a=\"" + repeated("&e;", 9000) + "\"/>",
+         "entity text past 1024"},
+        {"small entities adding up past the bound",
+         "<!DOCTYPE r [<!ENTITY a \"" + std::string(600, 'a') + "\"><!ENTITY b \"" + std::string(600, 'b')
+             + "\">]><r>&a;&b;</r>",
+         "The entity \"b\""},
+        {"a 64 KB parameter entity used 9000 times",
+         "<!DOCTYPE r [<!ENTITY % p \"<!-- " + text64k + " -->\">" + repeated("%p;", 9000) + "]><r/>",
+         "parameter entity \"p\""},
+        {"an empty parameter entity used many times",
+         "<!DOCTYPE r [<!ENTITY % p \"\">" + repeated("%p;", 9000) + "]><r/>", "parameter entities are not accepted"},
+        {"a 64 KB default attribute value on 9000 elements",
+         "<!DOCTYPE r [<!ATTLIST e a CDATA \"" + text64k + "\">]><r>" + repeated("<e/>", 9000) + "</r>",
+         "default attribute values"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        xmlTest::ErrorRecorder recorder;
+        EXPECT_FALSE(zebTypes::tPointer<cDOMDocument>(xmlTest::parseText(c.document.c_str(), &recorder)));
+        EXPECT_TRUE(recorder.anyContains(c.message)) << ::testing::PrintToString(recorder.texts);
+        EXPECT_FALSE(zebTypes::tPointer<cDOMDocument>(xmlTest::parseText(c.document.c_str())));
+    }
+    expectBoundedMemory();
+}
+
+TEST_F(DOMParserHostileTest, EntitiesAndDefaultsWithinTheBoundsStillWork)
+{
+    const std::string text1000(1000, 'x');
+    zebTypes::tPointer<cDOMDocument> document(xmlTest::parseText(
+        ("<!DOCTYPE r [<!ENTITY e \"" + text1000 + "\"><!ATTLIST r d CDATA \"default\">]><r a=\"&e;\">&e;&e;</r>")
+            .c_str()));
+    ASSERT_TRUE(document);
+    zebTypes::tPointer<cDOMElement> root(document->getDocumentElement());
+    EXPECT_EQ(toString(root->getXercesNode()->getTextContent()).length(), 2000);
+    EXPECT_EQ(root->getAttribute(zebCore::cString("a")).length(), 1000);
+    EXPECT_EQ(root->getAttribute(zebCore::cString("d")), zebCore::cString("default"));
+}
+
+TEST_F(DOMParserHostileTest, AnElementWithTooManyAttributesIsRefused)
+{
+    xmlTest::ErrorRecorder recorder;
+    const std::string many = manyAttributes(50000);
+    EXPECT_FALSE(zebTypes::tPointer<cDOMDocument>(xmlTest::parseText(many.c_str(), &recorder)));
+    EXPECT_TRUE(recorder.anyContains("The element \"r\" has more than 1024 attributes"))
+        << ::testing::PrintToString(recorder.texts);
+    expectBoundedMemory();
+
+    zebTypes::tPointer<cDOMDocument> most(xmlTest::parseText(manyAttributes(cDOMParser::MAXIMUM_ATTRIBUTES).c_str()));
+    ASSERT_TRUE(most);
+    zebTypes::tPointer<cDOMElement> root(most->getDocumentElement());
+    EXPECT_EQ(root->getAttribute(zebCore::cString("a1023")), zebCore::cString("1"));
 }

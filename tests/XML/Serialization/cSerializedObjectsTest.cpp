@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -291,6 +292,78 @@ TEST_F(SerializedObjectsTest, TheTextWriterMatchesTheTree)
         }
 }
 
+TEST_F(SerializedObjectsTest, ALinkBackToAnObjectBeingWrittenIsLeftOut)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<cSample*()> make; // the top object, its cycle closed
+    };
+    const sCase cases[] = {
+        {"its own child",
+         [] {
+             cSample* made = sample();
+             made->child = made;
+             return made;
+         }},
+        {"the child's child",
+         [] {
+             cSample* made = sample();
+             made->child->child = made;
+             return made;
+         }},
+    };
+    for (const sCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        zebTypes::tPointer<cSample> made(item.make());
+        const std::string text = write(made.get(), "cycle");
+        // The top object once, and the child that is not the top object once.
+        EXPECT_EQ(text.find("value=\"femur\""), text.rfind("value=\"femur\"")) << text;
+        zebTypes::tPointer<cDOMDocument> document(new cDOMDocument(cString("SerializedObjects")));
+        zebTypes::tPointer<cDOMElement> root(document->getDocumentElement());
+        zebTypes::tPointer<cSerializedObjectsXMLSerializerHandler> handler(new cSerializedObjectsXMLSerializerHandler());
+        handler->writeObject(made.get(), cString("cycle"), root.get(), document.get());
+        EXPECT_EQ(root->getXercesElement()->getChildElementCount(), 1u);
+
+        zebCore::cList<zebIO::cNamedObject*>* results = read(text);
+        ASSERT_NE(results, nullptr);
+        auto* back = dynamic_cast<cSample*>(results->get(0)->getObject());
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(*back->label, cString("femur"));
+        ASSERT_TRUE(back->items);
+        EXPECT_EQ(back->items->size(), 2);
+        if (made->child.get() == made.get()) {
+            EXPECT_EQ(back->child.get(), nullptr);
+        } else {
+            ASSERT_TRUE(back->child);
+            EXPECT_EQ(*back->child->label, cString("inner"));
+            EXPECT_EQ(back->child->child.get(), nullptr);
+        }
+        // The cycle is broken again, so that both go.
+        cSample* inner = made->child.get();
+        made->child = nullptr;
+        if (inner != nullptr && inner != made.get())
+            inner->child = nullptr;
+    }
+
+    // A list of named objects that holds itself: its element holds nothing of it.
+    zebTypes::tPointer<Named> selfList(new Named(0));
+    selfList->add(new zebIO::cNamedObject(selfList.get(), zebCore::cStringBase("me")));
+    selfList->add(new zebIO::cNamedObject(new cString("kept"), zebCore::cStringBase("other")));
+    const std::string listText = write(selfList.get(), "list");
+    EXPECT_EQ(listText.find("property=\"me\""), std::string::npos) << listText;
+    EXPECT_NE(listText.find("value=\"kept\""), std::string::npos) << listText;
+    selfList->removeAt(0);
+
+    // An object reached twice without a cycle is still written twice.
+    zebTypes::tPointer<cSample> shared(sample());
+    zebTypes::tPointer<Named> twice(new Named(0));
+    twice->add(new zebIO::cNamedObject(shared.get(), zebCore::cStringBase("a")));
+    twice->add(new zebIO::cNamedObject(shared.get(), zebCore::cStringBase("b")));
+    const std::string twiceText = write(twice.get());
+    EXPECT_NE(twiceText.find("value=\"femur\""), twiceText.rfind("value=\"femur\"")) << twiceText;
+}
+
 TEST_F(SerializedObjectsTest, ReferencesListsAndReadersResolve)
 {
     zebTypes::tPointer<cSample> made(sample());
@@ -402,6 +475,76 @@ TEST_F(SerializedObjectsTest, ManifestsLoadAtOnceOrWhenAsked)
         ASSERT_NE(relative, nullptr);
         EXPECT_EQ(relative->toString().toStdString(), folder.root() + "/sub/file.dat");
     }
+}
+
+TEST_F(SerializedObjectsTest, AManifestLeadingBackToADocumentBeingReadIsSkipped)
+{
+    xmlTest::ScratchFolder folder;
+    std::filesystem::create_directory(folder.path("sub"));
+    // The documents, each with a text of its own before its manifests.
+    auto document = [](const std::string& text, std::initializer_list<const char*> manifests) {
+        std::string made = "<SerializedObjects><String namespace='Core' property='t' value='" + text + "'/>";
+        for (const char* manifest : manifests)
+            made += std::string("<manifest property='m' value='") + manifest + "'/>";
+        return made + "</SerializedObjects>";
+    };
+    xmlTest::writeFile(folder.path("self.xml"), document("self", {"self.xml"}));
+    xmlTest::writeFile(folder.path("alias.xml"), document("alias", {"./alias.xml", "sub/../alias.xml"}));
+    xmlTest::writeFile(folder.path("a.xml"), document("a", {"b.xml"}));
+    xmlTest::writeFile(folder.path("b.xml"), document("b", {"c.xml", "a.xml"}));
+    xmlTest::writeFile(folder.path("c.xml"), document("c", {}));
+    xmlTest::writeFile(folder.path("linked.xml"), document("linked", {"link.xml"}));
+    std::filesystem::create_symlink(folder.path("linked.xml"), folder.path("link.xml"));
+    // Nothing but a manifest that names its own document.
+    xmlTest::writeFile(folder.path("only.xml"),
+                       "<SerializedObjects><manifest property='m' value='only.xml'/></SerializedObjects>");
+
+    // The texts of the items read ("?" for none; a manifest's item by its document's first
+    // text) and the number of manifests refused. Loaded when asked for, a top-level manifest
+    // reads its document after the first read has ended, and is refused only inside it.
+    struct sExpected
+    {
+        std::vector<std::string> texts;
+        int refused;
+    };
+    const struct
+    {
+        const char* file;
+        sExpected atOnce;
+        sExpected delayed;
+    } cases[] = {
+        {"self.xml", {{"self"}, 1}, {{"self", "self"}, 1}},
+        {"alias.xml", {{"alias"}, 2}, {{"alias", "alias", "alias"}, 4}},
+        {"a.xml", {{"a", "b"}, 1}, {{"a", "b"}, 1}},
+        {"linked.xml", {{"linked"}, 1}, {{"linked", "linked"}, 1}},
+        {"only.xml", {{}, 1}, {{"?"}, 1}},
+    };
+    for (const auto& item : cases)
+        for (const bool delayed : {false, true}) {
+            SCOPED_TRACE(std::string(item.file) + (delayed ? " delayed" : ""));
+            const sExpected& expected = delayed ? item.delayed : item.atOnce;
+            xmlTest::ErrorRecorder recorder;
+            zebCore::cErrorProducer::setDefaultErrorListener(&recorder);
+            const zebIO::cURI location(zebCore::cStringBase(("file://" + folder.path(item.file)).c_str()));
+            zebTypes::tPointer<cXMLDeserializer> deserializer(new cXMLDeserializer(location));
+            deserializer->getDelayedLoad()->set(delayed);
+            const bool read = deserializer->deserialize();
+            std::vector<std::string> texts;
+            for (int i = 0; read && i < deserializer->getResults()->size(); ++i) {
+                zebCore::cObject* object = deserializer->getResults()->get(i)->getObject();
+                auto* text = dynamic_cast<cString*>(object);
+                if (auto* list = dynamic_cast<zebCore::cArrayList<zebCore::cObject*>*>(object))
+                    text = dynamic_cast<cString*>(list->get(0));
+                texts.push_back(text != nullptr ? text->toStdString() : "?");
+            }
+            zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
+            EXPECT_EQ(read, !expected.texts.empty());
+            EXPECT_EQ(texts, expected.texts);
+            int refusals = 0;
+            for (const std::string& text : recorder.texts)
+                refusals += text.find("names a document that is already being read") != std::string::npos ? 1 : 0;
+            EXPECT_EQ(refusals, expected.refused) << ::testing::PrintToString(recorder.texts);
+        }
 }
 
 TEST_F(SerializedObjectsTest, ReferenceTexts)
