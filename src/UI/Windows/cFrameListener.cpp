@@ -4,109 +4,37 @@
 
 namespace zebUI {
 
+class cFrameListener::cFrameListenerChangeListener final
+    : public cListenerAdaptorChangeListener<cFrameListener, cFrame>,
+      public cModifiableRoute<cFrameListener::cFrameListenerChangeListener>
+{
+public:
+    ZEB_DECLARE_CLASS(cFrameListenerChangeListener)
+    using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
+};
+
 namespace {
 
-zebCore::cObject* objectOf(cFrame* frame)
-{
-    return static_cast<cMouseEventProducer*>(frame);
-}
+using tRow = cFrameListener::Adaptor::tRow;
+
+constexpr tRow ROWS[] = {
+    tRow::value<&cFrame::getStatusString>(&cFrame::STATUS_STRING_PROPERTY)
+        .changed(cFrameListener::STATUS_STRING, &cFrameListener::statusStringChanged)
+        .modifiable(cFrameListener::STATUS_STRING_MODIFIABLE, &cFrameListener::statusStringModifying),
+};
 
 } // namespace
 
-cFrameListener::cFrameListenerChangeListener::cFrameListenerChangeListener(cFrameListener* adaptor)
-    : mAdaptor(adaptor)
-{
-}
-
-void cFrameListener::cFrameListenerChangeListener::objectReleased(zebCore::cObject* object)
-{
-    if (mAdaptor != nullptr && mAdaptor->mFrame != nullptr && object == objectOf(mAdaptor->mFrame))
-        mAdaptor->setFrame(nullptr);
-}
-
-void cFrameListener::cFrameListenerChangeListener::propertyChange(zebCore::cPropertyChangeEvent* event)
-{
-    cFrame* frame = mAdaptor != nullptr ? mAdaptor->mFrame : nullptr;
-    if (frame == nullptr || event == nullptr)
-        return;
-    if (frame->getStatusString() != nullptr &&
-        event->getSource() == static_cast<zebCore::cEventProducer*>(frame->getStatusString())) {
-        mAdaptor->statusStringChanged(event);
-        return;
-    }
-    if (event->getSource() != static_cast<zebCore::cEventProducer*>(frame) ||
-        event->getProperty() != cFrame::STATUS_STRING_PROPERTY)
-        return;
-    mAdaptor->subscribe(dynamic_cast<zebCore::cEventProducer*>(event->getOldValue()), 3u, false);
-    mAdaptor->subscribe(dynamic_cast<zebCore::cEventProducer*>(event->getNewValue()), mAdaptor->mFlags, true);
-    if (mAdaptor->isStatusStringListenerEnabled())
-        mAdaptor->statusStringChanged(event);
-}
-
-bool cFrameListener::cFrameListenerChangeListener::modifiableChange(zebCore::cModifiableChangeEvent* event)
-{
-    cFrame* frame = mAdaptor != nullptr ? mAdaptor->mFrame : nullptr;
-    if (frame == nullptr || event == nullptr || frame->getStatusString() == nullptr ||
-        event->getSource() != static_cast<zebCore::cEventProducer*>(frame->getStatusString()))
-        return false;
-    return mAdaptor->statusStringModifying(event);
-}
+constinit const cFrameListener::Adaptor::tTable cFrameListener::TABLE{.rows = ROWS};
 
 cFrameListener::cFrameListener()
-    : mChangeListener(new cFrameListenerChangeListener(this))
+    : Adaptor(TABLE, new cFrameListenerChangeListener(this))
 {
 }
 
 cFrameListener::~cFrameListener()
 {
     setFrame(nullptr);
-    mChangeListener->mAdaptor = nullptr;
-    mChangeListener = nullptr;
-}
-
-void cFrameListener::subscribe(zebCore::cEventProducer* string, std::uint32_t bits, bool on)
-{
-    if (string == nullptr)
-        return;
-    if (bits & 1u) {
-        if (on)
-            string->addPropertyChangeListener(mChangeListener.get());
-        else
-            string->removePropertyChangeListener(mChangeListener.get());
-    }
-    if (bits & 2u) {
-        if (on)
-            string->addModifiableChangeListener(mChangeListener.get());
-        else
-            string->removeModifiableChangeListener(mChangeListener.get());
-    }
-}
-
-void cFrameListener::setFrame(cFrame* frame)
-{
-    if (frame == mFrame)
-        return;
-    if (mFrame != nullptr) {
-        objectOf(mFrame)->removeObjectListener(mChangeListener.get());
-        mFrame->removePropertyChangeListener(mChangeListener.get());
-        subscribe(mFrame->getStatusString(), mFlags, false);
-    }
-    mFrame = frame;
-    if (mFrame == nullptr)
-        return;
-    objectOf(mFrame)->addObjectListener(mChangeListener.get());
-    mFrame->addPropertyChangeListener(mChangeListener.get());
-    subscribe(mFrame->getStatusString(), mFlags, true);
-}
-
-void cFrameListener::setBit(int bit, bool on)
-{
-    const std::uint32_t mask = 1u << bit;
-    if (((mFlags & mask) != 0) == on)
-        return;
-    mFlags = on ? (mFlags | mask) : (mFlags & ~mask);
-    if (mFrame != nullptr)
-        subscribe(mFrame->getStatusString(), mask, on);
 }
 
 } // namespace zebUI

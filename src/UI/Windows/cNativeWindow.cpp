@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "Math/Rectangles/cBoundedRectangleListener.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
@@ -89,35 +88,12 @@ private:
 
 } // namespace
 
-// Follows the window's maximum and minimum sizes.
-class cNativeWindow::cSizeLimitsListener : public zebMath::cBoundedRectangleListener<int>
-{
-public:
-    explicit cSizeLimitsListener(cNativeWindow* peer)
-        : mPeer(peer)
-    {
-        setMaximumSizeListenerEnabled(true);
-        setMinimumSizeListenerEnabled(true);
-    }
-    void maximumSizeChanged(zebCore::cPropertyChangeEvent* event) override
-    {
-        if (mPeer != nullptr)
-            mPeer->maximumSizeChanged(event);
-    }
-    void minimumSizeChanged(zebCore::cPropertyChangeEvent* event) override
-    {
-        if (mPeer != nullptr)
-            mPeer->minimumSizeChanged(event);
-    }
-    cNativeWindow* mPeer;
-};
-
 cNativeWindow::cNativeWindow(cWindow* window)
     : cNativeContainer(window)
-    , mSizeLimits(new cSizeLimitsListener(this))
 {
     setVisibleListenerEnabled(true);
-    mSizeLimits->setRectangle(window->getBounds());
+    cComponentListener::setMaximumSizeListenerEnabled(true);
+    cComponentListener::setMinimumSizeListenerEnabled(true);
     setWindow(window);
     setActiveListenerEnabled(true);
     setBackgroundImageListenerEnabled(true);
@@ -138,8 +114,6 @@ cNativeWindow::~cNativeWindow()
     if (mDelegate)
         mDelegate->detach();
     setWindow(nullptr);
-    mSizeLimits->mPeer = nullptr;
-    mSizeLimits->setRectangle(nullptr);
 }
 
 cWindow* cNativeWindow::getWindowModel() const
@@ -177,14 +151,16 @@ void cNativeWindow::locationChanged(zebCore::cPropertyChangeEvent*)
     window->setFrameTopLeftPoint({double(at->x), visible.minY() + visible.size.height - at->y});
 }
 
-void cNativeWindow::sizeChanged(zebCore::cPropertyChangeEvent*)
+void cNativeWindow::sizeChanged(zebCore::cPropertyChangeEvent* event)
 {
+    if (isFontEvent(event)) {
+        cNativeContainer::sizeChanged(event);
+        return;
+    }
     cMacWindow* window = getNSWindow();
     cWindow* model = getWindowModel();
     if (window == nullptr || model == nullptr)
         return;
-    if (mSizeLimits->getRectangle() != model->getBounds())
-        mSizeLimits->setRectangle(model->getBounds());
     KitRect visible = visibleFrameOf(*window);
     int height = static_cast<int>(std::trunc(visible.size.height));
     if (height == 0) {

@@ -48,8 +48,8 @@ public:
 
     // The kit window; none before it is made and while the user's close is under way or done.
     cMacWindow* getNSWindow() const;
-    virtual void maximumSizeChanged(zebCore::cPropertyChangeEvent* event);
-    virtual void minimumSizeChanged(zebCore::cPropertyChangeEvent* event);
+    void maximumSizeChanged(zebCore::cPropertyChangeEvent* event) override;
+    void minimumSizeChanged(zebCore::cPropertyChangeEvent* event) override;
     void closedChanged(zebCore::cPropertyChangeEvent* event) override;
     void activeChanged(zebCore::cPropertyChangeEvent* event) override;
     void documentEditedChanged(zebCore::cPropertyChangeEvent* event) override;
@@ -87,7 +87,6 @@ protected:
     void updateChildFrames();
 
 private:
-    class cSizeLimitsListener;
     void applyStyleMask();
     // Gives the kit window up: it loses its delegate and leaves the screen.
     void releaseNSWindow();
@@ -97,7 +96,6 @@ private:
     std::uint32_t mStyleMask = 0;
     bool mClosing = false;
     bool mModalAlertShown = false;
-    zebTypes::tPointer<cSizeLimitsListener> mSizeLimits;
 };
 
 } // namespace zebUI

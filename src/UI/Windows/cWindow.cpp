@@ -18,14 +18,14 @@ zebCore::cObject* objectOf(cComponent* component)
 
 // The bar leaves the window, or joins it with the window's displayable value.
 template <class tBar>
-void leave(tBar* bar)
+void leaveWindow(tBar* bar)
 {
     bar->getDisplayable()->set(false);
     bar->setWindow(nullptr);
 }
 
 template <class tBar>
-void join(tBar* bar, cWindow* window)
+void joinWindow(tBar* bar, cWindow* window)
 {
     bar->setWindow(window);
     bar->getDisplayable()->set(window->getDisplayable()->get());
@@ -138,9 +138,9 @@ bool cWindow::setMenuBar(cMenuBar* menuBar)
     zebTypes::tPointer<cMenuBar> old(mMenuBar.get());
     setObjectProperty(this, MENU_BAR_PROPERTY, mMenuBar, menuBar);
     if (old)
-        leave(old.get());
+        leaveWindow(old.get());
     if (mMenuBar)
-        join(mMenuBar.get(), this);
+        joinWindow(mMenuBar.get(), this);
     return true;
 }
 
@@ -159,9 +159,9 @@ bool cWindow::setToolbar(cToolbar* toolbar)
     zebTypes::tPointer<cToolbar> old(mToolbar.get());
     setObjectProperty(this, TOOLBAR_PROPERTY, mToolbar, toolbar);
     if (old)
-        leave(old.get());
+        leaveWindow(old.get());
     if (mToolbar)
-        join(mToolbar.get(), this);
+        joinWindow(mToolbar.get(), this);
     return true;
 }
 

@@ -5,8 +5,7 @@
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cClass.h"
-#include "Core/Objects/tPointer.h"
-#include "Imaging/Images/cImageListener.h"
+#include "UI/Listeners/cListenerAdaptor.h"
 
 namespace zebUI {
 
@@ -16,35 +15,43 @@ class cWindow;
 // (a boolean set, the title edited, the background image redrawn) by the value object; both
 // reach the same typed callback, each switched on by its own flag bit. The subscriptions move
 // with the value objects. Changing callbacks answer true to veto, titleModifying answers the
-// modifiable-change result; by default nothing happens and nothing is vetoed. The window is
-// not retained; the adaptor lets go of it when it is destroyed.
-class cWindowListener : public virtual zebCore::cEventListener
+// modifiable-change result; by default nothing happens and nothing is vetoed. A replaced
+// background image is announced whatever its bit says; changes inside the image only while
+// the bit is set. The window is not retained; the adaptor lets go of it when it is destroyed.
+class cWindowListener : public virtual zebCore::cEventListener, public cListenerAdaptor<cWindowListener, cWindow>
 {
 public:
     ZEB_DECLARE_CLASS(cWindowListener)
-
-    // Listens on the adaptor's behalf (to the window and its values, the background image
-    // with its sample model and data buffer).
-    class cWindowListenerChangeListener : public zebCore::cObjectListener,
-                                          public zebCore::cPropertyChangeListener,
-                                          public zebCore::cModifiableChangeListener,
-                                          public zebCore::cVetoableChangeListener,
-                                          public zebImaging::cImageListener<unsigned char>
+    class cWindowListenerChangeListener;
+    using Adaptor = cListenerAdaptor<cWindowListener, cWindow>;
+    enum : std::uint32_t
     {
-    public:
-        ZEB_DECLARE_CLASS(cWindowListenerChangeListener)
-        explicit cWindowListenerChangeListener(cWindowListener* adaptor);
-        void objectReleased(zebCore::cObject* object) override;
-        void propertyChange(zebCore::cPropertyChangeEvent* event) override;
-        bool modifiableChange(zebCore::cModifiableChangeEvent* event) override;
-        bool vetoableChange(zebCore::cPropertyChangeEvent* event) override;
-        void vetoableChangeCancelled(zebCore::cPropertyChangeEvent* event) override;
-        void sampleModelChanged(zebCore::cPropertyChangeEvent* event) override;
-        void dataBufferChanged(zebCore::cPropertyChangeEvent* event) override;
-
-    private:
-        friend class cWindowListener;
-        cWindowListener* mAdaptor;
+        ACTIVE = 1u << 0,
+        ACTIVE_VETO = 1u << 1,
+        BACKGROUND_COLOR = 1u << 2,
+        BACKGROUND_IMAGE = 1u << 3,
+        BACKGROUND_IMAGE_RESIZE_POLICY = 1u << 4,
+        CLOSED = 1u << 5,
+        CLOSED_VETO = 1u << 6,
+        CLOSE_BUTTON_ENABLED = 1u << 7,
+        CLOSE_BUTTON_ENABLED_VETO = 1u << 8,
+        DOCUMENT_EDITED = 1u << 9,
+        DOCUMENT_EDITED_VETO = 1u << 10,
+        FULLSCREEN_AVAILABLE = 1u << 11,
+        FULLSCREEN_AVAILABLE_VETO = 1u << 12,
+        FULLSCREEN_ENABLED = 1u << 13,
+        FULLSCREEN_ENABLED_VETO = 1u << 14,
+        FOCUSED_COMPONENT = 1u << 15,
+        MAXIMIZED = 1u << 16,
+        MAXIMIZED_VETO = 1u << 17,
+        MENU_BAR = 1u << 18,
+        MINIMIZED = 1u << 19,
+        MINIMIZED_VETO = 1u << 20,
+        TITLE = 1u << 21,
+        TITLE_MODIFIABLE = 1u << 22,
+        RESIZABLE = 1u << 23,
+        RESIZABLE_VETO = 1u << 24,
+        TOOLBAR = 1u << 25,
     };
 
     cWindowListener();
@@ -86,51 +93,43 @@ public:
     virtual void resizableChangeCancelled(zebCore::cPropertyChangeEvent* event) {}
     virtual void toolbarChanged(zebCore::cPropertyChangeEvent* event) {}
 
-    cWindow* getWindow() const { return mWindow; }
-    void setWindow(cWindow* window);
+    cWindow* getWindow() const { return Adaptor::getObserved(); }
+    void setWindow(cWindow* window) { Adaptor::retarget(window); }
 
-#define ZEB_WINDOW_LISTENER_BIT(Name, bit)                                                                          \
-    void set##Name##Enabled(const bool& enabled) { setBit(bit, enabled); }                                          \
-    bool is##Name##Enabled() const { return (mFlags & (1u << (bit))) != 0; }
-    ZEB_WINDOW_LISTENER_BIT(ActiveListener, 0)
-    ZEB_WINDOW_LISTENER_BIT(ActiveVetoListener, 1)
-    ZEB_WINDOW_LISTENER_BIT(BackgroundColorListener, 2)
-    ZEB_WINDOW_LISTENER_BIT(BackgroundImageListener, 3)
-    ZEB_WINDOW_LISTENER_BIT(BackgroundImageResizePolicyListener, 4)
-    ZEB_WINDOW_LISTENER_BIT(ClosedListener, 5)
-    ZEB_WINDOW_LISTENER_BIT(ClosedVetoListener, 6)
-    ZEB_WINDOW_LISTENER_BIT(CloseButtonEnabledListener, 7)
-    ZEB_WINDOW_LISTENER_BIT(CloseButtonEnabledVetoListener, 8)
-    ZEB_WINDOW_LISTENER_BIT(DocumentEditedListener, 9)
-    ZEB_WINDOW_LISTENER_BIT(DocumentEditedVetoListener, 10)
-    ZEB_WINDOW_LISTENER_BIT(FullscreenAvailableListener, 11)
-    ZEB_WINDOW_LISTENER_BIT(FullscreenAvailableVetoListener, 12)
-    ZEB_WINDOW_LISTENER_BIT(FullscreenEnabledListener, 13)
-    ZEB_WINDOW_LISTENER_BIT(FullscreenEnabledVetoListener, 14)
-    ZEB_WINDOW_LISTENER_BIT(FocusedComponentListener, 15)
-    ZEB_WINDOW_LISTENER_BIT(MaximizedListener, 16)
-    ZEB_WINDOW_LISTENER_BIT(MaximizedVetoListener, 17)
-    ZEB_WINDOW_LISTENER_BIT(MenuBarListener, 18)
-    ZEB_WINDOW_LISTENER_BIT(MinimizedListener, 19)
-    ZEB_WINDOW_LISTENER_BIT(MinimizedVetoListener, 20)
-    ZEB_WINDOW_LISTENER_BIT(TitleListener, 21)
-    ZEB_WINDOW_LISTENER_BIT(TitleModifiableListener, 22)
-    ZEB_WINDOW_LISTENER_BIT(ResizableListener, 23)
-    ZEB_WINDOW_LISTENER_BIT(ResizableVetoListener, 24)
-    ZEB_WINDOW_LISTENER_BIT(ToolbarListener, 25)
-#undef ZEB_WINDOW_LISTENER_BIT
+    ZEB_LISTENER_FLAG(Active, ACTIVE)
+    ZEB_LISTENER_FLAG(ActiveVeto, ACTIVE_VETO)
+    ZEB_LISTENER_FLAG(BackgroundColor, BACKGROUND_COLOR)
+    // The image's own changes: the image listener follows the window's image while it is set.
+    void setBackgroundImageListenerEnabled(const bool& on);
+    bool isBackgroundImageListenerEnabled() const { return Adaptor::isFlag(BACKGROUND_IMAGE); }
+    ZEB_LISTENER_FLAG(BackgroundImageResizePolicy, BACKGROUND_IMAGE_RESIZE_POLICY)
+    ZEB_LISTENER_FLAG(Closed, CLOSED)
+    ZEB_LISTENER_FLAG(ClosedVeto, CLOSED_VETO)
+    ZEB_LISTENER_FLAG(CloseButtonEnabled, CLOSE_BUTTON_ENABLED)
+    ZEB_LISTENER_FLAG(CloseButtonEnabledVeto, CLOSE_BUTTON_ENABLED_VETO)
+    ZEB_LISTENER_FLAG(DocumentEdited, DOCUMENT_EDITED)
+    ZEB_LISTENER_FLAG(DocumentEditedVeto, DOCUMENT_EDITED_VETO)
+    ZEB_LISTENER_FLAG(FullscreenAvailable, FULLSCREEN_AVAILABLE)
+    ZEB_LISTENER_FLAG(FullscreenAvailableVeto, FULLSCREEN_AVAILABLE_VETO)
+    ZEB_LISTENER_FLAG(FullscreenEnabled, FULLSCREEN_ENABLED)
+    ZEB_LISTENER_FLAG(FullscreenEnabledVeto, FULLSCREEN_ENABLED_VETO)
+    ZEB_LISTENER_FLAG(FocusedComponent, FOCUSED_COMPONENT)
+    ZEB_LISTENER_FLAG(Maximized, MAXIMIZED)
+    ZEB_LISTENER_FLAG(MaximizedVeto, MAXIMIZED_VETO)
+    ZEB_LISTENER_FLAG(MenuBar, MENU_BAR)
+    ZEB_LISTENER_FLAG(Minimized, MINIMIZED)
+    ZEB_LISTENER_FLAG(MinimizedVeto, MINIMIZED_VETO)
+    ZEB_LISTENER_FLAG(Title, TITLE)
+    ZEB_LISTENER_FLAG(TitleModifiable, TITLE_MODIFIABLE)
+    ZEB_LISTENER_FLAG(Resizable, RESIZABLE)
+    ZEB_LISTENER_FLAG(ResizableVeto, RESIZABLE_VETO)
+    ZEB_LISTENER_FLAG(Toolbar, TOOLBAR)
 
 private:
-    void setBit(int bit, bool on);
-    // Adds or removes the bit's subscription on the window's current value object.
-    void subscribe(int bit, bool on);
-    void propertyChanged(zebCore::cPropertyChangeEvent* event);
-    bool vetoableChanged(zebCore::cPropertyChangeEvent* event);
-    void vetoCancelled(zebCore::cPropertyChangeEvent* event);
+    // Points the image listener at the window's background image while bit 3 is set.
+    void followBackgroundImage();
 
-    cWindow* mWindow = nullptr;
-    std::uint32_t mFlags = 0;
-    zebTypes::tPointer<cWindowListenerChangeListener> mChangeListener;
+    static const Adaptor::tTable TABLE;
 };
 
 } // namespace zebUI
