@@ -11,9 +11,15 @@ namespace KitInput {
 
 namespace {
 
-void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 1)
+void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 1,
+             int button = -1)
 {
     KitEvent e;
+    e.buttonNumber = button >= 0 ? button
+                                 : (type == KitEventType::RIGHT_MOUSE_DOWN || type == KitEventType::RIGHT_MOUSE_UP ||
+                                            type == KitEventType::RIGHT_MOUSE_DRAGGED
+                                        ? 1
+                                        : 0);
     e.type = type;
     e.window = &window;
     e.locationInWindow = at;
@@ -73,6 +79,18 @@ void rightMouseDragged(KitWindow& w, KitPoint at, std::uint64_t m)
     pointer(w, KitEventType::RIGHT_MOUSE_DRAGGED, at, m);
 }
 void rightMouseUp(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::RIGHT_MOUSE_UP, at, m); }
+void otherMouseDown(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_DOWN, at, m, 1, b);
+}
+void otherMouseDragged(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_DRAGGED, at, m, 1, b);
+}
+void otherMouseUp(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_UP, at, m, 1, b);
+}
 void mouseMoved(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::MOUSE_MOVED, at, m, 0); }
 
 void click(KitWindow& w, KitPoint at, std::uint64_t m)

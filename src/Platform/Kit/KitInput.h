@@ -20,6 +20,10 @@ void mouseUp(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 void rightMouseDown(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 void rightMouseDragged(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 void rightMouseUp(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+// The middle button (2) or a further one.
+void otherMouseDown(KitWindow& window, KitPoint at, int buttonNumber, std::uint64_t modifiers = 0);
+void otherMouseDragged(KitWindow& window, KitPoint at, int buttonNumber, std::uint64_t modifiers = 0);
+void otherMouseUp(KitWindow& window, KitPoint at, int buttonNumber, std::uint64_t modifiers = 0);
 // The pointer moved with no button down (the kit makes the entries and exits).
 void mouseMoved(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 // A press and a release at one point.

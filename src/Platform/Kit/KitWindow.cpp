@@ -700,7 +700,8 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     };
     switch (event.type) {
     case KitEventType::LEFT_MOUSE_DOWN:
-    case KitEventType::RIGHT_MOUSE_DOWN: {
+    case KitEventType::RIGHT_MOUSE_DOWN:
+    case KitEventType::OTHER_MOUSE_DOWN: {
         const bool wasKey = isKeyWindow();
         makeKeyWindow();
         // The pointer is where it was pressed: its entries come first.
@@ -715,31 +716,39 @@ void KitWindow::sendEvent(const KitEvent& incoming)
             break;
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
-        else
+        else if (event.type == KitEventType::RIGHT_MOUSE_DOWN)
             view->rightMouseDown(event);
+        else
+            view->otherMouseDown(event);
         break;
     }
     case KitEventType::LEFT_MOUSE_DRAGGED:
-    case KitEventType::RIGHT_MOUSE_DRAGGED: {
+    case KitEventType::RIGHT_MOUSE_DRAGGED:
+    case KitEventType::OTHER_MOUSE_DRAGGED: {
         // The crossings first, then the drag at the new place.
         updateTracking(event, true);
         if (auto view = mMouseDownView.lock()) {
             if (event.type == KitEventType::LEFT_MOUSE_DRAGGED)
                 view->mouseDragged(event);
-            else
+            else if (event.type == KitEventType::RIGHT_MOUSE_DRAGGED)
                 view->rightMouseDragged(event);
+            else
+                view->otherMouseDragged(event);
         }
         break;
     }
     case KitEventType::LEFT_MOUSE_UP:
-    case KitEventType::RIGHT_MOUSE_UP: {
+    case KitEventType::RIGHT_MOUSE_UP:
+    case KitEventType::OTHER_MOUSE_UP: {
         auto view = mMouseDownView.lock();
         mMouseDownView.reset();
         if (view) {
             if (event.type == KitEventType::LEFT_MOUSE_UP)
                 view->mouseUp(event);
-            else
+            else if (event.type == KitEventType::RIGHT_MOUSE_UP)
                 view->rightMouseUp(event);
+            else
+                view->otherMouseUp(event);
         }
         break;
     }
