@@ -26,6 +26,10 @@ struct GtkPresenter::Shown
     // The content rectangles (screen pixels, top-left origin) asked of the window system and
     // not seen back yet: a configure event that brings one of them is the echo of our own move.
     std::deque<GdkRectangle> requested;
+    // While the window system's own geometry is handed to the kit, the geometry: the kit's
+    // answer needs no request back unless it changed it (a size kept within the limits).
+    bool reporting = false;
+    GdkRectangle reported{};
 };
 
 namespace {
@@ -290,10 +294,13 @@ gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
     if (sameRect(shown, now))
         return FALSE;
     s->requested.clear();
+    s->reporting = true;
+    s->reported = now;
     if (shown.width == now.width && shown.height == now.height)
         KitInput::windowMoved(*s->kit, kitRectOf(now));
     else
         KitInput::windowResized(*s->kit, kitRectOf(now));
+    s->reporting = false;
     return FALSE;
 }
 
@@ -525,7 +532,8 @@ void GtkPresenter::windowFrameChanged(KitWindow& window)
         return;
     Shown& shown = *it->second;
     const GdkRectangle r = gdkRectOf(window.contentRect());
-    if (!shown.requested.empty() && sameRect(shown.requested.back(), r))
+    if ((shown.reporting && sameRect(shown.reported, r)) ||
+        (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
         return;
     shown.requested.push_back(r);
     gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y);
