@@ -3,6 +3,10 @@
 // Forward declarations of the classes in Platform/Kit.
 
 namespace zebPlatform {
+class KitAlert;
+class KitAnswerProvider;
+class KitScriptedAnswers;
+class KitApplicationDelegate;
 class KitApplication;
 class KitCursor;
 struct KitEvent;
@@ -14,11 +18,13 @@ struct KitFont;
 class KitGraphics;
 struct KitPixel;
 class KitImage;
+struct KitMenuItem;
 class KitMenu;
 struct KitScreen;
 struct KitTrackingArea;
 class KitView;
 class KitControl;
+class KitWindowDelegate;
 class KitWindow;
 class Presenter;
 class NullPresenter;

@@ -12,7 +12,7 @@
 
 namespace zebCore {
 class cProgress;
-}
+} // namespace zebCore
 
 namespace zebUI {
 

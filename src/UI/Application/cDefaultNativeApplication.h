@@ -11,7 +11,7 @@
 
 namespace zebPlatform {
 class KitMenu;
-}
+} // namespace zebPlatform
 
 namespace zebUI {
 

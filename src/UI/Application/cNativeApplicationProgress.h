@@ -10,7 +10,7 @@
 
 namespace zebPlatform {
 class KitImage;
-}
+} // namespace zebPlatform
 
 namespace zebUI {
 

@@ -4,7 +4,7 @@
 
 namespace zebPlatform {
 class KitMenu;
-}
+} // namespace zebPlatform
 
 namespace zebUI {
 

@@ -6,7 +6,7 @@
 
 namespace zebPlatform {
 class KitImage;
-}
+} // namespace zebPlatform
 
 namespace zebUI {
 

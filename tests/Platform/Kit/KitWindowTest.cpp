@@ -442,3 +442,24 @@ TEST_F(KitWindowTest, SnapshotsAndBackingScale)
     EXPECT_EQ(window->snapshot()->pixelWidth(), 800);
     EXPECT_EQ(delegate.log, (std::vector<std::string>{"backing 2"}));
 }
+
+TEST_F(KitWindowTest, EveryMouseButtonReachesTheViewThatTookThePress)
+{
+    class cButtons : public KitView
+    {
+    public:
+        using KitView::KitView;
+        void otherMouseDown(const KitEvent& e) override { log.push_back("down " + std::to_string(e.buttonNumber)); }
+        void otherMouseDragged(const KitEvent& e) override { log.push_back("dragged " + std::to_string(e.buttonNumber)); }
+        void otherMouseUp(const KitEvent& e) override { log.push_back("up " + std::to_string(e.buttonNumber)); }
+        void rightMouseDown(const KitEvent& e) override { log.push_back("right " + std::to_string(e.buttonNumber)); }
+        std::vector<std::string> log;
+    };
+    auto view = std::make_shared<cButtons>(KitRect(0, 0, 100, 100));
+    window->contentView()->addSubview(view);
+    KitInput::otherMouseDown(*window, {10, 10}, 2);
+    KitInput::otherMouseDragged(*window, {200, 10}, 2);
+    KitInput::otherMouseUp(*window, {200, 10}, 2);
+    KitInput::rightMouseDown(*window, {10, 10});
+    EXPECT_EQ(view->log, (std::vector<std::string>{"down 2", "dragged 2", "up 2", "right 1"}));
+}

@@ -9,6 +9,7 @@
 #include "Platform/Kit/KitView.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Component/cPanel.h"
+#include "UI/Menus/cToolbar.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/support/WindowTestSupport.h"
 
@@ -255,4 +256,23 @@ TEST_F(cNativeWindowTest, ChildrenJoinTheContentAndFollowItsHeight)
     EXPECT_EQ(view->frame(), KitRect(0, 150, 300, 50));
     setBounds(frame.get(), 0, 0, 300, 322);
     EXPECT_EQ(view->frame(), KitRect(0, 250, 300, 50));
+}
+
+TEST_F(cNativeWindowTest, AToolbarBandJoinsTheInsetWhenTheWindowUpdates)
+{
+    cFrame* frame = show(0, 0, 300, 260);
+    tPointer<cToolbar> toolbar(new cToolbar());
+    frame->setToolbar(toolbar.get());
+    cMacWindow* kit = kitOf(frame);
+    kit->setContentBorderThickness(5, zebPlatform::KitRectEdge::MIN_Y);
+    // The band the toolbar takes, then an event: the window updates.
+    kit->setToolbarHeight(38);
+    zebPlatform::KitInput::mouseMoved(*kit, {10, 10});
+    const int* inset = peerOf(frame)->getNativeInset()->getValues();
+    EXPECT_EQ(inset[1], 22 + 38);
+    // The bottom border does not count while a toolbar is shown.
+    EXPECT_EQ(inset[3], 0);
+    frame->setToolbar(nullptr);
+    peerOf(frame)->updateContentInset();
+    EXPECT_EQ(peerOf(frame)->getNativeInset()->getValues()[3], 5);
 }
