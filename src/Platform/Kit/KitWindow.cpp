@@ -325,21 +325,25 @@ void KitWindow::zoom()
 
 void KitWindow::miniaturize()
 {
-    if (mMiniaturized)
-        return;
-    mMiniaturized = true;
-    KitApplication::shared().presenter().windowMiniaturized(*this, true);
-    if (mDelegate != nullptr)
-        mDelegate->windowDidMiniaturize(*this);
+    setMiniaturized(true);
 }
 
 void KitWindow::deminiaturize()
 {
-    if (!mMiniaturized)
+    setMiniaturized(false);
+}
+
+void KitWindow::setMiniaturized(bool miniaturized)
+{
+    if (miniaturized == mMiniaturized)
         return;
-    mMiniaturized = false;
-    KitApplication::shared().presenter().windowMiniaturized(*this, false);
-    if (mDelegate != nullptr)
+    mMiniaturized = miniaturized;
+    KitApplication::shared().presenter().windowMiniaturized(*this, miniaturized);
+    if (mDelegate == nullptr)
+        return;
+    if (miniaturized)
+        mDelegate->windowDidMiniaturize(*this);
+    else
         mDelegate->windowDidDeminiaturize(*this);
 }
 

@@ -250,6 +250,7 @@ private:
     void updateCursor();
     void layoutContentView();
     KitRect zoomedFrame() const;
+    void setMiniaturized(bool miniaturized);
     void update();
 
     int mNumber;

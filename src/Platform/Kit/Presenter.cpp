@@ -35,6 +35,11 @@ const char* shapeName(KitCursor::Shape shape)
 
 } // namespace
 
+std::string rectText(const KitRect& r)
+{
+    return number(r.minX()) + " " + number(r.minY()) + " " + number(r.size.width) + " " + number(r.size.height);
+}
+
 Presenter::~Presenter() = default;
 
 void NullPresenter::windowCreated(KitWindow& w)
@@ -49,9 +54,7 @@ void NullPresenter::windowDestroyed(KitWindow& w)
 
 void NullPresenter::windowFrameChanged(KitWindow& w)
 {
-    const KitRect f = w.contentRect();
-    mCalls.push_back("frame " + std::to_string(w.number()) + " " + number(f.minX()) + " " + number(f.minY()) + " " +
-                     number(f.size.width) + " " + number(f.size.height));
+    mCalls.push_back("frame " + std::to_string(w.number()) + " " + rectText(w.contentRect()));
 }
 
 void NullPresenter::windowTitleChanged(KitWindow& w)
@@ -66,8 +69,7 @@ void NullPresenter::windowOrdered(KitWindow& w, bool visible)
 
 void NullPresenter::windowImageDamaged(KitWindow& w, const KitRect& r)
 {
-    mCalls.push_back("damaged " + std::to_string(w.number()) + " " + number(r.minX()) + " " + number(r.minY()) + " " +
-                     number(r.size.width) + " " + number(r.size.height));
+    mCalls.push_back("damaged " + std::to_string(w.number()) + " " + rectText(r));
 }
 
 void NullPresenter::cursorChanged(KitWindow& w, const KitCursor& cursor)

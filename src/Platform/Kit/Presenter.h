@@ -46,6 +46,10 @@ public:
     virtual KitAnswerProvider* answerProvider() { return nullptr; }
 };
 
+// "x y width height", each without trailing zeros (the null presenter's record writes
+// rectangles so).
+std::string rectText(const KitRect& rect);
+
 // Shows nothing and writes down what it was asked, one line per call ("ordered 1 front",
 // "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
 // rectangle, "style 1 15", "limits 1 100 100 800 600", "key 1", "miniaturized 1 yes",

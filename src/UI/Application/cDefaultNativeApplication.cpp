@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Core/Text/cNativeLocalization.h"
 #include "Platform/Bundle.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cMacApplication.h"
@@ -64,8 +63,7 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
 
 void cDefaultNativeApplication::createApplicationMenu()
 {
-    zebTypes::tPointer<zebCore::cString> title(zebCore::cNativeLocalization::getLocalizedString(418));
-    mApplicationMenu = cMacApplication::sharedApplication()->createApplicationMenu(title->toStdString());
+    mApplicationMenu = cMacApplication::sharedApplication()->createApplicationMenu(cMacApplication::localizedText(418));
 }
 
 void cDefaultNativeApplication::applicationInitialized()

@@ -4,6 +4,9 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cNativeLocalization.h"
+#include "Core/Text/cString.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/RunLoop.h"
@@ -61,6 +64,12 @@ void cMacApplication::collect()
 void cMacApplication::setDelegate(zebPlatform::KitApplicationDelegate* delegate)
 {
     zebPlatform::KitApplication::shared().setDelegate(delegate);
+}
+
+std::string cMacApplication::localizedText(int message)
+{
+    zebTypes::tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(message));
+    return text->toStdString();
 }
 
 bool cMacApplication::hasMainMenu() const

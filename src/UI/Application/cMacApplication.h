@@ -44,6 +44,9 @@ public:
     // The delegate told of launching and of files and links handed over (not owned).
     void setDelegate(zebPlatform::KitApplicationDelegate* delegate);
 
+    // The text of a message of the bundle (the menus' titles).
+    static std::string localizedText(int message);
+
     // The main menu: an empty one is set when there is none.
     bool hasMainMenu() const;
     void ensureMainMenu();

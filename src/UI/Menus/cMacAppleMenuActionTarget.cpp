@@ -1,10 +1,10 @@
 #include "UI/Menus/cMacAppleMenuActionTarget.h"
 
-#include "Core/Text/cNativeLocalization.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "UI/Application/cApplication.h"
+#include "UI/Application/cMacApplication.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "Utilities/Actions/cActionEvent.h"
 
@@ -14,8 +14,7 @@ namespace {
 
 std::string text(int message)
 {
-    zebTypes::tPointer<zebCore::cString> localized(zebCore::cNativeLocalization::getLocalizedString(message));
-    return localized->toStdString();
+    return cMacApplication::localizedText(message);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Core/Text/cNativeLocalization.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitWindow.h"
 #include "UI/Application/cApplication.h"
+#include "UI/Application/cMacApplication.h"
 #include "UI/Windows/cMacWindow.h"
 #include "UI/Windows/cNativeWindow.h"
 #include "UI/Windows/cWindow.h"
@@ -17,8 +17,7 @@ namespace {
 
 std::string text(int message)
 {
-    zebTypes::tPointer<zebCore::cString> localized(zebCore::cNativeLocalization::getLocalizedString(message));
-    return localized->toStdString();
+    return cMacApplication::localizedText(message);
 }
 
 } // namespace

@@ -23,22 +23,24 @@ cMacWindowDelegate* cMacWindow::windowDelegate() const
     return dynamic_cast<cMacWindowDelegate*>(delegate());
 }
 
-void cMacWindow::keyDown(const zebPlatform::KitEvent& event)
+bool cMacWindow::handledByPeer(bool (cNativeKeyEventProducer::*handler)(const zebPlatform::KitEvent&),
+                               const zebPlatform::KitEvent& event) const
 {
     cMacWindowDelegate* d = windowDelegate();
-    if (cNativeWindow* peer = d != nullptr ? d->getNativeWindow() : nullptr)
-        if (peer->cNativeKeyEventProducer::keyDown(event))
-            return;
-    KitWindow::keyDown(event);
+    cNativeWindow* peer = d != nullptr ? d->getNativeWindow() : nullptr;
+    return peer != nullptr && (static_cast<cNativeKeyEventProducer*>(peer)->*handler)(event);
+}
+
+void cMacWindow::keyDown(const zebPlatform::KitEvent& event)
+{
+    if (!handledByPeer(&cNativeKeyEventProducer::keyDown, event))
+        KitWindow::keyDown(event);
 }
 
 void cMacWindow::flagsChanged(const zebPlatform::KitEvent& event)
 {
-    cMacWindowDelegate* d = windowDelegate();
-    if (cNativeWindow* peer = d != nullptr ? d->getNativeWindow() : nullptr)
-        if (peer->cNativeKeyEventProducer::flagsChanged(event))
-            return;
-    KitWindow::flagsChanged(event);
+    if (!handledByPeer(&cNativeKeyEventProducer::flagsChanged, event))
+        KitWindow::flagsChanged(event);
 }
 
 void cMacWindow::cancelOperation()

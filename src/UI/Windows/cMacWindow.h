@@ -5,6 +5,7 @@
 namespace zebUI {
 
 class cMacWindowDelegate;
+class cNativeKeyEventProducer;
 
 // The kit window of a window peer: it can always become key, never takes mouse-moved events,
 // hands keys and modifier changes to its peer's key producer first (the window model's key
@@ -25,6 +26,9 @@ public:
 
 private:
     cMacWindowDelegate* windowDelegate() const;
+    // Whether the peer's key producer took the event.
+    bool handledByPeer(bool (cNativeKeyEventProducer::*handler)(const zebPlatform::KitEvent&),
+                       const zebPlatform::KitEvent& event) const;
 };
 
 } // namespace zebUI

@@ -142,13 +142,11 @@ void cNativeWindow::releaseNSWindow()
 
 void cNativeWindow::locationChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window == nullptr || model == nullptr)
-        return;
-    const KitRect visible = visibleFrameOf(*window);
-    const zebMath::cPoint2<int>* at = model->getBounds()->getLocation();
-    window->setFrameTopLeftPoint({double(at->x), visible.minY() + visible.size.height - at->y});
+    withWindow([](cMacWindow& window, cWindow& model) {
+        const KitRect visible = visibleFrameOf(window);
+        const zebMath::cPoint2<int>* at = model.getBounds()->getLocation();
+        window.setFrameTopLeftPoint({double(at->x), visible.minY() + visible.size.height - at->y});
+    });
 }
 
 void cNativeWindow::sizeChanged(zebCore::cPropertyChangeEvent* event)
@@ -191,24 +189,20 @@ void cNativeWindow::updateChildFrames()
 
 void cNativeWindow::maximumSizeChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window == nullptr || model == nullptr)
-        return;
-    const zebMath::cDimension2<int>* max = model->getBounds()->getMaximumSize();
-    window->setMaxSize({double(max->x), double(max->y)});
-    updateResizableStyle();
+    withWindow([this](cMacWindow& window, cWindow& model) {
+        const zebMath::cDimension2<int>* max = model.getBounds()->getMaximumSize();
+        window.setMaxSize({double(max->x), double(max->y)});
+        updateResizableStyle();
+    });
 }
 
 void cNativeWindow::minimumSizeChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window == nullptr || model == nullptr)
-        return;
-    const zebMath::cDimension2<int>* min = model->getBounds()->getMinimumSize();
-    window->setMinSize({double(min->x), double(min->y)});
-    updateResizableStyle();
+    withWindow([this](cMacWindow& window, cWindow& model) {
+        const zebMath::cDimension2<int>* min = model.getBounds()->getMinimumSize();
+        window.setMinSize({double(min->x), double(min->y)});
+        updateResizableStyle();
+    });
 }
 
 bool cNativeWindow::displayableChanging(zebCore::cPropertyChangeEvent* event)
@@ -318,62 +312,54 @@ void cNativeWindow::setClosing(const bool& closing)
 
 void cNativeWindow::activeChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window != nullptr && model != nullptr && model->getActive()->get() && !window->isKeyWindow())
-        window->makeKeyAndOrderFront();
+    withWindow([](cMacWindow& window, cWindow& model) {
+        if (model.getActive()->get() && !window.isKeyWindow())
+            window.makeKeyAndOrderFront();
+    });
 }
 
 void cNativeWindow::documentEditedChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window != nullptr && model != nullptr)
-        window->setDocumentEdited(model->getDocumentEdited()->get());
+    withWindow([](cMacWindow& window, cWindow& model) { window.setDocumentEdited(model.getDocumentEdited()->get()); });
 }
 
 void cNativeWindow::fullscreenAvailableChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window != nullptr && model != nullptr && model->getFullscreenAvailable()->get())
-        window->setCollectionBehavior(zebPlatform::KitWindowCollectionBehavior::FULL_SCREEN_PRIMARY);
+    withWindow([](cMacWindow& window, cWindow& model) {
+        if (model.getFullscreenAvailable()->get())
+            window.setCollectionBehavior(zebPlatform::KitWindowCollectionBehavior::FULL_SCREEN_PRIMARY);
+    });
 }
 
 void cNativeWindow::fullscreenEnabledChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window != nullptr && model != nullptr && window->isFullScreen() != model->getFullscreenEnabled()->get())
-        window->toggleFullScreen();
+    withWindow([](cMacWindow& window, cWindow& model) {
+        if (window.isFullScreen() != model.getFullscreenEnabled()->get())
+            window.toggleFullScreen();
+    });
 }
 
 void cNativeWindow::maximizedChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window != nullptr && model != nullptr && model->getMaximized()->get() != window->isZoomed())
-        window->performZoom();
+    withWindow([](cMacWindow& window, cWindow& model) {
+        if (model.getMaximized()->get() != window.isZoomed())
+            window.performZoom();
+    });
 }
 
 void cNativeWindow::minimizedChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window == nullptr || model == nullptr)
-        return;
-    if (model->getMinimized()->get())
-        window->miniaturize();
-    else
-        window->deminiaturize();
+    withWindow([](cMacWindow& window, cWindow& model) {
+        if (model.getMinimized()->get())
+            window.miniaturize();
+        else
+            window.deminiaturize();
+    });
 }
 
 void cNativeWindow::titleChanged(zebCore::cPropertyChangeEvent*)
 {
-    cMacWindow* window = getNSWindow();
-    cWindow* model = getWindowModel();
-    if (window != nullptr && model != nullptr)
-        window->setTitle(model->getTitle()->toStdString());
+    withWindow([](cMacWindow& window, cWindow& model) { window.setTitle(model.getTitle()->toStdString()); });
 }
 
 void cNativeWindow::resizableChanged(zebCore::cPropertyChangeEvent*)
@@ -499,22 +485,21 @@ void cNativeWindow::updateBackgroundImage()
 
 void cNativeWindow::fullScreenEntered()
 {
-    cWindow* model = getWindowModel();
-    if (model == nullptr)
-        return;
-    setFullscreenEnabledListenerEnabled(false);
-    model->getFullscreenEnabled()->set(true);
-    setFullscreenEnabledListenerEnabled(true);
-    updateContentInset();
+    fullScreenChanged(true);
 }
 
 void cNativeWindow::fullScreenExited()
+{
+    fullScreenChanged(false);
+}
+
+void cNativeWindow::fullScreenChanged(bool entered)
 {
     cWindow* model = getWindowModel();
     if (model == nullptr)
         return;
     setFullscreenEnabledListenerEnabled(false);
-    model->getFullscreenEnabled()->set(false);
+    model->getFullscreenEnabled()->set(entered);
     setFullscreenEnabledListenerEnabled(true);
     updateContentInset();
 }

@@ -87,6 +87,17 @@ protected:
     void updateChildFrames();
 
 private:
+    // Calls f with the kit window and the model when there are both.
+    template <class F>
+    void withWindow(F&& f)
+    {
+        cMacWindow* window = getNSWindow();
+        cWindow* model = getWindowModel();
+        if (window != nullptr && model != nullptr)
+            f(*window, *model);
+    }
+    // The kit window went in or out of full screen: the model follows without telling back.
+    void fullScreenChanged(bool entered);
     void applyStyleMask();
     // Gives the kit window up: it loses its delegate and leaves the screen.
     void releaseNSWindow();

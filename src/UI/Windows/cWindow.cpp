@@ -16,19 +16,22 @@ zebCore::cObject* objectOf(cComponent* component)
     return static_cast<cMouseEventProducer*>(component);
 }
 
-// The bar leaves the window, or joins it with the window's displayable value.
+// Replaces the window's menu bar or toolbar: the old bar leaves (not displayable, then
+// windowless), the new one joins (this window, then the window's displayable value); also
+// when the same bar is set again.
 template <class tBar>
-void leaveWindow(tBar* bar)
+void replaceBar(cWindow* window, const zebCore::cProperty* property, zebTypes::tPointer<tBar>& member, tBar* bar)
 {
-    bar->getDisplayable()->set(false);
-    bar->setWindow(nullptr);
-}
-
-template <class tBar>
-void joinWindow(tBar* bar, cWindow* window)
-{
-    bar->setWindow(window);
-    bar->getDisplayable()->set(window->getDisplayable()->get());
+    zebTypes::tPointer<tBar> old(member.get());
+    zebCore::cEventProducer::setObjectProperty(window, property, member, bar);
+    if (old) {
+        old->getDisplayable()->set(false);
+        old->setWindow(nullptr);
+    }
+    if (member) {
+        member->setWindow(window);
+        member->getDisplayable()->set(window->getDisplayable()->get());
+    }
 }
 
 } // namespace
@@ -135,12 +138,7 @@ bool cWindow::setMinimized(zebCore::cBoolean* minimized)
 
 bool cWindow::setMenuBar(cMenuBar* menuBar)
 {
-    zebTypes::tPointer<cMenuBar> old(mMenuBar.get());
-    setObjectProperty(this, MENU_BAR_PROPERTY, mMenuBar, menuBar);
-    if (old)
-        leaveWindow(old.get());
-    if (mMenuBar)
-        joinWindow(mMenuBar.get(), this);
+    replaceBar(this, MENU_BAR_PROPERTY, mMenuBar, menuBar);
     return true;
 }
 
@@ -156,12 +154,7 @@ bool cWindow::setResizable(zebCore::cBoolean* resizable)
 
 bool cWindow::setToolbar(cToolbar* toolbar)
 {
-    zebTypes::tPointer<cToolbar> old(mToolbar.get());
-    setObjectProperty(this, TOOLBAR_PROPERTY, mToolbar, toolbar);
-    if (old)
-        leaveWindow(old.get());
-    if (mToolbar)
-        joinWindow(mToolbar.get(), this);
+    replaceBar(this, TOOLBAR_PROPERTY, mToolbar, toolbar);
     return true;
 }
 

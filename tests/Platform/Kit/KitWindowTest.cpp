@@ -28,14 +28,7 @@ namespace {
 
 std::string text(const KitRect& r)
 {
-    auto n = [](double v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.')
-            s.pop_back();
-        return s;
-    };
-    return n(r.minX()) + " " + n(r.minY()) + " " + n(r.size.width) + " " + n(r.size.height);
+    return rectText(r);
 }
 
 // Writes down every callback with the frame at that moment; may refuse to close.

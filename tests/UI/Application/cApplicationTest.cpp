@@ -40,19 +40,14 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        application = dynamic_cast<appTest::cTestApplication*>(cApplication::getInstance());
+        application = appTest::application();
         ASSERT_NE(application, nullptr);
         native = dynamic_cast<cDefaultNativeApplication*>(zebCore::cNativeApplication::getInstance());
         ASSERT_NE(native, nullptr);
     }
     void TearDown() override
     {
-        zebPlatform::KitApplication::shared().setMainMenu(nullptr);
-        zebPlatform::KitApplication::shared().setAppleMenu(nullptr);
-        zebPlatform::KitApplication::shared().setWindowsMenu(nullptr);
-        // Fresh singletons for the next test.
-        zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
-        zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
+        appTest::releaseSingletons();
         WindowFixture::TearDown();
     }
     void fire(const cApplicationEventType* type, zebCore::cList<zebCore::cString*>* arguments = nullptr)

@@ -57,17 +57,10 @@ class cApplicationThreadsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        application = dynamic_cast<appTest::cTestApplication*>(cApplication::getInstance());
+        application = appTest::application();
         ASSERT_NE(application, nullptr);
-        ASSERT_NE(zebCore::cNativeApplication::getInstance(), nullptr);
     }
-    void TearDown() override
-    {
-        zebPlatform::KitApplication::shared().setMainMenu(nullptr);
-        zebPlatform::KitApplication::shared().setAppleMenu(nullptr);
-        zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
-        zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
-    }
+    void TearDown() override { appTest::releaseSingletons(); }
     appTest::cTestApplication* application = nullptr;
 };
 

@@ -54,18 +54,19 @@ TEST(MacApplication, RecyclesTheMainPoolEveryTwoSecondsWhileTheLoopRuns)
     EXPECT_FALSE(app->isRunning());
 }
 
-TEST(MacApplication, NoCollectionWhileNotAllowed)
+// Runs the loop for four seconds of a hand-moved clock with an object in its pool, an event
+// first when asked; answers whether the object was still alive then.
+bool aliveAfterFourSeconds(bool sendEvent)
 {
     zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
     auto clock = std::make_shared<zebPlatform::ManualRunLoopClock>();
     loop.setClock(clock);
     zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
-    app->setEventCollectionAllowed(false);
-
     bool stillAlive = false;
     gDestroyed = false;
     loop.post([&] {
-        zebPlatform::KitApplication::shared().sendEvent(zebPlatform::KitEvent{});
+        if (sendEvent)
+            zebPlatform::KitApplication::shared().sendEvent(zebPlatform::KitEvent{});
         new cTracked();
         clock->advance(5s);
     });
@@ -75,6 +76,14 @@ TEST(MacApplication, NoCollectionWhileNotAllowed)
     });
     app->run();
     loop.setClock(nullptr);
+    return stillAlive;
+}
+
+TEST(MacApplication, NoCollectionWhileNotAllowed)
+{
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+    app->setEventCollectionAllowed(false);
+    const bool stillAlive = aliveAfterFourSeconds(true);
     app->setEventCollectionAllowed(true);
 
     EXPECT_TRUE(stillAlive);
@@ -83,24 +92,6 @@ TEST(MacApplication, NoCollectionWhileNotAllowed)
 
 TEST(MacApplication, WithoutEventsThePoolIsNeverRecycled)
 {
-    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
-    auto clock = std::make_shared<zebPlatform::ManualRunLoopClock>();
-    loop.setClock(clock);
-    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
-
-    bool stillAlive = false;
-    gDestroyed = false;
-    loop.post([&] {
-        new cTracked();
-        clock->advance(5s);
-    });
-    loop.addTimer(4s, false, [&] {
-        stillAlive = !gDestroyed;
-        app->stop();
-    });
-    app->run();
-    loop.setClock(nullptr);
-
-    EXPECT_TRUE(stillAlive);
-    EXPECT_FALSE(app->hasCollectionTimer());
+    EXPECT_TRUE(aliveAfterFourSeconds(false));
+    EXPECT_FALSE(zebUI::cMacApplication::sharedApplication()->hasCollectionTimer());
 }

@@ -40,7 +40,7 @@ class cApplicationProgressTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        application = cApplication::getInstance();
+        application = appTest::application();
         ASSERT_NE(application, nullptr);
         redraws = new cRedraws();
         application->addThreadBoundaryCallListener(redraws.get());
@@ -55,8 +55,7 @@ protected:
     {
         indicator->stop();
         application->removeThreadBoundaryCallListener(redraws.get());
-        zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
-        zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
+        appTest::releaseSingletons();
     }
     // Runs the posted calls and answers the redraws asked for since the last time.
     int settle()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Core/Application/cExitStatus.h"
+#include "Core/Application/cNativeApplication.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "UI/Application/cApplication.h"
@@ -43,5 +44,24 @@ public:
     std::vector<std::string> events;
     std::function<const zebCore::cExitStatus*(cTestApplication*)> onRun;
 };
+
+// The application singleton (made on the first call) and the native one beside it.
+inline cTestApplication* application()
+{
+    auto* application = dynamic_cast<cTestApplication*>(zebUI::cApplication::getInstance());
+    if (application != nullptr)
+        zebCore::cNativeApplication::getInstance();
+    return application;
+}
+
+// Gives both singletons up, so that the next test makes them afresh.
+inline void releaseSingletons()
+{
+    zebPlatform::KitApplication::shared().setMainMenu(nullptr);
+    zebPlatform::KitApplication::shared().setAppleMenu(nullptr);
+    zebPlatform::KitApplication::shared().setWindowsMenu(nullptr);
+    zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
+    zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
+}
 
 } // namespace appTest

@@ -23,6 +23,7 @@
 #include "UI/Windows/cMonitorDescriptor.h"
 #include "UI/Windows/cNativeWindow.h"
 #include "UI/Windows/cWindow.h"
+#include "UI/support/UiTestSupport.h"
 
 namespace windowTest {
 
@@ -59,14 +60,7 @@ inline std::string text(const zebMath::cRectangle<int>* r)
 
 inline std::string text(const KitRect& r)
 {
-    auto n = [](double v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.')
-            s.pop_back();
-        return s;
-    };
-    return n(r.minX()) + " " + n(r.minY()) + " " + n(r.size.width) + " " + n(r.size.height);
+    return zebPlatform::rectText(r);
 }
 
 // Notes every property change it hears, by display name, and may veto.
@@ -86,29 +80,23 @@ public:
 
 // A kit with one screen of 900 x 780 whose visible frame is (0, 40, 900, 700), a null
 // presenter, scripted answers and a hand-moved clock.
-class WindowFixture : public ::testing::Test
+class WindowFixture : public uiTest::KitFixture
 {
 protected:
     void SetUp() override
     {
-        zebCore::cMemoryManager::getInstance()->recyclePool();
-        clock = std::make_shared<zebPlatform::ManualRunLoopClock>(10s);
-        zebPlatform::RunLoop::main().setClock(clock);
-        presenter = std::make_shared<zebPlatform::NullPresenter>();
-        zebPlatform::KitApplication::shared().setPresenter(presenter);
+        KitFixture::SetUp();
         answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
         zebPlatform::KitApplication::shared().setAnswerProvider(answers);
         setScreen({0, 0, 900, 780}, {0, 40, 900, 700});
     }
     void TearDown() override
     {
-        zebCore::cMemoryManager::getInstance()->recyclePool();
         zebPlatform::KitApplication::shared().setKeyWindow(nullptr);
         zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
-        zebPlatform::KitApplication::shared().setPresenter(nullptr);
         zebPlatform::KitScreen::setScreens({});
         zebUI::cMonitorDescriptor::releaseMonitorDescriptors();
-        zebPlatform::RunLoop::main().setClock(nullptr);
+        KitFixture::TearDown();
     }
 
     static void setScreen(const KitRect& frame, const KitRect& visible)
@@ -120,16 +108,6 @@ protected:
         zebUI::cMonitorDescriptor::releaseMonitorDescriptors();
     }
 
-    // Runs what is posted to the main loop.
-    void settle()
-    {
-        bool marker = false;
-        zebPlatform::RunLoop::main().post([&] { marker = true; });
-        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return marker; }, 20s));
-    }
-
-    std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
-    std::shared_ptr<zebPlatform::NullPresenter> presenter;
     std::shared_ptr<zebPlatform::KitScriptedAnswers> answers;
 };
 
