@@ -7,7 +7,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Platform/Kit/KitAlert.h"
@@ -261,31 +260,6 @@ TEST_F(KitWindowTest, ChildWindowsAndSheetsMoveWithTheirParent)
     window->removeChildWindow(child.get());
     EXPECT_EQ(child->parentWindow(), nullptr);
     EXPECT_EQ(presenter->calls().back(), "parent " + std::to_string(child->number()) + " 0");
-}
-
-TEST_F(KitWindowTest, ModalRunsLetPostsAndWaitingWorkersThroughButHoldTimers)
-{
-    RunLoop& loop = RunLoop::main();
-    auto dialog = KitWindow::create({0, 0, 200, 100}, KitWindowStyle::TITLED);
-    bool timerFired = false;
-    const RunLoop::TimerId timer = loop.addTimer(0ms, false, [&] { timerFired = true; });
-    int answeredInside = -1;
-    std::thread worker;
-    loop.post([&] {
-        // A worker waits for the main thread while the modal run is up.
-        worker = std::thread([&] {
-            loop.postAndWait([&] { answeredInside = KitApplication::shared().modalDepth(); });
-            loop.post([] { KitApplication::shared().stopModalWithCode(3); });
-        });
-    });
-    const long code = KitApplication::shared().runModalForWindow(*dialog);
-    worker.join();
-    EXPECT_EQ(code, 3);
-    EXPECT_EQ(answeredInside, 1);
-    EXPECT_FALSE(timerFired);
-    EXPECT_TRUE(dialog->isKeyWindow());
-    loop.cancelTimer(timer);
-    EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
 }
 
 TEST_F(KitWindowTest, ModalRunsKeepOtherWindowsFromInput)

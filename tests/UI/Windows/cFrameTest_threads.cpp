@@ -8,6 +8,8 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Threads/cRunnable.h"
 #include "Core/Threads/cThread.h"
+#include "Platform/Kit/KitView.h"
+#include "UI/Component/cPanel.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/support/WindowTestSupport.h"
 
@@ -16,7 +18,9 @@ using zebTypes::tPointer;
 
 namespace {
 
-// Makes a frame with a status text; the main thread takes it once the work has ended.
+// Makes a frame with a child and a document mark; the main thread takes it once the work has
+// ended. (No status text: drawing text starts the font library's own thread, which the thread
+// checker cannot follow.)
 class cMakeFrame : public zebCore::cRunnable
 {
 public:
@@ -24,7 +28,10 @@ public:
     {
         tPointer<cFrame> frame(new cFrame(zebCore::cString("Made elsewhere")));
         frame->getBounds()->setBounds(20, 30, 300, 222);
-        frame->setStatusString(new zebCore::cString("Ready"));
+        tPointer<cPanel> panel(new cPanel());
+        panel->getBounds()->setBounds(0, 22, 100, 50);
+        frame->getComponents()->add(panel.get());
+        frame->getDocumentEdited()->set(true);
         frame->getTitle()->set(zebCore::cString("Atlas"));
         made = frame.get();
         made->retain();
@@ -52,6 +59,8 @@ TEST_F(cFrameThreadsTest, AFrameMadeOnAWorkerIsShownOnTheMainThread)
     ASSERT_NE(kit, nullptr);
     EXPECT_EQ(kit->title(), "Atlas");
     EXPECT_EQ(kit->frame(), windowTest::KitRect(20, 740 - 30 - 222, 300, 222));
-    EXPECT_EQ(kit->contentBorderThicknessForEdge(zebPlatform::KitRectEdge::MIN_Y), 22);
+    EXPECT_TRUE(kit->isDocumentEdited());
+    ASSERT_EQ(kit->contentView()->subviews().size(), 1u);
+    EXPECT_EQ(kit->contentView()->subviews()[0]->frame(), windowTest::KitRect(0, 150, 100, 50));
     frame->getDisplayable()->set(false);
 }
