@@ -3,9 +3,13 @@
 // with a state model and without, as the dissection area does. The streams are read, unloaded
 // and read again first.
 //
+// The streams are shaped as streams from outside may be: handing out a few bytes a read,
+// reporting more (or less) available than they deliver, failing midway (fuzzStreams::shaped).
+//
 // Input: one flags byte (bit 0 big endian, bit 1 float depths, bit 2 a header of 16 bytes),
-// two little-endian 16-bit lengths of the sample and depth streams, then the sample, depth and
-// slice streams one after another (the slice stream takes what is left).
+// two little-endian 16-bit lengths of the sample and depth streams, one byte that shapes the
+// streams, then the sample, depth and slice streams one after another (the slice stream takes
+// what is left).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,36 +19,26 @@
 #include "Core/Collections/cSimpleArrayList.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
-#include "IO/Streams/cBufferInputStream.h"
+#include "FuzzStreams.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Datasets/Scenes/cRenderedAngleImageGenerator.h"
 #include "Imaging/Images/cImageFactory.h"
 
-namespace {
-
-zebIO::cInputStream* streamOf(const std::uint8_t* data, std::size_t size)
-{
-    auto* bytes = new zebCore::cBuffer<unsigned char>(static_cast<int>(size));
-    std::copy(data, data + size, bytes->getData());
-    return new zebIO::cBufferInputStream(bytes);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 5 || size > (1 << 20))
+    if (size < 6 || size > (1 << 20))
         return 0;
     zebCore::cMemoryManager::getInstance();
     const zebCore::cPoolScope scope;
     using namespace zebImaging;
     const std::uint8_t flags = data[0];
-    const std::size_t sampleLength = std::min<std::size_t>(data[1] | (data[2] << 8), size - 5);
-    const std::size_t depthLength = std::min<std::size_t>(data[3] | (data[4] << 8), size - 5 - sampleLength);
-    const std::uint8_t* samples = data + 5;
+    const std::size_t sampleLength = std::min<std::size_t>(data[1] | (data[2] << 8), size - 6);
+    const std::size_t depthLength = std::min<std::size_t>(data[3] | (data[4] << 8), size - 6 - sampleLength);
+    const std::uint8_t shape = data[5];
+    const std::uint8_t* samples = data + 6;
     const std::uint8_t* depths = samples + sampleLength;
     const std::uint8_t* slices = depths + depthLength;
-    const std::size_t sliceLength = size - 5 - sampleLength - depthLength;
+    const std::size_t sliceLength = size - 6 - sampleLength - depthLength;
 
     zebTypes::tPointer<cRenderedAngle> angle(new cRenderedAngle());
     angle->setBigEndian(new zebCore::cBoolean((flags & 1) != 0));
@@ -55,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int round = 0; round < 2; ++round) {
         if (round == 1)
             angle->unload();
-        angle->readSamples(streamOf(samples, sampleLength));
-        angle->readDepths(streamOf(depths, depthLength));
-        angle->readSlices(streamOf(slices, sliceLength));
+        angle->readSamples(fuzzStreams::shaped(shape, samples, sampleLength));
+        angle->readDepths(fuzzStreams::shaped(shape, depths, depthLength));
+        angle->readSlices(fuzzStreams::shaped(shape, slices, sliceLength));
     }
 
     // Images of 7 × 5 pixels (more or fewer than the records) in every kind the browser makes.

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Gtk/support/OnScreen.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/RunLoop.h"
 #include "UI/Layout/cBackgroundPanel.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/Windows/cNativeWindow.h"
@@ -104,8 +106,11 @@ protected:
         if (display != nullptr)
             XCloseDisplay(display);
     }
-    // Waits for the presenter and the main run loop to bring the condition about.
-    bool waitFor(const std::function<bool()>& done) { return onScreen->pump(done); }
+    // Runs the main loop (which handles GTK's events while it waits) until the condition holds.
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+    }
     Window shownWindow()
     {
         Window found = 0;

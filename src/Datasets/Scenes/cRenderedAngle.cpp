@@ -146,7 +146,13 @@ zebCore::cBuffer<short>* cRenderedAngle::readWords(zebIO::cInputStream* stream, 
             break;
         bytesRead += got;
     }
-    // A short read keeps what arrived, in whole words.
+    // A failed stream gives nothing, however much arrived before it failed.
+    if (stream->hasFailed()) {
+        fireError(zebCore::cString("Cannot read RenderedAngle ") + zebCore::cString(mAngle->get())
+                  + ": its stream failed before its end.");
+        return nullptr;
+    }
+    // A stream that ends early keeps what arrived, in whole words.
     words->setSize(static_cast<int>(bytesRead / 2));
 
     int whole;

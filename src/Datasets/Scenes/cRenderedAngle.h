@@ -20,9 +20,10 @@ namespace zebImaging {
 // it is neither. Streams are a header of the header length, then 16-bit words in the angle's
 // byte order; a float depth stream is converted to 16-bit words as it is read.
 //
-// Streams are outside input: a stream shorter than its header gives no buffer, a short read
-// keeps what was read, and a buffer keeps only the whole records before the first one whose
-// count is negative or runs past its end.
+// Streams are outside input: a stream shorter than its header gives no buffer, a stream that
+// ends early keeps what was read, one that fails gives no buffer (and an error), and a buffer
+// keeps only the whole records before the first one whose count is negative or runs past its
+// end.
 class cRenderedAngle : public zebCore::cActivatableObject,
                        public zebCore::cErrorProducer,
                        public zebCore::cActivatableObjectListener

@@ -6,4 +6,5 @@ namespace zebIO {
 class cFile;
 class cFileIterator;
 class cOpenMode;
+class cRandomAccessSource;
 } // namespace zebIO

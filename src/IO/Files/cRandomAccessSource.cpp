@@ -78,12 +78,4 @@ std::shared_ptr<cRandomAccessSource> cRandomAccessSource::fromBytes(std::vector<
     return std::make_shared<cMemorySource>(std::move(bytes));
 }
 
-std::shared_ptr<cRandomAccessSource> cRandomAccessSource::window(std::shared_ptr<const zebPlatform::MappedFile> mapping,
-                                                                 std::uint64_t offset, std::uint64_t size)
-{
-    if (!mapping || offset > mapping->size() || size > mapping->size() - offset)
-        return nullptr;
-    return std::make_shared<cMappedSource>(std::move(mapping), offset, size);
-}
-
 } // namespace zebIO

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace zebPlatform {
-class MappedFile;
-}
-
 namespace zebIO {
 
 // Bytes that can be read at any offset, from any thread: plain files, stored zip entries
@@ -32,10 +28,6 @@ public:
     static std::shared_ptr<cRandomAccessSource> openFile(const std::string& fileSystemPath);
     // Bytes held in memory.
     static std::shared_ptr<cRandomAccessSource> fromBytes(std::vector<unsigned char> bytes);
-    // A window of size bytes at offset of a mapping (kept alive by the source); null when the
-    // window is not inside it.
-    static std::shared_ptr<cRandomAccessSource> window(std::shared_ptr<const zebPlatform::MappedFile> mapping,
-                                                       std::uint64_t offset, std::uint64_t size);
 
 protected:
     // Whether [offset, offset + n) lies inside a source of this size.

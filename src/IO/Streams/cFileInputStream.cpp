@@ -39,7 +39,7 @@ long long cFileInputStream::available()
 
 int cFileInputStream::read(unsigned char* buffer, const int& length)
 {
-    if (buffer == nullptr || length < 0 || !mHandle.isOpen())
+    if (buffer == nullptr || length < 0 || !mHandle.isOpen() || mFailed)
         return -1;
     if (length == 0)
         return 0;
@@ -53,14 +53,15 @@ int cFileInputStream::read(unsigned char* buffer, const int& length)
     }
     if (done < wanted) {
         const std::size_t rest = wanted - done;
+        long long n;
         if (rest >= BUFFER_SIZE) {
-            const long long n = mHandle.read(buffer + done, rest);
+            n = mHandle.read(buffer + done, rest);
             if (n > 0)
                 done += static_cast<std::size_t>(n);
         } else {
             if (mBuffer.size() != BUFFER_SIZE)
                 mBuffer.resize(BUFFER_SIZE);
-            const long long n = mHandle.read(mBuffer.data(), BUFFER_SIZE);
+            n = mHandle.read(mBuffer.data(), BUFFER_SIZE);
             mBufferStart = 0;
             mBufferEnd = n > 0 ? static_cast<std::size_t>(n) : 0;
             const std::size_t take = std::min(mBufferEnd, rest);
@@ -68,6 +69,10 @@ int cFileInputStream::read(unsigned char* buffer, const int& length)
             mBufferStart = take;
             done += take;
         }
+        // An error of the file, or a file cut below the size it had when opened: what came
+        // before is handed out, every later read fails.
+        if (n < 0 || (n == 0 && mPosition + static_cast<long long>(done) < mSize))
+            mFailed = true;
     }
     if (done == 0)
         return -1;

@@ -25,6 +25,8 @@ long long cInOut::copy(cInputStream* input, const bool& closeInput, cOutputStrea
         }
         copied += n;
     }
+    if (input->hasFailed())
+        failed = true;
     if (closeInput)
         input->close();
     if (closeOutput)

@@ -12,6 +12,11 @@ namespace zebIO {
 // for unless the data ends first. A stream that checks its data (a zip entry's checksum or
 // authentication code) fails the read that reaches the end when the check fails, so bad bytes
 // never pass as good ones.
+//
+// A read answers -1 both at the end and on a failure; hasFailed tells them apart. It turns true
+// before the failed read answers and stays true. Readers check it whenever a read answers -1
+// (or they stop short of what the stream announced) and then give up the whole read: a failed
+// stream never passes for the end of the data. Streams over other streams pass a failure on.
 class cInputStream : public virtual zebCore::cObject
 {
 public:
@@ -27,6 +32,9 @@ public:
     virtual long long skip(const long long& count);
     // Ends reading: nothing is available afterwards.
     virtual void close() {}
+    // Whether a read failed (an error of the source, data cut short or damaged, a failed check),
+    // as opposed to the data having ended.
+    virtual bool hasFailed() const { return false; }
 };
 
 } // namespace zebIO

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "Platform/FileSystem.h"
@@ -47,29 +46,15 @@ inline std::uint64_t u64(const unsigned char* p)
     return static_cast<std::uint64_t>(u32(p)) | (static_cast<std::uint64_t>(u32(p + 4)) << 32);
 }
 
-// The open archive file shared by the archive object and its entry streams.
+// The open archive file shared by the archive object and its entry streams. It is only ever
+// read (pread), never mapped.
 struct sArchiveFile
 {
     std::string path;
     zebPlatform::FileHandle handle;
     std::uint64_t size = 0;
     std::uint64_t directoryStart = 0; // where the central directory begins in the file
-
-    // Mapped on first demand, for random access to stored entries.
-    std::shared_ptr<const zebPlatform::MappedFile> mapping();
-
-private:
-    std::mutex mMutex;
-    std::shared_ptr<const zebPlatform::MappedFile> mMapping;
 };
-
-inline std::shared_ptr<const zebPlatform::MappedFile> sArchiveFile::mapping()
-{
-    std::lock_guard<std::mutex> lock(mMutex);
-    if (!mMapping)
-        mMapping = zebPlatform::MappedFile::map(handle);
-    return mMapping;
-}
 
 } // namespace zebIO::zip
 

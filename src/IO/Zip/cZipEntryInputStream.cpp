@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include <zlib.h>
 
@@ -62,12 +63,54 @@ long long cZipEntryInputStream::readPayload(unsigned char* out, std::size_t coun
     const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, left));
     if (n == 0)
         return 0;
-    if (mRead.archive->handle.readAt(mRead.dataStart + mPayloadRead, out, n) != static_cast<long long>(n))
-        return fail("the archive is cut short");
-    if (mCipher)
-        zebCrypto::fcrypt_decrypt(out, static_cast<unsigned int>(n), mCipher.get());
+    if (mAuthenticated) {
+        std::memcpy(out, mPayload.data() + mPayloadRead, n);
+    } else {
+        if (mRead.archive->handle.readAt(mRead.dataStart + mPayloadRead, out, n) != static_cast<long long>(n))
+            return fail("the archive is cut short");
+        if (mCipher)
+            zebCrypto::fcrypt_decrypt(out, static_cast<unsigned int>(n), mCipher.get());
+    }
     mPayloadRead += n;
     return static_cast<long long>(n);
+}
+
+bool cZipEntryInputStream::authenticateWhole()
+{
+    mPayload.resize(static_cast<std::size_t>(mRead.payloadSize));
+    const bool read = mRead.archive->handle.readAt(mRead.dataStart, mPayload.data(), mPayload.size())
+                      == static_cast<long long>(mPayload.size());
+    if (!read)
+        fail("the archive is cut short");
+    else
+        zebCrypto::fcrypt_decrypt(mPayload.data(), static_cast<unsigned int>(mPayload.size()), mCipher.get());
+    if (!read || !checkCode()) {
+        // Nothing of it is ever used.
+        mPayload.clear();
+        mPayload.shrink_to_fit();
+        return false;
+    }
+    mAuthenticated = true;
+    return true;
+}
+
+bool cZipEntryInputStream::checkCode()
+{
+    unsigned char stored[zip::AES_MAC_LENGTH];
+    unsigned char computed[zebCrypto::FCRYPT_MAC_LENGTH];
+    const bool haveStored =
+        mRead.archive->handle.readAt(mRead.macOffset, stored, sizeof(stored)) == static_cast<long long>(sizeof(stored));
+    const bool haveComputed = zebCrypto::fcrypt_end(computed, mCipher.get()) == zebCrypto::FCRYPT_MAC_LENGTH;
+    mCipher.reset();
+    if (!haveStored) {
+        fail("the archive is cut short");
+        return false;
+    }
+    if (!haveComputed || !zebCrypto::fcrypt_equal(stored, computed, sizeof(stored))) {
+        fail("the authentication code does not match (a wrong key or altered data)");
+        return false;
+    }
+    return true;
 }
 
 int cZipEntryInputStream::inflateInto(unsigned char* out, std::size_t count)
@@ -99,6 +142,10 @@ int cZipEntryInputStream::inflateInto(unsigned char* out, std::size_t count)
 int cZipEntryInputStream::read(unsigned char* buffer, const int& length)
 {
     if (buffer == nullptr || length < 0 || mFailed || mFinished)
+        return -1;
+    // An encrypted entry that fits in memory is authenticated whole before its first byte
+    // goes out; a larger one is checked as its end is reached.
+    if (mCipher && mPayloadRead == 0 && mRead.payloadSize <= WHOLE_CHECK_LIMIT && !authenticateWhole())
         return -1;
     if (length == 0)
         return 0;
@@ -171,20 +218,8 @@ bool cZipEntryInputStream::finish()
             if (readPayload(rest.data(), rest.size()) <= 0)
                 return false;
         }
-        unsigned char stored[zip::AES_MAC_LENGTH];
-        unsigned char computed[zebCrypto::FCRYPT_MAC_LENGTH];
-        const bool haveStored =
-            mRead.archive->handle.readAt(mRead.macOffset, stored, sizeof(stored)) == static_cast<long long>(sizeof(stored));
-        const bool haveComputed = zebCrypto::fcrypt_end(computed, mCipher.get()) == zebCrypto::FCRYPT_MAC_LENGTH;
-        mCipher.reset();
-        if (!haveStored) {
-            fail("the archive is cut short");
+        if (!checkCode())
             return false;
-        }
-        if (!haveComputed || !zebCrypto::fcrypt_equal(stored, computed, sizeof(stored))) {
-            fail("the authentication code does not match (a wrong key or altered data)");
-            return false;
-        }
     }
     if (mRead.checkCRC && mCRC != mRead.crc) {
         fail("the CRC-32 does not match");
@@ -203,6 +238,8 @@ void cZipEntryInputStream::close()
     }
     mInput.clear();
     mInput.shrink_to_fit();
+    mPayload.clear();
+    mPayload.shrink_to_fit();
 }
 
 } // namespace zebIO

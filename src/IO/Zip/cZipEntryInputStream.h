@@ -16,12 +16,17 @@ class cZipEntry;
 
 // The uncompressed bytes of one zip entry: stored or inflated, decrypted when the entry is
 // AES-encrypted. Never more than the declared size comes out; the read that reaches the end
-// checks the CRC-32 (unless the entry is AE-2) and the authentication code, and fails when
-// either is wrong, when the data ends early or when it would inflate beyond its size.
+// checks the CRC-32 (unless the entry is AE-2), and fails when it is wrong, when the data ends
+// early or when it would inflate beyond its size. The authentication code of an encrypted
+// entry of at most WHOLE_CHECK_LIMIT bytes is checked by the first read, over the whole entry,
+// before any byte goes out; that of a larger one by the read that reaches its end.
 class cZipEntryInputStream : public cInputStream
 {
 public:
     ZEB_DECLARE_CLASS(cZipEntryInputStream)
+
+    // Encrypted data up to this size is held in memory and authenticated before it is used.
+    static constexpr std::uint64_t WHOLE_CHECK_LIMIT = std::uint64_t(16) << 20;
 
     cZipEntryInputStream(cZipFile* archive, const cZipEntry* entry, zip::sEntryRead read,
                          std::unique_ptr<zebCrypto::fcrypt_ctx> cipher);
@@ -31,8 +36,8 @@ public:
     int read(unsigned char* buffer, const int& length) override;
     void close() override;
 
-    // Whether the data was found damaged (or the stream closed before its end).
-    bool hasFailed() const { return mFailed; }
+    // Whether the data was found damaged.
+    bool hasFailed() const override { return mFailed; }
 
 private:
     cZipEntryInputStream(const cZipEntryInputStream&) = delete;
@@ -41,6 +46,11 @@ private:
     // Reads up to count payload bytes (decrypted) into out; the count, 0 at its end, -1 on failure.
     long long readPayload(unsigned char* out, std::size_t count);
     int inflateInto(unsigned char* out, std::size_t count);
+    // Reads, decrypts and authenticates the whole encrypted payload into mPayload.
+    bool authenticateWhole();
+    // Compares the authentication code of everything decrypted with the stored one; the cipher
+    // is finished afterwards.
+    bool checkCode();
     bool finish();
     int fail(const char* reason);
 
@@ -51,6 +61,8 @@ private:
     std::unique_ptr<z_stream> mInflater;
     bool mStreamEnded = false;
     std::vector<unsigned char> mInput;
+    std::vector<unsigned char> mPayload; // the decrypted payload, once authenticated whole
+    bool mAuthenticated = false;
     std::uint64_t mPayloadRead = 0;
     std::uint64_t mProduced = 0;
     std::uint32_t mCRC = 0;

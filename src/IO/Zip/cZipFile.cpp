@@ -8,6 +8,7 @@
 
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorType.h"
+#include "Crypto/Digest.h"
 #include "Crypto/cEncryptionKey.h"
 #include "IO/Zip/ZipFormat.h"
 #include "IO/Zip/cZipEntryInputStream.h"
@@ -171,28 +172,39 @@ bool cZipFile::readDirectory(std::string& problem)
         problem = "archives split over several disks are not supported";
         return false;
     }
-    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) {
-        // ZIP64: the locator stands just before the end record.
-        unsigned char locator[20];
-        if (endOffset < 20 || archive.handle.readAt(endOffset - 20, locator, 20) != 20 || u32(locator) != ZIP64_LOCATOR) {
-            problem = "the archive's directory is damaged (no ZIP64 locator)";
-            return false;
-        }
+    // A ZIP64 end record, found through its locator just before the end record, holds the
+    // directory's place whenever it is there: writers that stream their input add one even when
+    // the plain fields have room for the values.
+    const bool saturated = count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF;
+    unsigned char locator[20];
+    const bool haveLocator =
+        endOffset >= 20 && archive.handle.readAt(endOffset - 20, locator, 20) == 20 && u32(locator) == ZIP64_LOCATOR;
+    if (!haveLocator && saturated) {
+        problem = "the archive's directory is damaged (no ZIP64 locator)";
+        return false;
+    }
+    if (haveLocator) {
         const std::uint64_t recordOffset = u64(locator + 8);
         unsigned char record[56];
         // The record may have moved by a prefix: it ends where the locator begins.
         std::uint64_t at = recordOffset;
-        if (at + 56 > endOffset - 20 || archive.handle.readAt(at, record, 56) != 56 || u32(record) != ZIP64_END_OF_DIRECTORY) {
-            at = endOffset - 20 >= 56 ? endOffset - 20 - 56 : 0;
-            if (archive.handle.readAt(at, record, 56) != 56 || u32(record) != ZIP64_END_OF_DIRECTORY) {
-                problem = "the archive's directory is damaged (no ZIP64 end record)";
-                return false;
-            }
+        bool found = at <= endOffset - 20 && endOffset - 20 - at >= 56 && archive.handle.readAt(at, record, 56) == 56
+                     && u32(record) == ZIP64_END_OF_DIRECTORY;
+        if (!found && endOffset - 20 >= 56) {
+            at = endOffset - 20 - 56;
+            found = archive.handle.readAt(at, record, 56) == 56 && u32(record) == ZIP64_END_OF_DIRECTORY;
         }
-        count = u64(record + 32);
-        directorySize = u64(record + 40);
-        directoryOffset = u64(record + 48);
-        directoryEnd = at;
+        if (found) {
+            count = u64(record + 32);
+            directorySize = u64(record + 40);
+            directoryOffset = u64(record + 48);
+            directoryEnd = at;
+        } else if (saturated) {
+            problem = "the archive's directory is damaged (no ZIP64 end record)";
+            return false;
+        }
+        // Otherwise the bytes before the end record only look like a locator: the plain
+        // fields hold.
     }
     if (directorySize > directoryEnd || directorySize > MAX_DIRECTORY_SIZE) {
         problem = "the archive's directory is damaged (its size does not fit the file)";
@@ -430,6 +442,35 @@ cInputStream* cZipFile::getInputStream(cZipEntry* entry)
     return getInputStream(entry, nullptr);
 }
 
+bool cZipFile::openCipher(const cZipEntry* entry, const sLocated& located, const zebCrypto::cEncryptionKey* key,
+                          std::unique_ptr<zebCrypto::fcrypt_ctx>& cipher)
+{
+    std::vector<unsigned char> password = passwordOf(key);
+    sWipe wipe {password};
+    if (password.empty()) {
+        reportEntryError(entry, "it is encrypted and no key was given");
+        return false;
+    }
+    const int mode = located.read.aesStrength;
+    unsigned char salt[zebCrypto::FCRYPT_MAX_SALT_LENGTH + 2];
+    const std::size_t saltLength = static_cast<std::size_t>(zebCrypto::fcrypt_salt_length(mode));
+    if (mArchive->handle.readAt(located.saltStart, salt, saltLength + 2) != static_cast<long long>(saltLength + 2)) {
+        reportEntryError(entry, "the archive is cut short");
+        return false;
+    }
+    cipher = std::make_unique<zebCrypto::fcrypt_ctx>();
+    unsigned char verifier[2];
+    if (zebCrypto::fcrypt_init(mode, password.data(), static_cast<unsigned>(password.size()), salt, verifier,
+                               cipher.get())
+            != zebCrypto::FCRYPT_GOOD_RETURN
+        || !zebCrypto::fcrypt_equal(verifier, salt + saltLength, 2)) {
+        cipher.reset();
+        reportEntryError(entry, "the key is wrong");
+        return false;
+    }
+    return true;
+}
+
 cInputStream* cZipFile::getInputStream(cZipEntry* entry, const zebCrypto::cEncryptionKey* key)
 {
     if (!owns(entry))
@@ -441,45 +482,22 @@ cInputStream* cZipFile::getInputStream(cZipEntry* entry, const zebCrypto::cEncry
         return nullptr;
     }
     std::unique_ptr<zebCrypto::fcrypt_ctx> cipher;
-    if (located.read.aesStrength != 0) {
-        std::vector<unsigned char> password = passwordOf(key);
-        sWipe wipe {password};
-        if (password.empty()) {
-            reportEntryError(entry, "it is encrypted and no key was given");
-            return nullptr;
-        }
-        const int mode = located.read.aesStrength;
-        unsigned char salt[zebCrypto::FCRYPT_MAX_SALT_LENGTH + 2];
-        const std::size_t saltLength = static_cast<std::size_t>(zebCrypto::fcrypt_salt_length(mode));
-        if (mArchive->handle.readAt(located.saltStart, salt, saltLength + 2) != static_cast<long long>(saltLength + 2)) {
-            reportEntryError(entry, "the archive is cut short");
-            return nullptr;
-        }
-        cipher = std::make_unique<zebCrypto::fcrypt_ctx>();
-        unsigned char verifier[2];
-        if (zebCrypto::fcrypt_init(mode, password.data(), static_cast<unsigned>(password.size()), salt, verifier,
-                                   cipher.get())
-                != zebCrypto::FCRYPT_GOOD_RETURN
-            || !zebCrypto::fcrypt_equal(verifier, salt + saltLength, 2)) {
-            reportEntryError(entry, "the key is wrong");
-            return nullptr;
-        }
-    }
+    if (located.read.aesStrength != 0 && !openCipher(entry, located, key, cipher))
+        return nullptr;
     return new cZipEntryInputStream(this, entry, located.read, std::move(cipher));
 }
 
 namespace {
 
-// A stored AES entry read at any offset: the archive's bytes decrypted where they are asked for.
-class cEncryptedEntrySource : public cRandomAccessSource
+// Bytes of the archive file read where they are asked for (never mapped: an archive cut by
+// another process then fails a read instead of faulting the reader).
+class cStoredEntrySource : public cRandomAccessSource
 {
 public:
-    cEncryptedEntrySource(std::shared_ptr<sArchiveFile> archive, std::uint64_t start, std::uint64_t size,
-                          std::unique_ptr<zebCrypto::fcrypt_ctx> cipher)
+    cStoredEntrySource(std::shared_ptr<sArchiveFile> archive, std::uint64_t start, std::uint64_t size)
         : mArchive(std::move(archive))
         , mStart(start)
         , mSize(size)
-        , mCipher(std::move(cipher))
     {
     }
     std::uint64_t size() const override { return mSize; }
@@ -487,9 +505,57 @@ public:
     {
         if (!inside(offset, n, mSize) || (dst == nullptr && n > 0))
             return false;
-        auto* bytes = static_cast<unsigned char*>(dst);
-        return mArchive->handle.readAt(mStart + offset, bytes, n) == static_cast<long long>(n)
-               && zebCrypto::fcrypt_decrypt_at(mCipher.get(), offset, bytes, n);
+        return mArchive->handle.readAt(mStart + offset, dst, n) == static_cast<long long>(n);
+    }
+
+private:
+    std::shared_ptr<sArchiveFile> mArchive;
+    std::uint64_t mStart;
+    std::uint64_t mSize;
+};
+
+// Encrypted bytes are checked again whenever they are read again: in blocks of this size,
+// each against the digest taken in the pass that authenticated the entry.
+constexpr std::size_t DIGEST_BLOCK = 4 * 1024;
+
+// A stored AES entry read at any offset: the archive's bytes, each block compared with its
+// digest from the authenticating pass, decrypted where they are asked for.
+class cEncryptedEntrySource : public cRandomAccessSource
+{
+public:
+    cEncryptedEntrySource(std::shared_ptr<sArchiveFile> archive, std::uint64_t start, std::uint64_t size,
+                          std::unique_ptr<zebCrypto::fcrypt_ctx> cipher, std::vector<unsigned char> digests)
+        : mArchive(std::move(archive))
+        , mStart(start)
+        , mSize(size)
+        , mCipher(std::move(cipher))
+        , mDigests(std::move(digests))
+    {
+    }
+    std::uint64_t size() const override { return mSize; }
+    bool readAt(std::uint64_t offset, void* dst, std::size_t n) const override
+    {
+        if (!inside(offset, n, mSize) || (dst == nullptr && n > 0))
+            return false;
+        auto* out = static_cast<unsigned char*>(dst);
+        std::vector<unsigned char> block(std::min<std::uint64_t>(DIGEST_BLOCK, mSize));
+        unsigned char digest[zebCrypto::SHA256_LENGTH];
+        for (std::uint64_t at = offset; at < offset + n;) {
+            const std::uint64_t index = at / DIGEST_BLOCK;
+            const std::uint64_t blockStart = index * DIGEST_BLOCK;
+            const std::size_t blockLength = static_cast<std::size_t>(std::min<std::uint64_t>(DIGEST_BLOCK, mSize - blockStart));
+            if (mArchive->handle.readAt(mStart + blockStart, block.data(), blockLength) != static_cast<long long>(blockLength)
+                || !zebCrypto::sha256(block.data(), blockLength, digest)
+                || !zebCrypto::fcrypt_equal(digest, mDigests.data() + index * zebCrypto::SHA256_LENGTH, sizeof(digest)))
+                return false;
+            const std::size_t skip = static_cast<std::size_t>(at - blockStart);
+            const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(blockLength - skip, offset + n - at));
+            if (!zebCrypto::fcrypt_decrypt_at(mCipher.get(), at, block.data() + skip, take))
+                return false;
+            std::memcpy(out + (at - offset), block.data() + skip, take);
+            at += take;
+        }
+        return true;
     }
 
 private:
@@ -497,6 +563,7 @@ private:
     std::uint64_t mStart;
     std::uint64_t mSize;
     std::unique_ptr<zebCrypto::fcrypt_ctx> mCipher;
+    std::vector<unsigned char> mDigests; // SHA-256 of each block of the encrypted bytes
 };
 
 } // namespace
@@ -512,52 +579,69 @@ std::shared_ptr<cRandomAccessSource> cZipFile::openRandomAccess(cZipEntry* entry
         return nullptr;
     }
     const sEntryRead& read = located.read;
+    constexpr std::size_t PIECE = 1 << 20;
     if (read.aesStrength == 0) {
-        std::shared_ptr<const zebPlatform::MappedFile> mapping = mArchive->mapping();
-        if (!mapping || mapping->size() != mArchive->size) {
-            reportEntryError(entry, "the archive cannot be mapped");
-            return nullptr;
-        }
         // One pass over the data, so damaged bytes are never handed on as good.
-        const unsigned char* data = mapping->data() + read.dataStart;
+        std::vector<unsigned char> piece(static_cast<std::size_t>(std::min<std::uint64_t>(read.size, PIECE)));
         uLong crc = 0;
         for (std::uint64_t at = 0; at < read.size;) {
-            const std::uint64_t piece = std::min<std::uint64_t>(read.size - at, std::uint64_t(1) << 30);
-            crc = crc32_z(crc, data + at, static_cast<z_size_t>(piece));
-            at += piece;
+            const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(read.size - at, PIECE));
+            if (mArchive->handle.readAt(read.dataStart + at, piece.data(), n) != static_cast<long long>(n)) {
+                reportEntryError(entry, "the archive is cut short");
+                return nullptr;
+            }
+            crc = crc32_z(crc, piece.data(), static_cast<z_size_t>(n));
+            at += n;
         }
         if (static_cast<std::uint32_t>(crc) != read.crc) {
             reportEntryError(entry, "the CRC-32 does not match");
             return nullptr;
         }
-        return cRandomAccessSource::window(std::move(mapping), read.dataStart, read.size);
+        return std::make_shared<cStoredEntrySource>(mArchive, read.dataStart, read.size);
     }
-    // AES: the whole entry is read once through a checking stream, then decrypted on demand.
-    zebTypes::tPointer<cInputStream> check = getInputStream(entry, key);
-    if (!check)
+    // One pass authenticates the encrypted bytes and takes a digest of each block of them.
+    std::unique_ptr<zebCrypto::fcrypt_ctx> cipher;
+    if (!openCipher(entry, located, key, cipher))
         return nullptr;
-    std::vector<unsigned char> scratch(1 << 20);
-    for (;;) {
-        const long long left = check->available();
-        if (left <= 0)
-            break;
-        if (check->read(scratch.data(), static_cast<int>(std::min<long long>(left, scratch.size()))) <= 0)
+    const std::uint64_t blocks = (read.size + DIGEST_BLOCK - 1) / DIGEST_BLOCK;
+    std::vector<unsigned char> digests(static_cast<std::size_t>(blocks) * zebCrypto::SHA256_LENGTH);
+    std::vector<unsigned char> block(DIGEST_BLOCK);
+    uLong crc = 0;
+    for (std::uint64_t index = 0; index < blocks; ++index) {
+        const std::uint64_t at = index * DIGEST_BLOCK;
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(read.size - at, DIGEST_BLOCK));
+        if (mArchive->handle.readAt(read.dataStart + at, block.data(), n) != static_cast<long long>(n)) {
+            reportEntryError(entry, "the archive is cut short");
             return nullptr;
+        }
+        if (!zebCrypto::sha256(block.data(), n, digests.data() + index * zebCrypto::SHA256_LENGTH)) {
+            reportEntryError(entry, "its digest cannot be made");
+            return nullptr;
+        }
+        zebCrypto::fcrypt_decrypt(block.data(), static_cast<unsigned int>(n), cipher.get());
+        if (read.checkCRC)
+            crc = crc32_z(crc, block.data(), static_cast<z_size_t>(n));
     }
-    if (auto* stream = dynamic_cast<cZipEntryInputStream*>(check.get()); stream == nullptr || stream->hasFailed())
+    std::fill(block.begin(), block.end(), 0);
+    unsigned char stored[AES_MAC_LENGTH];
+    unsigned char computed[zebCrypto::FCRYPT_MAC_LENGTH];
+    const bool haveStored =
+        mArchive->handle.readAt(read.macOffset, stored, sizeof(stored)) == static_cast<long long>(sizeof(stored));
+    if (!haveStored || zebCrypto::fcrypt_end(computed, cipher.get()) != zebCrypto::FCRYPT_MAC_LENGTH
+        || !zebCrypto::fcrypt_equal(stored, computed, sizeof(stored))) {
+        reportEntryError(entry, haveStored ? "the authentication code does not match (a wrong key or altered data)"
+                                           : "the archive is cut short");
         return nullptr;
-    std::vector<unsigned char> password = passwordOf(key);
-    sWipe wipe {password};
-    unsigned char salt[zebCrypto::FCRYPT_MAX_SALT_LENGTH];
-    const std::size_t saltLength = static_cast<std::size_t>(zebCrypto::fcrypt_salt_length(read.aesStrength));
-    auto cipher = std::make_unique<zebCrypto::fcrypt_ctx>();
-    unsigned char verifier[2];
-    if (mArchive->handle.readAt(located.saltStart, salt, saltLength) != static_cast<long long>(saltLength)
-        || zebCrypto::fcrypt_init(read.aesStrength, password.data(), static_cast<unsigned>(password.size()), salt,
-                                  verifier, cipher.get())
-               != zebCrypto::FCRYPT_GOOD_RETURN)
+    }
+    if (read.checkCRC && static_cast<std::uint32_t>(crc) != read.crc) {
+        reportEntryError(entry, "the CRC-32 does not match");
         return nullptr;
-    return std::make_shared<cEncryptedEntrySource>(mArchive, read.dataStart, read.size, std::move(cipher));
+    }
+    // A fresh cipher for the reads at any offset.
+    if (!openCipher(entry, located, key, cipher))
+        return nullptr;
+    return std::make_shared<cEncryptedEntrySource>(mArchive, read.dataStart, read.size, std::move(cipher),
+                                                   std::move(digests));
 }
 
 cZipFileInputStreamProducer* cZipFile::createInputStreamProducer()

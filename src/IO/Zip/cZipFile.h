@@ -15,6 +15,7 @@
 
 namespace zebCrypto {
 class cEncryptionKey;
+struct fcrypt_ctx;
 }
 
 namespace zebIO {
@@ -30,8 +31,9 @@ class cZipFileInputStreamProducer;
 //
 // Nothing the archive declares is trusted: sizes are checked against the file and fixed
 // limits, each entry's local header against its directory record, inflation stops at the
-// declared size, and the CRC-32 and the AES authentication code are checked when an entry's
-// data ends (a stream whose check fails fails its last read). Every failure is reported as an
+// declared size, the CRC-32 is checked when an entry's data ends and the AES authentication
+// code before the first byte of an entry goes out (at its end for a large entry): a stream
+// whose check fails fails. Every failure is reported as an
 // error of this archive, with the entry and the reason. A file that is no zip archive gives
 // an archive without entries (with an error when it looks like a damaged or cut one).
 // Entry streams may be opened and read on several threads at once.
@@ -62,9 +64,11 @@ public:
     // one, or an encrypted one without the right key.
     cInputStream* getInputStream(cZipEntry* entry);
     cInputStream* getInputStream(cZipEntry* entry, const zebCrypto::cEncryptionKey* key);
-    // The entry's bytes for reading at any offset, for a stored entry (an AES one after one
-    // pass that checks its authentication code, a plain one after a CRC pass); null for a
-    // deflated or damaged entry or a wrong key.
+    // The entry's bytes for reading at any offset, for a stored entry; null for a deflated or
+    // damaged entry or a wrong key. A plain entry is read from the file after a CRC pass. An
+    // AES entry is authenticated in one pass first, then read from the file again and
+    // decrypted where asked, every block compared with a digest taken in that pass. The file is
+    // read, never mapped: an archive cut meanwhile fails the read.
     std::shared_ptr<cRandomAccessSource> openRandomAccess(cZipEntry* entry, const zebCrypto::cEncryptionKey* key);
 
     // A new producer (left to the current pool) of this archive's entries, with no key.
@@ -81,6 +85,10 @@ private:
     void fail(const std::string& problem, bool report);
     struct sLocated;
     bool locate(const cZipEntry* entry, sLocated& located, std::string& problem) const;
+    // The cipher of an AES entry for the key, its password checked; false (with an error)
+    // without a key or with a wrong one.
+    bool openCipher(const cZipEntry* entry, const sLocated& located, const zebCrypto::cEncryptionKey* key,
+                    std::unique_ptr<zebCrypto::fcrypt_ctx>& cipher);
     bool owns(const cZipEntry* entry) const;
 
     cFile mFile;

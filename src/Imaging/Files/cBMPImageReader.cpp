@@ -1,5 +1,6 @@
 #include "Imaging/Files/cBMPImageReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -18,20 +19,18 @@ std::uint32_t u32(const unsigned char* p)
     return u16(p) | u16(p + 2) << 16;
 }
 
-// Reads until the vector holds size bytes; false when the stream ends first.
+// Reads until the vector holds size bytes; false when the stream ends or fails first. Reads
+// go through a fixed piece, so a stream that hands out a few bytes a read costs no more than
+// one that hands out many, and the vector grows only by what arrived.
 bool readUpTo(zebIO::cInputStream* stream, std::vector<unsigned char>& bytes, std::size_t size)
 {
+    unsigned char piece[16384];
     while (bytes.size() < size) {
-        const std::size_t want = size - bytes.size();
-        const std::size_t start = bytes.size();
-        const int chunk = want > (1u << 20) ? (1 << 20) : static_cast<int>(want);
-        bytes.resize(start + static_cast<std::size_t>(chunk));
-        const int n = stream->read(bytes.data() + start, chunk);
-        if (n <= 0) {
-            bytes.resize(start);
+        const int chunk = static_cast<int>(std::min<std::size_t>(size - bytes.size(), sizeof(piece)));
+        const int n = stream->read(piece, chunk);
+        if (n <= 0)
             return false;
-        }
-        bytes.resize(start + static_cast<std::size_t>(n));
+        bytes.insert(bytes.end(), piece, piece + n);
     }
     return true;
 }
@@ -237,7 +236,9 @@ cImage<unsigned char>* cBMPImageReader::read()
         // own two-byte code, plus a line end).
         const std::size_t paddedPixels = rowBytes * 8 / static_cast<std::size_t>(bitsPerPixel);
         const std::size_t most = dataOffset + (paddedPixels * 2 + 2) * static_cast<std::size_t>(height) + 2;
-        readUpTo(stream, bytes, most);
+        // Ending before that is fine; failing is not.
+        if (!readUpTo(stream, bytes, most) && stream->hasFailed())
+            return nullptr;
         if (bytes.size() <= dataOffset ||
             !expandRunLengths(&bytes[dataOffset], bytes.data() + bytes.size(), bitsPerPixel, width, height, indices))
             return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace zebImaging {
 
@@ -20,6 +21,9 @@ struct sError
 {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    // The compressed data of a scan stopped at a marker (an early end marker): the library
+    // fills the rest of the picture with grey and goes on, so the picture is damaged.
+    bool dataStopped;
 };
 
 struct sSource
@@ -50,7 +54,12 @@ void exitOnError(j_common_ptr info)
     std::longjmp(reinterpret_cast<sError*>(info->err)->jump, 1);
 }
 
-void silence(j_common_ptr, int) {}
+// Warnings are not shown; the one that means data is missing is noted.
+void noteWarning(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER)
+        reinterpret_cast<sError*>(info->err)->dataStopped = true;
+}
 
 void initSource(j_decompress_ptr) {}
 
@@ -131,7 +140,7 @@ bool decompress(sDecode* d, unsigned char* const* rows, int height)
             return false;
     }
     jpeg_finish_decompress(&d->info);
-    return !d->source.ended;
+    return !d->source.ended && !d->error.dataStopped;
 }
 
 void finish(sDecode* d)
@@ -158,7 +167,8 @@ cImage<unsigned char>* cJPEGImageReader::read()
     std::unique_ptr<sDecode> d(new sDecode());
     d->info.err = jpeg_std_error(&d->error.manager);
     d->error.manager.error_exit = &exitOnError;
-    d->error.manager.emit_message = &silence;
+    d->error.manager.emit_message = &noteWarning;
+    d->error.dataStopped = false;
     d->source.manager.init_source = &initSource;
     d->source.manager.fill_input_buffer = &fillInput;
     d->source.manager.skip_input_data = &skipInput;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
@@ -408,6 +409,10 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr))
         return nullptr;
+    // GTK is served by the main loop's own wait from now on (GLib's main context waits for
+    // both); nothing else would ever handle its events.
+    if (!GLibRunLoopBackend::install())
+        return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
     return presenter;
@@ -468,7 +473,8 @@ GtkPresenter::~GtkPresenter()
         gtk_widget_destroy(shown->window);
     if (mIcon != nullptr)
         g_object_unref(mIcon);
-    processPendingEvents();
+    // Headless again: the loop waits in epoll and GTK's display is left alone.
+    GLibRunLoopBackend::uninstall();
 }
 
 void GtkPresenter::windowCreated(KitWindow& window)
@@ -689,12 +695,6 @@ void GtkPresenter::beep()
 {
     if (GdkDisplay* display = gdk_display_get_default())
         gdk_display_beep(display);
-}
-
-void GtkPresenter::processPendingEvents()
-{
-    while (gtk_events_pending())
-        gtk_main_iteration_do(FALSE);
 }
 
 bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const

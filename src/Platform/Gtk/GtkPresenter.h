@@ -19,10 +19,12 @@ class KitWindow;
 // close protocol), focus and iconifying go back through KitInput (Ctrl reports command, Super
 // control, Alt option). Screens are the monitors' work areas; alerts are GTK message dialogs
 // answered while the kit waits in its own modal run. Main thread only.
+// GTK's events are handled while the main run loop waits: it waits in GLib's main context.
 class GtkPresenter : public Presenter
 {
 public:
-    // A presenter on the display GTK opens (X11), or null when there is none.
+    // A presenter on the display GTK opens (X11), or null when there is none. Made before the
+    // main run loop runs, whose backend it turns to GLib's (and back when it goes).
     static std::shared_ptr<GtkPresenter> create();
     ~GtkPresenter() override;
 
@@ -48,8 +50,6 @@ public:
     // The GTK window showing a kit window, or null.
     GtkWindow* gtkWindowOf(const KitWindow& window) const;
 
-    // Handles what GTK has pending without waiting (until the run loop waits in GLib).
-    void processPendingEvents();
     // How often windows were painted on screen.
     int paintCount() const { return mPaints; }
     // The screen position (top-left origin, pixels) of a window's content, false when the

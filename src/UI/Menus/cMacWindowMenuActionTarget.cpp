@@ -57,7 +57,7 @@ std::shared_ptr<zebPlatform::KitMenu> cMacWindowMenuActionTarget::createWindowMe
     kit.setWindowsMenu(menu);
     auto minimizeItem = std::make_shared<KitMenuItem>();
     minimizeItem->title = text(371);
-    minimizeItem->keyEquivalent = "m";
+    minimizeItem->keyEquivalent.assign(1, 'm');
     minimizeItem->action = [this](KitMenuItem&) { minimize(); };
     menu->addItem(minimizeItem);
     auto zoomItem = std::make_shared<KitMenuItem>();

@@ -39,12 +39,16 @@ void cBufferedDocument::read(zebIO::cInputStream* stream)
     const long long available = stream->available();
     if (available <= 0 || available > 0x7fffffff)
         return;
-    mBuffer = new zebCore::cBuffer<unsigned char>(static_cast<int>(available));
-    zebTypes::tPointer<zebIO::cBufferOutputStream> output(new zebIO::cBufferOutputStream(mBuffer.get(), 0));
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> buffer(new zebCore::cBuffer<unsigned char>(static_cast<int>(available)));
+    zebTypes::tPointer<zebIO::cBufferOutputStream> output(new zebIO::cBufferOutputStream(buffer.get(), 0));
     const long long copied = zebIO::cInOut::copy(stream, true, output.get(), false);
+    // A failed stream changes nothing: what came before it failed is not the document.
+    if (copied < 0)
+        return;
     // Keep only the bytes that came.
-    if (copied >= 0 && copied < available)
-        mBuffer->setSize(static_cast<int>(copied));
+    if (copied < available)
+        buffer->setSize(static_cast<int>(copied));
+    mBuffer = buffer;
     if (!mEncoding)
         detectEncoding();
 }

@@ -34,7 +34,8 @@ public:
     cBufferedDocument(zebIO::cInputStream* stream, const zebIO::cTextEncodingType* encoding);
     ~cBufferedDocument() override;
 
-    // Reads all the stream's bytes (closing it); nothing changes for a null or empty stream.
+    // Reads all the stream's bytes (closing it); nothing changes for a null, empty or failed
+    // stream.
     void read(zebIO::cInputStream* stream) override;
     // One write of all the bytes; the stream is neither flushed nor closed.
     void write(zebIO::cOutputStream* stream) override;

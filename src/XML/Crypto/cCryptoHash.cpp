@@ -71,6 +71,9 @@ zebCore::cString cCryptoHash::getHash(zebIO::cInputStream* stream)
         return zebCore::cString();
     std::vector<unsigned char> bytes(static_cast<std::size_t>(available));
     const int count = stream->read(bytes.data(), static_cast<int>(available));
+    // A failed stream has no digest (not that of the bytes before the failure).
+    if (stream->hasFailed())
+        return zebCore::cString();
     reset();
     if (count > 0)
         update(bytes.data(), count);

@@ -33,7 +33,7 @@ public:
     // The count of digest bytes written (at most maximum); 0 when no digest is under way.
     unsigned int finish(unsigned char* output, const unsigned int& maximum);
     // The digest of the stream's available bytes in lower-case hexadecimal ("" when nothing is
-    // available).
+    // available or the stream fails).
     zebCore::cString getHash(zebIO::cInputStream* stream);
 
 private:

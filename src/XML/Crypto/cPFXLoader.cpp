@@ -38,7 +38,7 @@ zebCore::cArrayList<cCryptoKey*>* cPFXLoader::load(zebIO::cInputStream* stream, 
             break;
         bytes.insert(bytes.end(), chunk, chunk + count);
     }
-    if (bytes.empty())
+    if (bytes.empty() || stream->hasFailed())
         return nullptr;
 
     const unsigned char* cursor = bytes.data();

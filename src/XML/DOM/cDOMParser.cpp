@@ -27,6 +27,11 @@ namespace zebXML {
 
 namespace {
 
+// The held stream failed (as opposed to ending): the parse stops there.
+struct cStreamFailed
+{
+};
+
 // Reads the held bytes first, then the held stream, keeping what it reads from the stream so
 // that a later parse sees the same document.
 class cRecordingStream : public xercesc::BinInputStream
@@ -42,18 +47,25 @@ public:
 
     XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override
     {
-        if (mPosition >= mBytes.size() && mStream != nullptr && maxToRead > 0) {
-            const int want = static_cast<int>(std::min<XMLSize_t>(maxToRead, 1 << 16));
-            const std::size_t start = mBytes.size();
-            mBytes.resize(start + static_cast<std::size_t>(want));
-            const int got = mStream->read(mBytes.data() + start, want);
-            mBytes.resize(start + static_cast<std::size_t>(got > 0 ? got : 0));
-        }
-        const std::size_t count = std::min<std::size_t>(maxToRead, mBytes.size() - std::min(mPosition, mBytes.size()));
-        if (count > 0)
+        if (mPosition < mBytes.size()) {
+            const std::size_t count = std::min<std::size_t>(maxToRead, mBytes.size() - mPosition);
             std::memcpy(toFill, mBytes.data() + mPosition, count);
-        mPosition += count;
-        return count;
+            mPosition += count;
+            return count;
+        }
+        if (mStream == nullptr || maxToRead == 0)
+            return 0;
+        // Straight into the parser's buffer, then recorded: a stream that hands out a few
+        // bytes per read costs no more than one that hands out many.
+        const int got = mStream->read(toFill, static_cast<int>(std::min<XMLSize_t>(maxToRead, 1 << 16)));
+        if (got <= 0) {
+            if (mStream->hasFailed())
+                throw cStreamFailed();
+            return 0;
+        }
+        mBytes.insert(mBytes.end(), toFill, toFill + got);
+        mPosition += static_cast<std::size_t>(got);
+        return static_cast<XMLSize_t>(got);
     }
 
     const XMLCh* getContentType() const override { return nullptr; }
@@ -339,10 +351,13 @@ cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
     cXercesErrorHandler handler(this);
     parser->setErrorHandler(&handler);
     bool failed = false;
+    bool streamFailed = false;
     try {
         parser->parse(*input);
     } catch (const cParseRefused&) {
         failed = true;
+    } catch (const cStreamFailed&) {
+        streamFailed = true;
     } catch (const xercesc::SAXException&) {
         failed = true;
     } catch (const xercesc::XMLException&) {
@@ -360,6 +375,17 @@ cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
                 new cXercesError(nullptr, zebCore::cErrorType::ZEB_FATAL_ERROR.get(), refusal->message,
                                  refusal->line, refusal->column,
                                  refusal->systemId.isEmpty() ? systemId : refusal->systemId));
+            fireError(error.get(), false);
+        }
+    }
+    // A failed stream fails the whole parse, whatever was read before it failed.
+    if (streamFailed || (mStream && mStream->hasFailed())) {
+        failed = true;
+        if (hasErrorListeners()) {
+            zebTypes::tPointer<cXercesError> error(new cXercesError(
+                nullptr, zebCore::cErrorType::ZEB_FATAL_ERROR.get(),
+                zebCore::cString("The document could not be read: its stream failed before its end."), 0, 0,
+                systemId));
             fireError(error.get(), false);
         }
     }

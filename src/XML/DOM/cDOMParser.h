@@ -23,7 +23,8 @@ class cDOMDocument;
 // (entity expansions, default attribute values) is bounded, and so are the nesting depth of
 // elements and the attributes of one element. Bytes are decoded as their byte-order mark or
 // XML declaration says; a stream is read only as far as the parse gets, so a document that is
-// refused early is never held whole in memory.
+// refused early is never held whole in memory. A stream that fails (rather than ends) fails
+// the parse, with an error that says so.
 class cDOMParser : public cXercesObject, public zebCore::cErrorProducer
 {
 public:

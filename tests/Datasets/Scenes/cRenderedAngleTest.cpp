@@ -170,6 +170,35 @@ TEST_F(RenderedAngleTest, ShortReadsAndFalseAvailableCounts)
     EXPECT_EQ(words(angle->getSliceData()), std::vector<short>({0, 1, 12}));
 }
 
+// A stream that fails, rather than ends, gives no buffer however much arrived before.
+TEST_F(RenderedAngleTest, AFailedStreamGivesNoBuffer)
+{
+    const Streams s = encode(PIXELS, false, true, 16);
+    using tReader = void (cRenderedAngle::*)(zebIO::cInputStream*);
+    using tGetter = cBuffer<short>* (cRenderedAngle::*)() const;
+    const struct
+    {
+        const char* name;
+        const std::string& bytes;
+        tReader read;
+        tGetter get;
+    } kinds[] = {{"samples", s.samples, &cRenderedAngle::readSamples, &cRenderedAngle::getData},
+                 {"depths", s.depths, &cRenderedAngle::readDepths, &cRenderedAngle::getDepthData},
+                 {"slices", s.slices, &cRenderedAngle::readSlices, &cRenderedAngle::getSliceData}};
+    for (const auto& kind : kinds)
+        for (const long long failAt : {static_cast<long long>(kind.bytes.size()), 16LL + 12}) {
+            SCOPED_TRACE(std::string(kind.name) + " failing at " + std::to_string(failAt));
+            zebTypes::tPointer<cRenderedAngle> angle(angleFor(false, true, 16));
+            errorRecord::cErrorRecorder errors;
+            angle->addErrorListener(&errors);
+            zebTypes::tPointer<cPieceStream> stream(new cPieceStream(kind.bytes, 3, -1, failAt));
+            (angle.get()->*kind.read)(stream.get());
+            EXPECT_EQ((angle.get()->*kind.get)(), nullptr);
+            EXPECT_TRUE(errors.saw("stream failed"));
+            angle->removeErrorListener(&errors);
+        }
+}
+
 TEST_F(RenderedAngleTest, AFloatDepthStreamIsReadAsFloatsAgainAfterUnloading)
 {
     const Streams s = encode(PIXELS, false, true, 0);

@@ -11,6 +11,7 @@
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Streams/cInputStream.h"
+#include "IO/support/IOTestSupport.h"
 
 namespace sceneTest {
 
@@ -88,44 +89,7 @@ inline Streams encode(const std::vector<Pixel>& pixels, bool bigEndian, bool flo
     return s;
 }
 
-// A stream over bytes that hands out at most `piece` bytes per read and may claim another
-// available count than it holds.
-class cPieceStream : public zebIO::cInputStream
-{
-public:
-    cPieceStream(std::string bytes, int piece = 1 << 30, long long claimed = -1)
-        : mBytes(std::move(bytes))
-        , mPiece(piece)
-        , mClaimed(claimed)
-    {
-    }
-    long long available() override
-    {
-        return mClaimed >= 0 ? mClaimed : static_cast<long long>(mBytes.size() - mPosition);
-    }
-    int read(unsigned char* buffer, const int& length) override
-    {
-        if (mPosition >= mBytes.size())
-            return -1;
-        const std::size_t n = std::min({static_cast<std::size_t>(length), static_cast<std::size_t>(mPiece),
-                                        mBytes.size() - mPosition});
-        std::memcpy(buffer, mBytes.data() + mPosition, n);
-        mPosition += n;
-        return static_cast<int>(n);
-    }
-    long long skip(const long long& count) override
-    {
-        const std::size_t n = std::min(static_cast<std::size_t>(count), mBytes.size() - mPosition);
-        mPosition += n;
-        return static_cast<long long>(n);
-    }
-
-private:
-    std::string mBytes;
-    int mPiece;
-    long long mClaimed;
-    std::size_t mPosition = 0;
-};
+using ioTest::cPieceStream;
 
 // The words of a buffer, or "null".
 inline std::vector<short> words(const zebCore::cBuffer<short>* buffer)

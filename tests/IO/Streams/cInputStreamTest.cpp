@@ -120,6 +120,34 @@ TEST_F(InputStreamTest, FileStreamReadsTheWholeFile)
     EXPECT_EQ(stream.read(head, 4), -1);
 }
 
+// A file cut by another process while it is read: the stream fails rather than end early.
+TEST_F(InputStreamTest, FileStreamFailsWhenTheFileIsCutWhileOpen)
+{
+    const std::string content(300000, 'c');
+    for (const int piece : {7, 100000}) {
+        SCOPED_TRACE(piece);
+        const fs::path path = write("cut.bin", content);
+        cFileInputStream stream(cStringBase(path.string()));
+        std::vector<unsigned char> out(static_cast<std::size_t>(piece));
+        ASSERT_EQ(stream.read(out.data(), piece), piece);
+        fs::resize_file(path, 150000);
+        long long total = piece;
+        int n;
+        while ((n = stream.read(out.data(), piece)) > 0)
+            total += n;
+        EXPECT_EQ(n, -1);
+        EXPECT_TRUE(stream.hasFailed());
+        EXPECT_LE(total, 150000 + 65536); // what was buffered before the cut at most
+        EXPECT_EQ(stream.read(out.data(), piece), -1);
+    }
+    // Read to its end, a whole file has not failed.
+    cFileInputStream whole(cStringBase(write("whole.bin", content).string()));
+    EXPECT_EQ(readAll(&whole), content);
+    unsigned char past[4];
+    EXPECT_EQ(whole.read(past, 4), -1);
+    EXPECT_FALSE(whole.hasFailed());
+}
+
 TEST_F(InputStreamTest, FileStreamOnNothingReadableHasNothingToRead)
 {
     for (const std::string& path : {(folder / "missing.wav").string(), (folder / "sub").string(), std::string()}) {

@@ -48,6 +48,30 @@ public:
     int mRead = 0;
 };
 
+// A stream that hands out all it announced and then reports that it failed, as an entry
+// whose check fails at its end does.
+class LateFailingStream : public cInputStream
+{
+public:
+    long long available() override { return 100 - mRead; }
+    int read(unsigned char* buffer, const int& length) override
+    {
+        if (mRead >= 100) {
+            mFailed = true;
+            return -1;
+        }
+        const int n = std::min(length, 100 - mRead);
+        std::fill(buffer, buffer + n, 'z');
+        mRead += n;
+        if (mRead == 100)
+            mFailed = true;
+        return n;
+    }
+    bool hasFailed() const override { return mFailed; }
+    int mRead = 0;
+    bool mFailed = false;
+};
+
 } // namespace
 
 TEST_F(StreamTest, BufferOutputWritesFromItsStartPosition)
@@ -112,6 +136,9 @@ TEST_F(StreamTest, CopyCopiesWhatIsAvailableAndReportsFailures)
     ShortStream damaged;
     cBufferOutputStream sink;
     EXPECT_EQ(cInOut::copy(&damaged, &sink), -1);
+    LateFailingStream failed;
+    cBufferOutputStream other;
+    EXPECT_EQ(cInOut::copy(&failed, &other), -1);
 }
 
 TEST_F(StreamTest, TextEncodingsAndTheirMarks)

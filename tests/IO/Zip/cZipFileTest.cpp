@@ -9,6 +9,7 @@
 #include "IO/Producers/cNamedInput.h"
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cInOut.h"
+#include "IO/Zip/cZipEntryInputStream.h"
 #include "IO/Zip/cZipFile.h"
 #include "IO/Zip/cZipFileInputStreamProducer.h"
 #include "IO/support/IOTestSupport.h"
@@ -382,4 +383,192 @@ TEST_F(ZipTest, DataBeforeTheArchiveAndCommentsAreAllowed)
     cZipFile* zip = openBytes(bytes);
     ASSERT_TRUE(zip->isZipArchive()) << zip->getProblem();
     EXPECT_EQ(readAll(zip->getInputStream(zip->getEntries()->get(0))), "A");
+}
+
+namespace {
+
+// What a writer that streams its input makes ("printf data | zip out.zip -"): ZIP64 end
+// records in front of a plain end record whose fields are not saturated.
+const std::string STREAMED_ZIP64(
+    "\x50\x4b\x03\x04\x2d\x00\x00\x00\x00\x00\xdc\x08\x92\x5d\x63\xf3\xf3\xad\xff\xff\xff\xff\xff\xff"
+    "\xff\xff\x01\x00\x14\x00\x2d\x01\x00\x10\x00\x04\x00\x00\x00\x00\x00\x00\x00\x04\x00\x00\x00\x00"
+    "\x00\x00\x00\x64\x61\x74\x61\x50\x4b\x01\x02\x1e\x03\x2d\x00\x00\x00\x00\x00\xdc\x08\x92\x5d\x63"
+    "\xf3\xf3\xad\x04\x00\x00\x00\x04\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x80"
+    "\x11\x00\x00\x00\x00\x2d\x50\x4b\x06\x06\x2c\x00\x00\x00\x00\x00\x00\x00\x1e\x03\x2d\x00\x00\x00"
+    "\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x00\x00\x2f\x00"
+    "\x00\x00\x00\x00\x00\x00\x37\x00\x00\x00\x00\x00\x00\x00\x50\x4b\x06\x07\x00\x00\x00\x00\x66\x00"
+    "\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x50\x4b\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x2f\x00"
+    "\x00\x00\x37\x00\x00\x00\x00\x00",
+    200);
+
+// An AES entry of the data with the password "good".
+ioTest::ZipEntrySpec encryptedSpec(const std::string& name, const std::string& data, int method, int strength)
+{
+    ioTest::ZipEntrySpec spec;
+    spec.name = name;
+    spec.data = data;
+    spec.method = method;
+    spec.aesStrength = strength;
+    spec.password = "good";
+    return spec;
+}
+
+// The bytes with the one at offset changed.
+std::string altered(std::string bytes, std::size_t at)
+{
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+    return bytes;
+}
+
+// Changes one byte of a file in place, as another process writing into it would.
+void alterInPlace(const fs::path& path, std::uint64_t at)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(at));
+    const char old = static_cast<char>(file.get());
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put(static_cast<char>(old ^ 0x20));
+}
+
+} // namespace
+
+TEST_F(ZipTest, Zip64EndRecordsAreReadWhereverTheyStand)
+{
+    struct sCase
+    {
+        const char* what;
+        std::string bytes;
+        std::string name;
+        std::string content;
+    };
+    std::vector<sCase> cases = {
+        {"streamed, plain fields not saturated", STREAMED_ZIP64, "-", "data"},
+        {"streamed, behind a prefix", std::string(300, '#') + STREAMED_ZIP64, "-", "data"},
+    };
+    // A plain archive whose directory ends in bytes that look like a locator: the plain end
+    // record still holds.
+    const std::string lookalike = std::string("PK\x06\x07", 4) + "0123456789abcdef";
+    cases.push_back({"a locator's signature inside a name", ioTest::makeZip({{lookalike, "named"}}), lookalike, "named"});
+    if (haveTool("zip")) {
+        const std::string made = path("streamed.zip");
+        ASSERT_EQ(std::system(("printf 'piped text' | zip -q '" + made + "' -").c_str()), 0);
+        cases.push_back({"made by zip from a pipe", ioTest::readFile(made), "-", "piped text"});
+    }
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.messages.clear();
+        cZipFile* zip = openBytes(c.bytes);
+        ASSERT_TRUE(zip->isZipArchive()) << zip->getProblem();
+        ASSERT_EQ(zip->getEntries()->size(), 1);
+        cZipEntry* entry = zip->findEntry(cPath(cStringBase(c.name)));
+        ASSERT_NE(entry, nullptr);
+        bool ok = false;
+        EXPECT_EQ(readAll(zip->getInputStream(entry), &ok), c.content);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(errors.messages.empty()) << errors.messages[0];
+    }
+    // Saturated plain fields still need the records.
+    std::string saturated = STREAMED_ZIP64;
+    saturated[saturated.size() - 6] = '\xff'; // the directory's offset
+    saturated[saturated.size() - 5] = '\xff';
+    saturated[saturated.size() - 4] = '\xff';
+    saturated[saturated.size() - 3] = '\xff';
+    const std::string noLocator = altered(saturated, 160); // the locator's signature
+    cZipFile* zip = openBytes(noLocator);
+    EXPECT_FALSE(zip->isZipArchive());
+    EXPECT_TRUE(errors.saw("no ZIP64 locator"));
+}
+
+// An encrypted entry with one altered byte gives no byte at all: the first read fails.
+TEST_F(ZipTest, AnAlteredEncryptedEntryHandsOutNothing)
+{
+    const std::string data = ioTest::noise(200000, 3);
+    for (const int method : {0, 8}) {
+        SCOPED_TRACE(method);
+        // 30 + 5 + 11 bytes of local header, 16 of salt and 2 of verifier, then the data.
+        const std::string bytes = altered(ioTest::makeZip({encryptedSpec("x.bin", data, method, 3)}),
+                                          30 + 5 + 11 + 18 + 150000 * method / 8 + 500);
+        errors.messages.clear();
+        cZipFile* zip = openBytes(bytes);
+        ASSERT_TRUE(zip->isZipArchive());
+        cInputStream* stream = zip->getInputStream(zip->getEntries()->get(0), key("good"));
+        ASSERT_NE(stream, nullptr);
+        unsigned char first[100];
+        EXPECT_EQ(stream->read(first, sizeof(first)), -1);
+        EXPECT_TRUE(stream->hasFailed());
+        EXPECT_LE(stream->available(), 0);
+        EXPECT_TRUE(errors.saw("authentication code"));
+    }
+}
+
+// Beyond the size held in memory an encrypted entry streams: its last read fails.
+TEST_F(ZipTest, ALargeAlteredEncryptedEntryFailsAtItsEnd)
+{
+    const ioTest::ZipEntrySpec spec =
+        encryptedSpec("x.bin", ioTest::noise(cZipEntryInputStream::WHOLE_CHECK_LIMIT + 4096, 4), 0, 1);
+    const std::string bytes = altered(ioTest::makeZip({spec}), 30 + 5 + 11 + 10 + 1000);
+    cZipFile* zip = openBytes(bytes);
+    cInputStream* stream = zip->getInputStream(zip->getEntries()->get(0), key("good"));
+    ASSERT_NE(stream, nullptr);
+    std::vector<unsigned char> piece(1 << 20);
+    long long total = 0;
+    int n;
+    while ((n = stream->read(piece.data(), static_cast<int>(piece.size()))) > 0)
+        total += n;
+    EXPECT_TRUE(stream->hasFailed());
+    EXPECT_LT(total, static_cast<long long>(spec.data.size()));
+    EXPECT_TRUE(errors.saw("authentication code"));
+}
+
+// Encrypted bytes read again at any offset after the authenticating pass are checked again:
+// a byte changed in the file meanwhile fails the read of its block, not the others.
+TEST_F(ZipTest, RandomAccessToAnEncryptedEntryChecksWhatItReadsAgain)
+{
+    const std::string data = ioTest::noise(100000, 6);
+    cZipFile* zip = openBytes(ioTest::makeZip({encryptedSpec("x.bin", data, 0, 3)}));
+    std::shared_ptr<cRandomAccessSource> source = zip->openRandomAccess(zip->getEntries()->get(0), key("good"));
+    ASSERT_TRUE(source);
+    std::string piece(100, '\0');
+    ASSERT_TRUE(source->readAt(69950, piece.data(), piece.size()));
+    EXPECT_EQ(piece, data.substr(69950, 100));
+    alterInPlace(folder / "fixture.zip", 30 + 5 + 11 + 18 + 70000);
+    EXPECT_FALSE(source->readAt(69950, piece.data(), piece.size()));
+    EXPECT_FALSE(source->readAt(70000, piece.data(), 1));
+    ASSERT_TRUE(source->readAt(10, piece.data(), piece.size()));
+    EXPECT_EQ(piece, data.substr(10, 100));
+    // A new pass finds the change.
+    EXPECT_FALSE(zip->openRandomAccess(zip->getEntries()->get(0), key("good")));
+    EXPECT_TRUE(errors.saw("authentication code"));
+}
+
+// Another process cuts the archive while its entries are read: reads fail, nothing faults.
+TEST_F(ZipTest, AnArchiveCutWhileEntriesAreOpen)
+{
+    const std::string data = ioTest::noise(300000, 9);
+    cZipFile* zip =
+        openBytes(ioTest::makeZip({{"s.bin", data, 0}, {"d.bin", data, 8}, encryptedSpec("a.bin", data, 0, 2)}));
+    ASSERT_EQ(zip->getEntries()->size(), 3);
+    zebTypes::tPointer<zebCrypto::cEncryptionKey> password = key("good");
+    cInputStream* streams[] = {zip->getInputStream(zip->getEntries()->get(0)),
+                               zip->getInputStream(zip->getEntries()->get(1))};
+    std::shared_ptr<cRandomAccessSource> sources[] = {zip->openRandomAccess(zip->getEntries()->get(0), nullptr),
+                                                      zip->openRandomAccess(zip->getEntries()->get(2), password.get())};
+    std::vector<unsigned char> piece(4096);
+    for (cInputStream* stream : streams) {
+        ASSERT_NE(stream, nullptr);
+        ASSERT_EQ(stream->read(piece.data(), static_cast<int>(piece.size())), static_cast<int>(piece.size()));
+    }
+    for (const auto& source : sources) {
+        ASSERT_TRUE(source);
+        ASSERT_TRUE(source->readAt(250000, piece.data(), piece.size()));
+    }
+    fs::resize_file(folder / "fixture.zip", 100000);
+    for (cInputStream* stream : streams) {
+        while (stream->read(piece.data(), static_cast<int>(piece.size())) > 0) {
+        }
+        EXPECT_TRUE(stream->hasFailed());
+    }
+    for (const auto& source : sources)
+        EXPECT_FALSE(source->readAt(250000, piece.data(), piece.size()));
+    EXPECT_TRUE(errors.saw("cut short"));
 }

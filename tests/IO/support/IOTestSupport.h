@@ -11,6 +11,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Streams/cInputStream.h"
+#include "IO/support/PieceStream.h"
 
 namespace ioTest {
 

@@ -6,12 +6,15 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Streams/cBufferInputStream.h"
+#include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cFileInputStream.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
 #include "Imaging/Files/cBMPImageReader.h"
+#include "Imaging/Files/cBMPImageWriter.h"
 #include "Imaging/Files/cImageReaderFactory.h"
 #include "Imaging/Files/cJPEGImageReader.h"
 #include "Imaging/Files/cPNGImageReader.h"
+#include "IO/support/IOTestSupport.h"
 #include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/ImageFiles.h"
 
@@ -55,6 +58,16 @@ std::vector<unsigned char> picture(int channels, bool binary)
 class ImageReaderTest : public cPoolFixture
 {
 protected:
+
+    // The test picture as source.pam, and made by ImageMagick into f.png, f.jpg and f.bmp.
+    static bool writeTestFiles(const cTemporaryFolder& folder)
+    {
+        const std::string source = folder.file("source.pam");
+        return imageFiles::writePAM(source, W, H, 3, picture(3, false))
+               && imageFiles::run({"convert", source, "PNG24:" + folder.file("f.png")}) == 0
+               && imageFiles::run({"convert", source, "-quality", "90", "JPEG:" + folder.file("f.jpg")}) == 0
+               && imageFiles::run({"convert", source, "BMP3:" + folder.file("f.bmp")}) == 0;
+    }
 
     cImage<unsigned char>* readFile(const std::string& path, cImageReader* (*make)(zebIO::cInputStream*))
     {
@@ -170,11 +183,7 @@ TEST_F(ImageReaderTest, FilesMadeByImageMagickReadWithTheRightPixels)
 TEST_F(ImageReaderTest, DamagedAndHostileFilesReadAsNull)
 {
     cTemporaryFolder folder;
-    const std::string source = folder.file("source.pam");
-    ASSERT_TRUE(imageFiles::writePAM(source, W, H, 3, picture(3, false)));
-    ASSERT_EQ(imageFiles::run({"convert", source, "PNG24:" + folder.file("f.png")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "-quality", "90", "JPEG:" + folder.file("f.jpg")}), 0);
-    ASSERT_EQ(imageFiles::run({"convert", source, "BMP3:" + folder.file("f.bmp")}), 0);
+    ASSERT_TRUE(writeTestFiles(folder));
 
     auto readBytes = [](std::vector<unsigned char> bytes, cImageReader* (*make)(zebIO::cInputStream*)) {
         auto* buffer = new zebCore::cBuffer<unsigned char>(bytes.data(), static_cast<int>(bytes.size()), true);
@@ -214,6 +223,107 @@ TEST_F(ImageReaderTest, DamagedAndHostileFilesReadAsNull)
     bigBmp[19] = 0xFF;
     bigBmp[20] = 0;
     EXPECT_EQ(readBytes(bigBmp, &bmp), nullptr);
+}
+
+// A stream that fails, rather than ends, gives no picture, wherever it fails; a stream that
+// hands out a byte a read gives the picture a buffer gives.
+TEST_F(ImageReaderTest, FailedStreamsGiveNoPictureAndSlowStreamsTheSamePicture)
+{
+    cTemporaryFolder folder;
+    ASSERT_TRUE(writeTestFiles(folder));
+    ASSERT_EQ(imageFiles::run({"convert", folder.file("source.pam"), "-type", "Palette", "-compress", "RLE",
+                               "BMP3:" + folder.file("r.bmp")}),
+              0);
+    struct sKind
+    {
+        const char* file;
+        cImageReader* (*make)(zebIO::cInputStream*);
+        std::size_t trailer; // zero bytes after the picture, as some writers leave them
+    };
+    for (const sKind& kind : {sKind{"f.png", &png, 0}, sKind{"f.jpg", &jpeg, 0}, sKind{"f.bmp", &bmp, 0},
+                              sKind{"r.bmp", &bmp, 4}}) {
+        SCOPED_TRACE(kind.file);
+        const std::vector<unsigned char> file = imageFiles::readFile(folder.file(kind.file));
+        std::string bytes(file.begin(), file.end());
+        bytes.append(kind.trailer, '\0');
+        cImage<unsigned char>* whole = kind.make(new ioTest::cPieceStream(bytes))->read();
+        ASSERT_NE(whole, nullptr);
+        const std::size_t size = static_cast<std::size_t>(whole->getDataBuffer()->getCount());
+        const std::string pixels(reinterpret_cast<const char*>(whole->getBytes()), size);
+        cImage<unsigned char>* slow = kind.make(new ioTest::cPieceStream(bytes, 1))->read();
+        ASSERT_NE(slow, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(slow->getBytes()), size), pixels);
+        for (const int piece : {1, 1 << 20})
+            for (const long long failAt : {static_cast<long long>(bytes.size()), static_cast<long long>(bytes.size() / 2)}) {
+                auto* failing = new ioTest::cPieceStream(bytes, piece, -1, failAt);
+                EXPECT_EQ(kind.make(failing)->read(), nullptr) << piece << " " << failAt;
+                EXPECT_TRUE(failing->hasFailed());
+            }
+    }
+}
+
+// A small run-length file of a wide picture (10759 × 37) makes a 1.2 MB file when written
+// again; read back a byte a read it gives the same picture (reads go through a fixed piece:
+// growing the file's bytes ahead of each read made this take about a minute).
+TEST_F(ImageReaderTest, AWideRunLengthPictureReadsBackThroughAByteAReadStream)
+{
+    // The file of the fuzz seed "wide-rle-bmp-read-back-slowly": headers, one palette entry,
+    // a run of 128, a line end, a run of 16 and the end of the picture.
+    std::string file = "BM";
+    const auto put = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(static_cast<char>(value >> (8 * i)));
+    };
+    put(66, 4), put(0, 4), put(58, 4);                               // file size, reserved, data offset
+    put(40, 4), put(10759, 4), put(37, 4), put(1, 2), put(8, 2);     // header size, width, height, planes, bits
+    put(1, 4), put(8, 4), put(2835, 4), put(2835, 4), put(1, 4), put(0, 4); // RLE8, data size, resolution, colours
+    put(0x00604020, 4);                                              // the palette
+    file += std::string("\x80\x00\x00\x00\x10\x00\x00\x01", 8);
+    cImage<unsigned char>* image = bmp(new ioTest::cPieceStream(file))->read();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getDimensions()->x, 10759);
+    EXPECT_EQ(image->getDimensions()->y, 37);
+    auto* out = new zebIO::cBufferOutputStream();
+    ASSERT_TRUE(cBMPImageWriter(out).write(image));
+    const std::string written(reinterpret_cast<const char*>(out->getBuffer()->getData()),
+                              static_cast<std::size_t>(out->getBuffer()->getSize()));
+    EXPECT_GT(written.size(), 1000000u);
+    cImage<unsigned char>* again = bmp(new ioTest::cPieceStream(written, 1))->read();
+    ASSERT_NE(again, nullptr);
+    const std::size_t size = static_cast<std::size_t>(image->getDataBuffer()->getCount());
+    ASSERT_EQ(static_cast<std::size_t>(again->getDataBuffer()->getCount()), size);
+    EXPECT_EQ(std::memcmp(again->getBytes(), image->getBytes(), size), 0);
+}
+
+// A JPEG whose scan stops at an early end marker is damaged, not a whole picture.
+TEST_F(ImageReaderTest, AJPEGCutShortByAnEndMarkerIsDamaged)
+{
+    constexpr int SIDE = 64;
+    std::vector<unsigned char> pixels(SIDE * SIDE * 3);
+    for (int i = 0; i < SIDE * SIDE; ++i) {
+        pixels[static_cast<std::size_t>(3 * i)] = static_cast<unsigned char>(i % SIDE * 4);
+        pixels[static_cast<std::size_t>(3 * i + 1)] = static_cast<unsigned char>(i / SIDE * 4);
+        pixels[static_cast<std::size_t>(3 * i + 2)] = static_cast<unsigned char>((i * 7) % 251);
+    }
+    cTemporaryFolder folder;
+    ASSERT_TRUE(imageFiles::writePAM(folder.file("source.pam"), SIDE, SIDE, 3, pixels));
+    for (const char* interlace : {"None", "JPEG"}) {
+        SCOPED_TRACE(interlace);
+        ASSERT_EQ(imageFiles::run({"convert", folder.file("source.pam"), "-quality", "90", "-interlace", interlace,
+                                   "JPEG:" + folder.file("f.jpg")}),
+                  0);
+        const std::vector<unsigned char> whole = imageFiles::readFile(folder.file("f.jpg"));
+        // The first scan's data, cut in its middle and closed with an end marker.
+        std::size_t scan = 0;
+        for (std::size_t i = 0; i + 1 < whole.size() && scan == 0; ++i)
+            if (whole[i] == 0xFF && whole[i + 1] == 0xDA)
+                scan = i + 2 + (whole[i + 2] << 8 | whole[i + 3]);
+        ASSERT_GT(scan, 0u);
+        std::string cut(whole.begin(), whole.begin() + static_cast<long>(scan + (whole.size() - scan) / 4));
+        cut += "\xFF\xD9";
+        EXPECT_NE(jpeg(new ioTest::cPieceStream(std::string(whole.begin(), whole.end())))->read(), nullptr);
+        EXPECT_EQ(jpeg(new ioTest::cPieceStream(cut))->read(), nullptr);
+    }
 }
 
 TEST_F(ImageReaderTest, TheFactoryChoosesTheReaderByExtensionIgnoringCase)

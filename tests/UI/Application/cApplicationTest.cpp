@@ -30,6 +30,8 @@
 using namespace zebUI;
 using zebTypes::tPointer;
 
+// The application singleton of this folder's test program (the other sources of the folder
+// share it).
 ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
 
 namespace {

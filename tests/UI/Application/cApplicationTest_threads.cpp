@@ -26,6 +26,7 @@ using namespace zebUI;
 using namespace std::chrono_literals;
 using zebTypes::tPointer;
 
+// The application singleton of this folder's thread-test program.
 ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
 
 namespace {

@@ -21,8 +21,6 @@
 using namespace zebUI;
 using zebTypes::tPointer;
 
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
-
 namespace {
 
 zebCore::cArrayList<zebCore::cString*>* arguments()

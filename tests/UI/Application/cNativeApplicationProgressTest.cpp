@@ -19,8 +19,6 @@ using namespace zebUI;
 using namespace std::chrono_literals;
 using zebTypes::tPointer;
 
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
-
 namespace {
 
 // Counts the redraw requests the application hands to the main thread.

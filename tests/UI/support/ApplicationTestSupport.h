@@ -1,8 +1,8 @@
 #pragma once
 
 // The application of the application tests: it notes every application event it is given
-// (type, arguments, and whether the application menu was already complete). Each test program
-// registers it as the application singleton:
+// (type, arguments, and whether the application menu was already complete). One source of each
+// test program that uses it registers it as the application singleton:
 //     ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
 
 #include <functional>

@@ -8,6 +8,7 @@
 
 #include "IO/Streams/cBufferInputStream.h"
 #include "IO/Streams/cBufferOutputStream.h"
+#include "IO/support/IOTestSupport.h"
 #include "Platform/Bundle.h"
 #include "Utilities/Documents/cDocument.h"
 #include "Utilities/Resources/cResourceLoader.h"
@@ -87,6 +88,22 @@ TEST_F(DocumentTest, EmptyStreamsGiveEmptyDocuments)
     EXPECT_EQ(output->getPosition(), 0);
     zebTypes::tPointer<cBufferedDocument> none(new cBufferedDocument(nullptr, nullptr));
     EXPECT_EQ(none->getBuffer(), nullptr);
+}
+
+// A stream that fails, rather than ends, leaves the document as it was.
+TEST_F(DocumentTest, AFailedStreamChangesNothing)
+{
+    const std::string bytes = "<p>" + std::string(40000, 'x') + "</p>";
+    for (const long long failAt : {static_cast<long long>(bytes.size()), 20000LL}) {
+        SCOPED_TRACE(failAt);
+        zebTypes::tPointer<cBufferedDocument> document(
+            new cBufferedDocument(new ioTest::cPieceStream(bytes, 1000, -1, failAt), nullptr));
+        EXPECT_EQ(document->getBuffer(), nullptr);
+        document->read(streamOf("kept"));
+        document->read(new ioTest::cPieceStream(bytes, 1000, -1, failAt));
+        zebTypes::tPointer<zebCore::cString> text(document->getText());
+        EXPECT_EQ(*text, zebCore::cString("kept"));
+    }
 }
 
 TEST_F(DocumentTest, UUIDs)

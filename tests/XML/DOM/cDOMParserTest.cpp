@@ -9,6 +9,7 @@
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cDOMElement.h"
 #include "XML/DOM/cXercesError.h"
+#include "IO/support/IOTestSupport.h"
 #include "XML/support/XMLTestSupport.h"
 
 using namespace zebXML;
@@ -195,4 +196,28 @@ TEST_F(DOMParserTest, AGivenEncodingOverridesTheDeclaration)
     Doc document(parser->parse());
     ASSERT_TRUE(document);
     EXPECT_EQ(rootText(document.get()), text("caf\xC3\xA9"));
+}
+
+// A stream that fails, rather than ends, fails the parse wherever it fails: also once every
+// byte of the document has gone out, as an encrypted entry checked at its end does.
+TEST_F(DOMParserTest, AFailedStreamFailsTheParse)
+{
+    const std::string document = "<root><a>1</a><b>" + std::string(5000, 'x') + "</b></root>\n";
+    for (const int piece : {1, 100000}) {
+        SCOPED_TRACE(piece);
+        // Read a byte at a time, the whole document parses.
+        zebTypes::tPointer<cDOMParser> good(new cDOMParser(new ioTest::cPieceStream(document, piece)));
+        Doc whole(good->parse());
+        ASSERT_TRUE(whole);
+        for (const long long failAt : {static_cast<long long>(document.size()), 3000LL, 0LL}) {
+            SCOPED_TRACE(failAt);
+            auto* stream = new ioTest::cPieceStream(document, piece, -1, failAt);
+            zebTypes::tPointer<cDOMParser> parser(new cDOMParser(stream));
+            xmlTest::ErrorRecorder recorder;
+            parser->addErrorListener(&recorder);
+            EXPECT_EQ(parser->parse(), nullptr);
+            EXPECT_TRUE(stream->hasFailed());
+            EXPECT_TRUE(recorder.anyContains("its stream failed")) << ::testing::PrintToString(recorder.texts);
+        }
+    }
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+// A stream shaped as streams from outside may be, for the tests, the fuzz targets and the
+// benchmarks of the stream readers (no test framework needed).
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "IO/Streams/cInputStream.h"
+
+namespace ioTest {
+
+// A stream over bytes that hands out at most `piece` bytes per read, may claim another
+// available count than it holds, and may fail at `failAt`: the read that would reach that
+// offset answers -1 instead and the stream has failed, as a damaged or cut source does (with
+// failAt the size, the read that would hand out the last bytes fails, as that of an entry
+// whose check fails at its end does).
+class cPieceStream : public zebIO::cInputStream
+{
+public:
+    cPieceStream(std::string bytes, int piece = 1 << 30, long long claimed = -1, long long failAt = -1)
+        : mBytes(std::move(bytes))
+        , mPiece(std::max(piece, 1))
+        , mClaimed(claimed)
+        , mFailAt(failAt >= 0 ? std::min<std::size_t>(static_cast<std::size_t>(failAt), mBytes.size()) : mBytes.size() + 1)
+    {
+    }
+    long long available() override
+    {
+        if (mFailed)
+            return 0;
+        return mClaimed >= 0 ? mClaimed : static_cast<long long>(mBytes.size() - mPosition);
+    }
+    int read(unsigned char* buffer, const int& length) override
+    {
+        if (buffer == nullptr || length < 0 || mFailed || mPosition >= mBytes.size())
+            return -1;
+        const std::size_t n =
+            std::min({static_cast<std::size_t>(length), static_cast<std::size_t>(mPiece), mBytes.size() - mPosition});
+        if (mPosition + n >= mFailAt) {
+            mFailed = true;
+            return -1;
+        }
+        std::memcpy(buffer, mBytes.data() + mPosition, n);
+        mPosition += n;
+        return static_cast<int>(n);
+    }
+    long long skip(const long long& count) override
+    {
+        const std::size_t n = std::min(static_cast<std::size_t>(std::max(count, 0LL)), mBytes.size() - mPosition);
+        if (mFailed || mPosition + n >= mFailAt) {
+            mFailed = true;
+            return 0;
+        }
+        mPosition += n;
+        return static_cast<long long>(n);
+    }
+    bool hasFailed() const override { return mFailed; }
+
+private:
+    std::string mBytes;
+    int mPiece;
+    long long mClaimed;
+    std::size_t mFailAt; // past the end when it never fails
+    bool mFailed = false;
+    std::size_t mPosition = 0;
+};
+
+} // namespace ioTest
