@@ -39,7 +39,12 @@ cDefaultNativeApplication::cDefaultNativeApplication()
     }
 }
 
-cDefaultNativeApplication::~cDefaultNativeApplication() = default;
+cDefaultNativeApplication::~cDefaultNativeApplication()
+{
+    // A run that ended before the event loop left its delegate with the event loop's object.
+    if (mDelegate)
+        cMacApplication::sharedApplication()->setDelegate(nullptr);
+}
 
 const zebCore::cExitStatus* cDefaultNativeApplication::run()
 {

@@ -75,4 +75,7 @@ TEST(DefaultNativeApplication, AFailedStartUpEntersNoEventLoop)
     tPointer<zebCore::cArrayList<zebCore::cString*>> args(arguments());
     EXPECT_EQ(zebCore::cNativeApplication::runApplication(args.get()), zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
     EXPECT_EQ(zebPlatform::KitApplication::shared().mainMenu(), nullptr);
+    // Its delegate went with it: a file handed over later reaches nobody.
+    EXPECT_EQ(zebPlatform::KitApplication::shared().delegate(), nullptr);
+    EXPECT_FALSE(zebPlatform::KitApplication::shared().openFile("/tmp/a.zlp"));
 }
