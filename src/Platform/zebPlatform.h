@@ -6,6 +6,7 @@
 #include "Platform/Demangle.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Kit/Forward.h"
+#include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitEvent.h"

@@ -3,6 +3,10 @@
 // Forward declarations of the classes in Platform/Kit.
 
 namespace zebPlatform {
+class KitAlert;
+class KitAnswerProvider;
+class KitScriptedAnswers;
+class KitApplicationDelegate;
 class KitApplication;
 class KitCursor;
 struct KitEvent;
@@ -15,6 +19,7 @@ class KitGraphics;
 struct KitPixel;
 struct KitPixelLayout;
 class KitImage;
+struct KitMenuItem;
 class KitMenu;
 struct KitScreen;
 class KitSplitViewDelegate;
@@ -28,6 +33,7 @@ class KitTextBox;
 struct KitTrackingArea;
 class KitView;
 class KitControl;
+class KitWindowDelegate;
 class KitWindow;
 class Presenter;
 class NullPresenter;
