@@ -5,9 +5,9 @@
 
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Threads/cThreadedBoolean.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
-#include "UI/Application/cThreadedBoolean.h"
 
 namespace zebImaging {
 
@@ -493,7 +493,7 @@ void cThreadedVolumeDatasetBrowser::createImages()
                 placeOnType(mColorImage.get(), colorVolume);
         }
         if (mColorImage) {
-            mColorImage->getDataBuffer()->setUpdateFlag(new zebUI::cThreadedBoolean());
+            mColorImage->getDataBuffer()->setUpdateFlag(new zebCore::cThreadedBoolean());
             if (mDoubleBuffered)
                 mColorWorkImage = new cImage<unsigned char>(*mColorImage);
         }
@@ -512,7 +512,7 @@ void cThreadedVolumeDatasetBrowser::createImages()
         if (mIdentifiableObjectImage) {
             if (!isOblique())
                 placeOnType(mIdentifiableObjectImage.get(), labelVolume);
-            mIdentifiableObjectImage->getDataBuffer()->setUpdateFlag(new zebUI::cThreadedBoolean());
+            mIdentifiableObjectImage->getDataBuffer()->setUpdateFlag(new zebCore::cThreadedBoolean());
             if (mDoubleBuffered)
                 mIdentifiableObjectWorkImage = new cImage<short>(*mIdentifiableObjectImage);
         }

@@ -8,5 +8,4 @@ class cDefaultNativeApplication;
 class cExtensionFileFilter;
 class cMacApplication;
 class cNativeApplication;
-class cThreadedBoolean;
 } // namespace zebUI
