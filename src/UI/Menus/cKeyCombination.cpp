@@ -29,6 +29,19 @@ bool cKeyCombination::equals(const zebCore::cObject* other) const
     return std::all_of(mKeys.begin(), mKeys.end(), [o](const cKeyType* k) { return o->contains(k); });
 }
 
+zebCore::cStringBase cKeyCombination::toString() const
+{
+    zebCore::cString text;
+    for (const cKeyType* key : mKeys) {
+        const zebCore::cString symbol = key->getSymbol();
+        if (symbol.isEmpty())
+            text.append(key->getCharacter());
+        else
+            text.append(symbol);
+    }
+    return text;
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cKeyCombination, ZEB_FACTORY(zebUI::cKeyCombination), zebCore::cObject)

@@ -29,6 +29,9 @@ public:
     void add(const cKeyType* key) { mKeys.push_back(key); }
     bool contains(const cKeyType* key) const;
     bool equals(const zebCore::cObject* other) const override;
+    // The keys in order, each as its symbol, or as its key-equivalent character when it has
+    // none, with nothing between them.
+    zebCore::cStringBase toString() const override;
 
 private:
     std::vector<const cKeyType*> mKeys;
