@@ -52,12 +52,15 @@ struct Scene
         event = new cMouseEvent(view.get(), new zebMath::cPoint2<int>(10, 20), new zebMath::cPoint2<int>(10, 20),
                                 nullptr, cMouseEventType::MOVED.get(), nullptr, false, false, false, false, false);
     }
-    long long sum() const
+    // Every tool heard every event, at x = 10.
+    void check(benchmark::State& state) const
     {
         long long total = 0;
         for (const auto& tool : tools)
             total += tool->sum;
-        return total;
+        if (total != 5 * 10 * static_cast<long long>(state.iterations()))
+            state.SkipWithError("not every tool heard every event");
+        state.SetItemsProcessed(state.iterations());
     }
     zebTypes::tPointer<cBenchToolManager> manager{new cBenchToolManager()};
     zebTypes::tPointer<cComponent> view{new cComponent(false)};
@@ -70,9 +73,7 @@ void BM_ToolManagerMotionDispatch(benchmark::State& state)
     Scene scene;
     for (auto _ : state)
         scene.manager->motion(scene.event.get());
-    if (scene.sum() != 5 * 10 * static_cast<long long>(state.iterations()))
-        state.SkipWithError("not every tool heard every event");
-    state.SetItemsProcessed(state.iterations());
+    scene.check(state);
 }
 BENCHMARK(BM_ToolManagerMotionDispatch);
 
@@ -81,9 +82,7 @@ void BM_ToolManagerMotionFromTheProducer(benchmark::State& state)
     Scene scene;
     for (auto _ : state)
         scene.view->fireMouseMotionEvent(scene.event.get());
-    if (scene.sum() != 5 * 10 * static_cast<long long>(state.iterations()))
-        state.SkipWithError("not every tool heard every event");
-    state.SetItemsProcessed(state.iterations());
+    scene.check(state);
 }
 BENCHMARK(BM_ToolManagerMotionFromTheProducer);
 
@@ -97,9 +96,7 @@ void BM_ToolMotionPlainLoop(benchmark::State& state)
     for (auto _ : state)
         for (cInputTool* tool : *target)
             tool->handleMouseMotionEvent(scene.event.get());
-    if (scene.sum() != 5 * 10 * static_cast<long long>(state.iterations()))
-        state.SkipWithError("not every tool heard every event");
-    state.SetItemsProcessed(state.iterations());
+    scene.check(state);
 }
 BENCHMARK(BM_ToolMotionPlainLoop);
 

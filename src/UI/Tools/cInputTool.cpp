@@ -13,17 +13,7 @@ cInputTool::cInputTool(const zebCore::cString& name, const cKeyType* shortcut)
 {
 }
 
-cInputTool::~cInputTool()
-{
-    mParentTool = nullptr;
-    mKeyBindings = nullptr;
-    mComponentObjects = nullptr;
-    mComponents = nullptr;
-    mMouseEnabled = nullptr;
-    mInputEnabled = nullptr;
-    mBusy = nullptr;
-    mComponent = nullptr;
-}
+cInputTool::~cInputTool() = default;
 
 zebCore::cString cInputTool::getDisplayText()
 {

@@ -19,10 +19,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        view = new cInputPanel();
-        setBounds(view.get(), 0, 0, 200, 100);
-        add(root.get(), view.get());
-        show();
+        view = showInputPanel(0, 0, 200, 100);
         controller = new cMouseRotateController();
         controller->setMouseEventProducer(view.get());
         controller->setMouseMotionEventProducer(view.get(), false);

@@ -203,10 +203,7 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
-        view = new uiTest::cInputPanel();
-        uiTest::setBounds(view.get(), 10, 10, 50, 50);
-        uiTest::add(root.get(), view.get());
-        show();
+        view = showInputPanel(10, 10, 50, 50);
         zebPlatform::KitInput::click(*window, at(view.get(), 5, 5));
         root->addKeyEventListener(manager->keyListener());
         manager->getTools()->add(move.get());
