@@ -16,6 +16,7 @@ struct KitPixel;
 class KitImage;
 class KitMenu;
 struct KitScreen;
+struct KitTheme;
 struct KitTrackingArea;
 class KitView;
 class KitControl;
