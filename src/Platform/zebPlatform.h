@@ -14,6 +14,7 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitView.h"

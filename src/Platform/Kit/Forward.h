@@ -15,6 +15,7 @@ class KitGraphics;
 struct KitPixel;
 class KitImage;
 class KitMenu;
+class KitMetrics;
 struct KitScreen;
 struct KitTheme;
 struct KitTrackingArea;
