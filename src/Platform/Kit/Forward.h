@@ -4,6 +4,9 @@
 
 namespace zebPlatform {
 class KitApplication;
+class KitTarget;
+class KitCell;
+class KitControl;
 class KitCursor;
 struct KitEvent;
 struct KitPoint;
@@ -16,11 +19,12 @@ struct KitPixel;
 class KitImage;
 class KitMenu;
 class KitMetrics;
+struct KitBitmap;
+class KitPicture;
 struct KitScreen;
 struct KitTheme;
 struct KitTrackingArea;
 class KitView;
-class KitControl;
 class KitWindow;
 class Presenter;
 class NullPresenter;

@@ -144,19 +144,7 @@ private:
     std::vector<CursorRect> mCursorRects;
 };
 
-// A view with an enabled state and a font (the kit's counterpart of a control).
-class KitControl : public KitView
-{
-public:
-    using KitView::KitView;
-    bool isEnabled() const { return mEnabled; }
-    virtual void setEnabled(bool enabled) { mEnabled = enabled; }
-    const KitFont& font() const { return mFont; }
-    virtual void setFont(const KitFont& font) { mFont = font; }
-
-private:
-    bool mEnabled = true;
-    KitFont mFont = KitFont::systemFont(KitFont::systemFontSize());
-};
-
 } // namespace zebPlatform
+
+// Controls are views too: whoever includes the views has the control base.
+#include "Platform/Kit/KitControl.h"

@@ -1,0 +1,157 @@
+#include "Platform/Kit/KitControlDrawing.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Kit/KitMetrics.h"
+#include "Platform/Kit/KitTheme.h"
+
+namespace zebPlatform::KitControlDrawing {
+
+namespace {
+
+void setColor(cairo_t* cr, const KitColor& c)
+{
+    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
+}
+
+void roundedPath(cairo_t* cr, const KitRect& r, double radius)
+{
+    const double rad = std::max(0.0, std::min(radius, std::min(r.size.width, r.size.height) / 2));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, r.maxX() - rad, r.maxY() - rad, rad, 0, M_PI / 2);
+    cairo_arc(cr, r.minX() + rad, r.maxY() - rad, rad, M_PI / 2, M_PI);
+    cairo_arc(cr, r.minX() + rad, r.minY() + rad, rad, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, r.maxX() - rad, r.minY() + rad, rad, 3 * M_PI / 2, 2 * M_PI);
+    cairo_close_path(cr);
+}
+
+KitRect inset(const KitRect& r, double by)
+{
+    return {r.minX() + by, r.minY() + by, std::max(0.0, r.size.width - 2 * by), std::max(0.0, r.size.height - 2 * by)};
+}
+
+} // namespace
+
+void fillRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color)
+{
+    if (rect.isEmpty())
+        return;
+    cairo_t* cr = graphics.context();
+    roundedPath(cr, rect, radius);
+    setColor(cr, color);
+    cairo_fill(cr);
+}
+
+void strokeRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color, double width)
+{
+    if (rect.isEmpty())
+        return;
+    cairo_t* cr = graphics.context();
+    roundedPath(cr, inset(rect, width / 2), std::max(0.0, radius - width / 2));
+    setColor(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void fillOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color)
+{
+    if (rect.isEmpty())
+        return;
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_translate(cr, rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2);
+    cairo_scale(cr, rect.size.width / 2, rect.size.height / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, color);
+    cairo_fill(cr);
+}
+
+void strokeOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color, double width)
+{
+    const KitRect r = inset(rect, width / 2);
+    if (r.isEmpty())
+        return;
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_translate(cr, r.minX() + r.size.width / 2, r.minY() + r.size.height / 2);
+    cairo_scale(cr, r.size.width / 2, r.size.height / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void strokeLine(KitGraphics& graphics, KitPoint from, KitPoint to, const KitColor& color, double width)
+{
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    setColor(cr, color);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void drawTitle(KitGraphics& graphics, const std::string& text, const KitRect& box, const KitFont& font,
+               const KitColor& color, Alignment alignment, const Shadow& shadow)
+{
+    if (text.empty() || box.isEmpty())
+        return;
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_rectangle(cr, box.minX(), box.minY(), box.size.width, box.size.height);
+    cairo_clip(cr);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, font.family.c_str());
+    pango_font_description_set_absolute_size(d, font.size * PANGO_SCALE);
+    pango_font_description_set_weight(d, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    int w = 0, h = 0;
+    pango_layout_get_size(layout, &w, &h);
+    const double width = static_cast<double>(w) / PANGO_SCALE;
+    const double height = static_cast<double>(h) / PANGO_SCALE;
+    double x = box.minX();
+    if (alignment == Alignment::CENTER)
+        x = box.minX() + (box.size.width - width) / 2;
+    else if (alignment == Alignment::RIGHT)
+        x = box.maxX() - width;
+    // Whole points, so that text lands on the pixel grid at every scale.
+    x = std::round(x);
+    const double top = std::round(box.minY() + (box.size.height + height) / 2);
+    auto show = [&](double dx, double dy, const KitColor& c) {
+        cairo_save(cr);
+        // Layouts run y down: turn back around the top of the text.
+        cairo_translate(cr, x + dx, top + dy);
+        cairo_scale(cr, 1, -1);
+        cairo_move_to(cr, 0, 0);
+        setColor(cr, c);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+    };
+    if (shadow.on)
+        show(shadow.offset.width, shadow.offset.height, shadow.color);
+    show(0, 0, color);
+    g_object_unref(layout);
+    cairo_restore(cr);
+}
+
+void focusRing(KitGraphics& graphics, const KitRect& rect, double radius, const KitTheme& theme)
+{
+    const double w = KitMetrics::FOCUS_RING_WIDTH;
+    const KitRect outer{rect.minX() - w, rect.minY() - w, rect.size.width + 2 * w, rect.size.height + 2 * w};
+    strokeRoundedRect(graphics, outer, radius + w, theme.focusRing, w);
+}
+
+} // namespace zebPlatform::KitControlDrawing
