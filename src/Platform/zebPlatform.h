@@ -7,6 +7,7 @@
 #include "Platform/FileSystem.h"
 #include "Platform/Kit/Forward.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitControl.h"
 #include "Platform/Kit/KitControlDrawing.h"
 #include "Platform/Kit/KitCursor.h"

@@ -4,6 +4,9 @@
 
 namespace zebPlatform {
 class KitApplication;
+struct KitAttributedTitle;
+class KitButtonCell;
+class KitButton;
 class KitTarget;
 class KitCell;
 class KitControl;
