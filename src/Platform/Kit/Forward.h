@@ -4,6 +4,7 @@
 
 namespace zebPlatform {
 class KitApplication;
+class KitBox;
 struct KitAttributedTitle;
 class KitButtonCell;
 class KitButton;
@@ -24,7 +25,10 @@ class KitMenu;
 class KitMetrics;
 struct KitBitmap;
 class KitPicture;
+class KitProgressIndicator;
 struct KitScreen;
+class KitSliderCell;
+class KitSlider;
 struct KitTheme;
 struct KitTrackingArea;
 class KitView;
