@@ -9,5 +9,6 @@ class cVerticalAlignmentType;
 class cBackgroundPanel;
 class cComponentListener;
 class cLayoutManager;
+class cOrientationType;
 class cResizePolicyType;
 } // namespace zebUI
