@@ -35,6 +35,8 @@ public:
     cButton(const bool& createPeer, const zebCore::cStringBase& text);
     ~cButton() override;
 
+    // The component's enabled boolean (the action's follows it).
+    using cComponent::getEnabled;
     zebCore::cString* getText() const { return mText.get(); }
     zebMath::cColor4<unsigned char>* getTextColor() const { return mTextColor.get(); }
     zebCore::cBoolean* getFocused() const { return mFocused.get(); }
