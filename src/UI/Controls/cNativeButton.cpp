@@ -88,9 +88,10 @@ void cNativeButton::sizeToFit(zebPlatform::KitButton* button)
     button->sizeToFit();
     const int width = static_cast<int>(std::trunc(button->cell()->cellSize().width));
     const int height = static_cast<int>(KitMetrics::PUSH_BUTTON_HEIGHT);
-    cNativeSizes::set(model->getBounds()->getPreferredSize(), width, height);
+    // The limits first, so that the preferred size is not held to the old ones.
     cNativeSizes::set(getNativeMinimumSize(), width, height);
     cNativeSizes::setHeight(getNativeMaximumSize(), height);
+    cNativeSizes::set(model->getBounds()->getPreferredSize(), width, height);
 }
 
 zebPlatform::KitAttributedTitle cNativeButton::createAttributedTitle()

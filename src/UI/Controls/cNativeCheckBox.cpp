@@ -53,9 +53,10 @@ void cNativeCheckBox::sizeToFit(zebPlatform::KitButton* button)
     const zebPlatform::KitSize cell = button->cell()->cellSize();
     const int width = static_cast<int>(std::trunc(cell.width));
     const int height = fittedHeight(cell.height);
-    cNativeSizes::set(model->getBounds()->getPreferredSize(), width, height);
+    // The limits first, so that the preferred size is not held to the old ones.
     cNativeSizes::set(getNativeMinimumSize(), width, height);
     cNativeSizes::setHeight(getNativeMaximumSize(), height);
+    cNativeSizes::set(model->getBounds()->getPreferredSize(), width, height);
 }
 
 void cNativeCheckBox::toggleStateChanged(zebCore::cPropertyChangeEvent*)

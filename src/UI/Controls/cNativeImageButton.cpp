@@ -107,8 +107,9 @@ void cNativeImageButton::sizeToFit(zebPlatform::KitButton* button)
     const zebPlatform::KitSize cell = button->cell()->cellSize();
     const int width = static_cast<int>(std::trunc(cell.width));
     const int height = static_cast<int>(std::trunc(cell.height));
-    cNativeSizes::set(model->getBounds()->getPreferredSize(), width, height);
+    // The limit first, so that the preferred size is not held to the old one.
     cNativeSizes::set(getNativeMinimumSize(), width, height);
+    cNativeSizes::set(model->getBounds()->getPreferredSize(), width, height);
 }
 
 zebPlatform::KitAttributedTitle cNativeImageButton::createAttributedTitle()

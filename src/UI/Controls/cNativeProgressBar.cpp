@@ -45,9 +45,9 @@ std::shared_ptr<zebPlatform::KitView> cNativeProgressBar::createNativeView()
     view->setMaxValue(bar->getRange()->getMaximum()->get());
     // The value comes with the next change of the value, the bounds or the range.
     view->setDoubleValue(0);
-    cNativeSizes::setHeight(bar->getBounds()->getPreferredSize(), 12);
     cNativeSizes::setHeight(getNativeMinimumSize(), 12);
     cNativeSizes::setHeight(getNativeMaximumSize(), 12);
+    cNativeSizes::setHeight(bar->getBounds()->getPreferredSize(), 12);
     return view;
 }
 
@@ -104,12 +104,13 @@ void cNativeProgressBar::orientationChanged(zebCore::cPropertyChangeEvent*)
     cProgressBar* bar = getProgressBar();
     if (bar == nullptr)
         return;
+    // The limits first, so that the preferred size is not held to the old ones.
+    cNativeSizes::set(getNativeMaximumSize(), INT_MAX, INT_MAX);
+    cNativeSizes::set(getNativeMinimumSize(), 0, 0);
     if (bar->getOrientation() == cOrientationType::VERTICAL.get())
         cNativeSizes::set(bar->getBounds()->getPreferredSize(), 24, INT_MAX);
     else
         cNativeSizes::set(bar->getBounds()->getPreferredSize(), INT_MAX, 12);
-    cNativeSizes::set(getNativeMaximumSize(), INT_MAX, INT_MAX);
-    cNativeSizes::set(getNativeMinimumSize(), 0, 0);
 }
 
 void cNativeProgressBar::indeterminateChanged(zebCore::cPropertyChangeEvent*)

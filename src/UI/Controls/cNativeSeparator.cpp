@@ -81,14 +81,16 @@ void cNativeSeparator::updateSizes()
     if (separator == nullptr)
         return;
     zebMath::cBoundedRectangle<int>* bounds = separator->getBounds();
+    // The limits first, so that the preferred size is not held to the old ones.
     if (separator->getOrientation() == cOrientationType::VERTICAL.get()) {
-        cNativeSizes::set(bounds->getPreferredSize(), 1, bounds->getSize()->y);
-        cNativeSizes::set(getNativeMinimumSize(), 1, 0);
+        const int height = bounds->getSize()->y;
         cNativeSizes::set(getNativeMaximumSize(), 1, INT_MAX);
+        cNativeSizes::set(getNativeMinimumSize(), 1, 0);
+        cNativeSizes::set(bounds->getPreferredSize(), 1, height);
     } else {
-        cNativeSizes::setHeight(bounds->getPreferredSize(), 1);
-        cNativeSizes::set(getNativeMinimumSize(), 0, 1);
         cNativeSizes::set(getNativeMaximumSize(), INT_MAX, 1);
+        cNativeSizes::set(getNativeMinimumSize(), 0, 1);
+        cNativeSizes::setHeight(bounds->getPreferredSize(), 1);
     }
 }
 

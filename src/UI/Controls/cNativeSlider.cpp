@@ -68,16 +68,17 @@ std::shared_ptr<zebPlatform::KitView> cNativeSlider::createNativeView()
     if (slider == nullptr)
         return nullptr;
     const bool ticks = slider->getTicksVisible()->get();
+    // The limits first, so that the preferred size is not held to the old ones.
     if (slider->getOrientation() == cOrientationType::HORIZONTAL.get()) {
         const int h = ticks ? 25 : 21;
-        cNativeSizes::set(slider->getBounds()->getPreferredSize(), 100, h);
         cNativeSizes::setHeight(getNativeMinimumSize(), h);
         cNativeSizes::setHeight(getNativeMaximumSize(), h);
+        cNativeSizes::set(slider->getBounds()->getPreferredSize(), 100, h);
     } else {
         const int w = ticks ? 30 : 21;
-        cNativeSizes::set(slider->getBounds()->getPreferredSize(), w, 100);
         cNativeSizes::setWidth(getNativeMinimumSize(), w);
         cNativeSizes::setWidth(getNativeMaximumSize(), w);
+        cNativeSizes::set(slider->getBounds()->getPreferredSize(), w, 100);
     }
     auto view = std::make_shared<cMacSliderView>(slider, modelBoundsToFrame());
     const cSlider::tRange* range = slider->getRange();

@@ -48,8 +48,9 @@ void cNativeThumbWheel::updateSize()
     const bool horizontal = wheel->getOrientation() == cOrientationType::HORIZONTAL.get();
     const int width = horizontal ? 20 : 10;
     const int height = horizontal ? 10 : 20;
-    cNativeSizes::set(wheel->getBounds()->getPreferredSize(), width, height);
+    // The limit first, so that the preferred size is not held to the old one.
     cNativeSizes::set(getNativeMinimumSize(), width, height);
+    cNativeSizes::set(wheel->getBounds()->getPreferredSize(), width, height);
 }
 
 } // namespace zebUI
