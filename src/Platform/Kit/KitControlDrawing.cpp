@@ -29,6 +29,16 @@ void roundedPath(cairo_t* cr, const KitRect& r, double radius)
     cairo_close_path(cr);
 }
 
+// The ellipse filling a rectangle, as a path (the transform left as it was).
+void ovalPath(cairo_t* cr, const KitRect& r)
+{
+    cairo_save(cr);
+    cairo_translate(cr, r.minX() + r.size.width / 2, r.minY() + r.size.height / 2);
+    cairo_scale(cr, r.size.width / 2, r.size.height / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 KitRect inset(const KitRect& r, double by)
 {
     return {r.minX() + by, r.minY() + by, std::max(0.0, r.size.width - 2 * by), std::max(0.0, r.size.height - 2 * by)};
@@ -62,11 +72,7 @@ void fillOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color)
     if (rect.isEmpty())
         return;
     cairo_t* cr = graphics.context();
-    cairo_save(cr);
-    cairo_translate(cr, rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2);
-    cairo_scale(cr, rect.size.width / 2, rect.size.height / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ovalPath(cr, rect);
     setColor(cr, color);
     cairo_fill(cr);
 }
@@ -77,11 +83,7 @@ void strokeOval(KitGraphics& graphics, const KitRect& rect, const KitColor& colo
     if (r.isEmpty())
         return;
     cairo_t* cr = graphics.context();
-    cairo_save(cr);
-    cairo_translate(cr, r.minX() + r.size.width / 2, r.minY() + r.size.height / 2);
-    cairo_scale(cr, r.size.width / 2, r.size.height / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    ovalPath(cr, r);
     setColor(cr, color);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);

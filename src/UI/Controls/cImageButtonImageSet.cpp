@@ -103,11 +103,8 @@ cImageButtonImageSet* cImageButtonImageSet::createFromColors(const zebCore::cStr
 cImageButtonImageSet* cImageButtonImageSet::createFromGrayLevels(tFactory* factory, const zebCore::cStringBase& source,
                                                                  float up, float down, float disabled, float mouseOver)
 {
-    const tColorPointer upColor(new tColor(up, up, up));
-    const tColorPointer downColor(grayColor(down));
-    const tColorPointer disabledColor(grayColor(disabled));
-    const tColorPointer mouseOverColor(grayColor(mouseOver));
-    return createFromColors(factory, source, upColor.get(), downColor.get(), disabledColor.get(), mouseOverColor.get());
+    const auto colors = grayColors({up, down, disabled, mouseOver}, 1);
+    return createFromColors(factory, source, colors[0].get(), colors[1].get(), colors[2].get(), colors[3].get());
 }
 
 cImageButtonImageSet* cImageButtonImageSet::createFromGrayLevels(const zebCore::cStringBase& source, float up,
@@ -159,12 +156,9 @@ cImageButtonImageSet* cImageButtonImageSet::createFromSourcesAndGrayLevels(
     const zebCore::cStringBase& disabledSource, const zebCore::cStringBase& mouseOverSource, float up, float down,
     float disabled, float mouseOver)
 {
-    const tColorPointer upColor(new tColor(up, up, up));
-    const tColorPointer downColor(grayColor(down));
-    const tColorPointer disabledColor(grayColor(disabled));
-    const tColorPointer mouseOverColor(grayColor(mouseOver));
-    return createFromSourcesAndColors(factory, upSource, upColor.get(), downSource, downColor.get(), disabledSource,
-                                      disabledColor.get(), mouseOverSource, mouseOverColor.get());
+    const auto colors = grayColors({up, down, disabled, mouseOver}, 1);
+    return createFromSourcesAndColors(factory, upSource, colors[0].get(), downSource, colors[1].get(), disabledSource,
+                                      colors[2].get(), mouseOverSource, colors[3].get());
 }
 
 cImageButtonImageSet* cImageButtonImageSet::createFromSourcesAndGrayLevels(

@@ -241,6 +241,17 @@ zebMath::cColor3<float>* cImageSet::grayColor(float level)
     return new zebMath::cColor3<float>(level, level, level);
 }
 
+std::vector<zebTypes::tPointer<zebMath::cColor3<float>>> cImageSet::grayColors(std::initializer_list<float> levels,
+                                                                              int always)
+{
+    std::vector<zebTypes::tPointer<zebMath::cColor3<float>>> colors;
+    for (float level : levels) {
+        const bool kept = static_cast<int>(colors.size()) < always;
+        colors.emplace_back(kept ? new zebMath::cColor3<float>(level, level, level) : grayColor(level));
+    }
+    return colors;
+}
+
 zebMath::cColor3<float>* cImageSet::overlayColor(int index)
 {
     const zebMath::cColor4<float>& c = OVERLAY_COLORS[index];

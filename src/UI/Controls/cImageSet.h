@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "Core/Collections/cArrayList.h"
 #include "Core/Collections/cMap.h"
 #include "Core/Objects/cClass.h"
@@ -95,6 +98,10 @@ protected:
     // What the concrete sets' factories share. A float colour for a grey level (g, g, g), null
     // for a level below 0 or not a number; the red, green and blue of an overlay colour now.
     static zebMath::cColor3<float>* grayColor(float level);
+    // The colours of grey levels as the grey-level factories take them: the first `always`
+    // levels in any case, the others as grayColor makes them.
+    static std::vector<zebTypes::tPointer<zebMath::cColor3<float>>> grayColors(std::initializer_list<float> levels,
+                                                                              int always);
     static zebMath::cColor3<float>* overlayColor(int index);
     // The bundle picture of that name, or null.
     static tImage* loadSource(const zebCore::cStringBase& name, tFactory* factory);

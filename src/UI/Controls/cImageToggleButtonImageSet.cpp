@@ -166,14 +166,8 @@ cImageToggleButtonImageSet* cImageToggleButtonImageSet::createFromGrayLevels(tFa
                                                                              float indeterminate, float disabled,
                                                                              float mouseOver, float down)
 {
-    const tColorPointer checkedColor(new tColor(checked, checked, checked));
-    const tColorPointer uncheckedColor(new tColor(unchecked, unchecked, unchecked));
-    const tColorPointer indeterminateColor(grayColor(indeterminate));
-    const tColorPointer disabledColor(grayColor(disabled));
-    const tColorPointer mouseOverColor(grayColor(mouseOver));
-    const tColorPointer downColor(grayColor(down));
-    return createFromColors(factory, source, checkedColor.get(), uncheckedColor.get(), indeterminateColor.get(),
-                            disabledColor.get(), mouseOverColor.get(), downColor.get());
+    const auto c = grayColors({checked, unchecked, indeterminate, disabled, mouseOver, down}, 2);
+    return createFromColors(factory, source, c[0].get(), c[1].get(), c[2].get(), c[3].get(), c[4].get(), c[5].get());
 }
 
 cImageToggleButtonImageSet* cImageToggleButtonImageSet::createFromGrayLevels(const zebCore::cStringBase& source,
@@ -243,15 +237,9 @@ cImageToggleButtonImageSet* cImageToggleButtonImageSet::createFromSourcesAndGray
     const zebCore::cStringBase& indeterminateSource, float checked, float unchecked, float indeterminate,
     float disabled, float mouseOver, float down)
 {
-    const tColorPointer checkedColor(new tColor(checked, checked, checked));
-    const tColorPointer uncheckedColor(new tColor(unchecked, unchecked, unchecked));
-    const tColorPointer indeterminateColor(grayColor(indeterminate));
-    const tColorPointer disabledColor(grayColor(disabled));
-    const tColorPointer mouseOverColor(grayColor(mouseOver));
-    const tColorPointer downColor(grayColor(down));
-    return createFromSourcesAndColors(factory, checkedSource, checkedColor.get(), uncheckedSource, uncheckedColor.get(),
-                                      indeterminateSource, indeterminateColor.get(), disabledColor.get(),
-                                      mouseOverColor.get(), downColor.get());
+    const auto c = grayColors({checked, unchecked, indeterminate, disabled, mouseOver, down}, 2);
+    return createFromSourcesAndColors(factory, checkedSource, c[0].get(), uncheckedSource, c[1].get(),
+                                      indeterminateSource, c[2].get(), c[3].get(), c[4].get(), c[5].get());
 }
 
 cImageToggleButtonImageSet* cImageToggleButtonImageSet::createFromSourcesAndGrayLevels(
