@@ -7,6 +7,7 @@
 #include "UI/Application/cExtensionFileFilter.h"
 #include "UI/Application/cMacApplication.h"
 #include "UI/Application/cNativeApplication.h"
+#include "UI/Application/cStandardControls.h"
 #include "UI/Application/cThreadedBoolean.h"
 #include "UI/Component/Forward.h"
 #include "UI/Component/cActionEventProducer.h"

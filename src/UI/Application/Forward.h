@@ -8,5 +8,6 @@ class cDefaultNativeApplication;
 class cExtensionFileFilter;
 class cMacApplication;
 class cNativeApplication;
+class cStandardControls;
 class cThreadedBoolean;
 } // namespace zebUI

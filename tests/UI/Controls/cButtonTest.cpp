@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Values/cBoolean.h"
+#include "UI/Application/cStandardControls.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cButtonListener.h"
 #include "UI/Controls/cNativeButton.h"
@@ -132,7 +133,7 @@ class StandardButtonTest : public ControlsFixture, public ::testing::WithParamIn
 TEST_P(StandardButtonTest, StandardTypesMakeTheirControls)
 {
     const sStandardCase& c = GetParam();
-    tPointer<zebUI::cComponent> control(zebUI::cNativeButton::createStandardButton(c.type));
+    tPointer<zebUI::cComponent> control(zebUI::cStandardControls::createStandardButton(c.type));
     if (c.type == nullptr) {
         EXPECT_EQ(control.get(), nullptr);
         return;
