@@ -23,6 +23,7 @@
 #include "Platform/Kit/KitProgressIndicator.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitSlider.h"
+#include "Platform/Kit/KitTextBox.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
