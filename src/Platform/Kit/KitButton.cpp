@@ -208,23 +208,17 @@ void KitButtonCell::drawToggle(KitGraphics& graphics, const KitRect& frame, KitC
         mark = theme.disabled(mark);
         text = mTitle.hasColor ? theme.disabled(mTitle.color) : theme.disabledText;
     }
-    if (radio) {
-        Draw::fillOval(graphics, box, fill);
-        Draw::strokeOval(graphics, box, border, 1);
-        if (on)
-            Draw::fillOval(graphics, centred({6, 6}, box), mark);
-    } else {
-        Draw::fillRoundedRect(graphics, box, 3, fill);
-        Draw::strokeRoundedRect(graphics, box, 3, border, 1);
-        if (state() == KitCellState::ON) {
-            Draw::strokeLine(graphics, {box.minX() + 3.5, box.minY() + 7}, {box.minX() + 6, box.minY() + 4.5}, mark, 2);
-            Draw::strokeLine(graphics, {box.minX() + 6, box.minY() + 4.5}, {box.minX() + 10.5, box.minY() + 10}, mark, 2);
-        } else if (state() == KitCellState::MIXED) {
-            Draw::strokeLine(graphics, {box.minX() + 4, box.minY() + 7}, {box.maxX() - 4, box.minY() + 7}, mark, 2);
-        }
-    }
+    const double corner = radio ? size / 2 : 3;
+    Draw::fillRoundedRect(graphics, box, corner, fill);
+    Draw::strokeRoundedRect(graphics, box, corner, border, 1);
+    if (radio && on)
+        Draw::fillRoundedRect(graphics, centred({6, 6}, box), 3, mark);
+    else if (state() == KitCellState::ON)
+        Draw::checkMark(graphics, box, mark);
+    else if (state() == KitCellState::MIXED)
+        Draw::mixedMark(graphics, box, mark);
     if (view.showsFocus())
-        Draw::focusRing(graphics, box, radio ? size / 2 : 3, theme);
+        Draw::focusRing(graphics, box, corner, theme);
     const double titleX = box.maxX() + KitMetrics::TOGGLE_TITLE_GAP;
     Draw::Shadow shadow{mTitle.hasShadow, mTitle.shadowColor, mTitle.shadowOffset};
     Draw::drawTitle(graphics, mTitle.text, {titleX, frame.minY(), std::max(0.0, frame.maxX() - titleX), frame.size.height},

@@ -186,8 +186,8 @@ void KitSliderCell::drawWithFrame(KitGraphics& graphics, const KitRect& frame, K
         }
     }
     const KitRect knob = knobRect(frame);
-    Draw::fillOval(graphics, knob, face);
-    Draw::strokeOval(graphics, knob, border, 1);
+    Draw::fillRoundedRect(graphics, knob, KNOB / 2, face);
+    Draw::strokeRoundedRect(graphics, knob, KNOB / 2, border, 1);
     if (view.showsFocus())
         Draw::focusRing(graphics, knob, KNOB / 2, theme);
 }
