@@ -184,7 +184,7 @@ void KitWindow::display()
     {
         KitGraphics graphics(*mImage);
         // The window background under every view.
-        graphics.setFillColor({0.93, 0.93, 0.93, 1});
+        graphics.setFillColor(KitApplication::shared().presenter().theme().windowBackground);
         cairo_set_operator(graphics.context(), CAIRO_OPERATOR_SOURCE);
         graphics.fillRect({0, 0, mFrame.size.width, mFrame.size.height});
         cairo_set_operator(graphics.context(), CAIRO_OPERATOR_OVER);
