@@ -344,21 +344,16 @@ void KitButtonCell::trackMouseUp(KitPoint point, KitControl& view)
 
 bool KitButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
 {
-    if (event.characters == u" " || (!mKeyEquivalent.empty() && event.characters.size() == 1 &&
-                                     static_cast<char>(event.characters[0]) == mKeyEquivalent[0] &&
-                                     mKeyEquivalent.size() == 1)) {
-        performClick(view);
-        return true;
-    }
-    return false;
+    if (event.characters != u" ")
+        return false;
+    performClick(view);
+    return true;
 }
 
 void KitButtonCell::performClick(KitControl& view)
 {
     if (!isEnabled())
         return;
-    setHighlighted(true);
-    setHighlighted(false);
     setState(nextState());
     view.sendAction();
 }
@@ -373,6 +368,18 @@ KitButton::KitButton(const KitRect& frame)
 KitButtonCell* KitButton::buttonCell() const
 {
     return static_cast<KitButtonCell*>(cell());
+}
+
+bool KitButton::performKeyEquivalent(const KitEvent& event)
+{
+    const std::string& key = keyEquivalent();
+    const std::uint64_t chords = KitModifier::COMMAND | KitModifier::CONTROL | KitModifier::OPTION;
+    if (isHidden() || !isEnabled() || key.size() != 1 || event.characters.size() != 1 ||
+        event.characters[0] != static_cast<char16_t>(static_cast<unsigned char>(key[0])) ||
+        (event.modifierFlags & chords) != 0)
+        return KitControl::performKeyEquivalent(event);
+    performClick();
+    return true;
 }
 
 } // namespace zebPlatform

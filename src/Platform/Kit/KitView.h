@@ -85,6 +85,9 @@ public:
     virtual bool resignFirstResponder() { return true; }
     // The first mouse-down in a window that is not key is sent on (AppKit's acceptsFirstMouse:).
     virtual bool acceptsFirstMouse(const KitEvent&) const { return true; }
+    // A key-down offered to the window's views before its first responder (a default button's
+    // Return): true when a view used it. The base asks its visible subviews, front first.
+    virtual bool performKeyEquivalent(const KitEvent& event);
 
     // Events; the defaults pass key events on to the superview (then the window) and drop
     // mouse events, as the responder chain does.

@@ -427,6 +427,9 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         if (target == nullptr)
             break;
         std::shared_ptr<KitView> hold = target->shared_from_this();
+        // Key equivalents (a default button's Return) come before the first responder.
+        if (event.type == KitEventType::KEY_DOWN && mContentView && mContentView->performKeyEquivalent(event))
+            break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);
         else if (event.type == KitEventType::KEY_UP)
