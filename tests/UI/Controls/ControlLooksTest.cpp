@@ -5,6 +5,7 @@
 
 #include "Graphics/support/ReferenceImage.h"
 #include "Platform/Kit/KitControl.h"
+#include "Platform/Kit/KitScreen.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cCheckBox.h"
 #include "UI/Controls/cImageButton.h"
@@ -41,6 +42,8 @@ struct sFamily
     int height;
     // What changes once the control is on screen (a bar's value reaches a new indicator then).
     std::function<void(zebUI::cComponent* control, int index)> shown = nullptr;
+    // The backing scale of the screen (2 draws the double-scale pictures).
+    double scale = 1;
 };
 
 class ControlLooksTest : public ControlsFixture, public ::testing::WithParamInterface<sFamily>
@@ -53,6 +56,9 @@ TEST_P(ControlLooksTest, NormalHoverPressedFocusedAndDisabled)
 {
     const sFamily& f = GetParam();
     constexpr int GAP = 8;
+    zebPlatform::KitScreen& screen = zebPlatform::KitScreen::main();
+    const double oldScale = screen.backingScaleFactor;
+    screen.backingScaleFactor = f.scale;
     useWindow(5 * (f.width + GAP) + GAP, f.height + 2 * GAP);
     std::vector<zebUI::cComponent*> controls;
     for (int i = 0; i < 5; ++i) {
@@ -80,8 +86,10 @@ TEST_P(ControlLooksTest, NormalHoverPressedFocusedAndDisabled)
     window->makeFirstResponder(viewOf(controls[3]));
     window->display();
     const KitRect all(0, 0, window->frame().size.width, window->frame().size.height);
-    EXPECT_TRUE(glTest::matchesReference(std::string("Controls") + f.name, static_cast<int>(all.size.width),
-                                         static_cast<int>(all.size.height), pixels(all), 8, 0, referenceFolder()));
+    EXPECT_TRUE(glTest::matchesReference(std::string("Controls") + f.name, static_cast<int>(all.size.width * f.scale),
+                                         static_cast<int>(all.size.height * f.scale), pixels(all), 8, 0,
+                                         referenceFolder()));
+    screen.backingScaleFactor = oldScale;
 }
 
 zebUI::cComponent* pushButton(int)
@@ -174,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlLooksTest,
                                            sFamily{"Slider", slider, 100, 25},
                                            sFamily{"ThumbWheel", thumbWheel, 80, 14},
                                            sFamily{"ProgressBar", progressBar, 80, 12, progressValue},
-                                           sFamily{"Separator", separator, 60, 1}),
+                                           sFamily{"Separator", separator, 60, 1},
+                                           sFamily{"ImageButtonDoubleScale", imageButton, 80, 32, nullptr, 2},
+                                           sFamily{"ImageToggleButtonDoubleScale", imageToggleButton, 40, 36, nullptr, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
