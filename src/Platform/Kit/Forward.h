@@ -3,6 +3,10 @@
 // Forward declarations of the classes in Platform/Kit.
 
 namespace zebPlatform {
+class KitAlert;
+class KitAnswerProvider;
+class KitScriptedAnswers;
+class KitApplicationDelegate;
 class KitApplication;
 class KitBox;
 struct KitAttributedTitle;
@@ -22,6 +26,7 @@ class KitGraphics;
 struct KitPixel;
 struct KitPixelLayout;
 class KitImage;
+struct KitMenuItem;
 class KitMenu;
 class KitMetrics;
 struct KitBitmap;
@@ -30,12 +35,18 @@ class KitProgressIndicator;
 struct KitScreen;
 class KitSliderCell;
 class KitSlider;
+class KitSplitViewDelegate;
+class KitSplitView;
+class KitTabViewItem;
+class KitTabViewDelegate;
+class KitTabView;
 struct KitShadow;
 struct KitTextAttributes;
 class KitTextBox;
 struct KitTheme;
 struct KitTrackingArea;
 class KitView;
+class KitWindowDelegate;
 class KitWindow;
 class Presenter;
 class NullPresenter;

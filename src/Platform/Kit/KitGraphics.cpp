@@ -224,6 +224,21 @@ void KitGraphics::frameRect(const KitRect& rect, double width)
     cairo_fill(mCairo);
 }
 
+void KitGraphics::drawImage(const KitImage& image, const KitRect& rect)
+{
+    if (rect.isEmpty() || image.pixelWidth() <= 0 || image.pixelHeight() <= 0)
+        return;
+    cairo_save(mCairo);
+    // The context is y up; the image's rows run from the top.
+    cairo_translate(mCairo, rect.minX(), rect.maxY());
+    cairo_scale(mCairo, rect.size.width / image.pixelWidth(), -rect.size.height / image.pixelHeight());
+    cairo_set_source_surface(mCairo, image.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(mCairo), CAIRO_FILTER_GOOD);
+    cairo_rectangle(mCairo, 0, 0, image.pixelWidth(), image.pixelHeight());
+    cairo_fill(mCairo);
+    cairo_restore(mCairo);
+}
+
 void KitGraphics::drawText(const std::string& text, KitPoint at, const KitFont& font)
 {
     cairo_save(mCairo);

@@ -1,18 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Kit/KitEvent.h"
+#include "Platform/Kit/KitGeometry.h"
 
 namespace zebPlatform {
 
+class KitMenu;
 class KitView;
 
-// A menu as the kit keeps it: a title and its item titles (item states, targets and key
-// equivalents are not kept here).
+// One item of a menu: a title, an action, a key equivalent with its modifiers (Command by
+// default), an enabled state, and a submenu; a separator has none of these.
+struct KitMenuItem
+{
+    std::string title;
+    // What choosing the item does; an item without one is disabled in a menu that enables
+    // its items itself.
+    std::function<void(KitMenuItem& item)> action;
+    // The action target's check of the item (true by default).
+    std::function<bool(KitMenuItem& item)> validate;
+    std::string keyEquivalent;
+    std::uint64_t keyEquivalentModifierMask = KitModifier::COMMAND;
+    bool enabled = true;
+    bool separator = false;
+    std::shared_ptr<KitMenu> submenu;
+    // What the item stands for (a window of the Windows menu).
+    const void* representedObject = nullptr;
+
+    static std::shared_ptr<KitMenuItem> separatorItem();
+    // Whether the item can be chosen now, asked of its target when the menu enables its
+    // items itself.
+    bool isEnabledIn(const KitMenu& menu);
+};
+
+// A menu as the kit keeps it: a title and its items.
 class KitMenu
 {
 public:
@@ -21,8 +47,23 @@ public:
     {
     }
     const std::string& title() const { return mTitle; }
-    void addItem(std::string title) { mItems.push_back(std::move(title)); }
-    const std::vector<std::string>& items() const { return mItems; }
+    void setTitle(std::string title) { mTitle = std::move(title); }
+    bool autoenablesItems() const { return mAutoenablesItems; }
+    void setAutoenablesItems(bool on) { mAutoenablesItems = on; }
+
+    // A plain item with a title and nothing else.
+    std::shared_ptr<KitMenuItem> addItem(std::string title);
+    void addItem(std::shared_ptr<KitMenuItem> item);
+    void insertItem(std::shared_ptr<KitMenuItem> item, int index);
+    void removeItem(const KitMenuItem* item);
+    const std::vector<std::shared_ptr<KitMenuItem>>& items() const { return mItems; }
+    int numberOfItems() const { return static_cast<int>(mItems.size()); }
+    // The first item of that title, or null.
+    std::shared_ptr<KitMenuItem> itemWithTitle(const std::string& title) const;
+
+    // Runs the action of the first enabled item, here or in a submenu, whose key equivalent
+    // and modifiers match the key-down; false when none does.
+    bool performKeyEquivalent(const KitEvent& event);
 
     // Shows the menu at the event's place over the view and returns when it has closed. What
     // shows it is the runner that the presenter (or a test) installs; without one the menu
@@ -43,7 +84,8 @@ private:
     }
 
     std::string mTitle;
-    std::vector<std::string> mItems;
+    bool mAutoenablesItems = true;
+    std::vector<std::shared_ptr<KitMenuItem>> mItems;
 };
 
 } // namespace zebPlatform

@@ -4,10 +4,13 @@
 
 namespace zebUI {
 class cApplication;
+class cApplicationEventType;
+class cApplicationEvent;
 class cDefaultNativeApplication;
 class cExtensionFileFilter;
 class cMacApplication;
+class cMacApplicationDelegate;
 class cNativeApplication;
+class cNativeApplicationProgress;
 class cStandardControls;
-class cThreadedBoolean;
 } // namespace zebUI
