@@ -12,6 +12,7 @@
 
 namespace zebPlatform {
 
+class KitButtonCell;
 class KitCursor;
 class KitImage;
 class KitView;
@@ -144,6 +145,10 @@ public:
     void makeKeyWindow();
     virtual bool canBecomeKeyWindow() const { return true; }
     KitView* firstResponder() const { return mFirstResponder; }
+    // The button cell that Return presses: it takes Return as its key equivalent, which the
+    // cell set before gives back. Null: none.
+    void setDefaultButtonCell(KitButtonCell* cell);
+    KitButtonCell* defaultButtonCell() const;
     // Asks the view (null: the window itself) to take the keyboard focus.
     bool makeFirstResponder(KitView* view);
 
@@ -280,6 +285,8 @@ private:
     KitWindow* mSheetParent = nullptr;
     KitWindowDelegate* mDelegate = nullptr;
     KitView* mFirstResponder = nullptr;
+    // The control showing the default button cell.
+    std::weak_ptr<KitView> mDefaultButton;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
     bool mDisplayScheduled = false;
