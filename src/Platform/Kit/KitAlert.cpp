@@ -54,6 +54,7 @@ void KitScriptedAnswers::runAlert(const KitAlert& alert, KitWindow*,
                                   std::function<void(long response, bool suppressed)> done)
 {
     mAsked.push_back(alert.messageText);
+    mShown.push_back(alert);
     Answer answer;
     if (!mQueue.empty()) {
         answer = std::move(mQueue.front());

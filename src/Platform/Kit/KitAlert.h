@@ -37,8 +37,11 @@ public:
     KitAlertStyle alertStyle = KitAlertStyle::WARNING;
     // Button titles, the default first; an alert without buttons shows "OK".
     std::vector<std::string> buttons;
+    // The button that holds the keyboard focus (space presses it); Return presses the first.
+    std::size_t focusedButton = 0;
     bool showsSuppressionButton = false;
-    // The suppression check box's state once the alert has been answered.
+    std::string suppressionButtonTitle;
+    // The suppression check box's state: shown so, and as the user left it once answered.
     bool suppressionButtonState = false;
 
     void addButton(std::string title) { buttons.push_back(std::move(title)); }
@@ -66,7 +69,8 @@ public:
 };
 
 // Answers from a queue, each from the main run loop, so inside the modal run that waits for
-// it; an empty queue answers the first button. It notes every message text it was shown.
+// it; an empty queue answers the first button. It notes every message text it was shown, and
+// keeps a copy of every alert.
 class KitScriptedAnswers : public KitAnswerProvider
 {
 public:
@@ -82,10 +86,12 @@ public:
     void push(long response) { mQueue.push_back(Answer{response, false, {}}); }
     std::size_t pending() const { return mQueue.size(); }
     const std::vector<std::string>& asked() const { return mAsked; }
+    const std::vector<KitAlert>& shown() const { return mShown; }
     void clear()
     {
         mQueue.clear();
         mAsked.clear();
+        mShown.clear();
     }
 
     void runAlert(const KitAlert& alert, KitWindow* window,
@@ -94,6 +100,7 @@ public:
 private:
     std::vector<Answer> mQueue;
     std::vector<std::string> mAsked;
+    std::vector<KitAlert> mShown;
 };
 
 } // namespace zebPlatform

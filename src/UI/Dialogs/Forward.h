@@ -6,7 +6,10 @@ namespace zebUI {
 class cModalFrame;
 class cModalFrameListener;
 class cNativeModalFrame;
+class cNativeOptionPane;
 class cOKCancelModalFrame;
+class cOptionPane;
+class cOptionPaneErrorListener;
 class cOptionPaneOptions;
 class cOptionType;
 class cOptionPaneMessageType;
