@@ -14,5 +14,8 @@ class cOptionPaneOptions;
 class cOptionType;
 class cOptionPaneMessageType;
 class cUserOptionType;
+class cQuestion;
+class cQuestionIPCObject;
 class cQuestionOptions;
+class cThreadedQuestion;
 } // namespace zebUI
