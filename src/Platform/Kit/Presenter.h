@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 namespace zebPlatform {
 
 class KitCursor;
+class KitMenu;
 class KitWindow;
+struct KitMenuItem;
 
 // What the kit asks of whatever shows its windows (the GTK presenter on screen, the
 // recording null presenter headless). The kit owns every behaviour; a presenter only shows
@@ -28,6 +31,15 @@ public:
     virtual void windowImageDamaged(KitWindow& window, const KitRect& rect) = 0;
     virtual void cursorChanged(KitWindow& window, const KitCursor& cursor) = 0;
     virtual void beep() = 0;
+
+    // Menus: items, titles or states changed somewhere; a presenter that shows menus brings
+    // what it shows up to date (it may wait until its own events are handled).
+    virtual void menusChanged() {}
+    // Shows the menu at a point of the window's content (points, y up) and calls `done` once
+    // with the chosen item, or with null when the menu closed without a choice. A presenter
+    // without menus of its own answers null at once.
+    using MenuDone = std::function<void(std::shared_ptr<KitMenuItem> chosen)>;
+    virtual void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) { done(nullptr); }
 };
 
 // Shows nothing and writes down what it was asked, one line per call ("ordered 1 front",
