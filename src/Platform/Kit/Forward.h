@@ -14,6 +14,8 @@ struct KitFont;
 class KitGraphics;
 struct KitPixel;
 class KitImage;
+struct KitMenuItem;
+class KitEditResponder;
 class KitMenu;
 struct KitScreen;
 struct KitTrackingArea;
