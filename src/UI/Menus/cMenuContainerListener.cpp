@@ -25,8 +25,11 @@ public:
 
 // No value objects: the list is followed through the hooks.
 constinit const cMenuContainerListener::Adaptor::tTable cMenuContainerListener::TABLE{
-    .follow = [](cMenuContainerListener* adaptor,
-                 cMenuContainer* container) { adaptor->followList(container != nullptr ? container->getMenuComponents() : nullptr); },
+    .rows = {},
+    .follow =
+        [](cMenuContainerListener* adaptor, cMenuContainer* container) {
+            adaptor->followList(container != nullptr ? container->getMenuComponents() : nullptr);
+        },
     .replaced =
         [](cMenuContainerListener* adaptor, zebCore::cPropertyChangeEvent* event) {
             if (event->getProperty() == cMenuContainer::MENU_COMPONENTS_PROPERTY)

@@ -59,8 +59,9 @@ TEST(KeyCombinationTest, EqualityIgnoresOrderAndHashIsTheSumOfCodes)
         EXPECT_EQ(a->equals(static_cast<const zebCore::cObject*>(b.get())), c.equal);
         EXPECT_EQ(b->equals(a.get()), c.equal);
         EXPECT_EQ(a->hashCode(), c.hashA);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(a->hashCode(), b->hashCode());
+        }
     }
     tPointer<cKeyCombination> empty(new cKeyCombination());
     tPointer<zebCore::cString> other(new zebCore::cString(""));

@@ -149,8 +149,9 @@ TEST(KeyTypeTest, EveryKeyHasItsNameCodeCharacterAndSymbolInCreationOrder)
         withCode += row.code > 0;
         // A typed key equivalent comes back as the key; the quotation mark is "quote" and the
         // keys without a character of their own have none to come back from.
-        if (row.character != 0 && row.name != "quote dbl")
+        if (row.character != 0 && row.name != "quote dbl") {
             EXPECT_EQ(cNativeKeyMap::getKeyType(row.character), key);
+        }
     }
     EXPECT_EQ(withCode, 111);
 }
