@@ -15,6 +15,7 @@
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScreen.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"

@@ -1,0 +1,484 @@
+#include "Platform/Kit/KitToolbar.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitGraphics.h"
+#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/Presenter.h"
+
+namespace zebPlatform {
+
+namespace {
+
+// The fixed look of the band and its items, until the theme gives them.
+const KitColor BAND_COLOR{0.93, 0.93, 0.93, 1};
+const KitColor BEZEL_COLOR{0.98, 0.98, 0.98, 1};
+const KitColor BEZEL_BORDER_COLOR{0.62, 0.62, 0.62, 1};
+const KitColor PUSHED_COLOR{0.78, 0.78, 0.78, 1};
+const KitColor TEXT_COLOR{0.1, 0.1, 0.1, 1};
+const KitColor DISABLED_TEXT_COLOR{0.6, 0.6, 0.6, 1};
+constexpr double ITEM_SPACING = 4;
+constexpr double BAND_MARGIN = 4;
+constexpr double POP_UP_ARROW_WIDTH = 18;
+constexpr double POP_UP_TEXT_INSET = 8;
+
+KitFont labelFont()
+{
+    return KitFont::systemFont(KitToolbarMetrics::LABEL_FONT_SIZE);
+}
+
+double clampExtent(double extent, double minimum, double maximum)
+{
+    if (minimum > 0)
+        extent = std::max(extent, minimum);
+    if (maximum > 0)
+        extent = std::min(extent, maximum);
+    return extent;
+}
+
+// The size an item's view takes: its own, held within the item's limits.
+KitSize viewSize(const KitToolbarItem& item)
+{
+    const KitSize own = item.view() ? item.view()->frame().size : KitSize{0, 0};
+    return {clampExtent(own.width, item.minSize().width, item.maxSize().width),
+            clampExtent(own.height, item.minSize().height, item.maxSize().height)};
+}
+
+void drawBezel(KitGraphics& graphics, const KitRect& rect, bool pushed)
+{
+    graphics.setFillColor(BEZEL_BORDER_COLOR);
+    graphics.fillRect(rect);
+    graphics.setFillColor(pushed ? PUSHED_COLOR : BEZEL_COLOR);
+    graphics.fillRect({rect.minX() + 1, rect.minY() + 1, rect.size.width - 2, rect.size.height - 2});
+}
+
+// The image fitted into the rectangle, keeping its aspect, centred; faded when disabled.
+void drawImage(KitGraphics& graphics, const KitImage& image, const KitRect& rect, bool enabled)
+{
+    const double width = image.pixelWidth() / image.scale();
+    const double height = image.pixelHeight() / image.scale();
+    if (width <= 0 || height <= 0 || rect.size.width <= 0 || rect.size.height <= 0)
+        return;
+    const double fit = std::min({1.0, rect.size.width / width, rect.size.height / height});
+    const double w = width * fit, h = height * fit;
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    // The image's rows run from the top: turn them over within the y-up drawing.
+    cairo_translate(cr, rect.minX() + (rect.size.width - w) / 2, rect.minY() + (rect.size.height + h) / 2);
+    cairo_scale(cr, fit / image.scale(), -fit / image.scale());
+    cairo_set_source_surface(cr, const_cast<KitImage&>(image).surface(), 0, 0);
+    cairo_paint_with_alpha(cr, enabled ? 1.0 : 0.5);
+    cairo_restore(cr);
+}
+
+void drawCenteredText(KitGraphics& graphics, const std::string& text, const KitRect& rect, const KitFont& font,
+                      const KitColor& color)
+{
+    if (text.empty())
+        return;
+    const KitSize size = KitGraphics::measureText(text, font);
+    graphics.setFillColor(color);
+    graphics.drawText(text, {rect.minX() + (rect.size.width - size.width) / 2,
+                             rect.minY() + (rect.size.height - size.height) / 2 + size.height * 0.25},
+                      font);
+}
+
+} // namespace
+
+const std::string KitToolbarItem::SPACE_IDENTIFIER = "NSToolbarSpaceItem";
+const std::string KitToolbarItem::FLEXIBLE_SPACE_IDENTIFIER = "NSToolbarFlexibleSpaceItem";
+const std::string KitToolbarItem::SEPARATOR_IDENTIFIER = "NSToolbarSeparatorItem";
+
+KitToolbarItem::KitToolbarItem(std::string identifier)
+    : mIdentifier(std::move(identifier))
+{
+}
+
+bool KitToolbarItem::isStandardSpace() const
+{
+    return mIdentifier == SPACE_IDENTIFIER || mIdentifier == FLEXIBLE_SPACE_IDENTIFIER ||
+           mIdentifier == SEPARATOR_IDENTIFIER;
+}
+
+void KitToolbarItem::setLabel(std::string label)
+{
+    mLabel = std::move(label);
+    changed();
+}
+
+void KitToolbarItem::setToolTip(std::string toolTip)
+{
+    mToolTip = std::move(toolTip);
+}
+
+void KitToolbarItem::setView(std::shared_ptr<KitView> view)
+{
+    if (mView && mToolbar != nullptr)
+        mView->removeFromSuperview();
+    mView = std::move(view);
+    if (mView && mToolbar != nullptr)
+        mToolbar->view()->addSubview(mView);
+    changed();
+}
+
+void KitToolbarItem::setMinSize(KitSize size)
+{
+    mMinSize = size;
+    changed();
+}
+
+void KitToolbarItem::setMaxSize(KitSize size)
+{
+    mMaxSize = size;
+    changed();
+}
+
+void KitToolbarItem::changed()
+{
+    if (mToolbar != nullptr)
+        mToolbar->itemChanged();
+}
+
+KitToolbarDelegate::~KitToolbarDelegate() = default;
+
+KitToolbar::KitToolbar(std::string identifier)
+    : mIdentifier(std::move(identifier))
+    , mView(std::make_shared<KitView>())
+{
+}
+
+KitToolbar::~KitToolbar()
+{
+    for (const auto& item : mItems)
+        item->mToolbar = nullptr;
+}
+
+void KitToolbar::setDisplayMode(int mode)
+{
+    mDisplayMode = mode;
+    itemChanged();
+}
+
+void KitToolbar::setSizeMode(int mode)
+{
+    mSizeMode = mode;
+    itemChanged();
+}
+
+void KitToolbar::setDelegate(KitToolbarDelegate* delegate)
+{
+    mDelegate = delegate;
+    reloadItems();
+}
+
+void KitToolbar::reloadItems()
+{
+    for (const auto& item : mItems) {
+        item->mToolbar = nullptr;
+        if (item->view())
+            item->view()->removeFromSuperview();
+    }
+    mItems.clear();
+    if (mDelegate == nullptr)
+        return;
+    for (const std::string& identifier : mDelegate->defaultItemIdentifiers()) {
+        std::shared_ptr<KitToolbarItem> item = mDelegate->itemForItemIdentifier(identifier, true);
+        if (!item)
+            continue;
+        item->mToolbar = this;
+        if (item->view())
+            mView->addSubview(item->view());
+        mItems.push_back(std::move(item));
+    }
+    itemChanged();
+}
+
+double KitToolbar::height() const
+{
+    double viewHeight = 0;
+    for (const auto& item : mItems)
+        if (!item->isStandardSpace())
+            viewHeight = std::max(viewHeight, viewSize(*item).height);
+    const bool labels = mDisplayMode != KitToolbarDisplayMode::ICON_ONLY;
+    return 2 * BAND_MARGIN + viewHeight + (labels ? KitToolbarMetrics::LABEL_HEIGHT : 0);
+}
+
+void KitToolbar::layout(double width)
+{
+    mWidth = width;
+    const double band = height();
+    const bool labels = mDisplayMode != KitToolbarDisplayMode::ICON_ONLY;
+    const double labelHeight = labels ? KitToolbarMetrics::LABEL_HEIGHT : 0;
+    // The widths of all but the flexible spaces, then what is left over for those.
+    std::vector<double> widths;
+    double used = 0;
+    int flexible = 0;
+    for (const auto& item : mItems) {
+        double w = 0;
+        if (item->itemIdentifier() == KitToolbarItem::SPACE_IDENTIFIER)
+            w = KitToolbarMetrics::SPACE_WIDTH;
+        else if (item->itemIdentifier() == KitToolbarItem::SEPARATOR_IDENTIFIER)
+            w = KitToolbarMetrics::SEPARATOR_WIDTH;
+        else if (item->itemIdentifier() == KitToolbarItem::FLEXIBLE_SPACE_IDENTIFIER)
+            ++flexible;
+        else
+            w = std::max(viewSize(*item).width,
+                         labels ? KitGraphics::measureText(item->label(), labelFont()).width : 0.0);
+        widths.push_back(w);
+        used += w;
+    }
+    const double spacing = mItems.empty() ? 0 : ITEM_SPACING * double(mItems.size() - 1);
+    const double leftOver = std::max(0.0, width - 2 * KitToolbarMetrics::PADDING - spacing - used);
+    double x = KitToolbarMetrics::PADDING;
+    for (std::size_t i = 0; i < mItems.size(); ++i) {
+        KitToolbarItem& item = *mItems[i];
+        const double w =
+            item.itemIdentifier() == KitToolbarItem::FLEXIBLE_SPACE_IDENTIFIER ? leftOver / flexible : widths[i];
+        item.mFrame = {x, BAND_MARGIN, w, band - 2 * BAND_MARGIN};
+        if (item.view()) {
+            const KitSize size = viewSize(item);
+            const double rowHeight = band - 2 * BAND_MARGIN - labelHeight;
+            item.view()->setFrame({x + (w - size.width) / 2, BAND_MARGIN + labelHeight + (rowHeight - size.height) / 2,
+                                   size.width, size.height});
+        }
+        x += w + ITEM_SPACING;
+    }
+    mView->setFrame({0, 0, width, band});
+}
+
+void KitToolbar::itemChanged()
+{
+    if (mWidth > 0)
+        layout(mWidth);
+    mView->setNeedsDisplay(true);
+}
+
+void KitToolbar::draw(KitImage& image)
+{
+    KitGraphics graphics(image);
+    graphics.setFillColor(BAND_COLOR);
+    graphics.fillRect({0, 0, image.pixelWidth() / image.scale(), image.pixelHeight() / image.scale()});
+    const bool labels = mDisplayMode != KitToolbarDisplayMode::ICON_ONLY;
+    for (const auto& item : mItems) {
+        const KitRect& frame = item->frame();
+        if (item->itemIdentifier() == KitToolbarItem::SEPARATOR_IDENTIFIER) {
+            graphics.setFillColor(BEZEL_BORDER_COLOR);
+            graphics.fillRect({frame.minX() + frame.size.width / 2, frame.minY(), 1, frame.size.height});
+            continue;
+        }
+        if (const std::shared_ptr<KitView>& view = item->view(); view && !view->isHidden()) {
+            graphics.saveState();
+            graphics.translate(view->frame().minX(), view->frame().minY());
+            graphics.clipToRect(view->bounds());
+            view->drawRect(graphics, view->bounds());
+            graphics.restoreState();
+        }
+        if (labels)
+            drawCenteredText(graphics, item->label(),
+                             {frame.minX(), frame.minY(), frame.size.width, KitToolbarMetrics::LABEL_HEIGHT},
+                             labelFont(), TEXT_COLOR);
+    }
+}
+
+KitToolbarButton::KitToolbarButton(const KitRect& frame)
+    : KitControl(frame)
+{
+}
+
+void KitToolbarButton::setBordered(bool bordered)
+{
+    mBordered = bordered;
+    setNeedsDisplay(true);
+}
+
+void KitToolbarButton::setTitle(std::string title)
+{
+    mTitle = std::move(title);
+    setNeedsDisplay(true);
+}
+
+void KitToolbarButton::setImage(std::shared_ptr<const KitImage> image)
+{
+    mImage = std::move(image);
+    setNeedsDisplay(true);
+}
+
+void KitToolbarButton::setState(int state)
+{
+    mState = state;
+    setNeedsDisplay(true);
+}
+
+void KitToolbarButton::setEnabled(bool enabled)
+{
+    KitControl::setEnabled(enabled);
+    setNeedsDisplay(true);
+}
+
+void KitToolbarButton::performClick()
+{
+    if (!isEnabled())
+        return;
+    if (mButtonType == PUSH_ON_PUSH_OFF)
+        setState(mState == 0 ? 1 : 0);
+    // The action may replace the button.
+    const std::function<void()> action = mAction;
+    if (action)
+        action();
+}
+
+void KitToolbarButton::drawRect(KitGraphics& graphics, const KitRect&)
+{
+    const bool pushed = mHighlighted || (mButtonType == PUSH_ON_PUSH_OFF && mState != 0);
+    if (mBordered || !mImage)
+        drawBezel(graphics, bounds(), pushed);
+    if (mImage)
+        drawImage(graphics, *mImage, {3, 2, bounds().size.width - 6, bounds().size.height - 4}, isEnabled());
+    else
+        drawCenteredText(graphics, mTitle, bounds(), font(), isEnabled() ? TEXT_COLOR : DISABLED_TEXT_COLOR);
+}
+
+void KitToolbarButton::mouseDown(const KitEvent&)
+{
+    if (!isEnabled())
+        return;
+    mHighlighted = true;
+    setNeedsDisplay(true);
+}
+
+void KitToolbarButton::mouseDragged(const KitEvent& event)
+{
+    const bool inside = bounds().contains(convertPointFromView(event.locationInWindow, nullptr));
+    if (isEnabled() && inside != mHighlighted) {
+        mHighlighted = inside;
+        setNeedsDisplay(true);
+    }
+}
+
+void KitToolbarButton::mouseUp(const KitEvent& event)
+{
+    const bool wasHighlighted = mHighlighted;
+    mHighlighted = false;
+    setNeedsDisplay(true);
+    if (wasHighlighted && bounds().contains(convertPointFromView(event.locationInWindow, nullptr)))
+        performClick();
+}
+
+KitToolbarPopUpButton::KitToolbarPopUpButton(const KitRect& frame)
+    : KitControl(frame)
+    , mMenu(std::make_shared<KitMenu>())
+{
+    mMenu->setAutoenablesItems(false);
+}
+
+void KitToolbarPopUpButton::setPullsDown(bool on)
+{
+    mPullsDown = on;
+    setNeedsDisplay(true);
+}
+
+void KitToolbarPopUpButton::addItemWithTitle(const std::string& title)
+{
+    std::shared_ptr<KitMenuItem> item = mMenu->addItem(title);
+    // Choosing the item in the shown menu chooses it here.
+    item->action = [weak = weak_from_this()](KitMenuItem& chosen) {
+        auto self = std::static_pointer_cast<KitToolbarPopUpButton>(weak.lock());
+        if (self)
+            self->chooseItemAtIndex(self->mMenu->indexOfItem(&chosen));
+    };
+    if (!mPullsDown && mSelected < 0)
+        mSelected = 0;
+    setNeedsDisplay(true);
+}
+
+void KitToolbarPopUpButton::removeAllItems()
+{
+    mMenu->removeAllItems();
+    mSelected = -1;
+    setNeedsDisplay(true);
+}
+
+std::shared_ptr<KitMenuItem> KitToolbarPopUpButton::itemAtIndex(int index) const
+{
+    return mMenu->itemAtIndex(index);
+}
+
+std::shared_ptr<KitMenuItem> KitToolbarPopUpButton::lastItem() const
+{
+    return mMenu->items().empty() ? nullptr : mMenu->items().back();
+}
+
+int KitToolbarPopUpButton::numberOfItems() const
+{
+    return mMenu->numberOfItems();
+}
+
+void KitToolbarPopUpButton::selectItemAtIndex(int index)
+{
+    if (index < 0 || index >= numberOfItems())
+        return;
+    mSelected = index;
+    setNeedsDisplay(true);
+}
+
+void KitToolbarPopUpButton::chooseItemAtIndex(int index)
+{
+    std::shared_ptr<KitMenuItem> item = itemAtIndex(index);
+    if (!item || item->separator || !item->enabled || !isEnabled())
+        return;
+    selectItemAtIndex(index);
+    // The action may replace the button.
+    const std::function<void(int)> action = mAction;
+    if (action)
+        action(mSelected);
+}
+
+void KitToolbarPopUpButton::sizeToFit()
+{
+    double width = 0;
+    for (const auto& item : mMenu->items())
+        if (!item->separator)
+            width = std::max(width, KitGraphics::measureText(item->title, font()).width);
+    const KitRect f = frame();
+    setFrame({f.minX(), f.minY(), std::ceil(width + POP_UP_TEXT_INSET + POP_UP_ARROW_WIDTH), HEIGHT});
+}
+
+void KitToolbarPopUpButton::drawRect(KitGraphics& graphics, const KitRect&)
+{
+    drawBezel(graphics, bounds(), false);
+    const KitRect face{POP_UP_TEXT_INSET / 2, 0, bounds().size.width - POP_UP_ARROW_WIDTH, bounds().size.height};
+    if (mPullsDown) {
+        if (std::shared_ptr<KitMenuItem> first = itemAtIndex(0); first && first->image)
+            drawImage(graphics, *first->image, {face.minX(), 2, face.size.width, face.size.height - 4}, isEnabled());
+    } else if (std::shared_ptr<KitMenuItem> selected = itemAtIndex(mSelected)) {
+        drawCenteredText(graphics, selected->title, face, font(), isEnabled() ? TEXT_COLOR : DISABLED_TEXT_COLOR);
+    }
+    // The arrow: a small triangle pointing down.
+    cairo_t* cr = graphics.context();
+    const double ax = bounds().size.width - POP_UP_ARROW_WIDTH / 2, ay = bounds().size.height / 2;
+    cairo_move_to(cr, ax - 4, ay + 2);
+    cairo_line_to(cr, ax + 4, ay + 2);
+    cairo_line_to(cr, ax, ay - 3);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, TEXT_COLOR.red, TEXT_COLOR.green, TEXT_COLOR.blue, isEnabled() ? 1.0 : 0.5);
+    cairo_fill(cr);
+}
+
+void KitToolbarPopUpButton::mouseDown(const KitEvent& event)
+{
+    if (!isEnabled())
+        return;
+    // The menu below the button, or over the selected item of a pop-up; its choice comes back
+    // through the items' actions.
+    KitEvent at = event;
+    at.window = window();
+    at.locationInWindow = convertPointToView({0, mPullsDown ? 0 : bounds().size.height}, nullptr);
+    KitMenu::popUpContextMenu(mMenu, at, this);
+}
+
+} // namespace zebPlatform
