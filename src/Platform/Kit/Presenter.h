@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
     // without menus of its own answers null at once.
     using MenuDone = std::function<void(std::shared_ptr<KitMenuItem> chosen)>;
     virtual void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) { done(nullptr); }
+
+    // The system clipboard's plain text (UTF-8). A presenter without one answers false, and
+    // the kit keeps a clipboard of its own.
+    virtual bool hasClipboard() const { return false; }
+    virtual void writeClipboardText(const std::string& text) {}
+    // The text the clipboard holds, or none when it holds no text.
+    virtual std::optional<std::string> readClipboardText() { return std::nullopt; }
 };
 
 // Shows nothing and writes down what it was asked, one line per call ("ordered 1 front",
