@@ -14,6 +14,7 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitView.h"

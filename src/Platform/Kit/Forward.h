@@ -17,6 +17,7 @@ class KitImage;
 struct KitMenuItem;
 class KitEditResponder;
 class KitMenu;
+class KitPasteboard;
 struct KitScreen;
 class KitToolbarItem;
 class KitToolbarDelegate;

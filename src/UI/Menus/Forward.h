@@ -7,6 +7,7 @@ class cActionEventProducerStore;
 class cCheckMenuItem;
 class cCheckMenuItemListener;
 class cClipboard;
+class cNativeClipboard;
 class cEditMenu;
 class cKeyCombination;
 class cKeyType;
