@@ -16,6 +16,7 @@
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitScreen.h"
+#include "Platform/Kit/KitTextBox.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
@@ -217,6 +218,10 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr))
         return nullptr;
+    // GTK is served by the main loop's own wait from now on (GLib's main context waits for
+    // both); nothing else would ever handle its events.
+    if (!GLibRunLoopBackend::install())
+        return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     // The kit's screen is the presenter's.
     if (GdkMonitor* monitor = gdk_display_get_primary_monitor(gdk_display_get_default())) {
@@ -238,7 +243,8 @@ GtkPresenter::~GtkPresenter()
 {
     for (auto& [kit, shown] : mShown)
         gtk_widget_destroy(shown->window);
-    processPendingEvents();
+    // Headless again: the loop waits in epoll and GTK's display is left alone.
+    GLibRunLoopBackend::uninstall();
 }
 
 void GtkPresenter::windowCreated(KitWindow& window)
@@ -356,12 +362,6 @@ void GtkPresenter::beep()
 {
     if (GdkDisplay* display = gdk_display_get_default())
         gdk_display_beep(display);
-}
-
-void GtkPresenter::processPendingEvents()
-{
-    while (gtk_events_pending())
-        gtk_main_iteration_do(FALSE);
 }
 
 bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const

@@ -12,10 +12,12 @@ class KitWindow;
 // Shows the kit's windows on screen with GTK 3: one window with a drawing area per kit
 // window, painted from the kit's window image; pointer, scroll and key input go back
 // through KitInput (Ctrl reports command, Super control, Alt option). Main thread only.
+// GTK's events are handled while the main run loop waits: it waits in GLib's main context.
 class GtkPresenter : public Presenter
 {
 public:
-    // A presenter on the display GTK opens (X11), or null when there is none.
+    // A presenter on the display GTK opens (X11), or null when there is none. Made before the
+    // main run loop runs, whose backend it turns to GLib's (and back when it goes).
     static std::shared_ptr<GtkPresenter> create();
     ~GtkPresenter() override;
 
@@ -28,8 +30,6 @@ public:
     void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
     void beep() override;
 
-    // Handles what GTK has pending without waiting (until the run loop waits in GLib).
-    void processPendingEvents();
     // How often windows were painted on screen.
     int paintCount() const { return mPaints; }
     // The screen position (top-left origin, pixels) of a window's content, false when the

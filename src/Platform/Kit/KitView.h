@@ -64,6 +64,9 @@ public:
     void setToolTip(std::string text) { mToolTip = std::move(text); }
     const std::shared_ptr<KitMenu>& menu() const { return mMenu; }
     void setMenu(std::shared_ptr<KitMenu> menu) { mMenu = std::move(menu); }
+    // The menu a press with the control key opens instead of reaching the view (null: none,
+    // the press goes on as a press).
+    virtual std::shared_ptr<KitMenu> menuForEvent(const KitEvent&) { return nullptr; }
 
     // Drawing.
     bool needsDisplay() const { return mNeedsDisplay; }

@@ -9,6 +9,7 @@
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/Presenter.h"
@@ -201,9 +202,14 @@ void KitWindow::enableCursorRects()
     updateCursor();
 }
 
-void KitWindow::invalidateCursorRectsForView(KitView*)
+void KitWindow::invalidateCursorRectsForView(KitView* view)
 {
-    mCursorRectsDirty = true;
+    // Only that view's rectangles are built again, as the other views left theirs (and the
+    // window's enabled state) as they were.
+    if (view == nullptr)
+        mCursorRectsDirty = true;
+    else
+        mInvalidCursorViews.push_back(view->weak_from_this());
 }
 
 void KitWindow::viewGeometryChanged(KitView*)
@@ -222,18 +228,29 @@ void KitWindow::viewLeaving(KitView* view)
 
 void KitWindow::rebuildCursorRects()
 {
-    if (!mCursorRectsDirty || !mContentView)
+    if ((!mCursorRectsDirty && mInvalidCursorViews.empty()) || !mContentView)
         return;
-    mCursorRectsDirty = false;
     std::vector<std::shared_ptr<KitView>> views;
     collect(mContentView.get(), views);
-    mHasCursorRects = false;
-    for (auto& v : views) {
+    std::vector<std::weak_ptr<KitView>> invalid;
+    invalid.swap(mInvalidCursorViews);
+    auto reset = [](KitView* v) {
         v->discardCursorRects();
         if (!v->isHiddenOrHasHiddenAncestor())
             v->resetCursorRects();
-        mHasCursorRects = mHasCursorRects || !v->cursorRects().empty();
+    };
+    if (mCursorRectsDirty) {
+        mCursorRectsDirty = false;
+        for (auto& v : views)
+            reset(v.get());
+    } else {
+        for (const auto& weak : invalid)
+            if (auto v = weak.lock(); v && v->window() == this)
+                reset(v.get());
     }
+    mHasCursorRects = false;
+    for (auto& v : views)
+        mHasCursorRects = mHasCursorRects || !v->cursorRects().empty();
 }
 
 std::shared_ptr<const KitCursor> KitWindow::currentCursor()
@@ -356,6 +373,13 @@ void KitWindow::sendEvent(const KitEvent& incoming)
             makeFirstResponder(view.get());
         if (!wasKey && !view->acceptsFirstMouse(event))
             break;
+        if (event.type == KitEventType::LEFT_MOUSE_DOWN && (event.modifierFlags & KitModifier::CONTROL) != 0)
+            if (std::shared_ptr<KitMenu> menu = view->menuForEvent(event)) {
+                // The click opened a menu: it and its release are the menu's.
+                mMouseDownView.reset();
+                KitMenu::popUpContextMenu(menu, event, view.get());
+                break;
+            }
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
         else

@@ -105,6 +105,8 @@ private:
     bool mDisplayScheduled = false;
     bool mCursorRectsEnabled = true;
     bool mCursorRectsDirty = true;
+    // Views whose cursor rectangles were invalidated since the last rebuild.
+    std::vector<std::weak_ptr<KitView>> mInvalidCursorViews;
     bool mHasCursorRects = false;
     std::shared_ptr<const KitCursor> mCursor;
     KitPoint mMouseLocation;

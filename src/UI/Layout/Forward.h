@@ -8,6 +8,7 @@ class cHorizontalAlignmentType;
 class cVerticalAlignmentType;
 class cBackgroundPanel;
 class cComponentListener;
+class cContentMode;
 class cLayoutManager;
 class cResizePolicyType;
 } // namespace zebUI

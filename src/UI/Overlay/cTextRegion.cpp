@@ -123,6 +123,12 @@ bool cTextRegion::setMultiline(zebCore::cBoolean* multiline)
 
 bool cTextRegion::setShadow(cShadow* shadow) { return setObjectProperty(this, SHADOW_PROPERTY, mShadow, shadow); }
 
+zebCore::cBoolean* cTextRegion::getDebugDrawing()
+{
+    static const zebTypes::tPointer<zebCore::cBoolean> debugDrawing(new zebCore::cBoolean(false));
+    return debugDrawing.get();
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cTextRegion, ZEB_FACTORY(zebUI::cTextRegion), zebCore::cEventProducer)
