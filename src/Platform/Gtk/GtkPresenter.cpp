@@ -364,6 +364,12 @@ void GtkPresenter::beep()
         gdk_display_beep(display);
 }
 
+GtkWidget* GtkPresenter::contentWidget(const KitWindow& window) const
+{
+    auto it = mShown.find(&window);
+    return it != mShown.end() ? it->second->area : nullptr;
+}
+
 bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const
 {
     auto it = mShown.find(&window);

@@ -5,6 +5,8 @@
 
 #include "Platform/Kit/Presenter.h"
 
+struct _GtkWidget;
+
 namespace zebPlatform {
 
 class KitWindow;
@@ -30,6 +32,17 @@ public:
     void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
     void beep() override;
 
+    // Menus and the clipboard (GtkMenus.cpp): context menus as GTK menus at the pointer, whose
+    // items' states the kit validated; plain text on the CLIPBOARD selection.
+    void menusChanged() override;
+    void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) override;
+    bool hasClipboard() const override { return true; }
+    void writeClipboardText(const std::string& text) override;
+    std::optional<std::string> readClipboardText() override;
+    // Where the widget of a shown menu item is on the screen (top-left origin, pixels); false
+    // while the item is not shown. For tests that click items.
+    bool menuItemRectangle(const KitMenuItem* item, int& x, int& y, int& width, int& height) const;
+
     // How often windows were painted on screen.
     int paintCount() const { return mPaints; }
     // The screen position (top-left origin, pixels) of a window's content, false when the
@@ -39,9 +52,16 @@ public:
     struct Shown;
     void windowPainted() { ++mPaints; }
 
+    struct Menus;
+
 private:
     GtkPresenter();
+    // The drawing area that shows a window's content, or null.
+    _GtkWidget* contentWidget(const KitWindow& window) const;
+    Menus& menus() const;
+
     int mPaints = 0;
+    mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
 };
 
