@@ -50,9 +50,12 @@ unsigned short cKeyType::getCharacter() const
 
 const cKeyType* cKeyType::forName(const zebCore::cString& name)
 {
+    // Typed keys are matched against tool shortcuts by name: the lengths rule most out at once.
     const zebCore::cRawArray<const cKeyType*>* values = getValues();
+    const int length = name.length();
     for (int i = 0; i < values->getCount(); ++i)
-        if (const cKeyType* key = values->get(i); key != nullptr && key->getName()->equals(name))
+        if (const cKeyType* key = values->get(i);
+            key != nullptr && key->getName()->length() == length && key->getName()->equals(name))
             return key;
     return nullptr;
 }
