@@ -5,15 +5,21 @@
 
 #include "Platform/Kit/Presenter.h"
 
-struct _GtkWidget;
+typedef struct _GdkPixbuf GdkPixbuf;
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
 
 namespace zebPlatform {
 
 class KitWindow;
 
 // Shows the kit's windows on screen with GTK 3: one window with a drawing area per kit
-// window, painted from the kit's window image; pointer, scroll and key input go back
-// through KitInput (Ctrl reports command, Super control, Alt option). Main thread only.
+// window, at the kit window's content rectangle, painted from the kit's window image, with
+// its title, style, size limits, alpha, parent and the application icon; pointer (every
+// button), scroll and key input, the user's moves and resizes, the close button (the kit's
+// close protocol), focus and iconifying go back through KitInput (Ctrl reports command, Super
+// control, Alt option). Screens are the monitors' work areas; alerts are GTK message dialogs
+// answered while the kit waits in its own modal run. Main thread only.
 // GTK's events are handled while the main run loop waits: it waits in GLib's main context.
 class GtkPresenter : public Presenter
 {
@@ -31,6 +37,19 @@ public:
     void windowImageDamaged(KitWindow& window, const KitRect& rect) override;
     void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
     void beep() override;
+    void windowStyleChanged(KitWindow& window) override;
+    void windowSizeLimitsChanged(KitWindow& window) override;
+    void windowMadeKey(KitWindow& window) override;
+    void windowMiniaturized(KitWindow& window, bool miniaturized) override;
+    void windowAlphaChanged(KitWindow& window) override;
+    void windowParentChanged(KitWindow& window) override;
+    void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
+    KitAnswerProvider* answerProvider() override;
+
+    // The monitors become the kit's screens (the primary one first, its work area visible).
+    void readScreens();
+    // The GTK window showing a kit window, or null.
+    GtkWindow* gtkWindowOf(const KitWindow& window) const;
 
     // Menus and the clipboard (GtkMenus.cpp): context menus as GTK menus at the pointer, whose
     // items' states the kit validated; plain text on the CLIPBOARD selection.
@@ -57,12 +76,14 @@ public:
 private:
     GtkPresenter();
     // The drawing area that shows a window's content, or null.
-    _GtkWidget* contentWidget(const KitWindow& window) const;
+    GtkWidget* contentWidget(const KitWindow& window) const;
     Menus& menus() const;
 
     int mPaints = 0;
     mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
+    std::unique_ptr<KitAnswerProvider> mAnswers;
+    GdkPixbuf* mIcon = nullptr;
 };
 
 } // namespace zebPlatform

@@ -3,6 +3,10 @@
 // Forward declarations of the classes in Platform/Kit.
 
 namespace zebPlatform {
+class KitAlert;
+class KitAnswerProvider;
+class KitScriptedAnswers;
+class KitApplicationDelegate;
 class KitApplication;
 class KitCursor;
 struct KitEvent;
@@ -20,20 +24,23 @@ class KitEditResponder;
 class KitMenu;
 class KitPasteboard;
 struct KitScreen;
-<<<<<<< HEAD
+class KitSplitViewDelegate;
+class KitSplitView;
+class KitTabViewItem;
+class KitTabViewDelegate;
+class KitTabView;
+struct KitShadow;
+struct KitTextAttributes;
+class KitTextBox;
 class KitToolbarItem;
 class KitToolbarDelegate;
 class KitToolbar;
 class KitToolbarButton;
 class KitToolbarPopUpButton;
-=======
-struct KitShadow;
-struct KitTextAttributes;
-class KitTextBox;
->>>>>>> main
 struct KitTrackingArea;
 class KitView;
 class KitControl;
+class KitWindowDelegate;
 class KitWindow;
 class Presenter;
 class NullPresenter;

@@ -1,5 +1,8 @@
 #include "Platform/Kit/KitInput.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitWindow.h"
 
@@ -8,9 +11,15 @@ namespace KitInput {
 
 namespace {
 
-void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 1)
+void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 1,
+             int button = -1)
 {
     KitEvent e;
+    e.buttonNumber = button >= 0 ? button
+                                 : (type == KitEventType::RIGHT_MOUSE_DOWN || type == KitEventType::RIGHT_MOUSE_UP ||
+                                            type == KitEventType::RIGHT_MOUSE_DRAGGED
+                                        ? 1
+                                        : 0);
     e.type = type;
     e.window = &window;
     e.locationInWindow = at;
@@ -70,6 +79,18 @@ void rightMouseDragged(KitWindow& w, KitPoint at, std::uint64_t m)
     pointer(w, KitEventType::RIGHT_MOUSE_DRAGGED, at, m);
 }
 void rightMouseUp(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::RIGHT_MOUSE_UP, at, m); }
+void otherMouseDown(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_DOWN, at, m, 1, b);
+}
+void otherMouseDragged(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_DRAGGED, at, m, 1, b);
+}
+void otherMouseUp(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_UP, at, m, 1, b);
+}
 void mouseMoved(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::MOUSE_MOVED, at, m, 0); }
 
 void click(KitWindow& w, KitPoint at, std::uint64_t m)
@@ -129,6 +150,52 @@ void flagsChanged(KitWindow& w, std::uint64_t m)
     e.locationInWindow = w.mouseLocationOutsideOfEventStream();
     e.modifierFlags = m;
     send(e);
+}
+
+void windowMoved(KitWindow& window, const KitRect& contentRect)
+{
+    const KitRect frame = window.frameRectForContentRect(contentRect);
+    window.setFrameOrigin(frame.origin);
+}
+
+void windowResized(KitWindow& window, const KitRect& contentRect)
+{
+    KitRect frame = window.frameRectForContentRect(contentRect);
+    const KitSize min = window.minSize(), max = window.maxSize();
+    const double top = frame.maxY();
+    frame.size.width = std::clamp(frame.size.width, min.width, std::max(min.width, max.width));
+    frame.size.height = std::clamp(frame.size.height, min.height, std::max(min.height, max.height));
+    // The top left stays where the user left it.
+    frame.origin.y = top - frame.size.height;
+    window.setFrame(frame);
+}
+
+void windowCloseAsked(KitWindow& window)
+{
+    std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
+    window.performClose();
+}
+
+void windowFocusChanged(KitWindow& window, bool focused)
+{
+    KitApplication& application = KitApplication::shared();
+    if (focused)
+        window.makeKeyWindow();
+    else if (application.keyWindow() == &window)
+        application.setKeyWindow(nullptr);
+}
+
+void windowMiniaturizedChanged(KitWindow& window, bool miniaturized)
+{
+    if (miniaturized)
+        window.miniaturize();
+    else
+        window.deminiaturize();
+}
+
+void windowBackingScaleChanged(KitWindow& window, double scale)
+{
+    window.setBackingScaleFactor(scale);
 }
 
 } // namespace KitInput

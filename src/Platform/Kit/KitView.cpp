@@ -194,19 +194,23 @@ void KitView::keyDown(const KitEvent& event)
     if (mSuperview != nullptr)
         mSuperview->keyDown(event);
     else if (mWindow != nullptr)
-        mWindow->noResponderFor(event);
+        mWindow->keyDown(event);
 }
 
 void KitView::keyUp(const KitEvent& event)
 {
     if (mSuperview != nullptr)
         mSuperview->keyUp(event);
+    else if (mWindow != nullptr)
+        mWindow->keyUp(event);
 }
 
 void KitView::flagsChanged(const KitEvent& event)
 {
     if (mSuperview != nullptr)
         mSuperview->flagsChanged(event);
+    else if (mWindow != nullptr)
+        mWindow->flagsChanged(event);
 }
 
 void KitView::addTrackingArea(const KitTrackingArea& area)

@@ -94,6 +94,9 @@ public:
     virtual void rightMouseDown(const KitEvent&) {}
     virtual void rightMouseDragged(const KitEvent&) {}
     virtual void rightMouseUp(const KitEvent&) {}
+    virtual void otherMouseDown(const KitEvent&) {}
+    virtual void otherMouseDragged(const KitEvent&) {}
+    virtual void otherMouseUp(const KitEvent&) {}
     virtual void mouseMoved(const KitEvent&) {}
     virtual void mouseEntered(const KitEvent&) {}
     virtual void mouseExited(const KitEvent&) {}

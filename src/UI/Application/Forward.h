@@ -4,9 +4,14 @@
 
 namespace zebUI {
 class cApplication;
+class cApplicationEventType;
+class cApplicationEvent;
 class cDefaultNativeApplication;
 class cExtensionFileFilter;
 class cMacApplication;
+class cMacApplicationDelegate;
 class cNativeApplication;
+class cNativeApplicationProgress;
+class cStandardControls;
 class cThreadedBoolean;
 } // namespace zebUI

@@ -5,4 +5,5 @@
 namespace zebUI {
 class cFont;
 class cFontListener;
+class cStandardButtonType;
 } // namespace zebUI

@@ -11,6 +11,8 @@ class cNativeClipboard;
 class cEditMenu;
 class cKeyCombination;
 class cKeyType;
+class cMacAppleMenuActionTarget;
+class cMacWindowMenuActionTarget;
 class cMenu;
 class cMenuBar;
 class cMenuComponent;

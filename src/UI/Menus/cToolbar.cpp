@@ -4,6 +4,7 @@
 #include "UI/Menus/cNativeToolbar.h"
 #include "UI/Menus/cToolbarItem.h"
 #include "UI/Menus/cToolbarObservedObject.h"
+#include "UI/Windows/cWindow.h"
 
 namespace zebUI {
 
@@ -46,10 +47,21 @@ bool cToolbar::setItems(tItemList* items)
     return true;
 }
 
+bool cToolbar::setWindow(cWindow* window)
+{
+    cWindow* old = mWindow.get();
+    mWindow = window;
+    firePropertyChange(WINDOW_PROPERTY, static_cast<zebCore::cEventProducer*>(old),
+                       static_cast<zebCore::cEventProducer*>(window));
+    return true;
+}
+
 zebCore::cObject* cToolbar::getPropertyValue(const zebCore::cProperty* property)
 {
     if (property == DISPLAYABLE_PROPERTY)
         return mDisplayable.get();
+    if (property == WINDOW_PROPERTY)
+        return static_cast<zebCore::cEventProducer*>(getWindow());
     return zebCore::cEventProducer::getPropertyValue(property);
 }
 
@@ -80,3 +92,4 @@ ZEB_DEFINE_CLASS(zebUI::cToolbar, ZEB_FACTORY(zebUI::cToolbar), zebCore::cEventP
 ZEB_DEFINE_PROPERTY(zebUI::cToolbar, DISPLAY_MODE_PROPERTY, "display mode", zebUI::cToolbarDisplayMode, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cToolbar, LOCATION_PROPERTY, "location", zebUI::cToolbarLocation, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cToolbar, DISPLAYABLE_PROPERTY, "displayable", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cToolbar, WINDOW_PROPERTY, "window", zebUI::cWindow, nullptr, nullptr)

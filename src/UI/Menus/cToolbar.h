@@ -4,6 +4,7 @@
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Core/Values/cBoolean.h"
 #include "UI/Menus/cToolbarDisplayMode.h"
 #include "UI/Menus/cToolbarLocation.h"
@@ -12,11 +13,13 @@ namespace zebUI {
 
 class cNativeToolbar;
 class cToolbarItem;
+class cWindow;
 
 // A window's toolbar: its entries left to right (changed through the list's own operations),
 // its display mode (published in the observable property store for the native items), its
 // location and whether it is shown (DISPLAYABLE, which the window keeps equal to its own). The
-// native toolbar is built from the entries present when it is shown.
+// native toolbar is built from the entries present when it is shown, on the toolbar's window
+// (held weakly: the window owns its toolbar).
 class cToolbar : public zebCore::cEventProducer
 {
 public:
@@ -24,6 +27,7 @@ public:
     static const zebCore::cProperty* DISPLAY_MODE_PROPERTY;
     static const zebCore::cProperty* LOCATION_PROPERTY;
     static const zebCore::cProperty* DISPLAYABLE_PROPERTY;
+    static const zebCore::cProperty* WINDOW_PROPERTY;
     using tItemList = zebCore::cArrayList<cToolbarItem*>;
 
     cToolbar();
@@ -39,6 +43,9 @@ public:
     tItemList* getItems() const { return mItems.get(); }
     // Refuses null; fires nothing.
     bool setItems(tItemList* items);
+    cWindow* getWindow() const { return mWindow.get(); }
+    // Null allowed; fires WINDOW; true.
+    bool setWindow(cWindow* window);
 
     cNativeToolbar* getNativeToolbar() const { return mNativeToolbar.get(); }
 
@@ -52,6 +59,7 @@ private:
     zebTypes::tPointer<const cToolbarLocation> mLocation;
     zebTypes::tPointer<zebCore::cBoolean> mDisplayable;
     zebTypes::tPointer<tItemList> mItems;
+    zebTypes::tSoftPointer<cWindow> mWindow;
     zebTypes::tPointer<cNativeToolbar> mNativeToolbar;
 };
 
