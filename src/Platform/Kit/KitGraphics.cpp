@@ -224,50 +224,6 @@ void KitGraphics::frameRect(const KitRect& rect, double width)
     cairo_fill(mCairo);
 }
 
-namespace {
-
-void roundedPath(cairo_t* cr, const KitRect& r, double radius)
-{
-    const double rad = std::max(0.0, std::min(radius, std::min(r.size.width, r.size.height) / 2));
-    const double pi = 3.14159265358979323846;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, r.maxX() - rad, r.minY() + rad, rad, -pi / 2, 0);
-    cairo_arc(cr, r.maxX() - rad, r.maxY() - rad, rad, 0, pi / 2);
-    cairo_arc(cr, r.minX() + rad, r.maxY() - rad, rad, pi / 2, pi);
-    cairo_arc(cr, r.minX() + rad, r.minY() + rad, rad, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
-
-} // namespace
-
-void KitGraphics::fillRoundedRect(const KitRect& rect, double radius)
-{
-    if (rect.isEmpty())
-        return;
-    cairo_set_source_rgba(mCairo, mFill.red, mFill.green, mFill.blue, mFill.alpha);
-    roundedPath(mCairo, rect, radius);
-    cairo_fill(mCairo);
-}
-
-void KitGraphics::strokeRoundedRect(const KitRect& rect, double radius, double lineWidth)
-{
-    if (rect.isEmpty())
-        return;
-    cairo_save(mCairo);
-    cairo_set_source_rgba(mCairo, mFill.red, mFill.green, mFill.blue, mFill.alpha);
-    roundedPath(mCairo, rect, radius);
-    if (lineWidth > 0) {
-        cairo_set_line_width(mCairo, lineWidth);
-    } else {
-        // The thinnest line the image can show: one pixel.
-        double dx = 1, dy = 0;
-        cairo_device_to_user_distance(mCairo, &dx, &dy);
-        cairo_set_line_width(mCairo, std::abs(dx));
-    }
-    cairo_stroke(mCairo);
-    cairo_restore(mCairo);
-}
-
 void KitGraphics::drawImage(const KitImage& image, const KitRect& rect)
 {
     if (rect.isEmpty() || image.pixelWidth() <= 0 || image.pixelHeight() <= 0)

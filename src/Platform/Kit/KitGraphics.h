@@ -73,10 +73,6 @@ public:
     void drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor);
     // A frame of the given width just inside the rectangle, in the fill colour.
     void frameRect(const KitRect& rect, double width);
-    // A rectangle with rounded corners, filled, or its outline stroked with the line width
-    // (0: the thinnest line), both in the fill colour.
-    void fillRoundedRect(const KitRect& rect, double radius);
-    void strokeRoundedRect(const KitRect& rect, double radius, double lineWidth);
     // An image (rows from the top) scaled into the rectangle, upright.
     void drawImage(const KitImage& image, const KitRect& rect);
     // Text with its baseline origin at the point.

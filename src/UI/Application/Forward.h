@@ -13,5 +13,4 @@ class cMacApplicationDelegate;
 class cNativeApplication;
 class cNativeApplicationProgress;
 class cStandardControls;
-class cThreadedBoolean;
 } // namespace zebUI

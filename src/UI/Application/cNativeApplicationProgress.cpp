@@ -8,6 +8,7 @@
 #include "Platform/RunLoop.h"
 #include "Platform/Thread.h"
 #include "UI/Application/cApplication.h"
+#include "UI/Graphics2D/cMacIconUtilities.h"
 
 namespace zebUI {
 
@@ -143,20 +144,7 @@ void cNativeApplicationProgress::threadBoundaryCallOccurred(zebCore::cThreadBoun
 
 void cNativeApplicationProgress::drawProgressBar(zebPlatform::KitImage& icon, float fraction)
 {
-    if (!std::isfinite(fraction))
-        fraction = 0;
-    const double width = icon.pixelWidth() / icon.scale();
-    zebPlatform::KitGraphics graphics(icon);
-    graphics.saveState();
-    graphics.translate(0.5, 0.5);
-    const zebPlatform::KitRect bar(2, 5, width - 4, 20);
-    graphics.setFillColor({0.5, 0.5, 0.5, 1});
-    graphics.fillRoundedRect(bar, 8);
-    graphics.setFillColor({0.2, 0.4, 0.9, 1});
-    graphics.fillRoundedRect({3, 6, double(fraction) * (width - 6), 18}, 8);
-    graphics.setFillColor({1, 1, 1, 1});
-    graphics.strokeRoundedRect(bar, 8, 0);
-    graphics.restoreState();
+    cMacIconUtilities::drawProgress(&icon, fraction);
 }
 
 } // namespace zebUI

@@ -105,14 +105,14 @@ cNativeComponent::~cNativeComponent()
 
 void cNativeComponent::repaint()
 {
-    if (!getNativeView())
-        return;
     if (zebPlatform::isMainThread()) {
-        getNativeView()->setNeedsDisplay(true);
+        if (const auto& view = getNativeView())
+            view->setNeedsDisplay(true);
         return;
     }
-    // The call holds the peer, so a peer let go of meanwhile is still whole when it runs; it
-    // asks for the view again, which is gone when the component left the screen.
+    // Only the main thread makes and drops the view: another thread posts without looking at
+    // it. The call holds the peer, so a peer let go of meanwhile is still whole when it runs;
+    // it finds no view when the component left the screen.
     zebTypes::tPointer<cNativeComponent> self(this);
     zebPlatform::RunLoop::main().post([self] {
         if (const auto& view = self->getNativeView())
@@ -122,10 +122,9 @@ void cNativeComponent::repaint()
 
 void cNativeComponent::repaintImmediately()
 {
-    if (!getNativeView())
-        return;
     if (zebPlatform::isMainThread()) {
-        getNativeView()->display();
+        if (const auto& view = getNativeView())
+            view->display();
         return;
     }
     zebTypes::tPointer<cNativeComponent> self(this);

@@ -53,6 +53,8 @@ public:
     ~cNativeComponent() override;
 
     virtual const std::shared_ptr<zebPlatform::KitView>& getNativeView() const { return mNativeView; }
+    // Any thread. Only the main thread reads the view (it alone makes and drops it): another
+    // thread posts the request there, without waiting for repaint, waiting for repaintImmediately.
     virtual void repaint();
     virtual void repaintImmediately();
 

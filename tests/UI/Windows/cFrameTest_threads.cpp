@@ -27,6 +27,8 @@ public:
     void run() override
     {
         tPointer<cFrame> frame(new cFrame(zebCore::cString("Made elsewhere")));
+        // The panel stays where it is put.
+        frame->setLayoutManager(new uiTest::cManualLayout());
         frame->getBounds()->setBounds(20, 30, 300, 222);
         tPointer<cPanel> panel(new cPanel());
         panel->getBounds()->setBounds(0, 22, 100, 50);

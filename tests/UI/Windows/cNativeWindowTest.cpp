@@ -244,6 +244,8 @@ TEST_F(cNativeWindowTest, ChildrenJoinTheContentAndFollowItsHeight)
 {
     tPointer<cFrame> frame(new cFrame());
     windows.push_back(frame.get());
+    // The panel stays where it is put.
+    frame->setLayoutManager(new uiTest::cManualLayout());
     setBounds(frame.get(), 0, 0, 300, 222);
     tPointer<cPanel> panel(new cPanel());
     setBounds(panel.get(), 0, 22, 300, 50);

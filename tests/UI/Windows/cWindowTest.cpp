@@ -162,6 +162,7 @@ TEST_F(cWindowModelTest, CentringUsesTheScreenOfTheWindowOrOverItsOwner)
     }
     // Over a component of another window: its middle in screen terms.
     setBounds(window.get(), 100, 50, 600, 400);
+    window->setLayoutManager(new uiTest::cManualLayout());
     tPointer<cPanel> button(new cPanel());
     setBounds(button.get(), 40, 300, 80, 32);
     window->getComponents()->add(button.get());

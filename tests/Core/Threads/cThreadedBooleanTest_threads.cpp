@@ -9,7 +9,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Platform/RunLoop.h"
-#include "UI/Application/cThreadedBoolean.h"
+#include "Core/Threads/cThreadedBoolean.h"
 
 using namespace zebCore;
 
@@ -28,7 +28,7 @@ public:
 TEST(ThreadedBooleanTest, ChangesFromAWorkerReachTheMainThreadInOrder)
 {
     const cPoolScope pool;
-    zebTypes::tPointer<zebUI::cThreadedBoolean> flag(new zebUI::cThreadedBoolean());
+    zebTypes::tPointer<cThreadedBoolean> flag(new cThreadedBoolean());
     zebTypes::tPointer<cLog> log(new cLog());
     flag->addPropertyChangeListener(log.get());
     bool seenTrueOnWorker = false;

@@ -2,9 +2,9 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tPointer.h"
-#include "UI/Lists/cColorModel.h"
+#include "Utilities/Models/cColorModel.h"
 
-using namespace zebUI;
+using namespace zebUtilities;
 using zebCore::cMemoryManager;
 
 namespace {

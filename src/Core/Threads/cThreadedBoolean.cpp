@@ -1,10 +1,10 @@
-#include "UI/Application/cThreadedBoolean.h"
+#include "Core/Threads/cThreadedBoolean.h"
 
 #include "Core/Application/cSystem.h"
 #include "Core/Objects/tPointer.h"
 #include "Platform/RunLoop.h"
 
-namespace zebUI {
+namespace zebCore {
 
 cThreadedBoolean::cThreadedBoolean()
     : cThreadedBoolean(false)
@@ -40,6 +40,6 @@ bool cThreadedBoolean::set(const bool& value)
     return true;
 }
 
-} // namespace zebUI
+} // namespace zebCore
 
-ZEB_DEFINE_CLASS(zebUI::cThreadedBoolean, ZEB_FACTORY(zebUI::cThreadedBoolean), zebCore::cBoolean)
+ZEB_DEFINE_CLASS(zebCore::cThreadedBoolean, ZEB_FACTORY(zebCore::cThreadedBoolean), zebCore::cBoolean)

@@ -1,6 +1,6 @@
-#include "UI/Lists/cColorModel.h"
+#include "Utilities/Models/cColorModel.h"
 
-namespace zebUI {
+namespace zebUtilities {
 
 cColorEvent::cColorEvent(cColorModel* source)
     : zebCore::cEvent(source)
@@ -33,8 +33,8 @@ void cColorModel::fireColorsChanged()
     mColorListeners.tell(new cColorEvent(this), &cColorEventListener::colorChanged);
 }
 
-} // namespace zebUI
+} // namespace zebUtilities
 
-ZEB_DEFINE_CLASS(zebUI::cColorEvent, ZEB_NO_FACTORY, zebCore::cEvent)
-ZEB_DEFINE_CLASS(zebUI::cColorEventListener, ZEB_NO_FACTORY, zebCore::cEventListener)
-ZEB_DEFINE_CLASS(zebUI::cColorModel, ZEB_NO_FACTORY, zebCore::cEventProducer)
+ZEB_DEFINE_CLASS(zebUtilities::cColorEvent, ZEB_NO_FACTORY, zebCore::cEvent)
+ZEB_DEFINE_CLASS(zebUtilities::cColorEventListener, ZEB_NO_FACTORY, zebCore::cEventListener)
+ZEB_DEFINE_CLASS(zebUtilities::cColorModel, ZEB_NO_FACTORY, zebCore::cEventProducer)
