@@ -294,7 +294,7 @@ cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser()
 cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser(const bool& doubleBuffered,
                                                              const bool& identifiableObjectSlices)
     : mBrowserType(cVolumeBrowserType::AXIAL.get())
-    , mSlicing(new zebUI::cThreadedBoolean(false))
+    , mSlicing(new zebCore::cThreadedBoolean(false))
     , mUpdateWhileAdjusting(new zebCore::cBoolean(false))
     , mPlane(new zebGeometry::cBoundedPlane())
     , mRange(new tRange(true))
