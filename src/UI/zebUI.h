@@ -98,6 +98,7 @@
 #include "UI/Menus/cMenuItem.h"
 #include "UI/Menus/cMenuItemListener.h"
 #include "UI/Menus/cNativeCheckMenuItem.h"
+#include "UI/Menus/cNativeClipboard.h"
 #include "UI/Menus/cNativeKeyMap.h"
 #include "UI/Menus/cNativeMenu.h"
 #include "UI/Menus/cNativeMenuBar.h"

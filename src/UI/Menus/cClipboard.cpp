@@ -1,6 +1,6 @@
 #include "UI/Menus/cClipboard.h"
 
-#include "Platform/Kit/KitPasteboard.h"
+#include "UI/Menus/cNativeClipboard.h"
 
 namespace zebUI {
 
@@ -50,24 +50,6 @@ bool cClipboard::getString(zebCore::cString& text)
     return cNativeClipboard::readString(text);
 }
 
-bool cNativeClipboard::writeString(const zebCore::cString& text)
-{
-    if (text.isEmpty())
-        return false;
-    zebPlatform::KitPasteboard& pasteboard = zebPlatform::KitPasteboard::general();
-    pasteboard.clearContents();
-    return pasteboard.setString(text.toStdString());
-}
-
-bool cNativeClipboard::readString(zebCore::cString& out)
-{
-    const std::optional<std::string> text = zebPlatform::KitPasteboard::general().string();
-    if (!text)
-        return false;
-    out.set(zebCore::cString(*text));
-    return true;
-}
-
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cClipboard, ZEB_NO_FACTORY, zebCore::cEventProducer)
@@ -77,4 +59,3 @@ ZEB_DEFINE_PROPERTY(zebUI::cClipboard, PASTE_ENABLED_PROPERTY, "paste enabled", 
 ZEB_DEFINE_PROPERTY(zebUI::cClipboard, SELECT_ALL_ENABLED_PROPERTY, "select all enabled", zebCore::cBoolean, nullptr,
                     nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cClipboard, DELETE_ENABLED_PROPERTY, "delete enabled", zebCore::cBoolean, nullptr, nullptr)
-ZEB_DEFINE_CLASS(zebUI::cNativeClipboard, ZEB_NO_FACTORY, zebCore::cObject)

@@ -44,7 +44,7 @@ public:
     virtual void selectAll() = 0;
     virtual void deleteSelection() {}
 
-    // Plain text to and from the system clipboard (see cNativeClipboard).
+    // Plain text to and from the system clipboard, through cNativeClipboard.
     static bool setString(const zebCore::cString& text);
     static bool getString(zebCore::cString& text);
 
@@ -54,19 +54,6 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mPasteEnabled;
     zebTypes::tPointer<zebCore::cBoolean> mSelectAllEnabled;
     zebTypes::tPointer<zebCore::cBoolean> mDeleteEnabled;
-};
-
-// The bridge to the system clipboard: plain text only. Main thread.
-class cNativeClipboard : public virtual zebCore::cObject
-{
-public:
-    ZEB_DECLARE_CLASS(cNativeClipboard)
-
-    // Replaces the clipboard's contents with the text; an empty text writes nothing and
-    // answers false.
-    static bool writeString(const zebCore::cString& text);
-    // Sets `out` to the clipboard's text; false, with `out` as it was, when it holds none.
-    static bool readString(zebCore::cString& out);
 };
 
 } // namespace zebUI
