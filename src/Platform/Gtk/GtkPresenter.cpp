@@ -24,6 +24,9 @@ struct GtkPresenter::Shown
     KitWindow* kit;
     GtkWidget* window;
     GtkWidget* area;
+    // The box of the window: the menu bar, when the window shows one, above the content.
+    GtkWidget* box;
+    GtkWidget* menuBar = nullptr;
     // The content rectangles (screen pixels, top-left origin) asked of the window system and
     // not seen back yet: a configure event that brings one of them is the echo of our own move.
     std::deque<GdkRectangle> requested;
@@ -276,6 +279,16 @@ bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+// The height of a window's menu bar, which sits above the content (0 without one).
+int menuBarHeight(const GtkPresenter::Shown& s)
+{
+    if (s.menuBar == nullptr)
+        return 0;
+    int minimum = 0, natural = 0;
+    gtk_widget_get_preferred_height(s.menuBar, &minimum, &natural);
+    return natural;
+}
+
 // The window was moved or resized: by us (the echo of a request, dropped), or by the user or
 // the window manager (handed to the kit as the user's move or resize).
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
@@ -284,8 +297,11 @@ gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
     if (gdkWindow == nullptr)
         return FALSE;
-    GdkRectangle now{0, 0, e->width, e->height};
+    // The content is what lies below the menu bar.
+    const int bar = menuBarHeight(*s);
+    GdkRectangle now{0, 0, e->width, e->height - bar};
     gdk_window_get_origin(gdkWindow, &now.x, &now.y);
+    now.y += bar;
     auto echo = std::find_if(s->requested.begin(), s->requested.end(), [&](const GdkRectangle& r) { return sameRect(r, now); });
     if (echo != s->requested.end()) {
         s->requested.erase(s->requested.begin(), echo + 1);
@@ -495,6 +511,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_end(GTK_BOX(box), shown->area, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(shown->window), box);
+    shown->box = box;
     Shown* data = shown.get();
     g_signal_connect(shown->area, "draw", G_CALLBACK(onDraw), data);
     g_signal_connect(shown->area, "button-press-event", G_CALLBACK(onButton), data);
@@ -542,14 +559,16 @@ void GtkPresenter::windowFrameChanged(KitWindow& window)
         (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
         return;
     shown.requested.push_back(r);
-    gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y);
+    // The menu bar sits above the content, so that the kit's frames hold.
+    const int bar = menuBarHeight(shown);
+    gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y - bar);
     // A window the user may not resize takes the size of its content; one he may, the size
     // asked for.
     if (window.styleMask() & KitWindowStyle::RESIZABLE)
         gtk_widget_set_size_request(shown.area, -1, -1);
     else
         gtk_widget_set_size_request(shown.area, std::max(1, r.width), std::max(1, r.height));
-    gtk_window_resize(GTK_WINDOW(shown.window), std::max(1, r.width), std::max(1, r.height));
+    gtk_window_resize(GTK_WINDOW(shown.window), std::max(1, r.width), std::max(1, r.height + bar));
 }
 
 void GtkPresenter::windowStyleChanged(KitWindow& window)
@@ -695,6 +714,32 @@ void GtkPresenter::beep()
 {
     if (GdkDisplay* display = gdk_display_get_default())
         gdk_display_beep(display);
+}
+
+void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
+{
+    for (auto& [kit, shown] : mShown) {
+        const bool here = kit == window;
+        if (shown->menuBar == (here ? menuBar : nullptr))
+            continue;
+        const int before = menuBarHeight(*shown);
+        if (shown->menuBar != nullptr)
+            gtk_widget_destroy(shown->menuBar);
+        shown->menuBar = here ? menuBar : nullptr;
+        if (shown->menuBar != nullptr) {
+            gtk_box_pack_start(GTK_BOX(shown->box), shown->menuBar, FALSE, FALSE, 0);
+            gtk_widget_show_all(shown->menuBar);
+        }
+        // The window system may first lay the bar into the window's old size: that is ours too.
+        GdkRectangle between = gdkRectOf(shown->kit->contentRect());
+        between.height += before - menuBarHeight(*shown);
+        shown->requested.clear();
+        shown->requested.push_back(between);
+        windowFrameChanged(*shown->kit);
+    }
+    // A bar for no window shown is not kept.
+    if (menuBar != nullptr && (window == nullptr || mShown.find(window) == mShown.end()))
+        gtk_widget_destroy(menuBar);
 }
 
 GtkWidget* GtkPresenter::contentWidget(const KitWindow& window) const

@@ -77,7 +77,13 @@ private:
     GtkPresenter();
     // The drawing area that shows a window's content, or null.
     GtkWidget* contentWidget(const KitWindow& window) const;
+    // Puts the menu bar at the top of the window (null: of none), above its content; a window
+    // that showed another loses it.
+    void placeMenuBar(const KitWindow* window, GtkWidget* menuBar);
     Menus& menus() const;
+    // Makes the menu bar of the main menu at the top of the kit's menu-bar window, or takes it
+    // away.
+    void updateMenuBar();
 
     int mPaints = 0;
     mutable std::shared_ptr<Menus> mMenus;
