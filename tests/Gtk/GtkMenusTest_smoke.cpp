@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
@@ -24,8 +27,12 @@
 #include "UI/Menus/cClipboard.h"
 #include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuItem.h"
+#include "UI/Menus/cMenuBar.h"
 #include "UI/Menus/cNativeMenu.h"
+#include "UI/Menus/cNativeMenuComponent.h"
+#include "UI/Windows/cFrame.h"
 #include "UI/support/MenuTestSupport.h"
+#include "UI/support/WindowTestSupport.h"
 
 extern char** environ;
 
@@ -79,13 +86,52 @@ sChild spawn(std::vector<const char*> argv, bool writeToIt)
     return {pid, writeToIt ? fds[1] : fds[0]};
 }
 
+class GtkMenusSmoke : public ::testing::Test
+{
+protected:
+    // GTK opens its display once per process: one server for the whole suite.
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen(); }
+    static void TearDownTestSuite()
+    {
+        delete onScreen;
+        onScreen = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(onScreen->server.running()) << "Xvfb did not start";
+        ASSERT_TRUE(onScreen->presenter);
+    }
+    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+
+    static inline gtkTest::cOnScreen* onScreen = nullptr;
+};
+
+// Presses and lets go of a key, with Ctrl held when asked.
+void typeKey(Display* display, KeySym key, bool control)
+{
+    const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
+    if (control)
+        XTestFakeKeyEvent(display, ctrl, True, 0);
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+    if (control)
+        XTestFakeKeyEvent(display, ctrl, False, 0);
+    XFlush(display);
+}
+
+void clickAt(Display* display, int x, int y)
+{
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+}
+
 } // namespace
 
-TEST(GtkMenusSmoke, AContextMenuOpensAtThePointerAndItsChoiceReachesTheModel)
+TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerAndItsChoiceReachesTheModel)
 {
-    gtkTest::cOnScreen screen;
-    ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
-    ASSERT_TRUE(screen.presenter);
+    gtkTest::cOnScreen& screen = *onScreen;
     {
         auto window = zebPlatform::KitWindow::create({100, 200, 200, 100});
         auto view = std::make_shared<cContextView>(zebPlatform::KitRect(0, 0, 200, 100));
@@ -151,11 +197,9 @@ TEST(GtkMenusSmoke, AContextMenuOpensAtThePointerAndItsChoiceReachesTheModel)
     }
 }
 
-TEST(GtkMenusSmoke, ClipboardTextGoesToAndComesFromAnotherClient)
+TEST_F(GtkMenusSmoke, ClipboardTextGoesToAndComesFromAnotherClient)
 {
-    gtkTest::cOnScreen screen;
-    ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
-    ASSERT_TRUE(screen.presenter);
+    gtkTest::cOnScreen& screen = *onScreen;
     // Copied here, read by xclip while the main loop answers its request.
     ASSERT_TRUE(cClipboard::setString(cString("Copied from Pelorin \u00e9")));
     sChild reader = spawn({"xclip", "-selection", "clipboard", "-o"}, false);
@@ -189,4 +233,62 @@ TEST(GtkMenusSmoke, ClipboardTextGoesToAndComesFromAnotherClient)
     cString pasted;
     EXPECT_TRUE(screen.pump([&] { return cClipboard::getString(pasted) && pasted.toStdString() == text; }));
     EXPECT_EQ(pasted.toStdString(), text);
+}
+
+TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    {
+        tPointer<cFrame> frame(new cFrame(cString("Atlas")));
+        windowTest::setBounds(frame.get(), 100, 50, 400, 322);
+        tPointer<cMenuBar> bar(new cMenuBar());
+        tPointer<cMenu> file(new cMenu(cString("&File")));
+        tPointer<cMenuItem> open(new cMenuItem(cString("Open"), cKeyType::O.get()));
+        tPointer<cMenuItem> exportItem(new cMenuItem(cString("Export")));
+        tPointer<cMenuItem> quit(new cMenuItem(cString("Quit"), cKeyType::Q.get()));
+        exportItem->setEnabled(new zebCore::cBoolean(false));
+        tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
+        for (cMenuItem* item : {open.get(), exportItem.get(), quit.get()}) {
+            item->addActionEventListener(heard.get());
+            file->getMenuComponents()->add(item);
+        }
+        bar->getMenuComponents()->add(file.get());
+        frame->setMenuBar(bar.get());
+        frame->getDisplayable()->set(true);
+        const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        ASSERT_NE(kit, nullptr);
+        const zebPlatform::KitMenuItem* fileItem = file->getNativeMenuComponent()->getNativeItem().get();
+        int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+        // The frames hold: the content where the model puts it, the bar just above it.
+        EXPECT_TRUE(screen.pump([&] {
+            return screen.presenter->menuItemRectangle(fileItem, x, y, w, h) &&
+                   screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == 50 + 22;
+        })) << ox << "," << oy;
+        EXPECT_LE(y + h, oy);
+        EXPECT_GE(y + h, oy - 4);
+
+        // Ctrl+Q and Ctrl+O, as the kit's key equivalents.
+        typeKey(display, XK_q, true);
+        EXPECT_TRUE(screen.pump([&] { return heard->heard.size() == 1; }));
+        typeKey(display, XK_o, true);
+        EXPECT_TRUE(screen.pump([&] { return heard->heard.size() == 2; }));
+        EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit", "Open"}));
+
+        // A click on the menu, then on its disabled item (nothing), then on an item.
+        clickAt(display, x + w / 2, y + h / 2);
+        const zebPlatform::KitMenuItem* exportKit = exportItem->getNativeMenuComponent()->getNativeItem().get();
+        const zebPlatform::KitMenuItem* openKit = open->getNativeMenuComponent()->getNativeItem().get();
+        int ex = 0, ey = 0, ew = 0, eh = 0;
+        ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemRectangle(exportKit, ex, ey, ew, eh); }));
+        clickAt(display, ex + ew / 2, ey + eh / 2);
+        int px = 0, py = 0, pw = 0, ph = 0;
+        ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemRectangle(openKit, px, py, pw, ph); }));
+        clickAt(display, px + pw / 2, py + ph / 2);
+        EXPECT_TRUE(screen.pump([&] { return heard->heard.size() == 3; }));
+        EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit", "Open", "Open"}));
+        frame->getDisplayable()->set(false);
+    }
+    XCloseDisplay(display);
 }

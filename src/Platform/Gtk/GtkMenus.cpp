@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Platform/Gtk/GtkPresenter.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitWindow.h"
 
@@ -23,10 +24,12 @@ struct Popup
     bool answered = false;
 };
 
-// What an item's "activate" needs: its menu's answer and the kit item it stands for.
+// What an item's "activate" needs: its menu's answer (a context menu's) or else its menu, and
+// the kit item it stands for.
 struct Activation
 {
     std::shared_ptr<Popup> popup;
+    std::shared_ptr<KitMenu> menu;
     std::shared_ptr<KitMenuItem> item;
 };
 
@@ -93,8 +96,15 @@ void answer(const std::shared_ptr<Popup>& popup)
 void onActivate(GtkMenuItem*, gpointer data)
 {
     auto* activation = static_cast<Activation*>(data);
-    if (activation->popup)
+    if (activation->popup) {
         activation->popup->chosen = activation->item;
+        return;
+    }
+    // A menu bar's item: chosen as the kit would choose it, if it may be now.
+    const std::shared_ptr<KitMenuItem> item = activation->item;
+    const std::shared_ptr<KitMenu> menu = activation->menu;
+    if (item && menu && item->action && item->isEnabledIn(*menu))
+        item->action(*item);
 }
 
 } // namespace
@@ -106,46 +116,88 @@ struct GtkPresenter::Menus
     std::shared_ptr<Popup> popup;
     // The idle call that answers a closed context menu, or 0.
     guint answering = 0;
+    // The menu bar shown, the idle call that brings it up to date, and whether one of its menus
+    // is open (it is then brought up to date once they close).
+    GtkWidget* bar = nullptr;
+    guint updating = 0;
+    bool barOpen = false;
+    bool barStale = false;
 
     ~Menus()
     {
         dropPopup();
         if (answering != 0)
             g_source_remove(answering);
+        if (updating != 0)
+            g_source_remove(updating);
     }
 
-    // A GTK menu of the kit menu's items, as the kit last validated them; choosing a leaf
-    // writes it into the popup's answer.
-    GtkWidget* build(const KitMenu& menu, const std::shared_ptr<Popup>& answerTo)
+    // A GTK menu of the kit menu's items, as the kit last validated them. A leaf writes itself
+    // into a context menu's answer, or, in the menu bar, is chosen at once.
+    GtkWidget* build(const std::shared_ptr<KitMenu>& menu, const std::shared_ptr<Popup>& answerTo)
     {
         GtkWidget* shell = gtk_menu_new();
-        for (const std::shared_ptr<KitMenuItem>& item : menu.items()) {
-            GtkWidget* widget = nullptr;
-            if (item->separator) {
-                widget = gtk_separator_menu_item_new();
-            } else {
-                if (item->state == KitMenuItemState::ON) {
-                    widget = gtk_check_menu_item_new_with_label(item->title.c_str());
-                    gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
-                } else {
-                    widget = gtk_menu_item_new_with_label(item->title.c_str());
-                }
-                if (const guint key = keyvalOf(item->keyEquivalent); key != 0)
-                    if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); GTK_IS_ACCEL_LABEL(label))
-                        gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), key,
-                                                  modifiersOf(item->keyEquivalentModifierMask));
-                gtk_widget_set_sensitive(widget, item->enabled);
-                if (item->submenu)
-                    gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), build(*item->submenu, answerTo));
-                else
-                    g_signal_connect_data(widget, "activate", G_CALLBACK(onActivate), new Activation{answerTo, item},
-                                          [](gpointer data, GClosure*) { delete static_cast<Activation*>(data); },
-                                          GConnectFlags(0));
-            }
-            widgets[item.get()] = widget;
-            gtk_menu_shell_append(GTK_MENU_SHELL(shell), widget);
-        }
+        for (const std::shared_ptr<KitMenuItem>& item : menu->items())
+            gtk_menu_shell_append(GTK_MENU_SHELL(shell), buildItem(menu, item, answerTo));
+        if (!answerTo)
+            validateWhenShown(shell, menu);
         return shell;
+    }
+
+    GtkWidget* buildItem(const std::shared_ptr<KitMenu>& menu, const std::shared_ptr<KitMenuItem>& item,
+                         const std::shared_ptr<Popup>& answerTo)
+    {
+        GtkWidget* widget = nullptr;
+        if (item->separator) {
+            widget = gtk_separator_menu_item_new();
+        } else {
+            if (item->state == KitMenuItemState::ON) {
+                widget = gtk_check_menu_item_new_with_label(item->title.c_str());
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
+            } else {
+                widget = gtk_menu_item_new_with_label(item->title.c_str());
+            }
+            if (const guint key = keyvalOf(item->keyEquivalent); key != 0)
+                if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); GTK_IS_ACCEL_LABEL(label))
+                    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(label), key, modifiersOf(item->keyEquivalentModifierMask));
+            gtk_widget_set_sensitive(widget, item->enabled);
+            if (item->submenu)
+                gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), build(item->submenu, answerTo));
+            else
+                g_signal_connect_data(widget, "activate", G_CALLBACK(onActivate), new Activation{answerTo, menu, item},
+                                      [](gpointer data, GClosure*) { delete static_cast<Activation*>(data); },
+                                      GConnectFlags(0));
+        }
+        widgets[item.get()] = widget;
+        return widget;
+    }
+
+    // Before a menu of the bar opens, the kit validates its items, and the widgets follow.
+    struct Validation
+    {
+        Menus* menus;
+        std::shared_ptr<KitMenu> menu;
+    };
+    void validateWhenShown(GtkWidget* shell, const std::shared_ptr<KitMenu>& menu)
+    {
+        g_signal_connect_data(shell, "show", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                                  auto* validation = static_cast<Validation*>(data);
+                                  validation->menus->barOpen = true;
+                                  validation->menu->update();
+                                  for (const std::shared_ptr<KitMenuItem>& item : validation->menu->items())
+                                      if (auto it = validation->menus->widgets.find(item.get());
+                                          it != validation->menus->widgets.end() && !item->separator)
+                                          gtk_widget_set_sensitive(it->second, item->enabled);
+                              }),
+                              new Validation{this, menu},
+                              [](gpointer data, GClosure*) { delete static_cast<Validation*>(data); }, GConnectFlags(0));
+    }
+
+    // Forgets the widgets of a menu tree that goes.
+    void forget(GtkWidget* root)
+    {
+        for (auto it = widgets.begin(); it != widgets.end();)
+            it = it->second == root || gtk_widget_is_ancestor(it->second, root) ? widgets.erase(it) : std::next(it);
     }
 
     // Takes the shown context menu off the screen and forgets its widgets.
@@ -154,8 +206,7 @@ struct GtkPresenter::Menus
         if (!popup)
             return;
         std::shared_ptr<Popup> gone = std::move(popup);
-        for (auto it = widgets.begin(); it != widgets.end();)
-            it = gtk_widget_is_ancestor(it->second, gone->menu) ? widgets.erase(it) : std::next(it);
+        forget(gone->menu);
         gtk_widget_destroy(gone->menu);
         g_object_unref(gone->menu);
         answer(gone);
@@ -171,7 +222,61 @@ GtkPresenter::Menus& GtkPresenter::menus() const
 
 void GtkPresenter::menusChanged()
 {
-    // Context menus are made from the kit's menu each time they open.
+    // Context menus are made from the kit's menu each time they open; the menu bar is made
+    // again once the kit's events are handled (many changes come at once).
+    Menus& state = menus();
+    if (state.updating == 0)
+        state.updating = g_idle_add(
+            [](gpointer presenter) -> gboolean {
+                static_cast<GtkPresenter*>(presenter)->updateMenuBar();
+                return G_SOURCE_REMOVE;
+            },
+            this);
+}
+
+void GtkPresenter::updateMenuBar()
+{
+    Menus& state = menus();
+    state.updating = 0;
+    if (state.barOpen) {
+        state.barStale = true;
+        return;
+    }
+    state.barStale = false;
+    KitApplication& kit = KitApplication::shared();
+    KitWindow* window = kit.menuBarWindow();
+    const std::shared_ptr<KitMenu>& mainMenu = kit.mainMenu();
+    if (state.bar != nullptr)
+        state.forget(state.bar);
+    state.bar = nullptr;
+    if (window == nullptr || !mainMenu || contentWidget(*window) == nullptr) {
+        placeMenuBar(nullptr, nullptr);
+        return;
+    }
+    // Every key goes to the kit, which keeps the key equivalents: GTK's own menu-bar key too.
+    g_object_set(gtk_settings_get_default(), "gtk-menu-bar-accel", nullptr, nullptr);
+    GtkWidget* bar = gtk_menu_bar_new();
+    for (const std::shared_ptr<KitMenuItem>& item : mainMenu->items())
+        if (!item->separator)
+            gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
+    g_signal_connect(bar, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {
+                         auto* presenter = static_cast<GtkPresenter*>(data);
+                         presenter->menus().barOpen = false;
+                         if (presenter->menus().barStale)
+                             presenter->menusChanged();
+                     }),
+                     this);
+    g_signal_connect(bar, "destroy", G_CALLBACK(+[](GtkWidget* gone, gpointer data) {
+                         Menus& menus = static_cast<GtkPresenter*>(data)->menus();
+                         menus.forget(gone);
+                         if (menus.bar == gone) {
+                             menus.bar = nullptr;
+                             menus.barOpen = false;
+                         }
+                     }),
+                     this);
+    state.bar = bar;
+    placeMenuBar(window, bar);
 }
 
 void GtkPresenter::popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done)
@@ -186,7 +291,8 @@ void GtkPresenter::popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location
     state.dropPopup();
     auto popup = std::make_shared<Popup>();
     popup->done = std::move(done);
-    popup->menu = GTK_WIDGET(g_object_ref_sink(state.build(menu, popup)));
+    // Not owned here: the items hold what they need.
+    popup->menu = GTK_WIDGET(g_object_ref_sink(state.build(std::shared_ptr<KitMenu>(&menu, [](KitMenu*) {}), popup)));
     state.popup = popup;
     // The answer goes once the menu has closed and its chosen item, if any, was activated
     // (GTK deactivates the menu before it activates the item).

@@ -239,19 +239,42 @@ TEST_F(NativeMenuTest, AKitItemThatOutlivesItsModelDoesNothing)
     EXPECT_TRUE(kit->performActionForItemAtIndex(0));
 }
 
-TEST_F(NativeMenuTest, AMenuBarShowsItsMenusInItsKitMenu)
+TEST_F(NativeMenuTest, AMenuBarShowsItsMenusInTheMainMenuAndItsKeysWorkThere)
 {
-    tPointer<cMenuBar> bar(new cMenuBar());
-    tPointer<cMenu> file(new cMenu(cString("&File")));
-    tPointer<cMenuItem> open(item("Open"));
-    file->getMenuComponents()->add(open.get());
-    bar->getMenuComponents()->add(file.get());
-    bar->getDisplayable()->set(true);
-    auto* peer = dynamic_cast<cNativeMenuBar*>(bar->getNativeMenuComponent());
-    ASSERT_NE(peer, nullptr);
-    ASSERT_TRUE(peer->getNativeMenu());
-    EXPECT_EQ(describe(*peer->getNativeMenu()), (std::vector<std::string>{"File >"}));
-    EXPECT_EQ(peer->getNativeItem(), nullptr);
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    struct sCase
+    {
+        bool hasMainMenu;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {false, {"File >"}},
+        // After what the application put there first.
+        {true, {"Pelorin", "File >"}},
+    };
+    for (const sCase& c : cases) {
+        kit.setMainMenu(c.hasMainMenu ? std::make_shared<KitMenu>() : nullptr);
+        if (c.hasMainMenu)
+            kit.mainMenu()->addItem("Pelorin");
+        tPointer<cMenuBar> bar(new cMenuBar());
+        tPointer<cMenu> file(new cMenu(cString("&File")));
+        tPointer<cMenuItem> quit(item("Quit", cKeyType::Q.get()));
+        tPointer<cHeard> heard(new cHeard());
+        quit->addActionEventListener(heard.get());
+        file->getMenuComponents()->add(quit.get());
+        bar->getMenuComponents()->add(file.get());
+        bar->getDisplayable()->set(true);
+        auto* peer = dynamic_cast<cNativeMenuBar*>(bar->getNativeMenuComponent());
+        ASSERT_NE(peer, nullptr);
+        ASSERT_TRUE(kit.mainMenu());
+        EXPECT_EQ(peer->getNativeMenu(), kit.mainMenu());
+        EXPECT_EQ(peer->getNativeItem(), nullptr);
+        EXPECT_EQ(describe(*kit.mainMenu()), c.shown);
+        // Command-Q reaches the item through the application, whatever window has the keys.
+        kit.sendEvent(keyDown(u"q", zebPlatform::KitModifier::COMMAND));
+        EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit"}));
+        bar->getDisplayable()->set(false);
+    }
+    kit.setMainMenu(nullptr);
 }
 
 TEST_F(NativeMenuTest, AContextMenuWaitsForThePresentersAnswerAndRunsTheChoice)
