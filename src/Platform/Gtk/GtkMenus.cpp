@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 
 #include <map>
+#include <vector>
 
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
@@ -84,6 +85,20 @@ GdkModifierType modifiersOf(std::uint64_t mask)
     return GdkModifierType(mods);
 }
 
+// The items shown: not the hidden ones, and no separator first, last or after another.
+std::vector<std::shared_ptr<KitMenuItem>> shownItems(const KitMenu& menu)
+{
+    std::vector<std::shared_ptr<KitMenuItem>> shown;
+    for (const std::shared_ptr<KitMenuItem>& item : menu.items()) {
+        if (item->hidden || (item->separator && (shown.empty() || shown.back()->separator)))
+            continue;
+        shown.push_back(item);
+    }
+    if (!shown.empty() && shown.back()->separator)
+        shown.pop_back();
+    return shown;
+}
+
 void answer(const std::shared_ptr<Popup>& popup)
 {
     if (popup->answered)
@@ -137,7 +152,7 @@ struct GtkPresenter::Menus
     GtkWidget* build(const std::shared_ptr<KitMenu>& menu, const std::shared_ptr<Popup>& answerTo)
     {
         GtkWidget* shell = gtk_menu_new();
-        for (const std::shared_ptr<KitMenuItem>& item : menu->items())
+        for (const std::shared_ptr<KitMenuItem>& item : shownItems(*menu))
             gtk_menu_shell_append(GTK_MENU_SHELL(shell), buildItem(menu, item, answerTo));
         if (!answerTo)
             validateWhenShown(shell, menu);
@@ -256,7 +271,7 @@ void GtkPresenter::updateMenuBar()
     // Every key goes to the kit, which keeps the key equivalents: GTK's own menu-bar key too.
     g_object_set(gtk_settings_get_default(), "gtk-menu-bar-accel", nullptr, nullptr);
     GtkWidget* bar = gtk_menu_bar_new();
-    for (const std::shared_ptr<KitMenuItem>& item : mainMenu->items())
+    for (const std::shared_ptr<KitMenuItem>& item : shownItems(*mainMenu))
         if (!item->separator)
             gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
     g_signal_connect(bar, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {

@@ -57,7 +57,7 @@ std::string lowerAscii(std::string text)
 // characters (either case when Shift is among them, since Shift changes what is typed).
 bool matchesKeyEquivalent(const KitMenuItem& item, const std::string& typed, std::uint64_t modifiers)
 {
-    if (item.separator || item.keyEquivalent.empty() || item.keyEquivalentModifierMask != modifiers)
+    if (item.separator || item.hidden || item.keyEquivalent.empty() || item.keyEquivalentModifierMask != modifiers)
         return false;
     if (modifiers & KitModifier::SHIFT)
         return lowerAscii(item.keyEquivalent) == lowerAscii(typed);

@@ -39,6 +39,8 @@ struct KitMenuItem
     std::uint64_t keyEquivalentModifierMask = KitModifier::COMMAND;
     bool enabled = true;
     bool separator = false;
+    // A hidden item is not shown, and its key equivalent does nothing.
+    bool hidden = false;
     int state = KitMenuItemState::OFF;
     long tag = 0;
     std::shared_ptr<const KitImage> image;

@@ -1,6 +1,8 @@
 #include "UI/Menus/cEditMenu.h"
 
 #include "Core/Text/cNativeLocalization.h"
+#include "UI/Application/cApplication.h"
+#include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Menus/cMenuItem.h"
 
 namespace zebUI {
@@ -77,6 +79,13 @@ cMenuItem* cEditMenu::createItem(eSlot slot, zebCore::cString* text)
         text = zebCore::cNativeLocalization::getLocalizedString(standard.message);
     auto* item = new cMenuItem(text, standard.key->get(), standard.shift);
     item->getActionCommand()->set(zebCore::cString(standard.command));
+    // Its listeners find it by its command through the application's store.
+    if (cApplication* application = cApplication::getInstance()) {
+        zebTypes::tPointer<cActionEventProducerStore> store;
+        application->getActionEventProducerStore(store);
+        if (store)
+            store->addActionEventProducer(item);
+    }
     return item;
 }
 

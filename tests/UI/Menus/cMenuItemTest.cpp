@@ -12,6 +12,8 @@
 #include "UI/Menus/cEditMenu.h"
 #include "UI/Menus/cMenuItem.h"
 #include "UI/Menus/cTextToggleMenuItem.h"
+#include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/support/ApplicationTestSupport.h"
 #include "UI/support/CallbackLog.h"
 #include "UI/support/MenuTestSupport.h"
 
@@ -20,6 +22,9 @@ using namespace menuTest;
 using zebCore::cBoolean;
 using zebCore::cString;
 using zebTypes::tPointer;
+
+// The application whose store the Edit menu's items register with.
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
 
 namespace {
 
@@ -251,4 +256,34 @@ TEST_F(MenuItemTest, TheEditMenuHoldsItsStandardItemsInOrder)
     tPointer<cMenuItem> copy(cEditMenu::createCopyMenuItem(cString("Copy Link")));
     EXPECT_EQ(copy->getMenuText()->toStdString(), "Copy Link");
     EXPECT_EQ(copy->getActionCommand()->toStdString(), "Copy");
+}
+
+TEST_F(MenuItemTest, TheEditMenusItemsRegisterWithTheApplicationsStore)
+{
+    appTest::cTestApplication* application = appTest::application();
+    ASSERT_NE(application, nullptr);
+    tPointer<cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    ASSERT_TRUE(store);
+    const char* commands[] = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+    auto count = [&](const char* command) {
+        int n = 0;
+        while (store->getActionEventProducer(cString(command), n, false) != nullptr)
+            ++n;
+        return n;
+    };
+    std::vector<int> before;
+    for (const char* command : commands)
+        before.push_back(count(command));
+    tPointer<cEditMenu> full(cEditMenu::createEditMenu(true));
+    tPointer<cEditMenu> plain(cEditMenu::createEditMenu(false));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(count(commands[i]), before[i] + (i < 2 ? 1 : 2)) << commands[i];
+    // A listener registered under "Cut" hears both menus' Cut items.
+    tPointer<cHeard> heard(new cHeard());
+    store->addActionEventListener(cString("Cut"), heard.get(), false);
+    full->getCutItem()->fireActionPerformed();
+    plain->getCutItem()->fireActionPerformed();
+    EXPECT_EQ(heard->heard, (std::vector<std::string>{"Cut", "Cut"}));
+    store->removeActionEventListener(cString("Cut"), heard.get());
 }

@@ -146,6 +146,10 @@ TEST_F(NativeMenuTest, ValidationAsksTheModelAndADisabledItemDoesNotFire)
     EXPECT_FALSE(kit.performKeyEquivalent(keyDown(u"s", zebPlatform::KitModifier::COMMAND | zebPlatform::KitModifier::OPTION)));
     EXPECT_TRUE(kit.performKeyEquivalent(keyDown(u"s", zebPlatform::KitModifier::COMMAND)));
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"Save"}));
+    // An item that means nothing on this system is hidden, and so is its key.
+    kit.items().at(0)->hidden = true;
+    EXPECT_FALSE(kit.performKeyEquivalent(keyDown(u"s", zebPlatform::KitModifier::COMMAND)));
+    EXPECT_EQ(heard->heard.size(), 1u);
 }
 
 TEST_F(NativeMenuTest, ChoosingInvertsToggledBeforeTheListenersHearIt)
