@@ -48,6 +48,8 @@ public:
     virtual void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) {}
     // The presenter's own dialogs for alerts and panels; null when it has none.
     virtual KitAnswerProvider* answerProvider() { return nullptr; }
+    // The window's toolbar (in the band between title bar and content) was put in or taken away.
+    virtual void windowToolbarChanged(KitWindow& window) {}
 
     // Menus: items, titles or states changed somewhere; a presenter that shows menus brings
     // what it shows up to date (it may wait until its own events are handled).
