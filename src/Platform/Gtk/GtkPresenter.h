@@ -45,6 +45,8 @@ public:
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     KitAnswerProvider* answerProvider() override;
+    // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
+    void windowToolbarChanged(KitWindow& window) override;
 
     // The monitors become the kit's screens (the primary one first, its work area visible).
     void readScreens();
@@ -80,6 +82,8 @@ private:
     // Puts the menu bar at the top of the window (null: of none), above its content; a window
     // that showed another loses it.
     void placeMenuBar(const KitWindow* window, GtkWidget* menuBar);
+    // Places the window again after what sits above its content changed (it was `before` high).
+    void placeTop(Shown& shown, int before);
     Menus& menus() const;
     // Makes the menu bar of the main menu at the top of the kit's menu-bar window, or takes it
     // away.
