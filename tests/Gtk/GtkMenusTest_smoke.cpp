@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitScreen.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
@@ -30,6 +33,8 @@
 #include "UI/Menus/cMenuBar.h"
 #include "UI/Menus/cNativeMenu.h"
 #include "UI/Menus/cNativeMenuComponent.h"
+#include "UI/Menus/cToolbar.h"
+#include "UI/Menus/cToolbarButton.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/support/MenuTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
@@ -288,6 +293,45 @@ TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
         clickAt(display, px + pw / 2, py + ph / 2);
         EXPECT_TRUE(screen.pump([&] { return heard->heard.size() == 3; }));
         EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit", "Open", "Open"}));
+        frame->getDisplayable()->set(false);
+    }
+    XCloseDisplay(display);
+}
+
+TEST_F(GtkMenusSmoke, TheToolbarBandShowsTheKitsToolbarAndItsButtonsFire)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    {
+        tPointer<cFrame> frame(new cFrame(cString("Atlas")));
+        windowTest::setBounds(frame.get(), 100, 50, 400, 322);
+        tPointer<cToolbar> toolbar(new cToolbar());
+        toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+        tPointer<cToolbarButton> rotate(new cToolbarButton(cString("Rotate")));
+        tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
+        rotate->addActionEventListener(heard.get());
+        toolbar->getItems()->add(rotate.get());
+        frame->setToolbar(toolbar.get());
+        frame->getDisplayable()->set(true);
+        const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        ASSERT_NE(kit, nullptr);
+        ASSERT_TRUE(kit->toolbar());
+        // The content keeps the kit's rectangle (below the title bar and the band), the band
+        // just above it.
+        const zebPlatform::KitRect content = kit->contentRect();
+        const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
+        EXPECT_EQ(top, 50 + 22 + int(kit->toolbarHeight()));
+        int ox = 0, oy = 0;
+        EXPECT_TRUE(screen.pump([&] {
+            return screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == top &&
+                   screen.presenter->paintCount() > 0;
+        })) << ox << "," << oy;
+        // A click on the button in the band fires its action.
+        const zebPlatform::KitRect button = kit->toolbar()->items().at(0)->view()->frame();
+        clickAt(display, ox + int(button.minX() + button.size.width / 2), oy - int(button.minY() + button.size.height / 2));
+        EXPECT_TRUE(screen.pump([&] { return !heard->heard.empty(); }));
+        EXPECT_EQ(heard->heard, (std::vector<std::string>{"Rotate"}));
         frame->getDisplayable()->set(false);
     }
     XCloseDisplay(display);

@@ -9,6 +9,7 @@
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 
 namespace zebPlatform {
@@ -285,6 +286,39 @@ void KitToolbar::draw(KitImage& image)
     }
 }
 
+namespace {
+
+// A pointer event of the band as its views see it: in the band's points, for the band's window.
+KitEvent bandEvent(KitEventType type, KitPoint at, KitWindow* window)
+{
+    KitEvent event;
+    event.type = type;
+    event.window = window;
+    event.locationInWindow = at;
+    event.clickCount = 1;
+    return event;
+}
+
+} // namespace
+
+void KitToolbar::mouseDown(KitPoint inBand)
+{
+    mPressed.reset();
+    for (const auto& item : mItems)
+        if (item->view() && !item->view()->isHidden() && item->view()->frame().contains(inBand)) {
+            mPressed = item->view();
+            item->view()->mouseDown(bandEvent(KitEventType::LEFT_MOUSE_DOWN, inBand, mWindow));
+            return;
+        }
+}
+
+void KitToolbar::mouseUp(KitPoint inBand)
+{
+    if (std::shared_ptr<KitView> pressed = mPressed.lock())
+        pressed->mouseUp(bandEvent(KitEventType::LEFT_MOUSE_UP, inBand, mWindow));
+    mPressed.reset();
+}
+
 KitToolbarButton::KitToolbarButton(const KitRect& frame)
     : KitControl(frame)
 {
@@ -474,10 +508,14 @@ void KitToolbarPopUpButton::mouseDown(const KitEvent& event)
     if (!isEnabled())
         return;
     // The menu below the button, or over the selected item of a pop-up; its choice comes back
-    // through the items' actions.
+    // through the items' actions. A button of a toolbar band shows it over the band's window,
+    // whose content lies below the band.
     KitEvent at = event;
-    at.window = window();
     at.locationInWindow = convertPointToView({0, mPullsDown ? 0 : bounds().size.height}, nullptr);
+    if (window() == nullptr && event.window != nullptr)
+        at.locationInWindow.y += event.window->contentRect().size.height;
+    else
+        at.window = window();
     KitMenu::popUpContextMenu(mMenu, at, this);
 }
 

@@ -16,6 +16,7 @@ class KitImage;
 class KitMenu;
 struct KitMenuItem;
 class KitToolbar;
+class KitWindow;
 
 // How a toolbar shows its items (AppKit's values).
 namespace KitToolbarDisplayMode {
@@ -131,6 +132,14 @@ public:
     // Draws the band (background, views, labels, separators) into an image of its size.
     void draw(KitImage& image);
 
+    // The window whose band shows the toolbar (set by the window), or null.
+    KitWindow* window() const { return mWindow; }
+    void setWindow(KitWindow* window) { mWindow = window; }
+    // A press or release of the pointer at a point of the band (points, y up from the band's
+    // bottom), for the item view there or the one that took the press.
+    void mouseDown(KitPoint inBand);
+    void mouseUp(KitPoint inBand);
+
     // For items: one of them changed its label, view or sizes.
     void itemChanged();
 
@@ -145,6 +154,8 @@ private:
     std::vector<std::shared_ptr<KitToolbarItem>> mItems;
     std::shared_ptr<KitView> mView;
     double mWidth = 0;
+    KitWindow* mWindow = nullptr;
+    std::weak_ptr<KitView> mPressed;
 };
 
 // The button of a toolbar item: an image (or, without one, its title) on a textured bezel

@@ -1,8 +1,12 @@
 #include "UI/Menus/cNativeToolbar.h"
 
+#include "Platform/Kit/KitWindow.h"
 #include "UI/Menus/cNativeToolbarItem.h"
 #include "UI/Menus/cToolbar.h"
 #include "UI/Menus/cToolbarItem.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/Windows/cNativeWindow.h"
+#include "UI/Windows/cWindow.h"
 
 namespace zebUI {
 
@@ -75,11 +79,23 @@ std::shared_ptr<zebPlatform::KitToolbar> cNativeToolbar::createNativeToolbar()
 void cNativeToolbar::displayableChanged(zebCore::cPropertyChangeEvent*)
 {
     if (mNativeToolbar) {
+        if (std::shared_ptr<zebPlatform::KitWindow> window = mShownIn.lock(); window && window->toolbar() == mNativeToolbar)
+            window->setToolbar(nullptr);
+        mShownIn.reset();
         mNativeToolbar->setDelegate(nullptr);
         mNativeToolbar = nullptr;
     }
-    if (getToolbar() != nullptr && getToolbar()->getDisplayable()->get())
-        mNativeToolbar = createNativeToolbar();
+    cToolbar* model = getToolbar();
+    if (model == nullptr || !model->getDisplayable()->get())
+        return;
+    mNativeToolbar = createNativeToolbar();
+    // Shown in its window's band; a toolbar without a window is shown nowhere.
+    cWindow* window = model->getWindow();
+    auto* peer = window != nullptr ? dynamic_cast<cNativeWindow*>(window->getNativeComponent()) : nullptr;
+    if (cMacWindow* kit = peer != nullptr ? peer->getNSWindow() : nullptr) {
+        kit->setToolbar(mNativeToolbar);
+        mShownIn = kit->weak_from_this();
+    }
 }
 
 } // namespace zebUI

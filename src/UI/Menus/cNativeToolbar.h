@@ -8,6 +8,10 @@
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/Menus/cToolbarListener.h"
 
+namespace zebPlatform {
+class KitWindow;
+}
+
 namespace zebUI {
 
 class cToolbar;
@@ -54,6 +58,8 @@ public:
 private:
     std::shared_ptr<zebPlatform::KitToolbar> mNativeToolbar;
     std::unique_ptr<cMacToolbarDelegate> mDelegate;
+    // The kit window that shows the kit toolbar.
+    std::weak_ptr<zebPlatform::KitWindow> mShownIn;
 };
 
 } // namespace zebUI

@@ -9,6 +9,10 @@
 #include "UI/Menus/cToolbarDisplayMode.h"
 #include "UI/Menus/cToolbarItem.h"
 #include "UI/Menus/cToolbarObservedObject.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/Windows/cNativeWindow.h"
+#include "UI/Windows/cWindow.h"
+#include "UI/Application/cApplication.h"
 
 namespace zebUI {
 
@@ -61,11 +65,22 @@ zebMath::cRectangle<int>* cNativeToolbarItem::getBounds() const
     if (!mNativeItem)
         return nullptr;
     zebPlatform::KitRect frame = mNativeItem->view() ? mNativeItem->view()->frame() : zebPlatform::KitRect();
+    int x = int(std::trunc(frame.minX()));
+    int y = int(std::trunc(frame.minY()));
+    const int width = int(std::trunc(frame.size.width));
+    const int height = int(std::trunc(frame.size.height));
     for (const zebPlatform::KitView* up = mNativeItem->view() ? mNativeItem->view()->superview() : nullptr;
-         up != nullptr; up = up->superview())
-        frame.origin = {frame.origin.x + up->frame().minX(), frame.origin.y + up->frame().minY()};
-    return new zebMath::cRectangle<int>(int(std::trunc(frame.minX())), int(std::trunc(frame.minY())),
-                                        int(std::trunc(frame.size.width)), int(std::trunc(frame.size.height)));
+         up != nullptr; up = up->superview()) {
+        x += int(std::trunc(up->frame().minX()));
+        y += int(std::trunc(up->frame().minY()));
+    }
+    // Only x keeps its place in the window: y is taken below the main window's content.
+    cApplication* application = cApplication::getInstance();
+    cWindow* mainWindow = application != nullptr ? application->getMainWindow() : nullptr;
+    auto* peer = mainWindow != nullptr ? dynamic_cast<cNativeWindow*>(mainWindow->getNativeComponent()) : nullptr;
+    if (const cMacWindow* kit = peer != nullptr ? peer->getNSWindow() : nullptr)
+        y = int(std::trunc(kit->contentRect().minY())) - height - 10;
+    return new zebMath::cRectangle<int>(x, y, width, height);
 }
 
 const cToolbarDisplayMode* cNativeToolbarItem::getCurrentDisplayMode()

@@ -15,7 +15,9 @@
 #include "UI/Menus/cToolbarListener.h"
 #include "UI/Menus/cToolbarObservedObject.h"
 #include "UI/Menus/cToolbarSpacer.h"
+#include "UI/Windows/cFrame.h"
 #include "UI/support/MenuTestSupport.h"
+#include "UI/support/WindowTestSupport.h"
 
 using namespace zebUI;
 using namespace menuTest;
@@ -268,4 +270,54 @@ TEST_F(ToolbarTest, AnOnOffButtonAndItsModelFollowEachOther)
     EXPECT_FALSE(button.isEnabled());
     button.performClick();
     EXPECT_EQ(heard->heard.size(), 1u);
+}
+
+namespace {
+
+// A toolbar in a shown frame of the headless kit.
+class ToolbarWindowTest : public windowTest::WindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        if (frame)
+            frame->getDisplayable()->set(false);
+        frame = nullptr;
+        WindowFixture::TearDown();
+    }
+    tPointer<cFrame> frame;
+};
+
+} // namespace
+
+TEST_F(ToolbarWindowTest, AShownToolbarTakesItsWindowsBandAndLeavesItWhenHidden)
+{
+    frame = new cFrame(cString("Atlas"));
+    windowTest::setBounds(frame.get(), 100, 50, 400, 300);
+    tPointer<cToolbar> toolbar(new cToolbar());
+    toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+    tPointer<cToolbarSpacer> space(new cToolbarSpacer(cToolbarSpacerType::FIXED.get()));
+    tPointer<cToolbarButton> rotate(new cToolbarButton(cString("Rotate")));
+    toolbar->getItems()->add(space.get());
+    toolbar->getItems()->add(rotate.get());
+    frame->setToolbar(toolbar.get());
+    EXPECT_EQ(toolbar->getWindow(), frame.get());
+    frame->getDisplayable()->set(true);
+    cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+    ASSERT_NE(kit, nullptr);
+    ASSERT_TRUE(kit->toolbar());
+    EXPECT_EQ(kit->toolbar(), toolbar->getNativeToolbar()->getNativeToolbar());
+    EXPECT_EQ(kit->toolbarHeight(), kit->toolbar()->height());
+    EXPECT_EQ(kit->toolbar()->view()->frame().size.width, kit->frame().size.width);
+    // An item's place: x in the window, y below the main window's content.
+    tPointer<zebMath::cRectangle<int>> bounds(rotate->getBounds());
+    ASSERT_TRUE(bounds);
+    namespace M = zebPlatform::KitToolbarMetrics;
+    EXPECT_EQ(bounds->getLocation()->x, int(M::PADDING + M::SPACE_WIDTH + 4));
+    EXPECT_EQ(bounds->getSize()->x, 38);
+    EXPECT_EQ(bounds->getSize()->y, 23);
+    frame->setToolbar(nullptr);
+    EXPECT_FALSE(kit->toolbar());
+    EXPECT_EQ(kit->toolbarHeight(), 0);
+    EXPECT_EQ(toolbar->getWindow(), nullptr);
 }
