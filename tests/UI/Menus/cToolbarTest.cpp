@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Platform/Bundle.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/Menus/cNativeToolbar.h"
 #include "UI/Menus/cNativeToolbarButton.h"
+#include "UI/Menus/cNativeToolbarItem.h"
 #include "UI/Menus/cToolbar.h"
 #include "UI/Menus/cToolbarButton.h"
 #include "UI/Menus/cToolbarListener.h"
@@ -320,4 +328,36 @@ TEST_F(ToolbarWindowTest, AShownToolbarTakesItsWindowsBandAndLeavesItWhenHidden)
     EXPECT_FALSE(kit->toolbar());
     EXPECT_EQ(kit->toolbarHeight(), 0);
     EXPECT_EQ(toolbar->getWindow(), nullptr);
+}
+
+TEST_F(ToolbarTest, ToolbarImagesComeFromTheBundleWithSmallAndTemplateVariants)
+{
+    char folder[] = "/tmp/zebtoolbar-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string bundle = folder;
+    // "rotate" and "rotateSmallTemplate"; "zoomTemplate" alone.
+    struct sFile
+    {
+        const char* name;
+        int width;
+    } files[] = {{"rotate", 32}, {"rotateSmallTemplate", 16}, {"zoomTemplate", 24}};
+    for (const sFile& f : files) {
+        zebPlatform::KitImage image(f.width, f.width);
+        ASSERT_TRUE(image.writePNG(bundle + "/" + f.name + ".png"));
+    }
+    zebPlatform::Bundle::setMainBundlePath(bundle);
+    struct sCase
+    {
+        const char* name;
+        bool small;
+        int width; // 0: none
+    } cases[] = {{"rotate", false, 32}, {"rotate", true, 16}, {"zoom", false, 24}, {"zoom", true, 0}, {"pan", false, 0}};
+    for (const sCase& c : cases) {
+        const auto image = cNativeToolbarItem::getImageNamed(cString(c.name), c.small);
+        EXPECT_EQ(image ? image->pixelWidth() : 0, c.width) << c.name << (c.small ? " small" : "");
+    }
+    zebPlatform::Bundle::setMainBundlePath("");
+    for (const sFile& f : files)
+        std::remove((bundle + "/" + f.name + ".png").c_str());
+    rmdir(folder);
 }
