@@ -91,24 +91,10 @@ sChild spawn(std::vector<const char*> argv, bool writeToIt)
     return {pid, writeToIt ? fds[1] : fds[0]};
 }
 
-class GtkMenusSmoke : public ::testing::Test
+class GtkMenusSmoke : public gtkTest::cOnScreenSuite
 {
 protected:
-    // GTK opens its display once per process: one server for the whole suite.
-    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen(); }
-    static void TearDownTestSuite()
-    {
-        delete onScreen;
-        onScreen = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(onScreen->server.running()) << "Xvfb did not start";
-        ASSERT_TRUE(onScreen->presenter);
-    }
     void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
-
-    static inline gtkTest::cOnScreen* onScreen = nullptr;
 };
 
 // Presses and lets go of a key, with Ctrl held when asked.
