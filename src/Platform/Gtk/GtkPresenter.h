@@ -29,6 +29,9 @@ public:
     static std::shared_ptr<GtkPresenter> create();
     ~GtkPresenter() override;
 
+    // The desktop theme's palette and font, read again when the desktop's theme changes.
+    const KitTheme& theme() const override;
+
     void windowCreated(KitWindow& window) override;
     void windowDestroyed(KitWindow& window) override;
     void windowFrameChanged(KitWindow& window) override;

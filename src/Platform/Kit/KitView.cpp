@@ -189,6 +189,17 @@ bool KitView::becomeFirstResponder()
     return acceptsFirstResponder();
 }
 
+bool KitView::performKeyEquivalent(const KitEvent& event)
+{
+    if (mHidden)
+        return false;
+    const auto subviews = mSubviews; // a view that answers may change the tree
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if ((*it)->performKeyEquivalent(event))
+            return true;
+    return false;
+}
+
 void KitView::keyDown(const KitEvent& event)
 {
     if (mSuperview != nullptr)

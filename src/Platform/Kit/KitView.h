@@ -85,6 +85,9 @@ public:
     virtual bool resignFirstResponder() { return true; }
     // The first mouse-down in a window that is not key is sent on (AppKit's acceptsFirstMouse:).
     virtual bool acceptsFirstMouse(const KitEvent&) const { return true; }
+    // A key-down offered to the window's views before its first responder (a default button's
+    // Return): true when a view used it. The base asks its visible subviews, front first.
+    virtual bool performKeyEquivalent(const KitEvent& event);
 
     // Events; the defaults pass key events on to the superview (then the window) and drop
     // mouse events, as the responder chain does.
@@ -150,19 +153,7 @@ private:
     std::vector<CursorRect> mCursorRects;
 };
 
-// A view with an enabled state and a font (the kit's counterpart of a control).
-class KitControl : public KitView
-{
-public:
-    using KitView::KitView;
-    bool isEnabled() const { return mEnabled; }
-    virtual void setEnabled(bool enabled) { mEnabled = enabled; }
-    const KitFont& font() const { return mFont; }
-    virtual void setFont(const KitFont& font) { mFont = font; }
-
-private:
-    bool mEnabled = true;
-    KitFont mFont = KitFont::systemFont(KitFont::systemFontSize());
-};
-
 } // namespace zebPlatform
+
+// Controls are views too: whoever includes the views has the control base.
+#include "Platform/Kit/KitControl.h"

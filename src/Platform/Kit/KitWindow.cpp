@@ -553,9 +553,9 @@ void KitWindow::display()
     mScreenUpdatesDisabled = false;
     {
         KitGraphics graphics(*mImage);
-        // The window background under every view, with the bottom content border a shade
-        // darker.
-        graphics.setFillColor({0.93, 0.93, 0.93, 1});
+        // The window background under every view (the theme's), with the bottom content border
+        // a shade darker.
+        graphics.setFillColor(KitApplication::shared().presenter().theme().windowBackground);
         cairo_set_operator(graphics.context(), CAIRO_OPERATOR_SOURCE);
         graphics.fillRect({0, 0, size.width, size.height});
         if (const double border = mContentBorder[static_cast<int>(KitRectEdge::MIN_Y)]; border > 0) {
@@ -817,6 +817,9 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         if (target == nullptr)
             break;
         std::shared_ptr<KitView> hold = target->shared_from_this();
+        // Key equivalents (a default button's Return) come before the first responder.
+        if (event.type == KitEventType::KEY_DOWN && mContentView && mContentView->performKeyEquivalent(event))
+            break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);
         else if (event.type == KitEventType::KEY_UP)

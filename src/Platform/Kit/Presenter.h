@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Kit/KitGeometry.h"
+#include "Platform/Kit/KitTheme.h"
 
 namespace zebPlatform {
 
@@ -24,6 +25,9 @@ class Presenter
 {
 public:
     virtual ~Presenter();
+    // The palette and fonts the kit draws controls in (the standard theme unless the presenter
+    // reads the desktop's).
+    virtual const KitTheme& theme() const;
     virtual void windowCreated(KitWindow& window) = 0;
     virtual void windowDestroyed(KitWindow& window) = 0;
     // The frame moved or changed size; what is shown is the content rectangle.

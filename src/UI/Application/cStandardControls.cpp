@@ -1,15 +1,14 @@
 #include "UI/Application/cStandardControls.h"
 
+#include "UI/Controls/cNativeButton.h"
 #include "UI/Controls/cStandardButtonType.h"
 
 namespace zebUI {
 
 cComponent* cStandardControls::createStandardButton(const cStandardButtonType* type)
 {
-    if (type == nullptr)
-        return nullptr;
-    // The button peer's standard-control factory makes these once buttons exist.
-    return nullptr;
+    // The button peer's factory makes them.
+    return cNativeButton::createStandardButton(type);
 }
 
 } // namespace zebUI

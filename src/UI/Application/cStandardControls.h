@@ -16,8 +16,7 @@ public:
 
     // A new control for the type (the caller owns it): an 82 x 32 button titled with the
     // type's name for OK, Cancel, Browse and Apply, a stop button of the light or dark look
-    // for the stop types. Null for a null type, and while the controls that make them are
-    // not part of the framework (the buttons come with the controls).
+    // for the stop types. Null for a null type.
     static cComponent* createStandardButton(const cStandardButtonType* type);
 };
 

@@ -31,7 +31,7 @@ void cMouseDragController::mapped(const cMouseEvent* event, zebMath::cPoint2<flo
     into->setValues(values, 2);
 }
 
-void cMouseDragController::activated(const zebMath::cPoint2<int>*)
+void cMouseDragController::reset(const zebMath::cPoint2<int>*)
 {
     mReanchorPending = true;
 }

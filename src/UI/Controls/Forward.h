@@ -3,7 +3,52 @@
 // Forward declarations of the classes in UI/Controls.
 
 namespace zebUI {
+class cArrowStyleType;
+class cButton;
+class cButtonListener;
+class cCheckBox;
 class cFont;
 class cFontListener;
+class cImageButton;
+class cImageButtonImageSetType;
+class cImageButtonImageSet;
+class cImageButtonListener;
+class cImageSet;
+class cImageToggleButton;
+class cImageToggleButtonImageSetType;
+class cImageToggleButtonImageSet;
+class cLineBreakModeType;
+template <class T> class cMacActionTarget;
+class cMacSliderActionTarget;
+class cMacSliderView;
+class cMacThumbWheelActionTarget;
+class cMacThumbWheelCell;
+class cMacThumbWheelControl;
+class cMacToggleButtonActionTarget;
+class cNativeButton;
+class cNativeCheckBox;
+class cNativeImageButton;
+class cNativeImageToggleButton;
+class cNativeProgressBar;
+class cNativeRadioButton;
+class cNativeSeparator;
+class cNativeSlider;
+class cNativeStopProgressButton;
+class cNativeThumbWheel;
+class cProgressBar;
+class cProgressBarListener;
+class cRadioButton;
+template <class A, class M, M* (A::*Observed)() const> struct cRangeFollowing;
+class cSeparator;
+class cSeparatorListener;
+class cSlider;
+class cSliderListener;
 class cStandardButtonType;
+class cStopProgressButton;
+class cTextField;
+class cTextFieldListener;
+class cThumbWheel;
+class cThumbWheelListener;
+class cToggleButton;
+class cToggleButtonListener;
 } // namespace zebUI

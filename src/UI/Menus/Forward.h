@@ -29,8 +29,6 @@ class cNativeMenuComponent;
 class cNativeMenuContainer;
 class cMacMenuItemActionTarget;
 class cNativeMenuItem;
-class cMacToolbarDelegate;
-class cNativeToolbar;
 class cNativeToolbarItem;
 class cNativeToolbarSpacer;
 class cTextToggleMenuItem;

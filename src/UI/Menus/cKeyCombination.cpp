@@ -41,6 +41,11 @@ bool cKeyCombination::contains(const cKeyType* key) const
 
 bool cKeyCombination::equals(const zebCore::cObject* other) const
 {
+    return equals(static_cast<const zebCore::cObjectBase*>(other));
+}
+
+bool cKeyCombination::equals(const zebCore::cObjectBase* other) const
+{
     const auto* combination = dynamic_cast<const cKeyCombination*>(other);
     return combination != nullptr && equals(combination);
 }

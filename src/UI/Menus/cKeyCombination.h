@@ -40,6 +40,8 @@ public:
     bool contains(const cKeyType* key) const;
 
     bool equals(const zebCore::cObject* other) const override;
+    // What collections compare by: the same.
+    bool equals(const zebCore::cObjectBase* other) const override;
     // The same keys, in any order (other must not be null).
     bool equals(const cKeyCombination* other) const;
     int hashCode() const override;

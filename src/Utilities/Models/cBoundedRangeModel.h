@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "Core/Values/cBoolean.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventProducer.h"
@@ -14,7 +16,10 @@ namespace zebUtilities {
 //
 // The bounds and the interval are numbers of their own too; the valid values are minimum,
 // minimum + interval, ... up to maximum, and indexOfValue / valueAtIndex step through them.
-// Clamping a value set through a widget comes with the widgets that need it.
+// A value set on the model (setAdjustedValue, setStepIndex) is kept within [minimum,
+// maximum] and, when the model snaps, rounded to the nearest step of the interval from the
+// minimum before it goes into the value number; a value written into the number directly is
+// taken as it is. An interval of 0 or less counts as 1 wherever it divides.
 template <class T>
 class cBoundedRangeModel : public zebCore::cEventProducer
 {
@@ -80,6 +85,43 @@ public:
         return static_cast<T>(mMinimum->get() + static_cast<T>(i) * intervalOrOne());
     }
 
+    // The steps of a widget that turns the range: (maximum - minimum + 1) / interval.
+    int getStepCount() const
+    {
+        return static_cast<int>((mMaximum->get() - mMinimum->get() + T(1)) / intervalOrOne());
+    }
+    // The step of the value, clamped to the range: (value - minimum) / interval.
+    int getStepIndex() const
+    {
+        return static_cast<int>((clamped(mValue->get()) - mMinimum->get()) / intervalOrOne());
+    }
+    // Sets the value of a step (the index kept within 0 and the step count) as setAdjustedValue
+    // does; the step count itself lies past the maximum and gives the maximum.
+    bool setStepIndex(const int& index)
+    {
+        const int count = getStepCount();
+        const int i = index < 0 ? 0 : (index > count ? count : index);
+        return setAdjustedValue(static_cast<T>(static_cast<T>(i) * intervalOrOne() + mMinimum->get()));
+    }
+    // Sets the value number (its own set, so listeners may refuse) to the value as the model
+    // keeps it; false when the number refused it.
+    bool setAdjustedValue(const T& value) { return mValue->set(adjust(value)); }
+    // A value as the model keeps it: within the bounds and, when the model snaps, on a step.
+    T adjust(const T& value) const
+    {
+        T v = clamped(value);
+        if (mSnapToInterval) {
+            const T step = intervalOrOne();
+            const double steps = std::round(static_cast<double>(v - mMinimum->get()) / static_cast<double>(step));
+            v = static_cast<T>(mMinimum->get() + static_cast<T>(steps) * step);
+            // The last step below a maximum that lies between steps.
+            if (v > mMaximum->get())
+                v = static_cast<T>(v - step);
+            v = clamped(v);
+        }
+        return v;
+    }
+
     // Each refuses null; a different object replaces the held one with a property change.
     bool setValue(zebCore::cNumber<T>* value)
     {
@@ -116,6 +158,12 @@ public:
 
 private:
     T intervalOrOne() const { return mInterval->get() > T(0) ? mInterval->get() : T(1); }
+    T clamped(const T& value) const
+    {
+        const T low = mMinimum->get();
+        const T high = mMaximum->get();
+        return value < low ? low : (value > high ? high : value);
+    }
 
     zebTypes::tPointer<zebCore::cNumber<T>> mValue;
     zebTypes::tPointer<zebCore::cBoolean> mValueIsAdjusting;

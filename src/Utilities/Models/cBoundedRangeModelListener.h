@@ -11,14 +11,18 @@
 namespace zebUtilities {
 
 // The adaptor through which an object follows one bounded range model without keeping it
-// alive: switches choose which callbacks run, and the registrations on the model's value
-// number and adjusting flag move with them when the model replaces those objects.
+// alive: switches choose which callbacks run (interval, maximum, minimum, value, adjusting),
+// and the registrations on the model's value number and adjusting flag move with them when
+// the model replaces those objects.
 template <class T>
 class cBoundedRangeModelListener : public virtual zebCore::cEventListener
 {
 public:
     ZEB_DECLARE_CLASS(cBoundedRangeModelListener)
 
+    static constexpr int INTERVAL_CHANGED = 0x1;
+    static constexpr int MAXIMUM_CHANGED = 0x2;
+    static constexpr int MINIMUM_CHANGED = 0x4;
     static constexpr int VALUE_CHANGED = 0x8;
     static constexpr int VALUE_IS_ADJUSTING_CHANGED = 0x10;
 
@@ -79,18 +83,37 @@ public:
             model->addObjectListener(mChangeListener.get());
             model->addPropertyChangeListener(mChangeListener.get());
         }
+        watchBound(mWatchedInterval, INTERVAL_CHANGED, model != nullptr ? model->getInterval() : nullptr);
+        watchBound(mWatchedMaximum, MAXIMUM_CHANGED, model != nullptr ? model->getMaximum() : nullptr);
+        watchBound(mWatchedMinimum, MINIMUM_CHANGED, model != nullptr ? model->getMinimum() : nullptr);
         watchValue(model != nullptr ? model->getValue() : nullptr);
         watchAdjusting(model != nullptr ? model->getValueIsAdjusting() : nullptr);
         return true;
     }
 
+    void setListeningToInterval(const bool& listening) { setFlag(INTERVAL_CHANGED, listening); }
+    void setListeningToMaximum(const bool& listening) { setFlag(MAXIMUM_CHANGED, listening); }
+    void setListeningToMinimum(const bool& listening) { setFlag(MINIMUM_CHANGED, listening); }
     void setListeningToValue(const bool& listening) { setFlag(VALUE_CHANGED, listening); }
     void setListeningToValueIsAdjusting(const bool& listening) { setFlag(VALUE_IS_ADJUSTING_CHANGED, listening); }
 
+    virtual void intervalChanged(zebCore::cPropertyChangeEvent* event) {}
+    virtual void maximumChanged(zebCore::cPropertyChangeEvent* event) {}
+    virtual void minimumChanged(zebCore::cPropertyChangeEvent* event) {}
     virtual void valueChanged(zebCore::cPropertyChangeEvent* event) {}
     virtual void valueIsAdjustingChanged(zebCore::cPropertyChangeEvent* event) {}
 
 private:
+    // Moves the registration of one of the bound numbers (they are never replaced) to a number.
+    void watchBound(zebTypes::tPointer<zebCore::cNumber<T>>& held, int bit, zebCore::cNumber<T>* number)
+    {
+        if (held)
+            held->removePropertyChangeListener(mChangeListener.get());
+        held = number;
+        if (number != nullptr && (mFlags & bit))
+            number->addPropertyChangeListener(mChangeListener.get());
+    }
+
     void watchValue(zebCore::cNumber<T>* value)
     {
         if (mWatchedValue)
@@ -114,7 +137,13 @@ private:
         if (((mFlags & bit) != 0) == on)
             return;
         mFlags = on ? (mFlags | bit) : (mFlags & ~bit);
-        if (bit == VALUE_CHANGED)
+        if (bit == INTERVAL_CHANGED)
+            watchBound(mWatchedInterval, bit, mWatchedInterval.get());
+        else if (bit == MAXIMUM_CHANGED)
+            watchBound(mWatchedMaximum, bit, mWatchedMaximum.get());
+        else if (bit == MINIMUM_CHANGED)
+            watchBound(mWatchedMinimum, bit, mWatchedMinimum.get());
+        else if (bit == VALUE_CHANGED)
             watchValue(mWatchedValue.get());
         else
             watchAdjusting(mWatchedAdjusting.get());
@@ -133,6 +162,21 @@ private:
         if (source == mWatchedAdjusting.get()) {
             if (mFlags & VALUE_IS_ADJUSTING_CHANGED)
                 valueIsAdjustingChanged(event);
+            return;
+        }
+        if (source == mWatchedInterval.get()) {
+            if (mFlags & INTERVAL_CHANGED)
+                intervalChanged(event);
+            return;
+        }
+        if (source == mWatchedMaximum.get()) {
+            if (mFlags & MAXIMUM_CHANGED)
+                maximumChanged(event);
+            return;
+        }
+        if (source == mWatchedMinimum.get()) {
+            if (mFlags & MINIMUM_CHANGED)
+                minimumChanged(event);
             return;
         }
         cBoundedRangeModel<T>* model = mModel;
@@ -160,6 +204,9 @@ private:
             return;
         }
         object->removeObjectListener(mChangeListener.get());
+        watchBound(mWatchedInterval, INTERVAL_CHANGED, nullptr);
+        watchBound(mWatchedMaximum, MAXIMUM_CHANGED, nullptr);
+        watchBound(mWatchedMinimum, MINIMUM_CHANGED, nullptr);
         watchValue(nullptr);
         watchAdjusting(nullptr);
         mModel = nullptr;
@@ -171,6 +218,9 @@ private:
     // What the value and adjusting registrations are on; held so that they can always be taken back.
     zebTypes::tPointer<zebCore::cNumber<T>> mWatchedValue;
     zebTypes::tPointer<zebCore::cBoolean> mWatchedAdjusting;
+    zebTypes::tPointer<zebCore::cNumber<T>> mWatchedInterval;
+    zebTypes::tPointer<zebCore::cNumber<T>> mWatchedMaximum;
+    zebTypes::tPointer<zebCore::cNumber<T>> mWatchedMinimum;
 };
 
 } // namespace zebUtilities

@@ -31,8 +31,8 @@ protected:
         conversion->getImageLocation()->setValues(start, 2);
         controller = new cMouseDragController();
         controller->setImageLocationConversion(conversion.get());
-        controller->setMouseEventProducer(view.get());
-        controller->setMouseMotionEventProducer(view.get());
+        controller->setMouseEventProducer(view.get(), false);
+        controller->setMouseMotionEventProducer(view.get(), false);
     }
     std::pair<float, float> location() const
     {
@@ -84,11 +84,11 @@ TEST_F(MouseDragControllerTest, AClickMovesNothing)
 TEST_F(MouseDragControllerTest, AnActivationReanchorsTheNextDrag)
 {
     tPointer<zebCore::cBoolean> active(new zebCore::cBoolean(false));
-    controller->setActivation(active.get());
+    controller->setResetTrigger(active.get());
     active->set(true);
     // A drag with no press seen: it measures from its own first position.
     mouseDown(*window, at(view.get(), 10, 10));
-    controller->activated(nullptr);
+    controller->reset(nullptr);
     mouseDragged(*window, at(view.get(), 40, 10));
     mouseDragged(*window, at(view.get(), 45, 10));
     EXPECT_EQ(location(), (std::pair<float, float>{95, 100}));

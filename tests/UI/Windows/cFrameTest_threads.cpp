@@ -5,6 +5,7 @@
 
 #include <atomic>
 
+#include "Core/Objects/cPoolScope.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Threads/cRunnable.h"
 #include "Core/Threads/cThread.h"
@@ -26,6 +27,10 @@ class cMakeFrame : public zebCore::cRunnable
 public:
     void run() override
     {
+        // What the work autoreleases goes before the work ends: a joiner wakes when the work
+        // has run, before the thread's own pool is drained, and the frame must never be
+        // destroyed here once it has been shown.
+        zebCore::cPoolScope pool;
         tPointer<cFrame> frame(new cFrame(zebCore::cString("Made elsewhere")));
         // The panel stays where it is put.
         frame->setLayoutManager(new uiTest::cManualLayout());

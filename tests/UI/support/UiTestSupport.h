@@ -202,6 +202,16 @@ protected:
         window->orderFront();
     }
 
+    // An input panel in the root at the bounds, on screen.
+    zebTypes::tPointer<cInputPanel> showInputPanel(int x, int y, int w, int h)
+    {
+        zebTypes::tPointer<cInputPanel> panel(new cInputPanel());
+        setBounds(panel.get(), x, y, w, h);
+        add(root.get(), panel.get());
+        show();
+        return panel;
+    }
+
     void advance(std::chrono::nanoseconds by)
     {
         clock->advance(by);

@@ -1,0 +1,187 @@
+#include "Platform/Kit/KitPicture.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "Platform/Bundle.h"
+#include "Platform/Kit/KitGraphics.h"
+#include "Platform/Kit/KitImage.h"
+
+namespace zebPlatform {
+
+namespace {
+
+// Pictures read by name, per bundle folder.
+std::map<std::string, std::shared_ptr<const KitPicture>>& namedPictures()
+{
+    static std::map<std::string, std::shared_ptr<const KitPicture>> pictures;
+    return pictures;
+}
+
+std::string pathOf(const Bundle& bundle, const std::string& name)
+{
+    const std::string localization = bundle.getPreferredLocalization();
+    if (!localization.empty()) {
+        const std::string localized = bundle.pathForResource(name, "png", localization);
+        if (!localized.empty())
+            return localized;
+    }
+    return bundle.pathForResource(name, "png");
+}
+
+// The PNG at the path as a bitmap of the given scale, or null.
+std::shared_ptr<const KitImage> readAt(const std::string& path, double scale)
+{
+    if (path.empty())
+        return nullptr;
+    std::unique_ptr<KitImage> read = KitImage::readPNG(path);
+    if (!read)
+        return nullptr;
+    if (scale == 1)
+        return std::shared_ptr<const KitImage>(std::move(read));
+    auto image = std::make_shared<KitImage>(read->pixelWidth(), read->pixelHeight(), scale);
+    std::memcpy(image->mutableData(), read->data(), static_cast<std::size_t>(read->stride()) * read->pixelHeight());
+    image->markDirty();
+    return image;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+} // namespace
+
+KitPicture::KitPicture(KitSize size)
+    : mSize(size)
+{
+}
+
+std::shared_ptr<const KitPicture> KitPicture::named(const std::string& name)
+{
+    kitAssertMainThread("KitPicture::named");
+    auto bundle = Bundle::getMainBundle();
+    if (!bundle || name.empty())
+        return nullptr;
+    const std::string key = bundle->getPath() + '\n' + name;
+    auto found = namedPictures().find(key);
+    if (found != namedPictures().end())
+        return found->second;
+    std::shared_ptr<const KitImage> single = readAt(pathOf(*bundle, name), 1);
+    std::shared_ptr<const KitImage> dense = readAt(pathOf(*bundle, name + "@2x"), 2);
+    if (!single && !dense)
+        return nullptr;
+    const KitImage& sized = single ? *single : *dense;
+    auto picture = std::make_shared<KitPicture>(
+        KitSize{sized.pixelWidth() / sized.scale(), sized.pixelHeight() / sized.scale()});
+    picture->mName = name;
+    picture->mTemplate = endsWith(name, "Template");
+    if (single)
+        picture->addRepresentation(single);
+    if (dense)
+        picture->addRepresentation(dense);
+    namedPictures()[key] = picture;
+    return picture;
+}
+
+void KitPicture::forgetNamed()
+{
+    namedPictures().clear();
+}
+
+std::shared_ptr<KitPicture> KitPicture::withImage(std::shared_ptr<const KitImage> image)
+{
+    if (!image)
+        return nullptr;
+    auto picture =
+        std::make_shared<KitPicture>(KitSize{image->pixelWidth() / image->scale(), image->pixelHeight() / image->scale()});
+    picture->addRepresentation(std::move(image));
+    return picture;
+}
+
+std::shared_ptr<KitPicture> KitPicture::withBitmap(const KitBitmap& bitmap, double scale)
+{
+    if (bitmap.pixelsWide <= 0 || bitmap.pixelsHigh <= 0 || bitmap.bytesPerRow < bitmap.pixelsWide * 4 ||
+        bitmap.data.size() < static_cast<std::size_t>(bitmap.bytesPerRow) * bitmap.pixelsHigh)
+        return nullptr;
+    auto image = std::make_shared<KitImage>(bitmap.pixelsWide, bitmap.pixelsHigh, scale);
+    for (int y = 0; y < bitmap.pixelsHigh; ++y)
+        for (int x = 0; x < bitmap.pixelsWide; ++x) {
+            const unsigned char* p = bitmap.data.data() + static_cast<std::size_t>(y) * bitmap.bytesPerRow + x * 4;
+            image->setPixel(x, y, {p[0], p[1], p[2], bitmap.hasAlpha ? p[3] : std::uint8_t(255)});
+        }
+    return withImage(std::move(image));
+}
+
+void KitPicture::addRepresentation(std::shared_ptr<const KitImage> image)
+{
+    if (image)
+        mRepresentations.push_back(std::move(image));
+}
+
+const KitImage* KitPicture::bestRepresentation(double scale) const
+{
+    const KitImage* best = nullptr;
+    for (const auto& image : mRepresentations) {
+        if (best == nullptr) {
+            best = image.get();
+            continue;
+        }
+        const bool fits = image->scale() >= scale;
+        const bool bestFits = best->scale() >= scale;
+        if ((fits && (!bestFits || image->scale() < best->scale())) || (!fits && !bestFits && image->scale() > best->scale()))
+            best = image.get();
+    }
+    return best;
+}
+
+KitBitmap KitPicture::bitmapRepresentation() const
+{
+    KitBitmap bitmap;
+    if (mRepresentations.empty())
+        return bitmap;
+    const KitImage& image = *mRepresentations.front();
+    bitmap.pixelsWide = image.pixelWidth();
+    bitmap.pixelsHigh = image.pixelHeight();
+    bitmap.bytesPerRow = image.pixelWidth() * 4;
+    bitmap.data.resize(static_cast<std::size_t>(bitmap.bytesPerRow) * bitmap.pixelsHigh);
+    for (int y = 0; y < bitmap.pixelsHigh; ++y)
+        for (int x = 0; x < bitmap.pixelsWide; ++x) {
+            const KitPixel p = image.pixel(x, y);
+            unsigned char* out = bitmap.data.data() + static_cast<std::size_t>(y) * bitmap.bytesPerRow + x * 4;
+            out[0] = p.red;
+            out[1] = p.green;
+            out[2] = p.blue;
+            out[3] = p.alpha;
+        }
+    return bitmap;
+}
+
+void KitPicture::draw(KitGraphics& graphics, const KitRect& rect, double alpha, const KitColor* templateColor) const
+{
+    if (rect.isEmpty())
+        return;
+    const KitImage* image = bestRepresentation(graphics.deviceScale());
+    if (image == nullptr || image->pixelWidth() == 0 || image->pixelHeight() == 0)
+        return;
+    if (!mTemplate) {
+        graphics.drawImage(*image, rect, alpha, false);
+        return;
+    }
+    // A template is a mask: the colour goes where the picture is opaque.
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_translate(cr, rect.minX(), rect.maxY());
+    cairo_scale(cr, rect.size.width / image->pixelWidth(), -rect.size.height / image->pixelHeight());
+    cairo_rectangle(cr, 0, 0, image->pixelWidth(), image->pixelHeight());
+    cairo_clip(cr);
+    const KitColor c = templateColor != nullptr ? *templateColor : KitColor{0, 0, 0, 1};
+    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha);
+    cairo_mask_surface(cr, image->surface(), 0, 0);
+    cairo_restore(cr);
+}
+
+} // namespace zebPlatform
