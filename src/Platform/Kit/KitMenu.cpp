@@ -128,7 +128,7 @@ void KitMenuItem::setState(int mark)
     KitMenu::menusChanged();
 }
 
-void KitMenuItem::setImage(std::shared_ptr<const KitImage> picture)
+void KitMenuItem::setImage(std::shared_ptr<const KitPicture> picture)
 {
     image = std::move(picture);
     KitMenu::menusChanged();

@@ -11,8 +11,8 @@
 
 namespace zebPlatform {
 
-class KitImage;
 class KitMenu;
+class KitPicture;
 class KitView;
 
 // The mark an item shows before its title.
@@ -43,7 +43,7 @@ struct KitMenuItem
     bool hidden = false;
     int state = KitMenuItemState::OFF;
     long tag = 0;
-    std::shared_ptr<const KitImage> image;
+    std::shared_ptr<const KitPicture> image;
     std::shared_ptr<KitMenu> submenu;
     // What the item stands for (a window of the Windows menu).
     const void* representedObject = nullptr;
@@ -58,7 +58,7 @@ struct KitMenuItem
     void setKeyEquivalentModifierMask(std::uint64_t mask);
     void setEnabled(bool on);
     void setState(int mark);
-    void setImage(std::shared_ptr<const KitImage> picture);
+    void setImage(std::shared_ptr<const KitPicture> picture);
     void setSubmenu(std::shared_ptr<KitMenu> menu);
 };
 

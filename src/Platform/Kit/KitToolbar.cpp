@@ -9,6 +9,7 @@
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 
@@ -20,7 +21,6 @@ namespace {
 const KitColor BAND_COLOR{0.93, 0.93, 0.93, 1};
 const KitColor BEZEL_COLOR{0.98, 0.98, 0.98, 1};
 const KitColor BEZEL_BORDER_COLOR{0.62, 0.62, 0.62, 1};
-const KitColor PUSHED_COLOR{0.78, 0.78, 0.78, 1};
 const KitColor TEXT_COLOR{0.1, 0.1, 0.1, 1};
 const KitColor DISABLED_TEXT_COLOR{0.6, 0.6, 0.6, 1};
 constexpr double ITEM_SPACING = 4;
@@ -50,31 +50,12 @@ KitSize viewSize(const KitToolbarItem& item)
             clampExtent(own.height, item.minSize().height, item.maxSize().height)};
 }
 
-void drawBezel(KitGraphics& graphics, const KitRect& rect, bool pushed)
+void drawBezel(KitGraphics& graphics, const KitRect& rect)
 {
     graphics.setFillColor(BEZEL_BORDER_COLOR);
     graphics.fillRect(rect);
-    graphics.setFillColor(pushed ? PUSHED_COLOR : BEZEL_COLOR);
+    graphics.setFillColor(BEZEL_COLOR);
     graphics.fillRect({rect.minX() + 1, rect.minY() + 1, rect.size.width - 2, rect.size.height - 2});
-}
-
-// The image fitted into the rectangle, keeping its aspect, centred; faded when disabled.
-void drawImage(KitGraphics& graphics, const KitImage& image, const KitRect& rect, bool enabled)
-{
-    const double width = image.pixelWidth() / image.scale();
-    const double height = image.pixelHeight() / image.scale();
-    if (width <= 0 || height <= 0 || rect.size.width <= 0 || rect.size.height <= 0)
-        return;
-    const double fit = std::min({1.0, rect.size.width / width, rect.size.height / height});
-    const double w = width * fit, h = height * fit;
-    cairo_t* cr = graphics.context();
-    cairo_save(cr);
-    // The image's rows run from the top: turn them over within the y-up drawing.
-    cairo_translate(cr, rect.minX() + (rect.size.width - w) / 2, rect.minY() + (rect.size.height + h) / 2);
-    cairo_scale(cr, fit / image.scale(), -fit / image.scale());
-    cairo_set_source_surface(cr, const_cast<KitImage&>(image).surface(), 0, 0);
-    cairo_paint_with_alpha(cr, enabled ? 1.0 : 0.5);
-    cairo_restore(cr);
 }
 
 void drawCenteredText(KitGraphics& graphics, const std::string& text, const KitRect& rect, const KitFont& font,
@@ -319,90 +300,6 @@ void KitToolbar::mouseUp(KitPoint inBand)
     mPressed.reset();
 }
 
-KitToolbarButton::KitToolbarButton(const KitRect& frame)
-    : KitControl(frame)
-{
-}
-
-void KitToolbarButton::setBordered(bool bordered)
-{
-    mBordered = bordered;
-    setNeedsDisplay(true);
-}
-
-void KitToolbarButton::setTitle(std::string title)
-{
-    mTitle = std::move(title);
-    setNeedsDisplay(true);
-}
-
-void KitToolbarButton::setImage(std::shared_ptr<const KitImage> image)
-{
-    mImage = std::move(image);
-    setNeedsDisplay(true);
-}
-
-void KitToolbarButton::setState(int state)
-{
-    mState = state;
-    setNeedsDisplay(true);
-}
-
-void KitToolbarButton::setEnabled(bool enabled)
-{
-    KitControl::setEnabled(enabled);
-    setNeedsDisplay(true);
-}
-
-void KitToolbarButton::performClick()
-{
-    if (!isEnabled())
-        return;
-    if (mButtonType == PUSH_ON_PUSH_OFF)
-        setState(mState == 0 ? 1 : 0);
-    // The action may replace the button.
-    const std::function<void()> action = mAction;
-    if (action)
-        action();
-}
-
-void KitToolbarButton::drawRect(KitGraphics& graphics, const KitRect&)
-{
-    const bool pushed = mHighlighted || (mButtonType == PUSH_ON_PUSH_OFF && mState != 0);
-    if (mBordered || !mImage)
-        drawBezel(graphics, bounds(), pushed);
-    if (mImage)
-        drawImage(graphics, *mImage, {3, 2, bounds().size.width - 6, bounds().size.height - 4}, isEnabled());
-    else
-        drawCenteredText(graphics, mTitle, bounds(), font(), isEnabled() ? TEXT_COLOR : DISABLED_TEXT_COLOR);
-}
-
-void KitToolbarButton::mouseDown(const KitEvent&)
-{
-    if (!isEnabled())
-        return;
-    mHighlighted = true;
-    setNeedsDisplay(true);
-}
-
-void KitToolbarButton::mouseDragged(const KitEvent& event)
-{
-    const bool inside = bounds().contains(convertPointFromView(event.locationInWindow, nullptr));
-    if (isEnabled() && inside != mHighlighted) {
-        mHighlighted = inside;
-        setNeedsDisplay(true);
-    }
-}
-
-void KitToolbarButton::mouseUp(const KitEvent& event)
-{
-    const bool wasHighlighted = mHighlighted;
-    mHighlighted = false;
-    setNeedsDisplay(true);
-    if (wasHighlighted && bounds().contains(convertPointFromView(event.locationInWindow, nullptr)))
-        performClick();
-}
-
 KitToolbarPopUpButton::KitToolbarPopUpButton(const KitRect& frame)
     : KitControl(frame)
     , mMenu(std::make_shared<KitMenu>())
@@ -484,11 +381,17 @@ void KitToolbarPopUpButton::sizeToFit()
 
 void KitToolbarPopUpButton::drawRect(KitGraphics& graphics, const KitRect&)
 {
-    drawBezel(graphics, bounds(), false);
+    drawBezel(graphics, bounds());
     const KitRect face{POP_UP_TEXT_INSET / 2, 0, bounds().size.width - POP_UP_ARROW_WIDTH, bounds().size.height};
     if (mPullsDown) {
-        if (std::shared_ptr<KitMenuItem> first = itemAtIndex(0); first && first->image)
-            drawImage(graphics, *first->image, {face.minX(), 2, face.size.width, face.size.height - 4}, isEnabled());
+        if (std::shared_ptr<KitMenuItem> first = itemAtIndex(0); first && first->image) {
+            const KitSize size = first->image->size();
+            const double fit = std::min({1.0, face.size.width / std::max(1.0, size.width),
+                                         (face.size.height - 4) / std::max(1.0, size.height)});
+            const KitRect at{face.minX() + (face.size.width - size.width * fit) / 2,
+                             (face.size.height - size.height * fit) / 2, size.width * fit, size.height * fit};
+            first->image->draw(graphics, at, isEnabled() ? 1.0 : 0.5, &TEXT_COLOR);
+        }
     } else if (std::shared_ptr<KitMenuItem> selected = itemAtIndex(mSelected)) {
         drawCenteredText(graphics, selected->title, face, font(), isEnabled() ? TEXT_COLOR : DISABLED_TEXT_COLOR);
     }

@@ -7,6 +7,7 @@
 
 #include "Platform/Kit/KitEvent.h"
 #include "Platform/Kit/KitGeometry.h"
+#include "Platform/Kit/KitControl.h"
 #include "Platform/Kit/KitView.h"
 
 namespace zebPlatform {
@@ -14,6 +15,7 @@ namespace zebPlatform {
 class KitGraphics;
 class KitImage;
 class KitMenu;
+class KitPicture;
 struct KitMenuItem;
 class KitToolbar;
 class KitWindow;
@@ -158,54 +160,6 @@ private:
     std::weak_ptr<KitView> mPressed;
 };
 
-// The button of a toolbar item: an image (or, without one, its title) on a textured bezel
-// when bordered; a momentary button or one that stays pushed in (its state) while on. A click
-// inside it calls its action.
-class KitToolbarButton : public KitControl
-{
-public:
-    static constexpr int MOMENTARY_LIGHT = 0;
-    static constexpr int PUSH_ON_PUSH_OFF = 1;
-    static constexpr int TEXTURED_ROUNDED_BEZEL = 11;
-
-    explicit KitToolbarButton(const KitRect& frame = {});
-
-    int buttonType() const { return mButtonType; }
-    void setButtonType(int type) { mButtonType = type; }
-    int bezelStyle() const { return mBezelStyle; }
-    void setBezelStyle(int style) { mBezelStyle = style; }
-    bool isBordered() const { return mBordered; }
-    void setBordered(bool bordered);
-    const std::string& title() const { return mTitle; }
-    void setTitle(std::string title);
-    const std::shared_ptr<const KitImage>& image() const { return mImage; }
-    void setImage(std::shared_ptr<const KitImage> image);
-    int state() const { return mState; }
-    void setState(int state);
-    void setEnabled(bool enabled) override;
-    bool isHighlighted() const { return mHighlighted; }
-    // What a click does (after a push-on-push-off button changed its state).
-    void setAction(std::function<void()> action) { mAction = std::move(action); }
-
-    // A click as the user makes it.
-    void performClick();
-
-    void drawRect(KitGraphics& graphics, const KitRect& dirty) override;
-    void mouseDown(const KitEvent& event) override;
-    void mouseDragged(const KitEvent& event) override;
-    void mouseUp(const KitEvent& event) override;
-
-private:
-    int mButtonType = MOMENTARY_LIGHT;
-    int mBezelStyle = TEXTURED_ROUNDED_BEZEL;
-    bool mBordered = true;
-    std::string mTitle;
-    std::shared_ptr<const KitImage> mImage;
-    int mState = 0;
-    bool mHighlighted = false;
-    std::function<void()> mAction;
-};
-
 // The pop-up button of a toolbar item: its menu's items, the selected one shown on its face
 // (a pop-up), or the first item's image on a face that pulls the menu down below it. Choosing
 // an item selects it and calls the action.
@@ -213,6 +167,7 @@ class KitToolbarPopUpButton : public KitControl
 {
 public:
     static constexpr int ARROW_AT_BOTTOM = 2;
+    static constexpr int TEXTURED_ROUNDED_BEZEL = 11;
     static constexpr double HEIGHT = 22;
 
     explicit KitToolbarPopUpButton(const KitRect& frame = {});

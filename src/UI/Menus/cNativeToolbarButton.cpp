@@ -1,7 +1,9 @@
 #include "UI/Menus/cNativeToolbarButton.h"
 
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/Component/cActionEventProducer.h"
+#include "UI/Controls/cMacActionTarget.h"
 #include "UI/Menus/cToolbarButton.h"
 #include "UI/Menus/cToolbarDisplayMode.h"
 
@@ -28,23 +30,24 @@ std::shared_ptr<zebPlatform::KitToolbarItem> cNativeToolbarButton::createToolbar
     cToolbarButton* model = getToolbarButton();
     const bool large = getCurrentDisplayMode() == cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get();
     auto item = std::make_shared<zebPlatform::KitToolbarItem>(identifier->toStdString());
-    mButton = std::make_shared<zebPlatform::KitToolbarButton>();
+    mButton = std::make_shared<zebPlatform::KitButton>();
     mButton->setEnabled(model->getEnabled()->get());
     if (model->getToggled() != nullptr) {
-        mButton->setButtonType(zebPlatform::KitToolbarButton::PUSH_ON_PUSH_OFF);
-        mButton->setState(model->getToggled()->get() ? 1 : 0);
+        mButton->setButtonType(zebPlatform::KitButtonType::PUSH_ON_PUSH_OFF);
+        mButton->setState(model->getToggled()->get() ? zebPlatform::KitCellState::ON : zebPlatform::KitCellState::OFF);
         model->addActionEventListener(this);
         setToggledListenerEnabled(true);
     } else {
-        mButton->setButtonType(zebPlatform::KitToolbarButton::MOMENTARY_LIGHT);
+        mButton->setButtonType(zebPlatform::KitButtonType::MOMENTARY_LIGHT);
     }
-    mButton->setBezelStyle(zebPlatform::KitToolbarButton::TEXTURED_ROUNDED_BEZEL);
+    mButton->setBezelStyle(TEXTURED_ROUNDED_BEZEL);
     mButton->setTitle(model->getText() != nullptr ? model->getText()->toStdString() : std::string());
     if (model->getToolTip() != nullptr)
         mButton->setToolTip(model->getToolTip()->toStdString());
-    // Held by the button's action only: it goes with the button.
-    mTarget = std::make_shared<cMacActionEventProducerTarget>(model);
-    mButton->setAction([target = mTarget, button = mButton.get()] { target->actionPerformed(button); });
+    // A click fires the model's action; the button holds its target.
+    mButton->setTarget(
+        std::make_shared<cMacActionTarget<cMacActionEventProducerTarget>>(static_cast<cActionEventProducer*>(model)));
+    mButton->setAction(&zebPlatform::KitTarget::actionPerformed);
     item->setView(mButton);
     // Limits the model left open take the defaults of the display mode.
     const int width = large ? LARGE_ICON_WIDTH : SMALL_ICON_WIDTH;
@@ -73,7 +76,8 @@ void cNativeToolbarButton::textChanged(zebCore::cPropertyChangeEvent*)
 void cNativeToolbarButton::toggledChanged(zebCore::cPropertyChangeEvent*)
 {
     if (mButton && getToolbarButton() != nullptr && getToolbarButton()->getToggled() != nullptr)
-        mButton->setState(getToolbarButton()->getToggled()->get() ? 1 : 0);
+        mButton->setState(getToolbarButton()->getToggled()->get() ? zebPlatform::KitCellState::ON
+                                                                  : zebPlatform::KitCellState::OFF);
 }
 
 void cNativeToolbarButton::actionPerformed(const cActionEvent*)

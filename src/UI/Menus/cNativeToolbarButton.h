@@ -8,12 +8,11 @@
 #include "Utilities/Actions/cActionEvent.h"
 
 namespace zebPlatform {
-class KitToolbarButton;
+class KitButton;
 }
 
 namespace zebUI {
 
-class cMacActionEventProducerTarget;
 class cToolbarButton;
 
 // The peer of a toolbar button: a kit button in the item, showing the model's text on a
@@ -28,11 +27,12 @@ public:
     static constexpr int LARGE_ICON_HEIGHT = 23;
     static constexpr int SMALL_ICON_WIDTH = 41;
     static constexpr int SMALL_ICON_HEIGHT = 22;
+    static constexpr int TEXTURED_ROUNDED_BEZEL = 11;
 
     explicit cNativeToolbarButton(cToolbarButton* button);
     ~cNativeToolbarButton() override;
 
-    const std::shared_ptr<zebPlatform::KitToolbarButton>& getButton() const { return mButton; }
+    const std::shared_ptr<zebPlatform::KitButton>& getButton() const { return mButton; }
 
     void enabledChanged(zebCore::cPropertyChangeEvent* event) override;
     void textChanged(zebCore::cPropertyChangeEvent* event) override;
@@ -45,8 +45,7 @@ protected:
     std::shared_ptr<zebPlatform::KitToolbarItem> createToolbarItem(const zebCore::cString* identifier) override;
 
 private:
-    std::shared_ptr<zebPlatform::KitToolbarButton> mButton;
-    std::shared_ptr<cMacActionEventProducerTarget> mTarget;
+    std::shared_ptr<zebPlatform::KitButton> mButton;
 };
 
 } // namespace zebUI

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "Core/Events/cObservablePropertyStore.h"
-#include "Platform/Bundle.h"
-#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/Menus/cToolbarDisplayMode.h"
 #include "UI/Menus/cToolbarItem.h"
@@ -20,13 +19,6 @@ namespace {
 
 // Every kit item gets the next number, never reused: not even a rebuilt toolbar repeats one.
 int gNextItemNumber = 0;
-
-std::shared_ptr<const zebPlatform::KitImage> bundleImage(const std::string& name)
-{
-    std::shared_ptr<const zebPlatform::Bundle> bundle = zebPlatform::Bundle::getMainBundle();
-    const std::string path = bundle ? bundle->pathForResource(name, "png") : std::string();
-    return path.empty() ? nullptr : std::shared_ptr<const zebPlatform::KitImage>(zebPlatform::KitImage::readPNG(path));
-}
 
 } // namespace
 
@@ -89,11 +81,11 @@ const cToolbarDisplayMode* cNativeToolbarItem::getCurrentDisplayMode()
         zebCore::cObservablePropertyStore::getInstance()->getAnyValue(cToolbarObservedObject::TOOLBAR_DISPLAY_MODE.get()));
 }
 
-std::shared_ptr<const zebPlatform::KitImage> cNativeToolbarItem::getImageNamed(const zebCore::cString& name, bool small)
+std::shared_ptr<const zebPlatform::KitPicture> cNativeToolbarItem::getImageNamed(const zebCore::cString& name, bool small)
 {
     const std::string base = name.toStdString() + (small ? "Small" : "");
-    std::shared_ptr<const zebPlatform::KitImage> image = bundleImage(base);
-    return image ? image : bundleImage(base + "Template");
+    std::shared_ptr<const zebPlatform::KitPicture> picture = zebPlatform::KitPicture::named(base);
+    return picture ? picture : zebPlatform::KitPicture::named(base + "Template");
 }
 
 void cNativeToolbarItem::titleChanged(zebCore::cPropertyChangeEvent*)

@@ -10,7 +10,7 @@
 #include "UI/Menus/cToolbarItemListener.h"
 
 namespace zebPlatform {
-class KitImage;
+class KitPicture;
 class KitToolbarItem;
 } // namespace zebPlatform
 
@@ -41,7 +41,7 @@ public:
     static const cToolbarDisplayMode* getCurrentDisplayMode();
     // The bundle image of the name (with "Small" for the small one), or else the one whose name
     // also ends in "Template"; null when there is neither.
-    static std::shared_ptr<const zebPlatform::KitImage> getImageNamed(const zebCore::cString& name, bool small);
+    static std::shared_ptr<const zebPlatform::KitPicture> getImageNamed(const zebCore::cString& name, bool small);
 
     void titleChanged(zebCore::cPropertyChangeEvent* event) override;
     void toolTipChanged(zebCore::cPropertyChangeEvent* event) override;

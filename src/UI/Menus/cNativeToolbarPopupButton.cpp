@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/Component/cActionEventProducer.h"
@@ -95,7 +95,7 @@ std::shared_ptr<zebPlatform::KitToolbarItem> cNativeToolbarPopupButton::createTo
     mPopUpButton = std::make_shared<zebPlatform::KitToolbarPopUpButton>();
     mPopUpButton->setArrowPosition(zebPlatform::KitToolbarPopUpButton::ARROW_AT_BOTTOM);
     mPopUpButton->setPreferredEdge(1);
-    mPopUpButton->setBezelStyle(zebPlatform::KitToolbarButton::TEXTURED_ROUNDED_BEZEL);
+    mPopUpButton->setBezelStyle(zebPlatform::KitToolbarPopUpButton::TEXTURED_ROUNDED_BEZEL);
     mPopUpButton->setPullsDown(pullsDown);
     mNativeIndex->removePropertyChangeListener(this);
     fillMenu();
@@ -115,8 +115,7 @@ std::shared_ptr<zebPlatform::KitToolbarItem> cNativeToolbarPopupButton::createTo
         // The face is as wide as the first choice's image and a margin; a pull-down without
         // choices, or whose first choice has no image, has the margin alone.
         std::shared_ptr<zebPlatform::KitMenuItem> first = mPopUpButton->itemAtIndex(1);
-        const double imageWidth =
-            first && first->image ? first->image->pixelWidth() / first->image->scale() : 0.0;
+        const double imageWidth = first && first->image ? first->image->size().width : 0.0;
         width = int(std::trunc(imageWidth + PULL_DOWN_WIDTH_MARGIN));
         height = large ? PULL_DOWN_LARGE_ICON_HEIGHT : PULL_DOWN_HEIGHT;
     }

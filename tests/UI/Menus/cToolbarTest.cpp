@@ -12,7 +12,9 @@
 
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Platform/Bundle.h"
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/Menus/cNativeToolbar.h"
@@ -257,8 +259,9 @@ TEST_F(ToolbarTest, AnOnOffButtonAndItsModelFollowEachOther)
     KitToolbar& kit = show(toolbar.get());
     auto* peer = dynamic_cast<cNativeToolbarButton*>(grid->getNativeToolbarItem());
     ASSERT_NE(peer, nullptr);
-    zebPlatform::KitToolbarButton& button = *peer->getButton();
-    EXPECT_EQ(button.buttonType(), zebPlatform::KitToolbarButton::PUSH_ON_PUSH_OFF);
+    zebPlatform::KitButton& button = *peer->getButton();
+    EXPECT_EQ(button.buttonCell()->buttonType(), zebPlatform::KitButtonType::PUSH_ON_PUSH_OFF);
+    EXPECT_EQ(button.bezelStyle(), cNativeToolbarButton::TEXTURED_ROUNDED_BEZEL);
     EXPECT_EQ(button.toolTip(), "Shows the grid");
     button.performClick();
     EXPECT_EQ(button.state(), 1);
@@ -346,17 +349,27 @@ TEST_F(ToolbarTest, ToolbarImagesComeFromTheBundleWithSmallAndTemplateVariants)
         ASSERT_TRUE(image.writePNG(bundle + "/" + f.name + ".png"));
     }
     zebPlatform::Bundle::setMainBundlePath(bundle);
+    zebPlatform::KitPicture::forgetNamed();
     struct sCase
     {
         const char* name;
         bool small;
         int width; // 0: none
-    } cases[] = {{"rotate", false, 32}, {"rotate", true, 16}, {"zoom", false, 24}, {"zoom", true, 0}, {"pan", false, 0}};
+        bool drawnInColour;
+    } cases[] = {{"rotate", false, 32, false},
+                 {"rotate", true, 16, true},
+                 {"zoom", false, 24, true},
+                 {"zoom", true, 0, false},
+                 {"pan", false, 0, false}};
     for (const sCase& c : cases) {
         const auto image = cNativeToolbarItem::getImageNamed(cString(c.name), c.small);
-        EXPECT_EQ(image ? image->pixelWidth() : 0, c.width) << c.name << (c.small ? " small" : "");
+        EXPECT_EQ(image ? int(image->size().width) : 0, c.width) << c.name << (c.small ? " small" : "");
+        // A picture found under the Template name is drawn in the control's colour.
+        if (image)
+            EXPECT_EQ(image->isTemplate(), c.drawnInColour);
     }
     zebPlatform::Bundle::setMainBundlePath("");
+    zebPlatform::KitPicture::forgetNamed();
     for (const sFile& f : files)
         std::remove((bundle + "/" + f.name + ".png").c_str());
     rmdir(folder);
