@@ -40,8 +40,18 @@ std::shared_ptr<zebPlatform::KitToolbarItem> cNativeToolbarButton::createToolbar
     } else {
         mButton->setButtonType(zebPlatform::KitButtonType::MOMENTARY_LIGHT);
     }
+    std::shared_ptr<const zebPlatform::KitPicture> image;
+    if (const zebCore::cString* name = model->getUpImageName())
+        image = getImageNamed(*name, false);
     mButton->setBezelStyle(TEXTURED_ROUNDED_BEZEL);
-    mButton->setTitle(model->getText() != nullptr ? model->getText()->toStdString() : std::string());
+    if (image) {
+        mButton->setImage(image);
+        mButton->setImagePosition(zebPlatform::KitImagePosition::IMAGE_ONLY);
+        if (!model->isBordered())
+            mButton->setBordered(false);
+    } else {
+        mButton->setTitle(model->getText() != nullptr ? model->getText()->toStdString() : std::string());
+    }
     if (model->getToolTip() != nullptr)
         mButton->setToolTip(model->getToolTip()->toStdString());
     // A click fires the model's action; the button holds its target.

@@ -75,12 +75,19 @@ void cNativeToolbarPopupButton::fillMenu()
         button.addItemWithTitle(choice != nullptr && choice->getText() != nullptr ? choice->getText()->toStdString()
                                                                                   : std::string());
         button.lastItem()->tag = i;
-        if (std::shared_ptr<zebPlatform::KitMenuItem> item = button.itemAtIndex(toNativeIndex(i)))
+        const zebCore::cString* imageName = choice != nullptr ? choice->getUpImageName() : nullptr;
+        if (std::shared_ptr<zebPlatform::KitMenuItem> item = button.itemAtIndex(toNativeIndex(i))) {
             item->setEnabled(choice != nullptr && choice->getEnabled()->get());
+            if (imageName != nullptr)
+                item->setImage(getImageNamed(*imageName, false));
+        }
         if (i == selected) {
             button.selectItemAtIndex(toNativeIndex(i));
             if (std::shared_ptr<zebPlatform::KitMenuItem> item = button.itemAtIndex(toNativeIndex(i)))
                 item->setState(zebPlatform::KitMenuItemState::ON);
+            if (popup->getButtonType() == cToolbarPopupButtonType::PULL_DOWN.get() && imageName != nullptr)
+                if (std::shared_ptr<zebPlatform::KitMenuItem> face = button.itemAtIndex(0))
+                    face->setImage(getImageNamed(*imageName, true));
         }
     }
     setNativeIndexQuietly(toNativeIndex(selected));
@@ -171,9 +178,14 @@ void cNativeToolbarPopupButton::updatePullDownState(int oldModelIndex)
         return;
     if (std::shared_ptr<zebPlatform::KitMenuItem> old = mPopUpButton->itemAtIndex(toNativeIndex(oldModelIndex)))
         old->setState(zebPlatform::KitMenuItemState::OFF);
-    if (std::shared_ptr<zebPlatform::KitMenuItem> now =
-            mPopUpButton->itemAtIndex(toNativeIndex(popup->getSelectedIndex()->get())))
+    const int current = popup->getSelectedIndex()->get();
+    if (std::shared_ptr<zebPlatform::KitMenuItem> now = mPopUpButton->itemAtIndex(toNativeIndex(current)))
         now->setState(zebPlatform::KitMenuItemState::ON);
+    // The face shows the current choice's small picture; it keeps the last one otherwise.
+    const cToolbarButton* choice = choiceAt(current);
+    if (const zebCore::cString* imageName = choice != nullptr ? choice->getUpImageName() : nullptr)
+        if (std::shared_ptr<zebPlatform::KitMenuItem> face = mPopUpButton->itemAtIndex(0))
+            face->setImage(getImageNamed(*imageName, true));
 }
 
 void cNativeToolbarPopupButton::buttonEnabledChanged(const int& index, zebCore::cPropertyChangeEvent*)

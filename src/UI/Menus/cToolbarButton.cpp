@@ -1,5 +1,6 @@
 #include "UI/Menus/cToolbarButton.h"
 
+#include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Menus/cNativeToolbarButton.h"
 
 namespace zebUI {
@@ -46,6 +47,18 @@ bool cToolbarButton::setEnabled(zebCore::cBoolean* enabled)
     return true;
 }
 
+bool cToolbarButton::setImageSet(cImageButtonImageSet* imageSet, const bool& bordered)
+{
+    setObjectProperty(this, IMAGE_SET_PROPERTY, mImageSet, imageSet);
+    mBordered = bordered;
+    return true;
+}
+
+zebCore::cString* cToolbarButton::getUpImageName() const
+{
+    return mImageSet ? mImageSet->getImageName(cImageButtonImageSetType::UP_IMAGE.get()) : nullptr;
+}
+
 bool cToolbarButton::setText(zebCore::cString* text)
 {
     if (text == nullptr)
@@ -64,5 +77,7 @@ bool cToolbarButton::setToggled(zebCore::cBoolean* toggled)
 
 ZEB_DEFINE_CLASS(zebUI::cToolbarButton, ZEB_FACTORY(zebUI::cToolbarButton), zebUI::cToolbarItem,
                  zebUI::cActionEventProducer)
+ZEB_DEFINE_PROPERTY(zebUI::cToolbarButton, IMAGE_SET_PROPERTY, "image set", zebUI::cImageButtonImageSet, nullptr,
+                    nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cToolbarButton, TEXT_PROPERTY, "text", zebCore::cString, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cToolbarButton, TOGGLED_PROPERTY, "toggled", zebCore::cBoolean, nullptr, nullptr)

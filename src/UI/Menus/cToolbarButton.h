@@ -7,14 +7,18 @@
 
 namespace zebUI {
 
-// A clickable toolbar entry and a named action: it shows its text, and fires its action when
-// clicked; with a toggled boolean it is an on/off button whose state is that boolean. Its
+class cImageButtonImageSet;
+
+// A clickable toolbar entry and a named action: it shows the up picture of its image set (bare
+// when not bordered) or, without one, its text, and fires its action when clicked; with a
+// toggled boolean it is an on/off button whose state is that boolean. Its
 // action is enabled exactly when the entry is (the entry's enabled boolean is the first
 // operand of the action's).
 class cToolbarButton : public cToolbarItem, public cActionEventProducer
 {
 public:
     ZEB_DECLARE_CLASS(cToolbarButton)
+    static const zebCore::cProperty* IMAGE_SET_PROPERTY;
     static const zebCore::cProperty* TEXT_PROPERTY;
     static const zebCore::cProperty* TOGGLED_PROPERTY;
 
@@ -29,8 +33,12 @@ public:
     // The entry's setter, then the action's first operand; refuses null.
     bool setEnabled(zebCore::cBoolean* enabled) override;
 
+    cImageButtonImageSet* getImageSet() const { return mImageSet.get(); }
+    // Stores the image set (null allowed; fires when it differs), then the bordered flag; true.
+    bool setImageSet(cImageButtonImageSet* imageSet, const bool& bordered);
     bool isBordered() const { return mBordered; }
-    void setBordered(const bool& bordered) { mBordered = bordered; }
+    // The bundle name of the image set's up picture, or null.
+    zebCore::cString* getUpImageName() const;
     zebCore::cString* getText() const { return mText.get(); }
     // Refuses null. A command that is the text object itself moves to the new text (and that
     // answers); a command of equal characters stays.
@@ -46,6 +54,7 @@ private:
     };
     cToolbarButton(zebCore::cString* title, zebCore::cString* text, sNoPeer);
 
+    zebTypes::tPointer<cImageButtonImageSet> mImageSet;
     bool mBordered = true;
     zebTypes::tPointer<zebCore::cString> mText;
     zebTypes::tPointer<zebCore::cBoolean> mToggled;

@@ -7,6 +7,7 @@
 
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitToolbar.h"
+#include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Menus/cNativeToolbar.h"
 #include "UI/Menus/cNativeToolbarPopupButton.h"
 #include "UI/Menus/cToolbar.h"
@@ -277,4 +278,34 @@ TEST_F(ToolbarPopupButtonTest, ChoicesEmptiedAndAppendedAgainAreWhatTheMenuShows
     popup->getSelectedIndex()->set(-1);
     peer->getPopUpButton()->chooseItemAtIndex(1);
     EXPECT_EQ(heard->heard.back(), "Inside");
+}
+
+TEST_F(ToolbarPopupButtonTest, APullDownShowsTheCurrentChoicesSmallPictureOnItsFace)
+{
+    cPictureBundle bundle({{"male", 32}, {"maleSmall", 24}, {"female", 30}, {"femaleSmall", 20}});
+    tPointer<cToolbarPopupButton> popup(popupWith({"Male", "Female"}));
+    for (int i = 0; i < 2; ++i) {
+        const char* name = i == 0 ? "male" : "female";
+        popup->getButtons()->get(i)->setImageSet(
+            new cImageButtonImageSet(zebCore::cStringBase(name), zebCore::cStringBase(""), zebCore::cStringBase(""),
+                                     zebCore::cStringBase("")),
+            true);
+    }
+    popup->setButtonType(cToolbarPopupButtonType::PULL_DOWN.get());
+    popup->getSelectedIndex()->set(0);
+    cNativeToolbarPopupButton* peer = show(popup.get());
+    auto imageWidth = [&](int index) {
+        const auto item = peer->getPopUpButton()->itemAtIndex(index);
+        return item && item->image ? int(item->image->size().width) : 0;
+    };
+    // The face, then each choice with its picture.
+    EXPECT_EQ(imageWidth(0), 24);
+    EXPECT_EQ(imageWidth(1), 32);
+    EXPECT_EQ(imageWidth(2), 30);
+    // As wide as the first choice's picture and a margin.
+    EXPECT_EQ(popup->getMinimumSize()->x, 32 + 16);
+    peer->getPopUpButton()->chooseItemAtIndex(2);
+    EXPECT_EQ(imageWidth(0), 20);
+    popup->getSelectedIndex()->set(0);
+    EXPECT_EQ(imageWidth(0), 24);
 }

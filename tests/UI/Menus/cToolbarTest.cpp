@@ -17,6 +17,7 @@
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitToolbar.h"
+#include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Menus/cNativeToolbar.h"
 #include "UI/Menus/cNativeToolbarButton.h"
 #include "UI/Menus/cNativeToolbarItem.h"
@@ -335,21 +336,8 @@ TEST_F(ToolbarWindowTest, AShownToolbarTakesItsWindowsBandAndLeavesItWhenHidden)
 
 TEST_F(ToolbarTest, ToolbarImagesComeFromTheBundleWithSmallAndTemplateVariants)
 {
-    char folder[] = "/tmp/zebtoolbar-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string bundle = folder;
     // "rotate" and "rotateSmallTemplate"; "zoomTemplate" alone.
-    struct sFile
-    {
-        const char* name;
-        int width;
-    } files[] = {{"rotate", 32}, {"rotateSmallTemplate", 16}, {"zoomTemplate", 24}};
-    for (const sFile& f : files) {
-        zebPlatform::KitImage image(f.width, f.width);
-        ASSERT_TRUE(image.writePNG(bundle + "/" + f.name + ".png"));
-    }
-    zebPlatform::Bundle::setMainBundlePath(bundle);
-    zebPlatform::KitPicture::forgetNamed();
+    cPictureBundle bundle({{"rotate", 32}, {"rotateSmallTemplate", 16}, {"zoomTemplate", 24}});
     struct sCase
     {
         const char* name;
@@ -368,9 +356,34 @@ TEST_F(ToolbarTest, ToolbarImagesComeFromTheBundleWithSmallAndTemplateVariants)
         if (image)
             EXPECT_EQ(image->isTemplate(), c.drawnInColour);
     }
-    zebPlatform::Bundle::setMainBundlePath("");
-    zebPlatform::KitPicture::forgetNamed();
-    for (const sFile& f : files)
-        std::remove((bundle + "/" + f.name + ".png").c_str());
-    rmdir(folder);
+}
+
+TEST_F(ToolbarTest, AButtonWithAnImageSetShowsItsUpPicture)
+{
+    cPictureBundle bundle({{"male", 32}});
+    tPointer<cToolbarButton> plain(new cToolbarButton(cString("Plain")));
+    EXPECT_EQ(plain->getUpImageName(), nullptr);
+    tPointer<cToolbarButton> male(new cToolbarButton(cString("Male")));
+    tPointer<cImageButtonImageSet> set(new cImageButtonImageSet(zebCore::cStringBase("male"), zebCore::cStringBase(""),
+                                                                zebCore::cStringBase(""), zebCore::cStringBase("")));
+    tPointer<cPropertyNames> heard(new cPropertyNames());
+    male->addPropertyChangeListener(heard.get());
+    EXPECT_TRUE(male->setImageSet(set.get(), true));
+    EXPECT_TRUE(male->setImageSet(set.get(), false));
+    EXPECT_EQ(heard->names, (std::vector<std::string>{"image set"}));
+    EXPECT_FALSE(male->isBordered());
+    ASSERT_NE(male->getUpImageName(), nullptr);
+    EXPECT_EQ(male->getUpImageName()->toStdString(), "male");
+    tPointer<cToolbar> toolbar(new cToolbar());
+    toolbar->getItems()->add(plain.get());
+    toolbar->getItems()->add(male.get());
+    show(toolbar.get());
+    const auto& withImage = dynamic_cast<cNativeToolbarButton*>(male->getNativeToolbarItem())->getButton();
+    ASSERT_TRUE(withImage->image());
+    EXPECT_EQ(withImage->image()->size().width, 32);
+    EXPECT_FALSE(withImage->isBordered());
+    EXPECT_TRUE(withImage->title().empty());
+    const auto& withText = dynamic_cast<cNativeToolbarButton*>(plain->getNativeToolbarItem())->getButton();
+    EXPECT_FALSE(withText->image());
+    EXPECT_EQ(withText->title(), "Plain");
 }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +18,10 @@
 #include "Core/Events/cEvent.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Text/cString.h"
+#include "Platform/Bundle.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Utilities/Actions/cActionEvent.h"
 
 namespace menuTest {
@@ -66,6 +74,40 @@ inline std::vector<std::string> describe(const zebPlatform::KitMenu& menu)
     }
     return out;
 }
+
+// A bundle of square pictures of the given names and sizes in a folder of its own, the main
+// bundle while the object lives.
+class cPictureBundle
+{
+public:
+    explicit cPictureBundle(std::vector<std::pair<std::string, int>> pictures)
+        : mPictures(std::move(pictures))
+    {
+        char folder[] = "/tmp/zebpictures-XXXXXX";
+        if (mkdtemp(folder) == nullptr)
+            return;
+        mFolder = folder;
+        for (const auto& [name, size] : mPictures) {
+            zebPlatform::KitImage image(size, size);
+            EXPECT_TRUE(image.writePNG(mFolder + "/" + name + ".png"));
+        }
+        zebPlatform::Bundle::setMainBundlePath(mFolder);
+        zebPlatform::KitPicture::forgetNamed();
+    }
+    ~cPictureBundle()
+    {
+        zebPlatform::Bundle::setMainBundlePath("");
+        zebPlatform::KitPicture::forgetNamed();
+        for (const auto& picture : mPictures)
+            std::remove((mFolder + "/" + picture.first + ".png").c_str());
+        if (!mFolder.empty())
+            rmdir(mFolder.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> mPictures;
+    std::string mFolder;
+};
 
 // Empties the current pool after each test.
 class MenuFixture : public ::testing::Test
