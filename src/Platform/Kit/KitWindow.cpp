@@ -11,6 +11,7 @@
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/Presenter.h"
@@ -61,6 +62,8 @@ KitWindow::~KitWindow()
         mAttachedSheet->mSheetParent = nullptr;
     if (mContentView)
         mContentView->setWindow(nullptr);
+    if (mToolbar)
+        mToolbar->setWindow(nullptr);
     KitApplication::shared().windowDestroyed(this);
 }
 
@@ -136,6 +139,8 @@ void KitWindow::setFrameTopLeftPoint(KitPoint topLeft)
 
 void KitWindow::layoutContentView()
 {
+    if (mToolbar)
+        mToolbar->layout(mFrame.size.width);
     if (!mContentView)
         return;
     const KitRect content = contentRect();
@@ -186,6 +191,21 @@ void KitWindow::setToolbarHeight(double height)
     scheduleDisplay();
     KitApplication::shared().presenter().windowFrameChanged(*this);
     update();
+}
+
+void KitWindow::setToolbar(std::shared_ptr<KitToolbar> toolbar)
+{
+    if (toolbar == mToolbar)
+        return;
+    if (mToolbar)
+        mToolbar->setWindow(nullptr);
+    mToolbar = std::move(toolbar);
+    if (mToolbar) {
+        mToolbar->setWindow(this);
+        mToolbar->layout(mFrame.size.width);
+    }
+    setToolbarHeight(mToolbar ? mToolbar->height() : 0);
+    KitApplication::shared().presenter().windowToolbarChanged(*this);
 }
 
 double KitWindow::contentBorderThicknessForEdge(KitRectEdge edge) const

@@ -14,6 +14,7 @@ namespace zebPlatform {
 
 class KitCursor;
 class KitImage;
+class KitToolbar;
 class KitView;
 class KitWindow;
 struct KitScreen;
@@ -127,6 +128,10 @@ public:
     // The toolbar band's height (0 without a toolbar); the content gives way to it.
     double toolbarHeight() const { return mToolbarHeight; }
     void setToolbarHeight(double height);
+    // The toolbar shown in the band, or null; the band takes its height, and the toolbar is laid
+    // out to the window's width.
+    const std::shared_ptr<KitToolbar>& toolbar() const { return mToolbar; }
+    void setToolbar(std::shared_ptr<KitToolbar> toolbar);
     double contentBorderThicknessForEdge(KitRectEdge edge) const;
     void setContentBorderThickness(double thickness, KitRectEdge edge);
 
@@ -262,6 +267,7 @@ private:
     double mToolbarHeight = 0;
     double mContentBorder[4] = {0, 0, 0, 0};
     std::shared_ptr<KitView> mContentView;
+    std::shared_ptr<KitToolbar> mToolbar;
     bool mVisible = false;
     bool mClosed = false;
     bool mMiniaturized = false;

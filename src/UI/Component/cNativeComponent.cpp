@@ -185,7 +185,7 @@ bool cNativeComponent::displayableChanging(zebCore::cPropertyChangeEvent* event)
     cComponent* component = getComponent();
     if (cMenu* menu = component->getContextMenu()) {
         menu->getDisplayable()->set(true);
-        mNativeView->setMenu(menu->getNativeMenu()->getKitMenu());
+        mNativeView->setMenu(menu->getNativeMenu()->getNativeMenu());
     }
     mNativeView->setFrame(modelBoundsToFrame());
     if (cContainer* parent = component->getParent())
