@@ -1,15 +1,22 @@
 // The slice browser's cuts against their peers, in one run, on volumes made here: a 512 x 304 x
 // 475 colour and label body and a 1024 x 608 x 950 label body, written as brick files and read
 // as the application reads them.
-// - Oblique 512 x 512 and 1024 x 1024 slices of colour (trilinear) and labels (nearest) through
-//   the browser's oblique slicer with its 4 workers, against a plain single-threaded loop over
-//   the raw voxel arrays; and, where VTK is there, against vtkImageReslice (nearest) on the
-//   same voxels and plane.
+// - Side by side with vtkImageReslice where VTK is there (BM_PeerOblique*, BM_PeerAxis*: the same
+//   voxels of the 512 body, the same planes, the same number of threads): oblique 512 x 512 and
+//   1024 x 1024 colour slices (nearest and trilinear) and label slices (nearest: labels are
+//   never blended) through the browser's oblique slicer with 1 or 4 workers; axial, coronal and
+//   sagittal slices (the sagittal one mirrored, as the browser shows it) through its axis
+//   slicer with 4 workers, or the volume's own extraction on the calling thread for 1. Compare
+//   the times of a case of ours with the same case of the peer.
+// - Oblique colour and label pairs through the oblique slicer with its 4 workers, against a plain
+//   single-threaded loop over the raw voxel arrays.
 // - Axial, coronal and sagittal slices as the browser cuts them (its axis slicer's 4 workers,
 //   each a band of the volume's extraction, then the sagittal mirror) and on one thread,
 //   against memcpy of the same number of bytes.
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +43,7 @@
 #include <vtkImageReslice.h>
 #include <vtkMatrix4x4.h>
 #include <vtkNew.h>
+#include <vtkSmartPointer.h>
 #endif
 
 using namespace zebImaging;
@@ -169,6 +177,30 @@ sBody& bodyOf(std::int64_t large)
 void countSlices(benchmark::State& state)
 {
     state.counters["slices/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The processor time of the whole process (every thread), in seconds.
+double processSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Runs cut once per iteration and adds the processor time of all threads per slice in
+// milliseconds ("cpu_ms"): on a loaded machine the wall time of a case with several threads
+// waits for the scheduler, while this tells the work done.
+template <class Cut>
+void timeSlices(benchmark::State& state, Cut cut)
+{
+    cut();
+    const double before = processSeconds();
+    for (auto _ : state)
+        cut();
+    const double spent = processSeconds() - before;
+    state.counters["cpu_ms"] = spent * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    countSlices(state);
 }
 
 enum
@@ -309,51 +341,199 @@ void BM_ObliqueReferenceLoop(benchmark::State& state)
     countSlices(state);
 }
 
-#ifdef ZEB_HAVE_VTK
-// vtkImageReslice with nearest interpolation on the same raw voxels and plane.
-void BM_ObliqueVTKReslice(benchmark::State& state)
+// --- Side by side with vtkImageReslice ------------------------------------------------------
+
+enum
 {
-    sBody& body = bodyOf(state.range(0));
-    const int side = static_cast<int>(state.range(1));
-    const zebMath::Matrix4<float> plane = obliquePlane(body, side);
-    vtkNew<vtkImageData> colorData;
-    vtkNew<vtkImageData> labelData;
-    if (body.withColor) {
-        colorData->SetDimensions(body.dim[0], body.dim[1], body.dim[2]);
-        colorData->AllocateScalars(VTK_UNSIGNED_CHAR, 3);
-        std::memcpy(colorData->GetScalarPointer(), body.color.data(), body.color.size());
-    }
-    labelData->SetDimensions(body.dim[0], body.dim[1], body.dim[2]);
-    labelData->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
-    std::memcpy(labelData->GetScalarPointer(), body.labels.data(), body.labels.size() * 2);
-    vtkNew<vtkMatrix4x4> axes;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            axes->SetElement(r, c, plane.m[4 * r + c]);
-    const auto reslicer = [&](vtkImageData* input) {
-        vtkNew<vtkImageReslice> reslice;
-        reslice->SetInputData(input);
-        reslice->SetResliceAxes(axes);
-        reslice->SetOutputDimensionality(2);
-        reslice->SetInterpolationModeToNearestNeighbor();
-        reslice->SetOutputExtent(0, side - 1, 0, side - 1, 0, 0);
-        reslice->SetOutputSpacing(1, 1, 1);
-        reslice->SetOutputOrigin(0, 0, 0);
-        return reslice;
-    };
-    auto colorReslice = reslicer(colorData);
-    auto labelReslice = reslicer(labelData);
-    for (auto _ : state) {
-        if (body.withColor) {
-            colorReslice->Modified();
-            colorReslice->Update();
-        }
-        labelReslice->Modified();
-        labelReslice->Update();
-    }
-    countSlices(state);
+    PEER_OURS,
+    PEER_VTK
+};
+
+// Oblique cases: kind (colour, labels), side, trilinear (colour only), threads.
+void peerObliqueCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"labels", "side", "trilinear", "threads"});
+    for (int labels : {0, 1})
+        for (int side : {512, 1024})
+            for (int trilinear : {0, 1})
+                for (int threads : {1, 4})
+                    if (!(labels != 0 && trilinear != 0))
+                        b->Args({labels, side, trilinear, threads});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
-BENCHMARK(BM_ObliqueVTKReslice)->Apply(obliqueCases);
+
+// Axis cases: axis (2 axial, 1 coronal, 0 sagittal), kind (colour, labels), threads.
+void peerAxisCases(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"axis", "labels", "threads"})->ArgsProduct({{2, 1, 0}, {0, 1}, {1, 4}});
+    b->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
+// The arguments of an oblique case.
+struct sObliqueCase
+{
+    bool labels;
+    int side;
+    bool trilinear;
+    int threads;
+};
+
+sObliqueCase obliqueCase(const benchmark::State& state)
+{
+    return {state.range(0) != 0, static_cast<int>(state.range(1)), state.range(2) != 0,
+            static_cast<int>(state.range(3))};
+}
+
+// The arguments of an axis case.
+struct sAxisCase
+{
+    int axis;
+    bool labels;
+    int threads;
+};
+
+sAxisCase axisCase(const benchmark::State& state)
+{
+    return {static_cast<int>(state.range(0)), state.range(1) != 0, static_cast<int>(state.range(2))};
+}
+
+void BM_PeerObliqueOurs(benchmark::State& state)
+{
+    sBody& body = smallBody();
+    const auto [labels, side, trilinear, threads] = obliqueCase(state);
+    const zebMath::Matrix4<float> plane = obliquePlane(body, side);
+    zebTypes::tPointer<cDefaultImageFactory<unsigned char>> bytes(new cDefaultImageFactory<unsigned char>());
+    zebTypes::tPointer<cDefaultImageFactory<short>> shorts(new cDefaultImageFactory<short>());
+    zebTypes::tPointer<cImageBase> image;
+    if (labels)
+        image = shorts->createImage(cColorSpace::G_COLOR_SPACE.get(), side, side);
+    else
+        image = bytes->createImage(cColorSpace::RGB_COLOR_SPACE.get(), side, side);
+    unsigned char* destination = labels ? static_cast<cImage<short>*>(image.get())->getBytes()
+                                        : static_cast<cImage<unsigned char>*>(image.get())->getBytes();
+    cVolume* volume = labels ? body.labelVolume.get() : body.colorVolume.get();
+    zebTypes::tPointer<cThreadedVolumeDatasetBrowser::cObliqueSlicer> slicer(
+        new cThreadedVolumeDatasetBrowser::cObliqueSlicer(static_cast<unsigned char>(threads)));
+    timeSlices(state, [&] {
+        slicer->setup(volume, image.get(), destination, plane, trilinear);
+        slicer->run();
+        benchmark::DoNotOptimize(destination);
+    });
+}
+BENCHMARK(BM_PeerObliqueOurs)->Apply(peerObliqueCases);
+
+void axisSliceAsTheBrowserCuts(benchmark::State& state, int workers);
+
+// The middle slice of an axis as the browser cuts it (mirrored for sagittal): 4 threads, its
+// axis slicer's workers; 1 thread, the volume's own extraction on the calling thread, as the
+// peer's single thread runs on the calling thread.
+void BM_PeerAxisOurs(benchmark::State& state)
+{
+    const int threads = axisCase(state).threads;
+    axisSliceAsTheBrowserCuts(state, threads > 1 ? threads : 0);
+}
+BENCHMARK(BM_PeerAxisOurs)->Apply(peerAxisCases);
+
+#ifdef ZEB_HAVE_VTK
+// The 512 body's raw voxels as VTK images (spacing 1, origin 0: voxel centres on integers, as
+// in the volumes' index space).
+vtkImageData* peerImage(bool labels)
+{
+    static vtkImageData* made[2] = {nullptr, nullptr};
+    vtkImageData*& image = made[labels ? 1 : 0];
+    if (image == nullptr) {
+        const sBody& body = smallBody();
+        image = vtkImageData::New();
+        image->SetDimensions(body.dim[0], body.dim[1], body.dim[2]);
+        if (labels) {
+            image->AllocateScalars(VTK_UNSIGNED_SHORT, 1);
+            std::memcpy(image->GetScalarPointer(), body.labels.data(), body.labels.size() * 2);
+        } else {
+            image->AllocateScalars(VTK_UNSIGNED_CHAR, 3);
+            std::memcpy(image->GetScalarPointer(), body.color.data(), body.color.size());
+        }
+    }
+    return image;
+}
+
+// A reslicer of the image with the axes (columns: output x, y, z and the origin), the output
+// extent and the threads; classic multithreading, not the SMP tools.
+vtkSmartPointer<vtkImageReslice> peerReslicer(vtkImageData* image, const double axes[16], int width, int height,
+                                              bool linear, int threads)
+{
+    vtkNew<vtkMatrix4x4> matrix;
+    matrix->DeepCopy(axes);
+    auto reslice = vtkSmartPointer<vtkImageReslice>::New();
+    reslice->SetInputData(image);
+    reslice->SetResliceAxes(matrix);
+    reslice->SetOutputDimensionality(2);
+    if (linear)
+        reslice->SetInterpolationModeToLinear();
+    else
+        reslice->SetInterpolationModeToNearestNeighbor();
+    reslice->SetOutputExtent(0, width - 1, 0, height - 1, 0, 0);
+    reslice->SetOutputSpacing(1, 1, 1);
+    reslice->SetOutputOrigin(0, 0, 0);
+    reslice->SetEnableSMP(false);
+    reslice->SetNumberOfThreads(threads);
+    return reslice;
+}
+
+// Times the reslicer's cut, one update a slice.
+void timeReslice(benchmark::State& state, vtkImageReslice* reslice)
+{
+    timeSlices(state, [reslice] {
+        reslice->Modified();
+        reslice->Update();
+    });
+}
+
+void BM_PeerObliqueVTK(benchmark::State& state)
+{
+    sBody& body = smallBody();
+    const auto [labels, side, trilinear, threads] = obliqueCase(state);
+    const zebMath::Matrix4<float> plane = obliquePlane(body, side);
+    double axes[16];
+    for (int k = 0; k < 16; ++k)
+        axes[k] = plane.m[k];
+    timeReslice(state, peerReslicer(peerImage(labels), axes, side, side, trilinear, threads));
+}
+BENCHMARK(BM_PeerObliqueVTK)->Apply(peerObliqueCases);
+
+void BM_PeerAxisVTK(benchmark::State& state)
+{
+    sBody& body = smallBody();
+    const auto [axis, labels, threads] = axisCase(state);
+    const zebMath::cDimension2<int> size = sliceSize(body, axis);
+    const double slice = body.dim[axis] / 2;
+    // Output x, y, z and origin by columns: axial (x, y), coronal (x, z), sagittal (y reversed,
+    // z) as the browser shows them.
+    double axes[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto column = [&axes](int c, double x, double y, double z) {
+        axes[c] = x;
+        axes[4 + c] = y;
+        axes[8 + c] = z;
+    };
+    if (axis == 2) {
+        column(0, 1, 0, 0);
+        column(1, 0, 1, 0);
+        column(2, 0, 0, 1);
+        column(3, 0, 0, slice);
+    } else if (axis == 1) {
+        column(0, 1, 0, 0);
+        column(1, 0, 0, 1);
+        column(2, 0, -1, 0);
+        column(3, 0, slice, 0);
+    } else {
+        column(0, 0, -1, 0);
+        column(1, 0, 0, 1);
+        column(2, -1, 0, 0);
+        column(3, slice, body.dim[1] - 1, 0);
+    }
+    timeReslice(state, peerReslicer(peerImage(labels), axes, size.x, size.y, false, threads));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * size.x * size.y * (labels ? 2 : 3));
+}
+BENCHMARK(BM_PeerAxisVTK)->Apply(peerAxisCases);
 #endif
 
 BENCHMARK(BM_ObliqueSlicer)->Apply(obliqueCases);
@@ -398,14 +578,12 @@ void axisSliceAsTheBrowserCuts(benchmark::State& state, int workers)
                 cThreadedVolumeDatasetBrowser::flipRows(colorImage.get());
         }
     };
-    cut();
-    for (auto _ : state) {
+    timeSlices(state, [&] {
         cut();
         benchmark::DoNotOptimize(destination);
-    }
+    });
     const long long sliceBytes = static_cast<long long>(size.x) * size.y * (labels ? 2 : 3);
     state.SetBytesProcessed(state.iterations() * sliceBytes);
-    countSlices(state);
 }
 
 void BM_AxisSliceAsTheBrowserCuts(benchmark::State& state)

@@ -19,31 +19,63 @@ function(zeb_add_library target dir)
     add_library(${target} SHARED ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    # Most of a source's compile time goes to parsing the headers every source includes: each
+    # library parses them once, into a precompiled header (the platform's libraries, below
+    # the core, only the standard ones).
+    if(dir MATCHES "^Platform")
+        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Standard.h)
+    else()
+        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.h)
+    endif()
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endfunction()
 
+# zeb_test_program(<source> <out-var>)
+# The test program a test source belongs to: the sources of one folder make one program,
+# test_<Area>[_<Concern>...], apart by label (a _threads, _slow or _smoke ending on the file
+# name puts it in the folder's program of that ending).
+function(zeb_test_program src out)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${src})
+    get_filename_component(folder ${rel} DIRECTORY)
+    string(REPLACE "/" "_" name "${folder}")
+    get_filename_component(base ${src} NAME_WE)
+    if(base MATCHES "_(slow|threads|smoke)$")
+        set(name "${name}_${CMAKE_MATCH_1}")
+    endif()
+    set(${out} test_${name} PARENT_SCOPE)
+endfunction()
+
 # zeb_add_tests(<area> <dir> <libs>...)
-# One test program per source file: tests/<Area>/<Concern>/cFooTest.cpp gives test_<Area>_cFooTest.
-# Sources under a support/ folder are test helpers linked into every program of the area.
-# Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label "threads",
-# those ending in _smoke.cpp (on-screen tests under their own Xvfb) the label "smoke".
+# One test program per folder and label (see zeb_test_program): tests/Core/Threads/*.cpp make
+# test_Core_Threads, its *_threads.cpp files test_Core_Threads_threads. Fewer, larger programs
+# link once and are listed once. Sources under a support/ folder are test helpers linked into
+# every program of the area.
+# Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label
+# "threads", those ending in _smoke.cpp (on-screen tests under their own Xvfb) the label "smoke".
+# Every program with the label "threads" is a dependency of the target zeb-thread-tests.
 function(zeb_add_tests area dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     file(GLOB_RECURSE support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/support/")
+    set(programs "")
     foreach(src ${sources})
-        get_filename_component(name ${src} NAME_WE)
-        set(target test_${area}_${name})
-        add_executable(${target} ${src} ${support})
+        zeb_test_program(${src} target)
+        list(APPEND programs ${target})
+        list(APPEND sources_of_${target} ${src})
+    endforeach()
+    list(REMOVE_DUPLICATES programs)
+    foreach(target ${programs})
+        add_executable(${target} ${sources_of_${target}} ${support})
         target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock zebTestMain)
         target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
         target_precompile_headers(${target} REUSE_FROM zebTestPrecompiled)
         set(labels fast)
-        if(name MATCHES "_slow$")
+        if(target MATCHES "_slow$")
             set(labels slow)
-        elseif(name MATCHES "_threads$")
+        elseif(target MATCHES "_threads$")
             set(labels threads)
-        elseif(name MATCHES "_smoke$")
+            add_dependencies(zeb-thread-tests ${target})
+        elseif(target MATCHES "_smoke$")
             set(labels smoke)
         endif()
         # Run from the build folder: with ccache's base_dir, __FILE__ is relative to it.

@@ -1,45 +1,35 @@
-// Brick files as outside input: header, part table, index and every brick's payload.
+// Brick files as outside input, read as the application reads them: a colour or label volume
+// opened through its named input, from plain files or from entries of a zip archive, its
+// header, part table and index checked, then slices cut and planes sampled across it.
 //
-// The first byte chooses the format (bit 0: colour), how the parts are held (bit 1: read piece
-// by piece instead of mapped), whether the checksums are written again before the file is
+// The first byte chooses the format (bit 0: colour), where the files are (bit 1: entries of a
+// zip archive instead of plain files; bit 4: the entries deflated, so that they are read into
+// memory, instead of stored), whether the checksums are written again before the file is
 // opened (bit 2, so that the fuzzer reaches the checks and decoders behind them) and whether
-// the rest is split into two parts (bit 3, at the offset in the next two bytes). Every brick
-// of an accepted file is decoded, a few slices extracted and planes sampled.
+// the rest is split into two parts (bit 3, at the offset in the next two bytes).
+
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <filesystem>
+#include <string>
 #include <vector>
 
-#include "IO/Files/cRandomAccessSource.h"
-#include "Volume/BrickContainer.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
+#include "Core/Text/cString.h"
+#include "IO/Locations/cPath.h"
+#include "IO/Producers/cFileInputStreamProducer.h"
 #include "Volume/BrickFormat.h"
-#include "Volume/BrickReader.h"
-#include "Volume/VolumeSampling.h"
+#include "Volume/cBrickVolume.h"
+#include "demobody/Zip.h"
 
+using namespace zebImaging;
 using namespace zebImaging::brick;
 
 namespace {
-
-class cUnmapped : public zebIO::cRandomAccessSource
-{
-public:
-    explicit cUnmapped(std::vector<unsigned char> bytes)
-        : mBytes(std::move(bytes))
-    {
-    }
-    std::uint64_t size() const override { return mBytes.size(); }
-    bool readAt(std::uint64_t offset, void* dst, std::size_t n) const override
-    {
-        if (!inside(offset, n, mBytes.size()))
-            return false;
-        std::memcpy(dst, mBytes.data() + offset, n);
-        return true;
-    }
-
-private:
-    std::vector<unsigned char> mBytes;
-};
 
 void reseal(std::vector<unsigned char>& part0)
 {
@@ -55,78 +45,110 @@ void reseal(std::vector<unsigned char>& part0)
     store32(&part0[124], crc32(part0.data(), 124));
 }
 
+// A folder of this process's own, emptied for every input.
+const std::string& scratch()
+{
+    static const std::string folder = [] {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("zebfuzz-bricks-" + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+void writeFile(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+}
+
+// Axis-aligned slices whose images stay small, in whole and in two bands; an oblique plane
+// across the volume, nearest and blended.
+void cut(cVolume* volume)
+{
+    const zebMath::cDimension3<int>& d = volume->getDimension();
+    const int dim[3] = {d.x, d.y, d.z};
+    const int bytes = volume->getBytesPerVoxel();
+    const int offset[3] = {volume->getOffset().x, volume->getOffset().y, volume->getOffset().z};
+    for (int axis = 0; axis < 3; ++axis) {
+        const int w = dim[axis == 0 ? 1 : 0];
+        const int h = dim[axis == 2 ? 1 : 2];
+        if (static_cast<long long>(w) * h > (1 << 16))
+            continue;
+        std::vector<unsigned char> image(static_cast<std::size_t>(w) * h * bytes);
+        // Every slice of a small volume, so that every brick is read; else the middle and the last.
+        std::vector<int> slices{dim[axis] / 2, dim[axis] - 1};
+        if (static_cast<long long>(w) * h * dim[axis] <= (1 << 18))
+            for (int k = 0; k < dim[axis]; ++k)
+                slices.push_back(k);
+        for (int k : slices) {
+            volume->extractSlice(image.data(), axis, offset[axis] + k, w, h);
+            volume->extractSliceRows(image.data(), axis, offset[axis] + k, w, h, 0, h / 3);
+            volume->extractSliceRows(image.data(), axis, offset[axis] + k, w, h, h / 3, h - h / 3);
+        }
+    }
+    std::vector<unsigned char> image(32 * 32 * static_cast<std::size_t>(bytes));
+    const float start[3] = {-1.0f + offset[0], -1.0f + offset[1], -1.0f + offset[2]};
+    const float column[3] = {dim[0] / 30.0f, dim[1] / 70.0f, dim[2] / 50.0f};
+    const float row[3] = {dim[0] / 90.0f, dim[1] / 30.0f, dim[2] / 40.0f};
+    volume->samplePlane(image.data(), start, column, row, 32, 0, 32, true);
+    volume->samplePlane(image.data(), start, column, row, 32, 0, 32, false);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 3)
+    if (size < 3 || size > (1 << 22))
         return 0;
+    zebCore::cMemoryManager::getInstance();
+    const zebCore::cPoolScope pool;
     const unsigned flags = data[0];
     const bool color = (flags & 1) != 0;
-    const bool mapped = (flags & 2) == 0;
+    const bool zipped = (flags & 2) != 0;
+    const bool deflated = (flags & 16) != 0;
     std::vector<std::vector<unsigned char>> parts;
     const std::uint8_t* rest = data + 3;
     const std::size_t length = size - 3;
     if ((flags & 8) != 0) {
-        const std::size_t cut = std::min<std::size_t>(length, data[1] | static_cast<std::size_t>(data[2]) << 8);
-        parts.emplace_back(rest, rest + cut);
-        parts.emplace_back(rest + cut, rest + length);
+        const std::size_t split = std::min<std::size_t>(length, data[1] | static_cast<std::size_t>(data[2]) << 8);
+        parts.emplace_back(rest, rest + split);
+        parts.emplace_back(rest + split, rest + length);
     } else {
         parts.emplace_back(rest, rest + length);
     }
     if ((flags & 4) != 0)
         reseal(parts[0]);
 
-    BrickContainer::sFailure failure;
-    auto container = BrickContainer::open(
-        color ? BrickContainer::COLOR : BrickContainer::LABELS,
-        [&](int k) {
-            BrickContainer::sPart part;
-            if (k < 0 || k >= static_cast<int>(parts.size()))
-                return part;
-            part.failure = 0;
-            if (mapped)
-                part.source = zebIO::cRandomAccessSource::fromBytes(parts[static_cast<std::size_t>(k)]);
-            else
-                part.source = std::make_shared<cUnmapped>(parts[static_cast<std::size_t>(k)]);
-            return part;
-        },
-        failure);
-    if (!container)
-        return 0;
-
-    const int dim[3] = {container->dimension(0), container->dimension(1), container->dimension(2)};
-    BrickReader reader(std::move(container), 1 << 20);
-    const BrickContainer& c = reader.getContainer();
-    for (std::size_t e = 0; e < c.entryCount() && e < 4096; ++e)
-        reader.decoded(e);
-
-    // Slices whose image stays small.
-    const int bytes = color ? 3 : 2;
-    for (int axis = 0; axis < 3; ++axis) {
-        const zebImaging::sampling::sAxisPlane plane = zebImaging::sampling::axisPlane(axis);
-        const long long w = dim[plane.column];
-        const long long h = dim[plane.row];
-        if (w * h > (1 << 16))
-            continue;
-        std::vector<unsigned char> image(static_cast<std::size_t>(w * h * bytes));
-        extractBrickSlice(reader, axis, dim[axis] / 2, image.data(), static_cast<int>(w), static_cast<int>(h));
-        extractBrickSlice(reader, axis, dim[axis] - 1, image.data(), static_cast<int>(w), static_cast<int>(h));
+    const std::string folder = scratch();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/volumes");
+    const std::string name = color ? "v.c6bv" : "v.vbbv";
+    std::vector<demobody::ZipEntry> entries;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::string file = k == 0 ? name : name + "." + std::to_string(k);
+        if (zipped)
+            entries.push_back(demobody::ZipEntry{file, parts[k], !deflated});
+        else
+            writeFile(folder + "/volumes/" + file, parts[k]);
     }
+    if (zipped)
+        writeFile(folder + "/volumes.zip", demobody::makeZip(entries, 1));
 
-    // An oblique plane across the volume, nearest and blended.
-    std::vector<unsigned char> image(32 * 32 * bytes);
-    const int offset[3] = {0, 0, 0};
-    const float start[3] = {-1.0f, -1.0f, -1.0f};
-    const float column[3] = {dim[0] / 30.0f, dim[1] / 70.0f, dim[2] / 50.0f};
-    const float row[3] = {dim[0] / 90.0f, dim[1] / 30.0f, dim[2] / 40.0f};
-    if (color) {
-        ColorBrickSource source(reader);
-        zebImaging::sampling::sampleRows(source, dim, offset, image.data(), start, column, row, 32, 0, 32, true);
-        zebImaging::sampling::sampleRows(source, dim, offset, image.data(), start, column, row, 32, 0, 32, false);
-    } else {
-        LabelBrickSource source(reader);
-        zebImaging::sampling::sampleRows(source, dim, offset, image.data(), start, column, row, 32, 0, 32, false);
-    }
+    zebTypes::tPointer<cBrickVolume> volume(color ? static_cast<cBrickVolume*>(new cColor6BitVolume())
+                                                  : static_cast<cBrickVolume*>(new cMBVVolume()));
+    volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY,
+                             new zebIO::cFileInputStreamProducer(zebIO::cPath(zebCore::cStringBase(folder + "/"))));
+    volume->setPropertyValue(cNamedVolumeInput::DATA_DIRECTORY_PROPERTY,
+                             new zebCore::cString(zipped ? "volumes.zip" : "volumes"));
+    volume->setPropertyValue(cNamedVolumeInput::NAME_PROPERTY, new zebCore::cString(name));
+    const zebMath::cPoint3<int> offset(1, -2, 3);
+    volume->setOffset(&offset);
+    if (volume->readHeader())
+        cut(volume.get());
     return 0;
 }

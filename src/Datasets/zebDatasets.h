@@ -23,4 +23,5 @@
 #include "Datasets/Scenes/cRenderedSceneFilter.h"
 #include "Datasets/Scenes/cSparseRenderedSceneFilter.h"
 #include "Datasets/Slicing/Forward.h"
+#include "Datasets/Slicing/RowChunks.h"
 #include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"

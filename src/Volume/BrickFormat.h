@@ -91,6 +91,13 @@ inline constexpr unsigned char widen6(std::uint32_t c6)
 {
     return static_cast<unsigned char>((c6 << 2) | (c6 >> 4));
 }
+// A packed colour voxel (R6 | G6 << 6 | B6 << 12) as RGB8.
+inline void widenColor(std::uint32_t packed, unsigned char* rgb)
+{
+    rgb[0] = widen6(packed & 63);
+    rgb[1] = widen6((packed >> 6) & 63);
+    rgb[2] = widen6((packed >> 12) & 63);
+}
 inline constexpr std::uint32_t quantize6(std::uint32_t c8)
 {
     return (c8 * 63 + 127) / 255;

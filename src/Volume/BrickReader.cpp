@@ -7,28 +7,11 @@ namespace zebImaging::brick {
 
 namespace {
 
-// Widened 6-bit components, one at a time and the low two (12 bits) at once.
-struct sWidening
-{
-    unsigned char value[64];
-    std::uint16_t pair[4096];
-    constexpr sWidening()
-        : value()
-        , pair()
-    {
-        for (std::uint32_t c = 0; c < 64; ++c)
-            value[c] = widen6(c);
-        for (std::uint32_t v = 0; v < 4096; ++v)
-            pair[v] = static_cast<std::uint16_t>(widen6(v & 63) | widen6(v >> 6) << 8);
-    }
-};
-constexpr sWidening WIDEN;
-
 // Hands each BITS-bit value of a tile of a packed stream to put(value, pixel); the local index
 // of pixel (c, r) is first + r * rowStride + c * columnStride. The shifts are fixed wherever the
 // layout allows: eight consecutive values fill BITS whole bytes, and a stride of whole brick
-// rows or layers keeps every value of a tile row at the same shift. Reads no byte that
-// packedAt would not read for the same voxels.
+// rows or layers keeps every value of a tile row at the same shift. Reads at most 8 bytes from
+// the start of a group of eight values (the stream has 8 readable bytes after its end).
 template <std::uint32_t BITS, std::size_t BYTES, class Put>
 void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t rowStride, std::uint32_t columnStride,
                 int rows, int columns, unsigned char* tile, std::size_t rowBytes, Put put)
@@ -43,9 +26,17 @@ void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t 
         if (columnStride == 1 && (start & 7) == 0) {
             const unsigned char* group = stream + (start >> 3);
             for (; c + 8 <= columns; c += 8, group += BITS, out += 8 * BYTES) {
+                if constexpr (BITS <= 8) {
+                    // The eight values lie in one word.
+                    const std::uint64_t word = load64(group);
 #pragma GCC unroll 8
-                for (std::uint32_t k = 0; k < 8; ++k)
-                    put((load32(group + k * BITS / 8) >> (k * BITS % 8)) & MASK, out + k * BYTES);
+                    for (std::uint32_t k = 0; k < 8; ++k)
+                        put(static_cast<std::uint32_t>(word >> (k * BITS)) & MASK, out + k * BYTES);
+                } else {
+#pragma GCC unroll 8
+                    for (std::uint32_t k = 0; k < 8; ++k)
+                        put((load32(group + k * BITS / 8) >> (k * BITS % 8)) & MASK, out + k * BYTES);
+                }
             }
         } else if ((step & 7) == 0) {
             const unsigned char* p = stream + (start >> 3);
@@ -61,15 +52,43 @@ void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t 
     }
 }
 
+// Eight consecutive colour voxels (18 bytes of the packed stream) widened into 24 bytes with
+// three stores.
+inline void widenEight(const unsigned char* group, unsigned char* out)
+{
+    std::uint64_t c[8];
+#pragma GCC unroll 8
+    for (std::uint32_t k = 0; k < 8; ++k) {
+        const std::uint32_t v = (load32(group + k * COLOR_BITS / 8) >> (k * COLOR_BITS % 8)) & COLOR_MASK;
+        c[k] = WIDEN.pair[v & 4095] | static_cast<std::uint64_t>(WIDEN.value[v >> 12]) << 16;
+    }
+    store64(out, c[0] | c[1] << 24 | c[2] << 48);
+    store64(out + 8, c[2] >> 16 | c[3] << 8 | c[4] << 32 | c[5] << 56);
+    store64(out + 16, c[5] >> 8 | c[6] << 16 | c[7] << 40);
+}
+
 // A RAW colour tile: 18 bits a voxel, widened to RGB8.
 void unpackColorTile(const unsigned char* data, std::uint32_t first, std::uint32_t rowStride,
                      std::uint32_t columnStride, int rows, int columns, unsigned char* tile, std::size_t rowBytes)
 {
-    unpackTile<COLOR_BITS, 3>(data, first, rowStride, columnStride, rows, columns, tile, rowBytes,
-                              [](std::uint32_t v, unsigned char* out) {
-                                  store16(out, WIDEN.pair[v & 4095]);
-                                  out[2] = WIDEN.value[v >> 12];
-                              });
+    const auto put = [](std::uint32_t v, unsigned char* out) { widenPacked(v, out); };
+    // Rows of consecutive voxels that start on a byte: whole groups of eight at once.
+    const int groups = columns / 8;
+    if (columnStride != 1 || groups == 0 || (std::uint64_t(first) * COLOR_BITS) % 8 != 0 ||
+        (std::uint64_t(rowStride) * COLOR_BITS) % 8 != 0) {
+        unpackTile<COLOR_BITS, 3>(data, first, rowStride, columnStride, rows, columns, tile, rowBytes, put);
+        return;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const std::uint64_t start = std::uint64_t(first + static_cast<std::uint32_t>(r) * rowStride) * COLOR_BITS;
+        const unsigned char* group = data + (start >> 3);
+        unsigned char* out = tile + static_cast<std::size_t>(r) * rowBytes;
+        for (int g = 0; g < groups; ++g, group += COLOR_BITS, out += 24)
+            widenEight(group, out);
+    }
+    if (columns > groups * 8)
+        unpackTile<COLOR_BITS, 3>(data, first + static_cast<std::uint32_t>(groups * 8), rowStride, 1, rows,
+                                  columns - groups * 8, tile + static_cast<std::size_t>(groups) * 24, rowBytes, put);
 }
 
 // A RAW label tile of BITS-bit palette indices. An index past the palette (a damaged file)
@@ -79,6 +98,15 @@ void unpackLabelTile(const unsigned char* palette, std::uint32_t count, const un
                      std::uint32_t first, std::uint32_t rowStride, std::uint32_t columnStride, int rows, int columns,
                      unsigned char* tile, std::size_t rowBytes)
 {
+    if constexpr (BITS <= 4) {
+        // Few indices: the palette spread over every index the bits can hold, once a tile.
+        std::uint16_t spread[1u << BITS];
+        for (std::uint32_t i = 0; i < (1u << BITS); ++i)
+            spread[i] = i < count ? load16(palette + 2 * i) : std::uint16_t(0);
+        unpackTile<BITS, 2>(stream, first, rowStride, columnStride, rows, columns, tile, rowBytes,
+                            [&spread](std::uint32_t index, unsigned char* out) { store16(out, spread[index]); });
+        return;
+    }
     const std::uint32_t last = count - 1;
     unpackTile<BITS, 2>(stream, first, rowStride, columnStride, rows, columns, tile, rowBytes,
                         [palette, count, last](std::uint32_t index, unsigned char* out) {
@@ -254,9 +282,7 @@ bool BrickReader::decode(std::size_t entry, tDecoded& out) const
             if (labels) {
                 store16(out.data() + 2 * i, static_cast<std::uint16_t>(b.lengthOrValue));
             } else {
-                out[3 * i] = widen6(b.lengthOrValue & 63);
-                out[3 * i + 1] = widen6((b.lengthOrValue >> 6) & 63);
-                out[3 * i + 2] = widen6(b.lengthOrValue >> 12);
+                widenColor(b.lengthOrValue, out.data() + 3 * static_cast<std::size_t>(i));
             }
         }
         return true;
@@ -337,9 +363,7 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
     if (b.encoding() == UNIFORM) {
         v.kind = VIEW_UNIFORM;
         v.value = b.lengthOrValue;
-        v.rgb[0] = widen6(v.value & 63);
-        v.rgb[1] = widen6((v.value >> 6) & 63);
-        v.rgb[2] = widen6((v.value >> 12) & 63);
+        widenColor(v.value, v.rgb);
         return;
     }
     if (b.encoding() == RAW && mContainer.isMapped()) {
@@ -355,6 +379,29 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
     v.hold = mReader.decoded(entry);
     v.data = v.hold->data();
 }
+
+namespace {
+
+// How many tiles ahead of the one being unpacked its rows are asked for.
+constexpr int PREFETCH_TILES = 2;
+
+// Asks the processor for the lines that rows of a RAW brick of a mapped file start on; a hint
+// only, nothing is read.
+void prefetchRows(const BrickContainer& c, std::size_t entry, std::uint32_t first, std::uint32_t rowStride, int rows)
+{
+    const BrickContainer::sBrick& brick = c.brick(entry);
+    const unsigned char* payload = brick.encoding() == RAW ? c.payload(brick) : nullptr;
+    if (payload == nullptr)
+        return;
+    const bool labels = c.getKind() == BrickContainer::LABELS;
+    const std::uint64_t bits = labels ? brick.bits : COLOR_BITS;
+    if (labels)
+        payload += align(2ull * brick.count, 8);
+    for (int r = 0; r < rows; ++r)
+        __builtin_prefetch(payload + ((std::uint64_t(first) + std::uint64_t(r) * rowStride) * bits >> 3));
+}
+
+} // namespace
 
 void extractBrickSlice(const BrickReader& reader, int axis, int slice, unsigned char* destination, int width, int height)
 {
@@ -398,9 +445,17 @@ void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsig
         if (rows <= 0)
             break;
         const std::uint32_t first = base + static_cast<std::uint32_t>(top - rb * edge) * rowStride;
-        for (int cb = 0; cb * edge < w; ++cb) {
+            for (int cb = 0; cb * edge < w; ++cb) {
             const int columns = std::min(edge, w - cb * edge);
             b[plane.column] = cb;
+            // The rows of a tile ahead lie apart in a payload elsewhere in the file (a coronal
+            // or sagittal cut reads one line of a brick layer per row): asked for now, they
+            // arrive while the tiles before them are unpacked.
+            if ((cb + PREFETCH_TILES) * edge < w) {
+                int next[3] = {b[0], b[1], b[2]};
+                next[plane.column] = cb + PREFETCH_TILES;
+                prefetchRows(c, c.entryOf(next[0], next[1], next[2]), first, rowStride, rows);
+            }
             const BrickVoxels::sView& view = voxels.view(b[0], b[1], b[2]);
             unsigned char* tile =
                 destination + static_cast<std::size_t>(top) * rowBytes + static_cast<std::size_t>(cb * edge) * bytes;

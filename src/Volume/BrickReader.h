@@ -14,6 +14,30 @@
 
 namespace zebImaging::brick {
 
+// Widened 6-bit components, one at a time and the low two (12 bits) at once.
+struct sWidening
+{
+    unsigned char value[64];
+    std::uint16_t pair[4096];
+    constexpr sWidening()
+        : value()
+        , pair()
+    {
+        for (std::uint32_t c = 0; c < 64; ++c)
+            value[c] = widen6(c);
+        for (std::uint32_t v = 0; v < 4096; ++v)
+            pair[v] = static_cast<std::uint16_t>(widen6(v & 63) | widen6(v >> 6) << 8);
+    }
+};
+inline constexpr sWidening WIDEN;
+
+// A packed colour voxel as RGB8, by the tables.
+inline void widenPacked(std::uint32_t packed, unsigned char* rgb)
+{
+    store16(rgb, WIDEN.pair[packed & 4095]);
+    rgb[2] = WIDEN.value[(packed >> 12) & 63];
+}
+
 // A decoded brick: B³ labels (16-bit, little-endian) or B³ RGB voxels of 8 bits.
 using tDecoded = std::vector<unsigned char>;
 
@@ -101,9 +125,13 @@ public:
 
     const sView& view(int bx, int by, int bz)
     {
-        const std::size_t entry = mContainer.entryOf(bx, by, bz);
-        if (mViews[mLast].entry == entry)
+        // Most steps stay in the brick of the last one: three compares, no index arithmetic.
+        if (bx == mLastBrick[0] && by == mLastBrick[1] && bz == mLastBrick[2])
             return mViews[mLast];
+        mLastBrick[0] = bx;
+        mLastBrick[1] = by;
+        mLastBrick[2] = bz;
+        const std::size_t entry = mContainer.entryOf(bx, by, bz);
         for (int k = 0; k < WAYS; ++k)
             if (mViews[k].entry == entry) {
                 mLast = k;
@@ -145,13 +173,9 @@ public:
             rgb[1] = v.rgb[1];
             rgb[2] = v.rgb[2];
             return;
-        case VIEW_RAW: {
-            const std::uint32_t packed = packedAt(v.data, i, COLOR_BITS, COLOR_MASK);
-            rgb[0] = widen6(packed & 63);
-            rgb[1] = widen6((packed >> 6) & 63);
-            rgb[2] = widen6(packed >> 12);
+        case VIEW_RAW:
+            widenPacked(packedAt(v.data, i, COLOR_BITS, COLOR_MASK), rgb);
             return;
-        }
         default: {
             const unsigned char* p = v.data + 3 * static_cast<std::size_t>(i);
             rgb[0] = p[0];
@@ -172,6 +196,7 @@ private:
     int mEdgeMask;
     int mLast = 0;
     int mNext = 0;
+    int mLastBrick[3] = {-1, -1, -1};
     sView mViews[WAYS];
 };
 
@@ -229,7 +254,7 @@ public:
     bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
     {
         const int s = mVoxels.shift();
-        unsigned char v[2][2][2][3];
+        sampling::tColorLanes c[2][2][2];
         const int bx = lo[0] >> s;
         const int by = lo[1] >> s;
         const int bz = lo[2] >> s;
@@ -250,26 +275,40 @@ public:
                 for (int k = 0; k < 2; ++k)
                     for (int j = 0; j < 2; ++j)
                         for (int i = 0; i < 2; ++i)
-                            std::memcpy(v[k][j][i], view.data + 3 * (base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0)), 3);
+                            c[k][j][i] = sampling::colorLanes(view.data + 3 * (base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0)));
             } else {
+                // The two neighbours along x are consecutive 18-bit values: one 64-bit load
+                // holds both (it stays inside the payload and the 8 bytes that follow it).
                 for (int k = 0; k < 2; ++k)
-                    for (int j = 0; j < 2; ++j)
-                        for (int i = 0; i < 2; ++i) {
-                            const std::uint32_t packed =
-                                packedAt(view.data, base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0), COLOR_BITS, COLOR_MASK);
-                            v[k][j][i][0] = widen6(packed & 63);
-                            v[k][j][i][1] = widen6((packed >> 6) & 63);
-                            v[k][j][i][2] = widen6(packed >> 12);
-                        }
+                    for (int j = 0; j < 2; ++j) {
+                        const std::uint64_t bit =
+                            static_cast<std::uint64_t>(base + (j ? dy : 0) + (k ? dz : 0)) * COLOR_BITS;
+                        const std::uint64_t pair = load64(view.data + (bit >> 3)) >> (bit & 7);
+                        const std::uint32_t first = static_cast<std::uint32_t>(pair) & COLOR_MASK;
+                        const std::uint32_t second =
+                            dx != 0 ? static_cast<std::uint32_t>(pair >> COLOR_BITS) & COLOR_MASK : first;
+                        c[k][j][0] = colorLanes(first);
+                        c[k][j][1] = colorLanes(second);
+                    }
             }
         } else {
+            unsigned char v[3];
             for (int k = 0; k < 2; ++k)
                 for (int j = 0; j < 2; ++j)
-                    for (int i = 0; i < 2; ++i)
-                        nearest(i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2], v[k][j][i]);
+                    for (int i = 0; i < 2; ++i) {
+                        nearest(i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2], v);
+                        c[k][j][i] = sampling::colorLanes(v);
+                    }
         }
-        sampling::blendColor(v, f, out);
+        sampling::blendColor(c, f, out);
         return true;
+    }
+
+    // A packed colour voxel widened to 8 bits a component, as lanes.
+    static sampling::tColorLanes colorLanes(std::uint32_t packed)
+    {
+        return sampling::colorLanes(static_cast<std::uint32_t>(WIDEN.pair[packed & 4095]) |
+                                    static_cast<std::uint32_t>(WIDEN.value[(packed >> 12) & 63]) << 16);
     }
 
     BrickVoxels& voxels() { return mVoxels; }

@@ -26,6 +26,11 @@
 
 namespace zebImaging::sampling {
 
+// Four float or int lanes: one vector operation for the three axes (or the components of a
+// colour) at once.
+using tLanes = float __attribute__((vector_size(16)));
+using tIntLanes = std::int32_t __attribute__((vector_size(16)));
+
 inline float coordinate(float p, float step, int c)
 {
     const float offset = static_cast<float>(c) * step;
@@ -88,6 +93,13 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
     constexpr int BYTES = Voxels::BYTES;
     if (destination == nullptr || width <= 0 || rowCount <= 0 || dim[0] <= 0 || dim[1] <= 0 || dim[2] <= 0)
         return;
+    // Kept in scalars: values stored into small arrays and read back whole stall the loads.
+    const float step0 = columnStep[0];
+    const float step1 = columnStep[1];
+    const float step2 = columnStep[2];
+    const int last0 = dim[0] - 1;
+    const int last1 = dim[1] - 1;
+    const int last2 = dim[2] - 1;
     for (int k = 0; k < rowCount; ++k) {
         float p[3];
         for (int a = 0; a < 3; ++a)
@@ -96,46 +108,89 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
         int hi = width;
         for (int a = 0; a < 3 && lo < hi; ++a)
             clipAxis(p[a], columnStep[a], dim[a], width, lo, hi);
+        const float p0 = p[0];
+        const float p1 = p[1];
+        const float p2 = p[2];
         unsigned char* row = destination + (static_cast<std::size_t>(firstRow + k) * width) * BYTES;
         if (!interpolate) {
             for (int c = lo; c < hi; ++c) {
-                int n[3];
-                for (int a = 0; a < 3; ++a)
-                    n[a] = std::clamp(static_cast<int>(coordinate(p[a], columnStep[a], c) + 0.5f), 0, dim[a] - 1);
-                voxels.nearest(n[0], n[1], n[2], row + static_cast<std::size_t>(c) * BYTES);
+                const int n0 = std::clamp(static_cast<int>(coordinate(p0, step0, c) + 0.5f), 0, last0);
+                const int n1 = std::clamp(static_cast<int>(coordinate(p1, step1, c) + 0.5f), 0, last1);
+                const int n2 = std::clamp(static_cast<int>(coordinate(p2, step2, c) + 0.5f), 0, last2);
+                voxels.nearest(n0, n1, n2, row + static_cast<std::size_t>(c) * BYTES);
             }
             continue;
         }
+        // The three axes side by side in vector lanes, each with the operations of one axis.
+        const tLanes origin = {p0, p1, p2, 0.0f};
+        const tLanes steps = {step0, step1, step2, 0.0f};
+        const tIntLanes lastLanes = {last0, last1, last2, 0};
         for (int c = lo; c < hi; ++c) {
-            int i0[3];
-            int i1[3];
-            float f[3];
-            for (int a = 0; a < 3; ++a) {
-                const float q = coordinate(p[a], columnStep[a], c);
-                // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
-                const int below = static_cast<int>(q + 1.0f) - 1;
-                f[a] = std::clamp(q - static_cast<float>(below), 0.0f, 1.0f);
-                i0[a] = std::clamp(below, 0, dim[a] - 1);
-                i1[a] = std::clamp(below + 1, 0, dim[a] - 1);
-            }
+            // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+            const tLanes q = origin + static_cast<float>(c) * steps;
+            const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
+            tLanes fraction = q - __builtin_convertvector(below, tLanes);
+            fraction = fraction < 0.0f ? 0.0f : fraction;
+            fraction = fraction > 1.0f ? 1.0f : fraction;
+            tIntLanes low = below < 0 ? 0 : below;
+            low = low > lastLanes ? lastLanes : low;
+            tIntLanes high = below + 1 < 0 ? 0 : below + 1;
+            high = high > lastLanes ? lastLanes : high;
+            const int i0[3] = {low[0], low[1], low[2]};
+            const int i1[3] = {high[0], high[1], high[2]};
+            const float f[3] = {fraction[0], fraction[1], fraction[2]};
             voxels.trilinear(i0, i1, f, row + static_cast<std::size_t>(c) * BYTES);
         }
     }
 }
 
-// Blends eight RGB voxels (v[z][y][x]) with the fractions f, rounding each component.
+// A colour as four float lanes (R, G, B and an unused 0), so that one vector operation blends
+// all its components.
+using tColorLanes = tLanes;
+
+inline tColorLanes colorLanes(const unsigned char* rgb)
+{
+    const tIntLanes components = {rgb[0], rgb[1], rgb[2], 0};
+    return __builtin_convertvector(components, tColorLanes);
+}
+
+// The same from one word R | G << 8 | B << 16 (the bytes widen to lanes in the registers).
+inline tColorLanes colorLanes(std::uint32_t rgb)
+{
+    using tByteLanes = unsigned char __attribute__((vector_size(4)));
+    tByteLanes bytes;
+    std::memcpy(&bytes, &rgb, 4);
+    return __builtin_convertvector(__builtin_convertvector(bytes, tIntLanes), tColorLanes);
+}
+
+// Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
+// operations, component by component, as one component at a time.
+inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
+{
+    const tColorLanes x00 = c[0][0][0] + f[0] * (c[0][0][1] - c[0][0][0]);
+    const tColorLanes x01 = c[0][1][0] + f[0] * (c[0][1][1] - c[0][1][0]);
+    const tColorLanes x10 = c[1][0][0] + f[0] * (c[1][0][1] - c[1][0][0]);
+    const tColorLanes x11 = c[1][1][0] + f[0] * (c[1][1][1] - c[1][1][0]);
+    const tColorLanes y0 = x00 + f[1] * (x01 - x00);
+    const tColorLanes y1 = x10 + f[1] * (x11 - x10);
+    tColorLanes value = y0 + f[2] * (y1 - y0) + 0.5f;
+    value = value < 0.0f ? 0.0f : value;
+    value = value > 255.0f ? 255.0f : value;
+    const tIntLanes rounded = __builtin_convertvector(value, tIntLanes);
+    out[0] = static_cast<unsigned char>(rounded[0]);
+    out[1] = static_cast<unsigned char>(rounded[1]);
+    out[2] = static_cast<unsigned char>(rounded[2]);
+}
+
+// The same for eight RGB voxels (v[z][y][x]).
 inline void blendColor(const unsigned char v[2][2][2][3], const float f[3], unsigned char* out)
 {
-    for (int k = 0; k < 3; ++k) {
-        const float x00 = v[0][0][0][k] + f[0] * (static_cast<float>(v[0][0][1][k]) - v[0][0][0][k]);
-        const float x01 = v[0][1][0][k] + f[0] * (static_cast<float>(v[0][1][1][k]) - v[0][1][0][k]);
-        const float x10 = v[1][0][0][k] + f[0] * (static_cast<float>(v[1][0][1][k]) - v[1][0][0][k]);
-        const float x11 = v[1][1][0][k] + f[0] * (static_cast<float>(v[1][1][1][k]) - v[1][1][0][k]);
-        const float y0 = x00 + f[1] * (x01 - x00);
-        const float y1 = x10 + f[1] * (x11 - x10);
-        const float value = y0 + f[2] * (y1 - y0) + 0.5f;
-        out[k] = static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));
-    }
+    tColorLanes c[2][2][2];
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                c[k][j][i] = colorLanes(v[k][j][i]);
+    blendColor(c, f, out);
 }
 
 // Axis-aligned slices: the image's columns and rows run along these volume axes.

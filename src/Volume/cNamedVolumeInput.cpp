@@ -1,5 +1,7 @@
 #include "Volume/cNamedVolumeInput.h"
 
+#include <algorithm>
+
 #include "IO/Locations/cPath.h"
 #include "IO/Streams/cInputStream.h"
 
@@ -19,7 +21,7 @@ std::string cNamedVolumeInput::getInputText() const
     return folder.empty() ? name : folder + "/" + name;
 }
 
-cNamedVolumeInput::sOpened cNamedVolumeInput::openFile(const std::string& name) const
+cNamedVolumeInput::sOpened cNamedVolumeInput::openFile(const std::string& name)
 {
     sOpened opened;
     if (name.empty() || name[0] == '/' || name[0] == '\\')
@@ -34,14 +36,21 @@ cNamedVolumeInput::sOpened cNamedVolumeInput::openFile(const std::string& name) 
         start = end + 1;
     }
     const zebCore::cStringBase text(name);
-    opened.source = mInput->openRandomAccess(text);
+    // At any offset in place first (a file, a stored entry): nothing is read into memory.
+    opened.source = mInput->openRandomAccess(text, 0);
+    const long long left = std::max(0LL, zebIO::cNamedInput::MAX_IN_MEMORY - mInMemoryBytes);
+    if (!opened.source) {
+        opened.source = mInput->openRandomAccess(text, left);
+        if (opened.source)
+            mInMemoryBytes += static_cast<long long>(opened.source->size());
+    }
     if (opened.source) {
         opened.failure = 0;
         return opened;
     }
     // Could not be had at any offset: too large to read into memory, or not there at all.
     zebTypes::tPointer<zebIO::cInputStream> stream = mInput->openInputStream(text);
-    if (stream && stream->available() > zebIO::cNamedInput::MAX_IN_MEMORY)
+    if (stream && stream->available() > left)
         opened.failure = 15;
     return opened;
 }

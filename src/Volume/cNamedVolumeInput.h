@@ -40,8 +40,11 @@ public:
         int failure = 1;
     };
     // Opens a file of the volume's folder for reading at any offset. A name that would climb
-    // out of the folder ("..") or is absolute is not opened.
-    sOpened openFile(const std::string& name) const;
+    // out of the folder ("..") or is absolute is not opened. Files without random access (a
+    // deflated archive entry) are read into memory: all of a volume's files together at most
+    // zebIO::cNamedInput::MAX_IN_MEMORY bytes, so that a small archive cannot make the reader
+    // take gigabytes; past that they fail with 15.
+    sOpened openFile(const std::string& name);
 
 protected:
     // Answers through found whether the property is one of the four.
@@ -52,6 +55,8 @@ private:
     static const zebCore::cProperty* counterpart(const zebCore::cProperty* property);
 
     zebTypes::tPointer<zebIO::cNamedInput> mInput;
+    // What openFile has read into memory so far.
+    long long mInMemoryBytes = 0;
 };
 
 } // namespace zebImaging

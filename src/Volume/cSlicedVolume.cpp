@@ -85,8 +85,16 @@ bool cSlicedVolume::loadHeader(sHeader& header, sFailure& failure)
     // Every listed slice is opened now, on this thread; the workers only read the bytes.
     mSources.assign(static_cast<std::size_t>(depth), nullptr);
     for (const auto& range : mRanges)
-        for (int n = range.first; n <= range.second; ++n)
-            mSources[static_cast<std::size_t>(n - first)] = openFile(slices::sliceFileName(pattern, n)).source;
+        for (int n = range.first; n <= range.second; ++n) {
+            const sOpened opened = openFile(slices::sliceFileName(pattern, n));
+            if (opened.failure == 15) {
+                mSources.clear();
+                failure.code = 15;
+                failure.reason = "the volume must be an uncompressed file";
+                return false;
+            }
+            mSources[static_cast<std::size_t>(n - first)] = opened.source;
+        }
     const auto& head = mSources.front();
     if (!head || !readSliceType(*head, mType)) {
         failure.code = 22;

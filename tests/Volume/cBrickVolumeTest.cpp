@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Imaging/Color/cColorSpace.h"
 #include "IO/Streams/cInputStream.h"
 #include "Volume/cBrickVolume.h"
+#include "Volume/cSlicedVolume.h"
 #include "Volume/cVolumeBrowserType.h"
 #include "Volume/cVolumeError.h"
 #include "Imaging/support/PoolFixture.h"
@@ -437,11 +439,15 @@ TEST_F(BrickVolumeTest, ADamagedBrickIsReportedOnceAsAWarning)
 
 namespace {
 
-// A stream of zeros that says it holds more than may be read into memory.
-class cHugeStream : public zebIO::cInputStream
+// A stream of zeros of a given size.
+class cZeroStream : public zebIO::cInputStream
 {
 public:
-    long long available() override { return (300ll << 20) - mPosition; }
+    explicit cZeroStream(long long size)
+        : mSize(size)
+    {
+    }
+    long long available() override { return mSize - mPosition; }
     int read(unsigned char* buffer, const int& length) override
     {
         if (buffer == nullptr || length < 0 || available() <= 0)
@@ -453,16 +459,24 @@ public:
     }
 
 private:
+    long long mSize;
     long long mPosition = 0;
 };
 
-// A producer that cannot give random access.
+// A producer that cannot give random access: every name is a stream of zeros of the size
+// its name gives in MiB (the leading digits), 300 MiB without one.
 class cStreamOnlyProducer : public zebIO::cInputStreamProducer
 {
 public:
-    zebIO::cInputStream* openInputStream(const zebIO::cURI&) override { return new cHugeStream(); }
+    zebIO::cInputStream* openInputStream(const zebIO::cURI& location) override
+    {
+        ++opened;
+        const std::string name = location.getText().toStdString();
+        const long long mebibytes = std::isdigit(static_cast<unsigned char>(name[0])) ? std::stoll(name) : 300;
+        return new cZeroStream(mebibytes << 20);
+    }
+    int opened = 0;
 };
-
 } // namespace
 
 TEST_F(BrickVolumeTest, ALargeFileWithoutRandomAccessIsRefused)
@@ -475,4 +489,46 @@ TEST_F(BrickVolumeTest, ALargeFileWithoutRandomAccessIsRefused)
     ASSERT_EQ(log.reports.size(), 1u);
     EXPECT_EQ(log.reports[0].code, 15);
     EXPECT_EQ(log.reports[0].message, "Cannot read volume \"big.c6bv\": the volume must be an uncompressed file.");
+}
+
+TEST_F(BrickVolumeTest, FilesReadIntoMemoryShareOneBoundPerVolume)
+{
+    // Each file alone fits what may be read into memory; together they do not.
+    struct sCase
+    {
+        const char* name;
+        std::vector<std::string> files;
+        std::vector<bool> opened; // failure 0, else 15
+    };
+    const sCase cases[] = {
+        {"two of 130 MiB", {"130a", "130b"}, {true, false}},
+        {"small ones after a refusal still fit", {"200a", "100b", "40c"}, {true, false, true}},
+        {"one of the whole bound", {"256a", "1b"}, {true, false}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const zebTypes::tPointer<cStreamOnlyProducer> producer(new cStreamOnlyProducer());
+        zebTypes::tPointer<cMBVVolume> volume(new cMBVVolume());
+        volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY, producer.get());
+        for (std::size_t k = 0; k < c.files.size(); ++k) {
+            const cNamedVolumeInput::sOpened opened = volume->openFile(c.files[k]);
+            EXPECT_EQ(opened.source != nullptr, c.opened[k]) << c.files[k];
+            EXPECT_EQ(opened.failure, c.opened[k] ? 0 : 15) << c.files[k];
+        }
+    }
+}
+
+TEST_F(BrickVolumeTest, ASlicedVolumeWhoseSlicesTogetherExceedTheBoundIsRefused)
+{
+    zebTypes::tPointer<cSlicedPNGVolume> volume(new cSlicedPNGVolume());
+    volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY, new cStreamOnlyProducer());
+    // Slices "100-0000" to "100-0002": 100 MiB each.
+    volume->setPropertyValue(cNamedVolumeInput::NAME_PROPERTY, new zebCore::cString("100-####"));
+    volume->setSlices(new zebCore::cString("0-2"));
+    volume->setScale(new zebMath::cVector3<float>(1, 1, 1));
+    volume->addErrorListener(&log);
+    EXPECT_FALSE(volume->readHeader());
+    ASSERT_EQ(log.reports.size(), 1u);
+    EXPECT_EQ(log.reports[0].code, 15);
+    EXPECT_EQ(log.reports[0].message, "Cannot read volume \"100-####\": the volume must be an uncompressed file.");
 }

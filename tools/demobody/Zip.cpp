@@ -15,6 +15,7 @@ namespace demobody {
 namespace {
 
 constexpr std::uint32_t kVersion = 20;      // 2.0: deflate
+constexpr std::uint32_t kStored = 0;
 constexpr std::uint32_t kDeflated = 8;
 constexpr std::uint32_t kDate = (0 << 9) | (1 << 5) | 1; // 1980-01-01
 constexpr std::uint32_t kTime = 0;
@@ -53,7 +54,7 @@ std::vector<std::uint8_t> makeZip(std::vector<ZipEntry> entries, int threads)
     std::vector<std::vector<std::uint8_t>> packed(entries.size());
     std::vector<std::uint32_t> crcs(entries.size());
     parallelFor(int(entries.size()), threads, [&](int i) {
-        packed[i] = deflateRaw(entries[i].data);
+        packed[i] = entries[i].stored ? entries[i].data : deflateRaw(entries[i].data);
         crcs[i] = std::uint32_t(crc32(0, entries[i].data.data(), uInt(entries[i].data.size())));
     });
 
@@ -68,7 +69,7 @@ std::vector<std::uint8_t> makeZip(std::vector<ZipEntry> entries, int threads)
         put32(out, 0x04034b50);
         put16(out, kVersion);
         put16(out, 0); // flags
-        put16(out, kDeflated);
+        put16(out, e.stored ? kStored : kDeflated);
         put16(out, kTime);
         put16(out, kDate);
         put32(out, crcs[i]);
@@ -83,7 +84,7 @@ std::vector<std::uint8_t> makeZip(std::vector<ZipEntry> entries, int threads)
         put16(directory, kVersion); // made by
         put16(directory, kVersion); // needed
         put16(directory, 0);
-        put16(directory, kDeflated);
+        put16(directory, e.stored ? kStored : kDeflated);
         put16(directory, kTime);
         put16(directory, kDate);
         put32(directory, crcs[i]);

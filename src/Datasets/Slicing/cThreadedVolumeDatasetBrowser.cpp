@@ -5,6 +5,7 @@
 
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Threads/cLockGuard.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "UI/Application/cThreadedBoolean.h"
@@ -31,23 +32,6 @@ public:
 
 private:
     zebCore::cRunnable* mOwner;
-};
-
-// The scoped lock of a framework mutex that the owner may also hold across calls.
-class cLocked
-{
-public:
-    explicit cLocked(zebCore::cMutex& mutex)
-        : mMutex(mutex)
-    {
-        mMutex.lock();
-    }
-    ~cLocked() { mMutex.unlock(); }
-    cLocked(const cLocked&) = delete;
-    cLocked& operator=(const cLocked&) = delete;
-
-private:
-    zebCore::cMutex& mMutex;
 };
 
 zebMath::cTuple3<int> dimensionOf(cVolume* volume)
@@ -139,6 +123,10 @@ void mirrorRows(unsigned char* data, int width, int bytes, int firstRow, int row
     }
 }
 
+// The rows a worker takes at a time: a brick's edge, so that the tiles of an axis-aligned cut
+// are not split between workers, and small enough to share out the rows of an oblique one.
+constexpr int ROW_CHUNK = 16;
+
 // Band index of count bands of whole rows over height rows; the last takes the remainder.
 void rowBand(int height, int count, int index, int& firstRow, int& rowCount)
 {
@@ -199,13 +187,15 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
     }
     // The sampler trusts the rows it is given: they must fit the image's storage.
     const long long needed = static_cast<long long>(volume->getBytesPerVoxel()) * mWidth * height;
-    mDestinationBytes = needed;
+    mRowBytes = static_cast<long long>(volume->getBytesPerVoxel()) * mWidth;
     if (needed <= 0 || needed > image->getByteCount())
         mDestination = nullptr;
 
     const zebMath::cVector3<float>* scale = volume->getScale();
     const float s[3] = {scale->x, scale->y, scale->z};
     const float origin[3] = {m.m[3] / s[0], m.m[7] / s[1], m.m[11] / s[2]};
+    for (int a = 0; a < 3; ++a)
+        mOrigin[a] = origin[a];
     const float pw = image->getPixelSize().x;
     const float ph = image->getPixelSize().y;
     for (int a = 0; a < 3; ++a) {
@@ -221,22 +211,27 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
             band.start[a] = origin[a] + static_cast<float>(band.firstRow) * mRowStep[a];
         mBands.push_back(band);
     }
+    mChunks.reset(mWorkerCount, ROW_CHUNK, [this](int i, int& first, int& rows) {
+        first = mBands[static_cast<std::size_t>(i)].firstRow;
+        rows = mBands[static_cast<std::size_t>(i)].rowCount;
+    });
 }
 
-void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare()
-{
-    if (mDestination != nullptr)
-        std::memset(mDestination, 0, static_cast<std::size_t>(mDestinationBytes));
-}
+void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare() {}
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char index)
 {
     if (mDestination == nullptr || index >= mBands.size())
         return;
-    const sBand& band = mBands[index];
-    if (band.rowCount > 0)
-        mVolume->samplePlane(mDestination, band.start, mColumnStep, mRowStep, mWidth, band.firstRow, band.rowCount,
-                             mInterpolate);
+    const std::size_t rowBytes = static_cast<std::size_t>(mRowBytes);
+    mChunks.work(index, [&](int firstRow, int rowCount) {
+        std::memset(mDestination + rowBytes * static_cast<std::size_t>(firstRow), 0,
+                    rowBytes * static_cast<std::size_t>(rowCount));
+        float start[3];
+        for (int a = 0; a < 3; ++a)
+            start[a] = mOrigin[a] + static_cast<float>(firstRow) * mRowStep[a];
+        mVolume->samplePlane(mDestination, start, mColumnStep, mRowStep, mWidth, firstRow, rowCount, mInterpolate);
+    });
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}
@@ -267,21 +262,24 @@ void cThreadedVolumeDatasetBrowser::cAxisSlicer::setup(cVolume* volume, unsigned
 void cThreadedVolumeDatasetBrowser::cAxisSlicer::prepare()
 {
     mFailed.store(mVolume == nullptr || mDestination == nullptr || mWorkerCount <= 0, std::memory_order_release);
+    mChunks.reset(mWorkerCount, ROW_CHUNK,
+                  [this](int i, int& first, int& rows) { rowBand(mHeight, mWorkerCount, i, first, rows); });
 }
 
 void cThreadedVolumeDatasetBrowser::cAxisSlicer::runPartition(unsigned char index)
 {
     if (!succeeded() || index >= mWorkerCount)
         return;
-    int firstRow = 0;
-    int rowCount = 0;
-    rowBand(mHeight, mWorkerCount, index, firstRow, rowCount);
-    if (!mVolume->extractSliceRows(mDestination, mAxis, mSlice, mWidth, mHeight, firstRow, rowCount)) {
-        mFailed.store(true, std::memory_order_release);
-        return;
-    }
-    if (mMirror)
-        mirrorRows(mDestination, mWidth, mBytesPerVoxel, firstRow, rowCount);
+    mChunks.work(index, [&](int firstRow, int rowCount) {
+        if (!succeeded())
+            return;
+        if (!mVolume->extractSliceRows(mDestination, mAxis, mSlice, mWidth, mHeight, firstRow, rowCount)) {
+            mFailed.store(true, std::memory_order_release);
+            return;
+        }
+        if (mMirror)
+            mirrorRows(mDestination, mWidth, mBytesPerVoxel, firstRow, rowCount);
+    });
 }
 
 void cThreadedVolumeDatasetBrowser::cAxisSlicer::finish() {}
@@ -296,7 +294,7 @@ cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser()
 cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser(const bool& doubleBuffered,
                                                              const bool& identifiableObjectSlices)
     : mBrowserType(cVolumeBrowserType::AXIAL.get())
-    , mSlicing(new zebCore::cBoolean(false))
+    , mSlicing(new zebUI::cThreadedBoolean(false))
     , mUpdateWhileAdjusting(new zebCore::cBoolean(false))
     , mPlane(new zebGeometry::cBoundedPlane())
     , mRange(new tRange(true))
@@ -341,13 +339,18 @@ cVolume* cThreadedVolumeDatasetBrowser::getVolume() const
 
 bool cThreadedVolumeDatasetBrowser::setVolumeDataset(cVolumeDataset* volumeDataset)
 {
-    mVolumeDataset = volumeDataset;
-    mRangeTaken = false;
-    createImages();
+    // Kept for the images' colour space, outside the lock (it calls the owner's factory).
+    const zebTypes::tPointer<cVolumeDataset> dataset(volumeDataset);
+    const cColorSpace* space = colorImageSpace(volumeDataset, mBrowserType.get());
+    whileWorkerHeld([&] {
+        mVolumeDataset = volumeDataset;
+        mRangeTaken = false;
+        createImages(space);
+    });
     updateRangeFromPlane();
     updatePlaneFromRange();
     {
-        const cLocked lock(mRequestMutex);
+        const zebCore::cLockGuard lock(mRequestMutex);
         mRequestPending = false;
     }
     requestSlice();
@@ -358,9 +361,12 @@ bool cThreadedVolumeDatasetBrowser::setBrowserType(const cVolumeBrowserType* typ
 {
     if (type == nullptr)
         return false;
-    mBrowserType = type;
-    mRangeTaken = false;
-    createImages();
+    const cColorSpace* space = colorImageSpace(mVolumeDataset.get(), type);
+    whileWorkerHeld([&] {
+        mBrowserType = type;
+        mRangeTaken = false;
+        createImages(space);
+    });
     updateRangeFromPlane();
     updatePlaneFromRange();
     return true;
@@ -372,8 +378,11 @@ bool cThreadedVolumeDatasetBrowser::setObliqueSizeType(const cVolumeBrowserType*
         return false;
     mObliqueSizeType = type;
     if (isOblique()) {
-        mRangeTaken = false;
-        createImages();
+        const cColorSpace* space = colorImageSpace(mVolumeDataset.get(), mBrowserType.get());
+        whileWorkerHeld([&] {
+            mRangeTaken = false;
+            createImages(space);
+        });
         updateRangeFromPlane();
         updatePlaneFromRange();
     }
@@ -384,9 +393,55 @@ bool cThreadedVolumeDatasetBrowser::setSlicing(zebCore::cBoolean* slicing)
 {
     if (slicing == nullptr)
         return false;
-    slicing->set(mSlicing->get());
-    mSlicing = slicing;
+    zebTypes::tPointer<zebCore::cBoolean> old;
+    {
+        std::lock_guard<std::mutex> lock(mSlicingLock);
+        old = mSlicing.get();
+        mSlicing = slicing;
+    }
+    slicing->set(old->get());
     return true;
+}
+
+void cThreadedVolumeDatasetBrowser::tellSlicing(bool slicing)
+{
+    zebTypes::tPointer<zebCore::cBoolean> flag;
+    {
+        std::lock_guard<std::mutex> lock(mSlicingLock);
+        if (mSlicingNow == slicing)
+            return;
+        mSlicingNow = slicing;
+        flag = mSlicing.get();
+    }
+    // The flag's listeners are told outside the lock.
+    flag->set(slicing);
+}
+
+void cThreadedVolumeDatasetBrowser::setColorUploadMutex(zebCore::cMutexBase* mutex)
+{
+    const zebTypes::tPointer<zebCore::cMutexBase> old(mColorUploadMutex.get());
+    whileWorkerHeld([&] { mColorUploadMutex = mutex; });
+}
+
+void cThreadedVolumeDatasetBrowser::setIdentifiableObjectUploadMutex(zebCore::cMutexBase* mutex)
+{
+    const zebTypes::tPointer<zebCore::cMutexBase> old(mIdentifiableObjectUploadMutex.get());
+    whileWorkerHeld([&] { mIdentifiableObjectUploadMutex = mutex; });
+}
+
+void cThreadedVolumeDatasetBrowser::whileWorkerHeld(const std::function<void()>& change)
+{
+    // What the change replaces goes after the lock: a last release may run listeners.
+    const zebTypes::tPointer<cImage<unsigned char>> color(mColorImage.get());
+    const zebTypes::tPointer<cImage<unsigned char>> colorWork(mColorWorkImage.get());
+    const zebTypes::tPointer<cImage<short>> labels(mIdentifiableObjectImage.get());
+    const zebTypes::tPointer<cImage<short>> labelWork(mIdentifiableObjectWorkImage.get());
+    const zebTypes::tPointer<cObliqueSlicer> oblique(mObliqueSlicer.get());
+    const zebTypes::tPointer<cAxisSlicer> axis(mAxisSlicer.get());
+    const zebTypes::tPointer<cVolumeDataset> dataset(mVolumeDataset.get());
+    // The owner that holds the browser has the thread waiting already.
+    const zebCore::cLockGuard worker(mHeld ? nullptr : &mOutputMutex);
+    change();
 }
 
 bool cThreadedVolumeDatasetBrowser::setUpdateWhileAdjusting(zebCore::cBoolean* flag)
@@ -409,7 +464,7 @@ bool cThreadedVolumeDatasetBrowser::setEnabled(zebCore::cBoolean* enabled)
 
 bool cThreadedVolumeDatasetBrowser::isRequestPending()
 {
-    const cLocked lock(mRequestMutex);
+    const zebCore::cLockGuard lock(mRequestMutex);
     return mRequestPending;
 }
 
@@ -446,7 +501,23 @@ void cThreadedVolumeDatasetBrowser::hold()
     mHeld = true;
 }
 
-void cThreadedVolumeDatasetBrowser::createImages()
+const cColorSpace* cThreadedVolumeDatasetBrowser::colorImageSpace(cVolumeDataset* dataset,
+                                                                  const cVolumeBrowserType* type) const
+{
+    cVolume* colorVolume = dataset != nullptr ? dataset->getColorVolume() : nullptr;
+    if (colorVolume == nullptr)
+        return nullptr;
+    const cColorSpace* space = colorVolume->getColorSpace();
+    // An oblique slice is sampled straight into the image: it keeps the volume's space.
+    if (mImageFactory && type != cVolumeBrowserType::OBLIQUE.get()) {
+        const zebTypes::tPointer<cImage<unsigned char>> probe(mImageFactory->createImage(space, 1, 1));
+        if (probe && probe->getColorSpace() != nullptr)
+            space = probe->getColorSpace();
+    }
+    return space;
+}
+
+void cThreadedVolumeDatasetBrowser::createImages(const cColorSpace* colorSpace)
 {
     if (!mVolumeDataset)
         return;
@@ -475,13 +546,7 @@ void cThreadedVolumeDatasetBrowser::createImages()
     };
 
     if (colorVolume != nullptr) {
-        const cColorSpace* space = colorVolume->getColorSpace();
-        // An oblique slice is sampled straight into the image: it keeps the volume's space.
-        if (mImageFactory && !isOblique()) {
-            const zebTypes::tPointer<cImage<unsigned char>> probe(mImageFactory->createImage(space, 1, 1));
-            if (probe && probe->getColorSpace() != nullptr)
-                space = probe->getColorSpace();
-        }
+        const cColorSpace* space = colorSpace != nullptr ? colorSpace : colorVolume->getColorSpace();
         const zebTypes::tPointer<cDefaultImageFactory<unsigned char>> factory(new cDefaultImageFactory<unsigned char>());
         if (isOblique()) {
             const zebMath::cDimension2<int> size = obliqueSize(colorVolume);
@@ -602,10 +667,11 @@ void cThreadedVolumeDatasetBrowser::requestSlice()
     if (!mUpdateWhileAdjusting->get() && mRange->getValueIsAdjusting()->get())
         return;
     {
-        const cLocked lock(mRequestMutex);
+        const zebCore::cLockGuard lock(mRequestMutex);
         mRequestedPlane.transform = mPlane->getTransform()->getMatrix();
         mRequestedPlane.width = mPlane->getSize()->x;
         mRequestedPlane.height = mPlane->getSize()->y;
+        mRequestedPlane.type = mBrowserType.get();
         mRequestPending = true;
     }
     if (!isOblique())
@@ -615,7 +681,7 @@ void cThreadedVolumeDatasetBrowser::requestSlice()
 
 bool cThreadedVolumeDatasetBrowser::takeRequest(sPlane& plane)
 {
-    const cLocked lock(mRequestMutex);
+    const zebCore::cLockGuard lock(mRequestMutex);
     const bool pending = mRequestPending;
     if (pending)
         plane = mRequestedPlane;
@@ -692,15 +758,13 @@ void cThreadedVolumeDatasetBrowser::run()
     while (!getStopFlag()->get()) {
         const zebCore::cPoolScope pass;
         if (taken) {
-            const cLocked output(mOutputMutex);
-            if (!mSlicing->get())
-                mSlicing->set(true);
+            tellSlicing(true);
+            const zebCore::cLockGuard output(mOutputMutex);
             slicePass(plane);
         }
         taken = takeRequest(plane);
         if (!taken) {
-            if (mSlicing->get())
-                mSlicing->set(false);
+            tellSlicing(false);
             mWakeEvent->wait();
             taken = takeRequest(plane);
         }
@@ -807,7 +871,9 @@ void cThreadedVolumeDatasetBrowser::cutInto(cVolume* volume, cImage<T>* image, c
 
 void cThreadedVolumeDatasetBrowser::slicePass(const sPlane& plane)
 {
-    if (!mVolumeDataset)
+    // A plane asked for before the type changed is of another family: cut into the new
+    // type's images it would show a wrong picture.
+    if (!mVolumeDataset || plane.type != mBrowserType.get())
         return;
     cVolume* colorVolume = mVolumeDataset->getColorVolume();
     cVolume* labelVolume = mVolumeDataset->getIdentifiableObjectVolume();
@@ -815,12 +881,15 @@ void cThreadedVolumeDatasetBrowser::slicePass(const sPlane& plane)
     cImage<short>* labels = labelVolume != nullptr && mIdentifiableObjectSlices ? mIdentifiableObjectImage.get() : nullptr;
 
     if (!mDoubleBuffered) {
+        // Cut straight into the output: under the upload mutex, so no upload reads a half cut.
         if (color != nullptr) {
             markUpdate(color, true);
+            const zebCore::cLockGuard upload(mColorUploadMutex.get());
             cutInto(colorVolume, color, plane, true);
         }
         if (labels != nullptr) {
             markUpdate(labels, true);
+            const zebCore::cLockGuard upload(mIdentifiableObjectUploadMutex.get());
             cutInto(labelVolume, labels, plane, false);
         }
         markUpdate(color, false);
@@ -841,12 +910,15 @@ void cThreadedVolumeDatasetBrowser::slicePass(const sPlane& plane)
         cutInto(colorVolume, mColorWorkImage.get(), plane, true);
     if (labels != nullptr)
         cutInto(labelVolume, mIdentifiableObjectWorkImage.get(), plane, false);
+    // The finished slices are published by a copy under the upload mutex.
     if (color != nullptr) {
         markUpdate(color, true);
+        const zebCore::cLockGuard upload(mColorUploadMutex.get());
         std::memcpy(color->getBytes(), mColorWorkImage->getBytes(), static_cast<std::size_t>(color->getByteCount()));
     }
     if (labels != nullptr) {
         markUpdate(labels, true);
+        const zebCore::cLockGuard upload(mIdentifiableObjectUploadMutex.get());
         std::memcpy(labels->getBytes(), mIdentifiableObjectWorkImage->getBytes(),
                     static_cast<std::size_t>(labels->getByteCount()));
     }

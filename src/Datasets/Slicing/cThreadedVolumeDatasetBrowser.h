@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 #include "Core/Events/cEventListener.h"
@@ -9,6 +11,7 @@
 #include "Core/Threads/cRunnable.h"
 #include "Core/Threads/cThread.h"
 #include "Core/Threads/cThreadSyncEvent.h"
+#include "Datasets/Slicing/RowChunks.h"
 #include "Geometry/cBoundedPlane.h"
 #include "Geometry/cOrientedPlaneListener.h"
 #include "Imaging/Images/cImage.h"
@@ -31,9 +34,15 @@ namespace zebImaging {
 // workers. The end of every slice is announced on the main thread through the update flags
 // of the output images.
 //
-// Threads: the owner's thread calls every operation; setVolumeDataset, setBrowserType and
-// setObliqueSizeType (which replace the images) and resizing the images only while the thread
-// is stopped or held.
+// Threads: the owner's thread calls every operation. The setters that replace what the thread
+// uses (setVolumeDataset, setBrowserType, setObliqueSizeType, setSlicing and the upload
+// mutexes) wait for a running pass and keep the thread out while they change it (setSlicing
+// only waits for the flag itself); the owner
+// resizes the images only while it holds the browser. The thread writes each output image
+// under the upload mutex of the texture that draws it (a direct cut, or the copy of a finished
+// slice when double-buffered), so an upload never reads a half-written slice. The slicing flag
+// is told from the thread outside every lock; the one made at construction announces its
+// changes on the main thread.
 class cThreadedVolumeDatasetBrowser : public zebUtilities::cController,
                                       public zebCore::cPropertyChangeListener,
                                       public zebGeometry::cOrientedPlaneListener,
@@ -72,8 +81,11 @@ public:
         void setup(cVolume* volume, cImageBase* image, unsigned char* destination,
                    const zebGeometry::cBoundedPlane* plane, const bool& interpolate);
 
-        // Zeroes the destination, so that pixels outside the volume stay black and 0.
+        // Nothing: each worker zeroes the rows it cuts just before it samples them, so that
+        // pixels outside the volume stay black and 0.
         void prepare() override;
+        // Cuts the rows of the worker's band in chunks, then helps with what is left of the
+        // other bands.
         void runPartition(unsigned char index) override;
         void finish() override;
 
@@ -85,17 +97,20 @@ public:
         cVolume* mVolume = nullptr;
         cImageBase* mImage = nullptr;
         unsigned char* mDestination = nullptr;
-        long long mDestinationBytes = 0;
+        long long mRowBytes = 0;
         int mWidth = 0;
+        float mOrigin[3] = {0, 0, 0};
         float mColumnStep[3] = {0, 0, 0};
         float mRowStep[3] = {0, 0, 0};
         bool mInterpolate = false;
         int mWorkerCount;
         std::vector<sBand> mBands;
+        slicing::RowChunks mChunks;
     };
 
     // Cuts one axis-aligned slice of a volume with several workers, each taking one band of
-    // rows of the volume's own extraction, for volumes that can cut bands.
+    // rows of the volume's own extraction (in chunks, helping with the other bands when its
+    // own is done), for volumes that can cut bands.
     class cAxisSlicer : public zebCore::cPartitionedRunnable
     {
     public:
@@ -127,6 +142,7 @@ public:
         bool mMirror = false;
         int mWorkerCount;
         std::atomic<bool> mFailed{false};
+        slicing::RowChunks mChunks;
     };
 
     // Not double-buffered, identifiable-object slices on.
@@ -146,6 +162,13 @@ public:
     // True while the thread works through requests.
     zebCore::cBoolean* getSlicing() const { return mSlicing.get(); }
     bool setSlicing(zebCore::cBoolean* slicing);
+    // The upload mutex of the texture that draws the colour (identifiable-object) image
+    // (zebGraphics::cGLTexture::getMutex): the thread writes that image only while holding it.
+    // Null (the default) for an image no other thread reads while the browser runs.
+    zebCore::cMutexBase* getColorUploadMutex() const { return mColorUploadMutex.get(); }
+    void setColorUploadMutex(zebCore::cMutexBase* mutex);
+    zebCore::cMutexBase* getIdentifiableObjectUploadMutex() const { return mIdentifiableObjectUploadMutex.get(); }
+    void setIdentifiableObjectUploadMutex(zebCore::cMutexBase* mutex);
     zebCore::cBoolean* getUpdateWhileAdjusting() const { return mUpdateWhileAdjusting.get(); }
     bool setUpdateWhileAdjusting(zebCore::cBoolean* flag);
     cImageFactory<unsigned char>* getImageFactory() const { return mImageFactory.get(); }
@@ -192,10 +215,20 @@ private:
         zebMath::Matrix4<float> transform;
         float width = 0.0f;
         float height = 0.0f;
+        // The type it was asked for under (a constant).
+        const cVolumeBrowserType* type = nullptr;
     };
 
     bool isOblique() const;
-    void createImages();
+    // The colour space of a colour image of the type: the colour volume's, or what the image
+    // factory makes of it. Asked before the images are replaced, outside the output mutex.
+    const cColorSpace* colorImageSpace(cVolumeDataset* dataset, const cVolumeBrowserType* type) const;
+    void createImages(const cColorSpace* colorSpace);
+    // Runs change with the thread kept from the images, slicers and flags: under the output
+    // mutex, unless the owner holds the browser already.
+    void whileWorkerHeld(const std::function<void()>& change);
+    // On the thread: tells the slicing flag a change of state.
+    void tellSlicing(bool slicing);
     void updateRangeFromPlane();
     void updatePlaneFromRange();
     zebMath::cDimension2<float> getPlaneSize() const;
@@ -215,6 +248,12 @@ private:
     zebTypes::tPointer<const cVolumeBrowserType> mBrowserType;
     zebTypes::tPointer<const cVolumeBrowserType> mObliqueSizeType;
     zebTypes::tPointer<zebCore::cBoolean> mSlicing;
+    // The flag and the thread's own idea of it; never held while the flag is told, nor while
+    // slicing, so a held browser still takes requests.
+    std::mutex mSlicingLock;
+    bool mSlicingNow = false;
+    zebTypes::tPointer<zebCore::cMutexBase> mColorUploadMutex;
+    zebTypes::tPointer<zebCore::cMutexBase> mIdentifiableObjectUploadMutex;
     zebTypes::tPointer<zebCore::cBoolean> mUpdateWhileAdjusting;
     zebTypes::tPointer<cImageFactory<unsigned char>> mImageFactory;
     zebTypes::tPointer<zebGeometry::cBoundedPlane> mPlane;

@@ -1,5 +1,6 @@
 #include "IO/Producers/cNamedInput.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zebIO {
@@ -61,8 +62,10 @@ std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess()
     return openRandomAccess(*mName);
 }
 
-std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess(const zebCore::cStringBase& name)
+std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess(const zebCore::cStringBase& name,
+                                                                  long long inMemoryLimit)
 {
+    const long long limit = std::min(inMemoryLimit, MAX_IN_MEMORY);
     zebTypes::tPointer<cInputStreamProducer> producer = folderProducer();
     if (!producer || name.isEmpty())
         return nullptr;
@@ -74,7 +77,7 @@ std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess(const zebCore
     if (!stream)
         return nullptr;
     const long long declared = stream->available();
-    if (declared > MAX_IN_MEMORY)
+    if (declared > limit)
         return nullptr;
     std::vector<unsigned char> bytes;
     bytes.reserve(static_cast<std::size_t>(declared > 0 ? declared : 0));
@@ -84,7 +87,7 @@ std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess(const zebCore
         if (n < 0)
             break;
         bytes.insert(bytes.end(), piece, piece + n);
-        if (static_cast<long long>(bytes.size()) > MAX_IN_MEMORY)
+        if (static_cast<long long>(bytes.size()) > limit)
             return nullptr;
         if (stream->available() <= 0)
             break;

@@ -44,10 +44,11 @@ public:
     // The same for another name in the same folder (a part file of the named input).
     cInputStream* openInputStream(const zebCore::cStringBase& name);
     // The named input's bytes for reading at any offset: a mapped file, a stored archive entry,
-    // or (for anything else of at most MAX_IN_MEMORY bytes) a copy read once into memory. Null
-    // when it cannot be opened or is larger.
+    // or (for anything else of at most inMemoryLimit bytes, never more than MAX_IN_MEMORY) a
+    // copy read once into memory. Null when it cannot be opened or is larger.
     std::shared_ptr<cRandomAccessSource> openRandomAccess();
-    std::shared_ptr<cRandomAccessSource> openRandomAccess(const zebCore::cStringBase& name);
+    std::shared_ptr<cRandomAccessSource> openRandomAccess(const zebCore::cStringBase& name,
+                                                          long long inMemoryLimit = MAX_IN_MEMORY);
 
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     const zebCore::cObject* getConstPropertyValue(const zebCore::cProperty* property) const override;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Core/Threads/cLockGuard.h"
 #include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "Datasets/support/SceneTestSupport.h"
@@ -78,6 +81,13 @@ protected:
     static sVolume* labels;
     zebTypes::tPointer<cVolumeDataset> dataset;
 };
+
+// Moves an axis-aligned browser to the step-th slice of its range.
+void moveToSlice(cThreadedVolumeDatasetBrowser* browser, int step)
+{
+    auto* range = browser->getRange();
+    range->getValue()->set(range->getMinimum()->get() + step % (range->getMaximum()->get() - range->getMinimum()->get() + 1));
+}
 
 std::string* VolumeBrowserTest::folder = nullptr;
 sVolume* VolumeBrowserTest::color = nullptr;
@@ -282,6 +292,35 @@ TEST_F(VolumeBrowserTest, RequestsMadeDuringAPassCoalesceToTheLatestPlane)
     browser->stop();
 }
 
+TEST_F(VolumeBrowserTest, APlaneAskedForUnderTheOldTypeIsNotCutIntoTheNewTypesImages)
+{
+    zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
+    zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(
+        browse(cVolumeBrowserType::AXIAL.get(), false, counter.get()));
+    // The thread takes an axial plane and waits at the images while the owner holds them.
+    browser->hold();
+    browser->getRange()->getValue()->set(OFFSET[2] + 3);
+    for (int spin = 0; spin < 2000 && browser->isRequestPending(); ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(browser->isRequestPending());
+    browser->setBrowserType(cVolumeBrowserType::CORONAL.get());
+    zebTypes::tPointer<cPassCounter> coronal(new cPassCounter());
+    browser->getColorImage()->getDataBuffer()->getUpdateFlag()->addPropertyChangeListener(coronal.get());
+    browser->start();
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(coronal->ends, 0);
+    browser->hold();
+    for (unsigned char byte : bytesOf(browser->getColorImage()))
+        ASSERT_EQ(byte, 0);
+    browser->start();
+    // A coronal plane is cut.
+    slice(browser.get(), coronal.get(), OFFSET[1] + 4);
+    browser->hold();
+    EXPECT_EQ(bytesOf(browser->getColorImage()), axisCut(*color, 1, OFFSET[1] + 4));
+    browser->start();
+    browser->stop();
+}
+
 TEST_F(VolumeBrowserTest, PlaneMovesSnapToSlicesAndAxisPlanesDoNotTurn)
 {
     zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(new cThreadedVolumeDatasetBrowser());
@@ -415,6 +454,92 @@ TEST_F(VolumeBrowserTest, AChangedOutputImageIsCutWithItsNewGeometryAndColourSpa
         EXPECT_EQ(bytesOf(image), expected);
         browser->start();
         browser->stop();
+    }
+}
+
+// The drawing thread uploads the colour image under its texture's mutex while the browser
+// slices and the owner changes the browser type while a pass runs: every upload sees one whole
+// slice, and nothing the thread uses is replaced under it (the thread checker sees every
+// byte).
+TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChanges)
+{
+    const cVolumeBrowserType* types[] = {cVolumeBrowserType::AXIAL.get(), cVolumeBrowserType::CORONAL.get(),
+                                         cVolumeBrowserType::OBLIQUE.get(), cVolumeBrowserType::SAGITTAL.get()};
+    std::vector<std::vector<unsigned char>> axial;
+    for (int k = OFFSET[2]; k < OFFSET[2] + color->dim[2]; ++k)
+        axial.push_back(axisCut(*color, 2, k));
+    for (const bool doubleBuffered : {false, true}) {
+        SCOPED_TRACE(doubleBuffered ? "double-buffered" : "single-buffered");
+        zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(new cThreadedVolumeDatasetBrowser(doubleBuffered, true));
+        zebTypes::tPointer<cMutex> upload(new cMutex());
+        browser->setColorUploadMutex(upload.get());
+        browser->setVolumeDataset(dataset.get());
+        zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
+        // Every image shown stays alive until the uploader has stopped.
+        std::vector<zebTypes::tPointer<cImage<unsigned char>>> shownImages{browser->getColorImage()};
+        cImage<unsigned char>* shown = browser->getColorImage(); // under the upload mutex
+        bool shownAxial = true;
+        browser->getColorImage()->getDataBuffer()->getUpdateFlag()->addPropertyChangeListener(counter.get());
+        browser->start();
+        ASSERT_TRUE(counter->waitFor(1));
+
+        std::atomic<bool> done{false};
+        std::atomic<int> uploads{0};
+        std::vector<std::vector<unsigned char>> axialUploads;
+        std::thread drawing([&] {
+            while (!done.load()) {
+                {
+                    const zebCore::cLockGuard guard(upload.get());
+                    const unsigned char* bytes = shown->getBytes();
+                    std::vector<unsigned char> copy(bytes, bytes + shown->getByteCount());
+                    ++uploads;
+                    if (shownAxial && axialUploads.size() < 400)
+                        axialUploads.push_back(std::move(copy));
+                }
+                std::this_thread::yield();
+            }
+        });
+        for (int round = 0; round < 8; ++round) {
+            const cVolumeBrowserType* type = types[round % 4];
+            browser->setBrowserType(type);
+            {
+                const zebCore::cLockGuard guard(upload.get());
+                shown = browser->getColorImage();
+                shownAxial = type == cVolumeBrowserType::AXIAL.get();
+            }
+            shownImages.emplace_back(browser->getColorImage());
+            // The drawing thread uploads during every round.
+            const int uploaded = uploads.load();
+            for (int spin = 0; spin < 2000 && uploads.load() == uploaded; ++spin)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            browser->getColorImage()->getDataBuffer()->getUpdateFlag()->addPropertyChangeListener(counter.get());
+            // Every other move is not waited for: its pass still runs when the next move or the
+            // next type change comes.
+            for (int step = 0; step < 6; ++step) {
+                const int before = counter->ends;
+                if (type == cVolumeBrowserType::OBLIQUE.get()) {
+                    Matrix4<float> child = browser->getPlane()->getChildTransform()->getMatrix();
+                    child.m[11] = static_cast<float>(OFFSET[2] + step + 1) * SCALE[2];
+                    browser->getPlane()->getChildTransform()->setMatrix(child);
+                } else {
+                    moveToSlice(browser.get(), step + 1);
+                }
+                // Read on the owner's thread while the slicing thread sets it.
+                browser->getSlicing()->get();
+                if (step % 2 == 0)
+                    ASSERT_TRUE(counter->waitFor(before + 1)) << round << " " << step;
+            }
+        }
+        done.store(true);
+        drawing.join();
+        browser->stop();
+        EXPECT_GT(uploads.load(), 0);
+        // Each upload of an axial image held one whole slice (or the black of a fresh image).
+        const std::vector<unsigned char> black(axial[0].size(), 0);
+        int torn = 0;
+        for (const auto& bytes : axialUploads)
+            torn += bytes != black && std::find(axial.begin(), axial.end(), bytes) == axial.end();
+        EXPECT_EQ(torn, 0) << "of " << axialUploads.size();
     }
 }
 

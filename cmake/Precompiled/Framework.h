@@ -1,0 +1,20 @@
+// What most of the framework's sources include, parsed once per library: the standard
+// headers and the core's object model, events, strings, values and collections.
+#include "Standard.h"
+
+#include "Core/Collections/cArrayList.h"
+#include "Core/Collections/cCollectionBase.h"
+#include "Core/Collections/cList.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Events/cListenerList.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/cEnumeration.h"
+#include "Core/Objects/cObject.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Objects/tSoftPointer.h"
+#include "Core/Text/cString.h"
+#include "Core/Threads/cLockGuard.h"
+#include "Core/Values/cBoolean.h"
+#include "Core/Values/cNumber.h"
