@@ -1,0 +1,175 @@
+#include "Platform/Kit/KitPasteboard.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "Platform/Kit/KitGeometry.h"
+
+namespace zebPlatform {
+
+namespace {
+
+std::shared_ptr<KitPasteboard::Backend>& generalBackend()
+{
+    static std::shared_ptr<KitPasteboard::Backend> backend;
+    return backend;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The percent-decoded text, false for a broken escape or an encoded NUL.
+bool percentDecode(const std::string& text, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out.push_back(text[i]);
+            continue;
+        }
+        const int high = i + 1 < text.size() ? hexValue(text[i + 1]) : -1;
+        const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
+        if (high < 0 || low < 0 || (high == 0 && low == 0))
+            return false;
+        out.push_back(static_cast<char>(high * 16 + low));
+        i += 2;
+    }
+    return true;
+}
+
+bool isThisHost(const std::string& host)
+{
+    if (host.empty() || host == "localhost")
+        return true;
+    char name[HOST_NAME_MAX + 1] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return false;
+    return host == name;
+}
+
+// The path of one "file:" URI of this host, false for any other.
+bool pathOf(const std::string& uri, std::string& path)
+{
+    static const std::string scheme = "file:";
+    if (uri.size() < scheme.size() ||
+        !std::equal(scheme.begin(), scheme.end(), uri.begin(),
+                    [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b); }))
+        return false;
+    std::string rest = uri.substr(scheme.size());
+    if (rest.rfind("//", 0) == 0) {
+        const std::size_t slash = rest.find('/', 2);
+        if (slash == std::string::npos || !isThisHost(rest.substr(2, slash - 2)))
+            return false;
+        rest = rest.substr(slash);
+    }
+    // A query or fragment is no part of a file's path.
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    return percentDecode(rest, path) && !path.empty() && path.front() == '/';
+}
+
+} // namespace
+
+KitPasteboard::Backend::~Backend() = default;
+
+KitPasteboard& KitPasteboard::general()
+{
+    kitAssertMainThread("KitPasteboard::general");
+    static KitPasteboard pasteboard;
+    return pasteboard;
+}
+
+void KitPasteboard::setGeneralBackend(std::shared_ptr<Backend> backend)
+{
+    generalBackend() = std::move(backend);
+}
+
+bool KitPasteboard::isGeneral() const
+{
+    return this == &general() && generalBackend() != nullptr;
+}
+
+std::vector<std::string> KitPasteboard::types() const
+{
+    std::vector<std::string> out;
+    std::string ignored;
+    if (readString(ignored))
+        out.emplace_back(KitPasteboardType::STRING);
+    if (!mFilenames.empty())
+        out.emplace_back(KitPasteboardType::FILENAMES);
+    return out;
+}
+
+bool KitPasteboard::hasType(const std::string& type) const
+{
+    const auto held = types();
+    return std::find(held.begin(), held.end(), type) != held.end();
+}
+
+void KitPasteboard::clearContents()
+{
+    mHasText = false;
+    mText.clear();
+    mFilenames.clear();
+}
+
+bool KitPasteboard::setString(const std::string& text)
+{
+    clearContents();
+    if (isGeneral()) {
+        generalBackend()->writeText(text);
+        return true;
+    }
+    mHasText = true;
+    mText = text;
+    return true;
+}
+
+bool KitPasteboard::readString(std::string& text) const
+{
+    if (isGeneral())
+        return generalBackend()->readText(text);
+    if (!mHasText)
+        return false;
+    text = mText;
+    return true;
+}
+
+void KitPasteboard::setFilenames(std::vector<std::string> paths)
+{
+    mFilenames = std::move(paths);
+}
+
+std::vector<std::string> KitPasteboard::filenamesFromURIList(const std::string& list)
+{
+    std::vector<std::string> paths;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find('\n', start);
+        if (end == std::string::npos)
+            end = list.size();
+        std::string line = list.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        line = line.substr(first, line.find_last_not_of(" \t") - first + 1);
+        std::string path;
+        if (pathOf(line, path))
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+} // namespace zebPlatform
