@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Platform/Kit/KitEvent.h"
+#include "Platform/Kit/KitGeometry.h"
 
 namespace zebPlatform {
 
@@ -35,7 +36,23 @@ public:
     }
     static void setContextMenuRunner(tContextMenuRunner runner) { contextMenuRunner() = std::move(runner); }
 
+    // Shows the menu as the list of a pop-up button over the view, with the item `selected`
+    // at the point (view coordinates), and answers the index of the item chosen, or -1 when
+    // the menu closed without a choice. What shows it is the runner that the presenter (or a
+    // test) installs; without one nothing is chosen.
+    using tPopUpRunner = std::function<int(KitMenu& menu, int selected, KitPoint location, KitView* view)>;
+    static int popUpMenu(const std::shared_ptr<KitMenu>& menu, int selected, KitPoint location, KitView* view)
+    {
+        return menu && popUpRunner() ? popUpRunner()(*menu, selected, location, view) : -1;
+    }
+    static void setPopUpRunner(tPopUpRunner runner) { popUpRunner() = std::move(runner); }
+
 private:
+    static tPopUpRunner& popUpRunner()
+    {
+        static tPopUpRunner runner;
+        return runner;
+    }
     static tContextMenuRunner& contextMenuRunner()
     {
         static tContextMenuRunner runner;
