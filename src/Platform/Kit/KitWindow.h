@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitDragging.h"
 #include "Platform/Kit/KitEvent.h"
 #include "Platform/Kit/KitGeometry.h"
 
@@ -41,7 +42,8 @@ public:
     bool isKeyWindow() const;
     void makeKeyWindow();
     KitView* firstResponder() const { return mFirstResponder; }
-    // Asks the view (null: the window itself) to take the keyboard focus.
+    // Asks the view (null: the window itself) to take the keyboard focus. A view may hand it
+    // on to another while it takes it (its becomeFirstResponder makes that one first).
     bool makeFirstResponder(KitView* view);
 
     double backingScaleFactor() const;
@@ -67,10 +69,23 @@ public:
     // The pointer's last position in the window (content coordinates, y up).
     KitPoint mouseLocationOutsideOfEventStream() const { return mMouseLocation; }
 
-    // Routes one event to its view.
+    // Presses closer than this in time (seconds) and place (points) count as one more click.
+    static constexpr double DOUBLE_CLICK_INTERVAL = 0.3;
+    static constexpr double CLICK_DISTANCE = 4;
+
+    // Routes one event to its view. A press, drag or release that comes without a click count
+    // gets the window's: presses in quick succession at one place count up.
     void sendEvent(const KitEvent& event);
     // Called when a key event reached the end of the responder chain.
     void noResponderFor(const KitEvent& event);
+
+    // A drag over the window. Its destination is the deepest view under the pointer, or the
+    // nearest view above it, registered for a type the pasteboard holds. A move answers the
+    // operation the destination accepts (entering and leaving views on the way); a drop asks
+    // the destination under its point to take the data and answers whether it did.
+    unsigned draggingUpdated(KitDraggingInfo info);
+    void draggingExited(KitDraggingInfo info);
+    bool performDragOperation(KitDraggingInfo info);
 
     // For views: their geometry or visibility changed; one is leaving the window.
     void viewGeometryChanged(KitView* view);
@@ -80,6 +95,8 @@ public:
 private:
     explicit KitWindow(const KitRect& contentRect);
     void updateTracking(const KitEvent& event, bool dragging);
+    std::shared_ptr<KitView> dragDestinationAt(const KitDraggingInfo& info) const;
+    void countClicks(KitEvent& event);
     void rebuildCursorRects();
     void updateCursor();
 
@@ -100,6 +117,7 @@ private:
     std::shared_ptr<KitView> mContentView;
     bool mVisible = false;
     KitView* mFirstResponder = nullptr;
+    unsigned mFirstResponderChanges = 0;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
     bool mDisplayScheduled = false;
@@ -109,6 +127,12 @@ private:
     std::shared_ptr<const KitCursor> mCursor;
     KitPoint mMouseLocation;
     std::weak_ptr<KitView> mMouseDownView;
+    std::weak_ptr<KitView> mDragDestination;
+    int mClickCount = 0;
+    KitEventType mLastPressType = KitEventType::MOUSE_MOVED;
+    double mLastPressTime = 0;
+    KitPoint mLastPressLocation;
+    unsigned mDragEntered = KitDragOperation::NONE;
     std::vector<std::pair<std::weak_ptr<KitView>, std::size_t>> mInside;
 };
 
