@@ -7,6 +7,7 @@
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitPasteboard.h"
@@ -131,6 +132,16 @@ bool KitWindow::makeFirstResponder(KitView* view)
     if (changes == mFirstResponderChanges)
         mFirstResponder = view;
     return true;
+}
+
+std::shared_ptr<KitFieldEditor> KitWindow::fieldEditor(bool create, KitView* object)
+{
+    if (mFieldEditorProvider)
+        if (std::shared_ptr<KitFieldEditor> editor = mFieldEditorProvider(*this, object))
+            return editor;
+    if (!mFieldEditor && create)
+        mFieldEditor = std::make_shared<KitFieldEditor>();
+    return mFieldEditor;
 }
 
 double KitWindow::backingScaleFactor() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 namespace zebPlatform {
 
 class KitCursor;
+class KitFieldEditor;
 class KitImage;
 class KitView;
 
@@ -45,6 +47,16 @@ public:
     // Asks the view (null: the window itself) to take the keyboard focus. A view may hand it
     // on to another while it takes it (its becomeFirstResponder makes that one first).
     bool makeFirstResponder(KitView* view);
+
+    // The text editor the window lends to the text field being edited (AppKit's field
+    // editor): the one the provider answers for the field, else the window's own, made on
+    // first need when `create` is true.
+    std::shared_ptr<KitFieldEditor> fieldEditor(bool create, KitView* object);
+    // Who picks a field's editor (the window's delegate); an answer of null leaves it to the
+    // window.
+    using tFieldEditorProvider = std::function<std::shared_ptr<KitFieldEditor>(KitWindow& window, KitView* object)>;
+    void setFieldEditorProvider(tFieldEditorProvider provider) { mFieldEditorProvider = std::move(provider); }
+    bool hasFieldEditorProvider() const { return static_cast<bool>(mFieldEditorProvider); }
 
     double backingScaleFactor() const;
     // Tells every view that the backing store changed (content view first, then depth first),
@@ -128,6 +140,8 @@ private:
     KitPoint mMouseLocation;
     std::weak_ptr<KitView> mMouseDownView;
     std::weak_ptr<KitView> mDragDestination;
+    std::shared_ptr<KitFieldEditor> mFieldEditor;
+    tFieldEditorProvider mFieldEditorProvider;
     int mClickCount = 0;
     KitEventType mLastPressType = KitEventType::MOUSE_MOVED;
     double mLastPressTime = 0;
