@@ -367,13 +367,15 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         // The pointer is where it was pressed: its entries come first.
         updateTracking(event, false);
         auto view = hit();
-        mMouseDownView = view;
+        mMouseDownView.reset();
         if (!view)
             break;
         if (view->acceptsFirstResponder())
             makeFirstResponder(view.get());
+        // A press that only activated the window is not the view's, nor is its release.
         if (!wasKey && !view->acceptsFirstMouse(event))
             break;
+        mMouseDownView = view;
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
         else
