@@ -37,8 +37,7 @@ std::string KitPopUpButtonCell::itemTitleAtIndex(int index) const
 
 void KitPopUpButtonCell::addItemWithTitle(const std::string& title)
 {
-    mItems.push_back(title);
-    changed();
+    insertItemWithTitle(title, numberOfItems());
 }
 
 void KitPopUpButtonCell::insertItemWithTitle(const std::string& title, int index)
@@ -46,7 +45,10 @@ void KitPopUpButtonCell::insertItemWithTitle(const std::string& title, int index
     if (index < 0 || index > numberOfItems())
         return;
     mItems.insert(mItems.begin() + index, title);
-    if (mSelected >= index)
+    // The first item shows until another is chosen.
+    if (mItems.size() == 1)
+        mSelected = 0;
+    else if (mSelected >= index)
         ++mSelected;
     changed();
 }

@@ -20,7 +20,8 @@ public:
     // The title at the index, or "" outside the items.
     std::string itemTitleAtIndex(int index) const;
     void addItemWithTitle(const std::string& title);
-    // At an index from 0 to the number of items; other indices change nothing.
+    // At an index from 0 to the number of items; other indices change nothing. The first item
+    // of an empty list becomes the selected one.
     void insertItemWithTitle(const std::string& title, int index);
     void removeItemAtIndex(int index);
     void removeAllItems();

@@ -143,12 +143,17 @@ KitSize KitTextFieldCell::cellSizeForBounds(const KitRect& bounds) const
     const KitSize one = cellSize();
     if (!mWraps)
         return one;
-    const KitRect rect = drawingRectForBounds(bounds);
+    const KitRect rect = titleRectForBounds(bounds);
     const std::unique_ptr<KitTextLayout> layout = layoutFor(stringValue(), rect);
     return {bounds.size.width, std::ceil(layout->size().height) + (one.height - KitMetrics::lineHeight(font()))};
 }
 
 KitRect KitTextFieldCell::drawingRectForBounds(const KitRect& bounds) const
+{
+    return titleRectForBounds(bounds);
+}
+
+KitRect KitTextFieldCell::titleRectForBounds(const KitRect& bounds) const
 {
     if (mBezeled || mBordered) {
         // One line, centred in the frame.

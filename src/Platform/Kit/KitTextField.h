@@ -61,6 +61,9 @@ public:
     virtual KitSize cellSizeForBounds(const KitRect& bounds) const;
     // Where the text goes in the bounds; the field editor covers the same rectangle.
     virtual KitRect drawingRectForBounds(const KitRect& bounds) const;
+    // The plain rectangle of the text: inside the frame's line and padding, a framed field's
+    // one line centred.
+    KitRect titleRectForBounds(const KitRect& bounds) const;
     void drawWithFrame(KitGraphics& graphics, const KitRect& frame, KitControl& view) override;
     void drawInteriorWithFrame(KitGraphics& graphics, const KitRect& frame, KitControl& view) override;
 
