@@ -483,6 +483,11 @@ unsigned KitWindow::draggingUpdated(KitDraggingInfo info)
     kitAssertMainThread("KitWindow::draggingUpdated");
     std::shared_ptr<KitWindow> keep = shared_from_this();
     info.window = this;
+    // Another pasteboard is another drag: the one before it is over.
+    if (info.pasteboard != mDragPasteboard) {
+        draggingExited(info);
+        mDragPasteboard = info.pasteboard;
+    }
     std::shared_ptr<KitView> target = dragDestinationAt(info);
     std::shared_ptr<KitView> current = mDragDestination.lock();
     if (target != current) {
@@ -510,6 +515,7 @@ void KitWindow::draggingExited(KitDraggingInfo info)
     info.enteredOperation = mDragEntered;
     std::shared_ptr<KitView> current = mDragDestination.lock();
     mDragDestination.reset();
+    mDragPasteboard.reset();
     mDragEntered = KitDragOperation::NONE;
     if (!current)
         return;
@@ -526,6 +532,7 @@ bool KitWindow::performDragOperation(KitDraggingInfo info)
     info.enteredOperation = mDragEntered;
     std::shared_ptr<KitView> target = mDragDestination.lock();
     mDragDestination.reset();
+    mDragPasteboard.reset();
     mDragEntered = KitDragOperation::NONE;
     if (!target)
         return false;

@@ -15,6 +15,7 @@ namespace zebPlatform {
 class KitCursor;
 class KitFieldEditor;
 class KitImage;
+class KitPasteboard;
 class KitView;
 
 // A window: a content view, a frame on the screen, an image that its views draw into, and
@@ -140,6 +141,7 @@ private:
     KitPoint mMouseLocation;
     std::weak_ptr<KitView> mMouseDownView;
     std::weak_ptr<KitView> mDragDestination;
+    std::shared_ptr<KitPasteboard> mDragPasteboard;
     std::shared_ptr<KitFieldEditor> mFieldEditor;
     tFieldEditorProvider mFieldEditorProvider;
     int mClickCount = 0;
