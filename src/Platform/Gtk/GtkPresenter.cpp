@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
@@ -187,6 +188,8 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
+    if (GtkTextInput::filterKey(*s->kit, e))
+        return TRUE;
     const bool press = e->type == GDK_KEY_PRESS;
     KitEvent k;
     k.window = s->kit;
@@ -229,6 +232,7 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
                                double(work.height)};
         screen.backingScaleFactor = gdk_monitor_get_scale_factor(monitor);
     }
+    GtkTextInput::install(*presenter);
     return presenter;
 }
 
@@ -236,8 +240,11 @@ GtkPresenter::GtkPresenter() = default;
 
 GtkPresenter::~GtkPresenter()
 {
-    for (auto& [kit, shown] : mShown)
+    GtkTextInput::uninstall();
+    for (auto& [kit, shown] : mShown) {
+        GtkTextInput::detach(*shown->kit);
         gtk_widget_destroy(shown->window);
+    }
     processPendingEvents();
 }
 
@@ -263,6 +270,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->area, "key-press-event", G_CALLBACK(onKey), data);
     g_signal_connect(shown->area, "key-release-event", G_CALLBACK(onKey), data);
     g_signal_connect(shown->window, "delete-event", G_CALLBACK(onDelete), data);
+    GtkTextInput::attach(window, shown->area);
     mShown[&window] = std::move(shown);
     windowFrameChanged(window);
     windowTitleChanged(window);
@@ -273,6 +281,7 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
+    GtkTextInput::detach(window);
     gtk_widget_destroy(it->second->window);
     mShown.erase(it);
 }
