@@ -41,6 +41,7 @@ void fillRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, 
     if (rect.isEmpty())
         return;
     cairo_t* cr = graphics.context();
+    cairo_new_path(cr);
     roundedPath(cr, rect, radius);
     setColor(cr, color);
     cairo_fill(cr);
@@ -62,6 +63,8 @@ void fillOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color)
     if (rect.isEmpty())
         return;
     cairo_t* cr = graphics.context();
+    // An arc joins the current point of the path: the oval starts a path of its own.
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2);
     cairo_scale(cr, rect.size.width / 2, rect.size.height / 2);
@@ -77,6 +80,7 @@ void strokeOval(KitGraphics& graphics, const KitRect& rect, const KitColor& colo
     if (r.isEmpty())
         return;
     cairo_t* cr = graphics.context();
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, r.minX() + r.size.width / 2, r.minY() + r.size.height / 2);
     cairo_scale(cr, r.size.width / 2, r.size.height / 2);
