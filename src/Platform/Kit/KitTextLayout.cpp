@@ -244,6 +244,8 @@ void KitTextLayout::draw(KitGraphics& graphics, const KitRect& box, const KitCol
     cairo_move_to(cr, 0, 0);
     cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
     pango_cairo_show_layout(cr, mLayout);
+    // The path is no part of the saved state: leave no current point to later drawing.
+    cairo_new_path(cr);
     cairo_restore(cr);
 }
 
@@ -266,6 +268,7 @@ void KitTextLayout::drawLine(KitGraphics& graphics, KitPoint topLeft, const KitC
         cairo_line_to(cr, std::max(from, to), y);
         cairo_stroke(cr);
     }
+    cairo_new_path(cr);
     cairo_restore(cr);
 }
 
