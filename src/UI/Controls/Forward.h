@@ -14,11 +14,11 @@ class cMacComboBoxActionTarget;
 class cMacControlTextDelegate;
 class cMacLabel;
 class cMacTextField;
+class cMacVerticallyAlignedTextFieldCell;
 class cNativeLabel;
 class cNativeSearchField;
 class cSearchField;
 class cTextField;
 class cTextFieldListener;
 class cTextRegionListener;
-class cVerticallyAlignedTextFieldCell;
 } // namespace zebUI

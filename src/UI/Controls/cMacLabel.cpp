@@ -19,7 +19,7 @@ zebPlatform::KitRect atLeastOneHigh(zebPlatform::KitRect frame)
 } // namespace
 
 cMacLabel::cMacLabel(cLabel* label, const zebPlatform::KitRect& frame)
-    : KitTextField(atLeastOneHigh(frame), std::make_shared<cVerticallyAlignedTextFieldCell>())
+    : KitTextField(atLeastOneHigh(frame), std::make_shared<cMacVerticallyAlignedTextFieldCell>())
     , mLabel(label)
 {
     setMenu(nullptr);
@@ -31,9 +31,9 @@ const void* cMacLabel::trackingArea()
     return &LABEL_AREA;
 }
 
-cVerticallyAlignedTextFieldCell* cMacLabel::labelCell() const
+cMacVerticallyAlignedTextFieldCell* cMacLabel::labelCell() const
 {
-    return static_cast<cVerticallyAlignedTextFieldCell*>(cell());
+    return static_cast<cMacVerticallyAlignedTextFieldCell*>(cell());
 }
 
 void cMacLabel::mouseDown(const zebPlatform::KitEvent& event)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Kit/KitTextField.h"
-#include "UI/Controls/cVerticallyAlignedTextFieldCell.h"
+#include "UI/Controls/cMacVerticallyAlignedTextFieldCell.h"
 
 namespace zebUI {
 
@@ -22,7 +22,7 @@ public:
     cMacLabel(cLabel* label, const zebPlatform::KitRect& frame);
 
     cLabel* getLabel() const { return mLabel; }
-    cVerticallyAlignedTextFieldCell* labelCell() const;
+    cMacVerticallyAlignedTextFieldCell* labelCell() const;
 
     bool isFlipped() const override { return false; }
     bool acceptsFirstResponder() const override { return false; }

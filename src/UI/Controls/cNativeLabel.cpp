@@ -41,7 +41,7 @@ std::shared_ptr<zebPlatform::KitView> cNativeLabel::createNativeView()
     view->setEditable(false);
     view->setSelectable(false);
     view->setBordered(false);
-    cVerticallyAlignedTextFieldCell* cell = view->labelCell();
+    cMacVerticallyAlignedTextFieldCell* cell = view->labelCell();
     cell->setWraps(false);
     cell->setScrollable(false);
     cell->setLineBreakMode(zebPlatform::KitLineBreakMode::TRUNCATING_TAIL);
@@ -92,11 +92,11 @@ void cNativeLabel::updateVerticalTextAlignment(cMacLabel* view)
         return;
     const cVerticalAlignmentType* alignment = label->getVerticalTextAlignment();
     if (alignment == cVerticalAlignmentType::TOP.get())
-        view->labelCell()->setVerticalAlignment(cVerticallyAlignedTextFieldCell::TOP);
+        view->labelCell()->setVerticalAlignment(cMacVerticallyAlignedTextFieldCell::TOP);
     else if (alignment == cVerticalAlignmentType::CENTER.get())
-        view->labelCell()->setVerticalAlignment(cVerticallyAlignedTextFieldCell::CENTER);
+        view->labelCell()->setVerticalAlignment(cMacVerticallyAlignedTextFieldCell::CENTER);
     else if (alignment == cVerticalAlignmentType::BOTTOM.get())
-        view->labelCell()->setVerticalAlignment(cVerticallyAlignedTextFieldCell::BOTTOM);
+        view->labelCell()->setVerticalAlignment(cMacVerticallyAlignedTextFieldCell::BOTTOM);
 }
 
 void cNativeLabel::applyFont(cMacLabel* view)

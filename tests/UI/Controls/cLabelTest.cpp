@@ -27,7 +27,7 @@ using zebUI::cLabelListener;
 using zebUI::cLineBreakModeType;
 using zebUI::cMacLabel;
 using zebUI::cVerticalAlignmentType;
-using zebUI::cVerticallyAlignedTextFieldCell;
+using zebUI::cMacVerticallyAlignedTextFieldCell;
 using Log = std::vector<std::string>;
 using Color = zebMath::cColor3<int>;
 
@@ -241,7 +241,7 @@ TEST_F(NativeLabelTest, TheViewShowsTheTextWithoutEditingSelectionOrBorder)
     EXPECT_FALSE(view()->textFieldCell()->wraps());
     EXPECT_EQ(view()->textFieldCell()->lineBreakMode(), zebPlatform::KitLineBreakMode::TRUNCATING_TAIL);
     EXPECT_EQ(view()->textFieldCell()->alignment(), zebPlatform::KitTextAlignment::LEFT);
-    EXPECT_EQ(view()->labelCell()->verticalAlignment(), cVerticallyAlignedTextFieldCell::BOTTOM);
+    EXPECT_EQ(view()->labelCell()->verticalAlignment(), cMacVerticallyAlignedTextFieldCell::BOTTOM);
     EXPECT_EQ(view()->menu(), nullptr);
     EXPECT_FALSE(view()->acceptsFirstResponder());
     EXPECT_FALSE(window->makeFirstResponder(view()) && window->firstResponder() == view());
@@ -297,23 +297,23 @@ TEST_F(NativeLabelTest, ColourBackgroundAndAlignmentsReachTheView)
     label->setHorizontalTextAlignment(cHorizontalAlignmentType::RIGHT.get());
     EXPECT_EQ(view()->textFieldCell()->alignment(), zebPlatform::KitTextAlignment::RIGHT);
     label->setVerticalTextAlignment(cVerticalAlignmentType::CENTER.get());
-    EXPECT_EQ(view()->labelCell()->verticalAlignment(), cVerticallyAlignedTextFieldCell::CENTER);
+    EXPECT_EQ(view()->labelCell()->verticalAlignment(), cMacVerticallyAlignedTextFieldCell::CENTER);
     // The embossed flag shows nothing.
     label->getEmbossed()->set(true);
-    EXPECT_EQ(view()->labelCell()->verticalAlignment(), cVerticallyAlignedTextFieldCell::CENTER);
+    EXPECT_EQ(view()->labelCell()->verticalAlignment(), cMacVerticallyAlignedTextFieldCell::CENTER);
 }
 
 TEST_F(NativeLabelTest, OnlyCentredTextMovesInATallerLabel)
 {
     // The label is 40 high; its text one line.
     label->getTextWrapEnabled()->set(true);
-    cVerticallyAlignedTextFieldCell* cell = view()->labelCell();
+    cMacVerticallyAlignedTextFieldCell* cell = view()->labelCell();
     const zebPlatform::KitRect bounds = view()->bounds();
     const zebPlatform::KitRect plain = cell->KitTextFieldCell::drawingRectForBounds(bounds);
     const double line = zebPlatform::KitMetrics::lineHeight(zebPlatform::KitMetrics::controlFont());
-    for (int alignment : {cVerticallyAlignedTextFieldCell::TOP, cVerticallyAlignedTextFieldCell::BOTTOM})
+    for (int alignment : {cMacVerticallyAlignedTextFieldCell::TOP, cMacVerticallyAlignedTextFieldCell::BOTTOM})
         EXPECT_EQ((cell->setVerticalAlignment(alignment), cell->drawingRectForBounds(bounds)), plain);
-    cell->setVerticalAlignment(cVerticallyAlignedTextFieldCell::CENTER);
+    cell->setVerticalAlignment(cMacVerticallyAlignedTextFieldCell::CENTER);
     const zebPlatform::KitRect centred = cell->drawingRectForBounds(bounds);
     EXPECT_DOUBLE_EQ(centred.size.height, line);
     EXPECT_DOUBLE_EQ(centred.minY(), plain.minY() + (plain.size.height - line) / 2);

@@ -7,7 +7,7 @@ namespace zebUI {
 // A text field cell that can centre its text vertically in the field: 0 top, 1 center,
 // 2 bottom. Bottom keeps the plain drawing rectangle, so bottom-aligned text sits at the top,
 // as top-aligned text does.
-class cVerticallyAlignedTextFieldCell : public zebPlatform::KitTextFieldCell
+class cMacVerticallyAlignedTextFieldCell : public zebPlatform::KitTextFieldCell
 {
 public:
     static constexpr int TOP = 0;
@@ -15,7 +15,7 @@ public:
     static constexpr int BOTTOM = 2;
 
     // Neither bezeled nor bordered, drawing no background, aligned at the top.
-    cVerticallyAlignedTextFieldCell();
+    cMacVerticallyAlignedTextFieldCell();
 
     int verticalAlignment() const { return mVerticalAlignment; }
     void setVerticalAlignment(int alignment);

@@ -1,21 +1,21 @@
-#include "UI/Controls/cVerticallyAlignedTextFieldCell.h"
+#include "UI/Controls/cMacVerticallyAlignedTextFieldCell.h"
 
 namespace zebUI {
 
-cVerticallyAlignedTextFieldCell::cVerticallyAlignedTextFieldCell()
+cMacVerticallyAlignedTextFieldCell::cMacVerticallyAlignedTextFieldCell()
 {
     setBezeled(false);
     setBordered(false);
     setDrawsBackground(false);
 }
 
-void cVerticallyAlignedTextFieldCell::setVerticalAlignment(int alignment)
+void cMacVerticallyAlignedTextFieldCell::setVerticalAlignment(int alignment)
 {
     mVerticalAlignment = alignment;
     changed();
 }
 
-zebPlatform::KitRect cVerticallyAlignedTextFieldCell::drawingRectForBounds(const zebPlatform::KitRect& bounds) const
+zebPlatform::KitRect cMacVerticallyAlignedTextFieldCell::drawingRectForBounds(const zebPlatform::KitRect& bounds) const
 {
     zebPlatform::KitRect r = KitTextFieldCell::drawingRectForBounds(bounds);
     if (mVerticalAlignment != CENTER || mIsEditingOrSelecting)
@@ -29,7 +29,7 @@ zebPlatform::KitRect cVerticallyAlignedTextFieldCell::drawingRectForBounds(const
     return r;
 }
 
-void cVerticallyAlignedTextFieldCell::editWithFrame(const zebPlatform::KitRect& frame, zebPlatform::KitControl& view,
+void cMacVerticallyAlignedTextFieldCell::editWithFrame(const zebPlatform::KitRect& frame, zebPlatform::KitControl& view,
                                                     const std::shared_ptr<zebPlatform::KitFieldEditor>& editor,
                                                     const zebPlatform::KitEvent* event)
 {
@@ -39,7 +39,7 @@ void cVerticallyAlignedTextFieldCell::editWithFrame(const zebPlatform::KitRect& 
     mIsEditingOrSelecting = false;
 }
 
-void cVerticallyAlignedTextFieldCell::selectWithFrame(const zebPlatform::KitRect& frame, zebPlatform::KitControl& view,
+void cMacVerticallyAlignedTextFieldCell::selectWithFrame(const zebPlatform::KitRect& frame, zebPlatform::KitControl& view,
                                                       const std::shared_ptr<zebPlatform::KitFieldEditor>& editor,
                                                       int start, int length)
 {
