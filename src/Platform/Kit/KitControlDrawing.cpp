@@ -114,11 +114,7 @@ void drawTitle(KitGraphics& graphics, const std::string& text, const KitRect& bo
     cairo_rectangle(cr, box.minX(), box.minY(), box.size.width, box.size.height);
     cairo_clip(cr);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, font.family.c_str());
-    pango_font_description_set_absolute_size(d, font.size * PANGO_SCALE);
-    pango_font_description_set_weight(d, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontDescription* d = describeFont(font);
     pango_layout_set_font_description(layout, d);
     pango_font_description_free(d);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));

@@ -11,7 +11,19 @@ namespace zebPlatform {
 
 namespace {
 
-PangoFontDescription* describe(const KitFont& font)
+PangoLayout* layoutFor(cairo_t* cr, const std::string& text, const KitFont& font)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* d = describeFont(font);
+    pango_layout_set_font_description(layout, d);
+    pango_font_description_free(d);
+    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+    return layout;
+}
+
+} // namespace
+
+PangoFontDescription* describeFont(const KitFont& font)
 {
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, font.family.c_str());
@@ -20,18 +32,6 @@ PangoFontDescription* describe(const KitFont& font)
     pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return d;
 }
-
-PangoLayout* layoutFor(cairo_t* cr, const std::string& text, const KitFont& font)
-{
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* d = describe(font);
-    pango_layout_set_font_description(layout, d);
-    pango_font_description_free(d);
-    pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
-    return layout;
-}
-
-} // namespace
 
 bool KitFont::hasFamily(const std::string& family)
 {

@@ -5,6 +5,7 @@
 #include "Platform/Kit/KitGeometry.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace zebPlatform {
 
@@ -26,6 +27,10 @@ struct KitFont
     static KitFont systemFont(double size);
     static double systemFontSize() { return 13; }
 };
+
+// A new Pango description of the font, as the kit draws and measures text with it (the caller
+// frees it with pango_font_description_free).
+PangoFontDescription* describeFont(const KitFont& font);
 
 // Draws into a kit image in points with the origin at the bottom left (y up), through
 // Cairo, and text through Pango. Made by a window's display pass for each view in turn.

@@ -1,5 +1,6 @@
 #include "Platform/Kit/KitPasteboard.h"
 
+#include <glib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,33 +18,14 @@ std::shared_ptr<KitPasteboard::Backend>& generalBackend()
     return backend;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The percent-decoded text, false for a broken escape or an encoded NUL.
 bool percentDecode(const std::string& text, std::string& out)
 {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out.push_back(text[i]);
-            continue;
-        }
-        const int high = i + 1 < text.size() ? hexValue(text[i + 1]) : -1;
-        const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
-        if (high < 0 || low < 0 || (high == 0 && low == 0))
-            return false;
-        out.push_back(static_cast<char>(high * 16 + low));
-        i += 2;
-    }
+    gchar* decoded = g_uri_unescape_string(text.c_str(), nullptr);
+    if (decoded == nullptr)
+        return false;
+    out = decoded;
+    g_free(decoded);
     return true;
 }
 

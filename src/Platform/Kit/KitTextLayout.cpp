@@ -77,16 +77,6 @@ std::vector<char32_t> decodeUTF8(const std::string& text)
     return out;
 }
 
-PangoFontDescription* describe(const KitFont& font)
-{
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, font.family.c_str());
-    pango_font_description_set_absolute_size(d, font.size * PANGO_SCALE);
-    pango_font_description_set_weight(d, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    return d;
-}
-
 // The Pango context every layout is measured in (no device: metrics in plain points).
 PangoContext* measuringContext()
 {
@@ -168,7 +158,7 @@ void KitTextLayout::build(const std::string& utf8, const KitFont& font)
     mUnitOfChar.push_back(unit);
     mByteOfChar.push_back(static_cast<int>(mText.size()));
     mLayout = pango_layout_new(measuringContext());
-    PangoFontDescription* d = describe(font);
+    PangoFontDescription* d = describeFont(font);
     pango_layout_set_font_description(mLayout, d);
     pango_font_description_free(d);
     pango_layout_set_text(mLayout, mText.c_str(), static_cast<int>(mText.size()));
@@ -313,14 +303,20 @@ int KitTextLayout::indexAtX(double x) const
     return std::clamp(unit, 0, length());
 }
 
-int KitTextLayout::nextCaretIndex(int index) const
+template <class Test>
+int KitTextLayout::nextWhere(int index, Test test) const
 {
     int n = 0;
     const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(mLayout, &n);
     for (int c = charOfUnit(std::clamp(index, 0, length())) + 1; c < n; ++c)
-        if (attrs[c].is_cursor_position)
+        if (test(attrs[c]))
             return mUnitOfChar[static_cast<std::size_t>(c)];
     return length();
+}
+
+int KitTextLayout::nextCaretIndex(int index) const
+{
+    return nextWhere(index, [](const PangoLogAttr& a) { return a.is_cursor_position != 0; });
 }
 
 int KitTextLayout::previousCaretIndex(int index) const
@@ -337,12 +333,7 @@ int KitTextLayout::previousCaretIndex(int index) const
 
 int KitTextLayout::nextWordEnd(int index) const
 {
-    int n = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(mLayout, &n);
-    for (int c = charOfUnit(std::clamp(index, 0, length())) + 1; c < n; ++c)
-        if (attrs[c].is_word_end)
-            return mUnitOfChar[static_cast<std::size_t>(c)];
-    return length();
+    return nextWhere(index, [](const PangoLogAttr& a) { return a.is_word_end != 0; });
 }
 
 int KitTextLayout::previousWordStart(int index) const

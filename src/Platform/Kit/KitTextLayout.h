@@ -87,6 +87,9 @@ private:
     int byteOf(int unit) const;
     int unitOfByte(int byte) const;
     int charOfUnit(int unit) const;
+    // The first caret place after the index whose character passes the test, or the end.
+    template <class Test>
+    int nextWhere(int index, Test test) const;
 
     PangoLayout* mLayout = nullptr;
     std::string mText;
