@@ -31,6 +31,12 @@ zebPlatform::KitTextField* cNativeTextField::textFieldView() const
     return dynamic_cast<zebPlatform::KitTextField*>(getNativeView().get());
 }
 
+zebPlatform::KitFieldEditor* cNativeTextField::currentEditor() const
+{
+    zebPlatform::KitTextField* view = textFieldView();
+    return view != nullptr ? view->currentEditor() : nullptr;
+}
+
 std::shared_ptr<zebPlatform::KitView> cNativeTextField::createNativeView()
 {
     cTextField* field = getTextField();
@@ -63,30 +69,26 @@ void cNativeTextField::enabledChanged(zebCore::cPropertyChangeEvent* event)
 
 void cNativeTextField::cut()
 {
-    if (zebPlatform::KitTextField* view = textFieldView())
-        if (zebPlatform::KitFieldEditor* editor = view->currentEditor())
-            editor->cut();
+    if (zebPlatform::KitFieldEditor* editor = currentEditor())
+        editor->cut();
 }
 
 void cNativeTextField::copy()
 {
-    if (zebPlatform::KitTextField* view = textFieldView())
-        if (zebPlatform::KitFieldEditor* editor = view->currentEditor())
-            editor->copy();
+    if (zebPlatform::KitFieldEditor* editor = currentEditor())
+        editor->copy();
 }
 
 void cNativeTextField::paste()
 {
-    if (zebPlatform::KitTextField* view = textFieldView())
-        if (zebPlatform::KitFieldEditor* editor = view->currentEditor())
-            editor->paste();
+    if (zebPlatform::KitFieldEditor* editor = currentEditor())
+        editor->paste();
 }
 
 void cNativeTextField::selectAll()
 {
-    if (zebPlatform::KitTextField* view = textFieldView())
-        if (zebPlatform::KitFieldEditor* editor = view->currentEditor())
-            editor->selectAll();
+    if (zebPlatform::KitFieldEditor* editor = currentEditor())
+        editor->selectAll();
 }
 
 void cNativeTextField::textChanged(zebCore::cPropertyChangeEvent*)

@@ -8,6 +8,7 @@
 #include "UI/Menus/cClipboard.h"
 
 namespace zebPlatform {
+class KitFieldEditor;
 class KitTextField;
 }
 
@@ -51,6 +52,8 @@ public:
 protected:
     // The view as a kit text field, or null.
     zebPlatform::KitTextField* textFieldView() const;
+    // The view's field editor while the field is edited, else null.
+    zebPlatform::KitFieldEditor* currentEditor() const;
     // Registers the view for dropped file names while the model has drag-drop options.
     void updateDraggedTypes(zebPlatform::KitView* view);
 };
