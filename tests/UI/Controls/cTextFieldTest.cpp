@@ -586,3 +586,19 @@ TEST_F(NativeTextFieldTest, TheDelegatesCallsComeInOrder)
     EXPECT_EQ(seen.size(), 2u);
     field->getText()->removePropertyChangeListener(&recorder);
 }
+
+TEST_F(NativeTextFieldTest, AFieldTakenOffTheScreenWhileEditedGivesTheEditorBack)
+{
+    window->makeFirstResponder(viewOf(field.get()));
+    type("a");
+    std::weak_ptr<zebPlatform::KitView> view = field->getNativeComponent()->getNativeView();
+    field->getDisplayable()->set(false);
+    EXPECT_EQ(field->getNativeComponent()->getNativeView(), nullptr);
+    EXPECT_TRUE(view.expired());
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    // The window's editor serves the next field as before.
+    window->makeFirstResponder(viewOf(other.get()));
+    type("b");
+    EXPECT_EQ(other->getText()->toStdString(), "b");
+    EXPECT_EQ(field->getText()->toStdString(), "a");
+}
