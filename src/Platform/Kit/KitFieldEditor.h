@@ -81,7 +81,7 @@ public:
     void setFont(const KitFont& font);
     const KitFont& font() const { return mFont; }
     void setTextColor(const KitColor& color) { mTextColor = color; }
-    void setAlignment(KitTextAlignment alignment) { mAlignment = alignment; }
+    void setAlignment(int alignment) { mAlignment = alignment; }
 
     // Actions.
     void cut();
@@ -146,7 +146,7 @@ private:
     int mMarkedCursor = 0;
     KitFont mFont;
     KitColor mTextColor;
-    KitTextAlignment mAlignment = KitTextAlignment::LEFT;
+    int mAlignment = KitTextAlignment::LEFT;
     double mScroll = 0;
     // The layout of the shown text, made again when it changes.
     mutable std::unique_ptr<KitTextLayout> mLayout;

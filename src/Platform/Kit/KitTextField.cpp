@@ -82,7 +82,7 @@ void KitTextFieldCell::setTextColor(const KitColor& color)
     changed();
 }
 
-void KitTextFieldCell::setAlignment(KitTextAlignment alignment)
+void KitTextFieldCell::setAlignment(int alignment)
 {
     mAlignment = alignment;
     if (mEditor)
@@ -296,7 +296,7 @@ void KitTextField::setBordered(bool bordered) { textFieldCell()->setBordered(bor
 void KitTextField::setDrawsBackground(bool draws) { textFieldCell()->setDrawsBackground(draws); }
 void KitTextField::setBackgroundColor(const KitColor& color) { textFieldCell()->setBackgroundColor(color); }
 void KitTextField::setTextColor(const KitColor& color) { textFieldCell()->setTextColor(color); }
-void KitTextField::setAlignment(KitTextAlignment alignment) { textFieldCell()->setAlignment(alignment); }
+void KitTextField::setAlignment(int alignment) { textFieldCell()->setAlignment(alignment); }
 void KitTextField::setPlaceholderString(const std::string& placeholder)
 {
     textFieldCell()->setPlaceholderString(placeholder);

@@ -38,8 +38,8 @@ public:
     void setBackgroundColor(const KitColor& color);
     KitColor textColor() const;
     void setTextColor(const KitColor& color);
-    KitTextAlignment alignment() const { return mAlignment; }
-    void setAlignment(KitTextAlignment alignment);
+    int alignment() const { return mAlignment; }
+    void setAlignment(int alignment);
     KitLineBreakMode lineBreakMode() const { return mLineBreakMode; }
     void setLineBreakMode(KitLineBreakMode mode);
     bool wraps() const { return mWraps; }
@@ -93,7 +93,7 @@ private:
     bool mDrawsBackground = true;
     std::optional<KitColor> mBackgroundColor;
     std::optional<KitColor> mTextColor;
-    KitTextAlignment mAlignment = KitTextAlignment::LEFT;
+    int mAlignment = KitTextAlignment::LEFT;
     KitLineBreakMode mLineBreakMode = KitLineBreakMode::CLIPPING;
     bool mWraps = false;
     bool mScrollable = true;
@@ -138,7 +138,7 @@ public:
     void setDrawsBackground(bool draws);
     void setBackgroundColor(const KitColor& color);
     void setTextColor(const KitColor& color);
-    void setAlignment(KitTextAlignment alignment);
+    void setAlignment(int alignment);
     void setPlaceholderString(const std::string& placeholder);
 
     const std::shared_ptr<KitTextFieldDelegate>& delegate() const { return mDelegate; }

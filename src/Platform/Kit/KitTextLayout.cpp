@@ -185,7 +185,7 @@ void KitTextLayout::setWidth(double width, KitLineBreakMode mode)
     }
 }
 
-void KitTextLayout::setAlignment(KitTextAlignment alignment)
+void KitTextLayout::setAlignment(int alignment)
 {
     PangoAlignment a = PANGO_ALIGN_LEFT;
     if (alignment == KitTextAlignment::CENTER)

@@ -27,13 +27,15 @@ enum class KitLineBreakMode
     TRUNCATING_MIDDLE = 5,
 };
 
-// Where lines sit across their box (AppKit's values).
-enum class KitTextAlignment
-{
-    LEFT = 0,
-    RIGHT = 1,
-    CENTER = 2,
-};
+// Paragraph alignments: where lines sit across their box (AppKit's values; justified and
+// natural lines sit at the left).
+namespace KitTextAlignment {
+constexpr int LEFT = 0;
+constexpr int RIGHT = 1;
+constexpr int CENTER = 2;
+constexpr int JUSTIFIED = 3;
+constexpr int NATURAL = 4;
+} // namespace KitTextAlignment
 
 // One text laid out in a font with Pango: on one line, or wrapped at a width; a line that
 // does not fit is clipped or truncated with an ellipsis. Positions are UTF-16 units of the
@@ -51,7 +53,7 @@ public:
     // truncating ones shorten the one line, clipping keeps the line whole. A width of 0 or
     // less leaves every line whole.
     void setWidth(double width, KitLineBreakMode mode);
-    void setAlignment(KitTextAlignment alignment);
+    void setAlignment(int alignment);
 
     // The size of the laid-out text (for a one-line text: its width and the line height).
     KitSize size() const;
