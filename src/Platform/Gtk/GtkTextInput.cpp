@@ -29,8 +29,10 @@ struct Input
     KitWindow* kit = nullptr;
     GtkWidget* area = nullptr;
     GtkIMContext* im = nullptr;
-    // The text client the input method last served; another one resets it.
+    // The text client the input method last served, and the view it served there (a field
+    // editor moves from field to field); another one resets it.
     const KitTextInputClient* client = nullptr;
+    const KitView* clientOwner = nullptr;
     // The drag over the area: its context, the pasteboard made of its data once that came,
     // whether the data was asked for, whether it is being dropped, and the pointer.
     GdkDragContext* drag = nullptr;
@@ -338,10 +340,12 @@ bool filterKey(KitWindow& window, GdkEventKey* event)
     Input* in = found->second.get();
     KitView* focused = window.firstResponder();
     const KitTextInputClient* client = focused != nullptr ? focused->textInputClient() : nullptr;
-    if (client != in->client) {
+    const KitView* owner = focused != nullptr ? focused->superview() : nullptr;
+    if (client != in->client || owner != in->clientOwner) {
         // Another field, or none: what was being composed is dropped.
         gtk_im_context_reset(in->im);
         in->client = client;
+        in->clientOwner = owner;
     }
     if (client == nullptr)
         return false;
