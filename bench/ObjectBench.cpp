@@ -1,8 +1,15 @@
 // Object model costs against the standard library's shared pointers, in one run:
 // compare BM_Counted_* with BM_Shared_* (same batch size), and dispatch with 0, 1, 10 listeners.
+//
+// Both sides run in a process that has started a thread, as the programs always have. The
+// standard library counts a shared pointer with plain additions in a process that never
+// started one (and glibc's allocator skips its atomics too); counted objects always count
+// atomically. Without the thread the ratio would depend on whether an earlier benchmark of
+// the run (the hand-off, the thread pool) happened to start one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "Core/Objects/cClass.h"
@@ -25,9 +32,19 @@ struct sPlain
 
 constexpr int kBatch = 1024;
 
+void startAThreadOnce()
+{
+    static const bool started = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    benchmark::DoNotOptimize(started);
+}
+
 // new (autoreleased), retain, release, then one drain for the batch.
 void BM_Counted_CreateRetainReleaseDrain(benchmark::State& state)
 {
+    startAThreadOnce();
     zebCore::cMemoryManager* manager = zebCore::cMemoryManager::getInstance();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
@@ -45,6 +62,7 @@ BENCHMARK(BM_Counted_CreateRetainReleaseDrain);
 // make_shared, copy (retain), drop the copy (release), keep until the batch ends.
 void BM_Shared_CreateRetainReleaseDrain(benchmark::State& state)
 {
+    startAThreadOnce();
     std::vector<std::shared_ptr<sPlain>> pool;
     pool.reserve(kBatch);
     for (auto _ : state) {

@@ -19,13 +19,22 @@ function(zeb_add_library target dir)
     add_library(${target} SHARED ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-    # Most of a source's compile time goes to parsing the headers every source includes: each
-    # library parses them once, into a precompiled header (the platform's libraries, below
-    # the core, only the standard ones).
+    # Most of a source's compile time goes to parsing the headers every source includes: they
+    # are parsed once into a precompiled header. The platform's libraries, below the core, take
+    # the standard headers; the core its own (it is compiled with other thread-local options);
+    # every library above it shares one.
     if(dir MATCHES "^Platform")
         target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Standard.h)
-    else()
+    elseif(target STREQUAL "zebCore")
         target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.h)
+    else()
+        if(NOT TARGET zebFrameworkPrecompiled)
+            add_library(zebFrameworkPrecompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.cpp)
+            target_include_directories(zebFrameworkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/src)
+            target_link_libraries(zebFrameworkPrecompiled PRIVATE Threads::Threads)
+            target_precompile_headers(zebFrameworkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.h)
+        endif()
+        target_precompile_headers(${target} REUSE_FROM zebFrameworkPrecompiled)
     endif()
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endfunction()

@@ -5,12 +5,18 @@
 
 namespace Kestrin {
 
+cKestrin::cKestrin()
+{
+    // The installer's versions name three parts before the build number.
+    setPadsShortVersion(true);
+}
+
 const zebCore::cExitStatus* cKestrin::run()
 {
     parseArguments(getArguments(), 1, true);
     applyStandardOptions();
     // No installer operation exists yet: the event loop ends as soon as it has started.
-    requestQuit();
+    getQuitRequested()->set(true);
     return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
 }
 

@@ -11,6 +11,8 @@ class cKestrin : public zebUI::cApplication, public zebUtilities::cUtilityApplic
 public:
     ZEB_DECLARE_CLASS(cKestrin)
 
+    cKestrin();
+
     const zebCore::cExitStatus* run() override;
 };
 

@@ -16,7 +16,7 @@ const zebCore::cExitStatus* cPelorin::run()
     parseArguments(getArguments());
     applyStandardOptions();
     // Start-up has no window to reach yet: the event loop ends as soon as it has started.
-    requestQuit();
+    getQuitRequested()->set(true);
     return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
 }
 

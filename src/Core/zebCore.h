@@ -98,6 +98,7 @@
 #include "Core/Threads/cThreadBoundaryCallEvent.h"
 #include "Core/Threads/cThreadEvent.h"
 #include "Core/Threads/cThreadSyncEvent.h"
+#include "Core/Threads/cThreadedBoolean.h"
 #include "Core/Threads/cWaitable.h"
 #include "Core/Values/Forward.h"
 #include "Core/Values/NumericHelpers.h"

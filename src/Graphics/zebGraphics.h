@@ -9,6 +9,7 @@
 #include "Graphics/Cameras/cOrthographicCamera.h"
 #include "Graphics/Cameras/cPerspectiveCamera.h"
 #include "Graphics/Controllers/Forward.h"
+#include "Graphics/Controllers/cCameraSpaceRotationController.h"
 #include "Graphics/Controllers/cManipulationConstrainable.h"
 #include "Graphics/Controllers/cManipulationConstraint.h"
 #include "Graphics/Controllers/cMouseBoundedPlaneTransformManipulator.h"

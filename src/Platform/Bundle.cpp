@@ -480,6 +480,19 @@ bool Bundle::lookupLocalizedString(const std::string& key, std::string& value) c
     return false;
 }
 
+bool Bundle::lookupInfoValue(const std::string& key, std::string& value) const
+{
+    const std::string path = pathForResource("Info", "strings");
+    if (path.empty())
+        return false;
+    const std::shared_ptr<const StringsTable> table = loadTable(path);
+    auto found = table->entries.find(key);
+    if (found == table->entries.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
 std::shared_ptr<const Bundle> Bundle::getMainBundle()
 {
     std::lock_guard<std::mutex> lock(gMainBundleMutex);

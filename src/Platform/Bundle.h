@@ -47,6 +47,10 @@ public:
     // False when no table has an entry for the key.
     bool lookupLocalizedString(const std::string& key, std::string& value) const;
 
+    // The value of key in the bundle's information table ("Info.strings" at its top, in the
+    // strings-table form); false when there is no such table or entry.
+    bool lookupInfoValue(const std::string& key, std::string& value) const;
+
     // The main bundle: the folder set with setMainBundlePath, else the installed Resources
     // folder beside the executable ("../share/pelorin"), else the build tree's.
     static std::shared_ptr<const Bundle> getMainBundle();

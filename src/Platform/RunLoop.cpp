@@ -125,7 +125,7 @@ constexpr std::chrono::milliseconds PREDICATE_POLL_INTERVAL(5);
 
 } // namespace
 
-struct RunLoop::Impl
+struct RunLoop::Impl final : RunLoopBackend::Owner
 {
     std::uint64_t threadKey = 0;
     mutable std::mutex mutex;
@@ -159,6 +159,12 @@ struct RunLoop::Impl
     bool isTimerValid(TimerId timer) const;
     bool addDescriptor(int descriptor, unsigned events, RunLoopDescriptorCallback callback);
     bool removeDescriptor(int descriptor);
+
+    // For a backend whose event loop iterates outside this loop's wait.
+    std::optional<std::chrono::nanoseconds> beginWait() override;
+    bool endWait() override;
+    void deliverDue() override;
+    std::optional<std::chrono::nanoseconds> workDueInLocked();
 
     bool runLevel(RunLoopMode mode, const std::function<bool()>* predicate, std::optional<SteadyTime> deadline);
     void pass(RunLoopMode mode, std::optional<SteadyTime> deadline);
@@ -516,6 +522,60 @@ void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
     woken = false;
 }
 
+// --- waits of another event loop ---------------------------------------------------------
+
+std::optional<std::chrono::nanoseconds> RunLoop::Impl::workDueInLocked()
+{
+    // Calls behind a pending stop belong to the run that stops: they wait for it to return.
+    if (closed || modes.empty() || stopRequested)
+        return std::nullopt;
+    if (!calls.empty())
+        return std::chrono::nanoseconds::zero();
+    if (modes.back() != RunLoopMode::DEFAULT)
+        return std::nullopt;
+    const DueEntry* next = earliestLocked();
+    if (next == nullptr)
+        return std::nullopt;
+    const RunLoopTime now = clock->now();
+    if (next->due <= now)
+        return std::chrono::nanoseconds::zero();
+    // A clock moved by hand wakes the loop when it moves.
+    if (!clock->followsRealTime())
+        return std::nullopt;
+    return next->due - now;
+}
+
+std::optional<std::chrono::nanoseconds> RunLoop::Impl::beginWait()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::optional<std::chrono::nanoseconds> due = workDueInLocked();
+    if (!due || *due > std::chrono::nanoseconds::zero())
+        waiting = true;
+    return due;
+}
+
+bool RunLoop::Impl::endWait()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    waiting = false;
+    const std::optional<std::chrono::nanoseconds> due = workDueInLocked();
+    return due && *due == std::chrono::nanoseconds::zero();
+}
+
+void RunLoop::Impl::deliverDue()
+{
+    RunLoopMode mode;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (closed || modes.empty() || stopRequested)
+            return;
+        mode = modes.back();
+    }
+    deliverCalls();
+    if (mode == RunLoopMode::DEFAULT)
+        fireDueTimers();
+}
+
 void RunLoop::Impl::stop()
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -672,6 +732,7 @@ bool RunLoop::replaceBackend(
     const bool made = replacement != nullptr;
     if (!made)
         replacement = std::make_unique<EpollRunLoopBackend>();
+    replacement->attach(*mImpl);
     std::lock_guard<std::mutex> lock(mImpl->mutex);
     mImpl->backend = std::move(replacement);
     return made;

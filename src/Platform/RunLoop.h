@@ -21,8 +21,8 @@
 // - Other threads keep a RunLoopHandle, never a reference: a worker's loop ends with its
 //   thread, and a handle then answers false instead of reaching a loop that is gone.
 //
-// How the loop waits is its backend's business (RunLoopBackend.h: epoll here), so another
-// event source (a GLib main context) can take over the waiting without changing its users.
+// How the loop waits is its backend's business (RunLoopBackend.h): epoll, or, with the GTK
+// presenter, GLib's main context (GLibRunLoopBackend), without any change for its users.
 namespace zebPlatform {
 
 enum class RunLoopMode

@@ -10,8 +10,9 @@
 // to wait until a deadline, to be woken from other threads, and to watch descriptors.
 //
 // The Linux backend is epoll with an eventfd to wake it. A backend that lets another event
-// loop wait instead (a GLib main context, with the epoll descriptor as one of its sources)
-// wraps the epoll backend through RunLoop::replaceBackend; the loop's users see no change.
+// loop wait instead (GLibRunLoopBackend in Platform/Gtk: GLib's main context, with the epoll
+// descriptor as one of its sources) wraps the epoll backend through RunLoop::replaceBackend;
+// the loop's users see no change.
 namespace zebPlatform {
 
 // What a descriptor is watched for, and what it is found ready for (a set of bits).
@@ -33,7 +34,31 @@ class RunLoopBackend
 public:
     using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
+    // The loop as its backend sees it, on the loop's thread. A backend that hands the waiting
+    // to another event loop needs it when that event loop iterates outside the loop's own wait
+    // (a toolkit's nested loop run from a callback): the loop's work must go on there too.
+    class Owner
+    {
+    public:
+        // The other event loop is about to wait: answers how long it may, before the innermost
+        // run of the loop has work (zero: there is work now, and no wait begins; none: nothing
+        // until woken). Until endWait, posts, new timers and clock changes wake the backend.
+        virtual std::optional<std::chrono::nanoseconds> beginWait() = 0;
+        // That wait is over: answers whether the innermost run has work now.
+        virtual bool endWait() = 0;
+        // Delivers the queued calls and, in the default mode, the due timers, as a pass of the
+        // innermost run would, without waiting (the descriptors are the backend's own). Nothing
+        // while the loop does not run or a stop is pending for it.
+        virtual void deliverDue() = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
     virtual ~RunLoopBackend();
+
+    // On the loop's thread, when the backend becomes the loop's: the loop, which outlives it.
+    virtual void attach(Owner& owner);
 
     // On the loop's thread: waits until the deadline (none: for as long as it takes), a wake
     // or a ready descriptor, and calls the callbacks of the ready descriptors before it

@@ -16,6 +16,10 @@ namespace zebPlatform {
 
 RunLoopBackend::~RunLoopBackend() = default;
 
+void RunLoopBackend::attach(Owner&)
+{
+}
+
 namespace {
 
 constexpr int MAXIMUM_EVENTS = 64;

@@ -49,7 +49,7 @@ const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* argu
     // Any status but success from run skips the event loop.
     if (status == cExitStatus::ZEB_EXIT_SUCCESS)
         status = native->exit();
-    native->afterRun();
+    native->terminate();
 
     cTypedSingletonFactory<cApplication>::deleteInstance();
     cTypedSingletonFactory<cNativeApplication>::deleteInstance();

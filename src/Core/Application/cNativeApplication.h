@@ -24,11 +24,13 @@ public:
     virtual cString getWorkingDirectory() = 0;
     virtual void setWorkingDirectory(const cString& directory) = 0;
     virtual cArrayList<cString*>* splitCommandLine(const cString& text) = 0;
-    virtual void handleApplicationEvent() {}
+    // Called by the UI application when start-up has ended (the UI layer completes its menus).
+    virtual void applicationInitialized() {}
     virtual const cExitStatus* run();
     virtual const cExitStatus* exit();
     virtual bool shouldQuitAfterFailedInitialize() { return false; }
-    virtual void afterRun() {}
+    // Called after the run; nothing here.
+    virtual void terminate() {}
 
     cArrayList<cString*>* getArguments() const { return mArguments.get(); }
     void setArguments(cArrayList<cString*>* arguments) { mArguments = arguments; }

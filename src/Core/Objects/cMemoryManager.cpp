@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 
 #include "Core/Objects/cClass.h"
 #include "Core/Threads/cLockGuard.h"
@@ -88,9 +87,15 @@ cMemoryManager* cMemoryManager::peekInstance()
 
 cMemoryManager* cMemoryManager::getInstance()
 {
-    if (tManager != nullptr)
-        return tManager;
+    // Every counted object asks twice (allocation and construction): the slow path stays out
+    // of line so that this one saves no registers.
+    if (cMemoryManager* manager = tManager)
+        return manager;
+    return attachThread();
+}
 
+cMemoryManager* cMemoryManager::attachThread()
+{
     sThreadTable* t = table();
     const std::uint64_t key = zebPlatform::currentThreadKey();
     for (int i = 0; i < THREAD_TABLE_CAPACITY; ++i) {
@@ -184,8 +189,8 @@ cMemoryManager::~cMemoryManager()
     for (int i = 0; i < mPoolCapacity; ++i)
         if (mPools[i] != nullptr)
             destroyPool(mPools[i]);
-    if (mSparePool != nullptr)
-        destroyPool(mSparePool);
+    for (int i = 0; i < mSpareCount; ++i)
+        destroyPool(mSparePools[i]);
     std::free(mPools);
     std::free(mRecords);
 }
@@ -205,10 +210,9 @@ void* cMemoryManager::allocate(std::size_t size)
     return block;
 }
 
-bool cMemoryManager::claimAllocation(const void* address)
+bool cMemoryManager::claimEarlierAllocation(std::uintptr_t a)
 {
-    const auto a = reinterpret_cast<std::uintptr_t>(address);
-    for (int i = mLastRecord; i >= 0; --i) {
+    for (int i = mLastRecord - 1; i >= 0; --i) {
         if (mRecords[i].start <= a && a < mRecords[i].end) {
             if (i < mLastRecord)
                 std::memmove(&mRecords[i], &mRecords[i + 1], sizeof(sRecord) * static_cast<std::size_t>(mLastRecord - i));
@@ -223,8 +227,8 @@ bool cMemoryManager::claimAllocation(const void* address)
 
 cMemoryManager::sPool* cMemoryManager::newPool()
 {
-    if (mSparePool != nullptr) {
-        sPool* pool = std::exchange(mSparePool, nullptr);
+    if (mSpareCount > 0) {
+        sPool* pool = mSparePools[--mSpareCount];
         pool->chunkIndex = 0;
         pool->position = -1;
         pool->open = true;
@@ -244,14 +248,14 @@ cMemoryManager::sPool* cMemoryManager::newPool()
 
 void cMemoryManager::freePool(sPool* pool)
 {
-    if (mSparePool == nullptr) {
+    if (mSpareCount < SPARE_POOLS) {
         // Keep the first chunk with the record; later chunks go back to the heap.
         for (int i = 1; i <= pool->chunkIndex; ++i) {
             std::free(pool->chunks[i]);
             pool->chunks[i] = nullptr;
         }
         pool->chunkIndex = 0;
-        mSparePool = pool;
+        mSparePools[mSpareCount++] = pool;
         return;
     }
     destroyPool(pool);
@@ -265,19 +269,19 @@ void cMemoryManager::destroyPool(sPool* pool)
     std::free(pool);
 }
 
-void cMemoryManager::autorelease(const cObject* object)
+void cMemoryManager::autoreleaseInNewChunk(sPool* pool, const cObject* object)
 {
-    sPool* pool = mPools[mPoolTop];
-    if (++pool->position == CHUNK_SIZE) {
-        if (pool->chunkIndex >= pool->chunkCapacity - 1) {
-            pool->chunks = growArray(pool->chunks, pool->chunkCapacity, pool->chunkCapacity + 10);
-            pool->chunkCapacity += 10;
-        }
-        ++pool->chunkIndex;
-        pool->chunks[pool->chunkIndex] = static_cast<const cObject**>(std::malloc(sizeof(const cObject*) * CHUNK_SIZE));
-        pool->position = 0;
+    if (pool->chunkIndex >= pool->chunkCapacity - 1) {
+        pool->chunks = growArray(pool->chunks, pool->chunkCapacity, pool->chunkCapacity + 10);
+        pool->chunkCapacity += 10;
     }
-    pool->chunks[pool->chunkIndex][pool->position] = object;
+    auto* chunk = static_cast<const cObject**>(std::malloc(sizeof(const cObject*) * CHUNK_SIZE));
+    if (chunk == nullptr)
+        throw std::bad_alloc();
+    ++pool->chunkIndex;
+    pool->chunks[pool->chunkIndex] = chunk;
+    pool->position = 0;
+    chunk[0] = object;
 }
 
 void cMemoryManager::pushPool()

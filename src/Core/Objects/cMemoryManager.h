@@ -38,9 +38,29 @@ public:
     static int getInstanceCount();
 
     void* allocate(std::size_t size);
-    bool claimAllocation(const void* address);
+    // True when the address lies in a block handed out by allocate and not yet claimed; the
+    // record goes. Inline for the usual case, an object built right after its allocation.
+    bool claimAllocation(const void* address)
+    {
+        if (mLastRecord < 0)
+            return false;
+        const auto a = reinterpret_cast<std::uintptr_t>(address);
+        const sRecord& newest = mRecords[mLastRecord];
+        if (newest.start <= a && a < newest.end) {
+            --mLastRecord;
+            return true;
+        }
+        return claimEarlierAllocation(a);
+    }
 
-    void autorelease(const cObject* object);
+    void autorelease(const cObject* object)
+    {
+        sPool* pool = mPools[mPoolTop];
+        if (pool->position + 1 < CHUNK_SIZE)
+            pool->chunks[pool->chunkIndex][++pool->position] = object;
+        else
+            autoreleaseInNewChunk(pool, object);
+    }
     void pushPool();
     void popPool();
     void drainPools();
@@ -61,6 +81,8 @@ public:
 
 private:
     cMemoryManager();
+    // The calling thread's manager from the thread table, made when it has none.
+    [[gnu::noinline]] static cMemoryManager* attachThread();
 
     struct sRecord
     {
@@ -76,6 +98,8 @@ private:
         bool open;
     };
 
+    bool claimEarlierAllocation(std::uintptr_t address);
+    void autoreleaseInNewChunk(sPool* pool, const cObject* object);
     sPool* newPool();
     void freePool(sPool* pool);
     static void destroyPool(sPool* pool);
@@ -86,9 +110,13 @@ private:
     int mRecordCapacity = 0;
     int mLastRecord = -1;
 
-    // One drained pool kept for reuse: every recycle pushes two pools, and a fresh 16 KB
-    // chunk for each would dominate the cost of short-lived objects.
-    sPool* mSparePool = nullptr;
+    // Drained pools kept for reuse. A recycle holds two pools at once (the one drained and the
+    // fresh one that catches what destructors autorelease meanwhile): with fewer spares every
+    // recycle would allocate a 16 KB chunk, and the allocator then merges all the small blocks
+    // just freed before it hands them out again.
+    static constexpr int SPARE_POOLS = 2;
+    sPool* mSparePools[SPARE_POOLS] = {};
+    int mSpareCount = 0;
 
     sPool** mPools = nullptr;
     int mPoolCapacity = 0;

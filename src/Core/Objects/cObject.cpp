@@ -84,7 +84,10 @@ cObject::~cObject()
 
 void cObject::destroyReleased() const
 {
-    notifyObjectListeners();
+    // Listeners and destructors see the count at 0, whichever way release() came here.
+    mCount.store(0, std::memory_order_relaxed);
+    if (mObjectListeners.load(std::memory_order_acquire) != nullptr)
+        notifyObjectListeners();
     delete this;
 }
 

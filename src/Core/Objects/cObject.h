@@ -58,9 +58,14 @@ public:
     }
     void release() const
     {
-        if (mCount.load(std::memory_order_relaxed) == NOT_COUNTED)
+        const std::int32_t count = mCount.load(std::memory_order_acquire);
+        if (count == NOT_COUNTED)
             return;
-        if (mCount.fetch_sub(1, std::memory_order_seq_cst) == 1)
+        // A count of 1 is the caller's own reference, the last one: no other thread can reach
+        // the object to change it, so the locked decrement is skipped (most objects go this
+        // way, at the drain of the pool that made them). The acquire load sees the other
+        // holders' releases complete.
+        if (count == 1 || mCount.fetch_sub(1, std::memory_order_seq_cst) == 1)
             destroyReleased();
     }
     int getRetainCount() const { return mCount.load(std::memory_order_relaxed); }

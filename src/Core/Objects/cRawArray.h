@@ -53,6 +53,9 @@ public:
     explicit cRawArray(const int& initialCapacity = 0)
         : cRawArrayBase(initialCapacity)
     {
+        // The shared base is virtual: a derived class builds it, so this initialiser of it
+        // runs only for a plain raw array. The capacity asked for here holds either way.
+        this->pointers().ensureCapacity(initialCapacity);
     }
 
     bool add(T element) { return this->addElement(toVoid(element)); }

@@ -24,5 +24,6 @@ class cThreadEventListener;
 class cThreadEventProducer;
 class cNativeThreadSyncEvent;
 class cThreadSyncEvent;
+class cThreadedBoolean;
 class cWaitable;
 } // namespace zebCore

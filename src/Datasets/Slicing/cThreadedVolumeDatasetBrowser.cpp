@@ -6,9 +6,9 @@
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Threads/cLockGuard.h"
+#include "Core/Threads/cThreadedBoolean.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
-#include "UI/Application/cThreadedBoolean.h"
 
 namespace zebImaging {
 
@@ -294,7 +294,7 @@ cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser()
 cThreadedVolumeDatasetBrowser::cThreadedVolumeDatasetBrowser(const bool& doubleBuffered,
                                                              const bool& identifiableObjectSlices)
     : mBrowserType(cVolumeBrowserType::AXIAL.get())
-    , mSlicing(new zebUI::cThreadedBoolean(false))
+    , mSlicing(new zebCore::cThreadedBoolean(false))
     , mUpdateWhileAdjusting(new zebCore::cBoolean(false))
     , mPlane(new zebGeometry::cBoundedPlane())
     , mRange(new tRange(true))
@@ -558,7 +558,7 @@ void cThreadedVolumeDatasetBrowser::createImages(const cColorSpace* colorSpace)
                 placeOnType(mColorImage.get(), colorVolume);
         }
         if (mColorImage) {
-            mColorImage->getDataBuffer()->setUpdateFlag(new zebUI::cThreadedBoolean());
+            mColorImage->getDataBuffer()->setUpdateFlag(new zebCore::cThreadedBoolean());
             if (mDoubleBuffered)
                 mColorWorkImage = new cImage<unsigned char>(*mColorImage);
         }
@@ -577,7 +577,7 @@ void cThreadedVolumeDatasetBrowser::createImages(const cColorSpace* colorSpace)
         if (mIdentifiableObjectImage) {
             if (!isOblique())
                 placeOnType(mIdentifiableObjectImage.get(), labelVolume);
-            mIdentifiableObjectImage->getDataBuffer()->setUpdateFlag(new zebUI::cThreadedBoolean());
+            mIdentifiableObjectImage->getDataBuffer()->setUpdateFlag(new zebCore::cThreadedBoolean());
             if (mDoubleBuffered)
                 mIdentifiableObjectWorkImage = new cImage<short>(*mIdentifiableObjectImage);
         }

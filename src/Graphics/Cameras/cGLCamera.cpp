@@ -39,7 +39,7 @@ void cGLCamera::pushCamera(const cCamera& camera, bool fitToViewport)
 {
     zebTypes::tPointer<zebMath::cTransform<float>> projection(camera.getProjectionTransform());
     if (fitToViewport)
-        zebUI::cResizePolicyType::adjustTransform(camera.getResizePolicy(), projection.get(), mViewportWidth,
+        zebUI::cResizePolicyType::applyToProjection(camera.getResizePolicy(), projection.get(), mViewportWidth,
                                                   mViewportHeight);
     zebTypes::tPointer<zebMath::cTransform<float>> view(camera.getCameraTransform());
     pushMatrices(projection->getMatrix(), view->getMatrix());

@@ -3,6 +3,7 @@
 // Forward declarations of the classes in Graphics/Controllers.
 
 namespace zebGraphics {
+class cCameraSpaceRotationController;
 class cManipulationConstrainable;
 class cManipulationConstraint;
 class cMouseBoundedPlaneTransformManipulator;

@@ -189,7 +189,7 @@ zebGeometry::cBoundedPlaneHit* cMouseBoundedPlaneTransformManipulator::findPlane
     zebTypes::tPointer<zebMath::cTransform<float>> view(mCamera->getCameraTransform());
     zebTypes::tPointer<zebMath::cTransform<float>> projection(mCamera->getProjectionTransform());
     if (const zebUI::cResizePolicyType* policy = mCamera->getResizePolicy())
-        zebUI::cResizePolicyType::adjustTransform(policy, projection.get(), static_cast<int>(w), static_cast<int>(h));
+        zebUI::cResizePolicyType::applyToProjection(policy, projection.get(), static_cast<int>(w), static_cast<int>(h));
     tMatrix viewport;
     viewport(0, 0) = w / 2.0f;
     viewport(0, 3) = w / 2.0f;

@@ -133,7 +133,7 @@ int cGLRenderer::getViewportWidth() const
     const zebMath::cRectangle<int>* bounds = context != nullptr ? context->getBounds() : nullptr;
     if (bounds == nullptr)
         return 0;
-    return mCompositeRotation->isQuarterTurn() ? bounds->getSize()->y : bounds->getSize()->x;
+    return zebUI::cNinetyDegreeRotation::swapsAxes(mCompositeRotation.get()) ? bounds->getSize()->y : bounds->getSize()->x;
 }
 
 int cGLRenderer::getViewportHeight() const
@@ -142,7 +142,7 @@ int cGLRenderer::getViewportHeight() const
     const zebMath::cRectangle<int>* bounds = context != nullptr ? context->getBounds() : nullptr;
     if (bounds == nullptr)
         return 0;
-    return mCompositeRotation->isQuarterTurn() ? bounds->getSize()->x : bounds->getSize()->y;
+    return zebUI::cNinetyDegreeRotation::swapsAxes(mCompositeRotation.get()) ? bounds->getSize()->x : bounds->getSize()->y;
 }
 
 void cGLRenderer::unregisterFromReleaser()

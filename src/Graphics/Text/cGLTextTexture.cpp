@@ -10,6 +10,7 @@
 
 #include "Graphics/View3D/cOnscreenContext3D.h"
 #include "Platform/GL/GLContext.h"
+#include "Platform/Kit/KitTextBox.h"
 
 namespace zebGraphics {
 
@@ -17,56 +18,23 @@ namespace {
 
 constexpr double DEFAULT_FONT_SIZE = 12.0;
 
-// A layout of the text on the context: the system font at the size, wrapped or cut off at
-// the width (negative: unbounded), aligned in it. Metrics are not hinted, so that sizes are
-// the same at every scale.
+// A layout of the text on the context in the system font at the size, wrapped or cut off at
+// the width (negative: unbounded), aligned in it: the kit's text layout, unhinted, so that sizes
+// are the same at every scale.
 PangoLayout* createLayout(cairo_t* cr, const std::string& text, const cGLTextTexture::sAttributes& attributes,
                           double width)
 {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-    cairo_font_options_destroy(options);
-    pango_layout_context_changed(layout);
-    PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
-    const double size = attributes.fontSize > 0 ? attributes.fontSize : DEFAULT_FONT_SIZE;
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_text(layout, text.c_str(), -1);
-    if (width >= 0) {
-        pango_layout_set_width(layout, static_cast<int>(std::lround(width * PANGO_SCALE)));
-        if (attributes.wrap)
-            pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-        else
-            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
-    pango_layout_set_alignment(layout, attributes.alignment == 1   ? PANGO_ALIGN_CENTER
-                                       : attributes.alignment == 2 ? PANGO_ALIGN_RIGHT
-                                                                   : PANGO_ALIGN_LEFT);
-    return layout;
+    using zebPlatform::KitTextAttributes;
+    KitTextAttributes kit;
+    kit.font = zebPlatform::KitFont::systemFont(attributes.fontSize > 0 ? attributes.fontSize : DEFAULT_FONT_SIZE);
+    kit.lineBreak = attributes.wrap ? KitTextAttributes::LineBreak::WORD_WRAP : KitTextAttributes::LineBreak::TRUNCATE_TAIL;
+    kit.alignment = attributes.alignment == 1   ? KitTextAttributes::Alignment::CENTER
+                    : attributes.alignment == 2 ? KitTextAttributes::Alignment::RIGHT
+                                                : KitTextAttributes::Alignment::LEFT;
+    return zebPlatform::KitTextBox::createLayout(cr, text, kit, width);
 }
 
 bool visible(const std::optional<cGLTextTexture::tColor>& color) { return color && (*color)[3] != 0.0f; }
-
-void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
-{
-    if (width <= 0 || height <= 0)
-        return;
-    radius = std::min({radius, width / 2, height / 2});
-    if (radius <= 0) {
-        cairo_rectangle(cr, x, y, width, height);
-        return;
-    }
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 } // namespace
 
@@ -201,7 +169,7 @@ void cGLTextTexture::generateTexture(double scale)
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     if (visible(mBoxColor) || visible(mBorderColor)) {
-        roundedRectangle(cr, 0.5, 0.5, frame[0] - 1.0, frame[1] - 1.0, mCornerRadius);
+        zebPlatform::KitGraphics::addRoundedRectangle(cr, 0.5, 0.5, frame[0] - 1.0, frame[1] - 1.0, mCornerRadius);
         if (visible(mBoxColor)) {
             const tColor& c = *mBoxColor;
             cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);

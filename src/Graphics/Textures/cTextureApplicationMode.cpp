@@ -1,7 +1,5 @@
 #include "Graphics/Textures/cTextureApplicationMode.h"
 
-#include <GL/glew.h>
-
 namespace zebGraphics {
 
 float cTextureApplicationMode::getGLApplicationMode(const cTextureApplicationMode* constant) { return constant != nullptr ? constant->mGLValue : float(0); }
@@ -9,7 +7,8 @@ float cTextureApplicationMode::getGLApplicationMode(const cTextureApplicationMod
 } // namespace zebGraphics
 
 ZEB_DEFINE_CLASS(zebGraphics::cTextureApplicationMode, ZEB_NO_FACTORY, zebCore::cEnumeration<zebGraphics::cTextureApplicationMode>)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, MODULATE, "modulate", float(GL_MODULATE))
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, DECAL, "decal", float(GL_DECAL))
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, BLEND, "blend", float(GL_BLEND))
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, REPLACE, "replace", float(GL_REPLACE))
+// The values the texture drawers hand to GL; the model itself includes no GL header.
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, MODULATE, "modulate", float(0x2100)) // GL_MODULATE
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, DECAL, "decal", float(0x2101)) // GL_DECAL
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, BLEND, "blend", float(0x0BE2)) // GL_BLEND
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureApplicationMode, REPLACE, "replace", float(0x1E01)) // GL_REPLACE

@@ -1,7 +1,5 @@
 #include "Graphics/Textures/cTextureFilterMode.h"
 
-#include <GL/glew.h>
-
 namespace zebGraphics {
 
 int cTextureFilterMode::getGLValue(const cTextureFilterMode* constant) { return constant != nullptr ? constant->mGLValue : int(0); }
@@ -9,9 +7,10 @@ int cTextureFilterMode::getGLValue(const cTextureFilterMode* constant) { return 
 } // namespace zebGraphics
 
 ZEB_DEFINE_CLASS(zebGraphics::cTextureFilterMode, ZEB_NO_FACTORY, zebCore::cEnumeration<zebGraphics::cTextureFilterMode>)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, NEAREST, "nearest", GL_NEAREST)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, LINEAR, "linear", GL_LINEAR)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, NEAREST_MIPMAP_NEAREST, "nearest mipmap nearest", GL_NEAREST_MIPMAP_NEAREST)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, LINEAR_MIPMAP_NEAREST, "linear mipmap nearest", GL_LINEAR_MIPMAP_NEAREST)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, NEAREST_MIPMAP_LINEAR, "nearest mipmap linear", GL_NEAREST_MIPMAP_LINEAR)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, LINEAR_MIPMAP_LINEAR, "linear mipmap linear", GL_LINEAR_MIPMAP_LINEAR)
+// The values the texture drawers hand to GL; the model itself includes no GL header.
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, NEAREST, "nearest", 0x2600) // GL_NEAREST
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, LINEAR, "linear", 0x2601) // GL_LINEAR
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, NEAREST_MIPMAP_NEAREST, "nearest mipmap nearest", 0x2700) // GL_NEAREST_MIPMAP_NEAREST
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, LINEAR_MIPMAP_NEAREST, "linear mipmap nearest", 0x2701) // GL_LINEAR_MIPMAP_NEAREST
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, NEAREST_MIPMAP_LINEAR, "nearest mipmap linear", 0x2702) // GL_NEAREST_MIPMAP_LINEAR
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureFilterMode, LINEAR_MIPMAP_LINEAR, "linear mipmap linear", 0x2703) // GL_LINEAR_MIPMAP_LINEAR

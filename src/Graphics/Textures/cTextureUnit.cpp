@@ -1,12 +1,16 @@
 #include "Graphics/Textures/cTextureUnit.h"
 
-#include <GL/glew.h>
-
 #include <string>
 
 namespace zebGraphics {
 
-int cTextureUnit::getGLTextureUnit() const { return GL_TEXTURE0 + mIndex; }
+namespace {
+
+constexpr int GL_TEXTURE0_VALUE = 0x84C0; // GL_TEXTURE0: the model itself includes no GL header
+
+} // namespace
+
+int cTextureUnit::getGLTextureUnit() const { return GL_TEXTURE0_VALUE + mIndex; }
 
 const cTextureUnit* cTextureUnit::getTextureUnit(int index)
 {

@@ -1,7 +1,5 @@
 #include "Graphics/Textures/cTextureWrapMode.h"
 
-#include <GL/glew.h>
-
 namespace zebGraphics {
 
 int cTextureWrapMode::getGLWrapMode(const cTextureWrapMode* constant) { return constant != nullptr ? constant->mGLValue : int(0); }
@@ -9,5 +7,6 @@ int cTextureWrapMode::getGLWrapMode(const cTextureWrapMode* constant) { return c
 } // namespace zebGraphics
 
 ZEB_DEFINE_CLASS(zebGraphics::cTextureWrapMode, ZEB_NO_FACTORY, zebCore::cEnumeration<zebGraphics::cTextureWrapMode>)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureWrapMode, CLAMP, "clamp", GL_CLAMP)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureWrapMode, REPEAT, "repeat", GL_REPEAT)
+// The values the texture drawers hand to GL; the model itself includes no GL header.
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureWrapMode, CLAMP, "clamp", 0x2900) // GL_CLAMP
+ZEB_DEFINE_ENUMERATION_CONSTANT(zebGraphics::cTextureWrapMode, REPEAT, "repeat", 0x2901) // GL_REPEAT

@@ -1,7 +1,7 @@
 #include "Graphics/View3D/cGraphicsView3D.h"
 
 #include "Graphics/View3D/cNativeGraphicsView3D.h"
-#include "Imaging/Images/cPixelInterleavedSampleModel.h"
+#include "Imaging/Images/cImageFactory.h"
 
 namespace zebGraphics {
 
@@ -30,13 +30,9 @@ zebImaging::cImage<unsigned char>* cGraphicsView3D::createImage(const zebImaging
 zebImaging::cImage<unsigned char>* cGraphicsView3D::createImage(const zebImaging::cColorSpace* colorSpace,
                                                                 const int& width, const int& height)
 {
-    if (colorSpace == nullptr || width < 0 || height < 0)
-        return nullptr;
-    auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(zebMath::cDimension2<int>(width, height),
-                                                                             colorSpace);
-    if (model->getBufferSize() < 0)
-        return nullptr;
-    return new zebImaging::cImage<unsigned char>(model, model->createDataBuffer());
+    zebTypes::tPointer<zebImaging::cDefaultImageFactory<unsigned char>> plain(
+        new zebImaging::cDefaultImageFactory<unsigned char>());
+    return plain->createImage(colorSpace, width, height);
 }
 
 bool cGraphicsView3D::isGestureInputAvailable()

@@ -5,7 +5,6 @@
 #include "Graphics/View3D/cGraphicsView3D.h"
 #include "Graphics/View3D/cNativeOnscreenContext3DGL.h"
 #include "Platform/Kit/KitImage.h"
-#include "Platform/Kit/KitMenu.h"
 #include "UI/Component/cNativeComponent.h"
 
 namespace zebGraphics {
@@ -43,37 +42,6 @@ void cMacOpenGLView::drawRect(zebPlatform::KitGraphics& graphics, const zebPlatf
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_restore(cr);
-}
-
-void cMacOpenGLView::rightMouseDown(const zebPlatform::KitEvent& event)
-{
-    zebUI::cNativeComponent* peer = getComponent()->getNativeComponent();
-    if (!menu()) {
-        if (peer != nullptr)
-            peer->rightMouseDown(event);
-        return;
-    }
-    zebCore::cBoolean* displayed = getComponent()->getContextMenuDisplayed();
-    displayed->set(true);
-    // A listener may refuse the menu.
-    if (!displayed->get())
-        return;
-    zebPlatform::KitMenu::popUpContextMenu(menu(), event, this);
-    displayed->set(false);
-}
-
-void cMacOpenGLView::rightMouseDragged(const zebPlatform::KitEvent& event)
-{
-    if (!menu())
-        if (zebUI::cNativeComponent* peer = getComponent()->getNativeComponent())
-            peer->rightMouseDragged(event);
-}
-
-void cMacOpenGLView::rightMouseUp(const zebPlatform::KitEvent& event)
-{
-    if (!menu())
-        if (zebUI::cNativeComponent* peer = getComponent()->getNativeComponent())
-            peer->rightMouseUp(event);
 }
 
 void cMacOpenGLView::backingStorePropertiesChanged()

@@ -27,9 +27,6 @@ public:
     cGraphicsView3D* getGraphicsView3D() const { return mGraphicsView3D; }
 
     void drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect& dirty) override;
-    void rightMouseDown(const zebPlatform::KitEvent& event) override;
-    void rightMouseDragged(const zebPlatform::KitEvent& event) override;
-    void rightMouseUp(const zebPlatform::KitEvent& event) override;
     bool acceptsFirstMouse(const zebPlatform::KitEvent&) const override { return false; }
     void backingStorePropertiesChanged() override;
 

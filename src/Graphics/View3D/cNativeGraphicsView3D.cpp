@@ -7,7 +7,7 @@
 namespace zebGraphics {
 
 cNativeGraphicsView3D::cNativeGraphicsView3D(cGraphicsView3D* view)
-    : cNativeComponent(view, true)
+    : cNativeGraphicsView(view)
 {
 }
 
@@ -27,4 +27,4 @@ zebUI::cOverlayControlRenderer* cNativeGraphicsView3D::createOverlayControlRende
 
 } // namespace zebGraphics
 
-ZEB_DEFINE_CLASS(zebGraphics::cNativeGraphicsView3D, ZEB_NO_FACTORY, zebUI::cNativeComponent)
+ZEB_DEFINE_CLASS(zebGraphics::cNativeGraphicsView3D, ZEB_NO_FACTORY, zebUI::cNativeGraphicsView)

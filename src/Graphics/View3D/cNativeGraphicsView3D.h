@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/Component/cNativeComponent.h"
+#include "UI/Graphics2D/cNativeGraphicsView.h"
 
 namespace zebUI {
 class cOverlayControlRenderer;
@@ -12,7 +12,7 @@ class cGraphicsView3D;
 
 // The peer of a 3D graphics view: its kit view is a cMacOpenGLView, its pointer events are
 // counted bottom-up, and it makes the GL overlay renderer of the view.
-class cNativeGraphicsView3D : public zebUI::cNativeComponent
+class cNativeGraphicsView3D : public zebUI::cNativeGraphicsView
 {
 public:
     ZEB_DECLARE_CLASS(cNativeGraphicsView3D)

@@ -39,12 +39,20 @@ public:
 
     cImage<T>* createImage(const cColorSpace* colorSpace, const int& width, const int& height) override
     {
+        cSampleModel<T>* model = createSampleModel(colorSpace, width, height);
+        return model != nullptr ? new cImage<T>(model, model->createDataBuffer()) : nullptr;
+    }
+
+    // The layout both forms make (left to the current pool), for factories that make images
+    // of their own kind over it; null where they answer null.
+    static cSampleModel<T>* createSampleModel(const cColorSpace* colorSpace, const int& width, const int& height)
+    {
         if (colorSpace == nullptr || width < 0 || height < 0)
             return nullptr;
         auto* model = new cPixelInterleavedSampleModel<T>(zebMath::cDimension2<int>(width, height), colorSpace);
         if (model->getBufferSize() < 0)
             return nullptr;
-        return new cImage<T>(model, model->createDataBuffer());
+        return model;
     }
 };
 

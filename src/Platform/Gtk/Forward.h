@@ -3,5 +3,6 @@
 // Forward declarations of the classes in Platform/Gtk.
 
 namespace zebPlatform {
+class GLibRunLoopBackend;
 class GtkPresenter;
 } // namespace zebPlatform

@@ -2,9 +2,14 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <deque>
 
 #include "Platform/Gtk/GtkTextInput.h"
+#include "Platform/Gtk/GLibRunLoopBackend.h"
+#include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
@@ -20,6 +25,13 @@ struct GtkPresenter::Shown
     KitWindow* kit;
     GtkWidget* window;
     GtkWidget* area;
+    // The content rectangles (screen pixels, top-left origin) asked of the window system and
+    // not seen back yet: a configure event that brings one of them is the echo of our own move.
+    std::deque<GdkRectangle> requested;
+    // While the window system's own geometry is handed to the kit, the geometry: the kit's
+    // answer needs no request back unless it changed it (a size kept within the limits).
+    bool reporting = false;
+    GdkRectangle reported{};
 };
 
 namespace {
@@ -92,12 +104,25 @@ std::u16string charactersOf(guint keyval)
 // A pointer position of the drawing area (top-left origin) in kit points (bottom-left origin).
 KitPoint kitPoint(const GtkPresenter::Shown* s, double x, double y)
 {
-    return {x, s->kit->frame().size.height - y};
+    return {x, s->kit->contentRect().size.height - y};
 }
 
-void send(const GtkPresenter::Shown* s, KitEventType type, double x, double y, guint state, guint32 time)
+// AppKit's button numbers: 0 left, 1 right, 2 middle, then the further ones (X's 8, 9, ...).
+int buttonNumberOf(guint button)
+{
+    switch (button) {
+    case 1: return 0;
+    case 2: return 2;
+    case 3: return 1;
+    default: return button >= 8 ? int(button) - 5 : int(button);
+    }
+}
+
+void send(const GtkPresenter::Shown* s, KitEventType type, double x, double y, guint state, guint32 time,
+          int button = 0)
 {
     KitEvent e;
+    e.buttonNumber = button;
     e.type = type;
     e.window = s->kit;
     e.locationInWindow = kitPoint(s, x, y);
@@ -134,8 +159,8 @@ gboolean onButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
     else if (e->button == 3)
         type = press ? KitEventType::RIGHT_MOUSE_DOWN : KitEventType::RIGHT_MOUSE_UP;
     else
-        return TRUE;
-    send(s, type, e->x, e->y, e->state, e->time);
+        type = press ? KitEventType::OTHER_MOUSE_DOWN : KitEventType::OTHER_MOUSE_UP;
+    send(s, type, e->x, e->y, e->state, e->time, buttonNumberOf(e->button));
     return TRUE;
 }
 
@@ -143,11 +168,25 @@ gboolean onMotion(GtkWidget*, GdkEventMotion* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     KitEventType type = KitEventType::MOUSE_MOVED;
-    if (e->state & GDK_BUTTON1_MASK)
+    int button = 0;
+    if (e->state & GDK_BUTTON1_MASK) {
         type = KitEventType::LEFT_MOUSE_DRAGGED;
-    else if (e->state & GDK_BUTTON3_MASK)
+    } else if (e->state & GDK_BUTTON3_MASK) {
         type = KitEventType::RIGHT_MOUSE_DRAGGED;
-    send(s, type, e->x, e->y, e->state, e->time);
+        button = 1;
+    } else if (e->state & (GDK_BUTTON2_MASK | GDK_BUTTON4_MASK | GDK_BUTTON5_MASK)) {
+        type = KitEventType::OTHER_MOUSE_DRAGGED;
+        button = (e->state & GDK_BUTTON2_MASK) ? 2 : 3;
+    }
+    send(s, type, e->x, e->y, e->state, e->time, button);
+    return TRUE;
+}
+
+gboolean onEnter(GtkWidget*, GdkEventCrossing* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    if (e->mode == GDK_CROSSING_NORMAL)
+        send(s, KitEventType::MOUSE_MOVED, e->x, e->y, e->state, e->time);
     return TRUE;
 }
 
@@ -208,10 +247,163 @@ gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
     return TRUE;
 }
 
-gboolean onDelete(GtkWidget*, GdkEvent*, gpointer)
+// The close button (or the window manager's close request): the kit's close protocol, which
+// may keep the window; GTK never destroys it itself.
+gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
-    return TRUE; // closing is the kit's decision
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    KitInput::windowCloseAsked(*s->kit);
+    return TRUE;
 }
+
+// The height that turns the window system's y (down from the top of the screen) into the
+// kit's (up from the bottom of the main screen).
+double screenTop()
+{
+    return KitScreen::main().frame.maxY();
+}
+
+GdkRectangle gdkRectOf(const KitRect& r)
+{
+    return {int(std::lround(r.minX())), int(std::lround(screenTop() - r.maxY())), int(std::lround(r.size.width)),
+            int(std::lround(r.size.height))};
+}
+
+KitRect kitRectOf(const GdkRectangle& r)
+{
+    return {double(r.x), screenTop() - r.y - r.height, double(r.width), double(r.height)};
+}
+
+bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// The window was moved or resized: by us (the echo of a request, dropped), or by the user or
+// the window manager (handed to the kit as the user's move or resize).
+gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (gdkWindow == nullptr)
+        return FALSE;
+    GdkRectangle now{0, 0, e->width, e->height};
+    gdk_window_get_origin(gdkWindow, &now.x, &now.y);
+    auto echo = std::find_if(s->requested.begin(), s->requested.end(), [&](const GdkRectangle& r) { return sameRect(r, now); });
+    if (echo != s->requested.end()) {
+        s->requested.erase(s->requested.begin(), echo + 1);
+        return FALSE;
+    }
+    const GdkRectangle shown = gdkRectOf(s->kit->contentRect());
+    if (sameRect(shown, now))
+        return FALSE;
+    s->requested.clear();
+    s->reporting = true;
+    s->reported = now;
+    if (shown.width == now.width && shown.height == now.height)
+        KitInput::windowMoved(*s->kit, kitRectOf(now));
+    else
+        KitInput::windowResized(*s->kit, kitRectOf(now));
+    s->reporting = false;
+    return FALSE;
+}
+
+gboolean onFocus(GtkWidget*, GdkEventFocus* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    KitInput::windowFocusChanged(*s->kit, e->in != 0);
+    return FALSE;
+}
+
+gboolean onWindowState(GtkWidget*, GdkEventWindowState* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    if (e->changed_mask & GDK_WINDOW_STATE_ICONIFIED) {
+        const bool iconified = (e->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+        if (iconified != s->kit->isMiniaturized())
+            KitInput::windowMiniaturizedChanged(*s->kit, iconified);
+    }
+    return FALSE;
+}
+
+void onScaleFactor(GObject* object, GParamSpec*, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    KitInput::windowBackingScaleChanged(*s->kit, gtk_widget_get_scale_factor(GTK_WIDGET(object)));
+}
+
+GdkPixbuf* pixbufOf(const KitImage& image)
+{
+    return gdk_pixbuf_get_from_surface(image.surface(), 0, 0, image.pixelWidth(), image.pixelHeight());
+}
+
+// Alerts as GTK message dialogs, shown without a nested GTK loop: the kit waits in its own
+// modal run, and the dialog's response ends it.
+class GtkAlertAnswers : public KitAnswerProvider
+{
+public:
+    explicit GtkAlertAnswers(GtkPresenter* presenter)
+        : mPresenter(presenter)
+    {
+    }
+    void runAlert(const KitAlert& alert, KitWindow* window,
+                  std::function<void(long response, bool suppressed)> done) override
+    {
+        GtkMessageType type = GTK_MESSAGE_WARNING;
+        if (alert.alertStyle == KitAlertStyle::INFORMATIONAL)
+            type = GTK_MESSAGE_INFO;
+        else if (alert.alertStyle == KitAlertStyle::CRITICAL)
+            type = GTK_MESSAGE_ERROR;
+        GtkWindow* parent = window != nullptr ? mPresenter->gtkWindowOf(*window) : nullptr;
+        GtkWidget* dialog = gtk_message_dialog_new(parent, parent != nullptr ? GTK_DIALOG_DESTROY_WITH_PARENT : GtkDialogFlags(0),
+                                                   type, GTK_BUTTONS_NONE, "%s", alert.messageText.c_str());
+        if (!alert.informativeText.empty())
+            gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", alert.informativeText.c_str());
+        // GTK lays buttons out right to left from the default: add them last first.
+        int cancel = -1;
+        for (int i = int(alert.buttons.size()) - 1; i >= 0; --i) {
+            gtk_dialog_add_button(GTK_DIALOG(dialog), alert.buttons[i].c_str(), KitAlertResponse::FIRST_BUTTON + i);
+            if (alert.buttons[i] == "Cancel")
+                cancel = i;
+        }
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), KitAlertResponse::FIRST_BUTTON);
+        GtkWidget* suppression = nullptr;
+        if (alert.showsSuppressionButton) {
+            suppression = gtk_check_button_new_with_label("Do not show this message again");
+            gtk_box_pack_end(GTK_BOX(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog))), suppression,
+                             FALSE, FALSE, 0);
+        }
+        auto* pending = new Pending{std::move(done), suppression, cancel};
+        g_signal_connect_data(dialog, "response", G_CALLBACK(onResponse), pending,
+                              [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
+        gtk_widget_show_all(dialog);
+        gtk_window_present(GTK_WINDOW(dialog));
+    }
+
+private:
+    struct Pending
+    {
+        std::function<void(long, bool)> done;
+        GtkWidget* suppression;
+        int cancel;
+    };
+    static void onResponse(GtkDialog* dialog, gint response, gpointer data)
+    {
+        auto* pending = static_cast<Pending*>(data);
+        long answer = response;
+        // Escape and the close button: Cancel when there is one, else the default button.
+        if (response < KitAlertResponse::FIRST_BUTTON)
+            answer = KitAlertResponse::FIRST_BUTTON + std::max(0, pending->cancel);
+        const bool suppressed =
+            pending->suppression != nullptr && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(pending->suppression));
+        std::function<void(long, bool)> done = std::move(pending->done);
+        gtk_widget_destroy(GTK_WIDGET(dialog));
+        if (done)
+            done(answer, suppressed);
+    }
+
+    GtkPresenter* mPresenter;
+};
 
 } // namespace
 
@@ -220,23 +412,64 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
     gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr))
         return nullptr;
+    // GTK is served by the main loop's own wait from now on (GLib's main context waits for
+    // both); nothing else would ever handle its events.
+    if (!GLibRunLoopBackend::install())
+        return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
-    // The kit's screen is the presenter's.
-    if (GdkMonitor* monitor = gdk_display_get_primary_monitor(gdk_display_get_default())) {
-        GdkRectangle geometry, work;
-        gdk_monitor_get_geometry(monitor, &geometry);
-        gdk_monitor_get_workarea(monitor, &work);
-        KitScreen& screen = KitScreen::main();
-        screen.frame = {0, 0, double(geometry.width), double(geometry.height)};
-        screen.visibleFrame = {double(work.x), double(geometry.height - work.y - work.height), double(work.width),
-                               double(work.height)};
-        screen.backingScaleFactor = gdk_monitor_get_scale_factor(monitor);
-    }
+    presenter->readScreens();
     GtkTextInput::install(*presenter);
     return presenter;
 }
 
-GtkPresenter::GtkPresenter() = default;
+GtkPresenter::GtkPresenter()
+    : mAnswers(std::make_unique<GtkAlertAnswers>(this))
+{
+}
+
+void GtkPresenter::readScreens()
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr)
+        return;
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    const int count = gdk_display_get_n_monitors(display);
+    if (primary == nullptr && count > 0)
+        primary = gdk_display_get_monitor(display, 0);
+    if (primary == nullptr)
+        return;
+    // Kit y runs up from the bottom of the primary monitor.
+    GdkRectangle main;
+    gdk_monitor_get_geometry(primary, &main);
+    const double top = main.y + main.height;
+    auto screenOf = [&](GdkMonitor* monitor) {
+        GdkRectangle geometry, work;
+        gdk_monitor_get_geometry(monitor, &geometry);
+        gdk_monitor_get_workarea(monitor, &work);
+        KitScreen screen;
+        screen.frame = {double(geometry.x), top - geometry.y - geometry.height, double(geometry.width),
+                        double(geometry.height)};
+        screen.visibleFrame = {double(work.x), top - work.y - work.height, double(work.width), double(work.height)};
+        screen.backingScaleFactor = gdk_monitor_get_scale_factor(monitor);
+        return screen;
+    };
+    std::vector<KitScreen> screens{screenOf(primary)};
+    for (int i = 0; i < count; ++i)
+        if (GdkMonitor* monitor = gdk_display_get_monitor(display, i); monitor != primary)
+            screens.push_back(screenOf(monitor));
+    KitScreen::setScreens(screens);
+}
+
+GtkWindow* GtkPresenter::gtkWindowOf(const KitWindow& window) const
+{
+    auto it = mShown.find(&window);
+    return it != mShown.end() ? GTK_WINDOW(it->second->window) : nullptr;
+}
+
+KitAnswerProvider* GtkPresenter::answerProvider()
+{
+    return mAnswers.get();
+}
 
 GtkPresenter::~GtkPresenter()
 {
@@ -245,7 +478,10 @@ GtkPresenter::~GtkPresenter()
         GtkTextInput::detach(*shown->kit);
         gtk_widget_destroy(shown->window);
     }
-    processPendingEvents();
+    if (mIcon != nullptr)
+        g_object_unref(mIcon);
+    // Headless again: the loop waits in epoll and GTK's display is left alone.
+    GLibRunLoopBackend::uninstall();
 }
 
 void GtkPresenter::windowCreated(KitWindow& window)
@@ -254,26 +490,44 @@ void GtkPresenter::windowCreated(KitWindow& window)
     shown->presenter = this;
     shown->kit = &window;
     shown->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    // Positions are those of the content, whatever the window manager puts around it.
+    gtk_window_set_gravity(GTK_WINDOW(shown->window), GDK_GRAVITY_STATIC);
     shown->area = gtk_drawing_area_new();
     gtk_widget_set_can_focus(shown->area, TRUE);
     gtk_widget_add_events(shown->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                           GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK |
-                                           GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
-    gtk_container_add(GTK_CONTAINER(shown->window), shown->area);
+                                           GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
+                                           GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
+    gtk_widget_add_events(shown->window, GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK);
+    // A box, so that a menu bar can sit above the content later.
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_box_pack_end(GTK_BOX(box), shown->area, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(shown->window), box);
     Shown* data = shown.get();
     g_signal_connect(shown->area, "draw", G_CALLBACK(onDraw), data);
     g_signal_connect(shown->area, "button-press-event", G_CALLBACK(onButton), data);
     g_signal_connect(shown->area, "button-release-event", G_CALLBACK(onButton), data);
     g_signal_connect(shown->area, "motion-notify-event", G_CALLBACK(onMotion), data);
+    g_signal_connect(shown->area, "enter-notify-event", G_CALLBACK(onEnter), data);
     g_signal_connect(shown->area, "leave-notify-event", G_CALLBACK(onLeave), data);
     g_signal_connect(shown->area, "scroll-event", G_CALLBACK(onScroll), data);
     g_signal_connect(shown->area, "key-press-event", G_CALLBACK(onKey), data);
     g_signal_connect(shown->area, "key-release-event", G_CALLBACK(onKey), data);
     g_signal_connect(shown->window, "delete-event", G_CALLBACK(onDelete), data);
+    g_signal_connect(shown->window, "configure-event", G_CALLBACK(onConfigure), data);
+    g_signal_connect(shown->window, "focus-in-event", G_CALLBACK(onFocus), data);
+    g_signal_connect(shown->window, "focus-out-event", G_CALLBACK(onFocus), data);
+    g_signal_connect(shown->window, "window-state-event", G_CALLBACK(onWindowState), data);
+    g_signal_connect(shown->window, "notify::scale-factor", G_CALLBACK(onScaleFactor), data);
+    if (mIcon)
+        gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
     GtkTextInput::attach(window, shown->area);
     mShown[&window] = std::move(shown);
+    windowStyleChanged(window);
+    windowSizeLimitsChanged(window);
     windowFrameChanged(window);
     windowTitleChanged(window);
+    windowAlphaChanged(window);
+    windowParentChanged(window);
 }
 
 void GtkPresenter::windowDestroyed(KitWindow& window)
@@ -291,11 +545,96 @@ void GtkPresenter::windowFrameChanged(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    const KitRect& f = window.frame();
-    const double screenHeight = KitScreen::main().frame.size.height;
-    gtk_widget_set_size_request(it->second->area, int(std::lround(f.size.width)), int(std::lround(f.size.height)));
-    gtk_window_move(GTK_WINDOW(it->second->window), int(std::lround(f.minX())),
-                    int(std::lround(screenHeight - f.maxY())));
+    Shown& shown = *it->second;
+    const GdkRectangle r = gdkRectOf(window.contentRect());
+    if ((shown.reporting && sameRect(shown.reported, r)) ||
+        (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
+        return;
+    shown.requested.push_back(r);
+    gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y);
+    // A window the user may not resize takes the size of its content; one he may, the size
+    // asked for.
+    if (window.styleMask() & KitWindowStyle::RESIZABLE)
+        gtk_widget_set_size_request(shown.area, -1, -1);
+    else
+        gtk_widget_set_size_request(shown.area, std::max(1, r.width), std::max(1, r.height));
+    gtk_window_resize(GTK_WINDOW(shown.window), std::max(1, r.width), std::max(1, r.height));
+}
+
+void GtkPresenter::windowStyleChanged(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end())
+        return;
+    GtkWindow* gtk = GTK_WINDOW(it->second->window);
+    const unsigned style = window.styleMask();
+    gtk_window_set_decorated(gtk, (style & KitWindowStyle::TITLED) && !(style & KitWindowStyle::FULL_SCREEN));
+    gtk_window_set_resizable(gtk, (style & KitWindowStyle::RESIZABLE) != 0);
+    gtk_window_set_deletable(gtk, (style & KitWindowStyle::CLOSABLE) != 0);
+    it->second->requested.clear();
+    windowFrameChanged(window);
+}
+
+void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end())
+        return;
+    // The limits are the frame's; the window system sizes the content.
+    const KitRect frame = window.frame();
+    const double decoration = frame.size.height - window.contentRectForFrameRect(frame).size.height;
+    auto clamp = [](double v) { return int(std::clamp(v, 1.0, double(INT_MAX / 2))); };
+    GdkGeometry hints{};
+    hints.min_width = clamp(window.minSize().width);
+    hints.min_height = clamp(window.minSize().height - decoration);
+    hints.max_width = clamp(window.maxSize().width);
+    hints.max_height = clamp(window.maxSize().height - decoration);
+    gtk_window_set_geometry_hints(GTK_WINDOW(it->second->window), nullptr, &hints,
+                                  GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+}
+
+void GtkPresenter::windowMadeKey(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it != mShown.end() && window.isVisible() && !gtk_window_is_active(GTK_WINDOW(it->second->window)))
+        gtk_window_present(GTK_WINDOW(it->second->window));
+}
+
+void GtkPresenter::windowMiniaturized(KitWindow& window, bool miniaturized)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end())
+        return;
+    if (miniaturized)
+        gtk_window_iconify(GTK_WINDOW(it->second->window));
+    else
+        gtk_window_deiconify(GTK_WINDOW(it->second->window));
+}
+
+void GtkPresenter::windowAlphaChanged(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it != mShown.end())
+        gtk_widget_set_opacity(it->second->window, window.alphaValue());
+}
+
+void GtkPresenter::windowParentChanged(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end())
+        return;
+    const KitWindow* parent = window.sheetParent() != nullptr ? window.sheetParent() : window.parentWindow();
+    gtk_window_set_transient_for(GTK_WINDOW(it->second->window), parent != nullptr ? gtkWindowOf(*parent) : nullptr);
+}
+
+void GtkPresenter::applicationIconChanged(const std::shared_ptr<const KitImage>& icon)
+{
+    if (mIcon != nullptr)
+        g_object_unref(mIcon);
+    mIcon = icon ? pixbufOf(*icon) : nullptr;
+    gtk_window_set_default_icon(mIcon);
+    for (auto& [kit, shown] : mShown)
+        gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
 }
 
 void GtkPresenter::windowTitleChanged(KitWindow& window)
@@ -365,12 +704,6 @@ void GtkPresenter::beep()
 {
     if (GdkDisplay* display = gdk_display_get_default())
         gdk_display_beep(display);
-}
-
-void GtkPresenter::processPendingEvents()
-{
-    while (gtk_events_pending())
-        gtk_main_iteration_do(FALSE);
 }
 
 bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const

@@ -5,17 +5,26 @@
 
 #include "Platform/Kit/Presenter.h"
 
+typedef struct _GdkPixbuf GdkPixbuf;
+typedef struct _GtkWindow GtkWindow;
+
 namespace zebPlatform {
 
 class KitWindow;
 
 // Shows the kit's windows on screen with GTK 3: one window with a drawing area per kit
-// window, painted from the kit's window image; pointer, scroll and key input go back
-// through KitInput (Ctrl reports command, Super control, Alt option). Main thread only.
+// window, at the kit window's content rectangle, painted from the kit's window image, with
+// its title, style, size limits, alpha, parent and the application icon; pointer (every
+// button), scroll and key input, the user's moves and resizes, the close button (the kit's
+// close protocol), focus and iconifying go back through KitInput (Ctrl reports command, Super
+// control, Alt option). Screens are the monitors' work areas; alerts are GTK message dialogs
+// answered while the kit waits in its own modal run. Main thread only.
+// GTK's events are handled while the main run loop waits: it waits in GLib's main context.
 class GtkPresenter : public Presenter
 {
 public:
-    // A presenter on the display GTK opens (X11), or null when there is none.
+    // A presenter on the display GTK opens (X11), or null when there is none. Made before the
+    // main run loop runs, whose backend it turns to GLib's (and back when it goes).
     static std::shared_ptr<GtkPresenter> create();
     ~GtkPresenter() override;
 
@@ -30,9 +39,20 @@ public:
     void windowImageDamaged(KitWindow& window, const KitRect& rect) override;
     void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
     void beep() override;
+    void windowStyleChanged(KitWindow& window) override;
+    void windowSizeLimitsChanged(KitWindow& window) override;
+    void windowMadeKey(KitWindow& window) override;
+    void windowMiniaturized(KitWindow& window, bool miniaturized) override;
+    void windowAlphaChanged(KitWindow& window) override;
+    void windowParentChanged(KitWindow& window) override;
+    void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
+    KitAnswerProvider* answerProvider() override;
 
-    // Handles what GTK has pending without waiting (until the run loop waits in GLib).
-    void processPendingEvents();
+    // The monitors become the kit's screens (the primary one first, its work area visible).
+    void readScreens();
+    // The GTK window showing a kit window, or null.
+    GtkWindow* gtkWindowOf(const KitWindow& window) const;
+
     // How often windows were painted on screen.
     int paintCount() const { return mPaints; }
     // The screen position (top-left origin, pixels) of a window's content, false when the
@@ -46,6 +66,8 @@ private:
     GtkPresenter();
     int mPaints = 0;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
+    std::unique_ptr<KitAnswerProvider> mAnswers;
+    GdkPixbuf* mIcon = nullptr;
 };
 
 } // namespace zebPlatform

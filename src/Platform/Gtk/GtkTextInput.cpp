@@ -57,7 +57,7 @@ GtkPresenter*& installedPresenter()
 
 KitPoint kitPoint(const Input* in, double x, double y)
 {
-    return {x, in->kit->frame().size.height - y};
+    return {x, in->kit->contentRect().size.height - y};
 }
 
 // --- the input method ---------------------------------------------------------------------
@@ -216,20 +216,20 @@ public:
 
 struct PopUp
 {
-    int chosen = -1;
+    KitMenuItem* chosen = nullptr;
     bool done = false;
 };
 
 struct Choice
 {
     PopUp* popUp;
-    int index;
+    KitMenuItem* item;
 };
 
 void onItemActivated(GtkMenuItem*, gpointer data)
 {
     auto* choice = static_cast<Choice*>(data);
-    choice->popUp->chosen = choice->index;
+    choice->popUp->chosen = choice->item;
 }
 
 void onMenuDeactivated(GtkMenuShell*, gpointer data)
@@ -237,41 +237,44 @@ void onMenuDeactivated(GtkMenuShell*, gpointer data)
     static_cast<PopUp*>(data)->done = true;
 }
 
-// Shows the list as a GTK menu over the view, the selected item marked, and waits for it to
-// close, keeping the presenter's and the run loop's events going meanwhile.
-int runPopUp(KitMenu& menu, int selected, KitPoint location, KitView* view)
+// Shows the list as a GTK menu over the view, the positioned item marked, and waits for it to
+// close while the run loop serves GTK and the kit.
+KitMenuItem* runPopUp(KitMenu& menu, KitMenuItem* positioned, KitPoint location, KitView* view)
 {
     GtkPresenter* presenter = installedPresenter();
     KitWindow* window = view != nullptr ? view->window() : nullptr;
     auto found = window != nullptr ? inputs().find(window) : inputs().end();
     if (presenter == nullptr || found == inputs().end())
-        return -1;
+        return nullptr;
     GtkWidget* area = found->second->area;
     GdkWindow* gdkWindow = gtk_widget_get_window(area);
     if (gdkWindow == nullptr)
-        return -1;
+        return nullptr;
     PopUp popUp;
     std::vector<Choice> choices;
-    const auto& titles = menu.items();
-    choices.reserve(titles.size());
+    choices.reserve(menu.items().size());
     GtkWidget* list = gtk_menu_new();
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        GtkWidget* item = gtk_check_menu_item_new_with_label(titles[i].c_str());
+    for (const std::shared_ptr<KitMenuItem>& entry : menu.items()) {
+        if (entry->separator) {
+            gtk_menu_shell_append(GTK_MENU_SHELL(list), gtk_separator_menu_item_new());
+            continue;
+        }
+        GtkWidget* item = gtk_check_menu_item_new_with_label(entry->title.c_str());
         gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item), TRUE);
-        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), static_cast<int>(i) == selected);
-        choices.push_back({&popUp, static_cast<int>(i)});
+        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), entry.get() == positioned);
+        gtk_widget_set_sensitive(item, entry->isEnabledIn(menu));
+        choices.push_back({&popUp, entry.get()});
         g_signal_connect(item, "activate", G_CALLBACK(onItemActivated), &choices.back());
         gtk_menu_shell_append(GTK_MENU_SHELL(list), item);
     }
     g_signal_connect(list, "deactivate", G_CALLBACK(onMenuDeactivated), &popUp);
     gtk_widget_show_all(list);
     const KitPoint at = view->convertPointToView(location, nullptr);
-    const GdkRectangle rect{static_cast<int>(at.x), static_cast<int>(window->frame().size.height - at.y), 1, 1};
+    const GdkRectangle rect{static_cast<int>(at.x), static_cast<int>(window->contentRect().size.height - at.y), 1, 1};
     gtk_menu_popup_at_rect(GTK_MENU(list), gdkWindow, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
-    while (!popUp.done && gtk_widget_get_visible(list)) {
-        presenter->processPendingEvents();
-        RunLoop::main().runUntil([&] { return popUp.done; }, std::chrono::milliseconds(10));
-    }
+    while (!popUp.done && gtk_widget_get_visible(list))
+        RunLoop::main().runUntil([&] { return popUp.done || !gtk_widget_get_visible(list); },
+                                 std::chrono::milliseconds(100));
     gtk_widget_destroy(list);
     return popUp.chosen;
 }
@@ -351,7 +354,7 @@ bool filterKey(KitWindow& window, GdkEventKey* event)
         return false;
     const KitRect caret = client->firstRectForCaret();
     const GdkRectangle where{static_cast<int>(caret.minX()),
-                             static_cast<int>(window.frame().size.height - caret.maxY()), 1,
+                             static_cast<int>(window.contentRect().size.height - caret.maxY()), 1,
                              static_cast<int>(caret.size.height)};
     gtk_im_context_set_cursor_location(in->im, &where);
     return gtk_im_context_filter_keypress(in->im, event) != FALSE;

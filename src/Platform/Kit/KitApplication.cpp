@@ -1,12 +1,18 @@
 #include "Platform/Kit/KitApplication.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
 
 namespace zebPlatform {
+
+KitApplicationDelegate::~KitApplicationDelegate() = default;
 
 KitApplication& KitApplication::shared()
 {
@@ -17,6 +23,7 @@ KitApplication& KitApplication::shared()
 
 KitApplication::KitApplication()
     : mPresenter(std::make_shared<NullPresenter>())
+    , mDefaultAnswers(std::make_shared<KitScriptedAnswers>())
 {
 }
 
@@ -39,17 +46,204 @@ std::vector<KitWindow*> KitApplication::windows() const
     return out;
 }
 
+void KitApplication::setKeyWindow(KitWindow* window)
+{
+    if (window == mKeyWindow)
+        return;
+    KitWindow* old = mKeyWindow;
+    mKeyWindow = window;
+    if (old != nullptr && old->delegate() != nullptr)
+        old->delegate()->windowDidResignKey(*old);
+    // A delegate may have moved the key state on meanwhile.
+    if (window != nullptr && mKeyWindow == window) {
+        mPresenter->windowMadeKey(*window);
+        if (window->delegate() != nullptr)
+            window->delegate()->windowDidBecomeKey(*window);
+    }
+}
+
+void KitApplication::finishLaunching()
+{
+    if (mFinishedLaunching)
+        return;
+    mFinishedLaunching = true;
+    if (mDelegate != nullptr)
+        mDelegate->applicationWillFinishLaunching();
+    if (mDelegate != nullptr)
+        mDelegate->applicationDidFinishLaunching();
+}
+
+bool KitApplication::openFile(const std::string& path)
+{
+    return mDelegate != nullptr && mDelegate->openFile(path);
+}
+
+void KitApplication::openURL(const std::string& url)
+{
+    if (mDelegate != nullptr)
+        mDelegate->openURL(url);
+}
+
+bool KitApplication::acceptsInput(const KitEvent& event) const
+{
+    if (mSessions.empty() || mSessions.back()->window == nullptr)
+        return true;
+    if (event.type == KitEventType::MOUSE_MOVED || event.type == KitEventType::MOUSE_ENTERED ||
+        event.type == KitEventType::MOUSE_EXITED)
+        return true;
+    // The modal window, its sheets and its child windows.
+    for (const KitWindow* w = event.window; w != nullptr;
+         w = w->sheetParent() != nullptr ? w->sheetParent() : w->parentWindow())
+        if (w == mSessions.back()->window)
+            return true;
+    return false;
+}
+
 void KitApplication::sendEvent(const KitEvent& event)
 {
     kitAssertMainThread("KitApplication::sendEvent");
-    if (event.window != nullptr)
-        event.window->sendEvent(event);
+    if (mEventHook)
+        mEventHook(event);
+    if (event.type == KitEventType::KEY_DOWN && (event.modifierFlags & KitModifier::COMMAND) && mMainMenu &&
+        mMainMenu->performKeyEquivalent(event))
+        return;
+    if (event.window == nullptr)
+        return;
+    if (!acceptsInput(event)) {
+        if (event.type == KitEventType::LEFT_MOUSE_DOWN || event.type == KitEventType::KEY_DOWN)
+            beep();
+        return;
+    }
+    event.window->sendEvent(event);
 }
 
 double KitApplication::currentEventTime() const
 {
     const RunLoopTime now = RunLoop::main().getClock()->now();
     return std::chrono::duration<double>(now).count();
+}
+
+long KitApplication::runModalForWindow(KitWindow& window)
+{
+    std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
+    return runModalSession([&window](const ModalStop&) { window.makeKeyAndOrderFront(); }, &window);
+}
+
+long KitApplication::runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window)
+{
+    kitAssertMainThread("KitApplication::runModalSession");
+    auto session = std::make_shared<Session>();
+    session->window = window;
+    mSessions.push_back(session);
+    std::weak_ptr<Session> weak = session;
+    ModalStop stop = [weak](long code) {
+        auto s = weak.lock();
+        if (!s || s->stopped)
+            return;
+        s->stopped = true;
+        s->code = code;
+        RunLoop::main().wakeUp();
+    };
+    if (begin)
+        begin(stop);
+    // Posted calls and hand-offs go on in the modal mode; timers of the default mode wait.
+    while (!session->stopped)
+        RunLoop::main().runUntil([&] { return session->stopped; }, std::chrono::hours(1), RunLoopMode::MODAL);
+    mSessions.erase(std::find(mSessions.begin(), mSessions.end(), session));
+    return session->code;
+}
+
+void KitApplication::stopModalWithCode(long code)
+{
+    if (mSessions.empty())
+        return;
+    Session& top = *mSessions.back();
+    if (top.stopped)
+        return;
+    top.stopped = true;
+    top.code = code;
+    RunLoop::main().wakeUp();
+}
+
+KitWindow* KitApplication::modalWindow() const
+{
+    return mSessions.empty() ? nullptr : mSessions.back()->window;
+}
+
+void KitApplication::addWindowsItem(KitWindow& window, const std::string& title, bool)
+{
+    if (!mWindowsMenu)
+        return;
+    for (const auto& item : mWindowsMenu->items())
+        if (item->representedObject == &window) {
+            item->title = title;
+            return;
+        }
+    auto item = std::make_shared<KitMenuItem>();
+    item->title = title;
+    item->representedObject = &window;
+    std::weak_ptr<KitWindow> weak = window.weak_from_this();
+    item->action = [weak](KitMenuItem&) {
+        if (auto w = weak.lock())
+            w->makeKeyAndOrderFront();
+    };
+    mWindowsMenu->addItem(item);
+}
+
+void KitApplication::removeWindowsItem(KitWindow& window)
+{
+    if (!mWindowsMenu)
+        return;
+    for (const auto& item : mWindowsMenu->items())
+        if (item->representedObject == &window) {
+            mWindowsMenu->removeItem(item.get());
+            return;
+        }
+}
+
+void KitApplication::hide()
+{
+    for (KitWindow* window : windows())
+        if (window->isVisible()) {
+            mHiddenWindows.push_back(window->weak_from_this());
+            window->orderOut();
+        }
+}
+
+void KitApplication::unhideAllApplications()
+{
+    auto hidden = std::move(mHiddenWindows);
+    mHiddenWindows.clear();
+    for (const auto& w : hidden)
+        if (auto window = w.lock())
+            window->orderFront();
+}
+
+std::shared_ptr<const KitImage> KitApplication::applicationIconImage()
+{
+    if (!mIcon)
+        mIcon = std::make_shared<KitImage>(128, 128);
+    return mIcon;
+}
+
+void KitApplication::setApplicationIconImage(std::shared_ptr<const KitImage> image)
+{
+    mIcon = std::move(image);
+    mPresenter->applicationIconChanged(applicationIconImage());
+}
+
+KitAnswerProvider& KitApplication::answerProvider()
+{
+    if (mAnswerProvider)
+        return *mAnswerProvider;
+    if (KitAnswerProvider* own = mPresenter->answerProvider())
+        return *own;
+    return *mDefaultAnswers;
+}
+
+void KitApplication::beep()
+{
+    mPresenter->beep();
 }
 
 void KitApplication::windowCreated(const std::shared_ptr<KitWindow>& window)
@@ -64,6 +258,10 @@ void KitApplication::windowDestroyed(KitWindow* window)
                    mWindows.end());
     if (mKeyWindow == window)
         mKeyWindow = nullptr;
+    removeWindowsItem(*window);
+    for (auto& session : mSessions)
+        if (session->window == window)
+            session->window = nullptr;
     mPresenter->windowDestroyed(*window);
 }
 

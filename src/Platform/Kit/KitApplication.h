@@ -1,18 +1,45 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Platform/Kit/KitEvent.h"
 
 namespace zebPlatform {
 
+class KitAnswerProvider;
+class KitImage;
+class KitMenu;
 class KitWindow;
 class NullPresenter;
 class Presenter;
 
-// The kit's application object: its windows, the key window, the presenter that shows them
-// and the modal state the peers ask about. Main thread only.
+// Answers of modal runs that no button gave.
+namespace KitModalResponse {
+constexpr long STOP = -1000;
+constexpr long ABORT = -1001;
+constexpr long CONTINUE = -1002;
+} // namespace KitModalResponse
+
+// What the application tells its delegate: the two steps of launching (once, when the event
+// loop first runs) and the files and links the system hands over. Everything does nothing by
+// default; openFile answers false.
+class KitApplicationDelegate
+{
+public:
+    virtual ~KitApplicationDelegate();
+    virtual void applicationWillFinishLaunching() {}
+    virtual void applicationDidFinishLaunching() {}
+    virtual bool openFile(const std::string& path) { return false; }
+    virtual void openURL(const std::string& url) {}
+};
+
+// The kit's application object: its windows, the key window, the presenter that shows them,
+// the main menu with its key equivalents, the application icon, modal runs (nested runs of
+// the main run loop in the modal mode, in which posted calls and thread hand-offs go on), and
+// the provider that answers alerts and panels. Main thread only.
 class KitApplication
 {
 public:
@@ -27,17 +54,75 @@ public:
     // The windows alive, oldest first.
     std::vector<KitWindow*> windows() const;
     KitWindow* keyWindow() const { return mKeyWindow; }
-    void setKeyWindow(KitWindow* window) { mKeyWindow = window; }
+    // Moves the key state; the old and the new key window's delegates hear of it.
+    void setKeyWindow(KitWindow* window);
 
     // True while a modal dialog or alert is shown.
     bool modalDialogDisplayed() const { return mModalDialogDisplayed; }
     void setModalDialogDisplayed(bool shown) { mModalDialogDisplayed = shown; }
 
-    // Hands an event to its window (the event names it).
+    KitApplicationDelegate* delegate() const { return mDelegate; }
+    // Not owned.
+    void setDelegate(KitApplicationDelegate* delegate) { mDelegate = delegate; }
+    // Tells the delegate that launching will and did finish, the first time only.
+    void finishLaunching();
+    bool isFinishedLaunching() const { return mFinishedLaunching; }
+    // A file or a link the system hands to the program (to the delegate).
+    bool openFile(const std::string& path);
+    void openURL(const std::string& url);
+
+    // Every event passes here first (the application object's hook, when one is set), then
+    // Command key-downs go to the main menu's key equivalents, the rest to their window.
+    // While a modal run has a window, presses and keys of other windows are dropped.
+    using EventHook = std::function<void(const KitEvent& event)>;
+    void setEventHook(EventHook hook) { mEventHook = std::move(hook); }
     void sendEvent(const KitEvent& event);
     // The time of an event now, in seconds, read from the main run loop's clock (tests move
     // it by hand).
     double currentEventTime() const;
+
+    // Runs a modal session for the window (shown and made key) until stopModal; answers the
+    // code it was stopped with.
+    long runModalForWindow(KitWindow& window);
+    // Runs a modal session around `begin`, which starts what will end it and is given the call
+    // that ends this session with a code (it may end it at once; later calls do nothing); the
+    // window, if any, is the only one that takes input meanwhile.
+    using ModalStop = std::function<void(long code)>;
+    long runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window = nullptr);
+    // Ends the innermost modal session (STOP, or the code given); nothing without one.
+    void stopModal() { stopModalWithCode(KitModalResponse::STOP); }
+    void stopModalWithCode(long code);
+    void abortModal() { stopModalWithCode(KitModalResponse::ABORT); }
+    // The window of the innermost modal session, or null.
+    KitWindow* modalWindow() const;
+    int modalDepth() const { return static_cast<int>(mSessions.size()); }
+
+    // The main menu and its special menus.
+    const std::shared_ptr<KitMenu>& mainMenu() const { return mMainMenu; }
+    void setMainMenu(std::shared_ptr<KitMenu> menu) { mMainMenu = std::move(menu); }
+    const std::shared_ptr<KitMenu>& appleMenu() const { return mAppleMenu; }
+    void setAppleMenu(std::shared_ptr<KitMenu> menu) { mAppleMenu = std::move(menu); }
+    const std::shared_ptr<KitMenu>& windowsMenu() const { return mWindowsMenu; }
+    void setWindowsMenu(std::shared_ptr<KitMenu> menu) { mWindowsMenu = std::move(menu); }
+    // Lists a window in the Windows menu (once) under a title; removes it again.
+    void addWindowsItem(KitWindow& window, const std::string& title, bool isFilename);
+    void removeWindowsItem(KitWindow& window);
+
+    // Hiding the program: its visible windows leave the screen and come back.
+    void hide();
+    void unhideAllApplications();
+    bool isHidden() const { return !mHiddenWindows.empty(); }
+
+    // The icon the program shows (a blank 128 x 128 image until one is set).
+    std::shared_ptr<const KitImage> applicationIconImage();
+    void setApplicationIconImage(std::shared_ptr<const KitImage> image);
+
+    // Who answers alerts and panels: the provider set here, else the presenter's, else a
+    // scripted one that answers with the first button.
+    KitAnswerProvider& answerProvider();
+    void setAnswerProvider(std::shared_ptr<KitAnswerProvider> provider) { mAnswerProvider = std::move(provider); }
+
+    void beep();
 
     // For windows.
     void windowCreated(const std::shared_ptr<KitWindow>& window);
@@ -45,10 +130,30 @@ public:
 
 private:
     KitApplication();
+    bool acceptsInput(const KitEvent& event) const;
+
+    struct Session
+    {
+        KitWindow* window = nullptr;
+        bool stopped = false;
+        long code = KitModalResponse::STOP;
+    };
+
     std::shared_ptr<Presenter> mPresenter;
     std::vector<std::weak_ptr<KitWindow>> mWindows;
     KitWindow* mKeyWindow = nullptr;
     bool mModalDialogDisplayed = false;
+    KitApplicationDelegate* mDelegate = nullptr;
+    bool mFinishedLaunching = false;
+    EventHook mEventHook;
+    std::vector<std::shared_ptr<Session>> mSessions;
+    std::shared_ptr<KitMenu> mMainMenu;
+    std::shared_ptr<KitMenu> mAppleMenu;
+    std::shared_ptr<KitMenu> mWindowsMenu;
+    std::vector<std::weak_ptr<KitWindow>> mHiddenWindows;
+    std::shared_ptr<const KitImage> mIcon;
+    std::shared_ptr<KitAnswerProvider> mAnswerProvider;
+    std::shared_ptr<KitAnswerProvider> mDefaultAnswers;
 };
 
 } // namespace zebPlatform

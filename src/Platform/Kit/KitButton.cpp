@@ -208,23 +208,17 @@ void KitButtonCell::drawToggle(KitGraphics& graphics, const KitRect& frame, KitC
         mark = theme.disabled(mark);
         text = mTitle.hasColor ? theme.disabled(mTitle.color) : theme.disabledText;
     }
-    if (radio) {
-        Draw::fillOval(graphics, box, fill);
-        Draw::strokeOval(graphics, box, border, 1);
-        if (on)
-            Draw::fillOval(graphics, centred({6, 6}, box), mark);
-    } else {
-        Draw::fillRoundedRect(graphics, box, 3, fill);
-        Draw::strokeRoundedRect(graphics, box, 3, border, 1);
-        if (state() == KitCellState::ON) {
-            Draw::strokeLine(graphics, {box.minX() + 3.5, box.minY() + 7}, {box.minX() + 6, box.minY() + 4.5}, mark, 2);
-            Draw::strokeLine(graphics, {box.minX() + 6, box.minY() + 4.5}, {box.minX() + 10.5, box.minY() + 10}, mark, 2);
-        } else if (state() == KitCellState::MIXED) {
-            Draw::strokeLine(graphics, {box.minX() + 4, box.minY() + 7}, {box.maxX() - 4, box.minY() + 7}, mark, 2);
-        }
-    }
+    const double corner = radio ? size / 2 : 3;
+    Draw::fillRoundedRect(graphics, box, corner, fill);
+    Draw::strokeRoundedRect(graphics, box, corner, border, 1);
+    if (radio && on)
+        Draw::fillRoundedRect(graphics, centred({6, 6}, box), 3, mark);
+    else if (state() == KitCellState::ON)
+        Draw::checkMark(graphics, box, mark);
+    else if (state() == KitCellState::MIXED)
+        Draw::mixedMark(graphics, box, mark);
     if (view.showsFocus())
-        Draw::focusRing(graphics, box, radio ? size / 2 : 3, theme);
+        Draw::focusRing(graphics, box, corner, theme);
     const double titleX = box.maxX() + KitMetrics::TOGGLE_TITLE_GAP;
     Draw::Shadow shadow{mTitle.hasShadow, mTitle.shadowColor, mTitle.shadowOffset};
     Draw::drawTitle(graphics, mTitle.text, {titleX, frame.minY(), std::max(0.0, frame.maxX() - titleX), frame.size.height},
@@ -350,21 +344,16 @@ void KitButtonCell::trackMouseUp(KitPoint point, KitControl& view)
 
 bool KitButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
 {
-    if (event.characters == u" " || (!mKeyEquivalent.empty() && event.characters.size() == 1 &&
-                                     static_cast<char>(event.characters[0]) == mKeyEquivalent[0] &&
-                                     mKeyEquivalent.size() == 1)) {
-        performClick(view);
-        return true;
-    }
-    return false;
+    if (event.characters != u" ")
+        return false;
+    performClick(view);
+    return true;
 }
 
 void KitButtonCell::performClick(KitControl& view)
 {
     if (!isEnabled())
         return;
-    setHighlighted(true);
-    setHighlighted(false);
     setState(nextState());
     view.sendAction();
 }
@@ -379,6 +368,18 @@ KitButton::KitButton(const KitRect& frame)
 KitButtonCell* KitButton::buttonCell() const
 {
     return static_cast<KitButtonCell*>(cell());
+}
+
+bool KitButton::performKeyEquivalent(const KitEvent& event)
+{
+    const std::string& key = keyEquivalent();
+    const std::uint64_t chords = KitModifier::COMMAND | KitModifier::CONTROL | KitModifier::OPTION;
+    if (isHidden() || !isEnabled() || key.size() != 1 || event.characters.size() != 1 ||
+        event.characters[0] != static_cast<char16_t>(static_cast<unsigned char>(key[0])) ||
+        (event.modifierFlags & chords) != 0)
+        return KitControl::performKeyEquivalent(event);
+    performClick();
+    return true;
 }
 
 } // namespace zebPlatform

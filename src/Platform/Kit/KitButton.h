@@ -156,6 +156,9 @@ public:
     void setState(int state) { buttonCell()->setState(state); }
     const std::string& keyEquivalent() const { return buttonCell()->keyEquivalent(); }
     void setKeyEquivalent(const std::string& key) { buttonCell()->setKeyEquivalent(key); }
+
+    // Its key equivalent, typed without command, control or option, clicks an enabled button.
+    bool performKeyEquivalent(const KitEvent& event) override;
 };
 
 } // namespace zebPlatform

@@ -18,17 +18,6 @@ void setColor(cairo_t* cr, const KitColor& c)
     cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha);
 }
 
-void roundedPath(cairo_t* cr, const KitRect& r, double radius)
-{
-    const double rad = std::max(0.0, std::min(radius, std::min(r.size.width, r.size.height) / 2));
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, r.maxX() - rad, r.maxY() - rad, rad, 0, M_PI / 2);
-    cairo_arc(cr, r.minX() + rad, r.maxY() - rad, rad, M_PI / 2, M_PI);
-    cairo_arc(cr, r.minX() + rad, r.minY() + rad, rad, M_PI, 3 * M_PI / 2);
-    cairo_arc(cr, r.maxX() - rad, r.minY() + rad, rad, 3 * M_PI / 2, 2 * M_PI);
-    cairo_close_path(cr);
-}
-
 KitRect inset(const KitRect& r, double by)
 {
     return {r.minX() + by, r.minY() + by, std::max(0.0, r.size.width - 2 * by), std::max(0.0, r.size.height - 2 * by)};
@@ -38,70 +27,51 @@ KitRect inset(const KitRect& r, double by)
 
 void fillRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color)
 {
-    if (rect.isEmpty())
-        return;
-    cairo_t* cr = graphics.context();
-    cairo_new_path(cr);
-    roundedPath(cr, rect, radius);
-    setColor(cr, color);
-    cairo_fill(cr);
+    graphics.setFillColor(color);
+    graphics.fillRoundedRect(rect, radius);
 }
 
 void strokeRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color, double width)
 {
-    if (rect.isEmpty())
-        return;
-    cairo_t* cr = graphics.context();
-    roundedPath(cr, inset(rect, width / 2), std::max(0.0, radius - width / 2));
-    setColor(cr, color);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-void fillOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color)
-{
-    if (rect.isEmpty())
-        return;
-    cairo_t* cr = graphics.context();
-    // An arc joins the current point of the path: the oval starts a path of its own.
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, rect.minX() + rect.size.width / 2, rect.minY() + rect.size.height / 2);
-    cairo_scale(cr, rect.size.width / 2, rect.size.height / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    setColor(cr, color);
-    cairo_fill(cr);
-}
-
-void strokeOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color, double width)
-{
-    const KitRect r = inset(rect, width / 2);
-    if (r.isEmpty())
-        return;
-    cairo_t* cr = graphics.context();
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, r.minX() + r.size.width / 2, r.minY() + r.size.height / 2);
-    cairo_scale(cr, r.size.width / 2, r.size.height / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    setColor(cr, color);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    graphics.setStrokeColor(color);
+    graphics.setLineWidth(width);
+    graphics.strokeRoundedRect(inset(rect, width / 2), std::max(0.0, radius - width / 2));
 }
 
 void strokeLine(KitGraphics& graphics, KitPoint from, KitPoint to, const KitColor& color, double width)
 {
     cairo_t* cr = graphics.context();
     cairo_save(cr);
-    cairo_move_to(cr, from.x, from.y);
-    cairo_line_to(cr, to.x, to.y);
-    setColor(cr, color);
-    cairo_set_line_width(cr, width);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    graphics.setStrokeColor(color);
+    graphics.setLineWidth(width);
+    graphics.strokeLine(from, to);
+    cairo_restore(cr);
+}
+
+void checkMark(KitGraphics& graphics, const KitRect& box, const KitColor& color)
+{
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    // In a box of 14: from the left middle down to the bottom third and up to the top right.
+    const double u = box.size.width / 14;
+    cairo_move_to(cr, box.minX() + 3.5 * u, box.minY() + 7 * u);
+    cairo_line_to(cr, box.minX() + 6 * u, box.minY() + 4.5 * u);
+    cairo_line_to(cr, box.minX() + 10.5 * u, box.minY() + 10 * u);
+    setColor(cr, color);
+    cairo_set_line_width(cr, 2 * u);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void mixedMark(KitGraphics& graphics, const KitRect& box, const KitColor& color)
+{
+    const double u = box.size.width / 14;
+    graphics.setFillColor(color);
+    graphics.fillRoundedRect({box.minX() + 4 * u, box.minY() + 6 * u, box.size.width - 8 * u, 2 * u}, u);
 }
 
 void drawTitle(KitGraphics& graphics, const std::string& text, const KitRect& box, const KitFont& font,
@@ -114,7 +84,7 @@ void drawTitle(KitGraphics& graphics, const std::string& text, const KitRect& bo
     cairo_rectangle(cr, box.minX(), box.minY(), box.size.width, box.size.height);
     cairo_clip(cr);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* d = describeFont(font);
+    PangoFontDescription* d = font.createPangoDescription();
     pango_layout_set_font_description(layout, d);
     pango_font_description_free(d);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));

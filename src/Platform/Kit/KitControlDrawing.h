@@ -13,14 +13,15 @@ struct KitTheme;
 // in points with y up. Kit-internal.
 namespace KitControlDrawing {
 
-// Fills a rectangle with rounded corners.
+// Fills a rectangle with rounded corners (a radius of half its side makes a disc).
 void fillRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color);
 // Strokes a line of the width just inside the rounded rectangle.
 void strokeRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color, double width);
-void fillOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color);
-void strokeOval(KitGraphics& graphics, const KitRect& rect, const KitColor& color, double width);
 // A line between two points, with round ends.
 void strokeLine(KitGraphics& graphics, KitPoint from, KitPoint to, const KitColor& color, double width);
+// The check mark of a check box filling the box, and the dash of its mixed state.
+void checkMark(KitGraphics& graphics, const KitRect& box, const KitColor& color);
+void mixedMark(KitGraphics& graphics, const KitRect& box, const KitColor& color);
 
 // Where a title goes in a box: its left, centre or right, centred vertically.
 enum class Alignment

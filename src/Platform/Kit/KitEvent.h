@@ -17,6 +17,10 @@ enum class KitEventType
     RIGHT_MOUSE_DOWN,
     RIGHT_MOUSE_UP,
     RIGHT_MOUSE_DRAGGED,
+    // The middle button and any further ones (the event's buttonNumber tells which).
+    OTHER_MOUSE_DOWN,
+    OTHER_MOUSE_UP,
+    OTHER_MOUSE_DRAGGED,
     MOUSE_MOVED,
     MOUSE_ENTERED,
     MOUSE_EXITED,
@@ -48,6 +52,8 @@ struct KitEvent
     std::uint64_t modifierFlags = 0;
     double timestamp = 0;
     int clickCount = 0;
+    // 0 left, 1 right, 2 middle, 3 and on further buttons.
+    int buttonNumber = 0;
     std::u16string characters;
     double deltaX = 0;
     double deltaY = 0;

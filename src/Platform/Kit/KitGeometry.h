@@ -59,6 +59,7 @@ struct KitColor
     double green = 0;
     double blue = 0;
     double alpha = 1;
+    bool operator==(const KitColor&) const = default;
 };
 
 // The modifier bits of an event, with the values the peers test.

@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "Platform/Kit/KitImage.h"
@@ -14,7 +16,7 @@ namespace {
 PangoLayout* layoutFor(cairo_t* cr, const std::string& text, const KitFont& font)
 {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* d = describeFont(font);
+    PangoFontDescription* d = font.createPangoDescription();
     pango_layout_set_font_description(layout, d);
     pango_font_description_free(d);
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
@@ -22,16 +24,6 @@ PangoLayout* layoutFor(cairo_t* cr, const std::string& text, const KitFont& font
 }
 
 } // namespace
-
-PangoFontDescription* describeFont(const KitFont& font)
-{
-    PangoFontDescription* d = pango_font_description_new();
-    pango_font_description_set_family(d, font.family.c_str());
-    pango_font_description_set_absolute_size(d, font.size * PANGO_SCALE);
-    pango_font_description_set_weight(d, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    return d;
-}
 
 bool KitFont::hasFamily(const std::string& family)
 {
@@ -47,6 +39,16 @@ bool KitFont::hasFamily(const std::string& family)
         return names;
     }();
     return families.count(family) != 0;
+}
+
+PangoFontDescription* KitFont::createPangoDescription() const
+{
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, family.c_str());
+    pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
+    pango_font_description_set_weight(d, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return d;
 }
 
 KitFont KitFont::systemFont(double size)
@@ -83,6 +85,23 @@ void KitGraphics::translate(double dx, double dy)
     cairo_translate(mCairo, dx, dy);
 }
 
+void KitGraphics::scale(double sx, double sy)
+{
+    cairo_scale(mCairo, sx, sy);
+}
+
+void KitGraphics::setShouldAntialias(bool antialias)
+{
+    cairo_set_antialias(mCairo, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
+double KitGraphics::deviceScale() const
+{
+    double dx = 1, dy = 0;
+    cairo_user_to_device_distance(mCairo, &dx, &dy);
+    return std::hypot(dx, dy);
+}
+
 void KitGraphics::clipToRect(const KitRect& rect)
 {
     cairo_rectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height);
@@ -92,6 +111,98 @@ void KitGraphics::clipToRect(const KitRect& rect)
 void KitGraphics::setFillColor(const KitColor& color)
 {
     mFill = color;
+}
+
+void KitGraphics::setStrokeColor(const KitColor& color)
+{
+    mStroke = color;
+}
+
+void KitGraphics::setLineWidth(double width)
+{
+    mLineWidth = width;
+}
+
+void KitGraphics::strokeLine(KitPoint from, KitPoint to)
+{
+    cairo_set_source_rgba(mCairo, mStroke.red, mStroke.green, mStroke.blue, mStroke.alpha);
+    cairo_set_line_width(mCairo, mLineWidth);
+    cairo_new_path(mCairo);
+    cairo_move_to(mCairo, from.x, from.y);
+    cairo_line_to(mCairo, to.x, to.y);
+    cairo_stroke(mCairo);
+}
+
+void KitGraphics::strokeRect(const KitRect& rect, double width)
+{
+    cairo_set_source_rgba(mCairo, mStroke.red, mStroke.green, mStroke.blue, mStroke.alpha);
+    cairo_set_line_width(mCairo, width);
+    cairo_new_path(mCairo);
+    cairo_rectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height);
+    cairo_stroke(mCairo);
+}
+
+void KitGraphics::fillCircle(KitPoint centre, double radius)
+{
+    cairo_set_source_rgba(mCairo, mFill.red, mFill.green, mFill.blue, mFill.alpha);
+    cairo_new_path(mCairo);
+    cairo_arc(mCairo, centre.x, centre.y, std::abs(radius), 0, 2 * M_PI);
+    cairo_fill(mCairo);
+}
+
+void KitGraphics::addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    radius = std::min({radius, width / 2, height / 2});
+    if (radius <= 0) {
+        cairo_rectangle(cr, x, y, width, height);
+        return;
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void KitGraphics::fillRoundedRect(const KitRect& rect, double radius)
+{
+    cairo_set_source_rgba(mCairo, mFill.red, mFill.green, mFill.blue, mFill.alpha);
+    cairo_new_path(mCairo);
+    addRoundedRectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height, radius);
+    cairo_fill(mCairo);
+}
+
+void KitGraphics::strokeRoundedRect(const KitRect& rect, double radius)
+{
+    cairo_set_source_rgba(mCairo, mStroke.red, mStroke.green, mStroke.blue, mStroke.alpha);
+    cairo_set_line_width(mCairo, mLineWidth);
+    cairo_new_path(mCairo);
+    addRoundedRectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height, radius);
+    cairo_stroke(mCairo);
+}
+
+void KitGraphics::drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor)
+{
+    // A rectangle without a finite, non-zero extent would leave the context unusable.
+    if (image.pixelWidth() <= 0 || image.pixelHeight() <= 0 || rect.size.width == 0 || rect.size.height == 0 ||
+        !std::isfinite(rect.minX()) || !std::isfinite(rect.minY()) || !std::isfinite(rect.size.width) ||
+        !std::isfinite(rect.size.height))
+        return;
+    cairo_save(mCairo);
+    cairo_translate(mCairo, rect.minX(), rect.maxY());
+    cairo_scale(mCairo, rect.size.width / image.pixelWidth(), -rect.size.height / image.pixelHeight());
+    cairo_set_source_surface(mCairo, image.surface(), 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(mCairo);
+    cairo_pattern_set_filter(pattern, nearestNeighbor ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    // The edge pixels carry on under the rectangle's border, so its edges stay sharp.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_rectangle(mCairo, 0, 0, image.pixelWidth(), image.pixelHeight());
+    cairo_clip(mCairo);
+    cairo_paint_with_alpha(mCairo, opacity);
+    cairo_restore(mCairo);
 }
 
 void KitGraphics::fillRect(const KitRect& rect)
@@ -111,6 +222,21 @@ void KitGraphics::frameRect(const KitRect& rect, double width)
     cairo_rectangle(mCairo, rect.minX(), rect.minY() + w, w, rect.size.height - 2 * w);
     cairo_rectangle(mCairo, rect.maxX() - w, rect.minY() + w, w, rect.size.height - 2 * w);
     cairo_fill(mCairo);
+}
+
+void KitGraphics::drawImage(const KitImage& image, const KitRect& rect)
+{
+    if (rect.isEmpty() || image.pixelWidth() <= 0 || image.pixelHeight() <= 0)
+        return;
+    cairo_save(mCairo);
+    // The context is y up; the image's rows run from the top.
+    cairo_translate(mCairo, rect.minX(), rect.maxY());
+    cairo_scale(mCairo, rect.size.width / image.pixelWidth(), -rect.size.height / image.pixelHeight());
+    cairo_set_source_surface(mCairo, image.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(mCairo), CAIRO_FILTER_GOOD);
+    cairo_rectangle(mCairo, 0, 0, image.pixelWidth(), image.pixelHeight());
+    cairo_fill(mCairo);
+    cairo_restore(mCairo);
 }
 
 void KitGraphics::drawText(const std::string& text, KitPoint at, const KitFont& font)

@@ -26,11 +26,9 @@ struct KitFont
     // The system font of the kit (DejaVu Sans, pinned so that metrics do not drift).
     static KitFont systemFont(double size);
     static double systemFontSize() { return 13; }
+    // A new Pango description of the font (the caller frees it).
+    PangoFontDescription* createPangoDescription() const;
 };
-
-// A new Pango description of the font, as the kit draws and measures text with it (the caller
-// frees it with pango_font_description_free).
-PangoFontDescription* describeFont(const KitFont& font);
 
 // Draws into a kit image in points with the origin at the bottom left (y up), through
 // Cairo, and text through Pango. Made by a window's display pass for each view in turn.
@@ -46,13 +44,37 @@ public:
     void saveState();
     void restoreState();
     void translate(double dx, double dy);
+    void scale(double sx, double sy);
     void clipToRect(const KitRect& rect);
+    // Edges drawn from now on are smoothed (the default) or not (whole pixels only).
+    void setShouldAntialias(bool antialias);
+    // Backing pixels per point along x (the image's scale times the current scale).
+    double deviceScale() const;
 
     void setFillColor(const KitColor& color);
+    void setStrokeColor(const KitColor& color);
+    void setLineWidth(double width);
     // Fills the rectangle with the fill colour (blending over what is there).
     void fillRect(const KitRect& rect);
+    // A line from one point to the other, and the outline of a rectangle centred on its
+    // edges, in the stroke colour and the line width (butt ends).
+    void strokeLine(KitPoint from, KitPoint to);
+    void strokeRect(const KitRect& rect, double width);
+    // A disc in the fill colour.
+    void fillCircle(KitPoint centre, double radius);
+    // A rectangle with rounded corners, filled in the fill colour, and its outline in the
+    // stroke colour and line width (nothing for an empty rectangle).
+    void fillRoundedRect(const KitRect& rect, double radius);
+    void strokeRoundedRect(const KitRect& rect, double radius);
+    // Adds a rounded rectangle to the path of a Cairo context (nothing for an empty one).
+    static void addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
+    // The whole image into the rectangle, its first row at the rectangle's top (the edge of
+    // larger y), at the opacity; without interpolation when asked for.
+    void drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor);
     // A frame of the given width just inside the rectangle, in the fill colour.
     void frameRect(const KitRect& rect, double width);
+    // An image (rows from the top) scaled into the rectangle, upright.
+    void drawImage(const KitImage& image, const KitRect& rect);
     // Text with its baseline origin at the point.
     void drawText(const std::string& text, KitPoint at, const KitFont& font);
     // The size the text takes in the font.
@@ -64,6 +86,8 @@ private:
     cairo_t* mCairo;
     KitImage& mImage;
     KitColor mFill;
+    KitColor mStroke;
+    double mLineWidth = 1;
 };
 
 } // namespace zebPlatform

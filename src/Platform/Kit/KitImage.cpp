@@ -14,6 +14,95 @@ KitImage::KitImage(int pixelWidth, int pixelHeight, double scale)
 {
 }
 
+KitImage::KitImage(cairo_surface_t* surface, double scale)
+    : mWidth(cairo_image_surface_get_width(surface))
+    , mHeight(cairo_image_surface_get_height(surface))
+    , mScale(scale > 0 ? scale : 1.0)
+    , mSurface(surface)
+{
+}
+
+std::unique_ptr<KitImage> KitImage::wrap(std::uint8_t* data, int pixelWidth, int pixelHeight, int stride, double scale)
+{
+    if (data == nullptr || pixelWidth <= 0 || pixelHeight <= 0 || stride % 4 != 0 ||
+        stride < cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pixelWidth))
+        return nullptr;
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<KitImage>(new KitImage(surface, scale));
+}
+
+std::unique_ptr<KitImage> KitImage::fromPixels(const std::uint8_t* rows, int pixelWidth, int pixelHeight,
+                                               int rowStride, const KitPixelLayout& layout, double scale)
+{
+    auto image = std::make_unique<KitImage>(pixelWidth, pixelHeight, scale);
+    if (!image->copyPixels(rows, rowStride, layout))
+        return nullptr;
+    return image;
+}
+
+namespace {
+
+// c * a / 255, rounded, for bytes (exact for every pair).
+inline std::uint32_t premultiply(std::uint32_t c, std::uint32_t a)
+{
+    const std::uint32_t t = c * a + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// One row into premultiplied ARGB words, with the component positions fixed at compile time
+// for the common layouts and read at run time for the others.
+template <int N, int R, int G, int B, int A>
+void convertRow(std::uint32_t* to, const std::uint8_t* from, int width, const KitPixelLayout& l)
+{
+    const int n = N > 0 ? N : l.bytesPerPixel;
+    const int r = N > 0 ? R : l.red, g = N > 0 ? G : l.green, b = N > 0 ? B : l.blue, a = N > 0 ? A : l.alpha;
+    for (int x = 0; x < width; ++x, from += n) {
+        if (a < 0) {
+            to[x] = 0xff000000u | (std::uint32_t(from[r]) << 16) | (std::uint32_t(from[g]) << 8) | from[b];
+            continue;
+        }
+        const std::uint32_t alpha = from[a];
+        if (alpha == 255)
+            to[x] = 0xff000000u | (std::uint32_t(from[r]) << 16) | (std::uint32_t(from[g]) << 8) | from[b];
+        else
+            to[x] = (alpha << 24) | (premultiply(from[r], alpha) << 16) | (premultiply(from[g], alpha) << 8) |
+                    premultiply(from[b], alpha);
+    }
+}
+
+} // namespace
+
+bool KitImage::copyPixels(const std::uint8_t* rows, int rowStride, const KitPixelLayout& layout)
+{
+    const int n = layout.bytesPerPixel;
+    auto inside = [n](int index) { return index >= 0 && index < n; };
+    if (rows == nullptr || (n != 3 && n != 4) || !inside(layout.red) || !inside(layout.green) ||
+        !inside(layout.blue) || (layout.alpha >= 0 && !inside(layout.alpha)) || rowStride < mWidth * n)
+        return false;
+    std::uint8_t* data = mutableData();
+    if (data == nullptr)
+        return mWidth == 0 || mHeight == 0;
+    const int stride = this->stride();
+    using tRow = void (*)(std::uint32_t*, const std::uint8_t*, int, const KitPixelLayout&);
+    tRow row = convertRow<0, 0, 0, 0, 0>;
+    if (n == 4 && layout.red == 0 && layout.green == 1 && layout.blue == 2 && layout.alpha == 3)
+        row = convertRow<4, 0, 1, 2, 3>;
+    else if (n == 4 && layout.red == 2 && layout.green == 1 && layout.blue == 0 && layout.alpha == 3)
+        row = convertRow<4, 2, 1, 0, 3>;
+    else if (n == 3 && layout.red == 0 && layout.green == 1 && layout.blue == 2 && layout.alpha < 0)
+        row = convertRow<3, 0, 1, 2, -1>;
+    for (int y = 0; y < mHeight; ++y)
+        row(reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride),
+            rows + static_cast<std::ptrdiff_t>(y) * rowStride, mWidth, layout);
+    markDirty();
+    return true;
+}
+
 KitImage::~KitImage()
 {
     cairo_surface_destroy(mSurface);

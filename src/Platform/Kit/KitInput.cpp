@@ -1,6 +1,7 @@
 #include "Platform/Kit/KitInput.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitDragging.h"
@@ -19,9 +20,15 @@ namespace KitInput {
 namespace {
 
 // Presses, drags and releases leave the click count to the window.
-void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 0)
+void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 0,
+             int button = -1)
 {
     KitEvent e;
+    e.buttonNumber = button >= 0 ? button
+                                 : (type == KitEventType::RIGHT_MOUSE_DOWN || type == KitEventType::RIGHT_MOUSE_UP ||
+                                            type == KitEventType::RIGHT_MOUSE_DRAGGED
+                                        ? 1
+                                        : 0);
     e.type = type;
     e.window = &window;
     e.locationInWindow = at;
@@ -50,6 +57,18 @@ void rightMouseDragged(KitWindow& w, KitPoint at, std::uint64_t m)
     pointer(w, KitEventType::RIGHT_MOUSE_DRAGGED, at, m);
 }
 void rightMouseUp(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::RIGHT_MOUSE_UP, at, m); }
+void otherMouseDown(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_DOWN, at, m, 0, b);
+}
+void otherMouseDragged(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_DRAGGED, at, m, 0, b);
+}
+void otherMouseUp(KitWindow& w, KitPoint at, int b, std::uint64_t m)
+{
+    pointer(w, KitEventType::OTHER_MOUSE_UP, at, m, 0, b);
+}
 void mouseMoved(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::MOUSE_MOVED, at, m); }
 
 void click(KitWindow& w, KitPoint at, std::uint64_t m)
@@ -174,6 +193,52 @@ bool acceptsTextInput(KitWindow& w)
 {
     std::shared_ptr<KitView> keep;
     return textClient(w, keep) != nullptr;
+}
+
+void windowMoved(KitWindow& window, const KitRect& contentRect)
+{
+    const KitRect frame = window.frameRectForContentRect(contentRect);
+    window.setFrameOrigin(frame.origin);
+}
+
+void windowResized(KitWindow& window, const KitRect& contentRect)
+{
+    KitRect frame = window.frameRectForContentRect(contentRect);
+    const KitSize min = window.minSize(), max = window.maxSize();
+    const double top = frame.maxY();
+    frame.size.width = std::clamp(frame.size.width, min.width, std::max(min.width, max.width));
+    frame.size.height = std::clamp(frame.size.height, min.height, std::max(min.height, max.height));
+    // The top left stays where the user left it.
+    frame.origin.y = top - frame.size.height;
+    window.setFrame(frame);
+}
+
+void windowCloseAsked(KitWindow& window)
+{
+    std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
+    window.performClose();
+}
+
+void windowFocusChanged(KitWindow& window, bool focused)
+{
+    KitApplication& application = KitApplication::shared();
+    if (focused)
+        window.makeKeyWindow();
+    else if (application.keyWindow() == &window)
+        application.setKeyWindow(nullptr);
+}
+
+void windowMiniaturizedChanged(KitWindow& window, bool miniaturized)
+{
+    if (miniaturized)
+        window.miniaturize();
+    else
+        window.deminiaturize();
+}
+
+void windowBackingScaleChanged(KitWindow& window, double scale)
+{
+    window.setBackingScaleFactor(scale);
 }
 
 } // namespace KitInput

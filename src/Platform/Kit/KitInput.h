@@ -22,6 +22,10 @@ void mouseUp(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 void rightMouseDown(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 void rightMouseDragged(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 void rightMouseUp(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
+// The middle button (2) or a further one.
+void otherMouseDown(KitWindow& window, KitPoint at, int buttonNumber, std::uint64_t modifiers = 0);
+void otherMouseDragged(KitWindow& window, KitPoint at, int buttonNumber, std::uint64_t modifiers = 0);
+void otherMouseUp(KitWindow& window, KitPoint at, int buttonNumber, std::uint64_t modifiers = 0);
 // The pointer moved with no button down (the kit makes the entries and exits).
 void mouseMoved(KitWindow& window, KitPoint at, std::uint64_t modifiers = 0);
 // A press and a release at one point.
@@ -54,6 +58,20 @@ bool acceptsTextInput(KitWindow& window);
 
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);
+
+// What the user did to a window itself. Rectangles are the content's, in global points, y up.
+// The user moved the window.
+void windowMoved(KitWindow& window, const KitRect& contentRect);
+// The user resized the window (kept within its size limits).
+void windowResized(KitWindow& window, const KitRect& contentRect);
+// The close button was pressed: the window's close protocol, which its delegate may refuse.
+void windowCloseAsked(KitWindow& window);
+// The window gained or lost the keyboard focus.
+void windowFocusChanged(KitWindow& window, bool focused);
+// The window was iconified or brought back.
+void windowMiniaturizedChanged(KitWindow& window, bool miniaturized);
+// The window's backing scale changed.
+void windowBackingScaleChanged(KitWindow& window, double scale);
 
 } // namespace KitInput
 

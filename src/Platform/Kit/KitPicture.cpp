@@ -164,27 +164,23 @@ void KitPicture::draw(KitGraphics& graphics, const KitRect& rect, double alpha, 
 {
     if (rect.isEmpty())
         return;
-    cairo_t* cr = graphics.context();
-    double scaleX = 1, scaleY = 1;
-    cairo_user_to_device_distance(cr, &scaleX, &scaleY);
-    const KitImage* image = bestRepresentation(std::max(std::abs(scaleX), std::abs(scaleY)));
+    const KitImage* image = bestRepresentation(graphics.deviceScale());
     if (image == nullptr || image->pixelWidth() == 0 || image->pixelHeight() == 0)
         return;
+    if (!mTemplate) {
+        graphics.drawImage(*image, rect, alpha, false);
+        return;
+    }
+    // A template is a mask: the colour goes where the picture is opaque.
+    cairo_t* cr = graphics.context();
     cairo_save(cr);
-    // Bitmap rows run from the top: place the top-left corner and turn y back down.
     cairo_translate(cr, rect.minX(), rect.maxY());
     cairo_scale(cr, rect.size.width / image->pixelWidth(), -rect.size.height / image->pixelHeight());
     cairo_rectangle(cr, 0, 0, image->pixelWidth(), image->pixelHeight());
     cairo_clip(cr);
-    if (mTemplate) {
-        const KitColor c = templateColor != nullptr ? *templateColor : KitColor{0, 0, 0, 1};
-        cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha);
-        cairo_mask_surface(cr, image->surface(), 0, 0);
-    } else {
-        cairo_set_source_surface(cr, image->surface(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_paint_with_alpha(cr, alpha);
-    }
+    const KitColor c = templateColor != nullptr ? *templateColor : KitColor{0, 0, 0, 1};
+    cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha);
+    cairo_mask_surface(cr, image->surface(), 0, 0);
     cairo_restore(cr);
 }
 

@@ -205,11 +205,13 @@ void KitPopUpButton::popUp()
         return;
     std::shared_ptr<KitView> keep = shared_from_this();
     auto menu = std::make_shared<KitMenu>();
-    for (const std::string& title : popUpCell()->itemTitles())
-        menu->addItem(title);
+    int chosen = -1;
+    for (int i = 0; i < numberOfItems(); ++i)
+        menu->addItem(itemTitleAtIndex(i))->action = [&chosen, i](KitMenuItem&) { chosen = i; };
+    const int selected = indexOfSelectedItem();
+    KitMenuItem* positioned = selected >= 0 ? menu->items()[static_cast<std::size_t>(selected)].get() : nullptr;
     const KitRect bezel = popUpCell()->bezelRectForFrame(bounds());
-    const int chosen = KitMenu::popUpMenu(menu, indexOfSelectedItem(), {bezel.minX(), bezel.maxY()}, this);
-    if (chosen < 0 || chosen >= numberOfItems())
+    if (!KitMenu::popUpMenu(menu, positioned, {bezel.minX(), bezel.maxY()}, this) || chosen >= numberOfItems())
         return;
     selectItemAtIndex(chosen);
     sendAction();

@@ -482,7 +482,7 @@ void KitSearchFieldCell::drawWithFrame(KitGraphics& graphics, const KitRect& fra
     // The magnifier: a ring and its handle.
     const KitRect glass = searchButtonRectForBounds(frame);
     const KitRect ring{glass.minX(), glass.minY() + 3, 9, 9};
-    KitControlDrawing::strokeOval(graphics, ring, mark, 1.5);
+    KitControlDrawing::strokeRoundedRect(graphics, ring, ring.size.width / 2, mark, 1.5);
     KitControlDrawing::strokeLine(graphics, {ring.maxX() - 1.5, ring.minY() + 1.5}, {glass.maxX(), glass.minY()}, mark,
                                   1.5);
     // The clear button while there is text: a cross in a disc.
@@ -490,7 +490,7 @@ void KitSearchFieldCell::drawWithFrame(KitGraphics& graphics, const KitRect& fra
     if (!hasText)
         return;
     const KitRect cancel = cancelButtonRectForBounds(frame);
-    KitControlDrawing::fillOval(graphics, cancel, mark);
+    KitControlDrawing::fillRoundedRect(graphics, cancel, cancel.size.width / 2, mark);
     const double in = 3.5;
     KitControlDrawing::strokeLine(graphics, {cancel.minX() + in, cancel.minY() + in},
                                   {cancel.maxX() - in, cancel.maxY() - in}, backgroundColor(), 1.5);

@@ -158,7 +158,7 @@ void KitTextLayout::build(const std::string& utf8, const KitFont& font)
     mUnitOfChar.push_back(unit);
     mByteOfChar.push_back(static_cast<int>(mText.size()));
     mLayout = pango_layout_new(measuringContext());
-    PangoFontDescription* d = describeFont(font);
+    PangoFontDescription* d = font.createPangoDescription();
     pango_layout_set_font_description(mLayout, d);
     pango_font_description_free(d);
     pango_layout_set_text(mLayout, mText.c_str(), static_cast<int>(mText.size()));

@@ -15,7 +15,8 @@ constexpr KitColor rgb(int r, int g, int b, double a = 1)
 KitTheme makeStandard()
 {
     KitTheme t;
-    t.windowBackground = rgb(237, 237, 237);
+    // The colour the kit has always filled its windows with.
+    t.windowBackground = {0.93, 0.93, 0.93, 1};
     t.viewBackground = rgb(255, 255, 255);
     t.text = rgb(46, 52, 54);
     t.secondaryText = rgb(110, 114, 115);

@@ -189,24 +189,39 @@ bool KitView::becomeFirstResponder()
     return acceptsFirstResponder();
 }
 
+bool KitView::performKeyEquivalent(const KitEvent& event)
+{
+    if (mHidden)
+        return false;
+    const auto subviews = mSubviews; // a view that answers may change the tree
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+        if ((*it)->performKeyEquivalent(event))
+            return true;
+    return false;
+}
+
 void KitView::keyDown(const KitEvent& event)
 {
     if (mSuperview != nullptr)
         mSuperview->keyDown(event);
     else if (mWindow != nullptr)
-        mWindow->noResponderFor(event);
+        mWindow->keyDown(event);
 }
 
 void KitView::keyUp(const KitEvent& event)
 {
     if (mSuperview != nullptr)
         mSuperview->keyUp(event);
+    else if (mWindow != nullptr)
+        mWindow->keyUp(event);
 }
 
 void KitView::flagsChanged(const KitEvent& event)
 {
     if (mSuperview != nullptr)
         mSuperview->flagsChanged(event);
+    else if (mWindow != nullptr)
+        mWindow->flagsChanged(event);
 }
 
 void KitView::registerForDraggedTypes(const std::vector<std::string>& types)

@@ -66,6 +66,9 @@ public:
     void setToolTip(std::string text) { mToolTip = std::move(text); }
     const std::shared_ptr<KitMenu>& menu() const { return mMenu; }
     void setMenu(std::shared_ptr<KitMenu> menu) { mMenu = std::move(menu); }
+    // The menu a press with the control key opens instead of reaching the view (null: none,
+    // the press goes on as a press).
+    virtual std::shared_ptr<KitMenu> menuForEvent(const KitEvent&) { return nullptr; }
 
     // Drawing.
     bool needsDisplay() const { return mNeedsDisplay; }
@@ -84,6 +87,9 @@ public:
     virtual bool resignFirstResponder() { return true; }
     // The first mouse-down in a window that is not key is sent on (AppKit's acceptsFirstMouse:).
     virtual bool acceptsFirstMouse(const KitEvent&) const { return true; }
+    // A key-down offered to the window's views before its first responder (a default button's
+    // Return): true when a view used it. The base asks its visible subviews, front first.
+    virtual bool performKeyEquivalent(const KitEvent& event);
 
     // Events; the defaults pass key events on to the superview (then the window) and drop
     // mouse events, as the responder chain does.
@@ -93,6 +99,9 @@ public:
     virtual void rightMouseDown(const KitEvent&) {}
     virtual void rightMouseDragged(const KitEvent&) {}
     virtual void rightMouseUp(const KitEvent&) {}
+    virtual void otherMouseDown(const KitEvent&) {}
+    virtual void otherMouseDragged(const KitEvent&) {}
+    virtual void otherMouseUp(const KitEvent&) {}
     virtual void mouseMoved(const KitEvent&) {}
     virtual void mouseEntered(const KitEvent&) {}
     virtual void mouseExited(const KitEvent&) {}

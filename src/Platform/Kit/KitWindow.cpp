@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
@@ -11,6 +12,7 @@
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitPasteboard.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/Presenter.h"
@@ -32,16 +34,22 @@ void collect(KitView* view, std::vector<std::shared_ptr<KitView>>& out)
 
 } // namespace
 
-std::shared_ptr<KitWindow> KitWindow::create(const KitRect& contentRect)
+KitWindowDelegate::~KitWindowDelegate() = default;
+
+std::shared_ptr<KitWindow> KitWindow::create(const KitRect& contentRect, unsigned styleMask)
 {
-    std::shared_ptr<KitWindow> window(new KitWindow(contentRect));
-    KitApplication::shared().windowCreated(window);
-    return window;
+    return make<KitWindow>(contentRect, styleMask);
 }
 
-KitWindow::KitWindow(const KitRect& contentRect)
+void KitWindow::registerWindow(const std::shared_ptr<KitWindow>& window)
+{
+    KitApplication::shared().windowCreated(window);
+}
+
+KitWindow::KitWindow(const KitRect& contentRect, unsigned styleMask)
     : mNumber(gNextWindowNumber++)
-    , mFrame(contentRect)
+    , mFrame(frameRectForContentRect(contentRect, styleMask))
+    , mStyleMask(styleMask)
 {
     kitAssertMainThread("KitWindow");
     setContentView(std::make_shared<KitView>(KitRect(0, 0, contentRect.size.width, contentRect.size.height)));
@@ -49,9 +57,43 @@ KitWindow::KitWindow(const KitRect& contentRect)
 
 KitWindow::~KitWindow()
 {
+    for (auto& child : mChildren)
+        child->mParent = nullptr;
+    if (mAttachedSheet)
+        mAttachedSheet->mSheetParent = nullptr;
     if (mContentView)
         mContentView->setWindow(nullptr);
     KitApplication::shared().windowDestroyed(this);
+}
+
+KitRect KitWindow::contentRectForFrameRect(const KitRect& frame, unsigned styleMask)
+{
+    KitRect content = frame;
+    if ((styleMask & KitWindowStyle::TITLED) && !(styleMask & KitWindowStyle::FULL_SCREEN))
+        content.size.height = std::max(0.0, content.size.height - KitWindowMetrics::TITLE_BAR_HEIGHT);
+    return content;
+}
+
+KitRect KitWindow::frameRectForContentRect(const KitRect& content, unsigned styleMask)
+{
+    KitRect frame = content;
+    if ((styleMask & KitWindowStyle::TITLED) && !(styleMask & KitWindowStyle::FULL_SCREEN))
+        frame.size.height += KitWindowMetrics::TITLE_BAR_HEIGHT;
+    return frame;
+}
+
+KitRect KitWindow::contentRectForFrameRect(const KitRect& frame) const
+{
+    KitRect content = contentRectForFrameRect(frame, mStyleMask);
+    content.size.height = std::max(0.0, content.size.height - mToolbarHeight);
+    return content;
+}
+
+KitRect KitWindow::frameRectForContentRect(const KitRect& content) const
+{
+    KitRect frame = frameRectForContentRect(content, mStyleMask);
+    frame.size.height += mToolbarHeight;
+    return frame;
 }
 
 void KitWindow::setFrame(const KitRect& frame)
@@ -59,15 +101,48 @@ void KitWindow::setFrame(const KitRect& frame)
     kitAssertMainThread("KitWindow::setFrame");
     if (frame == mFrame)
         return;
-    const bool resized = frame.size != mFrame.size;
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    const KitRect old = mFrame;
+    const bool moved = frame.origin != old.origin;
+    const bool resized = frame.size != old.size;
     mFrame = frame;
-    if (resized && mContentView)
-        mContentView->setFrame({0, 0, frame.size.width, frame.size.height});
+    layoutContentView();
+    // Child windows and the sheet keep their place relative to this window's top left.
+    const double dx = frame.minX() - old.minX(), dy = frame.maxY() - old.maxY();
+    if (dx != 0 || dy != 0) {
+        for (auto child : std::vector<std::shared_ptr<KitWindow>>(mChildren))
+            child->setFrameOrigin({child->mFrame.minX() + dx, child->mFrame.minY() + dy});
+        if (auto sheet = mAttachedSheet)
+            sheet->setFrameOrigin({sheet->mFrame.minX() + dx, sheet->mFrame.minY() + dy});
+    }
     KitApplication::shared().presenter().windowFrameChanged(*this);
     if (resized) {
         mImage.reset();
         scheduleDisplay();
     }
+    if (mDelegate != nullptr && moved)
+        mDelegate->windowDidMove(*this);
+    if (mDelegate != nullptr && resized)
+        mDelegate->windowDidResize(*this);
+}
+
+void KitWindow::setFrameOrigin(KitPoint origin)
+{
+    setFrame({origin.x, origin.y, mFrame.size.width, mFrame.size.height});
+}
+
+void KitWindow::setFrameTopLeftPoint(KitPoint topLeft)
+{
+    setFrame({topLeft.x, topLeft.y - mFrame.size.height, mFrame.size.width, mFrame.size.height});
+}
+
+void KitWindow::layoutContentView()
+{
+    if (!mContentView)
+        return;
+    const KitRect content = contentRect();
+    mContentView->setFrame({content.minX() - mFrame.minX(), content.minY() - mFrame.minY(), content.size.width,
+                            content.size.height});
 }
 
 void KitWindow::setTitle(std::string title)
@@ -76,16 +151,71 @@ void KitWindow::setTitle(std::string title)
     KitApplication::shared().presenter().windowTitleChanged(*this);
 }
 
+void KitWindow::setStyleMask(unsigned mask)
+{
+    if (mask == mStyleMask)
+        return;
+    const KitSize before = contentRect().size;
+    mStyleMask = mask;
+    layoutContentView();
+    KitApplication::shared().presenter().windowStyleChanged(*this);
+    if (contentRect().size != before) {
+        mImage.reset();
+        scheduleDisplay();
+        KitApplication::shared().presenter().windowFrameChanged(*this);
+    }
+}
+
+void KitWindow::setMinSize(KitSize size)
+{
+    mMinSize = size;
+    KitApplication::shared().presenter().windowSizeLimitsChanged(*this);
+}
+
+void KitWindow::setMaxSize(KitSize size)
+{
+    mMaxSize = size;
+    KitApplication::shared().presenter().windowSizeLimitsChanged(*this);
+}
+
+void KitWindow::setToolbarHeight(double height)
+{
+    if (height == mToolbarHeight)
+        return;
+    mToolbarHeight = std::max(0.0, height);
+    layoutContentView();
+    mImage.reset();
+    scheduleDisplay();
+    KitApplication::shared().presenter().windowFrameChanged(*this);
+    update();
+}
+
+double KitWindow::contentBorderThicknessForEdge(KitRectEdge edge) const
+{
+    return mContentBorder[static_cast<int>(edge)];
+}
+
+void KitWindow::setContentBorderThickness(double thickness, KitRectEdge edge)
+{
+    mContentBorder[static_cast<int>(edge)] = std::max(0.0, thickness);
+    scheduleDisplay();
+}
+
 void KitWindow::setContentView(std::shared_ptr<KitView> view)
 {
     if (mContentView)
         mContentView->setWindow(nullptr);
     mContentView = std::move(view);
     if (mContentView) {
-        mContentView->setFrame({0, 0, mFrame.size.width, mFrame.size.height});
+        layoutContentView();
         mContentView->setWindow(this);
     }
     scheduleDisplay();
+}
+
+std::shared_ptr<KitScreen> KitWindow::screen() const
+{
+    return KitScreen::screenOf(mFrame);
 }
 
 void KitWindow::orderFront()
@@ -93,16 +223,29 @@ void KitWindow::orderFront()
     if (mVisible)
         return;
     mVisible = true;
+    mClosed = false;
     displayIfNeeded();
     KitApplication::shared().presenter().windowOrdered(*this, true);
+    for (auto& child : mChildren)
+        child->orderFront();
 }
 
 void KitWindow::orderOut()
 {
     if (!mVisible)
         return;
+    for (auto& child : mChildren)
+        child->orderOut();
     mVisible = false;
+    if (isKeyWindow())
+        KitApplication::shared().setKeyWindow(nullptr);
     KitApplication::shared().presenter().windowOrdered(*this, false);
+}
+
+void KitWindow::makeKeyAndOrderFront()
+{
+    orderFront();
+    makeKeyWindow();
 }
 
 bool KitWindow::isKeyWindow() const
@@ -112,7 +255,8 @@ bool KitWindow::isKeyWindow() const
 
 void KitWindow::makeKeyWindow()
 {
-    KitApplication::shared().setKeyWindow(this);
+    if (canBecomeKeyWindow())
+        KitApplication::shared().setKeyWindow(this);
 }
 
 bool KitWindow::makeFirstResponder(KitView* view)
@@ -136,27 +280,220 @@ bool KitWindow::makeFirstResponder(KitView* view)
 
 std::shared_ptr<KitFieldEditor> KitWindow::fieldEditor(bool create, KitView* object)
 {
-    if (mFieldEditorProvider)
-        if (std::shared_ptr<KitFieldEditor> editor = mFieldEditorProvider(*this, object))
+    if (mDelegate != nullptr)
+        if (std::shared_ptr<KitFieldEditor> editor = mDelegate->windowWillReturnFieldEditor(*this, object))
             return editor;
     if (!mFieldEditor && create)
         mFieldEditor = std::make_shared<KitFieldEditor>();
     return mFieldEditor;
 }
 
+bool KitWindow::performClose()
+{
+    kitAssertMainThread("KitWindow::performClose");
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    if (mDelegate != nullptr && !mDelegate->windowShouldClose(*this))
+        return false;
+    close();
+    return true;
+}
+
+void KitWindow::close()
+{
+    kitAssertMainThread("KitWindow::close");
+    if (mClosed)
+        return;
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    mClosed = true;
+    if (mDelegate != nullptr)
+        mDelegate->windowWillClose(*this);
+    if (mAttachedSheet)
+        endSheet(*mAttachedSheet);
+    if (mSheetParent != nullptr)
+        mSheetParent->endSheet(*this);
+    if (mParent != nullptr)
+        mParent->removeChildWindow(this);
+    orderOut();
+}
+
+KitRect KitWindow::zoomedFrame() const
+{
+    std::shared_ptr<KitScreen> on = screen();
+    const KitRect visible = on ? on->visibleFrame : KitScreen::main().visibleFrame;
+    const double w = std::clamp(visible.size.width, mMinSize.width, std::max(mMinSize.width, mMaxSize.width));
+    const double h = std::clamp(visible.size.height, mMinSize.height, std::max(mMinSize.height, mMaxSize.height));
+    return {visible.minX(), visible.maxY() - h, w, h};
+}
+
+bool KitWindow::isZoomed() const
+{
+    return mFrame == zoomedFrame();
+}
+
+void KitWindow::zoom()
+{
+    if (isZoomed()) {
+        if (mUserFrame)
+            setFrame(*mUserFrame);
+        return;
+    }
+    mUserFrame = mFrame;
+    setFrame(zoomedFrame());
+}
+
+void KitWindow::miniaturize()
+{
+    setMiniaturized(true);
+}
+
+void KitWindow::deminiaturize()
+{
+    setMiniaturized(false);
+}
+
+void KitWindow::setMiniaturized(bool miniaturized)
+{
+    if (miniaturized == mMiniaturized)
+        return;
+    mMiniaturized = miniaturized;
+    KitApplication::shared().presenter().windowMiniaturized(*this, miniaturized);
+    if (mDelegate == nullptr)
+        return;
+    if (miniaturized)
+        mDelegate->windowDidMiniaturize(*this);
+    else
+        mDelegate->windowDidDeminiaturize(*this);
+}
+
+void KitWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        const KitRect back = mFrameBeforeFullScreen.value_or(mFrame);
+        mFrameBeforeFullScreen.reset();
+        setStyleMask(mStyleMask & ~KitWindowStyle::FULL_SCREEN);
+        setFrame(back);
+        if (mDelegate != nullptr)
+            mDelegate->windowDidExitFullScreen(*this);
+        return;
+    }
+    if (!(mCollectionBehavior & KitWindowCollectionBehavior::FULL_SCREEN_PRIMARY))
+        return;
+    std::shared_ptr<KitScreen> on = screen();
+    const KitRect whole = on ? on->frame : KitScreen::main().frame;
+    mFrameBeforeFullScreen = mFrame;
+    setStyleMask(mStyleMask | KitWindowStyle::FULL_SCREEN);
+    setFrame(whole);
+    if (mDelegate != nullptr)
+        mDelegate->windowDidEnterFullScreen(*this);
+}
+
+void KitWindow::setAlphaValue(double alpha)
+{
+    alpha = std::clamp(alpha, 0.0, 1.0);
+    if (alpha == mAlpha)
+        return;
+    mAlpha = alpha;
+    KitApplication::shared().presenter().windowAlphaChanged(*this);
+}
+
+void KitWindow::addChildWindow(const std::shared_ptr<KitWindow>& child)
+{
+    if (!child || child.get() == this || child->mParent == this)
+        return;
+    if (child->mParent != nullptr)
+        child->mParent->removeChildWindow(child.get());
+    child->mParent = this;
+    mChildren.push_back(child);
+    KitApplication::shared().presenter().windowParentChanged(*child);
+    if (mVisible)
+        child->orderFront();
+}
+
+void KitWindow::removeChildWindow(KitWindow* child)
+{
+    auto it = std::find_if(mChildren.begin(), mChildren.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == mChildren.end())
+        return;
+    std::shared_ptr<KitWindow> keep = *it;
+    mChildren.erase(it);
+    keep->mParent = nullptr;
+    KitApplication::shared().presenter().windowParentChanged(*keep);
+}
+
+std::vector<KitWindow*> KitWindow::childWindows() const
+{
+    std::vector<KitWindow*> out;
+    for (const auto& c : mChildren)
+        out.push_back(c.get());
+    return out;
+}
+
+void KitWindow::beginSheet(const std::shared_ptr<KitWindow>& sheet, SheetCompletion completion)
+{
+    if (!sheet || sheet.get() == this || mAttachedSheet || sheet->mSheetParent != nullptr)
+        return;
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    if (mDelegate != nullptr)
+        mDelegate->windowWillBeginSheet(*this);
+    mAttachedSheet = sheet;
+    mSheetCompletion = std::move(completion);
+    sheet->mSheetParent = this;
+    // Centred under the top of the content.
+    const KitRect content = contentRect();
+    const KitRect f = sheet->frame();
+    sheet->setFrame({content.minX() + std::trunc((content.size.width - f.size.width) / 2),
+                     content.maxY() - f.size.height, f.size.width, f.size.height});
+    KitApplication::shared().presenter().windowParentChanged(*sheet);
+    sheet->makeKeyAndOrderFront();
+}
+
+void KitWindow::endSheet(KitWindow& sheet, long returnCode)
+{
+    if (mAttachedSheet.get() != &sheet)
+        return;
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    std::shared_ptr<KitWindow> held = mAttachedSheet;
+    mAttachedSheet.reset();
+    SheetCompletion completion = std::move(mSheetCompletion);
+    mSheetCompletion = nullptr;
+    held->mSheetParent = nullptr;
+    held->orderOut();
+    KitApplication::shared().presenter().windowParentChanged(*held);
+    if (completion)
+        completion(returnCode);
+    if (mDelegate != nullptr)
+        mDelegate->windowDidEndSheet(*this);
+    if (mVisible && KitApplication::shared().keyWindow() == nullptr)
+        makeKeyWindow();
+}
+
 double KitWindow::backingScaleFactor() const
 {
-    return KitScreen::main().backingScaleFactor;
+    if (mBackingScale > 0)
+        return mBackingScale;
+    std::shared_ptr<KitScreen> on = screen();
+    return on ? on->backingScaleFactor : KitScreen::main().backingScaleFactor;
+}
+
+void KitWindow::setBackingScaleFactor(double scale)
+{
+    if (scale == mBackingScale)
+        return;
+    mBackingScale = scale;
+    backingPropertiesChanged();
 }
 
 void KitWindow::backingPropertiesChanged()
 {
-    if (!mContentView)
-        return;
-    std::vector<std::shared_ptr<KitView>> views;
-    collect(mContentView.get(), views);
-    for (auto& view : views)
-        view->backingStorePropertiesChanged();
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    if (mContentView) {
+        std::vector<std::shared_ptr<KitView>> views;
+        collect(mContentView.get(), views);
+        for (auto& view : views)
+            view->backingStorePropertiesChanged();
+    }
+    if (mDelegate != nullptr)
+        mDelegate->windowDidChangeBackingProperties(*this);
     scheduleDisplay();
 }
 
@@ -164,6 +501,18 @@ const KitImage& KitWindow::image()
 {
     displayIfNeeded();
     return *mImage;
+}
+
+std::unique_ptr<KitImage> KitWindow::snapshot()
+{
+    display();
+    auto copy = std::make_unique<KitImage>(mImage->pixelWidth(), mImage->pixelHeight(), mImage->scale());
+    const int rows = mImage->pixelHeight();
+    for (int y = 0; y < rows; ++y)
+        std::copy_n(mImage->data() + std::size_t(y) * mImage->stride(), std::size_t(mImage->pixelWidth()) * 4,
+                    copy->mutableData() + std::size_t(y) * copy->stride());
+    copy->markDirty();
+    return copy;
 }
 
 void KitWindow::scheduleDisplay()
@@ -192,24 +541,37 @@ void KitWindow::display()
 {
     kitAssertMainThread("KitWindow::display");
     const double scale = backingScaleFactor();
-    const int w = static_cast<int>(std::ceil(mFrame.size.width * scale));
-    const int h = static_cast<int>(std::ceil(mFrame.size.height * scale));
+    const KitSize size = contentRect().size;
+    const int w = std::max(1, static_cast<int>(std::ceil(size.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::ceil(size.height * scale)));
     if (!mImage || mImage->pixelWidth() != w || mImage->pixelHeight() != h || mImage->scale() != scale)
         mImage = std::make_unique<KitImage>(w, h, scale);
     mNeedsDisplay = false;
+    mScreenUpdatesDisabled = false;
     {
         KitGraphics graphics(*mImage);
-        // The window background under every view.
-        graphics.setFillColor({0.93, 0.93, 0.93, 1});
+        // The window background under every view (the theme's), with the bottom content border
+        // a shade darker.
+        graphics.setFillColor(KitApplication::shared().presenter().theme().windowBackground);
         cairo_set_operator(graphics.context(), CAIRO_OPERATOR_SOURCE);
-        graphics.fillRect({0, 0, mFrame.size.width, mFrame.size.height});
+        graphics.fillRect({0, 0, size.width, size.height});
+        if (const double border = mContentBorder[static_cast<int>(KitRectEdge::MIN_Y)]; border > 0) {
+            graphics.setFillColor({0.85, 0.85, 0.85, 1});
+            graphics.fillRect({0, 0, size.width, std::min(border, size.height)});
+        }
         cairo_set_operator(graphics.context(), CAIRO_OPERATOR_OVER);
         if (mContentView) {
             std::shared_ptr<KitView> keep = mContentView;
             keep->drawTree(graphics);
         }
     }
-    KitApplication::shared().presenter().windowImageDamaged(*this, {0, 0, mFrame.size.width, mFrame.size.height});
+    KitApplication::shared().presenter().windowImageDamaged(*this, {0, 0, size.width, size.height});
+}
+
+void KitWindow::update()
+{
+    if (mDelegate != nullptr)
+        mDelegate->windowDidUpdate(*this);
 }
 
 void KitWindow::enableCursorRects()
@@ -218,9 +580,14 @@ void KitWindow::enableCursorRects()
     updateCursor();
 }
 
-void KitWindow::invalidateCursorRectsForView(KitView*)
+void KitWindow::invalidateCursorRectsForView(KitView* view)
 {
-    mCursorRectsDirty = true;
+    // Only that view's rectangles are built again, as the other views left theirs (and the
+    // window's enabled state) as they were.
+    if (view == nullptr)
+        mCursorRectsDirty = true;
+    else
+        mInvalidCursorViews.push_back(view->weak_from_this());
 }
 
 void KitWindow::viewGeometryChanged(KitView*)
@@ -239,18 +606,29 @@ void KitWindow::viewLeaving(KitView* view)
 
 void KitWindow::rebuildCursorRects()
 {
-    if (!mCursorRectsDirty || !mContentView)
+    if ((!mCursorRectsDirty && mInvalidCursorViews.empty()) || !mContentView)
         return;
-    mCursorRectsDirty = false;
     std::vector<std::shared_ptr<KitView>> views;
     collect(mContentView.get(), views);
-    mHasCursorRects = false;
-    for (auto& v : views) {
+    std::vector<std::weak_ptr<KitView>> invalid;
+    invalid.swap(mInvalidCursorViews);
+    auto reset = [](KitView* v) {
         v->discardCursorRects();
         if (!v->isHiddenOrHasHiddenAncestor())
             v->resetCursorRects();
-        mHasCursorRects = mHasCursorRects || !v->cursorRects().empty();
+    };
+    if (mCursorRectsDirty) {
+        mCursorRectsDirty = false;
+        for (auto& v : views)
+            reset(v.get());
+    } else {
+        for (const auto& weak : invalid)
+            if (auto v = weak.lock(); v && v->window() == this)
+                reset(v.get());
     }
+    mHasCursorRects = false;
+    for (auto& v : views)
+        mHasCursorRects = mHasCursorRects || !v->cursorRects().empty();
 }
 
 std::shared_ptr<const KitCursor> KitWindow::currentCursor()
@@ -361,7 +739,8 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     };
     switch (event.type) {
     case KitEventType::LEFT_MOUSE_DOWN:
-    case KitEventType::RIGHT_MOUSE_DOWN: {
+    case KitEventType::RIGHT_MOUSE_DOWN:
+    case KitEventType::OTHER_MOUSE_DOWN: {
         const bool wasKey = isKeyWindow();
         makeKeyWindow();
         // The pointer is where it was pressed: its entries come first.
@@ -375,34 +754,48 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         // A press that only activated the window is not the view's, nor is its release.
         if (!wasKey && !view->acceptsFirstMouse(event))
             break;
+        if (event.type == KitEventType::LEFT_MOUSE_DOWN && (event.modifierFlags & KitModifier::CONTROL) != 0)
+            if (std::shared_ptr<KitMenu> menu = view->menuForEvent(event)) {
+                // The click opened a menu: it and its release are the menu's.
+                KitMenu::popUpContextMenu(menu, event, view.get());
+                break;
+            }
         mMouseDownView = view;
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
-        else
+        else if (event.type == KitEventType::RIGHT_MOUSE_DOWN)
             view->rightMouseDown(event);
+        else
+            view->otherMouseDown(event);
         break;
     }
     case KitEventType::LEFT_MOUSE_DRAGGED:
-    case KitEventType::RIGHT_MOUSE_DRAGGED: {
+    case KitEventType::RIGHT_MOUSE_DRAGGED:
+    case KitEventType::OTHER_MOUSE_DRAGGED: {
         // The crossings first, then the drag at the new place.
         updateTracking(event, true);
         if (auto view = mMouseDownView.lock()) {
             if (event.type == KitEventType::LEFT_MOUSE_DRAGGED)
                 view->mouseDragged(event);
-            else
+            else if (event.type == KitEventType::RIGHT_MOUSE_DRAGGED)
                 view->rightMouseDragged(event);
+            else
+                view->otherMouseDragged(event);
         }
         break;
     }
     case KitEventType::LEFT_MOUSE_UP:
-    case KitEventType::RIGHT_MOUSE_UP: {
+    case KitEventType::RIGHT_MOUSE_UP:
+    case KitEventType::OTHER_MOUSE_UP: {
         auto view = mMouseDownView.lock();
         mMouseDownView.reset();
         if (view) {
             if (event.type == KitEventType::LEFT_MOUSE_UP)
                 view->mouseUp(event);
-            else
+            else if (event.type == KitEventType::RIGHT_MOUSE_UP)
                 view->rightMouseUp(event);
+            else
+                view->otherMouseUp(event);
         }
         break;
     }
@@ -423,6 +816,9 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         if (target == nullptr)
             break;
         std::shared_ptr<KitView> hold = target->shared_from_this();
+        // Key equivalents (a default button's Return) come before the first responder.
+        if (event.type == KitEventType::KEY_DOWN && mContentView && mContentView->performKeyEquivalent(event))
+            break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);
         else if (event.type == KitEventType::KEY_UP)
@@ -434,22 +830,39 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     }
     rebuildCursorRects();
     updateCursor();
+    update();
+}
+
+void KitWindow::keyDown(const KitEvent& event)
+{
+    const std::uint64_t modifiers =
+        event.modifierFlags & (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND);
+    if ((event.characters == u"\x1b" && modifiers == 0) ||
+        (event.characters == u"." && modifiers == KitModifier::COMMAND)) {
+        cancelOperation();
+        return;
+    }
+    noResponderFor(event);
 }
 
 void KitWindow::countClicks(KitEvent& event)
 {
-    const bool press = event.type == KitEventType::LEFT_MOUSE_DOWN || event.type == KitEventType::RIGHT_MOUSE_DOWN;
+    const bool press = event.type == KitEventType::LEFT_MOUSE_DOWN || event.type == KitEventType::RIGHT_MOUSE_DOWN ||
+                       event.type == KitEventType::OTHER_MOUSE_DOWN;
     const bool follows = event.type == KitEventType::LEFT_MOUSE_UP || event.type == KitEventType::RIGHT_MOUSE_UP ||
-                         event.type == KitEventType::LEFT_MOUSE_DRAGGED ||
-                         event.type == KitEventType::RIGHT_MOUSE_DRAGGED;
+                         event.type == KitEventType::OTHER_MOUSE_UP || event.type == KitEventType::LEFT_MOUSE_DRAGGED ||
+                         event.type == KitEventType::RIGHT_MOUSE_DRAGGED ||
+                         event.type == KitEventType::OTHER_MOUSE_DRAGGED;
     if (event.clickCount != 0 || (!press && !follows))
         return;
     if (press) {
-        const bool again = event.type == mLastPressType && event.timestamp - mLastPressTime <= DOUBLE_CLICK_INTERVAL &&
+        const bool again = event.type == mLastPressType && event.buttonNumber == mLastPressButton &&
+                           event.timestamp - mLastPressTime <= DOUBLE_CLICK_INTERVAL &&
                            std::abs(event.locationInWindow.x - mLastPressLocation.x) <= CLICK_DISTANCE &&
                            std::abs(event.locationInWindow.y - mLastPressLocation.y) <= CLICK_DISTANCE;
         mClickCount = again ? mClickCount + 1 : 1;
         mLastPressType = event.type;
+        mLastPressButton = event.buttonNumber;
         mLastPressTime = event.timestamp;
         mLastPressLocation = event.locationInWindow;
     }

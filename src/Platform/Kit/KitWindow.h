@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,54 +18,209 @@ class KitFieldEditor;
 class KitImage;
 class KitPasteboard;
 class KitView;
+class KitWindow;
+struct KitScreen;
 
-// A window: a content view, a frame on the screen, an image that its views draw into, and
-// the event routing of one window (presses and drags to the view that took the press,
-// tracking areas, cursor rectangles, the first responder). Main thread only.
+// Style bits of a window, with the values the peers pass.
+namespace KitWindowStyle {
+constexpr unsigned BORDERLESS = 0;
+constexpr unsigned TITLED = 1;
+constexpr unsigned CLOSABLE = 2;
+constexpr unsigned MINIATURIZABLE = 4;
+constexpr unsigned RESIZABLE = 8;
+constexpr unsigned FULL_SCREEN = 0x4000;
+} // namespace KitWindowStyle
+
+// Collection behaviour bits.
+namespace KitWindowCollectionBehavior {
+constexpr unsigned DEFAULT = 0;
+constexpr unsigned FULL_SCREEN_PRIMARY = 128;
+} // namespace KitWindowCollectionBehavior
+
+// The edges of a rectangle, as content border thicknesses are asked for.
+enum class KitRectEdge
+{
+    MIN_X = 0,
+    MIN_Y = 1,
+    MAX_X = 2,
+    MAX_Y = 3,
+};
+
+// The fixed measures of a window's frame: a titled window has a title bar of this height
+// above its toolbar band and its content, and no side or bottom borders.
+namespace KitWindowMetrics {
+constexpr double TITLE_BAR_HEIGHT = 22;
+} // namespace KitWindowMetrics
+
+// What a window tells its delegate, synchronously, whether code or the user made the change.
+// Every callback does nothing by default; windowShouldClose answers true.
+class KitWindowDelegate
+{
+public:
+    virtual ~KitWindowDelegate();
+    // Asked before a close by the close button (or performClose); false keeps the window.
+    virtual bool windowShouldClose(KitWindow& window) { return true; }
+    virtual void windowWillClose(KitWindow& window) {}
+    virtual void windowDidBecomeKey(KitWindow& window) {}
+    virtual void windowDidResignKey(KitWindow& window) {}
+    virtual void windowDidMiniaturize(KitWindow& window) {}
+    virtual void windowDidDeminiaturize(KitWindow& window) {}
+    virtual void windowDidMove(KitWindow& window) {}
+    virtual void windowDidResize(KitWindow& window) {}
+    virtual void windowWillBeginSheet(KitWindow& window) {}
+    virtual void windowDidEndSheet(KitWindow& window) {}
+    virtual void windowDidEnterFullScreen(KitWindow& window) {}
+    virtual void windowDidExitFullScreen(KitWindow& window) {}
+    virtual void windowDidChangeBackingProperties(KitWindow& window) {}
+    // After each event the window handled and after each display pass.
+    virtual void windowDidUpdate(KitWindow& window) {}
+    // The field editor for a text field that is about to be edited; null leaves the window's
+    // own.
+    virtual std::shared_ptr<KitFieldEditor> windowWillReturnFieldEditor(KitWindow& window, KitView* client)
+    {
+        return nullptr;
+    }
+};
+
+// A window: a frame on the screen (global points, y up) holding a title bar, a toolbar band
+// and the content view; a style, size limits, key state, zoom, miniaturisation, full screen,
+// child windows that move with it, sheets, alpha; the image its views draw into (the content
+// only); and the event routing of one window (presses and drags to the view that took the
+// press, tracking areas, cursor rectangles, the first responder). Main thread only.
 class KitWindow : public std::enable_shared_from_this<KitWindow>
 {
 public:
-    // A window whose content has the given rectangle on the screen (origin bottom left).
-    static std::shared_ptr<KitWindow> create(const KitRect& contentRect);
-    ~KitWindow();
+    // A window whose content has the given rectangle on the screen.
+    static std::shared_ptr<KitWindow> create(const KitRect& contentRect,
+                                             unsigned styleMask = KitWindowStyle::BORDERLESS);
+    // A window of a subclass, made with the arguments (its constructor takes the content
+    // rectangle and the style first) and registered with the application.
+    template <class T, class... Args>
+    static std::shared_ptr<T> make(Args&&... args)
+    {
+        std::shared_ptr<T> window(new T(std::forward<Args>(args)...));
+        registerWindow(window);
+        return window;
+    }
+    virtual ~KitWindow();
     KitWindow(const KitWindow&) = delete;
     KitWindow& operator=(const KitWindow&) = delete;
 
+    // Frame and content rectangles for a style (title bar only).
+    static KitRect contentRectForFrameRect(const KitRect& frame, unsigned styleMask);
+    static KitRect frameRectForContentRect(const KitRect& content, unsigned styleMask);
+    // The same for this window, whose toolbar band lies between title bar and content.
+    KitRect contentRectForFrameRect(const KitRect& frame) const;
+    KitRect frameRectForContentRect(const KitRect& content) const;
+
     int number() const { return mNumber; }
     const KitRect& frame() const { return mFrame; }
+    // The content's rectangle on the screen.
+    KitRect contentRect() const { return contentRectForFrameRect(mFrame); }
+    // Moves and sizes the window; the delegate hears of a move and of a resize at once.
     void setFrame(const KitRect& frame);
+    void setFrameOrigin(KitPoint origin);
+    void setFrameTopLeftPoint(KitPoint topLeft);
     const std::string& title() const { return mTitle; }
     void setTitle(std::string title);
+    unsigned styleMask() const { return mStyleMask; }
+    // Keeps the frame; the content follows the title bar.
+    void setStyleMask(unsigned mask);
+
+    // Frame size limits, kept by user resizes (code may set any frame).
+    KitSize minSize() const { return mMinSize; }
+    KitSize maxSize() const { return mMaxSize; }
+    void setMinSize(KitSize size);
+    void setMaxSize(KitSize size);
+
+    // The toolbar band's height (0 without a toolbar); the content gives way to it.
+    double toolbarHeight() const { return mToolbarHeight; }
+    void setToolbarHeight(double height);
+    double contentBorderThicknessForEdge(KitRectEdge edge) const;
+    void setContentBorderThickness(double thickness, KitRectEdge edge);
 
     const std::shared_ptr<KitView>& contentView() const { return mContentView; }
     void setContentView(std::shared_ptr<KitView> view);
 
+    // The screen the window lies on most, null when it is on none.
+    std::shared_ptr<KitScreen> screen() const;
+
     bool isVisible() const { return mVisible; }
     void orderFront();
     void orderOut();
+    void makeKeyAndOrderFront();
     bool isKeyWindow() const;
     void makeKeyWindow();
+    virtual bool canBecomeKeyWindow() const { return true; }
     KitView* firstResponder() const { return mFirstResponder; }
     // Asks the view (null: the window itself) to take the keyboard focus. A view may hand it
     // on to another while it takes it (its becomeFirstResponder makes that one first).
     bool makeFirstResponder(KitView* view);
 
-    // The text editor the window lends to the text field being edited (AppKit's field
-    // editor): the one the provider answers for the field, else the window's own, made on
-    // first need when `create` is true.
+    // The text editor the window lends to the text field being edited: the one its delegate
+    // answers for the field, else the window's own, made on first need when `create` is true.
     std::shared_ptr<KitFieldEditor> fieldEditor(bool create, KitView* object);
-    // Who picks a field's editor (the window's delegate); an answer of null leaves it to the
-    // window.
-    using tFieldEditorProvider = std::function<std::shared_ptr<KitFieldEditor>(KitWindow& window, KitView* object)>;
-    void setFieldEditorProvider(tFieldEditorProvider provider) { mFieldEditorProvider = std::move(provider); }
-    bool hasFieldEditorProvider() const { return static_cast<bool>(mFieldEditorProvider); }
+
+    // The close button: asks the delegate, then closes; false when it kept the window.
+    bool performClose();
+    // Closes at once: the delegate hears windowWillClose, the window leaves the screen, its
+    // parent and its children. It may be shown again.
+    void close();
+    bool isClosed() const { return mClosed; }
+
+    // Zoom: between the user's frame and the screen's visible frame (within the size limits).
+    bool isZoomed() const;
+    void zoom();
+    void performZoom() { zoom(); }
+    bool isMiniaturized() const { return mMiniaturized; }
+    void miniaturize();
+    void deminiaturize();
+    unsigned collectionBehavior() const { return mCollectionBehavior; }
+    void setCollectionBehavior(unsigned behavior) { mCollectionBehavior = behavior; }
+    // In or out of full screen (allowed by the full-screen collection behaviour): the frame
+    // becomes the screen's and the style gains FULL_SCREEN, and back.
+    void toggleFullScreen();
+    bool isFullScreen() const { return (mStyleMask & KitWindowStyle::FULL_SCREEN) != 0; }
+
+    double alphaValue() const { return mAlpha; }
+    void setAlphaValue(double alpha);
+    bool isDocumentEdited() const { return mDocumentEdited; }
+    void setDocumentEdited(bool edited) { mDocumentEdited = edited; }
+    bool acceptsMouseMovedEvents() const { return mAcceptsMouseMovedEvents; }
+    virtual void setAcceptsMouseMovedEvents(bool accepts) { mAcceptsMouseMovedEvents = accepts; }
+    // Drawing waits until the next display pass.
+    void disableScreenUpdatesUntilFlush() { mScreenUpdatesDisabled = true; }
+    bool areScreenUpdatesDisabled() const { return mScreenUpdatesDisabled; }
+
+    // Child windows keep their place relative to their parent when it moves.
+    void addChildWindow(const std::shared_ptr<KitWindow>& child);
+    void removeChildWindow(KitWindow* child);
+    std::vector<KitWindow*> childWindows() const;
+    KitWindow* parentWindow() const { return mParent; }
+
+    // Sheets: the sheet hangs from the top of this window's content and moves with it; the
+    // delegate hears windowWillBeginSheet before and windowDidEndSheet after.
+    using SheetCompletion = std::function<void(long returnCode)>;
+    void beginSheet(const std::shared_ptr<KitWindow>& sheet, SheetCompletion completion = {});
+    void endSheet(KitWindow& sheet, long returnCode = 0);
+    KitWindow* attachedSheet() const { return mAttachedSheet.get(); }
+    KitWindow* sheetParent() const { return mSheetParent; }
+    bool isSheet() const { return mSheetParent != nullptr; }
+
+    KitWindowDelegate* delegate() const { return mDelegate; }
+    // Not owned: the delegate must outlive its time as delegate.
+    void setDelegate(KitWindowDelegate* delegate) { mDelegate = delegate; }
 
     double backingScaleFactor() const;
+    // The presenter's scale for the window (0: the screen's).
+    void setBackingScaleFactor(double scale);
     // Tells every view that the backing store changed (content view first, then depth first),
-    // and redraws.
+    // then the delegate, and redraws.
     void backingPropertiesChanged();
-    // The window's picture as its views last drew it.
+    // The content's picture as its views last drew it.
     const KitImage& image();
+    // A copy of the content's picture, drawn now.
+    std::unique_ptr<KitImage> snapshot();
     // Draws every view now.
     void display();
     // Draws when a view asked for it since the last pass.
@@ -89,6 +245,12 @@ public:
     // Routes one event to its view. A press, drag or release that comes without a click count
     // gets the window's: presses in quick succession at one place count up.
     void sendEvent(const KitEvent& event);
+    // The end of the responder chain for keys: Escape and Command-period cancel, other
+    // key-downs beep.
+    virtual void keyDown(const KitEvent& event);
+    virtual void keyUp(const KitEvent& event) {}
+    virtual void flagsChanged(const KitEvent& event) {}
+    virtual void cancelOperation() {}
     // Called when a key event reached the end of the responder chain.
     void noResponderFor(const KitEvent& event);
 
@@ -105,30 +267,47 @@ public:
     void viewLeaving(KitView* view);
     void scheduleDisplay();
 
+protected:
+    KitWindow(const KitRect& contentRect, unsigned styleMask);
+    static void registerWindow(const std::shared_ptr<KitWindow>& window);
+
 private:
-    explicit KitWindow(const KitRect& contentRect);
     void updateTracking(const KitEvent& event, bool dragging);
     std::shared_ptr<KitView> dragDestinationAt(const KitDraggingInfo& info) const;
     void countClicks(KitEvent& event);
     void rebuildCursorRects();
     void updateCursor();
-
-    struct Tracked
-    {
-        std::weak_ptr<KitView> view;
-        std::size_t index;
-        bool operator<(const Tracked& o) const
-        {
-            const auto a = view.lock().get(), b = o.view.lock().get();
-            return a != b ? a < b : index < o.index;
-        }
-    };
+    void layoutContentView();
+    KitRect zoomedFrame() const;
+    void setMiniaturized(bool miniaturized);
+    void update();
 
     int mNumber;
     KitRect mFrame;
+    unsigned mStyleMask;
     std::string mTitle;
+    KitSize mMinSize{0, 0};
+    KitSize mMaxSize{3.4e38, 3.4e38};
+    double mToolbarHeight = 0;
+    double mContentBorder[4] = {0, 0, 0, 0};
     std::shared_ptr<KitView> mContentView;
     bool mVisible = false;
+    bool mClosed = false;
+    bool mMiniaturized = false;
+    bool mDocumentEdited = false;
+    bool mAcceptsMouseMovedEvents = false;
+    bool mScreenUpdatesDisabled = false;
+    unsigned mCollectionBehavior = KitWindowCollectionBehavior::DEFAULT;
+    double mAlpha = 1;
+    double mBackingScale = 0;
+    std::optional<KitRect> mUserFrame;
+    std::optional<KitRect> mFrameBeforeFullScreen;
+    KitWindow* mParent = nullptr;
+    std::vector<std::shared_ptr<KitWindow>> mChildren;
+    std::shared_ptr<KitWindow> mAttachedSheet;
+    SheetCompletion mSheetCompletion;
+    KitWindow* mSheetParent = nullptr;
+    KitWindowDelegate* mDelegate = nullptr;
     KitView* mFirstResponder = nullptr;
     unsigned mFirstResponderChanges = 0;
     std::unique_ptr<KitImage> mImage;
@@ -136,6 +315,8 @@ private:
     bool mDisplayScheduled = false;
     bool mCursorRectsEnabled = true;
     bool mCursorRectsDirty = true;
+    // Views whose cursor rectangles were invalidated since the last rebuild.
+    std::vector<std::weak_ptr<KitView>> mInvalidCursorViews;
     bool mHasCursorRects = false;
     std::shared_ptr<const KitCursor> mCursor;
     KitPoint mMouseLocation;
@@ -143,9 +324,9 @@ private:
     std::weak_ptr<KitView> mDragDestination;
     std::shared_ptr<KitPasteboard> mDragPasteboard;
     std::shared_ptr<KitFieldEditor> mFieldEditor;
-    tFieldEditorProvider mFieldEditorProvider;
     int mClickCount = 0;
     KitEventType mLastPressType = KitEventType::MOUSE_MOVED;
+    int mLastPressButton = 0;
     double mLastPressTime = 0;
     KitPoint mLastPressLocation;
     unsigned mDragEntered = KitDragOperation::NONE;

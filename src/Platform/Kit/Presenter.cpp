@@ -1,6 +1,7 @@
 #include "Platform/Kit/Presenter.h"
 
 #include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
@@ -34,6 +35,11 @@ const char* shapeName(KitCursor::Shape shape)
 
 } // namespace
 
+std::string rectText(const KitRect& r)
+{
+    return number(r.minX()) + " " + number(r.minY()) + " " + number(r.size.width) + " " + number(r.size.height);
+}
+
 Presenter::~Presenter() = default;
 
 void NullPresenter::windowCreated(KitWindow& w)
@@ -48,9 +54,7 @@ void NullPresenter::windowDestroyed(KitWindow& w)
 
 void NullPresenter::windowFrameChanged(KitWindow& w)
 {
-    const KitRect& f = w.frame();
-    mCalls.push_back("frame " + std::to_string(w.number()) + " " + number(f.minX()) + " " + number(f.minY()) + " " +
-                     number(f.size.width) + " " + number(f.size.height));
+    mCalls.push_back("frame " + std::to_string(w.number()) + " " + rectText(w.contentRect()));
 }
 
 void NullPresenter::windowTitleChanged(KitWindow& w)
@@ -65,8 +69,7 @@ void NullPresenter::windowOrdered(KitWindow& w, bool visible)
 
 void NullPresenter::windowImageDamaged(KitWindow& w, const KitRect& r)
 {
-    mCalls.push_back("damaged " + std::to_string(w.number()) + " " + number(r.minX()) + " " + number(r.minY()) + " " +
-                     number(r.size.width) + " " + number(r.size.height));
+    mCalls.push_back("damaged " + std::to_string(w.number()) + " " + rectText(r));
 }
 
 void NullPresenter::cursorChanged(KitWindow& w, const KitCursor& cursor)
@@ -77,6 +80,44 @@ void NullPresenter::cursorChanged(KitWindow& w, const KitCursor& cursor)
 void NullPresenter::beep()
 {
     mCalls.push_back("beep");
+}
+
+void NullPresenter::windowStyleChanged(KitWindow& w)
+{
+    mCalls.push_back("style " + std::to_string(w.number()) + " " + std::to_string(w.styleMask()));
+}
+
+void NullPresenter::windowSizeLimitsChanged(KitWindow& w)
+{
+    mCalls.push_back("limits " + std::to_string(w.number()) + " " + number(w.minSize().width) + " " +
+                     number(w.minSize().height) + " " + number(w.maxSize().width) + " " + number(w.maxSize().height));
+}
+
+void NullPresenter::windowMadeKey(KitWindow& w)
+{
+    mCalls.push_back("key " + std::to_string(w.number()));
+}
+
+void NullPresenter::windowMiniaturized(KitWindow& w, bool miniaturized)
+{
+    mCalls.push_back("miniaturized " + std::to_string(w.number()) + (miniaturized ? " yes" : " no"));
+}
+
+void NullPresenter::windowAlphaChanged(KitWindow& w)
+{
+    mCalls.push_back("alpha " + std::to_string(w.number()) + " " + number(w.alphaValue()));
+}
+
+void NullPresenter::windowParentChanged(KitWindow& w)
+{
+    const KitWindow* parent = w.sheetParent() != nullptr ? w.sheetParent() : w.parentWindow();
+    mCalls.push_back("parent " + std::to_string(w.number()) + " " + std::to_string(parent ? parent->number() : 0));
+}
+
+void NullPresenter::applicationIconChanged(const std::shared_ptr<const KitImage>& icon)
+{
+    mCalls.push_back("icon " + std::to_string(icon ? icon->pixelWidth() : 0) + " " +
+                     std::to_string(icon ? icon->pixelHeight() : 0));
 }
 
 int NullPresenter::count(const std::string& prefix) const

@@ -9,7 +9,9 @@
 
 namespace zebPlatform {
 
+class KitAnswerProvider;
 class KitCursor;
+class KitImage;
 class KitWindow;
 
 // What the kit asks of whatever shows its windows (the GTK presenter on screen, the
@@ -24,6 +26,7 @@ public:
     virtual const KitTheme& theme() const;
     virtual void windowCreated(KitWindow& window) = 0;
     virtual void windowDestroyed(KitWindow& window) = 0;
+    // The frame moved or changed size; what is shown is the content rectangle.
     virtual void windowFrameChanged(KitWindow& window) = 0;
     virtual void windowTitleChanged(KitWindow& window) = 0;
     // Shown (ordered front) or taken off the screen.
@@ -32,10 +35,29 @@ public:
     virtual void windowImageDamaged(KitWindow& window, const KitRect& rect) = 0;
     virtual void cursorChanged(KitWindow& window, const KitCursor& cursor) = 0;
     virtual void beep() = 0;
+    // The style (title bar, close button, resizable border) changed.
+    virtual void windowStyleChanged(KitWindow& window) {}
+    // The minimum or maximum size changed.
+    virtual void windowSizeLimitsChanged(KitWindow& window) {}
+    // The window became the key window.
+    virtual void windowMadeKey(KitWindow& window) {}
+    virtual void windowMiniaturized(KitWindow& window, bool miniaturized) {}
+    virtual void windowAlphaChanged(KitWindow& window) {}
+    // The window's parent (as child window or as sheet) changed.
+    virtual void windowParentChanged(KitWindow& window) {}
+    virtual void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) {}
+    // The presenter's own dialogs for alerts and panels; null when it has none.
+    virtual KitAnswerProvider* answerProvider() { return nullptr; }
 };
 
+// "x y width height", each without trailing zeros (the null presenter's record writes
+// rectangles so).
+std::string rectText(const KitRect& rect);
+
 // Shows nothing and writes down what it was asked, one line per call ("ordered 1 front",
-// "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep").
+// "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
+// rectangle, "style 1 15", "limits 1 100 100 800 600", "key 1", "miniaturized 1 yes",
+// "alpha 1 0.5", "parent 2 1" (0 for none), "icon 128 128").
 class NullPresenter : public Presenter
 {
 public:
@@ -47,6 +69,13 @@ public:
     void windowImageDamaged(KitWindow& window, const KitRect& rect) override;
     void cursorChanged(KitWindow& window, const KitCursor& cursor) override;
     void beep() override;
+    void windowStyleChanged(KitWindow& window) override;
+    void windowSizeLimitsChanged(KitWindow& window) override;
+    void windowMadeKey(KitWindow& window) override;
+    void windowMiniaturized(KitWindow& window, bool miniaturized) override;
+    void windowAlphaChanged(KitWindow& window) override;
+    void windowParentChanged(KitWindow& window) override;
+    void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
 
     const std::vector<std::string>& calls() const { return mCalls; }
     void clear() { mCalls.clear(); }

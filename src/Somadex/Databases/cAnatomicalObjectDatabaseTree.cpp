@@ -194,7 +194,7 @@ void cAnatomicalObjectDatabaseTree::stateChangeEnd(cIdentifiableObjectStateModel
 } // namespace zebSomadex
 
 ZEB_DEFINE_CLASS(zebSomadex::cAnatomicalObjectDatabaseTree, ZEB_FACTORY(zebSomadex::cAnatomicalObjectDatabaseTree),
-                 zebCore::cTree<zebSomadex::cAnatomicalObjectContainer*>, zebUI::cColorModel,
+                 zebCore::cTree<zebSomadex::cAnatomicalObjectContainer*>, zebUtilities::cColorModel,
                  zebSomadex::cIdentifiableObjectStateModelEventListener<int>)
 ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalObjectDatabaseTree, ANATOMICAL_OBJECT_DATABASE_PROPERTY,
                     "anatomical object database", zebSomadex::cAnatomicalObjectDatabase, nullptr, nullptr)

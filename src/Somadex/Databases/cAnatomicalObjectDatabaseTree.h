@@ -3,7 +3,7 @@
 #include "Core/Collections/cTree.h"
 #include "Core/Objects/tPointer.h"
 #include "Somadex/States/cIdentifiableObjectStateModel.h"
-#include "UI/Lists/cColorModel.h"
+#include "Utilities/Models/cColorModel.h"
 
 namespace zebSomadex {
 
@@ -18,7 +18,7 @@ class cAnatomicalStructureStateModel;
 // known and all of it hidden, dimmed otherwise or when it leads to no usable structure. The
 // tree cannot be edited and fires no tree events.
 class cAnatomicalObjectDatabaseTree : public zebCore::cTree<cAnatomicalObjectContainer*>,
-                                      public zebUI::cColorModel,
+                                      public zebUtilities::cColorModel,
                                       public cIdentifiableObjectStateModelEventListener<int>
 {
 public:

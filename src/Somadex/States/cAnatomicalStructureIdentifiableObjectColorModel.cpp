@@ -97,7 +97,7 @@ void cAnatomicalStructureIdentifiableObjectColorModel::stateChangeEnd(cIdentifia
 } // namespace zebSomadex
 
 ZEB_DEFINE_CLASS(zebSomadex::cAnatomicalStructureIdentifiableObjectColorModel,
-                 ZEB_FACTORY(zebSomadex::cAnatomicalStructureIdentifiableObjectColorModel), zebUI::cColorModel,
+                 ZEB_FACTORY(zebSomadex::cAnatomicalStructureIdentifiableObjectColorModel), zebUtilities::cColorModel,
                  zebSomadex::cIdentifiableObjectStateModelEventListener<int>)
 ZEB_DEFINE_PROPERTY(zebSomadex::cAnatomicalStructureIdentifiableObjectColorModel,
                     ANATOMICAL_STRUCTURE_STATE_MODEL_PROPERTY, "anatomical structure state model",

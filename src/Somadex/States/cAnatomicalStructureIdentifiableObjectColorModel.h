@@ -2,7 +2,7 @@
 
 #include "Core/Objects/tPointer.h"
 #include "Somadex/States/cIdentifiableObjectStateModel.h"
-#include "UI/Lists/cColorModel.h"
+#include "Utilities/Models/cColorModel.h"
 
 namespace zebSomadex {
 
@@ -12,7 +12,7 @@ class cAnatomicalStructureStateModel;
 // objects by their identifier's state (or, without one, their structure's side), anatomical
 // objects by the disabled structures below them. Adding and removing fire one colour change
 // each, or one per bracket of compound changes; selection never changes a colour.
-class cAnatomicalStructureIdentifiableObjectColorModel : public zebUI::cColorModel,
+class cAnatomicalStructureIdentifiableObjectColorModel : public zebUtilities::cColorModel,
                                                          public cIdentifiableObjectStateModelEventListener<int>
 {
 public:

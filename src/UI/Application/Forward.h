@@ -4,9 +4,13 @@
 
 namespace zebUI {
 class cApplication;
+class cApplicationEventType;
+class cApplicationEvent;
 class cDefaultNativeApplication;
 class cExtensionFileFilter;
 class cMacApplication;
+class cMacApplicationDelegate;
 class cNativeApplication;
-class cThreadedBoolean;
+class cNativeApplicationProgress;
+class cStandardControls;
 } // namespace zebUI

@@ -1,15 +1,185 @@
 #include "UI/Application/cApplication.h"
 
-#include "Platform/RunLoop.h"
-#include "UI/Application/cMacApplication.h"
+#include "Core/Application/cNativeApplication.h"
+#include "Core/Application/cProgress.h"
+#include "UI/Application/cDefaultNativeApplication.h"
+#include "UI/Application/cNativeApplicationProgress.h"
+#include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/Windows/cWindow.h"
 
 namespace zebUI {
 
-void cApplication::requestQuit()
+cApplication::cApplicationThreadListener::cApplicationThreadListener()
+    : zebCore::cThreadEventListener(true)
 {
-    zebPlatform::RunLoop::main().post([] { cMacApplication::sharedApplication()->stop(); });
+}
+
+void cApplication::cApplicationThreadListener::threadEventOccurred(zebCore::cThreadEvent* event)
+{
+    if (event == nullptr || event->getType() != zebCore::cThreadEventType::THREAD_END.get())
+        return;
+    cApplication* application = cApplication::getInstance();
+    if (application == nullptr)
+        return;
+    // Clearing the thread lets go of this listener: it stays whole until the call returns.
+    zebTypes::tPointer<cApplicationThreadListener> self(this);
+    zebTypes::tPointer<cApplicationEvent> initialized(
+        new cApplicationEvent(application, cApplicationEventType::APPLICATION_INITIALIZED, nullptr));
+    application->fireApplicationEvent(initialized.get());
+    application->setInitializationThread(nullptr);
+}
+
+cApplication::cApplication()
+    : mQuitRequested(new zebCore::cBoolean(false))
+    , mExitStatus(zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
+    , mQuitCancelable(new zebCore::cBoolean(true))
+    , mForceUpdateCheck(new zebCore::cBoolean(false))
+    , mActionStore(new cActionEventProducerStore())
+{
+}
+
+cApplication::~cApplication()
+{
+    if (mInitializationThread && mThreadListener)
+        mInitializationThread->removeThreadEventListener(mThreadListener.get());
+    if (mApplicationProgress)
+        mApplicationProgress->stop();
+    mActionStore = nullptr;
+    mForceUpdateCheck = nullptr;
+    mUpdateURL = nullptr;
+    mApplicationProgress = nullptr;
+    mMainWindow = nullptr;
+    mDeferredEvents = nullptr;
+    mThreadListener = nullptr;
+    mInitializationThread = nullptr;
+    mQuitCancelable = nullptr;
+    mExitStatus = nullptr;
+    mQuitRequested = nullptr;
+    mVersion = nullptr;
+}
+
+cApplication* cApplication::getInstance()
+{
+    return dynamic_cast<cApplication*>(zebCore::cApplication::getInstance());
+}
+
+zebCore::cVersion* cApplication::getVersion()
+{
+    if (!mVersion) {
+        zebTypes::tPointer<zebCore::cVersion> built(cDefaultNativeApplication::createBundleVersion(mPadsShortVersion));
+        mVersion = built.get();
+    }
+    return mVersion.get();
+}
+
+bool cApplication::setExitStatus(const zebCore::cExitStatus* status)
+{
+    if (status == nullptr)
+        return false;
+    mExitStatus = status;
+    return true;
+}
+
+bool cApplication::setInitializationThread(zebCore::cThread* thread)
+{
+    zebTypes::tPointer<zebCore::cThread> old(mInitializationThread.get());
+    if (thread != old.get())
+        mInitializationThread = thread;
+    if (old) {
+        if (mThreadListener)
+            old->removeThreadEventListener(mThreadListener.get());
+        mThreadListener = nullptr;
+        // Delivered (or held back again behind a new thread) once each, in arrival order.
+        zebTypes::tPointer<zebCore::cArrayList<const cApplicationEvent*>> deferred(mDeferredEvents.get());
+        mDeferredEvents = nullptr;
+        if (deferred)
+            for (int i = 0; i < deferred->size(); ++i)
+                fireApplicationEvent(deferred->get(i));
+    }
+    if (thread != nullptr) {
+        mThreadListener = new cApplicationThreadListener();
+        thread->addThreadEventListener(mThreadListener.get());
+    }
+    return true;
+}
+
+void cApplication::fireApplicationEvent(const cApplicationEvent* event)
+{
+    if (event == nullptr)
+        return;
+    if (mInitializationThread) {
+        if (!mDeferredEvents)
+            mDeferredEvents = new zebCore::cArrayList<const cApplicationEvent*>();
+        mDeferredEvents->add(event);
+        return;
+    }
+    if (event->getType() == cApplicationEventType::APPLICATION_INITIALIZED.get())
+        if (zebCore::cNativeApplication* native = zebCore::cNativeApplication::getInstance())
+            native->applicationInitialized();
+    applicationEventOccurred(event);
+}
+
+bool cApplication::setMainWindow(cWindow* window)
+{
+    return setMainWindow(window, false);
+}
+
+bool cApplication::setMainWindow(cWindow* window, const bool& closeQuits)
+{
+    if (window != nullptr && closeQuits)
+        window->setClosed(mQuitRequested.get());
+    if (window != mMainWindow.get()) {
+        zebTypes::tPointer<cWindow> old(mMainWindow.get());
+        mMainWindow = window;
+        firePropertyChange(MAIN_WINDOW_PROPERTY, static_cast<zebCore::cEventProducer*>(old.get()),
+                           static_cast<zebCore::cEventProducer*>(window));
+    }
+    return true;
+}
+
+zebCore::cProgress* cApplication::getApplicationProgress() const
+{
+    return mApplicationProgress ? mApplicationProgress->getProgress() : nullptr;
+}
+
+bool cApplication::setApplicationProgress(zebCore::cProgress* progress)
+{
+    if (progress != nullptr) {
+        if (mApplicationProgress)
+            return false;
+        mApplicationProgress = new cNativeApplicationProgress(progress);
+        mApplicationProgress->start();
+        return true;
+    }
+    if (mApplicationProgress) {
+        mApplicationProgress->stop();
+        mApplicationProgress = nullptr;
+    }
+    return true;
+}
+
+bool cApplication::setUpdateURL(zebIO::cURI* url)
+{
+    mUpdateURL = url;
+    return true;
+}
+
+bool cApplication::setForceUpdateCheck(zebCore::cBoolean* check)
+{
+    if (check == nullptr)
+        return false;
+    mForceUpdateCheck = check;
+    return true;
+}
+
+void cApplication::getActionEventProducerStore(zebTypes::tPointer<cActionEventProducerStore>& store) const
+{
+    store = mActionStore.get();
 }
 
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cApplication, ZEB_NO_FACTORY, zebCore::cApplication)
+ZEB_DEFINE_CLASS(zebUI::cApplication::cApplicationThreadListener,
+                 ZEB_FACTORY(zebUI::cApplication::cApplicationThreadListener), zebCore::cThreadEventListener)
+ZEB_DEFINE_PROPERTY(zebUI::cApplication, MAIN_WINDOW_PROPERTY, "main window", zebUI::cWindow, nullptr, nullptr)

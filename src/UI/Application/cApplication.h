@@ -1,25 +1,105 @@
 #pragma once
 
 #include "Core/Application/cApplication.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Threads/cThread.h"
+#include "Core/Threads/cThreadEvent.h"
+#include "Core/Values/cBoolean.h"
+#include "Core/Values/cVersion.h"
+#include "IO/Locations/cURI.h"
+#include "UI/Application/cApplicationEvent.h"
+
+namespace zebCore {
+class cProgress;
+} // namespace zebCore
 
 namespace zebUI {
 
-// The application of a program with a user interface. Its exit answers the status it
-// holds; a quit request ends the event loop.
+class cActionEventProducerStore;
+class cNativeApplicationProgress;
+class cWindow;
+
+// The application of a program with a user interface: its main window, the quit request
+// that ends the event loop, the exit status, the initialization thread whose end marks the
+// program as started (application events wait for it), the progress on the application
+// icon, the settings of the update framework and the store of named actions. Application
+// events, the initialization thread and the main window belong to the main thread; the quit
+// request may be set on any thread.
 class cApplication : public zebCore::cApplication
 {
 public:
     ZEB_DECLARE_CLASS(cApplication)
+    static const zebCore::cProperty* MAIN_WINDOW_PROPERTY;
 
-    const zebCore::cExitStatus* exit() override { return mExitStatus; }
-    void setExitStatus(const zebCore::cExitStatus* status) { mExitStatus = status; }
-    const zebCore::cExitStatus* getExitStatus() const { return mExitStatus; }
+    // Hears the end of the initialization thread on the main thread.
+    class cApplicationThreadListener : public zebCore::cThreadEventListener
+    {
+    public:
+        ZEB_DECLARE_CLASS(cApplicationThreadListener)
+        cApplicationThreadListener();
+        void threadEventOccurred(zebCore::cThreadEvent* event) override;
+    };
 
-    // Ends the event loop once the calls queued before this request have run.
-    virtual void requestQuit();
+    cApplication();
+    ~cApplication() override;
+
+    // The singleton when it is an application with a user interface, else null.
+    static cApplication* getInstance();
+
+    // The version from the bundle's information (null without it); built once.
+    zebCore::cVersion* getVersion();
+    zebCore::cBoolean* getQuitRequested() const { return mQuitRequested.get(); }
+    const zebCore::cExitStatus* exit() override { return getExitStatus(); }
+    virtual const zebCore::cExitStatus* getExitStatus() const { return mExitStatus.get(); }
+    // Null is refused.
+    bool setExitStatus(const zebCore::cExitStatus* status);
+    zebCore::cBoolean* getQuitCancelable() const { return mQuitCancelable.get(); }
+    zebCore::cThread* getInitializationThread() const { return mInitializationThread.get(); }
+    bool setInitializationThread(zebCore::cThread* thread);
+
+    // The one entry for application events: held back while the initialization thread runs,
+    // else delivered (APPLICATION_INITIALIZED first completing the native application).
+    void fireApplicationEvent(const cApplicationEvent* event);
+    virtual void applicationEventOccurred(const cApplicationEvent* event) {}
+
+    cWindow* getMainWindow() const { return mMainWindow.get(); }
+    bool setMainWindow(cWindow* window);
+    // With closeQuits the window's closed flag becomes the quit request itself.
+    bool setMainWindow(cWindow* window, const bool& closeQuits);
+
+    // The progress shown on the application icon, null when none.
+    zebCore::cProgress* getApplicationProgress() const;
+    // A progress while another one is shown is refused.
+    bool setApplicationProgress(zebCore::cProgress* progress);
+
+    zebIO::cURI* getUpdateURL() const { return mUpdateURL.get(); }
+    bool setUpdateURL(zebIO::cURI* url);
+    zebCore::cBoolean* getForceUpdateCheck() const { return mForceUpdateCheck.get(); }
+    // Null is refused.
+    bool setForceUpdateCheck(zebCore::cBoolean* check);
+
+    // Hands out the store of named actions, retained by the holder.
+    void getActionEventProducerStore(zebTypes::tPointer<cActionEventProducerStore>& store) const;
+
+protected:
+    // Kestrin's versions have at least three parts before the build number.
+    void setPadsShortVersion(const bool& pads) { mPadsShortVersion = pads; }
 
 private:
-    const zebCore::cExitStatus* mExitStatus = zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    zebTypes::tPointer<zebCore::cVersion> mVersion;
+    zebTypes::tPointer<zebCore::cBoolean> mQuitRequested;
+    zebTypes::tPointer<const zebCore::cExitStatus> mExitStatus;
+    zebTypes::tPointer<zebCore::cBoolean> mQuitCancelable;
+    zebTypes::tPointer<zebCore::cThread> mInitializationThread;
+    zebTypes::tPointer<cApplicationThreadListener> mThreadListener;
+    zebTypes::tPointer<zebCore::cArrayList<const cApplicationEvent*>> mDeferredEvents;
+    zebTypes::tPointer<cWindow> mMainWindow;
+    zebTypes::tPointer<cNativeApplicationProgress> mApplicationProgress;
+    zebTypes::tPointer<zebIO::cURI> mUpdateURL;
+    zebTypes::tPointer<zebCore::cBoolean> mForceUpdateCheck;
+    zebTypes::tPointer<cActionEventProducerStore> mActionStore;
+    bool mPadsShortVersion = false;
 };
 
 } // namespace zebUI

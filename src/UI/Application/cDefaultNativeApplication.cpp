@@ -1,21 +1,114 @@
 #include "UI/Application/cDefaultNativeApplication.h"
 
+#include <algorithm>
+
+#include "Platform/Bundle.h"
+#include "UI/Application/cApplication.h"
 #include "UI/Application/cMacApplication.h"
+#include "UI/Application/cMacApplicationDelegate.h"
+#include "UI/Menus/cMacAppleMenuActionTarget.h"
+#include "UI/Menus/cMacWindowMenuActionTarget.h"
+#include "UI/Menus/cMenuBar.h"
+#include "UI/Windows/cWindow.h"
 
 namespace zebUI {
+
+cDefaultNativeApplication::cApplicationChangeListener::cApplicationChangeListener(
+    cDefaultNativeApplication* nativeApplication)
+    : mNativeApplication(nativeApplication)
+{
+}
+
+void cDefaultNativeApplication::cApplicationChangeListener::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    cApplication* application = cApplication::getInstance();
+    if (application == nullptr || event == nullptr ||
+        event->getSource() != static_cast<zebCore::cEventProducer*>(application->getQuitRequested()) ||
+        !application->getQuitRequested()->get())
+        return;
+    // Any thread: the loop's stop and its wake-up may be asked from anywhere.
+    cMacApplication::sharedApplication()->stop();
+}
+
+cDefaultNativeApplication::cDefaultNativeApplication()
+    : mChangeListener(new cApplicationChangeListener(this))
+{
+    if (cApplication* application = cApplication::getInstance()) {
+        application->addPropertyChangeListener(mChangeListener.get());
+        application->getQuitRequested()->addPropertyChangeListener(mChangeListener.get());
+    }
+}
+
+cDefaultNativeApplication::~cDefaultNativeApplication()
+{
+    // A run that ended before the event loop left its delegate with the event loop's object.
+    if (mDelegate)
+        cMacApplication::sharedApplication()->setDelegate(nullptr);
+}
 
 const zebCore::cExitStatus* cDefaultNativeApplication::run()
 {
     mEventLoopPool = std::make_unique<zebCore::cPoolScope>();
     cMacApplication::sharedApplication();
+    mDelegate = std::make_unique<cMacApplicationDelegate>();
+    cMacApplication::sharedApplication()->setDelegate(mDelegate.get());
     return zebCore::cDefaultNativeApplication::run();
 }
 
 const zebCore::cExitStatus* cDefaultNativeApplication::exit()
 {
-    cMacApplication::sharedApplication()->run();
+    cMacApplication* application = cMacApplication::sharedApplication();
+    application->ensureMainMenu();
+    createApplicationMenu();
+    application->run();
     mEventLoopPool.reset();
+    application->setDelegate(nullptr);
     return zebCore::cDefaultNativeApplication::exit();
+}
+
+void cDefaultNativeApplication::createApplicationMenu()
+{
+    mApplicationMenu = cMacApplication::sharedApplication()->createApplicationMenu(cMacApplication::localizedText(418));
+}
+
+void cDefaultNativeApplication::applicationInitialized()
+{
+    if (cMacApplication::sharedApplication()->hasMainMenu()) {
+        addApplicationMenuItems();
+        createWindowMenu();
+    }
+}
+
+void cDefaultNativeApplication::addApplicationMenuItems()
+{
+    if (!mApplicationMenu)
+        createApplicationMenu();
+    mAppleMenuTarget = std::make_unique<cMacAppleMenuActionTarget>(this);
+    mAppleMenuTarget->addApplicationMenuItems(*mApplicationMenu);
+}
+
+void cDefaultNativeApplication::createWindowMenu()
+{
+    cApplication* application = cApplication::getInstance();
+    cWindow* mainWindow = application != nullptr ? application->getMainWindow() : nullptr;
+    if (mainWindow == nullptr)
+        return;
+    mWindowMenuTarget = std::make_unique<cMacWindowMenuActionTarget>(this);
+    const int offset = mainWindow->getMenuBar() != nullptr ? mainWindow->getMenuBar()->getWindowMenuOffset() : 1;
+    mWindowMenu = mWindowMenuTarget->createWindowMenu(offset, mainWindow);
+}
+
+zebCore::cVersion* cDefaultNativeApplication::createBundleVersion(const bool& padShortVersion)
+{
+    std::shared_ptr<const zebPlatform::Bundle> bundle = zebPlatform::Bundle::getMainBundle();
+    std::string shortVersion, build;
+    if (!bundle || !bundle->lookupInfoValue("CFBundleShortVersionString", shortVersion) ||
+        !bundle->lookupInfoValue("CFBundleVersion", build))
+        return nullptr;
+    if (padShortVersion)
+        while (std::count(shortVersion.begin(), shortVersion.end(), '.') < 2)
+            shortVersion += ".0";
+    return new zebCore::cVersion(zebCore::cString((shortVersion + "." + build).c_str()), zebCore::cString("."));
 }
 
 } // namespace zebUI
@@ -23,3 +116,5 @@ const zebCore::cExitStatus* cDefaultNativeApplication::exit()
 ZEB_DEFINE_CLASS(zebUI::cNativeApplication, ZEB_NO_FACTORY, zebCore::cObject)
 ZEB_DEFINE_SINGLETON_CLASS(zebCore::cNativeApplication, zebUI::cDefaultNativeApplication,
                            zebCore::cDefaultNativeApplication, zebUI::cNativeApplication)
+ZEB_DEFINE_CLASS(zebUI::cDefaultNativeApplication::cApplicationChangeListener, ZEB_NO_FACTORY,
+                 zebCore::cPropertyChangeListener)

@@ -4,6 +4,11 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cNativeLocalization.h"
+#include "Core/Text/cString.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/RunLoop.h"
 
 namespace zebUI {
@@ -14,30 +19,92 @@ cMacApplication* cMacApplication::sharedApplication()
     return instance;
 }
 
+cMacApplication::cMacApplication()
+{
+    zebPlatform::KitApplication::shared().setEventHook([this](const zebPlatform::KitEvent& event) { sendEvent(event); });
+}
+
 void cMacApplication::run()
 {
     zebCore::cPoolScope scope;
     zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
-    // Timers fire only in the default mode, so modal loops suspend the collection.
-    mCollectionTimer = loop.addTimer(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                         std::chrono::duration<double>(COLLECTION_INTERVAL_SECONDS)),
-                                     true, [this] { collect(); });
     mRunning = true;
+    zebPlatform::KitApplication::shared().finishLaunching();
     loop.run(zebPlatform::RunLoopMode::DEFAULT);
     mRunning = false;
-    loop.cancelTimer(mCollectionTimer);
+    if (mCollectionTimer != 0)
+        loop.cancelTimer(mCollectionTimer);
     mCollectionTimer = 0;
 }
 
 void cMacApplication::stop()
 {
-    zebPlatform::RunLoop::main().stop();
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    loop.stop();
+    // Like an event of the program's own, so that a loop waiting for input notices at once.
+    loop.wakeUp();
+}
+
+void cMacApplication::sendEvent(const zebPlatform::KitEvent&)
+{
+    if (!mRunning || mCollectionTimer != 0)
+        return;
+    // Timers fire only in the default mode, so modal loops suspend the collection.
+    mCollectionTimer = zebPlatform::RunLoop::main().addTimer(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(COLLECTION_INTERVAL_SECONDS)),
+        true, [this] { collect(); });
 }
 
 void cMacApplication::collect()
 {
     if (mCollectionAllowed && mCollectionTimer != 0)
         zebCore::cMemoryManager::getInstance()->recyclePool();
+}
+
+void cMacApplication::setDelegate(zebPlatform::KitApplicationDelegate* delegate)
+{
+    zebPlatform::KitApplication::shared().setDelegate(delegate);
+}
+
+std::string cMacApplication::localizedText(int message)
+{
+    zebTypes::tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(message));
+    return text->toStdString();
+}
+
+bool cMacApplication::hasMainMenu() const
+{
+    return zebPlatform::KitApplication::shared().mainMenu() != nullptr;
+}
+
+void cMacApplication::ensureMainMenu()
+{
+    if (!hasMainMenu())
+        zebPlatform::KitApplication::shared().setMainMenu(std::make_shared<zebPlatform::KitMenu>());
+}
+
+std::shared_ptr<zebPlatform::KitMenu> cMacApplication::createApplicationMenu(const std::string& title)
+{
+    ensureMainMenu();
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    auto menu = std::make_shared<zebPlatform::KitMenu>(title);
+    menu->setAutoenablesItems(true);
+    auto holder = std::make_shared<zebPlatform::KitMenuItem>();
+    holder->title = title;
+    holder->submenu = menu;
+    kit.mainMenu()->insertItem(holder, 0);
+    kit.setAppleMenu(menu);
+    return menu;
+}
+
+bool cMacApplication::modalDialogDisplayed() const
+{
+    return zebPlatform::KitApplication::shared().modalDialogDisplayed();
+}
+
+void cMacApplication::setModalDialogDisplayed(bool displayed)
+{
+    zebPlatform::KitApplication::shared().setModalDialogDisplayed(displayed);
 }
 
 } // namespace zebUI

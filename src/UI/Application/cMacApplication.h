@@ -1,34 +1,64 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
-// The application object of the event loop: runs the main thread's loop and recycles the
-// main thread's autorelease pool every 2 seconds while no modal panel runs.
+namespace zebPlatform {
+class KitApplicationDelegate;
+class KitMenu;
+struct KitEvent;
+} // namespace zebPlatform
+
 namespace zebUI {
 
+// The application object of the event loop: it runs the main thread's loop (finishing the
+// launch first), and, from the first event it sees on, recycles the main thread's pool every
+// 2 seconds while collection is allowed. Modal runs hold the recycling, as timers wait in them.
 class cMacApplication
 {
 public:
     static constexpr double COLLECTION_INTERVAL_SECONDS = 2.0;
 
-    // The shared instance, made on first use.
+    // The shared instance, made on first use (main thread).
     static cMacApplication* sharedApplication();
 
     // Runs the main loop until stop(): pushes a pool on the main thread's memory manager,
-    // starts the collection timer, runs the loop, then ends the timer, pops and drains.
+    // tells the application delegate that launching finished, runs the loop, then ends the
+    // collection timer, pops and drains.
     void run();
-    // Ends run() (any thread may ask).
+    // Ends run() and wakes the loop so that it notices (any thread may ask).
     void stop();
     bool isRunning() const { return mRunning; }
 
+    // Every event passes here first: the first one while the loop runs starts the collection
+    // timer.
+    void sendEvent(const zebPlatform::KitEvent& event);
     // The collection timer's callback: recycles the main thread's pool when collection is
     // allowed and the timer exists.
     void collect();
     void setEventCollectionAllowed(bool allowed) { mCollectionAllowed = allowed; }
     bool isEventCollectionAllowed() const { return mCollectionAllowed; }
+    bool hasCollectionTimer() const { return mCollectionTimer != 0; }
+
+    // The delegate told of launching and of files and links handed over (not owned).
+    void setDelegate(zebPlatform::KitApplicationDelegate* delegate);
+
+    // The text of a message of the bundle (the menus' titles).
+    static std::string localizedText(int message);
+
+    // The main menu: an empty one is set when there is none.
+    bool hasMainMenu() const;
+    void ensureMainMenu();
+    // A new menu of that title, at the front of the main menu, made the application menu.
+    std::shared_ptr<zebPlatform::KitMenu> createApplicationMenu(const std::string& title);
+
+    // Whether a window shows a sheet (the pointer's entries and exits are not reported then).
+    bool modalDialogDisplayed() const;
+    void setModalDialogDisplayed(bool displayed);
 
 private:
-    cMacApplication() = default;
+    cMacApplication();
 
     std::uint64_t mCollectionTimer = 0;
     bool mCollectionAllowed = true;

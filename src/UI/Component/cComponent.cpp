@@ -333,21 +333,21 @@ bool cComponent::setConstPropertyValue(const zebCore::cProperty* p, const zebCor
     return zebCore::cEventProducer::setConstPropertyValue(p, v);
 }
 
-void cComponent::registerCustomMouseCursor(const cMouseCursorType* type, const unsigned char* rgba, int width,
-                                           int height, const zebMath::cPoint2<int>* hotSpot)
+void cComponent::addCustomMouseCursor(const cMouseCursorType* type, const zebImaging::cImage<unsigned char>* image,
+                                      const zebMath::cPoint2<int>* hotSpot)
 {
-    cNativeComponent::registerCustomMouseCursor(type, rgba, width, height, hotSpot);
+    cNativeComponent::addCustomMouseCursor(type, image, hotSpot);
 }
 
-void cComponent::registerCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
-                                           const zebMath::cPoint2<int>* hotSpot)
+void cComponent::addCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
+                                      const zebMath::cPoint2<int>* hotSpot)
 {
-    cNativeComponent::registerCustomMouseCursor(type, imageName, hotSpot);
+    cNativeComponent::addCustomMouseCursor(type, imageName, hotSpot);
 }
 
-void cComponent::unregisterCustomMouseCursor(const cMouseCursorType* type)
+void cComponent::removeCustomMouseCursor(const cMouseCursorType* type)
 {
-    cNativeComponent::unregisterCustomMouseCursor(type);
+    cNativeComponent::removeCustomMouseCursor(type);
 }
 
 } // namespace zebUI

@@ -5,6 +5,7 @@
 #include "Core/Objects/tSoftPointer.h"
 #include "Core/Text/cString.h"
 #include "Core/Values/cBoolean.h"
+#include "Imaging/Images/cImage.h"
 #include "Math/Rectangles/cBoundedRectangle.h"
 #include "Math/Tuples/cDimension.h"
 #include "Math/Tuples/cPoint.h"
@@ -108,13 +109,13 @@ public:
     const zebCore::cObject* getConstPropertyValue(const zebCore::cProperty* property) const override;
     bool setConstPropertyValue(const zebCore::cProperty* property, const zebCore::cObject* value) override;
 
-    // Custom cursors for a type: from RGBA bytes (width x height, rows from the top) or from
-    // a PNG image resource of the bundle; the first registration of a type wins.
-    static void registerCustomMouseCursor(const cMouseCursorType* type, const unsigned char* rgba, int width,
-                                          int height, const zebMath::cPoint2<int>* hotSpot);
-    static void registerCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
-                                          const zebMath::cPoint2<int>* hotSpot);
-    static void unregisterCustomMouseCursor(const cMouseCursorType* type);
+    // Custom cursors for a type, from a raster image or a PNG picture of the bundle by name,
+    // with a hot spot; the first registration of a type stays until it is removed.
+    static void addCustomMouseCursor(const cMouseCursorType* type, const zebImaging::cImage<unsigned char>* image,
+                                     const zebMath::cPoint2<int>* hotSpot);
+    static void addCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
+                                     const zebMath::cPoint2<int>* hotSpot);
+    static void removeCustomMouseCursor(const cMouseCursorType* type);
 
 private:
     void rebuildEffectiveVisibility();

@@ -38,7 +38,7 @@ public:
         if (container == nullptr)
             return;
         const zebCore::cObject* source = event->getSource();
-        if (source == static_cast<zebCore::cObject*>(container->getLayoutManager()->getLayingOut())) {
+        if (source == static_cast<zebCore::cObject*>(container->getLayoutManager()->getLayoutInProgress())) {
             mOwner->layoutManagerLayingOutChanged(event);
             return;
         }
@@ -48,9 +48,9 @@ public:
             this->setBoundedRectangle(container->getComponentBounds());
         } else if (event->getProperty() == cContainer::LAYOUT_MANAGER_PROPERTY && mOwner->isLayoutManagerListenerEnabled()) {
             if (auto* old = dynamic_cast<cLayoutManager*>(event->getOldValue()))
-                old->getLayingOut()->removePropertyChangeListener(this);
+                old->getLayoutInProgress()->removePropertyChangeListener(this);
             if (auto* now = dynamic_cast<cLayoutManager*>(event->getNewValue()))
-                now->getLayingOut()->addPropertyChangeListener(this);
+                now->getLayoutInProgress()->addPropertyChangeListener(this);
         }
     }
 
@@ -115,7 +115,7 @@ void cContainerListener::setContainer(cContainer* container)
         change->setBoundedRectangle(nullptr);
         change->setList(nullptr);
         if (isLayoutManagerListenerEnabled())
-            mContainer->getLayoutManager()->getLayingOut()->removePropertyChangeListener(change);
+            mContainer->getLayoutManager()->getLayoutInProgress()->removePropertyChangeListener(change);
     }
     mContainer = container;
     if (mContainer == nullptr)
@@ -125,7 +125,7 @@ void cContainerListener::setContainer(cContainer* container)
     change->setBoundedRectangle(mContainer->getComponentBounds());
     change->setList(mContainer->getComponents());
     if (isLayoutManagerListenerEnabled())
-        mContainer->getLayoutManager()->getLayingOut()->addPropertyChangeListener(change);
+        mContainer->getLayoutManager()->getLayoutInProgress()->addPropertyChangeListener(change);
 }
 
 void cContainerListener::setFlag(unsigned bit, bool on)
@@ -159,7 +159,7 @@ void cContainerListener::applyFlag(unsigned bit, bool on)
     case CHANGING: change->setListensToElementChanging(on); break;
     case LAYOUT_MANAGER:
         if (mContainer != nullptr) {
-            zebCore::cBoolean* layingOut = mContainer->getLayoutManager()->getLayingOut();
+            zebCore::cBoolean* layingOut = mContainer->getLayoutManager()->getLayoutInProgress();
             if (on)
                 layingOut->addPropertyChangeListener(change);
             else

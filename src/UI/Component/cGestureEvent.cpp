@@ -79,7 +79,7 @@ cGestureEvent::cGestureEvent(const cGestureEvent& other, const zebMath::cPoint2<
 void cGestureEvent::placeAt(float x, float y, const cNinetyDegreeRotation* rotation)
 {
     mRawLocation = new zebMath::cPoint2<float>(x, y);
-    mLocation = rotation != nullptr ? cNinetyDegreeRotation::convertPoint(rotation, mRawLocation.get())
+    mLocation = rotation != nullptr ? cNinetyDegreeRotation::rotatePoint(rotation, mRawLocation.get())
                                     : mRawLocation.get();
 }
 
@@ -148,13 +148,13 @@ cGestureEvent* cGestureEvent::createComplex(zebCore::cEventProducer* s, int touc
     auto convert = [turn](const zebMath::cVector2<float>* v) -> zebMath::cVector2<float>* {
         if (v == nullptr)
             return nullptr;
-        return turn != nullptr ? cNinetyDegreeRotation::convertVector(turn, v) : zebCore::copyOf(v);
+        return turn != nullptr ? cNinetyDegreeRotation::rotateVector(turn, v) : zebCore::copyOf(v);
     };
     e->mVector1 = convert(v1);
     e->mVector2 = convert(v2);
     e->mVector3 = convert(v3);
     e->mScrollDirection = direction;
-    if (turn != nullptr && turn->isQuarterTurn() && direction != nullptr)
+    if (cNinetyDegreeRotation::swapsAxes(turn) && direction != nullptr)
         e->mScrollDirection = direction == cGestureScrollDirection::HORIZONTAL.get()
                                   ? cGestureScrollDirection::VERTICAL.get()
                                   : cGestureScrollDirection::HORIZONTAL.get();

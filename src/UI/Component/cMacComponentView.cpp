@@ -1,5 +1,6 @@
 #include "UI/Component/cMacComponentView.h"
 
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitWindow.h"
 #include "UI/Component/cComponent.h"
 #include "UI/Component/cNativeComponent.h"
@@ -22,14 +23,53 @@ cMacComponentView::cMacComponentView(cComponent* component, const zebPlatform::K
 ZEB_FORWARD_MOUSE(mouseDown)
 ZEB_FORWARD_MOUSE(mouseDragged)
 ZEB_FORWARD_MOUSE(mouseUp)
-ZEB_FORWARD_MOUSE(rightMouseDown)
-ZEB_FORWARD_MOUSE(rightMouseDragged)
-ZEB_FORWARD_MOUSE(rightMouseUp)
 ZEB_FORWARD_MOUSE(mouseEntered)
 ZEB_FORWARD_MOUSE(mouseMoved)
 ZEB_FORWARD_MOUSE(mouseExited)
 ZEB_FORWARD_MOUSE(scrollWheel)
 #undef ZEB_FORWARD_MOUSE
+
+void cMacComponentView::rightMouseDown(const zebPlatform::KitEvent& event)
+{
+    if (!menu()) {
+        if (cNativeComponent* peer = mComponent->getNativeComponent())
+            peer->rightMouseDown(event);
+        return;
+    }
+    zebCore::cBoolean* displayed = mComponent->getContextMenuDisplayed();
+    displayed->set(true);
+    // A listener may refuse the menu.
+    if (!displayed->get())
+        return;
+    zebPlatform::KitMenu::popUpContextMenu(menu(), event, this);
+    displayed->set(false);
+}
+
+void cMacComponentView::rightMouseDragged(const zebPlatform::KitEvent& event)
+{
+    if (!menu())
+        if (cNativeComponent* peer = mComponent->getNativeComponent())
+            peer->rightMouseDragged(event);
+}
+
+void cMacComponentView::rightMouseUp(const zebPlatform::KitEvent& event)
+{
+    if (!menu())
+        if (cNativeComponent* peer = mComponent->getNativeComponent())
+            peer->rightMouseUp(event);
+}
+
+std::shared_ptr<zebPlatform::KitMenu> cMacComponentView::menuForEvent(const zebPlatform::KitEvent& event)
+{
+    if ((event.modifierFlags & zebPlatform::KitModifier::CONTROL) == 0 || !menu())
+        return nullptr;
+    zebCore::cBoolean* displayed = mComponent->getContextMenuDisplayed();
+    displayed->set(true);
+    if (!displayed->get())
+        return nullptr;
+    displayed->set(false);
+    return menu();
+}
 
 void cMacComponentView::keyDown(const zebPlatform::KitEvent& event)
 {

@@ -10,7 +10,9 @@ class cComponent;
 // views tests build): it stores its component, not the peer, and hands each message to the
 // component's current peer; keys the peer does not handle go on up the responder chain. Not
 // flipped; it tracks the pointer over its visible rectangle, also during drags, and shows
-// the component's cursor unless that is the arrow.
+// the component's cursor unless that is the arrow. With a context menu, the right button
+// and a click with the control key open it (unless a listener of the component's
+// context-menu-displayed boolean refuses) instead of reaching the peer.
 class cMacComponentView : public zebPlatform::KitView
 {
 public:
@@ -34,6 +36,7 @@ public:
     void flagsChanged(const zebPlatform::KitEvent& event) override;
     bool acceptsFirstResponder() const override { return true; }
     void resetCursorRects() override;
+    std::shared_ptr<zebPlatform::KitMenu> menuForEvent(const zebPlatform::KitEvent& event) override;
 
 private:
     cComponent* mComponent;

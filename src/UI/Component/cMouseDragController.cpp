@@ -26,12 +26,12 @@ bool cMouseDragController::setIsDragging(zebCore::cBoolean* dragging)
 void cMouseDragController::mapped(const cMouseEvent* event, zebMath::cPoint2<float>* into) const
 {
     zebMath::cPoint2<float> view(static_cast<float>(event->getLocation()->x), static_cast<float>(event->getLocation()->y));
-    zebTypes::tPointer<zebMath::cPoint2<float>> p(mImageLocationConversion->mapViewPoint(&view));
+    zebTypes::tPointer<zebMath::cPoint2<float>> p(mImageLocationConversion->flipViewLocation(&view));
     const float values[2] = {p->x, p->y};
     into->setValues(values, 2);
 }
 
-void cMouseDragController::activated(const zebMath::cPoint2<int>*)
+void cMouseDragController::reset(const zebMath::cPoint2<int>*)
 {
     mReanchorPending = true;
 }
@@ -69,7 +69,7 @@ void cMouseDragController::handleMouseMotionEvent(cMouseEvent* event)
     zebMath::cPoint2<float> current;
     mapped(event, &current);
     zebMath::cVector2<float> delta(current.x - mDragStartPoint->x, current.y - mDragStartPoint->y);
-    zebTypes::tPointer<zebMath::cVector2<float>> imageDelta(mImageLocationConversion->viewVectorToImageVector(&delta));
+    zebTypes::tPointer<zebMath::cVector2<float>> imageDelta(mImageLocationConversion->viewToImageVector(&delta));
     const float values[2] = {mStartImageLocation->x - imageDelta->x, mStartImageLocation->y - imageDelta->y};
     mImageLocationConversion->getImageLocation()->setValues(values, 2);
 }

@@ -26,7 +26,7 @@ public:
     zebCore::cBoolean* getIsDragging() const { return mIsDragging.get(); }
     bool setIsDragging(zebCore::cBoolean* dragging);
 
-    void activated(const zebMath::cPoint2<int>* mouseLocation) override;
+    void reset(const zebMath::cPoint2<int>* mouseLocation) override;
     void handleMouseEvent(cMouseEvent* event) override;
     void handleMouseMotionEvent(cMouseEvent* event) override;
 

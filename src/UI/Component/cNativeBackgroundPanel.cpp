@@ -4,112 +4,43 @@
 
 namespace zebUI {
 
-class cBackgroundPanelListener::cBackgroundPanelListenerChangeListener : public zebCore::cObjectListener,
-                                                                         public zebCore::cPropertyChangeListener
+class cBackgroundPanelListener::cBackgroundPanelListenerChangeListener final
+    : public cListenerAdaptorChangeListener<cBackgroundPanelListener, cBackgroundPanel>
 {
 public:
     ZEB_DECLARE_CLASS(cBackgroundPanelListenerChangeListener)
-
-    explicit cBackgroundPanelListenerChangeListener(cBackgroundPanelListener* owner)
-        : mOwner(owner)
-    {
-    }
-    void objectReleased(zebCore::cObject* object) override
-    {
-        if (mOwner != nullptr && mOwner->mPanel != nullptr &&
-            object == static_cast<zebCore::cObject*>(static_cast<cMouseEventProducer*>(mOwner->mPanel))) {
-            // The panel is going: its colours are already gone.
-            mOwner->mPanel = nullptr;
-        }
-    }
-    void propertyChange(zebCore::cPropertyChangeEvent* event) override
-    {
-        cBackgroundPanel* panel = mOwner != nullptr ? mOwner->mPanel : nullptr;
-        if (panel == nullptr)
-            return;
-        const zebCore::cObject* source = event->getSource();
-        if (source == static_cast<zebCore::cObject*>(panel->getBackgroundColor()) && panel->getBackgroundColor()) {
-            mOwner->backgroundColorChanged(event);
-        } else if (source == static_cast<zebCore::cObject*>(panel->getOutlineColor()) && panel->getOutlineColor()) {
-            mOwner->outlineColorChanged(event);
-        } else if (source == static_cast<zebCore::cObject*>(static_cast<cMouseEventProducer*>(panel))) {
-            const bool background = event->getProperty() == cBackgroundPanel::BACKGROUND_COLOR_PROPERTY;
-            const bool outline = event->getProperty() == cBackgroundPanel::OUTLINE_COLOR_PROPERTY;
-            if (!background && !outline)
-                return;
-            mOwner->follow(dynamic_cast<zebCore::cEventProducer*>(event->getOldValue()), false);
-            if (!(mOwner->mFlags & (background ? 1u : 2u)))
-                return;
-            mOwner->follow(dynamic_cast<zebCore::cEventProducer*>(event->getNewValue()), true);
-            if (background)
-                mOwner->backgroundColorChanged(event);
-            else
-                mOwner->outlineColorChanged(event);
-        }
-    }
-    cBackgroundPanelListener* mOwner;
+    using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace {
+
+using tRow = cBackgroundPanelListener::Adaptor::tRow;
+using L = cBackgroundPanelListener;
+
+constexpr tRow ROWS[] = {
+    tRow::value<&cBackgroundPanel::getBackgroundColor>(&cBackgroundPanel::BACKGROUND_COLOR_PROPERTY)
+        .changed(L::BACKGROUND_COLOR, &L::backgroundColorChanged),
+    tRow::value<&cBackgroundPanel::getOutlineColor>(&cBackgroundPanel::OUTLINE_COLOR_PROPERTY)
+        .changed(L::OUTLINE_COLOR, &L::outlineColorChanged),
+};
+
+} // namespace
+
+constinit const cBackgroundPanelListener::Adaptor::tTable cBackgroundPanelListener::TABLE{.rows = ROWS};
+
 cBackgroundPanelListener::cBackgroundPanelListener()
-    : mChangeListener(new cBackgroundPanelListenerChangeListener(this))
+    : Adaptor(TABLE, new cBackgroundPanelListenerChangeListener(this))
 {
 }
 
 cBackgroundPanelListener::~cBackgroundPanelListener()
 {
     setBackgroundPanel(nullptr);
-    mChangeListener->mOwner = nullptr;
-}
-
-void cBackgroundPanelListener::follow(zebCore::cEventProducer* color, bool on)
-{
-    if (color == nullptr)
-        return;
-    if (on)
-        color->addPropertyChangeListener(mChangeListener.get());
-    else
-        color->removePropertyChangeListener(mChangeListener.get());
 }
 
 void cBackgroundPanelListener::setBackgroundPanel(cBackgroundPanel* panel)
 {
-    if (panel == mPanel)
-        return;
-    if (mPanel != nullptr) {
-        static_cast<zebCore::cObject*>(static_cast<cMouseEventProducer*>(mPanel))->removeObjectListener(mChangeListener.get());
-        mPanel->removePropertyChangeListener(mChangeListener.get());
-        if (mFlags & 1)
-            follow(mPanel->getBackgroundColor(), false);
-        if (mFlags & 2)
-            follow(mPanel->getOutlineColor(), false);
-    }
-    mPanel = panel;
-    if (mPanel != nullptr) {
-        static_cast<zebCore::cObject*>(static_cast<cMouseEventProducer*>(mPanel))->addObjectListener(mChangeListener.get());
-        mPanel->addPropertyChangeListener(mChangeListener.get());
-        if (mFlags & 1)
-            follow(mPanel->getBackgroundColor(), true);
-        if (mFlags & 2)
-            follow(mPanel->getOutlineColor(), true);
-    }
-}
-
-void cBackgroundPanelListener::setBackgroundColorListenerEnabled(bool on)
-{
-    if (((mFlags & 1) != 0) == on)
-        return;
-    mFlags = on ? (mFlags | 1) : (mFlags & ~1u);
-    if (mPanel != nullptr)
-        follow(mPanel->getBackgroundColor(), on);
-}
-
-void cBackgroundPanelListener::setOutlineColorListenerEnabled(bool on)
-{
-    if (((mFlags & 2) != 0) == on)
-        return;
-    mFlags = on ? (mFlags | 2) : (mFlags & ~2u);
-    if (mPanel != nullptr)
-        follow(mPanel->getOutlineColor(), on);
+    Adaptor::retarget(panel);
 }
 
 cNativeBackgroundPanel::cNativeBackgroundPanel(cBackgroundPanel* panel)

@@ -1,45 +1,47 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Platform/Kit/KitView.h"
 #include "UI/Component/cNativeContainer.h"
+#include "UI/Listeners/cListenerAdaptor.h"
 
 namespace zebUI {
 
 class cBackgroundPanel;
 
-// Follows one background panel: the replacement of its two colours (always) and, when
-// asked, the changes of the colour objects themselves.
-class cBackgroundPanelListener : public virtual zebCore::cEventListener
+// Follows one background panel: the replacement of its background and outline colours and
+// the changes of the colour objects themselves, each colour switched by its own bit.
+class cBackgroundPanelListener : public virtual zebCore::cEventListener,
+                                 public cListenerAdaptor<cBackgroundPanelListener, cBackgroundPanel>
 {
 public:
     ZEB_DECLARE_CLASS(cBackgroundPanelListener)
+    class cBackgroundPanelListenerChangeListener;
+    using Adaptor = cListenerAdaptor<cBackgroundPanelListener, cBackgroundPanel>;
+    enum : std::uint32_t
+    {
+        BACKGROUND_COLOR = 1u << 0,
+        OUTLINE_COLOR = 1u << 1,
+    };
 
     cBackgroundPanelListener();
     ~cBackgroundPanelListener() override;
 
-    cBackgroundPanel* getBackgroundPanel() const { return mPanel; }
+    cBackgroundPanel* getBackgroundPanel() const { return Adaptor::getObserved(); }
     void setBackgroundPanel(cBackgroundPanel* panel);
-    void setBackgroundColorListenerEnabled(bool on);
-    bool isBackgroundColorListenerEnabled() const { return mFlags & 1; }
-    void setOutlineColorListenerEnabled(bool on);
-    bool isOutlineColorListenerEnabled() const { return mFlags & 2; }
+    ZEB_LISTENER_FLAG(BackgroundColor, BACKGROUND_COLOR)
+    ZEB_LISTENER_FLAG(OutlineColor, OUTLINE_COLOR)
 
     virtual void backgroundColorChanged(zebCore::cPropertyChangeEvent* event) {}
     virtual void outlineColorChanged(zebCore::cPropertyChangeEvent* event) {}
 
-    class cBackgroundPanelListenerChangeListener;
-
 private:
-    friend class cBackgroundPanelListenerChangeListener;
-    void follow(zebCore::cEventProducer* color, bool on);
-
-    cBackgroundPanel* mPanel = nullptr;
-    unsigned mFlags = 0;
-    zebTypes::tPointer<cBackgroundPanelListenerChangeListener> mChangeListener;
+    static const Adaptor::tTable TABLE;
 };
 
 // The peer of a background panel: a view that draws the panel's colours.

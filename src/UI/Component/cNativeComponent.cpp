@@ -2,9 +2,10 @@
 
 #include <climits>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 
-#include "Platform/Bundle.h"
+#include "Imaging/Files/cNativeImageLocalization.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitView.h"
@@ -13,24 +14,42 @@
 #include "Platform/Thread.h"
 #include "UI/Component/cContainer.h"
 #include "UI/Component/cNativeContainer.h"
+#include "UI/Graphics2D/cMacCGImage.h"
 #include "UI/Menus/cNativeMenu.h"
 
 namespace zebUI {
 
 namespace {
 
-// The custom cursors by the type they were registered for (main thread only).
-std::unordered_map<const cMouseCursorType*, zebTypes::tPointer<cCustomMouseCursor>>& customCursors()
+// The custom cursors by the type they were registered for.
+struct sCustomCursors
 {
-    static std::unordered_map<const cMouseCursorType*, zebTypes::tPointer<cCustomMouseCursor>> registry;
+    std::mutex lock;
+    std::unordered_map<const cMouseCursorType*, zebTypes::tPointer<cCustomMouseCursor>> cursors;
+};
+
+sCustomCursors& customCursors()
+{
+    static sCustomCursors registry;
     return registry;
 }
 
-void registerCursor(const cMouseCursorType* type, std::shared_ptr<const zebPlatform::KitCursor> cursor)
+void registerCursor(const cMouseCursorType* type, cCustomMouseCursor* cursor)
 {
-    if (type == nullptr || !cursor || customCursors().count(type) != 0)
+    // Held while it is looked at: a cursor left unregistered goes with the caller's pool.
+    zebTypes::tPointer<cCustomMouseCursor> held(cursor);
+    if (type == nullptr || !cursor->getNativeCursor())
         return;
-    customCursors()[type] = new cCustomMouseCursor(std::move(cursor));
+    sCustomCursors& registry = customCursors();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    registry.cursors.try_emplace(type, cursor);
+}
+
+bool isRegistered(const cMouseCursorType* type)
+{
+    sCustomCursors& registry = customCursors();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    return registry.cursors.count(type) != 0;
 }
 
 zebPlatform::KitPoint hotSpotOf(const zebMath::cPoint2<int>* hotSpot)
@@ -40,8 +59,16 @@ zebPlatform::KitPoint hotSpotOf(const zebMath::cPoint2<int>* hotSpot)
 
 } // namespace
 
-cCustomMouseCursor::cCustomMouseCursor(std::shared_ptr<const zebPlatform::KitCursor> cursor)
-    : mNativeCursor(std::move(cursor))
+cCustomMouseCursor::cCustomMouseCursor(const zebImaging::cImage<unsigned char>* image,
+                                       const zebMath::cPoint2<int>* hotSpot)
+{
+    // The picture at one point a pixel, its stored first row at the top.
+    std::shared_ptr<const zebPlatform::KitImage> pixels = zebImaging::cMacCGImage<unsigned char>::createCGImage(image);
+    mNativeCursor = zebPlatform::KitCursor::withImage(pixels, hotSpotOf(hotSpot));
+}
+
+cCustomMouseCursor::cCustomMouseCursor(const zebCore::cString& imageName, const zebMath::cPoint2<int>* hotSpot)
+    : cCustomMouseCursor(zebImaging::cNativeImageLocalization::loadImage(imageName, nullptr), hotSpot)
 {
 }
 
@@ -78,14 +105,14 @@ cNativeComponent::~cNativeComponent()
 
 void cNativeComponent::repaint()
 {
-    if (!getNativeView())
-        return;
     if (zebPlatform::isMainThread()) {
-        getNativeView()->setNeedsDisplay(true);
+        if (const auto& view = getNativeView())
+            view->setNeedsDisplay(true);
         return;
     }
-    // The call holds the peer, so a peer let go of meanwhile is still whole when it runs; it
-    // asks for the view again, which is gone when the component left the screen.
+    // Only the main thread makes and drops the view: another thread posts without looking at
+    // it. The call holds the peer, so a peer let go of meanwhile is still whole when it runs;
+    // it finds no view when the component left the screen.
     zebTypes::tPointer<cNativeComponent> self(this);
     zebPlatform::RunLoop::main().post([self] {
         if (const auto& view = self->getNativeView())
@@ -95,10 +122,9 @@ void cNativeComponent::repaint()
 
 void cNativeComponent::repaintImmediately()
 {
-    if (!getNativeView())
-        return;
     if (zebPlatform::isMainThread()) {
-        getNativeView()->display();
+        if (const auto& view = getNativeView())
+            view->display();
         return;
     }
     zebTypes::tPointer<cNativeComponent> self(this);
@@ -307,10 +333,14 @@ std::shared_ptr<const zebPlatform::KitCursor> cNativeComponent::getNativeMouseCu
     using zebPlatform::KitCursor;
     cComponent* component = getComponent();
     const cMouseCursorType* type =
-        component != nullptr ? component->getMouseCursor()->resolve() : cMouseCursorType::ARROW.get();
-    auto found = customCursors().find(type);
-    if (found != customCursors().end() && found->second->getNativeCursor())
-        return found->second->getNativeCursor();
+        component != nullptr ? component->getMouseCursor()->resolveAlias() : cMouseCursorType::ARROW.get();
+    {
+        sCustomCursors& registry = customCursors();
+        std::lock_guard<std::mutex> guard(registry.lock);
+        auto found = registry.cursors.find(type);
+        if (found != registry.cursors.end() && found->second->getNativeCursor())
+            return found->second->getNativeCursor();
+    }
     if (type == cMouseCursorType::HAND.get())
         return KitCursor::pointingHandCursor();
     if (type == cMouseCursorType::OPEN_HAND.get())
@@ -328,34 +358,36 @@ std::shared_ptr<const zebPlatform::KitCursor> cNativeComponent::getNativeMouseCu
     return KitCursor::arrowCursor();
 }
 
-void cNativeComponent::registerCustomMouseCursor(const cMouseCursorType* type, const unsigned char* rgba, int width,
-                                                 int height, const zebMath::cPoint2<int>* hotSpot)
+void cNativeComponent::addCustomMouseCursor(const cMouseCursorType* type,
+                                            const zebImaging::cImage<unsigned char>* image,
+                                            const zebMath::cPoint2<int>* hotSpot)
 {
-    if (rgba == nullptr || width <= 0 || height <= 0)
+    if (type == nullptr || isRegistered(type))
         return;
-    auto image = std::make_shared<zebPlatform::KitImage>(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned char* p = rgba + 4 * (y * width + x);
-            image->setPixel(x, y, {p[0], p[1], p[2], p[3]});
-        }
-    registerCursor(type, zebPlatform::KitCursor::withImage(image, hotSpotOf(hotSpot)));
+    registerCursor(type, new cCustomMouseCursor(image, hotSpot));
 }
 
-void cNativeComponent::registerCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
-                                                 const zebMath::cPoint2<int>* hotSpot)
+void cNativeComponent::addCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
+                                            const zebMath::cPoint2<int>* hotSpot)
 {
-    auto bundle = zebPlatform::Bundle::getMainBundle();
-    const std::string path = bundle ? bundle->pathForResource(imageName.toStdString(), "png") : std::string();
-    if (path.empty())
+    if (type == nullptr || isRegistered(type))
         return;
-    std::shared_ptr<const zebPlatform::KitImage> image = zebPlatform::KitImage::readPNG(path);
-    registerCursor(type, zebPlatform::KitCursor::withImage(image, hotSpotOf(hotSpot)));
+    registerCursor(type, new cCustomMouseCursor(imageName, hotSpot));
 }
 
-void cNativeComponent::unregisterCustomMouseCursor(const cMouseCursorType* type)
+void cNativeComponent::removeCustomMouseCursor(const cMouseCursorType* type)
 {
-    customCursors().erase(type);
+    zebTypes::tPointer<cCustomMouseCursor> removed;
+    {
+        sCustomCursors& registry = customCursors();
+        std::lock_guard<std::mutex> guard(registry.lock);
+        auto found = registry.cursors.find(type);
+        if (found == registry.cursors.end())
+            return;
+        // Let go of outside the lock.
+        removed = found->second.get();
+        registry.cursors.erase(found);
+    }
 }
 
 } // namespace zebUI

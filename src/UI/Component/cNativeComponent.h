@@ -4,6 +4,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Imaging/Images/cImage.h"
 #include "Math/Tuples/cDimension.h"
 #include "Math/Tuples/cPoint.h"
 #include "UI/Component/cNativeKeyEventProducer.h"
@@ -23,12 +24,16 @@ namespace zebUI {
 class cComponent;
 class cMouseCursorType;
 
-// A custom cursor of the registry: the kit cursor made from an image.
+// A custom cursor: the kit cursor made from a picture and its hot spot (points from the
+// picture's top-left corner, one pixel a point). None when the picture cannot be had.
 class cCustomMouseCursor : public virtual zebCore::cObject
 {
 public:
     ZEB_DECLARE_CLASS(cCustomMouseCursor)
-    explicit cCustomMouseCursor(std::shared_ptr<const zebPlatform::KitCursor> cursor);
+    // From a raster image of three or four RGB components, its stored first row at the top.
+    cCustomMouseCursor(const zebImaging::cImage<unsigned char>* image, const zebMath::cPoint2<int>* hotSpot);
+    // From a PNG picture of the bundle's resources, by name.
+    cCustomMouseCursor(const zebCore::cString& imageName, const zebMath::cPoint2<int>* hotSpot);
     ~cCustomMouseCursor() override;
     const std::shared_ptr<const zebPlatform::KitCursor>& getNativeCursor() const { return mNativeCursor; }
 
@@ -49,6 +54,8 @@ public:
     ~cNativeComponent() override;
 
     virtual const std::shared_ptr<zebPlatform::KitView>& getNativeView() const { return mNativeView; }
+    // Any thread. Only the main thread reads the view (it alone makes and drops it): another
+    // thread posts the request there, without waiting for repaint, waiting for repaintImmediately.
     virtual void repaint();
     virtual void repaintImmediately();
 
@@ -88,11 +95,14 @@ public:
     // the standard shape.
     std::shared_ptr<const zebPlatform::KitCursor> getNativeMouseCursor() const;
 
-    static void registerCustomMouseCursor(const cMouseCursorType* type, const unsigned char* rgba, int width,
-                                          int height, const zebMath::cPoint2<int>* hotSpot);
-    static void registerCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
-                                          const zebMath::cPoint2<int>* hotSpot);
-    static void unregisterCustomMouseCursor(const cMouseCursorType* type);
+    // The registry of custom cursors by cursor type: the first cursor registered for a type
+    // stays until it is removed; a picture that cannot be had registers nothing. Registration
+    // may come from another thread than the lookups (they are serialised).
+    static void addCustomMouseCursor(const cMouseCursorType* type, const zebImaging::cImage<unsigned char>* image,
+                                     const zebMath::cPoint2<int>* hotSpot);
+    static void addCustomMouseCursor(const cMouseCursorType* type, const zebCore::cString& imageName,
+                                     const zebMath::cPoint2<int>* hotSpot);
+    static void removeCustomMouseCursor(const cMouseCursorType* type);
 
 protected:
     // The view leaves its superview and is given up.

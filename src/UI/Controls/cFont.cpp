@@ -2,7 +2,12 @@
 
 namespace zebUI {
 
-cFont::cFont(const zebCore::cString& face, int size, bool bold, bool italic)
+cFont::cFont()
+    : cFont(zebCore::cString(), 12, false, false)
+{
+}
+
+cFont::cFont(const zebCore::cString& face, const int& size, const bool& bold, const bool& italic)
     : mBold(new zebCore::cBoolean(bold))
     , mFace(new zebCore::cString(face))
     , mItalic(new zebCore::cBoolean(italic))
@@ -10,24 +15,59 @@ cFont::cFont(const zebCore::cString& face, int size, bool bold, bool italic)
 {
 }
 
+cFont::cFont(const cFont& other)
+    : zebCore::cObjectBase()
+    , zebCore::cObject()
+    , zebCore::cEventProducer(other)
+    , mBold(new zebCore::cBoolean(other.mBold->get()))
+    , mFace(new zebCore::cString(*other.mFace))
+    , mItalic(new zebCore::cBoolean(other.mItalic->get()))
+    , mSize(new zebCore::cNumber<int>(other.mSize->get()))
+{
+}
+
+cFont::~cFont() = default;
+
 bool cFont::setBold(zebCore::cBoolean* bold)
 {
-    return setObjectProperty(this, BOLD_PROPERTY, mBold, bold);
+    return setNonNullObjectProperty(this, BOLD_PROPERTY, mBold, bold);
 }
 
 bool cFont::setFace(zebCore::cString* face)
 {
-    return setObjectProperty(this, FACE_PROPERTY, mFace, face);
+    return setNonNullObjectProperty(this, FACE_PROPERTY, mFace, face);
 }
 
 bool cFont::setItalic(zebCore::cBoolean* italic)
 {
-    return setObjectProperty(this, ITALIC_PROPERTY, mItalic, italic);
+    return setNonNullObjectProperty(this, ITALIC_PROPERTY, mItalic, italic);
 }
 
 bool cFont::setSize(zebCore::cNumber<int>* size)
 {
-    return setObjectProperty(this, SIZE_PROPERTY, mSize, size);
+    return setNonNullObjectProperty(this, SIZE_PROPERTY, mSize, size);
+}
+
+void cFont::set(const cFont* font)
+{
+    if (font == nullptr || font == this)
+        return;
+    mBold->set(font->mBold->get());
+    mFace->set(*font->mFace);
+    mItalic->set(font->mItalic->get());
+    mSize->set(font->mSize->get());
+}
+
+cFont& cFont::operator=(const cFont& other)
+{
+    set(&other);
+    return *this;
+}
+
+bool cFont::operator==(const cFont& other) const
+{
+    return mFace->equalsIgnoreCase(*other.mFace) && mBold->get() == other.mBold->get() &&
+           mItalic->get() == other.mItalic->get() && mSize->get() == other.mSize->get();
 }
 
 zebCore::cObject* cFont::getPropertyValue(const zebCore::cProperty* p)
@@ -46,14 +86,16 @@ zebCore::cObject* cFont::getPropertyValue(const zebCore::cProperty* p)
 bool cFont::setPropertyValue(const zebCore::cProperty* p, zebCore::cObject* v)
 {
     if (p == BOLD_PROPERTY)
-        return setBold(dynamic_cast<zebCore::cBoolean*>(v));
-    if (p == FACE_PROPERTY)
-        return setFace(dynamic_cast<zebCore::cString*>(v));
-    if (p == ITALIC_PROPERTY)
-        return setItalic(dynamic_cast<zebCore::cBoolean*>(v));
-    if (p == SIZE_PROPERTY)
-        return setSize(dynamic_cast<zebCore::cNumber<int>*>(v));
-    return cEventProducer::setPropertyValue(p, v);
+        setBold(dynamic_cast<zebCore::cBoolean*>(v));
+    else if (p == FACE_PROPERTY)
+        setFace(dynamic_cast<zebCore::cString*>(v));
+    else if (p == ITALIC_PROPERTY)
+        setItalic(dynamic_cast<zebCore::cBoolean*>(v));
+    else if (p == SIZE_PROPERTY)
+        setSize(dynamic_cast<zebCore::cNumber<int>*>(v));
+    else
+        return cEventProducer::setPropertyValue(p, v);
+    return true;
 }
 
 } // namespace zebUI

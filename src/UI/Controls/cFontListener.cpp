@@ -59,6 +59,11 @@ void cFontListener::setFont(cFont* font)
     fontChanged();
 }
 
+bool cFontListener::isFontEvent(const zebCore::cEvent* event) const
+{
+    return Adaptor::isFollowedEvent(event);
+}
+
 void cFontListener::followFont(cFont* font)
 {
     Adaptor::retarget(font);

@@ -53,7 +53,7 @@ public:
     // True for an event of the followed font or of one of its values. A class that is also a
     // component listener hears the font's size and its bounds' size through one sizeChanged:
     // this tells them apart.
-    bool isFontEvent(const zebCore::cEvent* event) const { return Adaptor::isFollowedEvent(event); }
+    bool isFontEvent(const zebCore::cEvent* event) const;
 
     // The followed font was replaced, or let go of.
     virtual void fontChanged() {}

@@ -4,7 +4,7 @@
 
 namespace zebUI {
 
-// How a text field breaks or shortens text that does not fit its width.
+// How a text that does not fit its field is broken or cut.
 class cLineBreakModeType : public zebCore::cEnumeration<cLineBreakModeType>
 {
 public:
@@ -16,15 +16,16 @@ public:
     static tConstant TRUNCATING_TAIL;
     static tConstant TRUNCATING_MIDDLE;
 
-    // The kit's line-break mode of the constant (0 to 5 in the order above); clipping (2)
-    // for any other value, null included.
+    // The platform's value of a mode (0 to 5 in the order above); clipping (2) for anything else.
     static int getNativeLineBreakMode(const cLineBreakModeType* mode);
 
 private:
-    explicit cLineBreakModeType(const zebCore::cStringBase& name)
+    cLineBreakModeType(const zebCore::cStringBase& name, int native)
         : cEnumeration(name)
+        , mNative(native)
     {
     }
+    int mNative;
 };
 
 } // namespace zebUI

@@ -1,9 +1,7 @@
 #include "UI/Controls/cMacDragDropFieldEditor.h"
 
 #include "Platform/Kit/KitPasteboard.h"
-#include "Platform/Kit/KitWindow.h"
 #include "UI/Controls/cMacTextField.h"
-#include "UI/Controls/cTextField.h"
 
 namespace zebUI {
 
@@ -47,22 +45,6 @@ bool cMacDragDropFieldEditor::performDragOperation(const zebPlatform::KitDraggin
 {
     const auto field = mMacTextField.lock();
     return field && field->performDragOperation(info);
-}
-
-void cMacDragDropFieldEditor::attachTo(zebPlatform::KitWindow& window)
-{
-    if (window.hasFieldEditorProvider())
-        return;
-    auto editor = std::make_shared<cMacDragDropFieldEditor>();
-    window.setFieldEditorProvider(
-        [editor](zebPlatform::KitWindow&, zebPlatform::KitView* object) -> std::shared_ptr<zebPlatform::KitFieldEditor> {
-            auto* field = dynamic_cast<cMacTextField*>(object);
-            if (field == nullptr || field->getTextField() == nullptr ||
-                field->getTextField()->getDragDropOptions() == nullptr)
-                return nullptr;
-            editor->setMacTextField(field);
-            return editor;
-        });
 }
 
 } // namespace zebUI

@@ -4,17 +4,13 @@
 
 #include "Platform/Kit/KitFieldEditor.h"
 
-namespace zebPlatform {
-class KitWindow;
-}
-
 namespace zebUI {
 
 class cMacTextField;
 
 // The field editor a window lends to text fields that take dropped files: it hands a drag
 // over it to the field it edits, so that a file dropped on a field being edited is taken as
-// on a field that is not.
+// on a field that is not. The window's delegate lends it.
 class cMacDragDropFieldEditor : public zebPlatform::KitFieldEditor
 {
 public:
@@ -28,11 +24,6 @@ public:
     bool prepareForDragOperation(const zebPlatform::KitDraggingInfo& info) override;
     bool performDragOperation(const zebPlatform::KitDraggingInfo& info) override;
     void draggingEnded(const zebPlatform::KitDraggingInfo& info) override {}
-
-    // The window's choice of a field editor for an object: the window's one drop-taking
-    // editor, pointed at the field, for a text field view whose model has drag-drop options;
-    // none for anything else (the window's own editor serves). Installed once per window.
-    static void attachTo(zebPlatform::KitWindow& window);
 
 private:
     std::weak_ptr<zebPlatform::KitView> mMacTextField;

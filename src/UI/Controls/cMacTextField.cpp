@@ -2,8 +2,6 @@
 
 #include "IO/Locations/cUNCPath.h"
 #include "Platform/Kit/KitPasteboard.h"
-#include "Platform/Kit/KitWindow.h"
-#include "UI/Controls/cMacDragDropFieldEditor.h"
 #include "UI/Controls/cTextField.h"
 
 namespace zebUI {
@@ -77,13 +75,6 @@ bool cMacTextField::performDragOperation(const zebPlatform::KitDraggingInfo& inf
     zebTypes::tPointer<cTextField> keep(mTextField);
     mTextField->getDragDropOptions()->setDroppedFile(file.get());
     return true;
-}
-
-void cMacTextField::viewDidMoveToWindow()
-{
-    KitTextField::viewDidMoveToWindow();
-    if (window() != nullptr)
-        cMacDragDropFieldEditor::attachTo(*window());
 }
 
 } // namespace zebUI

@@ -31,9 +31,6 @@ public:
     // a trailing "/".
     static zebTypes::tPointer<zebIO::cFile> firstDraggedFile(const zebPlatform::KitDraggingInfo& info);
 
-protected:
-    void viewDidMoveToWindow() override;
-
 private:
     bool takesFileDrops(const zebPlatform::KitDraggingInfo& info) const;
 

@@ -52,6 +52,11 @@ cTextFieldListener::~cTextFieldListener()
     setTextField(nullptr);
 }
 
+void cTextFieldListener::setTextField(cTextField* field)
+{
+    Adaptor::retarget(field);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cTextFieldListener, ZEB_NO_FACTORY, zebCore::cEventListener)

@@ -11,9 +11,9 @@ namespace zebUI {
 
 class cTextField;
 
-// Follows one text field: its text, caret, selection and placeholder values (their own
-// changes, by property-change and modifiable-change bits, and their replacement) and the
-// replacement of its drag-drop options and line-break mode.
+// Follows one text field: its text, caret, selection anchor and active positions and
+// placeholder (each changed and modifiable, each bit governing only its own subscription), and
+// the replacement of its drop options and line-break mode.
 class cTextFieldListener : public virtual zebCore::cEventListener,
                            public cListenerAdaptor<cTextFieldListener, cTextField>
 {
@@ -21,7 +21,6 @@ public:
     ZEB_DECLARE_CLASS(cTextFieldListener)
     class cTextFieldListenerChangeListener;
     using Adaptor = cListenerAdaptor<cTextFieldListener, cTextField>;
-    // The bits of the table.
     enum : std::uint32_t
     {
         TEXT = 1u << 0,
@@ -42,7 +41,7 @@ public:
     ~cTextFieldListener() override;
 
     cTextField* getTextField() const { return Adaptor::getObserved(); }
-    void setTextField(cTextField* field) { Adaptor::retarget(field); }
+    void setTextField(cTextField* field);
 
     ZEB_LISTENER_FLAG(Text, TEXT)
     ZEB_LISTENER_FLAG(TextModifiable, TEXT_MODIFIABLE)

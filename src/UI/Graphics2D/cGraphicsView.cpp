@@ -1,13 +1,42 @@
 #include "UI/Graphics2D/cGraphicsView.h"
 
+#include "UI/Graphics2D/cGraphicsViewAnimator.h"
+
 namespace zebUI {
+
+namespace {
+
+// The animator is made before any graphics view and kept for the run.
+cGraphicsViewAnimator* const gAnimator = cGraphicsViewAnimator::getInstance();
+
+} // namespace
 
 cGraphicsView::cGraphicsView()
     : cComponent(false)
+    , mAnimating(new zebCore::cBoolean(false))
+    , mAnimator(gAnimator != nullptr ? gAnimator : cGraphicsViewAnimator::getInstance())
 {
+    mAnimator->addView(this);
 }
 
-cGraphicsView::~cGraphicsView() = default;
+cGraphicsView::~cGraphicsView()
+{
+    mAnimator->removeView(this);
+    mAnimator = nullptr;
+    mAnimating = nullptr;
+}
+
+bool cGraphicsView::setAnimating(zebCore::cBoolean* animating)
+{
+    if (animating == nullptr)
+        return false;
+    if (animating == mAnimating.get())
+        return true;
+    zebTypes::tPointer<zebCore::cBoolean> old(mAnimating.get());
+    const bool changed = setNonNullObjectProperty(this, ANIMATING_PROPERTY, mAnimating, animating);
+    mAnimator->animatingReplaced(this, old.get());
+    return changed;
+}
 
 bool cGraphicsView::isGestureInputAvailable() { return false; }
 
@@ -31,3 +60,4 @@ void cGraphicsView::disableEvents(const bool& mouse, const bool& motion, const b
 
 ZEB_DEFINE_CLASS(zebUI::cGraphicsView, ZEB_NO_FACTORY, zebUI::cComponent, zebUI::cGestureEventProducer,
                  zebImaging::cImageFactory<unsigned char>)
+ZEB_DEFINE_PROPERTY(zebUI::cGraphicsView, ANIMATING_PROPERTY, "animating", zebCore::cBoolean, nullptr, nullptr)

@@ -1,15 +1,40 @@
 #include "UI/Graphics2D/cMouseCursorType.h"
 
-#include <set>
-
 namespace zebUI {
 
-const cMouseCursorType* cMouseCursorType::resolve() const
+cMouseCursorType::~cMouseCursorType() { mAlias = nullptr; }
+
+const cMouseCursorType* cMouseCursorType::forName(const zebCore::cStringBase& name)
 {
-    std::set<const cMouseCursorType*> seen;
+    return findByName(name);
+}
+
+const cMouseCursorType* cMouseCursorType::create(const zebCore::cStringBase& name)
+{
+    if (forName(name) != nullptr)
+        return nullptr;
+    // The value list keeps the new type (the enumeration retains each of its constants).
+    return new cMouseCursorType(name);
+}
+
+bool cMouseCursorType::setAlias(const cMouseCursorType* target) const
+{
+    // setAlias refuses every loop, so a chain from the target ends, and ends here only when
+    // this type is on it.
+    for (const cMouseCursorType* t = target; t != nullptr; t = t->mAlias.get())
+        if (t == this)
+            return false;
+    mAlias = target;
+    return true;
+}
+
+const cMouseCursorType* cMouseCursorType::resolveAlias() const
+{
+    // setAlias keeps chains free of loops; the walk is bounded all the same (a chain cannot be
+    // longer than there are types).
     const cMouseCursorType* type = this;
-    while (type->getLink() != nullptr && seen.insert(type).second)
-        type = type->getLink();
+    for (int steps = getValues()->getCount(); type->mAlias && steps > 0; --steps)
+        type = type->mAlias.get();
     return type;
 }
 

@@ -6,8 +6,9 @@
 
 namespace zebUI {
 
-// The shapes of the mouse cursor. A type may stand for another (a retained link); the
-// built-in types link nowhere.
+// The shapes of the mouse cursor: ten built-in types and those the application makes by name
+// at run time. A type may stand for another (its alias); lookups follow the aliases to the
+// type they end at.
 class cMouseCursorType : public zebCore::cEnumeration<cMouseCursorType>
 {
 public:
@@ -24,17 +25,26 @@ public:
     static tConstant CROSSHAIR;
     static tConstant HIDDEN;
 
-    const cMouseCursorType* getLink() const { return mLink.get(); }
-    void setLink(const cMouseCursorType* link) const { mLink = link; }
-    // Follows the links to the type this one stands for (a cycle stops at its first repeat).
-    const cMouseCursorType* resolve() const;
+    ~cMouseCursorType() override;
+
+    // The first type whose name equals the name ignoring case, or null.
+    static const cMouseCursorType* forName(const zebCore::cStringBase& name);
+    // A new type of that name, kept for the rest of the run; null when one has that name.
+    static const cMouseCursorType* create(const zebCore::cStringBase& name);
+
+    const cMouseCursorType* getAlias() const { return mAlias.get(); }
+    // Makes this type stand for the target (null: for itself again). A target that is this
+    // type or leads back to it is refused with false, so alias chains never loop.
+    bool setAlias(const cMouseCursorType* target) const;
+    // The type the alias chain ends at: this type when it has no alias.
+    const cMouseCursorType* resolveAlias() const;
 
 private:
-    explicit cMouseCursorType(const char* name)
+    explicit cMouseCursorType(const zebCore::cStringBase& name)
         : cEnumeration(name)
     {
     }
-    mutable zebTypes::tPointer<const cMouseCursorType> mLink;
+    mutable zebTypes::tPointer<const cMouseCursorType> mAlias;
 };
 
 } // namespace zebUI

@@ -1,34 +1,75 @@
 #include "UI/Graphics2D/cNinetyDegreeRotation.h"
 
+#include "Core/Text/cString.h"
+
 namespace zebUI {
 
-bool cNinetyDegreeRotation::isQuarterTurn() const
+bool cNinetyDegreeRotation::keepsAxes(const cNinetyDegreeRotation* rotation)
 {
-    return this == NINETY_DEGREES.get() || this == TWO_SEVENTY_DEGREES.get();
+    return rotation == ZERO_DEGREES.get() || rotation == ONE_EIGHTY_DEGREES.get();
 }
 
-zebMath::cPoint2<int>* cNinetyDegreeRotation::convertPoint(const cNinetyDegreeRotation* rotation,
-                                                            const zebMath::cPoint2<int>* point)
+bool cNinetyDegreeRotation::swapsAxes(const cNinetyDegreeRotation* rotation)
 {
-    int x = point->x, y = point->y;
-    turn(rotation, x, y);
-    return new zebMath::cPoint2<int>(x, y);
+    return rotation == NINETY_DEGREES.get() || rotation == TWO_SEVENTY_DEGREES.get();
 }
 
-zebMath::cPoint2<float>* cNinetyDegreeRotation::convertPoint(const cNinetyDegreeRotation* rotation,
-                                                              const zebMath::cPoint2<float>* point)
+namespace {
+
+// A new point or vector of the same class, turned forwards or back.
+template <class P>
+P* turned(const cNinetyDegreeRotation* rotation, const P* p, bool back)
 {
-    float x = point->x, y = point->y;
-    turn(rotation, x, y);
-    return new zebMath::cPoint2<float>(x, y);
+    float x = p->x, y = p->y;
+    if (back)
+        cNinetyDegreeRotation::turnBack(rotation, x, y);
+    else
+        cNinetyDegreeRotation::turn(rotation, x, y);
+    return new P(x, y);
 }
 
-zebMath::cVector2<float>* cNinetyDegreeRotation::convertVector(const cNinetyDegreeRotation* rotation,
-                                                                const zebMath::cVector2<float>* vector)
+} // namespace
+
+zebMath::cPoint2<float>* cNinetyDegreeRotation::rotatePoint(const cNinetyDegreeRotation* rotation,
+                                                            const zebMath::cPoint2<float>* point)
 {
-    float x = vector->x, y = vector->y;
-    turn(rotation, x, y);
-    return new zebMath::cVector2<float>(x, y);
+    return turned(rotation, point, false);
+}
+
+zebMath::cPoint2<float>* cNinetyDegreeRotation::inverseRotatePoint(const cNinetyDegreeRotation* rotation,
+                                                                   const zebMath::cPoint2<float>* point)
+{
+    return turned(rotation, point, true);
+}
+
+// Vectors turn the other way round from points.
+zebMath::cVector2<float>* cNinetyDegreeRotation::rotateVector(const cNinetyDegreeRotation* rotation,
+                                                              const zebMath::cVector2<float>* vector)
+{
+    return turned(rotation, vector, true);
+}
+
+zebMath::cVector2<float>* cNinetyDegreeRotation::inverseRotateVector(const cNinetyDegreeRotation* rotation,
+                                                                     const zebMath::cVector2<float>* vector)
+{
+    return turned(rotation, vector, false);
+}
+
+zebMath::cDimension2<int>* cNinetyDegreeRotation::rotateDimensions(const cNinetyDegreeRotation* rotation,
+                                                                   const zebMath::cDimension2<int>* dimensions)
+{
+    if (swapsAxes(rotation))
+        return new zebMath::cDimension2<int>(dimensions->y, dimensions->x);
+    return new zebMath::cDimension2<int>(dimensions->x, dimensions->y);
+}
+
+const cNinetyDegreeRotation* cNinetyDegreeRotation::find(const zebCore::cStringBase& text)
+{
+    const zebCore::cRawArray<const cNinetyDegreeRotation*>* values = getValues();
+    for (int i = 0; i < values->getCount(); ++i)
+        if (const cNinetyDegreeRotation* value = values->get(i); value != nullptr && value->toString() == text)
+            return value;
+    return nullptr;
 }
 
 } // namespace zebUI

@@ -2,8 +2,46 @@
 
 namespace zebUI {
 
-void cResizePolicyType::adjustTransform(const cResizePolicyType* policy, zebMath::cTransform<float>* transform,
-                                        const int& width, const int& height)
+namespace {
+
+// The side across of a size whose side along is `side`, with the aspect across : along of
+// the source; the side itself when the source has no extent along.
+int keepAspect(int side, int across, int along, int otherwise)
+{
+    if (along == 0)
+        return otherwise;
+    return static_cast<int>(static_cast<float>(side * across) / static_cast<float>(along));
+}
+
+} // namespace
+
+zebMath::cDimension2<int>* cResizePolicyType::getResizedSize(const cResizePolicyType* policy,
+                                                             const zebMath::cDimension2<int>& source,
+                                                             const zebMath::cDimension2<int>& target)
+{
+    const int sw = source.x;
+    const int sh = source.y;
+    const int tw = target.x;
+    const int th = target.y;
+    // Fitted to the target's width, and to its height.
+    const int widthFitHeight = keepAspect(tw, sh, sw, th);
+    const int heightFitWidth = keepAspect(th, sw, sh, tw);
+    if (policy == STRETCH.get())
+        return new zebMath::cDimension2<int>(tw, th);
+    if (policy == MAINTAIN_ASPECT_WIDTH.get())
+        return new zebMath::cDimension2<int>(tw, widthFitHeight);
+    if (policy == MAINTAIN_ASPECT_HEIGHT.get())
+        return new zebMath::cDimension2<int>(heightFitWidth, th);
+    if (policy == MAINTAIN_ASPECT_FIT.get()) {
+        if (th < widthFitHeight)
+            return new zebMath::cDimension2<int>(heightFitWidth, th);
+        return new zebMath::cDimension2<int>(tw, widthFitHeight);
+    }
+    return new zebMath::cDimension2<int>(sw, sh);
+}
+
+void cResizePolicyType::applyToProjection(const cResizePolicyType* policy, zebMath::cTransform<float>* transform,
+                                          const int& width, const int& height)
 {
     if (transform == nullptr || policy == nullptr || width <= 0 || height <= 0)
         return;

@@ -23,10 +23,36 @@ bool cKeyCombination::contains(const cKeyType* key) const
 
 bool cKeyCombination::equals(const zebCore::cObject* other) const
 {
+    return equals(static_cast<const zebCore::cObjectBase*>(other));
+}
+
+bool cKeyCombination::equals(const zebCore::cObjectBase* other) const
+{
     const auto* o = dynamic_cast<const cKeyCombination*>(other);
     if (o == nullptr || o->mKeys.size() != mKeys.size())
         return false;
     return std::all_of(mKeys.begin(), mKeys.end(), [o](const cKeyType* k) { return o->contains(k); });
+}
+
+int cKeyCombination::hashCode() const
+{
+    unsigned sum = 0;
+    for (const cKeyType* key : mKeys)
+        sum += static_cast<unsigned>(key->getCode());
+    return static_cast<int>(sum);
+}
+
+zebCore::cStringBase cKeyCombination::toString() const
+{
+    zebCore::cString text;
+    for (const cKeyType* key : mKeys) {
+        const zebCore::cString symbol = key->getSymbol();
+        if (symbol.isEmpty())
+            text.append(key->getCharacter());
+        else
+            text.append(symbol);
+    }
+    return text;
 }
 
 } // namespace zebUI

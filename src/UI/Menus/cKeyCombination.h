@@ -29,6 +29,13 @@ public:
     void add(const cKeyType* key) { mKeys.push_back(key); }
     bool contains(const cKeyType* key) const;
     bool equals(const zebCore::cObject* other) const override;
+    // What collections compare by: the same keys, in any order; the hash is the sum of the
+    // keys' codes.
+    bool equals(const zebCore::cObjectBase* other) const override;
+    int hashCode() const override;
+    // The keys in order, each as its symbol, or as its key-equivalent character when it has
+    // none, with nothing between them.
+    zebCore::cStringBase toString() const override;
 
 private:
     std::vector<const cKeyType*> mKeys;

@@ -1,6 +1,36 @@
 #include "UI/Menus/cKeyType.h"
 
+#include "UI/Menus/cNativeKeyMap.h"
+
 namespace zebUI {
+
+zebCore::cString cKeyType::getSymbol() const
+{
+    // Option, command, control and shift.
+    if (this == ALT.get())
+        return zebCore::cString("\u2325");
+    if (this == COMMAND.get())
+        return zebCore::cString("\u2318");
+    if (this == CONTROL.get())
+        return zebCore::cString("\u2303");
+    if (this == SHIFT.get())
+        return zebCore::cString("\u21E7");
+    return zebCore::cString();
+}
+
+unsigned short cKeyType::getCharacter() const
+{
+    return static_cast<unsigned short>(cNativeKeyMap::getKeyEquivalent(this));
+}
+
+const cKeyType* cKeyType::forName(const zebCore::cString& name)
+{
+    const auto* values = getValues();
+    for (int i = 0; i < values->getCount(); ++i)
+        if (const cKeyType* key = values->get(i); key != nullptr && key->getName()->equals(name))
+            return key;
+    return nullptr;
+}
 
 const cKeyType* cKeyType::forCode(int code)
 {

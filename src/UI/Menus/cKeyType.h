@@ -2,6 +2,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cEnumeration.h"
+#include "Core/Text/cString.h"
 
 namespace zebUI {
 
@@ -34,6 +35,13 @@ public:
     static tConstant DIGIT_0, DIGIT_1, DIGIT_2, DIGIT_3, DIGIT_4, DIGIT_5, DIGIT_6, DIGIT_7, DIGIT_8, DIGIT_9;
 
     int getCode() const { return mCode; }
+    // A copy of the display symbol: empty for every key but the four modifiers.
+    zebCore::cString getSymbol() const;
+    // The key-equivalent character of the key (the native key map's), cut to 16 bits.
+    unsigned short getCharacter() const;
+
+    // The first key, in creation order, whose name equals the text exactly; null for none.
+    static const cKeyType* forName(const zebCore::cString& name);
     // The key type with the code, or null.
     static const cKeyType* forCode(int code);
 

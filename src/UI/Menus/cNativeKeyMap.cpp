@@ -2,6 +2,21 @@
 
 namespace zebUI {
 
+int cNativeKeyMap::getKeyEquivalent(const cKeyType* key)
+{
+    if (key == nullptr)
+        return 0;
+    if (key == cKeyType::UP.get())
+        return 0xF700;
+    if (key == cKeyType::DOWN.get())
+        return 0xF701;
+    if (key == cKeyType::LEFT.get())
+        return 0xF702;
+    if (key == cKeyType::RIGHT.get())
+        return 0xF703;
+    return key->getCode();
+}
+
 const cKeyType* cNativeKeyMap::getKeyType(unsigned short c)
 {
     switch (c) {

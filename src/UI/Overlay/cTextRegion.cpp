@@ -4,26 +4,6 @@
 
 namespace zebUI {
 
-namespace {
-
-cFont* copyOf(const cFont* font)
-{
-    auto* copy = new cFont();
-    if (font == nullptr)
-        return copy;
-    if (font->getFace() != nullptr)
-        copy->setFace(new zebCore::cString(*font->getFace()));
-    if (font->getSize() != nullptr)
-        copy->setSize(new zebCore::cNumber<int>(font->getSize()->get()));
-    if (font->getBold() != nullptr)
-        copy->setBold(new zebCore::cBoolean(font->getBold()->get()));
-    if (font->getItalic() != nullptr)
-        copy->setItalic(new zebCore::cBoolean(font->getItalic()->get()));
-    return copy;
-}
-
-} // namespace
-
 cTextRegion::cTextRegion()
     : cTextRegion(cHorizontalAlignmentType::LEFT.get(), cVerticalAlignmentType::BOTTOM.get(), true)
 {
@@ -52,7 +32,7 @@ cTextRegion::cTextRegion(const cTextRegion& other)
     , mBackgroundColor(zebCore::copyOf(other.mBackgroundColor.get()))
     , mBackgroundOutlineColor(zebCore::copyOf(other.mBackgroundOutlineColor.get()))
     , mEnabled(new zebCore::cBoolean(other.mEnabled->get()))
-    , mFont(copyOf(other.mFont.get()))
+    , mFont(zebCore::copyOf(other.mFont.get()))
     , mHorizontal(other.mHorizontal)
     , mVertical(other.mVertical)
     , mRectangle(new zebMath::cRectangle<float>(*other.mRectangle))
@@ -122,6 +102,12 @@ bool cTextRegion::setMultiline(zebCore::cBoolean* multiline)
 }
 
 bool cTextRegion::setShadow(cShadow* shadow) { return setObjectProperty(this, SHADOW_PROPERTY, mShadow, shadow); }
+
+zebCore::cBoolean* cTextRegion::getDebugDrawing()
+{
+    static const zebTypes::tPointer<zebCore::cBoolean> debugDrawing(new zebCore::cBoolean(false));
+    return debugDrawing.get();
+}
 
 } // namespace zebUI
 

@@ -70,6 +70,10 @@ public:
     bool setMultiline(zebCore::cBoolean* multiline);
     bool setShadow(cShadow* shadow);
 
+    // The class-wide debug switch (false from start-up): while its value is true, the text
+    // drawers outline each region's rectangle, text frame and bare text.
+    static zebCore::cBoolean* getDebugDrawing();
+
 private:
     cTextRegion& operator=(const cTextRegion&) = delete;
 

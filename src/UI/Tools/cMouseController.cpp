@@ -1,91 +1,147 @@
 #include "UI/Tools/cMouseController.h"
 
+#include "Core/Events/cEvent.h"
+
 namespace zebUI {
 
-class cMouseController::cListener : public cMouseEventListener,
-                                    public cMouseMotionEventListener,
-                                    public zebCore::cPropertyChangeListener,
-                                    public zebCore::cVetoableChangeListener
+class cMouseController::cMouseControllerMouseListener : public zebCore::cPropertyChangeListener,
+                                                        public zebCore::cVetoableChangeListener,
+                                                        public cMouseEventListener,
+                                                        public cMouseMotionEventListener
 {
 public:
-    ZEB_DECLARE_CLASS(cListener)
-    explicit cListener(cMouseController* owner)
+    ZEB_DECLARE_CLASS(cMouseControllerMouseListener)
+    explicit cMouseControllerMouseListener(cMouseController* owner)
         : mOwner(owner)
     {
+    }
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override
+    {
+        if (!isResetTrigger(event) || !mOwner->mResetTrigger->get() || !mOwner->mMouseEventProducer)
+            return;
+        zebTypes::tPointer<zebMath::cPoint2<int>> location(mOwner->currentMouseLocation());
+        mOwner->reset(location.get());
+    }
+    bool vetoableChange(zebCore::cPropertyChangeEvent* event) override
+    {
+        if (!isResetTrigger(event) || !mOwner->mMouseEventProducer)
+            return false;
+        const auto* proposed = dynamic_cast<const zebCore::cBoolean*>(event->getNewValue());
+        if (proposed == nullptr || !proposed->get())
+            return false;
+        zebTypes::tPointer<zebMath::cPoint2<int>> location(mOwner->currentMouseLocation());
+        return mOwner->vetoReset(location.get());
     }
     void mouseEventOccurred(cMouseEvent* event) override
     {
         if (mOwner != nullptr)
-            mOwner->dispatch(event, false);
+            mOwner->deliver(event, false);
     }
     void mouseMotionEventOccurred(cMouseEvent* event) override
     {
         if (mOwner != nullptr)
-            mOwner->dispatch(event, true);
-    }
-    bool vetoableChange(zebCore::cPropertyChangeEvent*) override
-    {
-        if (mOwner == nullptr)
-            return false;
-        zebTypes::tPointer<zebMath::cPoint2<int>> location(mOwner->currentMouseLocation());
-        return mOwner->vetoActivation(location.get());
-    }
-    void vetoableChangeCancelled(zebCore::cPropertyChangeEvent*) override {}
-    void propertyChange(zebCore::cPropertyChangeEvent*) override
-    {
-        if (mOwner != nullptr && mOwner->mActivation && mOwner->mActivation->get()) {
-            zebTypes::tPointer<zebMath::cPoint2<int>> location(mOwner->currentMouseLocation());
-            mOwner->activated(location.get());
-        }
+            mOwner->deliver(event, true);
     }
     cMouseController* mOwner;
+
+private:
+    bool isResetTrigger(const zebCore::cPropertyChangeEvent* event) const
+    {
+        return mOwner != nullptr && mOwner->mResetTrigger && event->getSource() == mOwner->mResetTrigger.get();
+    }
 };
 
 cMouseController::cMouseController()
+    : cMouseController(false)
+{
+}
+
+cMouseController::cMouseController(const bool& ignoreEnabled)
     : mUseRotatedCoordinates(new zebCore::cBoolean(true))
-    , mListener(new cListener(this))
+    , mAltDown(new zebCore::cBoolean(false))
+    , mCommandDown(new zebCore::cBoolean(false))
+    , mControlDown(new zebCore::cBoolean(false))
+    , mShiftDown(new zebCore::cBoolean(false))
+    , mListener(new cMouseControllerMouseListener(this))
+    , mIgnoreEnabled(ignoreEnabled)
 {
 }
 
 cMouseController::~cMouseController()
 {
-    setMouseEventProducer(nullptr);
-    setMouseMotionEventProducer(nullptr);
-    setActivation(nullptr);
+    if (mMouseEventProducer)
+        mMouseEventProducer->removeMouseEventListener(mListener.get());
+    if (mMouseMotionEventProducer)
+        mMouseMotionEventProducer->removeMouseMotionEventListener(mListener.get());
+    setResetTrigger(nullptr);
     mListener->mOwner = nullptr;
 }
 
-bool cMouseController::setMouseEventProducer(cMouseEventProducer* producer, const bool& atFront)
+bool cMouseController::registersWithMouseProducer() const
 {
-    if (mMouseEventProducer)
+    return !mEventType || !cMouseEventType::isMotionEventType(mEventType.get());
+}
+
+bool cMouseController::registersWithMotionProducer() const
+{
+    return !mEventType || cMouseEventType::isMotionEventType(mEventType.get());
+}
+
+bool cMouseController::setMouseEventProducer(cMouseEventProducer* producer, const bool& first)
+{
+    const bool registers = registersWithMouseProducer();
+    if (mMouseEventProducer && registers)
         mMouseEventProducer->removeMouseEventListener(mListener.get());
-    setObjectProperty(this, MOUSE_EVENT_PRODUCER_PROPERTY, mMouseEventProducer, producer);
-    if (producer != nullptr && (mEventType == nullptr || !cMouseEventType::isMotionEventType(mEventType)))
-        producer->addMouseEventListener(mListener.get(), atFront);
+    mMouseEventProducer = producer;
+    if (producer != nullptr && registers)
+        producer->addMouseEventListener(mListener.get(), first);
     return true;
 }
 
-bool cMouseController::setMouseMotionEventProducer(cMouseMotionEventProducer* producer, const bool& atFront)
+bool cMouseController::setMouseMotionEventProducer(cMouseMotionEventProducer* producer, const bool& first)
 {
-    if (mMouseMotionEventProducer)
+    const bool registers = registersWithMotionProducer();
+    if (mMouseMotionEventProducer && registers)
         mMouseMotionEventProducer->removeMouseMotionEventListener(mListener.get());
-    setObjectProperty(this, MOUSE_MOTION_EVENT_PRODUCER_PROPERTY, mMouseMotionEventProducer, producer);
-    if (producer != nullptr && (mEventType == nullptr || cMouseEventType::isMotionEventType(mEventType)))
-        producer->addMouseMotionEventListener(mListener.get(), atFront);
+    mMouseMotionEventProducer = producer;
+    if (producer != nullptr && registers)
+        producer->addMouseMotionEventListener(mListener.get(), first);
     return true;
 }
 
-void cMouseController::setActivation(zebCore::cBoolean* activation)
+bool cMouseController::setMouseButtonType(const cMouseButtonType* type)
 {
-    if (mActivation) {
-        mActivation->removePropertyChangeListener(mListener.get());
-        mActivation->removeVetoableChangeListener(mListener.get());
-    }
-    mActivation = activation;
-    if (activation != nullptr) {
-        activation->addVetoableChangeListener(mListener.get());
-        activation->addPropertyChangeListener(mListener.get());
-    }
+    return setObjectProperty(this, MOUSE_BUTTON_TYPE_PROPERTY, mButtonType, type);
+}
+
+void cMouseController::setMouseEventType(const cMouseEventType* type)
+{
+    if (type == nullptr)
+        return;
+    if (mMouseMotionEventProducer && registersWithMotionProducer())
+        mMouseMotionEventProducer->removeMouseMotionEventListener(mListener.get());
+    if (mMouseEventProducer && registersWithMouseProducer())
+        mMouseEventProducer->removeMouseEventListener(mListener.get());
+    setObjectProperty(this, MOUSE_EVENT_TYPE_PROPERTY, mEventType, type);
+    if (mMouseEventProducer && registersWithMouseProducer())
+        mMouseEventProducer->addMouseEventListener(mListener.get(), false);
+    if (mMouseMotionEventProducer && registersWithMotionProducer())
+        mMouseMotionEventProducer->addMouseMotionEventListener(mListener.get(), false);
+}
+
+bool cMouseController::setKeyConstraint(cKeyCombination* combination)
+{
+    return setObjectProperty(this, KEY_CONSTRAINT_PROPERTY, mKeyConstraint, combination);
+}
+
+bool cMouseController::setUseRotatedCoordinates(zebCore::cBoolean* flag)
+{
+    return setNonNullObjectProperty(this, USE_ROTATED_COORDINATES_PROPERTY, mUseRotatedCoordinates, flag);
+}
+
+bool cMouseController::setResetTrigger(zebCore::cBoolean* trigger)
+{
+    return setObservedObjectProperty(this, nullptr, mResetTrigger, trigger, mListener.get(), mListener.get(), nullptr);
 }
 
 zebMath::cPoint2<int>* cMouseController::currentMouseLocation() const
@@ -93,16 +149,16 @@ zebMath::cPoint2<int>* cMouseController::currentMouseLocation() const
     return mMouseEventProducer ? mMouseEventProducer->getMouseLocation() : nullptr;
 }
 
-void cMouseController::dispatch(cMouseEvent* event, bool motion)
+void cMouseController::deliver(cMouseEvent* event, bool motion)
 {
-    if (!mIgnoresEnabled && !getEnabled()->get())
+    if (!mIgnoreEnabled && !getEnabled()->get())
         return;
-    mAlt = event->isAltDown();
-    mCommand = event->isCommandDown();
-    mControl = event->isControlDown();
-    mShift = event->isShiftDown();
-    const bool rejected = (mButton != nullptr && event->getButton() != mButton) ||
-                          (mEventType != nullptr && event->getType() != mEventType) ||
+    mAltDown->set(event->isAltDown());
+    mCommandDown->set(event->isCommandDown());
+    mControlDown->set(event->isControlDown());
+    mShiftDown->set(event->isShiftDown());
+    const bool rejected = (mButtonType && event->getButton() != mButtonType.get()) ||
+                          (mEventType && event->getType() != mEventType.get()) ||
                           (mKeyConstraint && !mKeyConstraint->equals(event->getKeyCombination()));
     if (rejected) {
         if (motion)
@@ -118,20 +174,21 @@ void cMouseController::dispatch(cMouseEvent* event, bool motion)
         handleMouseEvent(handed.get());
 }
 
-bool cMouseController::grabMouse()
+bool cMouseController::captureMouse()
 {
+    // Both are asked, even when the first refuses.
     const bool mouse = !mMouseEventProducer || mMouseEventProducer->grabMouseEvents(mListener.get());
-    const bool motion = !mMouseMotionEventProducer || mMouseMotionEventProducer->grabMouseMotionEvents(mListener.get());
+    const bool motion =
+        !mMouseMotionEventProducer || mMouseMotionEventProducer->grabMouseMotionEvents(mListener.get());
     return mouse && motion;
 }
 
-bool cMouseController::holdsMouseGrab() const
+bool cMouseController::hasMouseCapture() const
 {
-    return (!mMouseEventProducer || mMouseEventProducer->getMouseEventGrabber() == mListener.get()) &&
-           (!mMouseMotionEventProducer || mMouseMotionEventProducer->getMouseMotionEventGrabber() == mListener.get());
+    return mMouseMotionEventProducer && mMouseMotionEventProducer->getMouseMotionEventGrabber() == mListener.get();
 }
 
-void cMouseController::releaseMouseGrab()
+void cMouseController::releaseMouseCapture()
 {
     if (mMouseEventProducer)
         mMouseEventProducer->releaseMouseEventGrab();
@@ -139,11 +196,26 @@ void cMouseController::releaseMouseGrab()
         mMouseMotionEventProducer->releaseMouseMotionEventGrab();
 }
 
+const zebCore::cObject* cMouseController::getConstPropertyValue(const zebCore::cProperty* property) const
+{
+    if (property == MOUSE_BUTTON_TYPE_PROPERTY)
+        return mButtonType.get();
+    return zebCore::cObject::getConstPropertyValue(property);
+}
+
+bool cMouseController::setConstPropertyValue(const zebCore::cProperty* property, const zebCore::cObject* value)
+{
+    if (property == MOUSE_BUTTON_TYPE_PROPERTY)
+        return setMouseButtonType(dynamic_cast<const cMouseButtonType*>(value));
+    return zebCore::cObject::setConstPropertyValue(property, value);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cMouseController, ZEB_NO_FACTORY, zebUtilities::cController)
-ZEB_DEFINE_CLASS(zebUI::cMouseController::cListener, ZEB_NO_FACTORY, zebUI::cMouseEventListener,
-                 zebUI::cMouseMotionEventListener, zebCore::cPropertyChangeListener, zebCore::cVetoableChangeListener)
+ZEB_DEFINE_CLASS(zebUI::cMouseController::cMouseControllerMouseListener, ZEB_NO_FACTORY,
+                 zebCore::cPropertyChangeListener, zebCore::cVetoableChangeListener, zebUI::cMouseEventListener,
+                 zebUI::cMouseMotionEventListener)
 ZEB_DEFINE_PROPERTY(zebUI::cMouseController, MOUSE_EVENT_PRODUCER_PROPERTY, "mouse event producer",
                     zebUI::cMouseEventProducer, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cMouseController, MOUSE_MOTION_EVENT_PRODUCER_PROPERTY, "mouse motion event producer",

@@ -5,5 +5,8 @@
 namespace zebUtilities {
 template <class T> class cBoundedRangeModel;
 template <class T> class cBoundedRangeModelListener;
+class cColorEvent;
+class cColorEventListener;
+class cColorModel;
 template <class T> class cNoncontiguousBoundedRangeModel;
 } // namespace zebUtilities

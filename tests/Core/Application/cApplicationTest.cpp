@@ -57,7 +57,7 @@ public:
         gCalls.push_back("event loop");
         return zebCore::cDefaultNativeApplication::exit();
     }
-    void afterRun() override { gCalls.push_back("after run"); }
+    void terminate() override { gCalls.push_back("after run"); }
 };
 
 } // namespace zebTest

@@ -47,6 +47,26 @@ TEST(RawArray, GrowthIsExact)
     EXPECT_TRUE(array.addAll(cRawArray<int*>(0)));
 }
 
+// A class built on a raw array names the shared base itself (it is virtual); the capacity it
+// hands the raw array still holds.
+TEST(RawArray, DerivedClassKeepsItsInitialCapacity)
+{
+    class cEightSlots : public cRawArray<int*>
+    {
+    public:
+        cEightSlots()
+            : cRawArrayBase(0)
+            , cRawArray<int*>(8)
+        {
+        }
+    };
+    cEightSlots array;
+    EXPECT_EQ(array.getCapacity(), 8);
+    EXPECT_EQ(array.getCount(), 0);
+    array.add(p(1));
+    EXPECT_EQ(array.getCapacity(), 8);
+}
+
 TEST(RawArray, IndexRules)
 {
     struct sCase

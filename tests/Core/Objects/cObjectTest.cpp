@@ -156,6 +156,31 @@ TEST_F(ObjectTest, PoolOverflowUsesASecondChunkAndDrainsNewestFirst)
     EXPECT_EQ(destroyed().back(), 0);
 }
 
+// Drained pools are used again: each batch, whatever the size of the one before, starts
+// empty and dies whole at its own recycle (with a spawner, the drain's second pool is used too).
+TEST_F(ObjectTest, ReusedPoolsStartEmptyWhateverTheBatchBefore)
+{
+    const struct
+    {
+        int count;
+        bool spawn;
+    } batches[] = {{5000, false}, {1, true}, {2049, true}, {0, false}, {3, false}, {4097, true}, {2, false}};
+    for (const auto& batch : batches) {
+        SCOPED_TRACE(batch.count);
+        destroyed().clear();
+        for (int i = 0; i < batch.count; ++i)
+            new cTracked(i);
+        if (batch.spawn)
+            new cSpawner();
+        const int top = manager->getPoolStackTop();
+        EXPECT_EQ(manager->getPoolObjectCountAt(top), batch.count + (batch.spawn ? 1 : 0));
+        EXPECT_EQ(manager->getPoolChunkCountAt(top), batch.count / cMemoryManager::CHUNK_SIZE + 1);
+        manager->recyclePool();
+        EXPECT_EQ(destroyed().size(), static_cast<std::size_t>(batch.count + (batch.spawn ? 1 : 0)));
+        EXPECT_EQ(manager->getPoolObjectCountAt(manager->getPoolStackTop()), 0);
+    }
+}
+
 TEST_F(ObjectTest, PoppingTwiceAndPushingOnceStacksTheNewPoolAboveTheClosedOnes)
 {
     const int base = manager->getPoolStackTop();

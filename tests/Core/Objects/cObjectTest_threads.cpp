@@ -67,3 +67,59 @@ TEST(ObjectThreadsTest, ObjectListenersAddedDuringTheReleaseWalkAreSafe)
     for (auto& watcher : added)
         EXPECT_EQ(watcher.calls, 0);
 }
+
+namespace {
+
+// Each holder writes its own slot before it lets go; the destructor reads them all.
+class cShared : public virtual cObject
+{
+public:
+    static constexpr int HOLDERS = 8;
+    explicit cShared(std::atomic<int>* sums)
+        : mSums(sums)
+    {
+    }
+    ~cShared() override
+    {
+        int sum = 0;
+        for (int slot : written)
+            sum += slot;
+        mSums->fetch_add(sum * 100 + 1);
+    }
+    int written[HOLDERS] = {};
+
+private:
+    std::atomic<int>* mSums;
+};
+
+} // namespace
+
+// Several threads let go of one object at once: exactly one release destroys it, and only
+// after every other holder's writes, however the last one found the count (a count of 1 is
+// let go of without the locked decrement).
+TEST(ObjectThreadsTest, TheLastOfManyReleasesDestroysOnceAfterEveryHoldersWrites)
+{
+    for (int round = 0; round < 200; ++round) {
+        std::atomic<int> sums{0};
+        cShared* object = nullptr;
+        {
+            cPoolScope pool;
+            object = new cShared(&sums);
+            for (int i = 0; i < cShared::HOLDERS; ++i)
+                object->retain();
+        } // the pool's reference goes: the holders own all that is left
+        std::atomic<bool> go{false};
+        std::vector<std::thread> holders;
+        for (int i = 0; i < cShared::HOLDERS; ++i)
+            holders.emplace_back([&, i] {
+                while (!go.load(std::memory_order_relaxed))
+                    std::this_thread::yield();
+                object->written[i] = 1;
+                object->release();
+            });
+        go = true;
+        for (auto& holder : holders)
+            holder.join();
+        ASSERT_EQ(sums.load(), cShared::HOLDERS * 100 + 1) << "round " << round;
+    }
+}

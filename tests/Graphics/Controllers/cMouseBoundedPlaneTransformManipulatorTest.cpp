@@ -36,8 +36,8 @@ protected:
         camera = new cOrthographicCamera();
         planes = new zebCore::cArrayList<zebGeometry::cBoundedPlane*>();
         manipulator = new cMouseBoundedPlaneTransformManipulator();
-        manipulator->setMouseEventProducer(view.get());
-        manipulator->setMouseMotionEventProducer(view.get());
+        manipulator->setMouseEventProducer(view.get(), false);
+        manipulator->setMouseMotionEventProducer(view.get(), false);
         manipulator->setComponent(view.get());
         manipulator->setCamera(camera.get());
         manipulator->setBoundedPlanes(planes.get());

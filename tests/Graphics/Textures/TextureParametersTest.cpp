@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "Graphics/Drawers/cGLTexture.h"
+#include "Graphics/Objects/cFaceType.h"
 #include "Graphics/Textures/cGLTypedTexture.h"
 #include "Graphics/Textures/cMultitextureParams.h"
 #include "Graphics/Textures/cTexture.h"
@@ -64,6 +65,54 @@ TEST_F(TextureParametersTest, EnumerationsAnswerTheirGLValues)
     EXPECT_EQ(cTextureUnit::getTextureUnit(32), nullptr);
     EXPECT_EQ(cTextureFilterMode::getValues()->getCount(), 6);
     EXPECT_EQ(cTextureUnit::getValues()->getCount(), 32);
+}
+
+// The model enumerations write their GL values as numbers (they include no GL header): each
+// must be the header's.
+TEST_F(TextureParametersTest, EveryConstantIsTheGLHeadersValue)
+{
+    struct sCase
+    {
+        const char* name;
+        long long actual;
+        long long expected;
+    };
+    const sCase cases[] = {
+        {"MODULATE", static_cast<long long>(cTextureApplicationMode::getGLApplicationMode(cTextureApplicationMode::MODULATE.get())), GL_MODULATE},
+        {"DECAL", static_cast<long long>(cTextureApplicationMode::getGLApplicationMode(cTextureApplicationMode::DECAL.get())), GL_DECAL},
+        {"BLEND", static_cast<long long>(cTextureApplicationMode::getGLApplicationMode(cTextureApplicationMode::BLEND.get())), GL_BLEND},
+        {"REPLACE", static_cast<long long>(cTextureApplicationMode::getGLApplicationMode(cTextureApplicationMode::REPLACE.get())), GL_REPLACE},
+        {"equation REPLACE", cTextureEquation::getGLValue(cTextureEquation::REPLACE.get()), GL_REPLACE},
+        {"equation MODULATE", cTextureEquation::getGLValue(cTextureEquation::MODULATE.get()), GL_MODULATE},
+        {"ADD", cTextureEquation::getGLValue(cTextureEquation::ADD.get()), GL_ADD},
+        {"ADD_SIGNED", cTextureEquation::getGLValue(cTextureEquation::ADD_SIGNED.get()), GL_ADD_SIGNED},
+        {"INTERPOLATE", cTextureEquation::getGLValue(cTextureEquation::INTERPOLATE.get()), GL_INTERPOLATE},
+        {"SUBTRACT", cTextureEquation::getGLValue(cTextureEquation::SUBTRACT.get()), GL_SUBTRACT},
+        {"NEAREST", cTextureFilterMode::getGLValue(cTextureFilterMode::NEAREST.get()), GL_NEAREST},
+        {"LINEAR", cTextureFilterMode::getGLValue(cTextureFilterMode::LINEAR.get()), GL_LINEAR},
+        {"NEAREST_MIPMAP_NEAREST", cTextureFilterMode::getGLValue(cTextureFilterMode::NEAREST_MIPMAP_NEAREST.get()), GL_NEAREST_MIPMAP_NEAREST},
+        {"LINEAR_MIPMAP_NEAREST", cTextureFilterMode::getGLValue(cTextureFilterMode::LINEAR_MIPMAP_NEAREST.get()), GL_LINEAR_MIPMAP_NEAREST},
+        {"NEAREST_MIPMAP_LINEAR", cTextureFilterMode::getGLValue(cTextureFilterMode::NEAREST_MIPMAP_LINEAR.get()), GL_NEAREST_MIPMAP_LINEAR},
+        {"LINEAR_MIPMAP_LINEAR", cTextureFilterMode::getGLValue(cTextureFilterMode::LINEAR_MIPMAP_LINEAR.get()), GL_LINEAR_MIPMAP_LINEAR},
+        {"SOURCE_COLOR", cTextureOperand::getGLValue(cTextureOperand::SOURCE_COLOR.get()), GL_SRC_COLOR},
+        {"ONE_MINUS_SOURCE_COLOR", cTextureOperand::getGLValue(cTextureOperand::ONE_MINUS_SOURCE_COLOR.get()), GL_ONE_MINUS_SRC_COLOR},
+        {"SOURCE_ALPHA", cTextureOperand::getGLValue(cTextureOperand::SOURCE_ALPHA.get()), GL_SRC_ALPHA},
+        {"ONE_MINUS_SOURCE_ALPHA", cTextureOperand::getGLValue(cTextureOperand::ONE_MINUS_SOURCE_ALPHA.get()), GL_ONE_MINUS_SRC_ALPHA},
+        {"TEXTURE", cTextureSource::getGLSource(cTextureSource::TEXTURE.get()), GL_TEXTURE},
+        {"CONSTANT", cTextureSource::getGLSource(cTextureSource::CONSTANT.get()), GL_CONSTANT},
+        {"PRIMARY_COLOR", cTextureSource::getGLSource(cTextureSource::PRIMARY_COLOR.get()), GL_PRIMARY_COLOR},
+        {"PREVIOUS", cTextureSource::getGLSource(cTextureSource::PREVIOUS.get()), GL_PREVIOUS},
+        {"CLAMP", cTextureWrapMode::getGLWrapMode(cTextureWrapMode::CLAMP.get()), GL_CLAMP},
+        {"REPEAT", cTextureWrapMode::getGLWrapMode(cTextureWrapMode::REPEAT.get()), GL_REPEAT},
+        {"TEXTURE_UNIT_0", cTextureUnit::TEXTURE_UNIT_0->getGLTextureUnit(), GL_TEXTURE0},
+        {"TEXTURE_UNIT_31", cTextureUnit::TEXTURE_UNIT_31->getGLTextureUnit(), GL_TEXTURE31},
+        {"FRONT", cFaceType::getGLValue(cFaceType::FRONT.get()), GL_FRONT},
+        {"BACK", cFaceType::getGLValue(cFaceType::BACK.get()), GL_BACK},
+        {"FRONT_AND_BACK", cFaceType::getGLValue(cFaceType::FRONT_AND_BACK.get()), GL_FRONT_AND_BACK},
+        {"no face", cFaceType::getGLValue(nullptr), GL_INVALID_ENUM},
+    };
+    for (const sCase& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
 TEST_F(TextureParametersTest, NewParametersAndTheirAccessors)

@@ -1,8 +1,9 @@
 #pragma once
 
-// Pictures compared with reference PNGs kept under tests/Graphics/references/. With
-// ZEB_UPDATE_REFERENCES=1 in the environment the picture is written as the new reference
-// instead (regenerate only on purpose, and look at the result before committing it).
+// Pictures compared with reference PNGs kept under tests/Graphics/references/ (or another
+// area's folder). With ZEB_UPDATE_REFERENCES=1 in the environment the picture is written as
+// the new reference instead (regenerate only on purpose, and look at the result before
+// committing it).
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,16 @@
 
 namespace glTest {
 
-inline std::string referencePath(const std::string& name)
+// The references of the Graphics tests.
+inline std::string referenceFolder()
 {
     const std::string here = __FILE__;
-    const std::string folder = here.substr(0, here.find_last_of('/'));
-    return folder + "/../references/" + name + ".png";
+    return here.substr(0, here.find_last_of('/')) + "/../references";
+}
+
+inline std::string referencePath(const std::string& name, const std::string& folder = referenceFolder())
+{
+    return folder + "/" + name + ".png";
 }
 
 // RGBA rows from the bottom up (as GL reads them) to rows from the top down (as PNG keeps them).
@@ -63,9 +69,9 @@ inline bool readPNG(const std::string& path, int& width, int& height, std::vecto
 // opaque). A mismatch leaves the picture as <name>-actual.png in the working folder.
 inline ::testing::AssertionResult matchesReference(const std::string& name, int width, int height,
                                                    const std::vector<std::uint8_t>& rgba, int tolerance = 8,
-                                                   int outliers = 0)
+                                                   int outliers = 0, const std::string& folder = referenceFolder())
 {
-    const std::string path = referencePath(name);
+    const std::string path = referencePath(name, folder);
     const char* update = std::getenv("ZEB_UPDATE_REFERENCES");
     if (update != nullptr && std::string(update) == "1") {
         if (!writePNG(path, width, height, rgba))

@@ -3,9 +3,9 @@
 // On-screen tests: an Xvfb server of their own, on a free display number, and the GTK
 // presenter on it as the kit's presenter; both go with the object.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
@@ -24,38 +23,57 @@ extern char** environ;
 
 namespace gtkTest {
 
-// An Xvfb server for this test alone, on a display number of its own.
+// An Xvfb server for this test alone. It picks a free display number itself and writes it
+// to a pipe once it accepts connections, so the test neither guesses a number nor polls.
 class Xvfb
 {
 public:
     Xvfb()
     {
-        for (int n = 90 + getpid() % 200; n < 400 && mPid == 0; ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            struct stat st;
-            if (stat(socket.c_str(), &st) == 0)
-                continue;
-            mDisplay = ":" + std::to_string(n);
-            const char* argv[] = {"Xvfb", mDisplay.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
-            pid_t pid = 0;
-            if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-                return;
-            for (int i = 0; i < 100 && stat(socket.c_str(), &st) != 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            mPid = pid;
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        const std::string fd = std::to_string(ready[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // The server's end of the pipe stays open in the server alone.
+        posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
+        // It ends with its last client too, so a test that dies leaves no server behind.
+        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-terminate", "-screen", "0",
+                              "640x480x24", "-nolisten",  "tcp",      nullptr};
+        pid_t pid = 0;
+        const bool started =
+            posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (started && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!started)
+            return;
+        mPid = pid;
+        if (number.empty()) {
+            stop(); // the server ended without a display
+            return;
         }
+        mDisplay = ":" + number;
     }
-    ~Xvfb()
-    {
-        if (mPid != 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
+    ~Xvfb() { stop(); }
     bool running() const { return mPid != 0; }
     const std::string& display() const { return mDisplay; }
 
 private:
+    void stop()
+    {
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+            mPid = 0;
+        }
+    }
+
     pid_t mPid = 0;
     std::string mDisplay;
 };
@@ -81,14 +99,11 @@ public:
         presenter.reset();
     }
 
-    // Runs the presenter's and the main loop's events until done (at most about two seconds).
+    // Runs the main loop, which handles GTK's events while it waits, until done (at most two
+    // seconds).
     bool pump(const std::function<bool()>& done)
     {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            presenter->processPendingEvents();
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(5));
-        }
-        return done();
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(2));
     }
 
     Xvfb server;

@@ -165,11 +165,26 @@ TEST_F(KitControlTest, SpaceClicksTheFocusedButton)
     KitInput::keyDown(*window, " ");
     KitInput::keyDown(*window, "x");
     EXPECT_EQ(counter->states, std::vector<int>{1});
-    // A default button also takes its key equivalent.
-    button->setButtonType(KitButtonType::MOMENTARY_PUSH_IN);
+}
+
+TEST_F(KitControlTest, ReturnClicksTheDefaultButtonWhereverTheFocusIs)
+{
+    auto other = std::make_shared<KitButton>(KitRect(130, 20, 60, 40));
+    other->setButtonType(KitButtonType::SWITCH);
+    window->contentView()->addSubview(other);
+    ASSERT_TRUE(window->makeFirstResponder(other.get()));
     button->setKeyEquivalent("\r");
     KitInput::keyDown(*window, "\r");
-    EXPECT_EQ(counter->states, (std::vector<int>{1, 1}));
+    EXPECT_EQ(counter->states, std::vector<int>{0});
+    EXPECT_EQ(other->state(), KitCellState::OFF);
+    // Not with a command key, not while disabled or hidden.
+    KitInput::keyDown(*window, "\r", KitModifier::COMMAND);
+    button->setEnabled(false);
+    KitInput::keyDown(*window, "\r");
+    button->setEnabled(true);
+    button->setHidden(true);
+    KitInput::keyDown(*window, "\r");
+    EXPECT_EQ(counter->states.size(), 1u);
 }
 
 TEST_F(KitControlTest, ThePointerOverAControlShowsItsHoverLook)

@@ -501,11 +501,14 @@ TEST_F(KitPopUpButtonTest, APressShowsTheListAndAChoiceSendsTheAction)
 {
     std::vector<std::string> shown;
     int shownSelected = -2;
-    KitMenu::setPopUpRunner([&](KitMenu& menu, int selected, KitPoint, KitView* view) {
-        shown = menu.items();
-        shownSelected = selected;
+    KitMenu::setPopUpRunner([&](KitMenu& menu, KitMenuItem* positioned, KitPoint, KitView* view) {
+        for (std::size_t i = 0; i < menu.items().size(); ++i) {
+            shown.push_back(menu.items()[i]->title);
+            if (menu.items()[i].get() == positioned)
+                shownSelected = static_cast<int>(i);
+        }
         EXPECT_EQ(view, popUp.get());
-        return 2;
+        return menu.items()[2].get();
     });
     KitInput::click(*window, {250, 55});
     EXPECT_EQ(shown, (std::vector<std::string>{"Axial", "Coronal", "Sagittal", "Oblique"}));
@@ -513,7 +516,7 @@ TEST_F(KitPopUpButtonTest, APressShowsTheListAndAChoiceSendsTheAction)
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Sagittal");
     EXPECT_EQ(choices->chosen, (std::vector<int>{2}));
     // Closing the list without a choice changes nothing.
-    KitMenu::setPopUpRunner([](KitMenu&, int, KitPoint, KitView*) { return -1; });
+    KitMenu::setPopUpRunner([](KitMenu&, KitMenuItem*, KitPoint, KitView*) -> KitMenuItem* { return nullptr; });
     KitInput::click(*window, {250, 55});
     EXPECT_EQ(choices->chosen, (std::vector<int>{2}));
 }

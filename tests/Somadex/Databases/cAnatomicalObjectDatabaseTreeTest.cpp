@@ -28,10 +28,10 @@ cAnatomicalObject* group(std::initializer_list<cAnatomicalObject*> members)
     return made;
 }
 
-class cColorCounter : public zebUI::cColorEventListener
+class cColorCounter : public zebUtilities::cColorEventListener
 {
 public:
-    void colorChanged(zebUI::cColorEvent*) override { ++changes; }
+    void colorChanged(zebUtilities::cColorEvent*) override { ++changes; }
     int changes = 0;
 };
 

@@ -11,10 +11,10 @@ namespace {
 
 using tModel = cAnatomicalStructureIdentifiableObjectColorModel;
 
-class cColorCounter : public zebUI::cColorEventListener
+class cColorCounter : public zebUtilities::cColorEventListener
 {
 public:
-    void colorChanged(zebUI::cColorEvent*) override { ++changes; }
+    void colorChanged(zebUtilities::cColorEvent*) override { ++changes; }
     int changes = 0;
 };
 

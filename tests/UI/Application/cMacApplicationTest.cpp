@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Core/Objects/cObject.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/RunLoop.h"
 #include "UI/Application/cMacApplication.h"
 
@@ -32,6 +33,8 @@ TEST(MacApplication, RecyclesTheMainPoolEveryTwoSecondsWhileTheLoopRuns)
     bool destroyedAfterTwoSeconds = false;
     gDestroyed = false;
     loop.post([&] {
+        // The first event starts the collection.
+        zebPlatform::KitApplication::shared().sendEvent(zebPlatform::KitEvent{});
         new cTracked(); // lands in the pool that run() pushed
         clock->advance(1960ms);
     });
@@ -51,17 +54,19 @@ TEST(MacApplication, RecyclesTheMainPoolEveryTwoSecondsWhileTheLoopRuns)
     EXPECT_FALSE(app->isRunning());
 }
 
-TEST(MacApplication, NoCollectionWhileNotAllowed)
+// Runs the loop for four seconds of a hand-moved clock with an object in its pool, an event
+// first when asked; answers whether the object was still alive then.
+bool aliveAfterFourSeconds(bool sendEvent)
 {
     zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
     auto clock = std::make_shared<zebPlatform::ManualRunLoopClock>();
     loop.setClock(clock);
     zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
-    app->setEventCollectionAllowed(false);
-
     bool stillAlive = false;
     gDestroyed = false;
     loop.post([&] {
+        if (sendEvent)
+            zebPlatform::KitApplication::shared().sendEvent(zebPlatform::KitEvent{});
         new cTracked();
         clock->advance(5s);
     });
@@ -71,8 +76,22 @@ TEST(MacApplication, NoCollectionWhileNotAllowed)
     });
     app->run();
     loop.setClock(nullptr);
+    return stillAlive;
+}
+
+TEST(MacApplication, NoCollectionWhileNotAllowed)
+{
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+    app->setEventCollectionAllowed(false);
+    const bool stillAlive = aliveAfterFourSeconds(true);
     app->setEventCollectionAllowed(true);
 
     EXPECT_TRUE(stillAlive);
     EXPECT_TRUE(gDestroyed); // the pool of run() is drained when the loop ends
+}
+
+TEST(MacApplication, WithoutEventsThePoolIsNeverRecycled)
+{
+    EXPECT_TRUE(aliveAfterFourSeconds(false));
+    EXPECT_FALSE(zebUI::cMacApplication::sharedApplication()->hasCollectionTimer());
 }

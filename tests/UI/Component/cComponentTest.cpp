@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Core/support/ChangeRecorder.h"
+#include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "UI/support/UiTestSupport.h"
 
 using namespace uiTest;
@@ -253,11 +254,19 @@ TEST_F(ComponentTest, CustomCursorsRegisterOnceAndStandForTheirType)
     c->setMouseCursor(cMouseCursorType::HIDDEN.get());
     EXPECT_EQ(peer->getNativeMouseCursor(), zebPlatform::KitCursor::arrowCursor());
 
-    const unsigned char red[4 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
-    const unsigned char blue[4 * 4] = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    auto square = [](unsigned char r, unsigned char g, unsigned char b) {
+        auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(
+            zebMath::cDimension2<int>(2, 2), zebImaging::cColorSpace::RGBA_COLOR_SPACE.get());
+        auto* image = new zebImaging::cImage<unsigned char>(model, model->createDataBuffer());
+        for (int i = 0; i < 4; ++i) {
+            unsigned char* p = image->getDataBuffer()->getData() + 4 * i;
+            p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+        }
+        return image;
+    };
     zebMath::cPoint2<int> hot(1, 1);
-    cComponent::registerCustomMouseCursor(cMouseCursorType::CROSSHAIR.get(), red, 2, 2, &hot);
-    cComponent::registerCustomMouseCursor(cMouseCursorType::CROSSHAIR.get(), blue, 2, 2, &hot);
+    cComponent::addCustomMouseCursor(cMouseCursorType::CROSSHAIR.get(), square(255, 0, 0), &hot);
+    cComponent::addCustomMouseCursor(cMouseCursorType::CROSSHAIR.get(), square(0, 0, 255), &hot);
     c->setMouseCursor(cMouseCursorType::CROSSHAIR.get());
     auto cursor = peer->getNativeMouseCursor();
     ASSERT_EQ(cursor->shape(), zebPlatform::KitCursor::Shape::IMAGE);
@@ -269,7 +278,7 @@ TEST_F(ComponentTest, CustomCursorsRegisterOnceAndStandForTheirType)
     EXPECT_EQ(window->currentCursor(), cursor);
     EXPECT_EQ(presenter->calls().back(), "cursor " + std::to_string(window->number()) + " image");
 
-    cComponent::unregisterCustomMouseCursor(cMouseCursorType::CROSSHAIR.get());
-    cComponent::unregisterCustomMouseCursor(cMouseCursorType::CROSSHAIR.get());
+    cComponent::removeCustomMouseCursor(cMouseCursorType::CROSSHAIR.get());
+    cComponent::removeCustomMouseCursor(cMouseCursorType::CROSSHAIR.get());
     EXPECT_EQ(peer->getNativeMouseCursor(), zebPlatform::KitCursor::crosshairCursor());
 }

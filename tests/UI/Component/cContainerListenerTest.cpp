@@ -128,13 +128,15 @@ TEST_F(ContainerListenerTest, TheLayingOutStateArrivesOnlyWithItsFlag)
     log.setContainer(c.get());
     tPointer<cLayoutManager> manager(new cLayoutManager());
     c->setLayoutManager(manager.get());
-    manager->getLayingOut()->set(true);
+    manager->getLayoutInProgress()->set(true);
     EXPECT_TRUE(log.calls.empty());
     log.setLayoutManagerListenerEnabled(true);
-    manager->getLayingOut()->set(false);
+    manager->getLayoutInProgress()->set(false);
     tPointer<cLayoutManager> next(new cLayoutManager());
     c->setLayoutManager(next.get());
-    manager->getLayingOut()->set(true);
-    next->getLayingOut()->set(true);
-    EXPECT_EQ(log.calls, (S{"laying out", "laying out"}));
+    manager->getLayoutInProgress()->set(true);
+    next->getLayoutInProgress()->set(true);
+    // The old manager's change, the pass the new one runs when it is attached (begin, end),
+    // and the new one's change; none of the old one once it is replaced.
+    EXPECT_EQ(log.calls, (S{"laying out", "laying out", "laying out", "laying out"}));
 }

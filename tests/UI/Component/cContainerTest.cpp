@@ -44,10 +44,16 @@ class cFixedLayout : public cLayoutManager
 {
 public:
     cFixedLayout(int minW, int minH, int maxW, int maxH)
+        : mMinimum{minW, minH}
+        , mMaximum{maxW, maxH}
     {
-        getMinimumSize()->setValues(std::vector<int>{minW, minH}.data(), 2);
-        getMaximumSize()->setValues(std::vector<int>{maxW, maxH}.data(), 2);
     }
+    void updateMinimumSize() override { getMinimumSize()->setValues(mMinimum, 2); }
+    void updateMaximumSize() override { getMaximumSize()->setValues(mMaximum, 2); }
+
+private:
+    int mMinimum[2];
+    int mMaximum[2];
 };
 
 class ContainerTest : public UiFixture

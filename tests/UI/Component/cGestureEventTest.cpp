@@ -143,7 +143,9 @@ TEST_F(GestureEventTest, DirectionsCopiesAndRotatedComplexGestures)
     EXPECT_EQ(complex->getLocation()->x, -20);
     EXPECT_EQ(complex->getLocation()->y, 10);
     EXPECT_EQ(complex->getRawLocation()->x, 10);
-    EXPECT_EQ(complex->getVector1()->x, -2);
+    // Vectors take the rotation's vector rule: (x, y) becomes (y, -x) at 90 degrees.
+    EXPECT_EQ(complex->getVector1()->x, 2);
+    EXPECT_EQ(complex->getVector1()->y, -1);
     EXPECT_EQ(complex->getVector2(), nullptr);
     EXPECT_EQ(complex->getScrollDirection(), cGestureScrollDirection::VERTICAL.get());
     EXPECT_EQ(complex->getValue2(), 100);

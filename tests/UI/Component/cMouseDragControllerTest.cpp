@@ -24,12 +24,15 @@ protected:
         add(root.get(), view.get());
         show();
         conversion = new cImageLocationConversion();
+        // As the image views do: the view's own bounds, so view points are mirrored across its
+        // height (y up) before they are measured.
+        conversion->setViewBounds(view->getBounds());
         const float start[2] = {100, 100};
         conversion->getImageLocation()->setValues(start, 2);
         controller = new cMouseDragController();
         controller->setImageLocationConversion(conversion.get());
-        controller->setMouseEventProducer(view.get());
-        controller->setMouseMotionEventProducer(view.get());
+        controller->setMouseEventProducer(view.get(), false);
+        controller->setMouseMotionEventProducer(view.get(), false);
     }
     std::pair<float, float> location() const
     {
@@ -52,7 +55,7 @@ TEST_F(MouseDragControllerTest, DraggingPansByTheTotalMovement)
     EXPECT_EQ(location(), (std::pair<float, float>{90, 100}));
     EXPECT_TRUE(controller->getIsDragging()->get());
     mouseDragged(*window, at(view.get(), 70, 45));
-    EXPECT_EQ(location(), (std::pair<float, float>{80, 105}));
+    EXPECT_EQ(location(), (std::pair<float, float>{80, 95}));
     // Back near the press point (a drag message right on it is below the drag threshold).
     mouseDragged(*window, at(view.get(), 52, 50));
     EXPECT_EQ(location(), (std::pair<float, float>{98, 100}));
@@ -61,12 +64,13 @@ TEST_F(MouseDragControllerTest, DraggingPansByTheTotalMovement)
     EXPECT_FALSE(controller->getIsDragging()->get());
     EXPECT_EQ(changes.size(), 2u);
 
-    // Image units per view unit scale the movement.
-    const float scale[2] = {2, 4};
-    conversion->getImageScale()->setValues(scale, 2);
+    // View points per image pixel scale the movement: scale 2 over source scales (1, 0.5).
+    conversion->getImageScale()->set(2);
+    const float sourceScale[2] = {1, 0.5f};
+    conversion->getImageSourceScale()->setValues(sourceScale, 2);
     mouseDown(*window, at(view.get(), 50, 50));
     mouseDragged(*window, at(view.get(), 60, 58));
-    EXPECT_EQ(location(), (std::pair<float, float>{93, 98}));
+    EXPECT_EQ(location(), (std::pair<float, float>{93, 102}));
     mouseUp(*window, at(view.get(), 60, 58));
 }
 
@@ -80,11 +84,11 @@ TEST_F(MouseDragControllerTest, AClickMovesNothing)
 TEST_F(MouseDragControllerTest, AnActivationReanchorsTheNextDrag)
 {
     tPointer<zebCore::cBoolean> active(new zebCore::cBoolean(false));
-    controller->setActivation(active.get());
+    controller->setResetTrigger(active.get());
     active->set(true);
     // A drag with no press seen: it measures from its own first position.
     mouseDown(*window, at(view.get(), 10, 10));
-    controller->activated(nullptr);
+    controller->reset(nullptr);
     mouseDragged(*window, at(view.get(), 40, 10));
     mouseDragged(*window, at(view.get(), 45, 10));
     EXPECT_EQ(location(), (std::pair<float, float>{95, 100}));

@@ -55,6 +55,33 @@ TEST_F(RepaintThreadsTest, AnImmediateWorkerRepaintWaitsForTheDrawing)
     EXPECT_EQ(view->drawCount(), drawn + 1);
 }
 
+TEST_F(RepaintThreadsTest, WorkerRepaintsRaceNoViewTheMainThreadMakesAndDrops)
+{
+    // The main thread takes the component off the screen and back while a worker asks for
+    // repaints: the worker must not read the peer's view, which the main thread replaces.
+    std::atomic<bool> stop{false};
+    std::atomic<int> asked{0};
+    std::thread worker = poolTest::frameworkThread([&] {
+        while (!stop.load()) {
+            c->repaint();
+            ++asked;
+        }
+    });
+    for (int i = 0; i < 200 || asked.load() < 100; ++i) {
+        c->getDisplayable()->set(false);
+        c->getDisplayable()->set(true);
+    }
+    stop = true;
+    worker.join();
+    settle();
+    auto view = c->getNativeComponent()->getNativeView();
+    ASSERT_TRUE(view);
+    const int drawn = view->drawCount();
+    std::thread last = poolTest::frameworkThread([&] { c->repaint(); });
+    last.join();
+    EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return view->drawCount() > drawn; }, 20s));
+}
+
 TEST_F(RepaintThreadsTest, AQueuedRepaintNeverTouchesAPeerThatWentMeanwhile)
 {
     // A watched value changes on a worker; before the main thread gets to the repaint the

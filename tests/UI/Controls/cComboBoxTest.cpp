@@ -80,9 +80,12 @@ protected:
     }
     void choose(int index)
     {
-        zebPlatform::KitMenu::setPopUpRunner([index](zebPlatform::KitMenu&, int, KitPoint, zebPlatform::KitView*) {
-            return index;
-        });
+        zebPlatform::KitMenu::setPopUpRunner(
+            [index](zebPlatform::KitMenu& menu, zebPlatform::KitMenuItem*, KitPoint,
+                    zebPlatform::KitView*) -> zebPlatform::KitMenuItem* {
+                return index >= 0 && index < menu.numberOfItems() ? menu.items()[static_cast<std::size_t>(index)].get()
+                                                                  : nullptr;
+            });
         zebPlatform::KitInput::click(*window, at(combo.get(), 20, 11));
     }
 

@@ -70,7 +70,7 @@ const sBitCase BIT_CASES[] = {
      {"boldChanged"}},
     {"replaced face", &cFontListener::setFaceListenerEnabled, [](cFont* f) { f->setFace(new cString("Mono")); },
      {"faceChanged"}},
-    {"replaced italic", &cFontListener::setItalicListenerEnabled, [](cFont* f) { f->setItalic(nullptr); },
+    {"replaced italic", &cFontListener::setItalicListenerEnabled, [](cFont* f) { f->setItalic(new cBoolean(true)); },
      {"italicChanged"}},
     {"replaced size", &cFontListener::setSizeListenerEnabled,
      [](cFont* f) { f->setSize(new zebCore::cNumber<int>(9)); }, {"sizeChanged"}},

@@ -17,6 +17,7 @@
 #include "Platform/Kit/KitTextLayout.h"
 #include "UI/Controls/cMacControlTextDelegate.h"
 #include "UI/Controls/cMacDragDropFieldEditor.h"
+#include "UI/Windows/cMacWindowDelegate.h"
 #include "UI/Controls/cMacTextField.h"
 #include "UI/Controls/cNativeSearchField.h"
 #include "UI/Controls/cNativeTextField.h"
@@ -493,6 +494,9 @@ TEST_F(TextFieldDropTest, DropsAreRefusedWithoutOptionsOrFileNames)
 
 TEST_F(TextFieldDropTest, AFileDroppedOnAFieldBeingEditedIsTakenAlike)
 {
+    // The window peer's delegate chooses the field editors.
+    zebUI::cMacWindowDelegate delegate(nullptr, nullptr);
+    window->setDelegate(&delegate);
     window->makeFirstResponder(viewOf(field.get()));
     zebPlatform::KitFieldEditor* editor = viewOf(field.get())->currentEditor();
     ASSERT_NE(editor, nullptr);
@@ -505,6 +509,14 @@ TEST_F(TextFieldDropTest, AFileDroppedOnAFieldBeingEditedIsTakenAlike)
     // A field without options gets the window's own editor.
     window->makeFirstResponder(viewOf(other.get()));
     EXPECT_EQ(dynamic_cast<zebUI::cMacDragDropFieldEditor*>(viewOf(other.get())->currentEditor()), nullptr);
+    // One drop-forwarding editor per delegate, pointed at the field it serves; none for other objects.
+    other->setDragDropOptions(new cDragDropOptions());
+    EXPECT_EQ(delegate.windowWillReturnFieldEditor(*window, viewOf(other.get())).get(), dropEditor);
+    EXPECT_EQ(dropEditor->getMacTextField(), viewOf(other.get()));
+    EXPECT_EQ(delegate.windowWillReturnFieldEditor(*window, window->contentView().get()), nullptr);
+    EXPECT_EQ(delegate.windowWillReturnFieldEditor(*window, nullptr), nullptr);
+    window->makeFirstResponder(nullptr);
+    window->setDelegate(nullptr);
 }
 
 TEST_F(NativeTextFieldTest, ASearchFieldIsOneCellHighAndReportsReturn)

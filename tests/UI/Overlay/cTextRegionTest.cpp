@@ -32,7 +32,7 @@ TEST_F(TextRegionTest, ACopyIsDeepAndSharesOnlyTheAlignments)
     region->setTextColor(new cColor4<float>(0.1f, 0.2f, 0.3f, 0.4f));
     region->setBackgroundColor(new cColor4<float>(0.5f, 0.6f, 0.7f, 0.8f));
     region->setFont(new zebUI::cFont(zebCore::cString("Sans"), 12, true));
-    region->setShadow(new zebUI::cShadow(new cColor4<float>(0, 0, 0, 1), new zebMath::cVector2<float>(2, -3),
+    region->setShadow(new zebUI::cShadow(new cColor4<float>(0, 0, 0, 1), new zebMath::cTuple2<float>(2, -3),
                                          new zebCore::cNumber<float>(1.5f)));
     region->setText(new zebCore::cString("Femur"));
     region->getRectangle()->getLocation()->setValue(0, 4.0f);
@@ -53,7 +53,7 @@ TEST_F(TextRegionTest, ACopyIsDeepAndSharesOnlyTheAlignments)
     ASSERT_NE(copy->getShadow(), nullptr);
     expectColor(copy->getShadow()->getColor(), 0, 0, 0, 1);
     EXPECT_FLOAT_EQ(copy->getShadow()->getOffset()->y, -3.0f);
-    EXPECT_FLOAT_EQ(copy->getShadow()->getBlurRadius()->get(), 1.5f);
+    EXPECT_FLOAT_EQ(copy->getShadow()->getBlur()->get(), 1.5f);
 
     // Nothing of the copy is the original's own object.
     EXPECT_NE(copy->getTextColor(), region->getTextColor());

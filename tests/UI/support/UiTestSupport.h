@@ -27,12 +27,24 @@
 #include "UI/Component/cNativeKeyEventProducer.h"
 #include "UI/Component/cNativeMouseEventProducer.h"
 #include "UI/Component/cPanel.h"
+#include "UI/Layout/cLayoutManager.h"
 
 namespace uiTest {
 
 using namespace std::chrono_literals;
 using zebPlatform::KitPoint;
 using zebPlatform::KitRect;
+
+// A layout manager that leaves the children where the test put them and the container's
+// limits open.
+class cManualLayout : public zebUI::cLayoutManager
+{
+public:
+    void layoutContainer() override {}
+    void updateMaximumSize() override {}
+    void updateMinimumSize() override {}
+    void updatePreferredSize() override {}
+};
 
 // A peer whose view takes pointer and key input (the graphics views' pattern).
 class cInputPeer : public zebUI::cNativeContainer
@@ -55,6 +67,7 @@ public:
     explicit cInputPanel(bool topLevel = false)
         : cContainer(topLevel)
     {
+        setLayoutManager(new cManualLayout());
         setNativeComponent(new cInputPeer(this));
     }
 };
@@ -66,6 +79,7 @@ public:
     cRootPanel()
         : cContainer(true)
     {
+        setLayoutManager(new cManualLayout());
         setNativeComponent(new zebUI::cNativePanel(this));
     }
 };
@@ -128,9 +142,9 @@ inline std::vector<std::string> summary(const std::vector<sSeen>& log)
     return out;
 }
 
-// A kit window 200 x 100 whose content holds the view of a top-level input panel; the main
-// loop's clock moves by hand; the presenter is a fresh null one.
-class UiFixture : public ::testing::Test
+// The headless kit of a test: the main loop's clock moves by hand and the presenter is a fresh
+// null one; both are given back at the end.
+class KitFixture : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -140,6 +154,33 @@ protected:
         zebPlatform::RunLoop::main().setClock(clock);
         presenter = std::make_shared<zebPlatform::NullPresenter>();
         zebPlatform::KitApplication::shared().setPresenter(presenter);
+    }
+    void TearDown() override
+    {
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        zebPlatform::RunLoop::main().setClock(nullptr);
+        zebPlatform::KitApplication::shared().setPresenter(nullptr);
+    }
+
+    // Runs what is posted to the main loop and due on its clock.
+    void settle()
+    {
+        bool marker = false;
+        zebPlatform::RunLoop::main().post([&] { marker = true; });
+        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return marker; }, 20s));
+    }
+
+    std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
+    std::shared_ptr<zebPlatform::NullPresenter> presenter;
+};
+
+// A kit window 200 x 100 whose content holds the view of a top-level input panel.
+class UiFixture : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
         zebUI::cNativeMouseEventController::instance()->reset();
         zebUI::cNativeKeyEventProducer::resetRememberedModifier();
         window = zebPlatform::KitWindow::create(KitRect(0, 0, 200, 100));
@@ -150,9 +191,7 @@ protected:
     {
         root = nullptr;
         window.reset();
-        zebCore::cMemoryManager::getInstance()->recyclePool();
-        zebPlatform::RunLoop::main().setClock(nullptr);
-        zebPlatform::KitApplication::shared().setPresenter(nullptr);
+        KitFixture::TearDown();
     }
 
     // Puts the root on screen: displayable, its view the window's content.
@@ -163,13 +202,16 @@ protected:
         window->orderFront();
     }
 
-    // Runs what is posted to the main loop and due on its clock.
-    void settle()
+    // An input panel in the root at the bounds, on screen.
+    zebTypes::tPointer<cInputPanel> showInputPanel(int x, int y, int w, int h)
     {
-        bool marker = false;
-        zebPlatform::RunLoop::main().post([&] { marker = true; });
-        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return marker; }, 20s));
+        zebTypes::tPointer<cInputPanel> panel(new cInputPanel());
+        setBounds(panel.get(), x, y, w, h);
+        add(root.get(), panel.get());
+        show();
+        return panel;
     }
+
     void advance(std::chrono::nanoseconds by)
     {
         clock->advance(by);
@@ -184,8 +226,6 @@ protected:
         return {f.minX() + x, f.maxY() - y};
     }
 
-    std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
-    std::shared_ptr<zebPlatform::NullPresenter> presenter;
     std::shared_ptr<zebPlatform::KitWindow> window;
     zebTypes::tPointer<cRootPanel> root;
 };

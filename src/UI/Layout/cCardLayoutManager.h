@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Core/Events/cEvent.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Values/cNumber.h"
+#include "UI/Layout/cLayoutManager.h"
+
+namespace zebUI {
+
+// One child at a time, like a stack of cards: every child gets the whole inner area, the
+// child at the selected index is shown and all others are hidden. The index is an observable
+// number (-1 or any index outside the list shows none) that others may share; each change of
+// its value lays out again.
+class cCardLayoutManager : public cLayoutManager
+{
+public:
+    ZEB_DECLARE_CLASS(cCardLayoutManager)
+    class cCardLayoutManagerChangeListener;
+
+    cCardLayoutManager();
+    ~cCardLayoutManager() override;
+
+    zebCore::cNumber<int>* getSelectedIndex() const { return mSelectedIndex.get(); }
+    // Follows another number (null and the number held are not taken); lays out in every case.
+    void setSelectedIndex(zebCore::cNumber<int>* selectedIndex);
+
+    void componentsInserted(zebCore::cListEvent<cComponent*>* event) override;
+    void componentsRemoved(zebCore::cListEvent<cComponent*>* event) override;
+    void layoutContainer() override;
+    void updatePreferredSize() override;
+
+private:
+    zebTypes::tPointer<zebCore::cNumber<int>> mSelectedIndex;
+    zebTypes::tPointer<cCardLayoutManagerChangeListener> mChangeListener;
+};
+
+} // namespace zebUI

@@ -1,0 +1,43 @@
+#include "UI/Overlay/cOverlayControlColorDefines.h"
+
+namespace zebUI {
+
+zebMath::cColor4<float> OVERLAY_COLORS[OVERLAY_COLOR_COUNT];
+
+namespace {
+
+cOverlayControlColorDefines* gCurrent = nullptr;
+
+} // namespace
+
+cOverlayControlColorDefines::cOverlayControlColorDefines() = default;
+
+cOverlayControlColorDefines::~cOverlayControlColorDefines()
+{
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+zebMath::cColor4<float> cOverlayControlColorDefines::getColor(int index) const
+{
+    auto found = mColors.find(index);
+    if (found == mColors.end() || !found->second)
+        return zebMath::cColor4<float>(0, 0, 0, 0);
+    return zebMath::cColor4<float>(*found->second);
+}
+
+void cOverlayControlColorDefines::setColorDefines(cOverlayControlColorDefines* defines)
+{
+    if (defines == nullptr)
+        return;
+    gCurrent = defines;
+    for (int i = 0; i < OVERLAY_COLOR_COUNT; ++i)
+        OVERLAY_COLORS[i] = defines->getColor(i);
+}
+
+cOverlayControlColorDefines* cOverlayControlColorDefines::getColorDefines()
+{
+    return gCurrent;
+}
+
+} // namespace zebUI

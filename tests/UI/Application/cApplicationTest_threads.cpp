@@ -1,0 +1,143 @@
+// The application across threads: events held back while the initialization thread runs, a
+// quit request from a worker that ends a waiting event loop at once, and the icon progress
+// moved by a worker and drawn on the main thread.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "Core/Application/cNativeApplication.h"
+#include "Core/Application/cProgress.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Threads/cRunnable.h"
+#include "Core/Threads/cThread.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitImage.h"
+#include "Platform/RunLoop.h"
+#include "UI/Application/cDefaultNativeApplication.h"
+#include "UI/Application/cMacApplication.h"
+#include "UI/support/ApplicationTestSupport.h"
+
+using namespace zebUI;
+using namespace std::chrono_literals;
+using zebTypes::tPointer;
+
+// The application singleton of this folder's thread-test program.
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
+
+namespace {
+
+// Work that waits until it is let go.
+class cGate : public zebCore::cRunnable
+{
+public:
+    void run() override
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        mCondition.wait(lock, [&] { return mOpen; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mOpen = true;
+        mCondition.notify_all();
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mCondition;
+    bool mOpen = false;
+};
+
+class cApplicationThreadsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        application = appTest::application();
+        ASSERT_NE(application, nullptr);
+    }
+    void TearDown() override { appTest::releaseSingletons(); }
+    appTest::cTestApplication* application = nullptr;
+};
+
+} // namespace
+
+TEST_F(cApplicationThreadsTest, EventsWaitForTheInitializationThreadAndKeepTheirOrder)
+{
+    zebPlatform::KitApplication::shared().setMainMenu(std::make_shared<zebPlatform::KitMenu>());
+    tPointer<cGate> gate(new cGate());
+    tPointer<zebCore::cThread> thread(new zebCore::cThread(gate.get()));
+    application->setInitializationThread(thread.get());
+    thread->start();
+    zebPlatform::KitApplication::shared().setDelegate(nullptr);
+    for (const char* link : {"x-pln://one", "x-pln://two"}) {
+        tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>());
+        arguments->add(new zebCore::cString("-url"));
+        arguments->add(new zebCore::cString(link));
+        tPointer<cApplicationEvent> event(
+            new cApplicationEvent(application, cApplicationEventType::INSTANCE_OPENED, arguments.get()));
+        application->fireApplicationEvent(event.get());
+    }
+    EXPECT_TRUE(application->events.empty());
+    gate->open();
+    EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return application->events.size() == 3; }, 20s));
+    thread->join();
+    EXPECT_EQ(application->events,
+              (std::vector<std::string>{"instance opened -url x-pln://one", "instance opened -url x-pln://two",
+                                        "application initialized (menus complete)"}));
+    EXPECT_EQ(application->getInitializationThread(), nullptr);
+}
+
+TEST_F(cApplicationThreadsTest, AQuitRequestFromAWorkerEndsTheWaitingLoopAtOnce)
+{
+    cMacApplication* mac = cMacApplication::sharedApplication();
+    std::atomic<bool> timedOut{false};
+    std::thread worker;
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    // A guard in case the stop is lost: the test fails instead of hanging.
+    const auto guard = loop.addTimer(20s, false, [&] {
+        timedOut = true;
+        mac->stop();
+    });
+    loop.post([&] {
+        worker = std::thread([&] {
+            // Neither a false request nor a new main window ends the loop.
+            application->getQuitRequested()->set(false);
+            application->firePropertyChange(cApplication::MAIN_WINDOW_PROPERTY, nullptr, nullptr);
+            std::this_thread::sleep_for(50ms);
+            EXPECT_TRUE(mac->isRunning());
+            application->getQuitRequested()->set(true);
+        });
+    });
+    mac->run();
+    worker.join();
+    loop.cancelTimer(guard);
+    EXPECT_FALSE(timedOut);
+    EXPECT_FALSE(mac->isRunning());
+}
+
+TEST_F(cApplicationThreadsTest, AWorkersProgressIsDrawnOnTheIconByTheMainThread)
+{
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    auto blank = std::make_shared<zebPlatform::KitImage>(128, 128);
+    kit.setApplicationIconImage(blank);
+    tPointer<zebCore::cProgress> progress(new zebCore::cProgress());
+    progress->getMaxValue()->set(100);
+    ASSERT_TRUE(application->setApplicationProgress(progress.get()));
+    std::thread worker([&] {
+        for (int i = 1; i <= 50; ++i)
+            progress->getCurrentValue()->set(i);
+    });
+    worker.join();
+    // The bar is filled in blue to half the icon.
+    EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil(
+        [&] { return kit.applicationIconImage()->pixel(50, 110).blue > 150; }, 20s));
+    EXPECT_LT(kit.applicationIconImage()->pixel(100, 110).blue, 150);
+    application->setApplicationProgress(nullptr);
+    EXPECT_EQ(kit.applicationIconImage()->pixel(50, 110).alpha, 0);
+}

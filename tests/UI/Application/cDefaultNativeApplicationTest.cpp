@@ -1,0 +1,81 @@
+// The run sequence through the native application: launching ends in APPLICATION_INITIALIZED
+// with the menus complete, Command-Q ends the event loop through the quit request, and a
+// failed start-up never enters the loop.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Core/Application/cNativeApplication.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/tPointer.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitMenu.h"
+#include "Platform/RunLoop.h"
+#include "UI/Application/cDefaultNativeApplication.h"
+#include "UI/support/ApplicationTestSupport.h"
+
+using namespace zebUI;
+using zebTypes::tPointer;
+
+namespace {
+
+zebCore::cArrayList<zebCore::cString*>* arguments()
+{
+    auto* list = new zebCore::cArrayList<zebCore::cString*>();
+    list->add(new zebCore::cString("pelorin"));
+    return list;
+}
+
+std::vector<std::string> titlesOf(const zebPlatform::KitMenu& menu)
+{
+    std::vector<std::string> titles;
+    for (const auto& item : menu.items())
+        titles.push_back(item->separator ? "-" : item->title + (item->keyEquivalent.empty() ? "" : " ^" + item->keyEquivalent));
+    return titles;
+}
+
+} // namespace
+
+TEST(DefaultNativeApplication, LaunchCompletesTheMenusAndCommandQQuits)
+{
+    auto* application = dynamic_cast<appTest::cTestApplication*>(cApplication::getInstance());
+    ASSERT_NE(application, nullptr);
+    std::vector<std::string> events;
+    std::vector<std::string> appleMenu;
+    application->onRun = [&](appTest::cTestApplication* app) {
+        zebPlatform::RunLoop::main().post([&, app] {
+            events = app->events;
+            appleMenu = titlesOf(*zebPlatform::KitApplication::shared().appleMenu());
+            zebPlatform::KitEvent quit;
+            quit.type = zebPlatform::KitEventType::KEY_DOWN;
+            quit.characters = u"q";
+            quit.modifierFlags = zebPlatform::KitModifier::COMMAND;
+            zebPlatform::KitApplication::shared().sendEvent(quit);
+        });
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get();
+    };
+    tPointer<zebCore::cArrayList<zebCore::cString*>> args(arguments());
+    EXPECT_EQ(zebCore::cNativeApplication::runApplication(args.get()), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_EQ(events, (std::vector<std::string>{"application initialized (menus complete)"}));
+    EXPECT_EQ(appleMenu, (std::vector<std::string>{"About Pelorin", "-", "Hide Pelorin ^h", "Hide Others ^h",
+                                                   "Show All", "-", "Quit Pelorin ^q"}));
+    zebPlatform::KitApplication::shared().setMainMenu(nullptr);
+    zebPlatform::KitApplication::shared().setAppleMenu(nullptr);
+}
+
+TEST(DefaultNativeApplication, AFailedStartUpEntersNoEventLoop)
+{
+    auto* application = dynamic_cast<appTest::cTestApplication*>(cApplication::getInstance());
+    ASSERT_NE(application, nullptr);
+    application->onRun = [](appTest::cTestApplication*) { return zebCore::cExitStatus::ZEB_EXIT_ERROR.get(); };
+    tPointer<zebCore::cArrayList<zebCore::cString*>> args(arguments());
+    EXPECT_EQ(zebCore::cNativeApplication::runApplication(args.get()), zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+    EXPECT_EQ(zebPlatform::KitApplication::shared().mainMenu(), nullptr);
+    // Its delegate went with it: a file handed over later reaches nobody.
+    EXPECT_EQ(zebPlatform::KitApplication::shared().delegate(), nullptr);
+    EXPECT_FALSE(zebPlatform::KitApplication::shared().openFile("/tmp/a.zlp"));
+}

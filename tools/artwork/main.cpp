@@ -1,0 +1,46 @@
+// pelorin-artwork: draws the bundle's named pictures into a folder.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "artwork/Drawing.h"
+#include "artwork/Pictures.h"
+
+int main(int argc, char** argv)
+{
+    std::string out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+            out = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("pelorin-artwork --out <folder>\n"
+                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, into the folder.\n");
+            return 0;
+        } else {
+            std::fprintf(stderr, "pelorin-artwork: unknown argument \"%s\" (try --help)\n", argv[i]);
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "pelorin-artwork: --out <folder> is needed\n");
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) {
+        std::fprintf(stderr, "pelorin-artwork: cannot make %s: %s\n", out.c_str(), error.message().c_str());
+        return 1;
+    }
+    int written = 0;
+    for (const artwork::Picture& picture : artwork::pictures()) {
+        if (!artwork::render(picture, out)) {
+            std::fprintf(stderr, "pelorin-artwork: cannot write %s into %s\n", picture.name.c_str(), out.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("pelorin-artwork: %d pictures\n", written);
+    return 0;
+}
