@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
@@ -232,6 +233,8 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
+    if (GtkTextInput::filterKey(*s->kit, e))
+        return TRUE;
     const bool press = e->type == GDK_KEY_PRESS;
     KitEvent k;
     k.window = s->kit;
@@ -473,6 +476,7 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
         return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
+    GtkTextInput::install(*presenter);
     return presenter;
 }
 
@@ -527,8 +531,11 @@ KitAnswerProvider* GtkPresenter::answerProvider()
 
 GtkPresenter::~GtkPresenter()
 {
-    for (auto& [kit, shown] : mShown)
+    GtkTextInput::uninstall();
+    for (auto& [kit, shown] : mShown) {
+        GtkTextInput::detach(*shown->kit);
         gtk_widget_destroy(shown->window);
+    }
     if (mIcon != nullptr)
         g_object_unref(mIcon);
     // Headless again: the loop waits in epoll and GTK's display is left alone.
@@ -572,6 +579,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->window, "notify::scale-factor", G_CALLBACK(onScaleFactor), data);
     if (mIcon)
         gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
+    GtkTextInput::attach(window, shown->area);
     mShown[&window] = std::move(shown);
     windowStyleChanged(window);
     windowSizeLimitsChanged(window);
@@ -586,6 +594,7 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
+    GtkTextInput::detach(window);
     gtk_widget_destroy(it->second->window);
     mShown.erase(it);
 }

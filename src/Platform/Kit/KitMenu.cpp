@@ -249,6 +249,24 @@ bool KitMenu::performActionForItemAtIndex(int index)
     return true;
 }
 
+bool KitMenu::popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* positioned, KitPoint location,
+                        KitView* view)
+{
+    if (!menu || !popUpRunner())
+        return false;
+    // The menu and the item stay whole while the item's action runs, whatever it does to them.
+    const std::shared_ptr<KitMenu> keep = menu;
+    KitMenuItem* chosen = popUpRunner()(*menu, positioned, location, view);
+    auto it = std::find_if(menu->mItems.begin(), menu->mItems.end(), [&](const auto& i) { return i.get() == chosen; });
+    if (chosen == nullptr || it == menu->mItems.end())
+        return false;
+    const std::shared_ptr<KitMenuItem> item = *it;
+    if (!item->isEnabledIn(*menu) || !item->action)
+        return false;
+    item->action(*item);
+    return true;
+}
+
 KitMenu::tContextMenuRunner& KitMenu::contextMenuRunner()
 {
     static tContextMenuRunner runner;

@@ -138,8 +138,24 @@ public:
     // Tells whoever shows menus that items, titles or states changed.
     static void menusChanged();
 
+    // Shows the menu as the list of a pop-up button over the view, with the item `positioned`
+    // (one of its items, or null) at the point (view coordinates), and runs the action of the
+    // item chosen; false when the menu closed without a choice or the item chosen cannot be
+    // chosen. What shows it is the runner that the presenter (or a test) installs, answering
+    // the item chosen or null; without one nothing is chosen.
+    using tPopUpRunner =
+        std::function<KitMenuItem*(KitMenu& menu, KitMenuItem* positioned, KitPoint location, KitView* view)>;
+    static bool popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* positioned, KitPoint location,
+                          KitView* view);
+    static void setPopUpRunner(tPopUpRunner runner) { popUpRunner() = std::move(runner); }
+
 private:
     static tContextMenuRunner& contextMenuRunner();
+    static tPopUpRunner& popUpRunner()
+    {
+        static tPopUpRunner runner;
+        return runner;
+    }
 
     std::string mTitle;
     bool mAutoenablesItems = true;
