@@ -109,6 +109,7 @@
 #include "UI/Dialogs/cQuestion.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "UI/Dialogs/cQuestionOptions.h"
+#include "UI/Dialogs/cTextDialog.h"
 #include "UI/Dialogs/cThreadedQuestion.h"
 #include "UI/Graphics2D/Forward.h"
 #include "UI/Graphics2D/cGraphics2D.h"

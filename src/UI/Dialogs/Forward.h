@@ -17,5 +17,6 @@ class cUserOptionType;
 class cQuestion;
 class cQuestionIPCObject;
 class cQuestionOptions;
+class cTextDialog;
 class cThreadedQuestion;
 } // namespace zebUI
