@@ -14,9 +14,11 @@ class cOptionPaneOptions;
 class cOptionType;
 class cOptionPaneMessageType;
 class cUserOptionType;
+class cProgressPanel;
 class cQuestion;
 class cQuestionIPCObject;
 class cQuestionOptions;
 class cTextDialog;
+class cThreadedProgress;
 class cThreadedQuestion;
 } // namespace zebUI
