@@ -107,6 +107,7 @@
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cOptionType.h"
 #include "UI/Dialogs/cProgressPanel.h"
+#include "UI/Dialogs/cProgressTimeEstimation.h"
 #include "UI/Dialogs/cQuestion.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "UI/Dialogs/cQuestionOptions.h"

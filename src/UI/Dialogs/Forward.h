@@ -15,6 +15,7 @@ class cOptionType;
 class cOptionPaneMessageType;
 class cUserOptionType;
 class cProgressPanel;
+class cProgressTimeEstimation;
 class cQuestion;
 class cQuestionIPCObject;
 class cQuestionOptions;
