@@ -97,6 +97,7 @@
 #include "UI/Controls/cToggleButton.h"
 #include "UI/Controls/cToggleButtonListener.h"
 #include "UI/Dialogs/Forward.h"
+#include "UI/Dialogs/cAboutWindow.h"
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/Dialogs/cModalFrameListener.h"
 #include "UI/Dialogs/cNativeModalFrame.h"

@@ -3,6 +3,8 @@
 // Forward declarations of the classes in UI/Dialogs.
 
 namespace zebUI {
+class cAboutWindow;
+class cNativeAboutWindow;
 class cModalFrame;
 class cModalFrameListener;
 class cNativeModalFrame;
