@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Platform/RunLoop.h"
+#include "Platform/support/MainLoopTestSupport.h"
 #include "Platform/RunLoopBackend.h"
 #include "Platform/Thread.h"
 
@@ -47,12 +48,7 @@ protected:
     static RunLoop& loop() { return RunLoop::main(); }
 
     // Delivers whatever earlier posts left queued.
-    static void drain()
-    {
-        bool done = false;
-        loop().post([&] { done = true; });
-        loop().runUntil([&] { return done; }, TIMEOUT);
-    }
+    static void drain() { loopTest::drainMainLoop(); }
 };
 
 } // namespace

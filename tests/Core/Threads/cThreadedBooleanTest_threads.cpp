@@ -12,6 +12,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/MainLoopTestSupport.h"
 #include "Core/Threads/cThreadBoundaryCallEvent.h"
 #include "Core/Threads/cThreadedBoolean.h"
 
@@ -63,13 +64,7 @@ protected:
         drain();
         cThreadBoundaryCallEventProducer::setApplicationProducer(nullptr);
     }
-    // Runs the main loop until what was posted has run.
-    static void drain()
-    {
-        bool done = false;
-        zebPlatform::RunLoop::main().post([&] { done = true; });
-        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done; }, TIMEOUT));
-    }
+    static void drain() { ASSERT_TRUE(loopTest::drainMainLoop()); }
     static void onWorker(const std::function<void()>& body)
     {
         std::thread worker([&] {

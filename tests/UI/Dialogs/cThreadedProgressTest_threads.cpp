@@ -18,6 +18,7 @@
 #include "UI/Dialogs/cProgressPanel.h"
 #include "UI/Dialogs/cThreadedProgress.h"
 #include "UI/support/DialogTestSupport.h"
+#include "Platform/support/MainLoopTestSupport.h"
 
 using namespace zebUI;
 using zebCore::cString;
@@ -52,12 +53,7 @@ public:
 class ThreadedProgressTest : public dialogTest::DialogFixture
 {
 protected:
-    static void drain()
-    {
-        bool done = false;
-        zebPlatform::RunLoop::main().post([&] { done = true; });
-        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done; }, TIMEOUT));
-    }
+    static void drain() { ASSERT_TRUE(loopTest::drainMainLoop()); }
 };
 
 } // namespace
