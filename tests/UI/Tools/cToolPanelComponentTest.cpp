@@ -168,6 +168,11 @@ TEST(ToolPanelEntry, AnImageButtonEntryIsABezellessButtonTitledBelowItsPictureAn
     EXPECT_TRUE(entry->setName(new zebCore::cString("Home")));
     EXPECT_EQ(units(button->getText()), u"Home");
     EXPECT_EQ(units(button->getActionCommand()), u"Home");
+    // No name: the entry takes it, the button keeps its title and command.
+    EXPECT_TRUE(entry->setName(nullptr));
+    EXPECT_EQ(entry->getName(), nullptr);
+    EXPECT_EQ(units(button->getText()), u"Home");
+    EXPECT_EQ(units(button->getActionCommand()), u"Home");
     // Any picture set.
     tPointer<cImageButtonImageSet> set(new cImageButtonImageSet("Speaker", "", "", ""));
     entry->setImageSet(set.get());
