@@ -218,8 +218,10 @@ Glyph planeOverlay(double width, double height, double turn, Part part)
         cairo_fill(cr);
         if (part != Part::FILLED) {
             cairo_restore(cr);
-            strokeWidth(cr, 1.2);
-            line(cr, 12, 1.5, 12, 22.5);
+            // The cut, two units wide so that it covers whole pixels at either scale, and
+            // long enough to stand out of the tallest section.
+            strokeWidth(cr, 2);
+            line(cr, 12, 1, 12, 23);
         }
     };
 }
@@ -321,8 +323,8 @@ std::vector<Picture> pictures()
     toolToggle(all, "ArrowKeys", arrowKeys);
     // The plane switches of the cutting dock.
     planeSwitches(all, "Axial", 20, 12, 0);
-    planeSwitches(all, "Sagittal", 10, 20, 0);
-    planeSwitches(all, "Coronal", 16, 20, 0);
+    planeSwitches(all, "Sagittal", 12, 18, 0);
+    planeSwitches(all, "Coronal", 16, 18, 0);
     planeSwitches(all, "Oblique", 20, 12, -M_PI / 6);
     return all;
 }

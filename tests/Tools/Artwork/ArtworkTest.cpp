@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using zebPlatform::KitImage;
@@ -61,6 +62,11 @@ const NamedPicture PICTURES[] = {
     {"ObliquePlaneLeftOverlay", 24, 24},
     {"ObliquePlaneRightOverlay", 24, 24},
 };
+
+void PrintTo(const NamedPicture& picture, std::ostream* out)
+{
+    *out << picture.name << " " << picture.width << "x" << picture.height;
+}
 
 bool endsWith(const std::string& text, const std::string& end)
 {
