@@ -4,9 +4,15 @@
 
 namespace zebUI {
 class cGestureController;
+class cImageButtonToolPanelComponent;
 class cInputTool;
 class cMouseController;
 class cMouseRotateController;
+class cToggleButtonToolPanelComponent;
 class cTool;
 class cToolManager;
+class cToolPanel;
+class cToolPanelComponent;
+class cToolPanelGroup;
+class cToolPanelLayoutManager;
 } // namespace zebUI
