@@ -216,6 +216,19 @@ Glyph planeOverlay(double width, double height, double turn, Part part)
     };
 }
 
+// The sort indicators beside a sorted column's title: a small triangle pointing up (ascending)
+// or down (descending).
+void sortIndicator(cairo_t* cr, bool ascending)
+{
+    const double tip = ascending ? 7 : 17;
+    const double base = ascending ? 17 : 7;
+    cairo_move_to(cr, 4, base);
+    cairo_line_to(cr, 20, base);
+    cairo_line_to(cr, 12, tip);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
 // --- families --------------------------------------------------------------------------------
 
 void add(std::vector<Picture>& all, const std::string& name, int size, Glyph glyph, Color color = Look::NORMAL)
@@ -254,6 +267,8 @@ std::vector<Picture> pictures()
     std::vector<Picture> all;
     // The kit's own pictures.
     add(all, "StopProgressFreestandingTemplate", 14, stop, Look::TEMPLATE);
+    add(all, "NSAscendingSortIndicator", 9, [](cairo_t* cr) { sortIndicator(cr, true); }, Look::NORMAL);
+    add(all, "NSDescendingSortIndicator", 9, [](cairo_t* cr) { sortIndicator(cr, false); }, Look::NORMAL);
     // Image buttons: the play buttons of the structure views.
     add(all, "Speaker", 16, speaker, Look::NORMAL);
     add(all, "DisabledSpeaker", 16, speaker, Look::DISABLED);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Core/Objects/tSoftPointer.h"
+#include "Platform/Kit/KitTableView.h"
+#include "UI/Component/cNativeKeyEventProducer.h"
+#include "UI/Menus/cClipboard.h"
+
+namespace zebUI {
+
+// The table view of the list and table panes' peers: key presses go to the framework's key
+// events first (the peer's native key producer) and only the keys nobody took move in the
+// table; the edit commands go to the pane's clipboard.
+class cMacTableView : public zebPlatform::KitTableView
+{
+public:
+    // The edit commands a table answers.
+    enum class tEditCommand
+    {
+        COPY,
+        CUT,
+        PASTE,
+        DELETE,
+        SELECT_ALL,
+    };
+
+    // The producer is not held: a peer that goes leaves the table its own keys.
+    cMacTableView(cNativeKeyEventProducer* nativeKeyEventProducer, const zebPlatform::KitRect& frame);
+
+    // Not held either: the pane holds it.
+    cClipboard* clipboard() const { return mClipboard.get(); }
+    void setClipboard(cClipboard* clipboard) { mClipboard = clipboard; }
+
+    // Whether the command can be chosen now: copy, cut, paste and delete as the clipboard says
+    // (never without one); select all only in a table of several rows' selection, then as the
+    // clipboard says (always without one).
+    bool validateEditCommand(tEditCommand command) const;
+    // Copy, cut, paste and delete go to the clipboard (nothing without one); select all
+    // selects every row.
+    void performEditCommand(tEditCommand command);
+
+    void keyDown(const zebPlatform::KitEvent& event) override;
+
+private:
+    zebTypes::tSoftPointer<cNativeKeyEventProducer> mNativeKeyEventProducer;
+    zebTypes::tSoftPointer<cClipboard> mClipboard;
+};
+
+} // namespace zebUI
