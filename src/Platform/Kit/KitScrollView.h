@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Platform/Kit/KitBox.h"
 #include "Platform/Kit/KitView.h"
 
 namespace zebPlatform {
@@ -81,14 +82,6 @@ private:
     bool mDrawsBackground = true;
     bool mPlacing = false;
 };
-
-// The frame of a scroll view.
-namespace KitBorderType {
-constexpr int NO_BORDER = 0;
-constexpr int LINE_BORDER = 1;
-constexpr int BEZEL_BORDER = 2;
-constexpr int GROOVE_BORDER = 3;
-} // namespace KitBorderType
 
 // A document larger than its room, seen through a clip view, with scroll bars that show and
 // move the scrolled place, a border, and for a table its header above the content (scrolled

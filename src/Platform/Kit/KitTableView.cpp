@@ -8,8 +8,10 @@
 
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitMetrics.h"
+#include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitScrollView.h"
+#include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitWindow.h"
 
@@ -37,16 +39,6 @@ std::string folded(const std::string& text)
     return out;
 }
 
-std::string utf8Of(const std::u16string& text)
-{
-    glong written = 0;
-    gchar* utf8 = g_utf16_to_utf8(reinterpret_cast<const gunichar2*>(text.data()), static_cast<glong>(text.size()),
-                                  nullptr, &written, nullptr);
-    std::string out = utf8 != nullptr ? std::string(utf8, static_cast<std::size_t>(written)) : std::string();
-    g_free(utf8);
-    return out;
-}
-
 bool isPrintable(char16_t c)
 {
     return c >= 0x20 && c != 0x7F && !(c >= 0xF700 && c <= 0xF8FF);
@@ -62,6 +54,21 @@ std::any KitTableViewDataSource::objectValue(KitTableView&, KitTableColumn*, int
 }
 
 void KitTableViewDataSource::setObjectValue(KitTableView&, const std::any&, KitTableColumn*, int) {}
+
+bool KitTableViewDataSource::writeRowsWithIndexes(KitTableView&, const KitIndexSet&, KitPasteboard&)
+{
+    return false;
+}
+
+unsigned KitTableViewDataSource::validateDrop(KitTableView&, const KitDraggingInfo&, int, KitTableViewDropOperation)
+{
+    return KitDragOperation::NONE;
+}
+
+bool KitTableViewDataSource::acceptDrop(KitTableView&, const KitDraggingInfo&, int, KitTableViewDropOperation)
+{
+    return false;
+}
 
 KitTableViewDelegate::~KitTableViewDelegate() = default;
 void KitTableViewDelegate::willDisplayCell(KitTableView&, KitCell&, KitTableColumn*, int) {}
@@ -94,7 +101,11 @@ void KitImageCell::drawWithFrame(KitGraphics& graphics, const KitRect& frame, Ki
 
 std::shared_ptr<KitCell> KitTableView::makeTextDataCell()
 {
-    auto cell = std::make_shared<KitCell>();
+    auto cell = std::make_shared<KitTextFieldCell>();
+    cell->setBezeled(false);
+    cell->setBordered(false);
+    cell->setDrawsBackground(false);
+    cell->setLineBreakMode(KitLineBreakMode::TRUNCATING_TAIL);
     cell->setShowsFirstResponder(false);
     return cell;
 }
@@ -139,6 +150,7 @@ void KitTableView::addTableColumn(std::shared_ptr<KitTableColumn> column)
 
 void KitTableView::removeTableColumn(KitTableColumn* column)
 {
+    endEditing(false);
     auto it = std::find_if(mColumns.begin(), mColumns.end(), [&](const auto& c) { return c.get() == column; });
     if (it == mColumns.end())
         return;
@@ -245,6 +257,8 @@ void KitTableView::noteNumberOfRowsChanged()
 {
     const int before = mNumberOfRows;
     mNumberOfRows = mDataSource ? std::max(0, mDataSource->numberOfRowsInTableView(*this)) : 0;
+    if (mNumberOfRows != before)
+        endEditing(false);
     if (mNumberOfRows < before) {
         KitIndexSet kept = mSelection;
         kept.removeRange(mNumberOfRows, INT_MAX - mNumberOfRows);
@@ -276,6 +290,8 @@ void KitTableView::reloadDataForRowIndexes(const KitIndexSet& rows, const KitInd
 
 void KitTableView::insertRowsAtIndexes(const KitIndexSet& rows)
 {
+    // The edited row may move: its editing ends without its text.
+    endEditing(false);
     const KitIndexSet before = mSelection;
     for (const KitIndexSet::Run& run : rows.runs()) {
         const int length = run.last - run.first + 1;
@@ -292,6 +308,7 @@ void KitTableView::insertRowsAtIndexes(const KitIndexSet& rows)
 
 void KitTableView::removeRowsAtIndexes(const KitIndexSet& rows)
 {
+    endEditing(false);
     const KitIndexSet before = mSelection;
     const auto& runs = rows.runs();
     for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
@@ -583,6 +600,21 @@ void KitTableView::drawRect(KitGraphics& graphics, const KitRect& dirty)
         }
         drawRowCells(graphics, dirty, row, selected && focused);
     }
+    drawDropIndicator(graphics);
+}
+
+void KitTableView::drawDropIndicator(KitGraphics& graphics)
+{
+    if (mDropRow < 0)
+        return;
+    graphics.setFillColor(KitTheme::current().accent);
+    const double width = frame().size.width;
+    if (mDropOperation == KitTableViewDropOperation::ON) {
+        graphics.frameRect(rectOfRow(mDropRow), 2);
+        return;
+    }
+    const double y = std::clamp(mDropRow * rowPitch(), 1.0, std::max(1.0, frame().size.height - 1));
+    graphics.fillRect({0, y - 1, width, 2});
 }
 
 void KitTableView::drawRowCells(KitGraphics& graphics, const KitRect& dirty, int row, bool emphasized)
@@ -596,14 +628,19 @@ void KitTableView::drawRowCells(KitGraphics& graphics, const KitRect& dirty, int
         if (left > dirty.maxX() || left + width < dirty.minX())
             continue;
         KitCell* cell = column->dataCell().get();
-        if (cell == nullptr)
+        if (row == mEditedRow && c == mEditedColumn && mEditingCell) {
+            // The field editor shows the text; the editing cell draws its face under it.
+            cell = mEditingCell.get();
+        } else if (cell == nullptr) {
             continue;
-        cell->setObjectValue(mDataSource ? mDataSource->objectValue(*this, column, row) : std::any());
-        cell->setBackgroundStyle(emphasized ? KitBackgroundStyle::EMPHASIZED : KitBackgroundStyle::NORMAL);
-        cell->setHighlighted(mTracking && mPressOnCell && row == mPressRow && c == mPressColumn &&
-                             frameOfCellAtColumn(c, row).contains(mPressPoint));
-        if (mDelegate)
-            mDelegate->willDisplayCell(*this, *cell, column, row);
+        } else {
+            cell->setObjectValue(mDataSource ? mDataSource->objectValue(*this, column, row) : std::any());
+            cell->setBackgroundStyle(emphasized ? KitBackgroundStyle::EMPHASIZED : KitBackgroundStyle::NORMAL);
+            cell->setHighlighted(mTracking && mPressOnCell && row == mPressRow && c == mPressColumn &&
+                                 frameOfCellAtColumn(c, row).contains(mPressPoint));
+            if (mDelegate)
+                mDelegate->willDisplayCell(*this, *cell, column, row);
+        }
         // Cells draw with y up: each gets a frame of its own whose bottom is the cell's.
         const KitRect f = frameOfCellAtColumn(c, row);
         mDrawingCellFrame = f;
@@ -681,6 +718,12 @@ void KitTableView::mouseDown(const KitEvent& event)
         mAnchorRow = row;
         setSelection(KitIndexSet(row), row);
     }
+    if (event.clickCount >= 2 && column >= 0 && !command && !shift &&
+        dynamic_cast<const KitTextFieldCell*>(mColumns[column]->dataCell().get()) != nullptr) {
+        mTracking = false;
+        editColumn(column, row, &event, true);
+        return;
+    }
     if (column >= 0) {
         KitTableColumn* tableColumn = mColumns[column].get();
         const KitCell* cell = tableColumn->dataCell().get();
@@ -705,8 +748,19 @@ void KitTableView::mouseDragged(const KitEvent& event)
     }
     if (mPressRow < 0 || mNumberOfRows == 0)
         return;
-    if (std::hypot(p.x - mPressPoint.x, p.y - mPressPoint.y) < DRAG_THRESHOLD && mNarrowOnRelease)
+    if (mDragPasteboard) {
+        if (window() != nullptr)
+            window()->draggingUpdated(dragInfoAt(event));
         return;
+    }
+    if (std::hypot(p.x - mPressPoint.x, p.y - mPressPoint.y) < DRAG_THRESHOLD)
+        return;
+    if (beginRowDrag()) {
+        mNarrowOnRelease = false;
+        if (window() != nullptr)
+            window()->draggingUpdated(dragInfoAt(event));
+        return;
+    }
     mNarrowOnRelease = false;
     // The selection follows the pointer, within the rows.
     const double pitch = rowPitch();
@@ -725,6 +779,14 @@ void KitTableView::mouseUp(const KitEvent& event)
     std::shared_ptr<KitView> keep = shared_from_this();
     const KitPoint p = convertPointFromView(event.locationInWindow, nullptr);
     mTracking = false;
+    if (mDragPasteboard) {
+        const KitDraggingInfo info = dragInfoAt(event);
+        mDragPasteboard.reset();
+        mNarrowOnRelease = false;
+        if (window() != nullptr)
+            window()->performDragOperation(info);
+        return;
+    }
     if (mPressOnCell) {
         mPressOnCell = false;
         setNeedsDisplay(true);
@@ -840,7 +902,7 @@ void KitTableView::typeSelect(const KitEvent& event)
     // One letter typed again and again steps through the rows that start with it; more letters
     // look for the first row, from the one selected, that starts with them all.
     const bool repeated = std::all_of(mTypeSelect.begin(), mTypeSelect.end(), [&](char16_t c) { return c == mTypeSelect[0]; });
-    const std::string needle = folded(utf8Of(repeated ? mTypeSelect.substr(0, 1) : mTypeSelect));
+    const std::string needle = folded(utf8From(repeated ? mTypeSelect.substr(0, 1) : mTypeSelect));
     const int lead = selectedRow();
     const int start = repeated ? lead + 1 : std::max(0, lead);
     for (int i = 0; i < mNumberOfRows; ++i) {
@@ -850,6 +912,206 @@ void KitTableView::typeSelect(const KitEvent& event)
             return;
         }
     }
+}
+
+// --- editing in place ---
+
+KitFieldEditor* KitTableView::currentEditor() const
+{
+    return mEditingCell ? mEditingCell->editor() : nullptr;
+}
+
+void KitTableView::editColumn(int column, int row, const KitEvent* event, bool select)
+{
+    KitWindow* w = window();
+    if (w == nullptr || column < 0 || column >= static_cast<int>(mColumns.size()) || row < 0 || row >= mNumberOfRows)
+        return;
+    std::shared_ptr<KitTableColumn> tableColumn = mColumns[column];
+    const auto* textCell = dynamic_cast<const KitTextFieldCell*>(tableColumn->dataCell().get());
+    if (textCell == nullptr || !tableColumn->isEditable() ||
+        (mDelegate && !mDelegate->shouldEditTableColumn(*this, tableColumn.get(), row)))
+        return;
+    std::shared_ptr<KitView> keep = shared_from_this();
+    endEditing(true);
+    scrollRowToVisible(row);
+    std::shared_ptr<KitFieldEditor> editor = w->fieldEditor(true, this);
+    if (!editor)
+        return;
+    // The editor may still be lent to a field of the window.
+    if (KitFieldEditorClient* other = editor->client())
+        other->textDidEndEditing();
+    // A cell of its own edits, so that the column's cell goes on drawing the other rows.
+    auto cell = std::make_shared<KitTextFieldCell>();
+    cell->setBezeled(false);
+    cell->setBordered(false);
+    cell->setDrawsBackground(true);
+    cell->setEditable(true);
+    cell->setFont(textCell->font());
+    cell->setAlignment(textCell->alignment());
+    cell->setObjectValue(mDataSource ? mDataSource->objectValue(*this, tableColumn.get(), row) : std::any());
+    mEditingCell = cell;
+    mEditedRow = row;
+    mEditedColumn = column;
+    const KitRect frame = frameOfCellAtColumn(column, row);
+    if (event != nullptr && !select)
+        cell->editWithFrame(frame, *this, editor, event);
+    else
+        cell->selectWithFrame(frame, *this, editor, 0, static_cast<int>(utf16From(cell->stringValue()).size()));
+    w->makeFirstResponder(editor.get());
+    setNeedsDisplay(true);
+}
+
+void KitTableView::endEditing(bool keep)
+{
+    if (!mEditingCell)
+        return;
+    std::shared_ptr<KitView> hold = shared_from_this();
+    std::shared_ptr<KitTextFieldCell> cell = std::move(mEditingCell);
+    const int row = mEditedRow;
+    const int column = mEditedColumn;
+    mEditedRow = -1;
+    mEditedColumn = -1;
+    KitFieldEditor* editor = cell->editor();
+    const std::string text = editor != nullptr ? utf8From(editor->string()) : cell->stringValue();
+    if (editor != nullptr)
+        cell->endEditing(*editor);
+    setNeedsDisplay(true);
+    if (keep && mDataSource && row < mNumberOfRows && column < static_cast<int>(mColumns.size())) {
+        std::shared_ptr<KitTableColumn> tableColumn = mColumns[column];
+        std::shared_ptr<KitTableViewDataSource> source = mDataSource;
+        source->setObjectValue(*this, std::any(text), tableColumn.get(), row);
+    }
+}
+
+void KitTableView::textDidChange()
+{
+    setNeedsDisplay(true);
+}
+
+void KitTableView::textDidEndEditing()
+{
+    endEditing(true);
+}
+
+bool KitTableView::textShouldDoCommand(KitFieldEditor&, KitTextCommand command)
+{
+    switch (command) {
+    case KitTextCommand::CANCEL_OPERATION:
+        endEditing(false);
+        break;
+    case KitTextCommand::INSERT_TAB:
+    case KitTextCommand::INSERT_BACKTAB:
+        endEditing(true);
+        break;
+    default: return false;
+    }
+    if (window() != nullptr)
+        window()->makeFirstResponder(this);
+    return true;
+}
+
+void KitTableView::insertNewline()
+{
+    std::shared_ptr<KitView> keep = shared_from_this();
+    endEditing(true);
+    if (window() != nullptr)
+        window()->makeFirstResponder(this);
+}
+
+// --- dragging rows ---
+
+KitDraggingInfo KitTableView::dragInfoAt(const KitEvent& event) const
+{
+    KitDraggingInfo info;
+    info.window = window();
+    info.location = event.locationInWindow;
+    info.sourceOperationMask = KitDragOperation::COPY | KitDragOperation::LINK | KitDragOperation::GENERIC |
+                               KitDragOperation::MOVE;
+    info.pasteboard = mDragPasteboard;
+    return info;
+}
+
+bool KitTableView::beginRowDrag()
+{
+    if (!mDataSource || mPressRow < 0 || mPressRow >= mNumberOfRows)
+        return false;
+    // The selected rows go when the press was on one of them, else the pressed row alone.
+    const KitIndexSet rows = mSelection.containsIndex(mPressRow) ? mSelection : KitIndexSet(mPressRow);
+    auto pasteboard = std::make_shared<KitPasteboard>();
+    std::shared_ptr<KitTableViewDataSource> source = mDataSource;
+    if (!source->writeRowsWithIndexes(*this, rows, *pasteboard))
+        return false;
+    mDragPasteboard = std::move(pasteboard);
+    return true;
+}
+
+unsigned KitTableView::proposeDrop(const KitDraggingInfo& info)
+{
+    const KitPoint p = convertPointFromView(info.location, nullptr);
+    const double pitch = rowPitch();
+    const double at = std::max(0.0, p.y / pitch);
+    int row = static_cast<int>(std::floor(at));
+    const double within = at - row;
+    KitTableViewDropOperation operation = KitTableViewDropOperation::ON;
+    // Near a boundary between rows (or past the last row) the drop goes between them.
+    if (row >= mNumberOfRows) {
+        row = mNumberOfRows;
+        operation = KitTableViewDropOperation::ABOVE;
+    } else if (within < 0.25) {
+        operation = KitTableViewDropOperation::ABOVE;
+    } else if (within > 0.75) {
+        row += 1;
+        operation = KitTableViewDropOperation::ABOVE;
+    }
+    const unsigned accepted = mDataSource ? mDataSource->validateDrop(*this, info, row, operation) : KitDragOperation::NONE;
+    const int shownRow = accepted != KitDragOperation::NONE ? row : -1;
+    if (shownRow != mDropRow || operation != mDropOperation) {
+        mDropRow = shownRow;
+        mDropOperation = operation;
+        setNeedsDisplay(true);
+    }
+    return accepted;
+}
+
+void KitTableView::clearDrop()
+{
+    if (mDropRow < 0)
+        return;
+    mDropRow = -1;
+    setNeedsDisplay(true);
+}
+
+unsigned KitTableView::draggingEntered(const KitDraggingInfo& info)
+{
+    return proposeDrop(info);
+}
+
+unsigned KitTableView::draggingUpdated(const KitDraggingInfo& info)
+{
+    return proposeDrop(info);
+}
+
+void KitTableView::draggingExited(const KitDraggingInfo&)
+{
+    clearDrop();
+}
+
+bool KitTableView::performDragOperation(const KitDraggingInfo& info)
+{
+    std::shared_ptr<KitView> keep = shared_from_this();
+    const unsigned accepted = proposeDrop(info);
+    const int row = mDropRow;
+    const KitTableViewDropOperation operation = mDropOperation;
+    clearDrop();
+    if (accepted == KitDragOperation::NONE || row < 0 || !mDataSource)
+        return false;
+    std::shared_ptr<KitTableViewDataSource> source = mDataSource;
+    return source->acceptDrop(*this, info, row, operation);
+}
+
+void KitTableView::draggingEnded(const KitDraggingInfo&)
+{
+    clearDrop();
 }
 
 } // namespace zebPlatform

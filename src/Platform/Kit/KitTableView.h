@@ -6,14 +6,18 @@
 #include <vector>
 
 #include "Platform/Kit/KitControl.h"
+#include "Platform/Kit/KitDragging.h"
+#include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitIndexSet.h"
 #include "Platform/Kit/KitTableColumn.h"
 #include "Platform/Kit/KitTableHeaderView.h"
 
 namespace zebPlatform {
 
+class KitPasteboard;
 class KitPicture;
 class KitTableView;
+class KitTextFieldCell;
 
 // Where a drop lands relative to the row it names: on it, or above it (between rows; the row
 // after the last one names the end).
@@ -48,6 +52,15 @@ public:
     virtual std::any objectValue(KitTableView& table, KitTableColumn* column, int row);
     // A new value for a cell (an edit, a click on a box).
     virtual void setObjectValue(KitTableView& table, const std::any& value, KitTableColumn* column, int row);
+
+    // A drag of rows begins: true when the rows were put on the drag's pasteboard (false: the
+    // press selects by dragging instead).
+    virtual bool writeRowsWithIndexes(KitTableView& table, const KitIndexSet& rows, KitPasteboard& pasteboard);
+    // The operation a drop at the row would make (none refuses it), and the drop itself.
+    virtual unsigned validateDrop(KitTableView& table, const KitDraggingInfo& info, int row,
+                                  KitTableViewDropOperation operation);
+    virtual bool acceptDrop(KitTableView& table, const KitDraggingInfo& info, int row,
+                            KitTableViewDropOperation operation);
 };
 
 // What a table tells of, and asks, as the user works with it. Every callback does nothing (or
@@ -102,7 +115,7 @@ public:
 // and Down, Home and End, Shift extending; typing the start of a row's text selects it), one
 // or several as allowed. A click on a check box cell sets its value; a click on an action cell
 // sends its action. Flipped: row 0 is at the top. Main thread only.
-class KitTableView : public KitControl
+class KitTableView : public KitControl, public KitFieldEditorClient
 {
 public:
     explicit KitTableView(const KitRect& frame = {});
@@ -202,6 +215,21 @@ public:
     int clickedRow() const { return mClickedRow; }
     int clickedColumn() const { return mClickedColumn; }
 
+    // Editing a cell in place, with the window's field editor over the cell: the editor takes
+    // the row's text (all of it selected, or the event's click placed); Return, Tab or the focus
+    // leaving hand the text to the data source, Escape drops it. A column that is not editable,
+    // or a delegate that says no, edits nothing.
+    void editColumn(int column, int row, const KitEvent* event, bool select);
+    int editedRow() const { return mEditedRow; }
+    int editedColumn() const { return mEditedColumn; }
+    KitFieldEditor* currentEditor() const;
+    // Ends the editing: with `keep` the text goes to the data source.
+    void endEditing(bool keep);
+
+    // Where a drag over the table would drop now, -1 for nowhere.
+    int dropRow() const { return mDropRow; }
+    KitTableViewDropOperation dropOperation() const { return mDropOperation; }
+
     // Scrolls the enclosing scroll view so that the row shows.
     void scrollRowToVisible(int row);
     // The rows whose frames show now.
@@ -219,6 +247,16 @@ public:
     void mouseEntered(const KitEvent&) override {}
     void mouseExited(const KitEvent&) override {}
     void keyDown(const KitEvent& event) override;
+    unsigned draggingEntered(const KitDraggingInfo& info) override;
+    unsigned draggingUpdated(const KitDraggingInfo& info) override;
+    void draggingExited(const KitDraggingInfo& info) override;
+    bool performDragOperation(const KitDraggingInfo& info) override;
+    void draggingEnded(const KitDraggingInfo& info) override;
+    // The field editor's client.
+    void textDidChange() override;
+    void textDidEndEditing() override;
+    bool textShouldDoCommand(KitFieldEditor& editor, KitTextCommand command) override;
+    void insertNewline() override;
     // The room the scroll view gives changed size (from the clip view): the columns share the
     // change of width as the autoresizing style says, and the frame follows.
     void roomDidResize(KitSize oldRoom);
@@ -248,7 +286,14 @@ private:
     // The room the enclosing clip view gives (the frame's size without one).
     KitSize roomSize() const;
     void drawRowCells(KitGraphics& graphics, const KitRect& dirty, int row, bool emphasized);
+    void drawDropIndicator(KitGraphics& graphics);
     void fitColumns(double width);
+    // The drop a drag at a point (window coordinates) proposes, asked of the data source.
+    unsigned proposeDrop(const KitDraggingInfo& info);
+    void clearDrop();
+    // A drag of rows from a press: begun when the data source takes them.
+    bool beginRowDrag();
+    KitDraggingInfo dragInfoAt(const KitEvent& event) const;
 
     std::shared_ptr<KitTableViewDataSource> mDataSource;
     std::shared_ptr<KitTableViewDelegate> mDelegate;
@@ -282,6 +327,15 @@ private:
     bool mNarrowOnRelease = false;
 
     KitRect mDrawingCellFrame;
+    // Editing in place: the cell lent the field editor, and where.
+    std::shared_ptr<KitTextFieldCell> mEditingCell;
+    int mEditedRow = -1;
+    int mEditedColumn = -1;
+    // A drag of rows from this table, and a drop proposed over it.
+    std::shared_ptr<KitPasteboard> mDragPasteboard;
+    int mDropRow = -1;
+    KitTableViewDropOperation mDropOperation = KitTableViewDropOperation::ABOVE;
+
     std::u16string mTypeSelect;
     double mTypeSelectTime = -1e9;
     bool mFitting = false;

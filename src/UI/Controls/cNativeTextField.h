@@ -37,12 +37,7 @@ public:
     void paste() override;
     void selectAll() override;
     void deleteSelection() override {}
-    // The flags are not kept up: every one stays false.
-    bool isCutEnabled() const override { return false; }
-    bool isCopyEnabled() const override { return false; }
-    bool isPasteEnabled() const override { return false; }
-    bool isSelectAllEnabled() const override { return false; }
-    bool isDeleteEnabled() const override { return false; }
+    // The clipboard's enabled flags are not kept up: every one stays false.
 
     void textChanged(zebCore::cPropertyChangeEvent* event) override;
     void placeHolderTextChanged(zebCore::cPropertyChangeEvent* event) override;

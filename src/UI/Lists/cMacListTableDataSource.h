@@ -22,7 +22,20 @@ public:
     void setObjectValue(zebPlatform::KitTableView& table, const std::any& value, zebPlatform::KitTableColumn* column,
                         int row) override;
 
+    // Rows are dragged only while the pane's drag-and-drop switch is on, as rows of this very
+    // table; they are dropped only between rows of the same table (any other drag is refused),
+    // where they move the elements: before the element the drop pointed at.
+    bool writeRowsWithIndexes(zebPlatform::KitTableView& table, const zebPlatform::KitIndexSet& rows,
+                              zebPlatform::KitPasteboard& pasteboard) override;
+    unsigned validateDrop(zebPlatform::KitTableView& table, const zebPlatform::KitDraggingInfo& info, int row,
+                          zebPlatform::KitTableViewDropOperation operation) override;
+    bool acceptDrop(zebPlatform::KitTableView& table, const zebPlatform::KitDraggingInfo& info, int row,
+                    zebPlatform::KitTableViewDropOperation operation) override;
+
 private:
+    // The rows of a drag from this table, or null.
+    const zebPlatform::KitIndexSet* ownRows(zebPlatform::KitTableView& table, const zebPlatform::KitDraggingInfo& info) const;
+
     zebTypes::tSoftPointer<cListPane> mListPane;
 };
 

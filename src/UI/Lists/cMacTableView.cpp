@@ -8,35 +8,37 @@ cMacTableView::cMacTableView(cNativeKeyEventProducer* nativeKeyEventProducer, co
 {
 }
 
-bool cMacTableView::validateEditCommand(tEditCommand command) const
+bool cMacTableView::validateEditAction(zebPlatform::KitEditAction action)
 {
+    using A = zebPlatform::KitEditAction;
     cClipboard* clipboard = mClipboard.get();
-    switch (command) {
-    case tEditCommand::COPY: return clipboard != nullptr && clipboard->isCopyEnabled();
-    case tEditCommand::CUT: return clipboard != nullptr && clipboard->isCutEnabled();
-    case tEditCommand::PASTE: return clipboard != nullptr && clipboard->isPasteEnabled();
-    case tEditCommand::DELETE: return clipboard != nullptr && clipboard->isDeleteEnabled();
-    case tEditCommand::SELECT_ALL:
-        return allowsMultipleSelection() && (clipboard == nullptr || clipboard->isSelectAllEnabled());
+    switch (action) {
+    case A::COPY: return clipboard != nullptr && clipboard->getCopyEnabled()->get();
+    case A::CUT: return clipboard != nullptr && clipboard->getCutEnabled()->get();
+    case A::PASTE: return clipboard != nullptr && clipboard->getPasteEnabled()->get();
+    case A::DELETE: return clipboard != nullptr && clipboard->getDeleteEnabled()->get();
+    case A::SELECT_ALL:
+        return allowsMultipleSelection() && (clipboard == nullptr || clipboard->getSelectAllEnabled()->get());
     }
     return true;
 }
 
-void cMacTableView::performEditCommand(tEditCommand command)
+void cMacTableView::performEditAction(zebPlatform::KitEditAction action)
 {
-    if (command == tEditCommand::SELECT_ALL) {
+    using A = zebPlatform::KitEditAction;
+    if (action == A::SELECT_ALL) {
         selectAll();
         return;
     }
     zebTypes::tPointer<cClipboard> clipboard(mClipboard.get());
     if (!clipboard)
         return;
-    switch (command) {
-    case tEditCommand::COPY: clipboard->copy(); break;
-    case tEditCommand::CUT: clipboard->cut(); break;
-    case tEditCommand::PASTE: clipboard->paste(); break;
-    case tEditCommand::DELETE: clipboard->deleteSelection(); break;
-    case tEditCommand::SELECT_ALL: break;
+    switch (action) {
+    case A::COPY: clipboard->copy(); break;
+    case A::CUT: clipboard->cut(); break;
+    case A::PASTE: clipboard->paste(); break;
+    case A::DELETE: clipboard->deleteSelection(); break;
+    case A::SELECT_ALL: break;
     }
 }
 

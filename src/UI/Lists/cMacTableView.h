@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Objects/tSoftPointer.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitTableView.h"
 #include "UI/Component/cNativeKeyEventProducer.h"
 #include "UI/Menus/cClipboard.h"
@@ -10,19 +11,9 @@ namespace zebUI {
 // The table view of the list and table panes' peers: key presses go to the framework's key
 // events first (the peer's native key producer) and only the keys nobody took move in the
 // table; the edit commands go to the pane's clipboard.
-class cMacTableView : public zebPlatform::KitTableView
+class cMacTableView : public zebPlatform::KitTableView, public zebPlatform::KitEditResponder
 {
 public:
-    // The edit commands a table answers.
-    enum class tEditCommand
-    {
-        COPY,
-        CUT,
-        PASTE,
-        DELETE,
-        SELECT_ALL,
-    };
-
     // The producer is not held: a peer that goes leaves the table its own keys.
     cMacTableView(cNativeKeyEventProducer* nativeKeyEventProducer, const zebPlatform::KitRect& frame);
 
@@ -30,13 +21,13 @@ public:
     cClipboard* clipboard() const { return mClipboard.get(); }
     void setClipboard(cClipboard* clipboard) { mClipboard = clipboard; }
 
-    // Whether the command can be chosen now: copy, cut, paste and delete as the clipboard says
-    // (never without one); select all only in a table of several rows' selection, then as the
-    // clipboard says (always without one).
-    bool validateEditCommand(tEditCommand command) const;
+    // Whether the command can be chosen now: copy, cut, paste and delete as the clipboard's
+    // flags say (never without one); select all only in a table that selects several rows,
+    // then as the clipboard says (always without one).
+    bool validateEditAction(zebPlatform::KitEditAction action) override;
     // Copy, cut, paste and delete go to the clipboard (nothing without one); select all
     // selects every row.
-    void performEditCommand(tEditCommand command);
+    void performEditAction(zebPlatform::KitEditAction action) override;
 
     void keyDown(const zebPlatform::KitEvent& event) override;
 

@@ -3,7 +3,10 @@
 #include <unordered_map>
 
 #include "Core/Collections/cArrayList.h"
+#include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitScrollView.h"
+#include "Platform/Kit/KitTextField.h"
+#include "Platform/Kit/KitTheme.h"
 #include "UI/Lists/cListPane.h"
 #include "UI/Lists/cMacListTableDataSource.h"
 #include "UI/Lists/cMacTableView.h"
@@ -63,6 +66,9 @@ std::shared_ptr<zebPlatform::KitView> cNativeListPane::createNativeView()
     mDataSource = std::make_shared<cMacListTableDataSource>(pane);
     table->setDataSource(mDataSource);
     table->setDelegate(std::make_shared<cMacListTableViewDelegate>(pane));
+    // Drops are taken (rows of this very table only) when reordering is on now.
+    if (pane->getDragDropEnabled()->get())
+        table->registerForDraggedTypes({zebPlatform::KitPasteboardType::TABLE_ROWS});
     auto scrollView = std::make_shared<zebPlatform::KitScrollView>(frame);
     scrollView->setBorderType(zebPlatform::KitBorderType::BEZEL_BORDER);
     scrollView->setHasVerticalScroller(true);
@@ -89,7 +95,11 @@ bool cNativeListPane::showRow(const int& row)
     return true;
 }
 
-void cNativeListPane::beginEditingRow(const int&) {}
+void cNativeListPane::beginEditingRow(const int& row)
+{
+    if (mTableView)
+        mTableView->editColumn(0, row, nullptr, true);
+}
 
 void cNativeListPane::reloadAllRows()
 {
@@ -238,7 +248,26 @@ void cNativeListPane::clipboardChanged(zebCore::cPropertyChangeEvent*)
         mTableView->setClipboard(pane->getClipboard());
 }
 
-void cNativeListPane::colorCell(zebPlatform::KitCell&, zebPlatform::KitTableView&, cListPane*, int) {}
+void cNativeListPane::colorCell(zebPlatform::KitCell& cell, zebPlatform::KitTableView& table, cListPane* pane, int row)
+{
+    auto* text = dynamic_cast<zebPlatform::KitTextFieldCell*>(&cell);
+    if (text == nullptr)
+        return;
+    const zebPlatform::KitTheme& theme = zebPlatform::KitTheme::current();
+    const bool emphasized = cell.backgroundStyle() == zebPlatform::KitBackgroundStyle::EMPHASIZED;
+    if (table.isRowSelected(row)) {
+        text->setTextColor(emphasized ? theme.selectionText : theme.unfocusedSelectionText);
+        return;
+    }
+    cColorModel* model = pane->getColorModel();
+    cListPane::tList* list = pane->getList();
+    if (model == nullptr || list == nullptr) {
+        text->setTextColor(theme.text);
+        return;
+    }
+    const zebMath::cColor4<float> color = model->getColor(list->get(row));
+    text->setTextColor({color.x, color.y, color.z, 1.0});
+}
 
 } // namespace zebUI
 

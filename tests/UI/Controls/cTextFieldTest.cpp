@@ -388,8 +388,9 @@ TEST_F(NativeTextFieldTest, TheClipboardOfAFieldThatIsNotEditedDoesNothing)
     std::string board;
     zebPlatform::KitPasteboard::general().readString(board);
     EXPECT_EQ(board, "board");
-    EXPECT_FALSE(clipboard->isCutEnabled() || clipboard->isCopyEnabled() || clipboard->isPasteEnabled() ||
-                 clipboard->isSelectAllEnabled() || clipboard->isDeleteEnabled());
+    EXPECT_FALSE(clipboard->getCutEnabled()->get() || clipboard->getCopyEnabled()->get() ||
+                 clipboard->getPasteEnabled()->get() || clipboard->getSelectAllEnabled()->get() ||
+                 clipboard->getDeleteEnabled()->get());
 }
 
 TEST_F(NativeTextFieldTest, AnInputMethodsCommitReachesTheModelItsComposingTextDoesNot)
