@@ -413,6 +413,9 @@ void KitTableView::tile()
     if (mHeaderView)
         mHeaderView->setFrame({0, 0, frame().size.width, KitMetrics::TABLE_HEADER_HEIGHT});
     mFitting = false;
+    // A line of the wheel is a row.
+    if (KitScrollView* scrollView = KitScrollView::enclosing(this))
+        scrollView->setVerticalLineScroll(rowPitch());
     setNeedsDisplay(true);
     if (mHeaderView) {
         mHeaderView->setNeedsDisplay(true);
