@@ -291,15 +291,20 @@ void KitScrollView::tile()
         mHeaderClip->setDocumentView(header);
     const double headerHeight = header ? std::min(room.size.height, header->frame().size.height) : 0;
     room.size.height -= headerHeight;
-    // Which bars show: each takes room from the other's axis, so a second pass settles them.
+    // Which bars show: each takes room from the other's axis, so a second pass settles them. A
+    // table's own extent counts, not the frame it stretches to fill the room.
     const KitSize document = documentView() != nullptr ? documentView()->frame().size : KitSize{};
+    const KitSize content = table != nullptr ? table->contentSize() : document;
     bool vertical = mHasVertical;
     bool horizontal = mHasHorizontal;
-    for (int pass = 0; pass < 2 && mAutohides; ++pass) {
-        const double width = room.size.width - (vertical ? KitMetrics::SCROLLER_WIDTH : 0);
-        const double height = room.size.height - (horizontal ? KitMetrics::SCROLLER_WIDTH : 0);
-        vertical = mHasVertical && document.height > height;
-        horizontal = mHasHorizontal && document.width > width;
+    if (mAutohides) {
+        vertical = horizontal = false;
+        for (int pass = 0; pass < 2; ++pass) {
+            const double width = room.size.width - (vertical ? KitMetrics::SCROLLER_WIDTH : 0);
+            const double height = room.size.height - (horizontal ? KitMetrics::SCROLLER_WIDTH : 0);
+            vertical = mHasVertical && content.height > height;
+            horizontal = mHasHorizontal && content.width > width;
+        }
     }
     const double scrollerWidth = KitMetrics::SCROLLER_WIDTH;
     const double contentWidth = std::max(0.0, room.size.width - (vertical ? scrollerWidth : 0));
@@ -317,6 +322,11 @@ void KitScrollView::tile()
     mContentView->scrollToPoint(mContentView->scrollPoint());
     reflectScrolledClipView();
     setNeedsDisplay(true);
+    // A document that followed the new room (a table's columns) may want the bars otherwise.
+    const KitSize now = documentView() != nullptr ? documentView()->frame().size : KitSize{};
+    if (now != document && ++mRetiles < 3)
+        tile();
+    mRetiles = 0;
 }
 
 void KitScrollView::reflectScrolledClipView()

@@ -157,6 +157,7 @@ private:
     double mHorizontalLineScroll = 10;
     double mVerticalPageScroll = 10;
     bool mTiling = false;
+    int mRetiles = 0;
 };
 
 } // namespace zebPlatform

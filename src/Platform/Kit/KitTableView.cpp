@@ -399,17 +399,22 @@ KitSize KitTableView::roomSize() const
     return frame().size;
 }
 
+KitSize KitTableView::contentSize() const
+{
+    double width = 0;
+    for (const auto& column : mColumns)
+        width += column->width() + mIntercellSpacing.width;
+    return {width, mNumberOfRows * rowPitch()};
+}
+
 void KitTableView::tile()
 {
     if (mFitting)
         return;
     mFitting = true;
-    double width = 0;
-    for (const auto& column : mColumns)
-        width += column->width() + mIntercellSpacing.width;
+    const KitSize content = contentSize();
     const KitSize room = roomSize();
-    const double height = std::max(room.height, mNumberOfRows * rowPitch());
-    setFrame({frame().minX(), frame().minY(), std::max(width, room.width), height});
+    setFrame({frame().minX(), frame().minY(), std::max(content.width, room.width), std::max(content.height, room.height)});
     if (mHeaderView)
         mHeaderView->setFrame({0, 0, frame().size.width, KitMetrics::TABLE_HEADER_HEIGHT});
     mFitting = false;

@@ -191,6 +191,8 @@ public:
     int columnAtPoint(KitPoint point) const;
     // The first and last row that a rectangle meets (an empty range when none): first > last.
     std::pair<int, int> rowsInRect(const KitRect& rect) const;
+    // The extent of the columns and rows themselves (the frame stretches to fill its room).
+    KitSize contentSize() const;
     // The columns fill the width of the table's room, as the autoresizing style shares it.
     void sizeToFit();
     // The frame follows the rows and columns (at least the room the scroll view gives).

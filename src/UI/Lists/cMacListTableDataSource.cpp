@@ -102,11 +102,14 @@ bool cMacListTableDataSource::acceptDrop(zebPlatform::KitTableView& table, const
     for (int i = std::max(0, row); i < list->size() && !before; ++i)
         if (!rows->containsIndex(i))
             before = list->get(i);
+    // Whether rows were selected is asked before they move: moving takes the moved ones out
+    // of the selection on the way.
+    cListPane::tList* selected = pane->getSelectedList();
+    const bool hadSelection = selected->size() > 0;
     list->removeAll(moved.get());
     const int at = before ? list->indexOf(before.get()) : -1;
     list->insertAll(at >= 0 ? at : list->size(), moved.get());
-    cListPane::tList* selected = pane->getSelectedList();
-    if (selected->size() > 0) {
+    if (hadSelection) {
         selected->clear();
         selected->addAll(moved.get());
     }

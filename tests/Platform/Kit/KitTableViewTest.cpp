@@ -131,7 +131,9 @@ protected:
         scroll->setAutohidesScrollers(true);
         table = std::make_shared<KitTableView>(KitRect(0, 0, 300, 200));
         auto name = std::make_shared<KitTableColumn>("name");
+        name->setWidth(150);
         table->addTableColumn(name);
+        table->setColumnAutoresizingStyle(KitTableColumnAutoresizing::NONE);
         table->setDelegate(watcher);
         scroll->setDocumentView(table);
         window->contentView()->addSubview(scroll);
