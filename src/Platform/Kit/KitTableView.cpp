@@ -642,12 +642,10 @@ void KitTableView::drawRowCells(KitGraphics& graphics, const KitRect& dirty, int
         } else if (cell == nullptr) {
             continue;
         } else {
-            cell->setObjectValue(mDataSource ? mDataSource->objectValue(*this, column, row) : std::any());
             cell->setBackgroundStyle(emphasized ? KitBackgroundStyle::EMPHASIZED : KitBackgroundStyle::NORMAL);
             cell->setHighlighted(mTracking && mPressOnCell && row == mPressRow && c == mPressColumn &&
                                  frameOfCellAtColumn(c, row).contains(mPressPoint));
-            if (mDelegate)
-                mDelegate->willDisplayCell(*this, *cell, column, row);
+            prepareCell(cell, column, row);
         }
         // Cells draw with y up: each gets a frame of its own whose bottom is the cell's.
         const KitRect f = frameOfCellAtColumn(c, row);
@@ -659,6 +657,15 @@ void KitTableView::drawRowCells(KitGraphics& graphics, const KitRect& dirty, int
         graphics.restoreState();
         cell->setHighlighted(false);
     }
+}
+
+void KitTableView::prepareCell(KitCell* cell, KitTableColumn* column, int row)
+{
+    if (cell == nullptr)
+        return;
+    cell->setObjectValue(mDataSource ? mDataSource->objectValue(*this, column, row) : std::any());
+    if (mDelegate)
+        mDelegate->willDisplayCell(*this, *cell, column, row);
 }
 
 // --- responder ---
@@ -734,7 +741,9 @@ void KitTableView::mouseDown(const KitEvent& event)
     }
     if (column >= 0) {
         KitTableColumn* tableColumn = mColumns[column].get();
-        const KitCell* cell = tableColumn->dataCell().get();
+        KitCell* cell = tableColumn->dataCell().get();
+        // The cell takes its row's value and state, as it would to draw it.
+        prepareCell(cell, tableColumn, row);
         const bool actionCell = dynamic_cast<const KitActionCell*>(cell) != nullptr;
         mPressOnCell = isToggleCell(cell) && (actionCell || tableColumn->isEditable()) && !command && !shift;
         if (mPressOnCell) {
@@ -814,7 +823,7 @@ void KitTableView::mouseUp(const KitEvent& event)
         // The box takes its row's value, then the one a click gives it goes to the data source.
         if (!mDataSource)
             return;
-        cell->setObjectValue(mDataSource->objectValue(*this, tableColumn.get(), row));
+        prepareCell(cell.get(), tableColumn.get(), row);
         const int next = cell->nextState();
         mDataSource->setObjectValue(*this, std::any(next), tableColumn.get(), row);
         reloadDataForRowIndexes(KitIndexSet(row), KitIndexSet(column));

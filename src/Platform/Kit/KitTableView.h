@@ -288,6 +288,8 @@ private:
     // The room the enclosing clip view gives (the frame's size without one).
     KitSize roomSize() const;
     void drawRowCells(KitGraphics& graphics, const KitRect& dirty, int row, bool emphasized);
+    // A column's cell takes a row's value, and the delegate sets it up for the row.
+    void prepareCell(KitCell* cell, KitTableColumn* column, int row);
     void drawDropIndicator(KitGraphics& graphics);
     void fitColumns(double width);
     // The drop a drag at a point (window coordinates) proposes, asked of the data source.

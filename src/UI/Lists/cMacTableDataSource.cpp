@@ -114,10 +114,11 @@ std::any cMacTableDataSource::progressValue(zebCore::cRow* row, int column, zebC
     zebPlatform::KitProgressIndicator& indicator = *progress->control;
     if (auto* current = dynamic_cast<zebCore::cProgress*>(value)) {
         if (current->getIndeterminate()->get()) {
-            if (!indicator.isIndeterminate()) {
+            // A new bar is indeterminate already: it is the animation that must be started.
+            if (!indicator.isIndeterminate())
                 indicator.setIndeterminate(true);
+            if (!indicator.isAnimating())
                 indicator.startAnimation();
-            }
         } else {
             if (indicator.isIndeterminate()) {
                 indicator.stopAnimation();
