@@ -355,6 +355,43 @@ TEST_F(NativeTablePaneTest, HeaderClicksSortAscendingThenDescendingAndAnotherCol
     EXPECT_NE(zebPlatform::KitPicture::named(cNativeTablePane::DESCENDING_INDICATOR), nullptr);
 }
 
+TEST_F(NativeTablePaneTest, HeaderClicksSortEveryTypeOfColumnByTheTextsOfItsValues)
+{
+    column(cTableColumnType::STRING_TYPE.get(), "Name", true);
+    column(cTableColumnType::CHECK_BOX_TYPE.get(), "On", true);
+    column(cTableColumnType::IMAGE_TYPE.get(), "Image", true);
+    column(cTableColumnType::COLOR_TYPE.get(), "Colour", true);
+    column(cTableColumnType::PROGRESS_TYPE.get(), "Progress", true);
+    auto row = [](const char* name, bool on, const char* image, float red, const char* progress) {
+        return new cTestRow({new cString(name), new zebCore::cBoolean(on), new cString(image),
+                             new zebMath::cColor4<float>(red, 0, 0, 1), new cString(progress)});
+    };
+    source = new cArrayList<cRow*>(0);
+    source->add(row("pear", true, "b.png", 0.5f, "Waiting"));
+    source->add(row("Apple", false, "C.png", 0.25f, "done"));
+    source->add(row("fig", true, "a.png", 0.75f, "copying"));
+    pane->setRows(new tSorted(source.get()));
+    setBounds(pane.get(), 0, 0, 300, 100);
+    window->setFrame({0, 0, 300, 100});
+    setBounds(root.get(), 0, 0, 300, 100);
+    show();
+    // Each column's values in ascending order of their texts, compared ignoring case.
+    const std::vector<S> ascending = {
+        {"Apple", "fig", "pear"},
+        {"false", "true", "true"},
+        {"a.png", "b.png", "C.png"},
+        {"( 0.250000, 0.000000, 0.000000, 1.000000 )", "( 0.500000, 0.000000, 0.000000, 1.000000 )",
+         "( 0.750000, 0.000000, 0.000000, 1.000000 )"},
+        {"copying", "done", "Waiting"},
+    };
+    for (int c = 0; c < static_cast<int>(ascending.size()); ++c) {
+        clickHeader(c);
+        EXPECT_EQ(columnTexts(c), ascending[c]) << "column " << c;
+        clickHeader(c);
+        EXPECT_EQ(columnTexts(c), S(ascending[c].rbegin(), ascending[c].rend())) << "column " << c;
+    }
+}
+
 TEST_F(NativeTablePaneTest, AHeaderClickSortsNothingForAColumnThatDoesNotSortOrRowsThatAreNoSortedList)
 {
     column(cTableColumnType::STRING_TYPE.get(), "Name", false);
@@ -426,6 +463,71 @@ TEST_F(NativeTablePaneTest, AColourCellOpensItsColumnsEditorOnTheRowsOwnColour)
     clickCell(1, 0);
     ASSERT_EQ(chooser->opened.size(), 2u);
     EXPECT_EQ(chooser->opened[1], nullptr);
+}
+
+namespace {
+
+// Rows shown last first, as a view whose rows are not the list's (an outline) shows them: what
+// a colour cell needs of a pane that is not a table pane.
+class cReversedRows : public zebUI::cTableRowSource
+{
+public:
+    zebCore::cList<cTableColumnDescriptor*>* getColumnDescriptors() const override { return descriptors.get(); }
+    cRow* getRowAt(const int& viewRow) const override { return rows->get(rows->size() - 1 - viewRow); }
+    tPointer<cArrayList<cTableColumnDescriptor*>> descriptors{new cArrayList<cTableColumnDescriptor*>(0)};
+    tPointer<cArrayList<cRow*>> rows{new cArrayList<cRow*>(0)};
+};
+
+class cTwoRows : public zebPlatform::KitTableViewDataSource
+{
+public:
+    int numberOfRowsInTableView(zebPlatform::KitTableView&) override { return 2; }
+};
+
+} // namespace
+
+TEST_F(NativeTablePaneTest, AColourCellReadsAnyRowSourceNotOnlyATablePane)
+{
+    tPointer<cReversedRows> rows(new cReversedRows());
+    tPointer<cFakeChooser> chooser(new cFakeChooser());
+    auto* descriptor = new cTableColumnDescriptor(cTableColumnType::COLOR_TYPE.get(), cString("Colour"), false, false);
+    descriptor->setEditor(chooser.get());
+    rows->descriptors->add(descriptor);
+    tPointer<zebMath::cColor4<float>> first(new zebMath::cColor4<float>(1, 0, 0, 1));
+    tPointer<zebMath::cColor4<float>> second(new zebMath::cColor4<float>(0, 1, 0, 1));
+    rows->rows->add(new cTestRow({first.get()}));
+    rows->rows->add(new cTestRow({second.get()}));
+    auto scroll = std::make_shared<zebPlatform::KitScrollView>(KitRect(0, 0, 200, 100));
+    auto view = std::make_shared<zebPlatform::KitTableView>(KitRect(0, 0, 200, 100));
+    auto colour = std::make_shared<zebPlatform::KitTableColumn>("0");
+    auto cell = std::make_shared<zebUI::MacTableColorCell>(rows.get());
+    cell->setEditable(true);
+    cell->setTarget(cell.get());
+    cell->setAction(&zebPlatform::KitTarget::actionPerformed);
+    colour->setDataCell(cell);
+    colour->setWidth(20);
+    view->addTableColumn(colour);
+    view->setDataSource(std::make_shared<cTwoRows>());
+    scroll->setDocumentView(view);
+    window->contentView()->addSubview(scroll);
+    window->orderFront();
+    window->display();
+    const KitRect frame = view->frameOfCellAtColumn(0, 0);
+    zebPlatform::KitInput::click(*window, view->convertPointToView({frame.minX() + frame.size.width / 2,
+                                                                    frame.minY() + frame.size.height / 2},
+                                                                   nullptr));
+    advance(std::chrono::seconds(1));
+    // View row 0 is the source's last row.
+    ASSERT_EQ(chooser->opened.size(), 1u);
+    EXPECT_EQ(chooser->opened[0], second.get());
+    // The source gone, a click opens nothing.
+    rows = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::KitInput::click(*window, view->convertPointToView({frame.minX() + frame.size.width / 2,
+                                                                    frame.minY() + frame.size.height / 2},
+                                                                   nullptr));
+    advance(std::chrono::seconds(1));
+    EXPECT_EQ(chooser->opened.size(), 1u);
 }
 
 TEST_F(NativeTablePaneTest, TheSwatchIsASquareCentredAlongTheCellsLongerSide)
