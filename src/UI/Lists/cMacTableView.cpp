@@ -1,11 +1,34 @@
 #include "UI/Lists/cMacTableView.h"
 
+#include "Platform/Kit/KitScrollView.h"
+
 namespace zebUI {
 
 cMacTableView::cMacTableView(cNativeKeyEventProducer* nativeKeyEventProducer, const zebPlatform::KitRect& frame)
     : KitTableView(frame)
     , mNativeKeyEventProducer(nativeKeyEventProducer)
 {
+}
+
+void cMacTableView::setUpForPane(bool allowsMultipleSelection)
+{
+    setAllowsColumnReordering(false);
+    setAllowsColumnResizing(false);
+    setAllowsEmptySelection(true);
+    setAllowsMultipleSelection(allowsMultipleSelection);
+    setAllowsColumnSelection(false);
+}
+
+std::shared_ptr<zebPlatform::KitScrollView> cMacTableView::enclose(const zebPlatform::KitRect& frame,
+                                                                   bool horizontalScroller)
+{
+    auto scrollView = std::make_shared<zebPlatform::KitScrollView>(frame);
+    scrollView->setBorderType(zebPlatform::KitBorderType::BEZEL_BORDER);
+    scrollView->setHasVerticalScroller(true);
+    scrollView->setHasHorizontalScroller(horizontalScroller);
+    scrollView->setAutohidesScrollers(true);
+    scrollView->setDocumentView(shared_from_this());
+    return scrollView;
 }
 
 bool cMacTableView::validateEditAction(zebPlatform::KitEditAction action)

@@ -6,6 +6,10 @@
 #include "UI/Component/cNativeKeyEventProducer.h"
 #include "UI/Menus/cClipboard.h"
 
+namespace zebPlatform {
+class KitScrollView;
+} // namespace zebPlatform
+
 namespace zebUI {
 
 // The table view of the list and table panes' peers: key presses go to the framework's key
@@ -16,6 +20,13 @@ class cMacTableView : public zebPlatform::KitTableView, public zebPlatform::KitE
 public:
     // The producer is not held: a peer that goes leaves the table its own keys.
     cMacTableView(cNativeKeyEventProducer* nativeKeyEventProducer, const zebPlatform::KitRect& frame);
+
+    // The peers' start: columns neither reordered, resized nor selected, an empty selection
+    // allowed, and several rows when asked.
+    void setUpForPane(bool allowsMultipleSelection);
+    // A bezel-bordered scroll view of the frame around the table, its scrollers hidden while
+    // not needed (the horizontal one only when asked).
+    std::shared_ptr<zebPlatform::KitScrollView> enclose(const zebPlatform::KitRect& frame, bool horizontalScroller);
 
     // Not held either: the pane holds it.
     cClipboard* clipboard() const { return mClipboard.get(); }

@@ -53,11 +53,7 @@ std::shared_ptr<zebPlatform::KitView> cNativeListPane::createNativeView()
         return nullptr;
     const zebPlatform::KitRect frame = modelBoundsToFrame();
     auto table = std::make_shared<cMacTableView>(this, frame);
-    table->setAllowsColumnReordering(false);
-    table->setAllowsColumnResizing(false);
-    table->setAllowsEmptySelection(true);
-    table->setAllowsMultipleSelection(pane->getSelectionType() != cSelectionType::SINGLE.get());
-    table->setAllowsColumnSelection(false);
+    table->setUpForPane(pane->getSelectionType() != cSelectionType::SINGLE.get());
     table->setHeaderView(nullptr);
     table->setClipboard(pane->getClipboard());
     auto column = std::make_shared<zebPlatform::KitTableColumn>("");
@@ -69,12 +65,7 @@ std::shared_ptr<zebPlatform::KitView> cNativeListPane::createNativeView()
     // Drops are taken (rows of this very table only) when reordering is on now.
     if (pane->getDragDropEnabled()->get())
         table->registerForDraggedTypes({zebPlatform::KitPasteboardType::TABLE_ROWS});
-    auto scrollView = std::make_shared<zebPlatform::KitScrollView>(frame);
-    scrollView->setBorderType(zebPlatform::KitBorderType::BEZEL_BORDER);
-    scrollView->setHasVerticalScroller(true);
-    scrollView->setHasHorizontalScroller(true);
-    scrollView->setAutohidesScrollers(true);
-    scrollView->setDocumentView(table);
+    std::shared_ptr<zebPlatform::KitScrollView> scrollView = table->enclose(frame, true);
     table->sizeToFit();
     mTableView = table;
     return scrollView;

@@ -55,23 +55,14 @@ std::shared_ptr<zebPlatform::KitView> cNativeTablePane::createNativeView()
         return nullptr;
     const zebPlatform::KitRect frame = modelBoundsToFrame();
     auto table = std::make_shared<cMacTableView>(this, frame);
-    table->setAllowsColumnReordering(false);
-    table->setAllowsColumnResizing(false);
-    table->setAllowsEmptySelection(true);
-    table->setAllowsMultipleSelection(pane->getSelectionType() != cSelectionType::SINGLE.get());
-    table->setAllowsColumnSelection(false);
+    table->setUpForPane(pane->getSelectionType() != cSelectionType::SINGLE.get());
     table->setColumnAutoresizingStyle(zebPlatform::KitTableColumnAutoresizing::UNIFORM);
     mTableView = table;
     createTableColumns();
     mDataSource = std::make_shared<cMacTableDataSource>(pane);
     table->setDataSource(mDataSource);
     table->setDelegate(std::make_shared<cMacTableViewDelegate>(pane));
-    auto scrollView = std::make_shared<zebPlatform::KitScrollView>(frame);
-    scrollView->setBorderType(zebPlatform::KitBorderType::BEZEL_BORDER);
-    scrollView->setHasVerticalScroller(true);
-    scrollView->setHasHorizontalScroller(false);
-    scrollView->setAutohidesScrollers(true);
-    scrollView->setDocumentView(table);
+    std::shared_ptr<zebPlatform::KitScrollView> scrollView = table->enclose(frame, false);
     table->sizeToFit();
     return scrollView;
 }
