@@ -160,7 +160,9 @@ bool cNativeTablePane::rowsChanging(tEvent* event)
         pane->getSelectedRows()->remove(row);
     } else if (first < last) {
         zebTypes::tPointer<zebCore::cArrayList<zebCore::cRow*>> leaving(new zebCore::cArrayList<zebCore::cRow*>(last - first + 1));
-        for (int i = first; i <= last; ++i) {
+        // Last first: the rows were joined first first, and each one's registration is looked
+        // for from the newest end, so a whole table leaves without a search per row.
+        for (int i = last; i >= first; --i) {
             leave(rows->get(i));
             leaving->add(rows->get(i));
         }
