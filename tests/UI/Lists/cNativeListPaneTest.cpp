@@ -324,6 +324,17 @@ TEST_F(NativeListPaneTest, RowsDraggedInAPaneMoveBeforeTheRowPointedAtDropsFromE
     dragRows(0, 2, other.get(), pane.get());
     EXPECT_EQ(listTexts(), (S{"d", "b", "c", "e", "a"}));
     EXPECT_EQ(listTexts(other.get()), (S{"x", "y", "z"}));
+    // From another program (file names, text): refused.
+    auto files = std::make_shared<zebPlatform::KitPasteboard>();
+    files->setFilenames({"/tmp/0", "/tmp/1"});
+    auto text = std::make_shared<zebPlatform::KitPasteboard>();
+    text->setString("1");
+    const KitPoint over = table()->convertPointToView({20, table()->rectOfRow(3).minY() + 1}, nullptr);
+    for (const auto& outside : {files, text}) {
+        EXPECT_EQ(zebPlatform::KitInput::dragMoved(*window, over, outside), zebPlatform::KitDragOperation::NONE);
+        EXPECT_FALSE(zebPlatform::KitInput::drop(*window, over, outside));
+    }
+    EXPECT_EQ(listTexts(), (S{"d", "b", "c", "e", "a"}));
     // With the switch off, a drag selects instead.
     pane->getDragDropEnabled()->set(false);
     const KitPoint from = rowPoint(1);
