@@ -97,11 +97,11 @@ public:
         std::function<void()> during;
         // A file panel's OK answer: the paths, the folder it ended in (empty: the first
         // path's) and the file filter picked (-1: none).
-        std::vector<std::string> paths;
-        std::string directory;
+        std::vector<std::string> paths{};
+        std::string directory{};
         int fileFilter = -1;
         // The colour picked in the colour panel.
-        std::optional<KitColor> color;
+        std::optional<KitColor> color{};
     };
 
     void push(Answer answer) { mQueue.push_back(std::move(answer)); }

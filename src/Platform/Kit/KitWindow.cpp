@@ -120,6 +120,8 @@ void KitWindow::setFrame(const KitRect& frame)
     }
     if (mDelegate != nullptr && moved)
         mDelegate->windowDidMove(*this);
+    if (resized)
+        didResize();
     if (mDelegate != nullptr && resized)
         mDelegate->windowDidResize(*this);
 }

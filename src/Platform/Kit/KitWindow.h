@@ -256,6 +256,8 @@ public:
 protected:
     KitWindow(const KitRect& contentRect, unsigned styleMask);
     static void registerWindow(const std::shared_ptr<KitWindow>& window);
+    // The frame changed size (before the delegate hears of it).
+    virtual void didResize() {}
 
 private:
     void updateTracking(const KitEvent& event, bool dragging);
