@@ -67,16 +67,17 @@ cNativePopupWindow::~cNativePopupWindow()
     }
     if (gFadingPopupWindow == this)
         gFadingPopupWindow = nullptr;
+    // The model is going: the window's delegate writes nothing more into it.
+    if (mWindowDelegate)
+        mWindowDelegate->detach();
     std::shared_ptr<cMacAttachedWindow> window = mFadingWindow ? mFadingWindow : mAttachedWindow;
     if (window) {
+        window->setDelegate(nullptr);
         if (zebPlatform::KitWindow* parent = window->parentWindow())
             parent->removeChildWindow(window.get());
         window->orderOut();
         window->setAlphaValue(mSavedAlpha);
-        window->setDelegate(nullptr);
     }
-    if (mWindowDelegate)
-        mWindowDelegate->detach();
     if (mShown)
         if (cPopupWindow* popup = getPopupWindow())
             popup->removeKeyEventListener(this);
