@@ -1,0 +1,138 @@
+// The threaded file chooser: a worker's dialog runs on the main thread inside its modal run
+// (where a second worker's waiting post is answered too) and the worker reads the answer, the
+// files and the filter afterwards; on the main thread the dialog runs at once; events of other
+// sources are ignored.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Platform/RunLoop.h"
+#include "Platform/Thread.h"
+#include "UI/Dialogs/cThreadedFileChooser.h"
+#include "UI/Dialogs/cUserOptionType.h"
+#include "UI/support/ApplicationTestSupport.h"
+#include "UI/support/DialogTestSupport.h"
+
+using namespace zebUI;
+using namespace std::chrono_literals;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+// The application singleton of this folder's thread-test program.
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
+
+namespace {
+
+class cThreadedFileChooserTest : public dialogTest::DialogFixture
+{
+protected:
+    void SetUp() override
+    {
+        DialogFixture::SetUp();
+        ASSERT_NE(appTest::application(), nullptr);
+    }
+    void TearDown() override
+    {
+        DialogFixture::TearDown();
+        appTest::releaseSingletons();
+    }
+
+    // Runs the work on a thread of its own while the main loop runs, until it has ended.
+    void onWorker(const std::function<void()>& work)
+    {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            work();
+            done = true;
+            zebPlatform::RunLoop::main().wakeUp();
+        });
+        EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 20s));
+        worker.join();
+    }
+};
+
+// An event of another source.
+class cForeignEvent : public zebCore::cThreadBoundaryCallEvent
+{
+public:
+    using cThreadBoundaryCallEvent::cThreadBoundaryCallEvent;
+    zebCore::cThreadBoundaryCallEvent* clone() const override { return nullptr; }
+};
+
+} // namespace
+
+TEST_F(cThreadedFileChooserTest, AWorkersSaveDialogRunsModallyOnTheMainThread)
+{
+    tPointer<cThreadedFileChooser> chooser(new cThreadedFileChooser());
+    chooser->getFilters()->add(new cExtensionFileFilter(cString("zlp"), cString("Lessons")));
+    chooser->getFilters()->add(new cExtensionFileFilter(cString("txt"), cString("Text")));
+    // While the dialog runs, a second worker's waiting post is answered inside its modal run.
+    int depthOfPost = 0;
+    bool mainThreadOfPost = false;
+    std::thread poster;
+    spy->pushPanel({path("heart")}, 0, [&] {
+        std::atomic<bool> posted{false};
+        poster = std::thread([&] {
+            zebPlatform::RunLoop::main().postAndWait([&] {
+                depthOfPost = zebPlatform::KitApplication::shared().modalDepth();
+                mainThreadOfPost = zebPlatform::isMainThread();
+            });
+            posted = true;
+            zebPlatform::RunLoop::main().wakeUp();
+        });
+        zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 20s, zebPlatform::RunLoopMode::MODAL);
+    });
+    const cUserOptionType* answer = nullptr;
+    std::string file;
+    cExtensionFileFilter* filter = nullptr;
+    const zebIO::cUNCPath initial{cString(path("old.zlp"))};
+    onWorker([&] {
+        answer = chooser->showSaveDialog(owner.get(), &initial);
+        file = chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString();
+        filter = chooser->getSelectedFilter();
+    });
+    poster.join();
+    EXPECT_EQ(answer, cUserOptionType::OK.get());
+    EXPECT_EQ(file, path("heart.zlp"));
+    EXPECT_EQ(filter, chooser->getFilters()->get(0));
+    EXPECT_EQ(depthOfPost, 1);
+    EXPECT_TRUE(mainThreadOfPost);
+    ASSERT_EQ(spy->seen.size(), 1u);
+    EXPECT_TRUE(spy->seen[0].sheet);
+    EXPECT_EQ(spy->seen[0].name, "old.zlp");
+    EXPECT_FALSE(appTest::application()->hasThreadBoundaryCallListeners());
+
+    // Cancelled from a worker: "cancel", and the files of the accepted dialog stay.
+    spy->push(zebPlatform::KitPanelResponse::CANCEL);
+    onWorker([&] { answer = chooser->showOpenDialog(nullptr); });
+    EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
+    EXPECT_EQ(chooser->getSelectedFiles()->size(), 1);
+    EXPECT_EQ(chooser->getSelectedFilter(), nullptr);
+}
+
+TEST_F(cThreadedFileChooserTest, OnTheMainThreadTheDialogRunsAtOnce)
+{
+    tPointer<cThreadedFileChooser> chooser(new cThreadedFileChooser());
+    spy->pushPanel({path("lessons")});
+    const cString name("ignored");
+    EXPECT_EQ(chooser->showDirectoryDialog(&name, owner.get()), cUserOptionType::OK.get());
+    EXPECT_EQ(chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString(), path("lessons") + "/");
+    EXPECT_EQ(spy->panels(), (std::vector<std::string>{"open sheet"}));
+    EXPECT_TRUE(spy->seen[0].folders);
+}
+
+TEST_F(cThreadedFileChooserTest, EventsOfOtherSourcesChangeNothing)
+{
+    tPointer<cThreadedFileChooser> chooser(new cThreadedFileChooser());
+    tPointer<cThreadedFileChooser> other(new cThreadedFileChooser());
+    tPointer<cThreadedFileChooser::cThreadedFileChooserThreadBoundaryCallEvent> event(
+        new cThreadedFileChooser::cThreadedFileChooserThreadBoundaryCallEvent(
+            static_cast<cFileChooser*>(other.get()), cFileChooserType::OPEN.get(), nullptr, nullptr, nullptr));
+    chooser->threadBoundaryCallOccurred(event.get());
+    tPointer<cForeignEvent> foreign(new cForeignEvent(static_cast<cFileChooser*>(chooser.get())));
+    chooser->threadBoundaryCallOccurred(foreign.get());
+    EXPECT_TRUE(spy->panels().empty());
+    EXPECT_EQ(event->clone(), nullptr);
+}
