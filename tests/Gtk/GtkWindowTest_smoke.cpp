@@ -73,20 +73,14 @@ void askToClose(Display* display, Window window)
     XFlush(display);
 }
 
-class GtkWindowSmoke : public ::testing::Test
+class GtkWindowSmoke : public gtkTest::cOnScreenSuite
 {
 protected:
-    // GTK opens its display once per process: one server for the whole suite.
-    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen(); }
-    static void TearDownTestSuite()
-    {
-        delete onScreen;
-        onScreen = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(onScreen->server.running()) << "Xvfb did not start";
-        ASSERT_TRUE(onScreen->presenter);
+        cOnScreenSuite::SetUp();
+        if (HasFatalFailure())
+            return;
         display = XOpenDisplay(onScreen->server.display().c_str());
         ASSERT_NE(display, nullptr);
         frame = new cFrame(zebCore::cString("Atlas"));
@@ -118,7 +112,6 @@ protected:
         return found;
     }
 
-    static inline gtkTest::cOnScreen* onScreen = nullptr;
     Display* display = nullptr;
     tPointer<cFrame> frame;
     tPointer<cBackgroundPanel> red;

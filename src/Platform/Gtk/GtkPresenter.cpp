@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Gtk/GtkChoosers.h"
 #include "Platform/Kit/KitAlert.h"
@@ -15,6 +16,7 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitSavePanel.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
 
@@ -26,6 +28,11 @@ struct GtkPresenter::Shown
     KitWindow* kit;
     GtkWidget* window;
     GtkWidget* area;
+    // The box of the window: the menu bar, when the window shows one, above the content.
+    GtkWidget* box;
+    GtkWidget* menuBar = nullptr;
+    // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
+    GtkWidget* band = nullptr;
     // The content rectangles (screen pixels, top-left origin) asked of the window system and
     // not seen back yet: a configure event that brings one of them is the echo of our own move.
     std::deque<GdkRectangle> requested;
@@ -228,6 +235,8 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
+    if (GtkTextInput::filterKey(*s->kit, e))
+        return TRUE;
     const bool press = e->type == GDK_KEY_PRESS;
     KitEvent k;
     k.window = s->kit;
@@ -278,6 +287,55 @@ bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
+// The height of what sits above a window's content in its client area: the menu bar and the
+// toolbar band (0 without them).
+int menuBarHeight(const GtkPresenter::Shown& s)
+{
+    int height = 0;
+    if (s.menuBar != nullptr) {
+        int minimum = 0;
+        gtk_widget_get_preferred_height(s.menuBar, &minimum, &height);
+    }
+    if (s.band != nullptr)
+        height += int(std::lround(s.kit->toolbarHeight()));
+    return height;
+}
+
+// The band shows the kit's toolbar, and hands it the presses and releases in it.
+gboolean onBandDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    const std::shared_ptr<KitToolbar>& toolbar = s->kit->toolbar();
+    if (!toolbar)
+        return FALSE;
+    const int scale = gtk_widget_get_scale_factor(widget);
+    KitImage image(std::max(1, gtk_widget_get_allocated_width(widget) * scale),
+                   std::max(1, gtk_widget_get_allocated_height(widget) * scale), scale);
+    toolbar->draw(image);
+    cairo_save(cr);
+    cairo_scale(cr, 1.0 / scale, 1.0 / scale);
+    cairo_set_source_surface(cr, image.surface(), 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return TRUE;
+}
+
+gboolean onBandButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
+    if (!toolbar || e->button != 1 || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE))
+        return TRUE;
+    const KitPoint at{e->x, gtk_widget_get_allocated_height(widget) - e->y};
+    if (e->type == GDK_BUTTON_PRESS)
+        toolbar->mouseDown(at);
+    else
+        toolbar->mouseUp(at);
+    gtk_widget_queue_draw(widget);
+    return TRUE;
+}
+
 // The window was moved or resized: by us (the echo of a request, dropped), or by the user or
 // the window manager (handed to the kit as the user's move or resize).
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
@@ -286,8 +344,11 @@ gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
     if (gdkWindow == nullptr)
         return FALSE;
-    GdkRectangle now{0, 0, e->width, e->height};
+    // The content is what lies below the menu bar.
+    const int bar = menuBarHeight(*s);
+    GdkRectangle now{0, 0, e->width, e->height - bar};
     gdk_window_get_origin(gdkWindow, &now.x, &now.y);
+    now.y += bar;
     auto echo = std::find_if(s->requested.begin(), s->requested.end(), [&](const GdkRectangle& r) { return sameRect(r, now); });
     if (echo != s->requested.end()) {
         s->requested.erase(s->requested.begin(), echo + 1);
@@ -429,6 +490,7 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
         return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
+    GtkTextInput::install(*presenter);
     return presenter;
 }
 
@@ -485,8 +547,11 @@ KitAnswerProvider* GtkPresenter::answerProvider()
 GtkPresenter::~GtkPresenter()
 {
     mChoosers.reset();
-    for (auto& [kit, shown] : mShown)
+    GtkTextInput::uninstall();
+    for (auto& [kit, shown] : mShown) {
+        GtkTextInput::detach(*shown->kit);
         gtk_widget_destroy(shown->window);
+    }
     if (mIcon != nullptr)
         g_object_unref(mIcon);
     // Headless again: the loop waits in epoll and GTK's display is left alone.
@@ -523,6 +588,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_end(GTK_BOX(box), shown->area, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(shown->window), box);
+    shown->box = box;
     Shown* data = shown.get();
     g_signal_connect(shown->area, "draw", G_CALLBACK(onDraw), data);
     g_signal_connect(shown->area, "button-press-event", G_CALLBACK(onButton), data);
@@ -541,6 +607,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->window, "notify::scale-factor", G_CALLBACK(onScaleFactor), data);
     if (mIcon)
         gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
+    GtkTextInput::attach(window, shown->area);
     mShown[&window] = std::move(shown);
     windowStyleChanged(window);
     windowSizeLimitsChanged(window);
@@ -555,6 +622,7 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
+    GtkTextInput::detach(window);
     gtk_widget_destroy(it->second->window);
     mShown.erase(it);
 }
@@ -570,14 +638,16 @@ void GtkPresenter::windowFrameChanged(KitWindow& window)
         (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
         return;
     shown.requested.push_back(r);
-    gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y);
+    // The menu bar sits above the content, so that the kit's frames hold.
+    const int bar = menuBarHeight(shown);
+    gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y - bar);
     // A window the user may not resize takes the size of its content; one he may, the size
     // asked for.
     if (window.styleMask() & KitWindowStyle::RESIZABLE)
         gtk_widget_set_size_request(shown.area, -1, -1);
     else
         gtk_widget_set_size_request(shown.area, std::max(1, r.width), std::max(1, r.height));
-    gtk_window_resize(GTK_WINDOW(shown.window), std::max(1, r.width), std::max(1, r.height));
+    gtk_window_resize(GTK_WINDOW(shown.window), std::max(1, r.width), std::max(1, r.height + bar));
 }
 
 void GtkPresenter::windowStyleChanged(KitWindow& window)
@@ -680,8 +750,36 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
 void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect&)
 {
     auto it = mShown.find(&window);
-    if (it != mShown.end())
-        gtk_widget_queue_draw(it->second->area);
+    if (it == mShown.end())
+        return;
+    gtk_widget_queue_draw(it->second->area);
+    // The band's items change with the content they act on.
+    if (it->second->band != nullptr)
+        gtk_widget_queue_draw(it->second->band);
+}
+
+void GtkPresenter::windowToolbarChanged(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end())
+        return;
+    Shown& shown = *it->second;
+    const int before = menuBarHeight(shown);
+    if (shown.band != nullptr)
+        gtk_widget_destroy(shown.band);
+    shown.band = nullptr;
+    if (window.toolbar()) {
+        shown.band = gtk_drawing_area_new();
+        gtk_widget_set_size_request(shown.band, -1, int(std::lround(window.toolbarHeight())));
+        gtk_widget_add_events(shown.band, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+        g_signal_connect(shown.band, "draw", G_CALLBACK(onBandDraw), &shown);
+        g_signal_connect(shown.band, "button-press-event", G_CALLBACK(onBandButton), &shown);
+        g_signal_connect(shown.band, "button-release-event", G_CALLBACK(onBandButton), &shown);
+        gtk_box_pack_start(GTK_BOX(shown.box), shown.band, FALSE, FALSE, 0);
+        gtk_box_reorder_child(GTK_BOX(shown.box), shown.band, shown.menuBar != nullptr ? 1 : 0);
+        gtk_widget_show(shown.band);
+    }
+    placeTop(shown, before);
 }
 
 void GtkPresenter::cursorChanged(KitWindow& window, const KitCursor& cursor)
@@ -723,6 +821,44 @@ void GtkPresenter::beep()
 {
     if (GdkDisplay* display = gdk_display_get_default())
         gdk_display_beep(display);
+}
+
+void GtkPresenter::placeTop(Shown& shown, int before)
+{
+    // The window system may first lay the new top into the window's old size: that is ours too.
+    GdkRectangle between = gdkRectOf(shown.kit->contentRect());
+    between.height += before - menuBarHeight(shown);
+    shown.requested.clear();
+    shown.requested.push_back(between);
+    windowFrameChanged(*shown.kit);
+}
+
+void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
+{
+    for (auto& [kit, shown] : mShown) {
+        const bool here = kit == window;
+        if (shown->menuBar == (here ? menuBar : nullptr))
+            continue;
+        const int before = menuBarHeight(*shown);
+        if (shown->menuBar != nullptr)
+            gtk_widget_destroy(shown->menuBar);
+        shown->menuBar = here ? menuBar : nullptr;
+        if (shown->menuBar != nullptr) {
+            gtk_box_pack_start(GTK_BOX(shown->box), shown->menuBar, FALSE, FALSE, 0);
+            gtk_box_reorder_child(GTK_BOX(shown->box), shown->menuBar, 0);
+            gtk_widget_show_all(shown->menuBar);
+        }
+        placeTop(*shown, before);
+    }
+    // A bar for no window shown is not kept.
+    if (menuBar != nullptr && (window == nullptr || mShown.find(window) == mShown.end()))
+        gtk_widget_destroy(menuBar);
+}
+
+GtkWidget* GtkPresenter::contentWidget(const KitWindow& window) const
+{
+    auto it = mShown.find(&window);
+    return it != mShown.end() ? it->second->area : nullptr;
 }
 
 bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const

@@ -6,6 +6,7 @@
 #include "Platform/Kit/Presenter.h"
 
 typedef struct _GdkPixbuf GdkPixbuf;
+typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
 
 namespace zebPlatform {
@@ -49,6 +50,8 @@ public:
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     KitAnswerProvider* answerProvider() override;
+    // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
+    void windowToolbarChanged(KitWindow& window) override;
 
     // The monitors become the kit's screens (the primary one first, its work area visible).
     void readScreens();
@@ -57,6 +60,17 @@ public:
 
     // The file and colour dialogs of the panels.
     GtkChoosers& choosers() { return *mChoosers; }
+
+    // Menus and the clipboard (GtkMenus.cpp): context menus as GTK menus at the pointer, whose
+    // items' states the kit validated; plain text on the CLIPBOARD selection.
+    void menusChanged() override;
+    void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) override;
+    bool hasClipboard() const override { return true; }
+    void writeClipboardText(const std::string& text) override;
+    std::optional<std::string> readClipboardText() override;
+    // Where the widget of a shown menu item is on the screen (top-left origin, pixels); false
+    // while the item is not shown. For tests that click items.
+    bool menuItemRectangle(const KitMenuItem* item, int& x, int& y, int& width, int& height) const;
 
     // How often windows were painted on screen.
     int paintCount() const { return mPaints; }
@@ -67,9 +81,24 @@ public:
     struct Shown;
     void windowPainted() { ++mPaints; }
 
+    struct Menus;
+
 private:
     GtkPresenter();
+    // The drawing area that shows a window's content, or null.
+    GtkWidget* contentWidget(const KitWindow& window) const;
+    // Puts the menu bar at the top of the window (null: of none), above its content; a window
+    // that showed another loses it.
+    void placeMenuBar(const KitWindow* window, GtkWidget* menuBar);
+    // Places the window again after what sits above its content changed (it was `before` high).
+    void placeTop(Shown& shown, int before);
+    Menus& menus() const;
+    // Makes the menu bar of the main menu at the top of the kit's menu-bar window, or takes it
+    // away.
+    void updateMenuBar();
+
     int mPaints = 0;
+    mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
     std::unique_ptr<KitAnswerProvider> mAnswers;
     std::unique_ptr<GtkChoosers> mChoosers;

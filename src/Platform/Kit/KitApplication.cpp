@@ -117,6 +117,20 @@ void KitApplication::sendEvent(const KitEvent& event)
     event.window->sendEvent(event);
 }
 
+void KitApplication::setMainMenu(std::shared_ptr<KitMenu> menu)
+{
+    mMainMenu = std::move(menu);
+    mPresenter->menusChanged();
+}
+
+void KitApplication::setMenuBarWindow(KitWindow* window)
+{
+    if (window == menuBarWindow())
+        return;
+    mMenuBarWindow = window != nullptr ? window->weak_from_this() : std::weak_ptr<KitWindow>();
+    mPresenter->menusChanged();
+}
+
 double KitApplication::currentEventTime() const
 {
     const RunLoopTime now = RunLoop::main().getClock()->now();

@@ -99,10 +99,13 @@ public:
 
     // The main menu and its special menus.
     const std::shared_ptr<KitMenu>& mainMenu() const { return mMainMenu; }
-    void setMainMenu(std::shared_ptr<KitMenu> menu) { mMainMenu = std::move(menu); }
+    void setMainMenu(std::shared_ptr<KitMenu> menu);
     const std::shared_ptr<KitMenu>& appleMenu() const { return mAppleMenu; }
     void setAppleMenu(std::shared_ptr<KitMenu> menu) { mAppleMenu = std::move(menu); }
     const std::shared_ptr<KitMenu>& windowsMenu() const { return mWindowsMenu; }
+    // The window at whose top the presenter shows the main menu as a menu bar, or null.
+    KitWindow* menuBarWindow() const { return mMenuBarWindow.lock().get(); }
+    void setMenuBarWindow(KitWindow* window);
     void setWindowsMenu(std::shared_ptr<KitMenu> menu) { mWindowsMenu = std::move(menu); }
     // Lists a window in the Windows menu (once) under a title; removes it again.
     void addWindowsItem(KitWindow& window, const std::string& title, bool isFilename);
@@ -150,6 +153,7 @@ private:
     std::shared_ptr<KitMenu> mMainMenu;
     std::shared_ptr<KitMenu> mAppleMenu;
     std::shared_ptr<KitMenu> mWindowsMenu;
+    std::weak_ptr<KitWindow> mMenuBarWindow;
     std::vector<std::weak_ptr<KitWindow>> mHiddenWindows;
     std::shared_ptr<const KitImage> mIcon;
     std::shared_ptr<KitAnswerProvider> mAnswerProvider;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Kit/KitControl.h"
+#include "Platform/Kit/KitTextLayout.h"
 
 namespace zebPlatform {
 
@@ -47,15 +48,6 @@ constexpr int AXES_INDEPENDENTLY = 1;
 constexpr int NONE = 2;
 constexpr int PROPORTIONALLY_UP_OR_DOWN = 3;
 } // namespace KitImageScaling
-
-// Paragraph alignments of a title.
-namespace KitTextAlignment {
-constexpr int LEFT = 0;
-constexpr int RIGHT = 1;
-constexpr int CENTER = 2;
-constexpr int JUSTIFIED = 3;
-constexpr int NATURAL = 4;
-} // namespace KitTextAlignment
 
 // A title with the attributes a button shows over its whole length: a foreground colour, a
 // paragraph alignment and a shadow, each only when set.

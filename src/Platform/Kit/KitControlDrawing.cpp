@@ -38,6 +38,17 @@ void strokeRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius
     graphics.strokeRoundedRect(inset(rect, width / 2), std::max(0.0, radius - width / 2));
 }
 
+void strokeLine(KitGraphics& graphics, KitPoint from, KitPoint to, const KitColor& color, double width)
+{
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    graphics.setStrokeColor(color);
+    graphics.setLineWidth(width);
+    graphics.strokeLine(from, to);
+    cairo_restore(cr);
+}
+
 void checkMark(KitGraphics& graphics, const KitRect& box, const KitColor& color)
 {
     cairo_t* cr = graphics.context();

@@ -17,6 +17,8 @@ namespace KitControlDrawing {
 void fillRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color);
 // Strokes a line of the width just inside the rounded rectangle.
 void strokeRoundedRect(KitGraphics& graphics, const KitRect& rect, double radius, const KitColor& color, double width);
+// A line between two points, with round ends.
+void strokeLine(KitGraphics& graphics, KitPoint from, KitPoint to, const KitColor& color, double width);
 // The check mark of a check box filling the box, and the dash of its mixed state.
 void checkMark(KitGraphics& graphics, const KitRect& box, const KitColor& color);
 void mixedMark(KitGraphics& graphics, const KitRect& box, const KitColor& color);

@@ -4,14 +4,23 @@
 #include <memory>
 
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitDragging.h"
+#include "Platform/Kit/KitPasteboard.h"
+#include "Platform/Kit/KitTextLayout.h"
+#include "Platform/Kit/KitTextInputClient.h"
+#include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
+
+KitTextInputClient::~KitTextInputClient() = default;
+
 namespace KitInput {
 
 namespace {
 
-void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 1,
+// Presses, drags and releases leave the click count to the window.
+void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t modifiers, int clicks = 0,
              int button = -1)
 {
     KitEvent e;
@@ -26,37 +35,6 @@ void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t mo
     e.modifierFlags = modifiers;
     e.clickCount = clicks;
     send(e);
-}
-
-std::u16string utf16(const std::string& text)
-{
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        char32_t cp = c;
-        int extra = 0;
-        if (c >= 0xF0) {
-            cp = c & 0x07;
-            extra = 3;
-        } else if (c >= 0xE0) {
-            cp = c & 0x0F;
-            extra = 2;
-        } else if (c >= 0xC0) {
-            cp = c & 0x1F;
-            extra = 1;
-        }
-        ++i;
-        for (int k = 0; k < extra && i < text.size(); ++k, ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -81,17 +59,17 @@ void rightMouseDragged(KitWindow& w, KitPoint at, std::uint64_t m)
 void rightMouseUp(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::RIGHT_MOUSE_UP, at, m); }
 void otherMouseDown(KitWindow& w, KitPoint at, int b, std::uint64_t m)
 {
-    pointer(w, KitEventType::OTHER_MOUSE_DOWN, at, m, 1, b);
+    pointer(w, KitEventType::OTHER_MOUSE_DOWN, at, m, 0, b);
 }
 void otherMouseDragged(KitWindow& w, KitPoint at, int b, std::uint64_t m)
 {
-    pointer(w, KitEventType::OTHER_MOUSE_DRAGGED, at, m, 1, b);
+    pointer(w, KitEventType::OTHER_MOUSE_DRAGGED, at, m, 0, b);
 }
 void otherMouseUp(KitWindow& w, KitPoint at, int b, std::uint64_t m)
 {
-    pointer(w, KitEventType::OTHER_MOUSE_UP, at, m, 1, b);
+    pointer(w, KitEventType::OTHER_MOUSE_UP, at, m, 0, b);
 }
-void mouseMoved(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::MOUSE_MOVED, at, m, 0); }
+void mouseMoved(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::MOUSE_MOVED, at, m); }
 
 void click(KitWindow& w, KitPoint at, std::uint64_t m)
 {
@@ -117,7 +95,7 @@ void scrollWheel(KitWindow& w, KitPoint at, double dx, double dy, unsigned phase
 
 void keyDown(KitWindow& w, const std::string& characters, std::uint64_t m)
 {
-    keyDown(w, utf16(characters), m);
+    keyDown(w, utf16From(characters), m);
 }
 
 void keyDown(KitWindow& w, const std::u16string& characters, std::uint64_t m)
@@ -150,6 +128,71 @@ void flagsChanged(KitWindow& w, std::uint64_t m)
     e.locationInWindow = w.mouseLocationOutsideOfEventStream();
     e.modifierFlags = m;
     send(e);
+}
+
+namespace {
+
+KitDraggingInfo draggingInfo(KitWindow& w, KitPoint at, const std::shared_ptr<KitPasteboard>& pasteboard)
+{
+    KitDraggingInfo info;
+    info.window = &w;
+    info.location = at;
+    info.pasteboard = pasteboard;
+    return info;
+}
+
+// The focused view's text client, with the view kept whole while it is used.
+KitTextInputClient* textClient(KitWindow& w, std::shared_ptr<KitView>& keep)
+{
+    KitView* focused = w.firstResponder();
+    if (focused == nullptr)
+        return nullptr;
+    keep = focused->shared_from_this();
+    return focused->textInputClient();
+}
+
+} // namespace
+
+unsigned dragMoved(KitWindow& w, KitPoint at, const std::shared_ptr<KitPasteboard>& pasteboard)
+{
+    return w.draggingUpdated(draggingInfo(w, at, pasteboard));
+}
+
+void dragExited(KitWindow& w, const std::shared_ptr<KitPasteboard>& pasteboard)
+{
+    w.draggingExited(draggingInfo(w, w.mouseLocationOutsideOfEventStream(), pasteboard));
+}
+
+bool drop(KitWindow& w, KitPoint at, const std::shared_ptr<KitPasteboard>& pasteboard)
+{
+    return w.performDragOperation(draggingInfo(w, at, pasteboard));
+}
+
+void insertText(KitWindow& w, const std::string& text)
+{
+    std::shared_ptr<KitView> keep;
+    if (KitTextInputClient* client = textClient(w, keep))
+        client->insertText(utf16From(text));
+}
+
+void setMarkedText(KitWindow& w, const std::string& text, int cursor)
+{
+    std::shared_ptr<KitView> keep;
+    KitTextInputClient* client = textClient(w, keep);
+    if (client == nullptr)
+        return;
+    const std::u16string marked = utf16From(text);
+    // Characters into the text, as UTF-16 units.
+    int units = 0;
+    for (int c = 0; c < cursor && units < static_cast<int>(marked.size()); ++c)
+        units += (marked[static_cast<std::size_t>(units)] >= 0xD800 && marked[static_cast<std::size_t>(units)] < 0xDC00) ? 2 : 1;
+    client->setMarkedText(marked, std::min(units, static_cast<int>(marked.size())));
+}
+
+bool acceptsTextInput(KitWindow& w)
+{
+    std::shared_ptr<KitView> keep;
+    return textClient(w, keep) != nullptr;
 }
 
 void windowMoved(KitWindow& window, const KitRect& contentRect)

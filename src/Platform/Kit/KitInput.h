@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Platform/Kit/KitEvent.h"
 
 namespace zebPlatform {
 
+class KitPasteboard;
 class KitWindow;
 
 // The one way input reaches the kit, for the presenter and for tests alike. Points are in the
@@ -37,6 +39,22 @@ void keyDown(KitWindow& window, const std::u16string& characters, std::uint64_t 
 void keyUp(KitWindow& window, const std::u16string& characters, std::uint64_t modifiers = 0);
 // The held modifier keys are now these.
 void flagsChanged(KitWindow& window, std::uint64_t modifiers);
+
+// A drag carrying the pasteboard's data moved to the point (entering the window or within
+// it): the operation the view under it accepts (KitDragOperation).
+unsigned dragMoved(KitWindow& window, KitPoint at, const std::shared_ptr<KitPasteboard>& pasteboard);
+// The drag left the window, or was given up.
+void dragExited(KitWindow& window, const std::shared_ptr<KitPasteboard>& pasteboard);
+// The drag was dropped at the point: whether a view took the data.
+bool drop(KitWindow& window, KitPoint at, const std::shared_ptr<KitPasteboard>& pasteboard);
+
+// An input method's text for the view with the keyboard focus: committed text (UTF-8), and
+// the text being composed with the caret at `cursor` (characters into it; an empty text ends
+// the composition). Nothing happens when the focused view takes no text.
+void insertText(KitWindow& window, const std::string& text);
+void setMarkedText(KitWindow& window, const std::string& text, int cursor);
+// Whether the view with the keyboard focus takes an input method's text.
+bool acceptsTextInput(KitWindow& window);
 
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);

@@ -1,8 +1,83 @@
 #include "Platform/Kit/KitMenu.h"
 
 #include <algorithm>
+#include <chrono>
+
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitView.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/Presenter.h"
+#include "Platform/RunLoop.h"
 
 namespace zebPlatform {
+
+namespace {
+
+constexpr std::uint64_t MODIFIER_BITS = KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION |
+                                        KitModifier::COMMAND;
+
+// The UTF-8 form of UTF-16 text (a lone surrogate becomes U+FFFD).
+std::string utf8(const std::u16string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (c >= 0xD800 && c < 0xE000)
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string lowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Whether the typed key matches an item's key equivalent: the same modifiers, and the same
+// characters (either case when Shift is among them, since Shift changes what is typed).
+bool matchesKeyEquivalent(const KitMenuItem& item, const std::string& typed, std::uint64_t modifiers)
+{
+    if (item.separator || item.hidden || item.keyEquivalent.empty() || item.keyEquivalentModifierMask != modifiers)
+        return false;
+    if (modifiers & KitModifier::SHIFT)
+        return lowerAscii(item.keyEquivalent) == lowerAscii(typed);
+    return item.keyEquivalent == typed;
+}
+
+KitEditResponder* editResponderFor(KitEditAction action)
+{
+    KitWindow* window = KitApplication::shared().keyWindow();
+    for (KitView* view = window != nullptr ? window->firstResponder() : nullptr; view != nullptr;
+         view = view->superview())
+        if (auto* responder = dynamic_cast<KitEditResponder*>(view); responder != nullptr &&
+                                                                     responder->validateEditAction(action))
+            return responder;
+    return nullptr;
+}
+
+} // namespace
+
+KitEditResponder::~KitEditResponder() = default;
 
 std::shared_ptr<KitMenuItem> KitMenuItem::separatorItem()
 {
@@ -23,18 +98,68 @@ bool KitMenuItem::isEnabledIn(const KitMenu& menu)
     return !validate || validate(*this);
 }
 
+void KitMenuItem::setTitle(std::string text)
+{
+    title = std::move(text);
+    KitMenu::menusChanged();
+}
+
+void KitMenuItem::setKeyEquivalent(std::string key)
+{
+    keyEquivalent = std::move(key);
+    KitMenu::menusChanged();
+}
+
+void KitMenuItem::setKeyEquivalentModifierMask(std::uint64_t mask)
+{
+    keyEquivalentModifierMask = mask;
+    KitMenu::menusChanged();
+}
+
+void KitMenuItem::setEnabled(bool on)
+{
+    enabled = on;
+    KitMenu::menusChanged();
+}
+
+void KitMenuItem::setState(int mark)
+{
+    state = mark;
+    KitMenu::menusChanged();
+}
+
+void KitMenuItem::setImage(std::shared_ptr<const KitPicture> picture)
+{
+    image = std::move(picture);
+    KitMenu::menusChanged();
+}
+
+void KitMenuItem::setSubmenu(std::shared_ptr<KitMenu> menu)
+{
+    submenu = std::move(menu);
+    KitMenu::menusChanged();
+}
+
+void KitMenu::setTitle(std::string title)
+{
+    mTitle = std::move(title);
+    menusChanged();
+}
+
 std::shared_ptr<KitMenuItem> KitMenu::addItem(std::string title)
 {
     auto item = std::make_shared<KitMenuItem>();
     item->title = std::move(title);
-    mItems.push_back(item);
+    addItem(item);
     return item;
 }
 
 void KitMenu::addItem(std::shared_ptr<KitMenuItem> item)
 {
-    if (item)
-        mItems.push_back(std::move(item));
+    if (!item)
+        return;
+    mItems.push_back(std::move(item));
+    menusChanged();
 }
 
 void KitMenu::insertItem(std::shared_ptr<KitMenuItem> item, int index)
@@ -43,12 +168,37 @@ void KitMenu::insertItem(std::shared_ptr<KitMenuItem> item, int index)
         return;
     index = std::clamp(index, 0, numberOfItems());
     mItems.insert(mItems.begin() + index, std::move(item));
+    menusChanged();
 }
 
 void KitMenu::removeItem(const KitMenuItem* item)
 {
-    mItems.erase(std::remove_if(mItems.begin(), mItems.end(), [&](const auto& i) { return i.get() == item; }),
-                 mItems.end());
+    const auto end = std::remove_if(mItems.begin(), mItems.end(), [&](const auto& i) { return i.get() == item; });
+    if (end == mItems.end())
+        return;
+    mItems.erase(end, mItems.end());
+    menusChanged();
+}
+
+void KitMenu::removeAllItems()
+{
+    if (mItems.empty())
+        return;
+    mItems.clear();
+    menusChanged();
+}
+
+int KitMenu::indexOfItem(const KitMenuItem* item) const
+{
+    for (int i = 0; i < numberOfItems(); ++i)
+        if (mItems[i].get() == item)
+            return i;
+    return -1;
+}
+
+std::shared_ptr<KitMenuItem> KitMenu::itemAtIndex(int index) const
+{
+    return index >= 0 && index < numberOfItems() ? mItems[index] : nullptr;
 }
 
 std::shared_ptr<KitMenuItem> KitMenu::itemWithTitle(const std::string& title) const
@@ -59,21 +209,28 @@ std::shared_ptr<KitMenuItem> KitMenu::itemWithTitle(const std::string& title) co
     return nullptr;
 }
 
+void KitMenu::update()
+{
+    if (!mAutoenablesItems)
+        return;
+    // A copy: a target's check may change the menu.
+    const auto items = mItems;
+    for (const auto& item : items)
+        item->enabled = item->isEnabledIn(*this);
+}
+
 bool KitMenu::performKeyEquivalent(const KitEvent& event)
 {
     if (event.type != KitEventType::KEY_DOWN || event.characters.empty())
         return false;
-    const std::uint64_t modifiers =
-        event.modifierFlags & (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND);
+    const std::uint64_t modifiers = event.modifierFlags & MODIFIER_BITS;
+    const std::string typed = utf8(event.characters);
     // A copy: an action may change the menu.
     const auto items = mItems;
     for (const auto& item : items) {
         if (item->submenu && item->submenu->performKeyEquivalent(event))
             return true;
-        if (item->separator || item->keyEquivalent.empty() || item->keyEquivalentModifierMask != modifiers)
-            continue;
-        std::u16string key(item->keyEquivalent.begin(), item->keyEquivalent.end());
-        if (key != event.characters)
+        if (!matchesKeyEquivalent(*item, typed, modifiers))
             continue;
         if (!item->isEnabledIn(*this) || !item->action)
             return false;
@@ -81,6 +238,85 @@ bool KitMenu::performKeyEquivalent(const KitEvent& event)
         return true;
     }
     return false;
+}
+
+bool KitMenu::performActionForItemAtIndex(int index)
+{
+    std::shared_ptr<KitMenuItem> item = itemAtIndex(index);
+    if (!item || !item->action || !item->isEnabledIn(*this))
+        return false;
+    item->action(*item);
+    return true;
+}
+
+bool KitMenu::popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* positioned, KitPoint location,
+                        KitView* view)
+{
+    if (!menu || !popUpRunner())
+        return false;
+    // The menu and the item stay whole while the item's action runs, whatever it does to them.
+    const std::shared_ptr<KitMenu> keep = menu;
+    KitMenuItem* chosen = popUpRunner()(*menu, positioned, location, view);
+    auto it = std::find_if(menu->mItems.begin(), menu->mItems.end(), [&](const auto& i) { return i.get() == chosen; });
+    if (chosen == nullptr || it == menu->mItems.end())
+        return false;
+    const std::shared_ptr<KitMenuItem> item = *it;
+    if (!item->isEnabledIn(*menu) || !item->action)
+        return false;
+    item->action(*item);
+    return true;
+}
+
+KitMenu::tContextMenuRunner& KitMenu::contextMenuRunner()
+{
+    static tContextMenuRunner runner;
+    return runner;
+}
+
+void KitMenu::popUpContextMenu(const std::shared_ptr<KitMenu>& menu, const KitEvent& event, KitView* view)
+{
+    if (!menu)
+        return;
+    if (contextMenuRunner()) {
+        contextMenuRunner()(*menu, event, view);
+        return;
+    }
+    const std::shared_ptr<KitMenu> keep = menu;
+    keep->update();
+    KitWindow* window = event.window != nullptr ? event.window : (view != nullptr ? view->window() : nullptr);
+    // The presenter may answer at once, or later from its own events: the kit waits for it in
+    // a nested run, which goes on with posted calls but fires no timers.
+    auto answer = std::make_shared<std::pair<bool, std::shared_ptr<KitMenuItem>>>();
+    KitApplication::shared().presenter().popUpMenu(*keep, window, event.locationInWindow,
+                                                   [answer](std::shared_ptr<KitMenuItem> chosen) {
+                                                       answer->first = true;
+                                                       answer->second = std::move(chosen);
+                                                       RunLoop::main().wakeUp();
+                                                   });
+    RunLoop& loop = RunLoop::main();
+    while (!answer->first)
+        loop.runUntil([&] { return answer->first; }, std::chrono::hours(1), RunLoopMode::TRACKING);
+    if (const std::shared_ptr<KitMenuItem> chosen = answer->second; chosen && chosen->action && !chosen->separator)
+        chosen->action(*chosen);
+}
+
+bool KitMenu::sendEditAction(KitEditAction action)
+{
+    KitEditResponder* responder = editResponderFor(action);
+    if (responder == nullptr)
+        return false;
+    responder->performEditAction(action);
+    return true;
+}
+
+bool KitMenu::canSendEditAction(KitEditAction action)
+{
+    return editResponderFor(action) != nullptr;
+}
+
+void KitMenu::menusChanged()
+{
+    KitApplication::shared().presenter().menusChanged();
 }
 
 } // namespace zebPlatform

@@ -67,4 +67,24 @@ KitSize KitMetrics::textFieldCellSize(const std::string& text, const KitFont& fo
     return {1 + TEXT_FIELD_PADDING + measured.width + TEXT_FIELD_PADDING + 1, SINGLE_LINE_HEIGHT};
 }
 
+KitSize KitMetrics::searchFieldCellSize(const std::string& text, const KitFont& font)
+{
+    const KitSize measured = textSize(text, font);
+    const double icons = 2 * (SEARCH_ICON + SEARCH_ICON_GAP);
+    return {1 + TEXT_FIELD_PADDING + icons + measured.width + TEXT_FIELD_PADDING + 1, SINGLE_LINE_HEIGHT};
+}
+
+KitSize KitMetrics::labelCellSize(const std::string& text, const KitFont& font)
+{
+    const KitSize measured = textSize(text, font);
+    return {LABEL_PADDING + measured.width + LABEL_PADDING, std::max(measured.height, lineHeight(font))};
+}
+
+KitSize KitMetrics::popUpButtonCellSize(const std::string& widestTitle, const KitFont& font)
+{
+    const KitSize measured = textSize(widestTitle, font);
+    return {POP_UP_PADDING + measured.width + POP_UP_PADDING + POP_UP_ARROW_WIDTH + POP_UP_PADDING / 2,
+            SINGLE_LINE_HEIGHT};
+}
+
 } // namespace zebPlatform

@@ -55,6 +55,20 @@ public:
 
     // Text fields: the inner padding beside the text.
     static constexpr double TEXT_FIELD_PADDING = 4;
+    // Labels (borderless text fields): the space beside their text.
+    static constexpr double LABEL_PADDING = 2;
+    // Search fields: the magnifier at the left, the clear button at the right (each a square
+    // of this side) and the gap between them and the text.
+    static constexpr double SEARCH_ICON = 12;
+    static constexpr double SEARCH_ICON_GAP = 4;
+    // Pop-up buttons: the double arrow at the right, and the room the peer gives the bezel
+    // around the drawn button (the frame is this much larger than the model's rectangle).
+    static constexpr double POP_UP_ARROW_WIDTH = 14;
+    static constexpr double POP_UP_PADDING = 8;
+    static constexpr double POP_UP_INSET_LEFT = 0;
+    static constexpr double POP_UP_INSET_RIGHT = 3;
+    static constexpr double POP_UP_INSET_BOTTOM = 4;
+    static constexpr double POP_UP_INSET_TOP = 2;
 
     // The theme's UI font.
     static const KitFont& controlFont();
@@ -75,6 +89,12 @@ public:
                                        bool bordered);
     // A text field showing the text.
     static KitSize textFieldCellSize(const std::string& text, const KitFont& font);
+    // A search field showing the text between its magnifier and its clear button.
+    static KitSize searchFieldCellSize(const std::string& text, const KitFont& font);
+    // A label (borderless, not wrapping) showing the text on one line.
+    static KitSize labelCellSize(const std::string& text, const KitFont& font);
+    // A pop-up button whose widest item has the title (the drawn button, without the insets).
+    static KitSize popUpButtonCellSize(const std::string& widestTitle, const KitFont& font);
 };
 
 } // namespace zebPlatform

@@ -224,6 +224,18 @@ void KitView::flagsChanged(const KitEvent& event)
         mWindow->flagsChanged(event);
 }
 
+void KitView::registerForDraggedTypes(const std::vector<std::string>& types)
+{
+    for (const std::string& type : types)
+        if (std::find(mDraggedTypes.begin(), mDraggedTypes.end(), type) == mDraggedTypes.end())
+            mDraggedTypes.push_back(type);
+}
+
+void KitView::unregisterDraggedTypes()
+{
+    mDraggedTypes.clear();
+}
+
 void KitView::addTrackingArea(const KitTrackingArea& area)
 {
     mTrackingAreas.push_back(area);

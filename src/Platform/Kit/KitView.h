@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitDragging.h"
 #include "Platform/Kit/KitEvent.h"
 #include "Platform/Kit/KitGeometry.h"
 #include "Platform/Kit/KitGraphics.h"
@@ -13,6 +14,7 @@ namespace zebPlatform {
 class KitCursor;
 class KitGraphics;
 class KitMenu;
+class KitTextInputClient;
 class KitView;
 class KitWindow;
 
@@ -108,6 +110,26 @@ public:
     virtual void keyUp(const KitEvent& event);
     virtual void flagsChanged(const KitEvent& event);
 
+    // The client that takes an input method's text while this view has the keyboard focus
+    // (a field editor), or null.
+    virtual KitTextInputClient* textInputClient() { return nullptr; }
+
+    // Drops: a view takes part only for the pasteboard types it registered. A drag entering
+    // it asks draggingEntered, each move draggingUpdated (by default the entry's answer again),
+    // leaving draggingExited; a drop asks prepareForDragOperation, then
+    // performDragOperation, then concludeDragOperation; draggingEnded closes every drag the
+    // view took part in.
+    void registerForDraggedTypes(const std::vector<std::string>& types);
+    void unregisterDraggedTypes();
+    const std::vector<std::string>& registeredDraggedTypes() const { return mDraggedTypes; }
+    virtual unsigned draggingEntered(const KitDraggingInfo&) { return KitDragOperation::NONE; }
+    virtual unsigned draggingUpdated(const KitDraggingInfo& info) { return info.enteredOperation; }
+    virtual void draggingExited(const KitDraggingInfo&) {}
+    virtual bool prepareForDragOperation(const KitDraggingInfo&) { return true; }
+    virtual bool performDragOperation(const KitDraggingInfo&) { return false; }
+    virtual void concludeDragOperation(const KitDraggingInfo&) {}
+    virtual void draggingEnded(const KitDraggingInfo&) {}
+
     // Tracking areas.
     void addTrackingArea(const KitTrackingArea& area);
     void removeAllTrackingAreas();
@@ -151,6 +173,7 @@ private:
     std::shared_ptr<KitMenu> mMenu;
     std::vector<KitTrackingArea> mTrackingAreas;
     std::vector<CursorRect> mCursorRects;
+    std::vector<std::string> mDraggedTypes;
 };
 
 } // namespace zebPlatform

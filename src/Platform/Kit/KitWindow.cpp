@@ -8,9 +8,12 @@
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/Presenter.h"
@@ -61,6 +64,8 @@ KitWindow::~KitWindow()
         mAttachedSheet->mSheetParent = nullptr;
     if (mContentView)
         mContentView->setWindow(nullptr);
+    if (mToolbar)
+        mToolbar->setWindow(nullptr);
     KitApplication::shared().windowDestroyed(this);
 }
 
@@ -138,6 +143,8 @@ void KitWindow::setFrameTopLeftPoint(KitPoint topLeft)
 
 void KitWindow::layoutContentView()
 {
+    if (mToolbar)
+        mToolbar->layout(mFrame.size.width);
     if (!mContentView)
         return;
     const KitRect content = contentRect();
@@ -188,6 +195,21 @@ void KitWindow::setToolbarHeight(double height)
     scheduleDisplay();
     KitApplication::shared().presenter().windowFrameChanged(*this);
     update();
+}
+
+void KitWindow::setToolbar(std::shared_ptr<KitToolbar> toolbar)
+{
+    if (toolbar == mToolbar)
+        return;
+    if (mToolbar)
+        mToolbar->setWindow(nullptr);
+    mToolbar = std::move(toolbar);
+    if (mToolbar) {
+        mToolbar->setWindow(this);
+        mToolbar->layout(mFrame.size.width);
+    }
+    setToolbarHeight(mToolbar ? mToolbar->height() : 0);
+    KitApplication::shared().presenter().windowToolbarChanged(*this);
 }
 
 double KitWindow::contentBorderThicknessForEdge(KitRectEdge edge) const
@@ -265,12 +287,27 @@ bool KitWindow::makeFirstResponder(KitView* view)
         return true;
     if (mFirstResponder != nullptr && !mFirstResponder->resignFirstResponder())
         return false;
+    mFirstResponder = nullptr;
+    const unsigned changes = ++mFirstResponderChanges;
     if (view != nullptr && !view->becomeFirstResponder()) {
         mFirstResponder = nullptr;
         return false;
     }
-    mFirstResponder = view;
+    // A view that handed the focus on while taking it (a text field to its field editor)
+    // leaves it where it went.
+    if (changes == mFirstResponderChanges)
+        mFirstResponder = view;
     return true;
+}
+
+std::shared_ptr<KitFieldEditor> KitWindow::fieldEditor(bool create, KitView* object)
+{
+    if (mDelegate != nullptr)
+        if (std::shared_ptr<KitFieldEditor> editor = mDelegate->windowWillReturnFieldEditor(*this, object))
+            return editor;
+    if (!mFieldEditor && create)
+        mFieldEditor = std::make_shared<KitFieldEditor>();
+    return mFieldEditor;
 }
 
 bool KitWindow::performClose()
@@ -731,6 +768,7 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     event.window = this;
     if (event.isMouseEvent())
         mMouseLocation = event.locationInWindow;
+    countClicks(event);
     rebuildCursorRects();
     auto hit = [&]() -> std::shared_ptr<KitView> {
         if (!mContentView)
@@ -747,20 +785,21 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         // The pointer is where it was pressed: its entries come first.
         updateTracking(event, false);
         auto view = hit();
-        mMouseDownView = view;
+        mMouseDownView.reset();
         if (!view)
             break;
         if (view->acceptsFirstResponder())
             makeFirstResponder(view.get());
+        // A press that only activated the window is not the view's, nor is its release.
         if (!wasKey && !view->acceptsFirstMouse(event))
             break;
         if (event.type == KitEventType::LEFT_MOUSE_DOWN && (event.modifierFlags & KitModifier::CONTROL) != 0)
             if (std::shared_ptr<KitMenu> menu = view->menuForEvent(event)) {
                 // The click opened a menu: it and its release are the menu's.
-                mMouseDownView.reset();
                 KitMenu::popUpContextMenu(menu, event, view.get());
                 break;
             }
+        mMouseDownView = view;
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
         else if (event.type == KitEventType::RIGHT_MOUSE_DOWN)
@@ -845,10 +884,120 @@ void KitWindow::keyDown(const KitEvent& event)
     noResponderFor(event);
 }
 
+void KitWindow::countClicks(KitEvent& event)
+{
+    const bool press = event.type == KitEventType::LEFT_MOUSE_DOWN || event.type == KitEventType::RIGHT_MOUSE_DOWN ||
+                       event.type == KitEventType::OTHER_MOUSE_DOWN;
+    const bool follows = event.type == KitEventType::LEFT_MOUSE_UP || event.type == KitEventType::RIGHT_MOUSE_UP ||
+                         event.type == KitEventType::OTHER_MOUSE_UP || event.type == KitEventType::LEFT_MOUSE_DRAGGED ||
+                         event.type == KitEventType::RIGHT_MOUSE_DRAGGED ||
+                         event.type == KitEventType::OTHER_MOUSE_DRAGGED;
+    if (event.clickCount != 0 || (!press && !follows))
+        return;
+    if (press) {
+        const bool again = event.type == mLastPressType && event.buttonNumber == mLastPressButton &&
+                           event.timestamp - mLastPressTime <= DOUBLE_CLICK_INTERVAL &&
+                           std::abs(event.locationInWindow.x - mLastPressLocation.x) <= CLICK_DISTANCE &&
+                           std::abs(event.locationInWindow.y - mLastPressLocation.y) <= CLICK_DISTANCE;
+        mClickCount = again ? mClickCount + 1 : 1;
+        mLastPressType = event.type;
+        mLastPressButton = event.buttonNumber;
+        mLastPressTime = event.timestamp;
+        mLastPressLocation = event.locationInWindow;
+    }
+    event.clickCount = mClickCount;
+}
+
 void KitWindow::noResponderFor(const KitEvent& event)
 {
     if (event.type == KitEventType::KEY_DOWN)
         KitApplication::shared().presenter().beep();
+}
+
+} // namespace zebPlatform
+
+namespace zebPlatform {
+
+std::shared_ptr<KitView> KitWindow::dragDestinationAt(const KitDraggingInfo& info) const
+{
+    if (!mContentView || !info.pasteboard)
+        return nullptr;
+    const std::vector<std::string> held = info.pasteboard->types();
+    for (KitView* v = mContentView->hitTest(info.location); v != nullptr; v = v->superview())
+        for (const std::string& type : v->registeredDraggedTypes())
+            if (std::find(held.begin(), held.end(), type) != held.end())
+                return v->shared_from_this();
+    return nullptr;
+}
+
+unsigned KitWindow::draggingUpdated(KitDraggingInfo info)
+{
+    kitAssertMainThread("KitWindow::draggingUpdated");
+    std::shared_ptr<KitWindow> keep = shared_from_this();
+    info.window = this;
+    // Another pasteboard is another drag: the one before it is over.
+    if (info.pasteboard != mDragPasteboard) {
+        draggingExited(info);
+        mDragPasteboard = info.pasteboard;
+    }
+    std::shared_ptr<KitView> target = dragDestinationAt(info);
+    std::shared_ptr<KitView> current = mDragDestination.lock();
+    if (target != current) {
+        if (current) {
+            info.enteredOperation = mDragEntered;
+            current->draggingExited(info);
+        }
+        mDragDestination = target;
+        mDragEntered = KitDragOperation::NONE;
+        if (!target)
+            return KitDragOperation::NONE;
+        mDragEntered = target->draggingEntered(info);
+        return mDragEntered;
+    }
+    if (!target)
+        return KitDragOperation::NONE;
+    info.enteredOperation = mDragEntered;
+    return target->draggingUpdated(info);
+}
+
+void KitWindow::draggingExited(KitDraggingInfo info)
+{
+    std::shared_ptr<KitWindow> keep = shared_from_this();
+    info.window = this;
+    info.enteredOperation = mDragEntered;
+    std::shared_ptr<KitView> current = mDragDestination.lock();
+    mDragDestination.reset();
+    mDragPasteboard.reset();
+    mDragEntered = KitDragOperation::NONE;
+    if (!current)
+        return;
+    current->draggingExited(info);
+    current->draggingEnded(info);
+}
+
+bool KitWindow::performDragOperation(KitDraggingInfo info)
+{
+    std::shared_ptr<KitWindow> keep = shared_from_this();
+    info.window = this;
+    // The drop lands where the pointer is now.
+    const unsigned operation = draggingUpdated(info);
+    info.enteredOperation = mDragEntered;
+    std::shared_ptr<KitView> target = mDragDestination.lock();
+    mDragDestination.reset();
+    mDragPasteboard.reset();
+    mDragEntered = KitDragOperation::NONE;
+    if (!target)
+        return false;
+    bool done = false;
+    if (operation == KitDragOperation::NONE) {
+        target->draggingExited(info);
+    } else if (target->prepareForDragOperation(info)) {
+        done = target->performDragOperation(info);
+        if (done)
+            target->concludeDragOperation(info);
+    }
+    target->draggingEnded(info);
+    return done;
 }
 
 } // namespace zebPlatform

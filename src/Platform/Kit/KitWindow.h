@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitDragging.h"
 #include "Platform/Kit/KitEvent.h"
 #include "Platform/Kit/KitGeometry.h"
 
 namespace zebPlatform {
 
 class KitCursor;
+class KitFieldEditor;
 class KitImage;
+class KitPasteboard;
+class KitToolbar;
 class KitView;
 class KitWindow;
 struct KitScreen;
@@ -71,6 +75,12 @@ public:
     virtual void windowDidChangeBackingProperties(KitWindow& window) {}
     // After each event the window handled and after each display pass.
     virtual void windowDidUpdate(KitWindow& window) {}
+    // The field editor for a text field that is about to be edited; null leaves the window's
+    // own.
+    virtual std::shared_ptr<KitFieldEditor> windowWillReturnFieldEditor(KitWindow& window, KitView* client)
+    {
+        return nullptr;
+    }
 };
 
 // A window: a frame on the screen (global points, y up) holding a title bar, a toolbar band
@@ -127,6 +137,10 @@ public:
     // The toolbar band's height (0 without a toolbar); the content gives way to it.
     double toolbarHeight() const { return mToolbarHeight; }
     void setToolbarHeight(double height);
+    // The toolbar shown in the band, or null; the band takes its height, and the toolbar is laid
+    // out to the window's width.
+    const std::shared_ptr<KitToolbar>& toolbar() const { return mToolbar; }
+    void setToolbar(std::shared_ptr<KitToolbar> toolbar);
     double contentBorderThicknessForEdge(KitRectEdge edge) const;
     void setContentBorderThickness(double thickness, KitRectEdge edge);
 
@@ -147,8 +161,13 @@ public:
     // window of its own for it.
     virtual bool isShownByAnswerProvider() const { return false; }
     KitView* firstResponder() const { return mFirstResponder; }
-    // Asks the view (null: the window itself) to take the keyboard focus.
+    // Asks the view (null: the window itself) to take the keyboard focus. A view may hand it
+    // on to another while it takes it (its becomeFirstResponder makes that one first).
     bool makeFirstResponder(KitView* view);
+
+    // The text editor the window lends to the text field being edited: the one its delegate
+    // answers for the field, else the window's own, made on first need when `create` is true.
+    std::shared_ptr<KitFieldEditor> fieldEditor(bool create, KitView* object);
 
     // The close button: asks the delegate, then closes; false when it kept the window.
     bool performClose();
@@ -237,7 +256,12 @@ public:
     // The pointer's last position in the window (content coordinates, y up).
     KitPoint mouseLocationOutsideOfEventStream() const { return mMouseLocation; }
 
-    // Routes one event to its view.
+    // Presses closer than this in time (seconds) and place (points) count as one more click.
+    static constexpr double DOUBLE_CLICK_INTERVAL = 0.3;
+    static constexpr double CLICK_DISTANCE = 4;
+
+    // Routes one event to its view. A press, drag or release that comes without a click count
+    // gets the window's: presses in quick succession at one place count up.
     void sendEvent(const KitEvent& event);
     // The end of the responder chain for keys: Escape and Command-period cancel, other
     // key-downs beep.
@@ -247,6 +271,14 @@ public:
     virtual void cancelOperation() {}
     // Called when a key event reached the end of the responder chain.
     void noResponderFor(const KitEvent& event);
+
+    // A drag over the window. Its destination is the deepest view under the pointer, or the
+    // nearest view above it, registered for a type the pasteboard holds. A move answers the
+    // operation the destination accepts (entering and leaving views on the way); a drop asks
+    // the destination under its point to take the data and answers whether it did.
+    unsigned draggingUpdated(KitDraggingInfo info);
+    void draggingExited(KitDraggingInfo info);
+    bool performDragOperation(KitDraggingInfo info);
 
     // For views: their geometry or visibility changed; one is leaving the window.
     void viewGeometryChanged(KitView* view);
@@ -261,6 +293,8 @@ protected:
 
 private:
     void updateTracking(const KitEvent& event, bool dragging);
+    std::shared_ptr<KitView> dragDestinationAt(const KitDraggingInfo& info) const;
+    void countClicks(KitEvent& event);
     void rebuildCursorRects();
     void updateCursor();
     void layoutContentView();
@@ -277,6 +311,7 @@ private:
     double mToolbarHeight = 0;
     double mContentBorder[4] = {0, 0, 0, 0};
     std::shared_ptr<KitView> mContentView;
+    std::shared_ptr<KitToolbar> mToolbar;
     bool mVisible = false;
     bool mClosed = false;
     bool mMiniaturized = false;
@@ -298,6 +333,7 @@ private:
     KitWindow* mSheetParent = nullptr;
     KitWindowDelegate* mDelegate = nullptr;
     KitView* mFirstResponder = nullptr;
+    unsigned mFirstResponderChanges = 0;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
     bool mDisplayScheduled = false;
@@ -309,6 +345,15 @@ private:
     std::shared_ptr<const KitCursor> mCursor;
     KitPoint mMouseLocation;
     std::weak_ptr<KitView> mMouseDownView;
+    std::weak_ptr<KitView> mDragDestination;
+    std::shared_ptr<KitPasteboard> mDragPasteboard;
+    std::shared_ptr<KitFieldEditor> mFieldEditor;
+    int mClickCount = 0;
+    KitEventType mLastPressType = KitEventType::MOUSE_MOVED;
+    int mLastPressButton = 0;
+    double mLastPressTime = 0;
+    KitPoint mLastPressLocation;
+    unsigned mDragEntered = KitDragOperation::NONE;
     std::vector<std::pair<std::weak_ptr<KitView>, std::size_t>> mInside;
 };
 

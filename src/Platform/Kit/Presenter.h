@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@ namespace zebPlatform {
 class KitAnswerProvider;
 class KitCursor;
 class KitImage;
+class KitMenu;
 class KitWindow;
+struct KitMenuItem;
 
 // What the kit asks of whatever shows its windows (the GTK presenter on screen, the
 // recording null presenter headless). The kit owns every behaviour; a presenter only shows
@@ -48,6 +52,24 @@ public:
     virtual void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) {}
     // The presenter's own dialogs for alerts and panels; null when it has none.
     virtual KitAnswerProvider* answerProvider() { return nullptr; }
+    // The window's toolbar (in the band between title bar and content) was put in or taken away.
+    virtual void windowToolbarChanged(KitWindow& window) {}
+
+    // Menus: items, titles or states changed somewhere; a presenter that shows menus brings
+    // what it shows up to date (it may wait until its own events are handled).
+    virtual void menusChanged() {}
+    // Shows the menu at a point of the window's content (points, y up) and calls `done` once
+    // with the chosen item, or with null when the menu closed without a choice. A presenter
+    // without menus of its own answers null at once.
+    using MenuDone = std::function<void(std::shared_ptr<KitMenuItem> chosen)>;
+    virtual void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) { done(nullptr); }
+
+    // The system clipboard's plain text (UTF-8). A presenter without one answers false, and
+    // the kit keeps a clipboard of its own.
+    virtual bool hasClipboard() const { return false; }
+    virtual void writeClipboardText(const std::string& text) {}
+    // The text the clipboard holds, or none when it holds no text.
+    virtual std::optional<std::string> readClipboardText() { return std::nullopt; }
 };
 
 // "x y width height", each without trailing zeros (the null presenter's record writes

@@ -185,7 +185,7 @@ bool cNativeComponent::displayableChanging(zebCore::cPropertyChangeEvent* event)
     cComponent* component = getComponent();
     if (cMenu* menu = component->getContextMenu()) {
         menu->getDisplayable()->set(true);
-        mNativeView->setMenu(menu->getNativeMenu()->getKitMenu());
+        mNativeView->setMenu(menu->getNativeMenu()->getNativeMenu());
     }
     mNativeView->setFrame(modelBoundsToFrame());
     if (cContainer* parent = component->getParent())
@@ -286,12 +286,14 @@ void cNativeComponent::italicChanged(zebCore::cPropertyChangeEvent*) { updateFon
 
 void cNativeComponent::updateFont()
 {
+    applyFontTo(dynamic_cast<zebPlatform::KitControl*>(getNativeView().get()));
+}
+
+void cNativeComponent::applyFontTo(zebPlatform::KitControl* control) const
+{
     cComponent* component = getComponent();
     cFont* font = component != nullptr ? component->getFont() : nullptr;
-    if (font == nullptr || !getNativeView() || font->getFace() == nullptr)
-        return;
-    auto* control = dynamic_cast<zebPlatform::KitControl*>(getNativeView().get());
-    if (control == nullptr)
+    if (font == nullptr || control == nullptr || font->getFace() == nullptr)
         return;
     const double size = font->getSize() != nullptr ? font->getSize()->get() : zebPlatform::KitFont::systemFontSize();
     const std::string face = font->getFace()->toStdString();

@@ -12,6 +12,7 @@
 #include "UI/Layout/cComponentListener.h"
 
 namespace zebPlatform {
+class KitControl;
 class KitCursor;
 class KitView;
 class KitWindow;
@@ -106,6 +107,9 @@ public:
 protected:
     // The view leaves its superview and is given up.
     void dropNativeView();
+    // Gives the control the model's font when it has a face (the system font of its size when
+    // no installed font has the face); nothing without a font, a face or a control.
+    void applyFontTo(zebPlatform::KitControl* control) const;
 
 private:
     zebTypes::tPointer<zebMath::cDimension2<int>> mNativeMaximumSize;

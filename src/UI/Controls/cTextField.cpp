@@ -1,8 +1,15 @@
 #include "UI/Controls/cTextField.h"
 
+#include "UI/Controls/cNativeTextField.h"
+
 namespace zebUI {
 
 cTextField::cTextField()
+    : cTextField(true)
+{
+}
+
+cTextField::cTextField(const bool& createPeer)
     : cComponent(false)
     , mText(new zebCore::cString())
     , mCaretPosition(new zebCore::cNumber<int>(0))
@@ -11,6 +18,8 @@ cTextField::cTextField()
     , mPlaceHolderText(new zebCore::cString())
     , mLineBreakMode(cLineBreakModeType::WORD_WRAPPING.get())
 {
+    if (createPeer)
+        setNativeComponent(new cNativeTextField(this));
 }
 
 cTextField::~cTextField() = default;
@@ -50,51 +59,53 @@ bool cTextField::setLineBreakMode(const cLineBreakModeType* mode)
     return setNonNullObjectProperty(this, LINE_BREAK_MODE_PROPERTY, mLineBreakMode, mode);
 }
 
-zebCore::cObject* cTextField::getPropertyValue(const zebCore::cProperty* property)
+zebCore::cObject* cTextField::getPropertyValue(const zebCore::cProperty* p)
 {
-    if (property == TEXT_PROPERTY)
+    if (p == TEXT_PROPERTY)
         return mText.get();
-    if (property == CARET_POSITION_PROPERTY)
+    if (p == CARET_POSITION_PROPERTY)
         return mCaretPosition.get();
-    if (property == SELECTION_ANCHOR_POSITION_PROPERTY)
+    if (p == SELECTION_ANCHOR_POSITION_PROPERTY)
         return mSelectionAnchorPosition.get();
-    if (property == SELECTION_ACTIVE_POSITION_PROPERTY)
+    if (p == SELECTION_ACTIVE_POSITION_PROPERTY)
         return mSelectionActivePosition.get();
-    if (property == PLACE_HOLDER_TEXT_PROPERTY)
+    if (p == PLACE_HOLDER_TEXT_PROPERTY)
         return mPlaceHolderText.get();
-    if (property == DRAG_DROP_OPTIONS_PROPERTY)
+    if (p == DRAG_DROP_OPTIONS_PROPERTY)
         return mDragDropOptions.get();
-    return cComponent::getPropertyValue(property);
+    return cComponent::getPropertyValue(p);
 }
 
-bool cTextField::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
+bool cTextField::setPropertyValue(const zebCore::cProperty* p, zebCore::cObject* v)
 {
-    if (property == TEXT_PROPERTY)
-        return setText(dynamic_cast<zebCore::cString*>(value));
-    if (property == CARET_POSITION_PROPERTY)
-        return setCaretPosition(dynamic_cast<zebCore::cNumber<int>*>(value));
-    if (property == SELECTION_ANCHOR_POSITION_PROPERTY)
-        return setSelectionAnchorPosition(dynamic_cast<zebCore::cNumber<int>*>(value));
-    if (property == SELECTION_ACTIVE_POSITION_PROPERTY)
-        return setSelectionActivePosition(dynamic_cast<zebCore::cNumber<int>*>(value));
-    if (property == PLACE_HOLDER_TEXT_PROPERTY)
-        return setPlaceHolderText(dynamic_cast<zebCore::cString*>(value));
-    if (property == DRAG_DROP_OPTIONS_PROPERTY)
-        return setDragDropOptions(dynamic_cast<cDragDropOptions*>(value));
-    return cComponent::setPropertyValue(property, value);
+    if (p == TEXT_PROPERTY)
+        return setText(dynamic_cast<zebCore::cString*>(v));
+    if (p == CARET_POSITION_PROPERTY)
+        return setCaretPosition(dynamic_cast<zebCore::cNumber<int>*>(v));
+    if (p == SELECTION_ANCHOR_POSITION_PROPERTY)
+        return setSelectionAnchorPosition(dynamic_cast<zebCore::cNumber<int>*>(v));
+    if (p == SELECTION_ACTIVE_POSITION_PROPERTY)
+        return setSelectionActivePosition(dynamic_cast<zebCore::cNumber<int>*>(v));
+    if (p == PLACE_HOLDER_TEXT_PROPERTY)
+        return setPlaceHolderText(dynamic_cast<zebCore::cString*>(v));
+    if (p == DRAG_DROP_OPTIONS_PROPERTY)
+        return setDragDropOptions(dynamic_cast<cDragDropOptions*>(v));
+    return cComponent::setPropertyValue(p, v);
 }
 
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cTextField, ZEB_FACTORY(zebUI::cTextField), zebUI::cComponent)
 ZEB_DEFINE_PROPERTY(zebUI::cTextField, TEXT_PROPERTY, "text", zebCore::cString, nullptr, nullptr)
-ZEB_DEFINE_PROPERTY(zebUI::cTextField, CARET_POSITION_PROPERTY, "caret position", zebCore::cNumber<int>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextField, CARET_POSITION_PROPERTY, "caret position", zebCore::cNumber<int>, nullptr,
+                    nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cTextField, SELECTION_ANCHOR_POSITION_PROPERTY, "selection anchor position",
                     zebCore::cNumber<int>, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cTextField, SELECTION_ACTIVE_POSITION_PROPERTY, "selection active position",
                     zebCore::cNumber<int>, nullptr, nullptr)
-ZEB_DEFINE_PROPERTY(zebUI::cTextField, PLACE_HOLDER_TEXT_PROPERTY, "place holder text", zebCore::cString, nullptr, nullptr)
-ZEB_DEFINE_PROPERTY(zebUI::cTextField, DRAG_DROP_OPTIONS_PROPERTY, "drag drop options", zebUI::cDragDropOptions, nullptr,
+ZEB_DEFINE_PROPERTY(zebUI::cTextField, PLACE_HOLDER_TEXT_PROPERTY, "place holder text", zebCore::cString, nullptr,
                     nullptr)
+ZEB_DEFINE_PROPERTY(zebUI::cTextField, DRAG_DROP_OPTIONS_PROPERTY, "drag drop options", zebUI::cDragDropOptions,
+                    nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebUI::cTextField, LINE_BREAK_MODE_PROPERTY, "line break mode", zebUI::cLineBreakModeType, nullptr,
                     nullptr)

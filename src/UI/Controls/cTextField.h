@@ -10,10 +10,10 @@
 
 namespace zebUI {
 
-// A one-line editable text: the text and its editing state as observable values (caret,
-// selection anchor and active end, placeholder), the drop options for dropped file names and
-// the line-break mode. Each value is an object of its own; none but the drop options may be
-// null. The line-break mode is reached through its accessors only.
+// A one-line editable text: the text, a placeholder shown while it is empty, caret and
+// selection positions (character indices, kept for the application), the options that let
+// it take a dropped file, and its line-break mode. Every edit in its view is written into the
+// text string at once. Its peer shows it.
 class cTextField : public cComponent
 {
 public:
@@ -26,8 +26,11 @@ public:
     static const zebCore::cProperty* DRAG_DROP_OPTIONS_PROPERTY;
     static const zebCore::cProperty* LINE_BREAK_MODE_PROPERTY;
 
-    // Empty text and placeholder, caret 0, selection -1 and -1, no drop options, word wrapping.
+    // Empty text and placeholder, caret 0, no selection (-1, -1), no drops, word wrapping;
+    // with its peer.
     cTextField();
+    // The same, with a peer only when asked (a derived field makes its own).
+    explicit cTextField(const bool& createPeer);
     ~cTextField() override;
 
     zebCore::cString* getText() const { return mText.get(); }
@@ -38,7 +41,8 @@ public:
     cDragDropOptions* getDragDropOptions() const { return mDragDropOptions.get(); }
     const cLineBreakModeType* getLineBreakMode() const { return mLineBreakMode.get(); }
 
-    // Null is refused but for the drop options.
+    // Null is refused (false) but for the drag-drop options, where it takes no drops; the
+    // object held already fires nothing.
     bool setText(zebCore::cString* text);
     bool setCaretPosition(zebCore::cNumber<int>* position);
     bool setSelectionAnchorPosition(zebCore::cNumber<int>* position);
@@ -47,6 +51,7 @@ public:
     bool setDragDropOptions(cDragDropOptions* options);
     bool setLineBreakMode(const cLineBreakModeType* mode);
 
+    // The six properties above but the line-break mode; a value of another class is null.
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
 

@@ -9,6 +9,15 @@ zebCore::cObject* objectOf(cActionEventListener* listener)
     return static_cast<zebCore::cEventListener*>(listener);
 }
 
+// The one matching rule: equal to the name, or beginning with it for a prefix (the lengths
+// settle most comparisons of a start-up's many names at once).
+bool matchesName(const zebCore::cString& command, const zebCore::cString& name, bool prefix)
+{
+    if (prefix)
+        return command.length() >= name.length() && command.startsWith(name);
+    return command.length() == name.length() && command.equals(name);
+}
+
 } // namespace
 
 cActionEventProducerStore::cStoredActionEventListener::cStoredActionEventListener(
@@ -34,7 +43,7 @@ bool cActionEventProducerStore::cStoredActionEventListener::matches(const zebCor
 {
     if (command == nullptr || command->isEmpty())
         return false;
-    return mPrefix ? command->startsWith(*mName) : command->equals(*mName);
+    return matchesName(*command, *mName, mPrefix);
 }
 
 void cActionEventProducerStore::cStoredActionEventListener::objectReleased(zebCore::cObject* object)
@@ -116,7 +125,7 @@ int cActionEventProducerStore::indexOfActionEventListener(const zebCore::cString
     for (int i = 0; i < mEntries->size(); ++i) {
         cStoredActionEventListener* entry = mEntries->get(i);
         if (entry->mListener == listener &&
-            (entry->mPrefix ? name.startsWith(*entry->mName) : name.equals(*entry->mName)))
+            matchesName(name, *entry->mName, entry->mPrefix))
             return i;
     }
     return -1;
@@ -156,7 +165,7 @@ cActionEventProducer* cActionEventProducerStore::getActionEventProducer(const ze
         const zebCore::cString* command = producer != nullptr ? producer->getActionCommand() : nullptr;
         if (command == nullptr || command->isEmpty())
             continue;
-        if (prefix ? command->startsWith(name) : command->equals(name)) {
+        if (matchesName(*command, name, prefix)) {
             if (found == index)
                 return producer;
             ++found;

@@ -2,7 +2,25 @@
 
 #include <algorithm>
 
+#include "UI/Component/cKeyEvent.h"
+
 namespace zebUI {
+
+cKeyCombination::cKeyCombination(const cKeyType* key)
+    : mKeys{key}
+{
+}
+
+cKeyCombination::cKeyCombination(const cKeyType* first, const cKeyType* second)
+    : mKeys{first, second}
+{
+}
+
+cKeyCombination::cKeyCombination(const cKeyEvent* event)
+    : cKeyCombination(event != nullptr && event->isAlt(), event != nullptr && event->isControl(),
+                      event != nullptr && event->isShift(), event != nullptr && event->isCommand())
+{
+}
 
 cKeyCombination::cKeyCombination(bool alt, bool control, bool shift, bool command)
 {
@@ -28,10 +46,15 @@ bool cKeyCombination::equals(const zebCore::cObject* other) const
 
 bool cKeyCombination::equals(const zebCore::cObjectBase* other) const
 {
-    const auto* o = dynamic_cast<const cKeyCombination*>(other);
-    if (o == nullptr || o->mKeys.size() != mKeys.size())
+    const auto* combination = dynamic_cast<const cKeyCombination*>(other);
+    return combination != nullptr && equals(combination);
+}
+
+bool cKeyCombination::equals(const cKeyCombination* other) const
+{
+    if (other->mKeys.size() != mKeys.size())
         return false;
-    return std::all_of(mKeys.begin(), mKeys.end(), [o](const cKeyType* k) { return o->contains(k); });
+    return std::all_of(mKeys.begin(), mKeys.end(), [other](const cKeyType* k) { return other->contains(k); });
 }
 
 int cKeyCombination::hashCode() const

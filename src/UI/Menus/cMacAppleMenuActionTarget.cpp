@@ -56,7 +56,7 @@ void cMacAppleMenuActionTarget::terminateApplication()
 
 bool cMacAppleMenuActionTarget::validateMenuItem(const zebPlatform::KitMenuItem& item) const
 {
-    if (&item == mQuitItem)
+    if (&item == mQuitItem || &item == mCheckForUpdatesItem)
         return zebPlatform::KitApplication::shared().modalDepth() == 0;
     return true;
 }
@@ -74,11 +74,17 @@ void cMacAppleMenuActionTarget::addApplicationMenuItems(zebPlatform::KitMenu& me
         return added;
     };
     item(420, "", [this](KitMenuItem&) { about(); });
+    auto updates = item(369, "", [this](KitMenuItem&) { checkForUpdates(); });
+    updates->hidden = true;
+    mCheckForUpdatesItem = updates.get();
     menu.addItem(KitMenuItem::separatorItem());
-    item(421, "h", [](KitMenuItem&) { zebPlatform::KitApplication::shared().hide(); });
+    // Hiding a program is no habit of this desktop (nothing would show it again).
+    item(421, "h", [](KitMenuItem&) { zebPlatform::KitApplication::shared().hide(); })->hidden = true;
     // Other programs' windows are not this program's to hide: the item stays disabled.
-    item(367, "h", nullptr)->keyEquivalentModifierMask = zebPlatform::KitModifier::OPTION | zebPlatform::KitModifier::COMMAND;
-    item(368, "", [](KitMenuItem&) { zebPlatform::KitApplication::shared().unhideAllApplications(); });
+    auto others = item(367, "h", nullptr);
+    others->keyEquivalentModifierMask = zebPlatform::KitModifier::OPTION | zebPlatform::KitModifier::COMMAND;
+    others->hidden = true;
+    item(368, "", [](KitMenuItem&) { zebPlatform::KitApplication::shared().unhideAllApplications(); })->hidden = true;
     menu.addItem(KitMenuItem::separatorItem());
     mQuitItem = item(422, "q", [this](KitMenuItem&) { terminateApplication(); }).get();
 }

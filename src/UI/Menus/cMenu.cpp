@@ -1,24 +1,48 @@
 #include "UI/Menus/cMenu.h"
 
+#include "UI/Menus/cMenuItem.h"
 #include "UI/Menus/cNativeMenu.h"
 
 namespace zebUI {
 
 cMenu::cMenu()
-    : cMenu(zebCore::cString())
 {
+    createPeer();
 }
 
-cMenu::cMenu(const zebCore::cString& title)
-    : mTitle(title)
-    , mDisplayable(new zebCore::cBoolean(false))
+cMenu::cMenu(const zebCore::cString& text)
+    : cMenuContainer(text)
 {
-    mNativeMenu = new cNativeMenu(this);
+    createPeer();
 }
 
-cMenu::~cMenu() = default;
+cMenu::cMenu(zebCore::cString* text)
+    : cMenuContainer(text)
+{
+    createPeer();
+}
+
+void cMenu::createPeer()
+{
+    setNativeMenuComponent(new cNativeMenu(this));
+}
+
+cMenu::~cMenu()
+{
+    setNativeMenuComponent(nullptr);
+}
+
+void cMenu::addSeparator()
+{
+    zebTypes::tPointer<cMenuItem> separator(new cMenuItem());
+    getMenuComponents()->add(separator.get());
+}
+
+cNativeMenu* cMenu::getNativeMenu() const
+{
+    return dynamic_cast<cNativeMenu*>(getNativeMenuComponent());
+}
 
 } // namespace zebUI
 
-ZEB_DEFINE_CLASS(zebUI::cMenu, ZEB_FACTORY(zebUI::cMenu), zebCore::cEventProducer)
-ZEB_DEFINE_PROPERTY(zebUI::cMenu, DISPLAYABLE_PROPERTY, "displayable", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebUI::cMenu, ZEB_FACTORY(zebUI::cMenu), zebUI::cMenuContainer)

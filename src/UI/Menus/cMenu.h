@@ -1,36 +1,31 @@
 #pragma once
 
-#include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
-#include "Core/Objects/tPointer.h"
-#include "Core/Text/cString.h"
-#include "Core/Values/cBoolean.h"
+#include "UI/Menus/cMenuContainer.h"
 
 namespace zebUI {
 
 class cNativeMenu;
 
-// A menu model: a title and a displayable flag that its peer's owner sets when the menu is
-// installed. It holds no items of its own yet: here it is what a component's context menu
-// needs.
-class cMenu : public zebCore::cEventProducer
+// A menu of a menu bar, a submenu or a stand-alone context menu: a container of items,
+// separators and further menus, shown through its native menu peer.
+class cMenu : public cMenuContainer
 {
 public:
     ZEB_DECLARE_CLASS(cMenu)
-    static const zebCore::cProperty* DISPLAYABLE_PROPERTY;
 
     cMenu();
-    explicit cMenu(const zebCore::cString& title);
+    explicit cMenu(const zebCore::cString& text);
+    explicit cMenu(zebCore::cString* text);
     ~cMenu() override;
 
-    const zebCore::cString& getTitle() const { return mTitle; }
-    zebCore::cBoolean* getDisplayable() const { return mDisplayable.get(); }
-    cNativeMenu* getNativeMenu() const { return mNativeMenu.get(); }
+    // Appends a new separator item.
+    void addSeparator();
+    // The native peer made with the menu (null only when another peer replaced it).
+    cNativeMenu* getNativeMenu() const;
 
 private:
-    zebCore::cString mTitle;
-    zebTypes::tPointer<zebCore::cBoolean> mDisplayable;
-    zebTypes::tPointer<cNativeMenu> mNativeMenu;
+    void createPeer();
 };
 
 } // namespace zebUI

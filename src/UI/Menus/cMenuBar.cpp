@@ -1,19 +1,23 @@
 #include "UI/Menus/cMenuBar.h"
 
+#include "UI/Menus/cNativeMenuBar.h"
 #include "UI/Windows/cWindow.h"
 
 namespace zebUI {
 
 cMenuBar::cMenuBar()
-    : mDisplayable(new zebCore::cBoolean(false))
 {
+    setNativeMenuComponent(new cNativeMenuBar(this));
 }
 
-cMenuBar::~cMenuBar() = default;
+cMenuBar::~cMenuBar()
+{
+    setNativeMenuComponent(nullptr);
+}
 
 void cMenuBar::setWindow(cWindow* window)
 {
-    cWindow* old = mWindow;
+    cWindow* old = mWindow.get();
     mWindow = window;
     firePropertyChange(WINDOW_PROPERTY, static_cast<zebCore::cEventProducer*>(old),
                        static_cast<zebCore::cEventProducer*>(window));
@@ -27,24 +31,20 @@ bool cMenuBar::setWindowMenuOffset(const int& offset)
 
 zebCore::cObject* cMenuBar::getPropertyValue(const zebCore::cProperty* property)
 {
-    if (property == DISPLAYABLE_PROPERTY)
-        return mDisplayable.get();
     if (property == WINDOW_PROPERTY)
-        return static_cast<zebCore::cEventProducer*>(mWindow);
-    return zebCore::cEventProducer::getPropertyValue(property);
+        return static_cast<zebCore::cEventProducer*>(getWindow());
+    return cMenuContainer::getPropertyValue(property);
 }
 
 bool cMenuBar::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
 {
-    if (property == WINDOW_PROPERTY) {
-        setWindow(dynamic_cast<cWindow*>(value));
-        return true;
-    }
-    return zebCore::cEventProducer::setPropertyValue(property, value);
+    if (property != WINDOW_PROPERTY)
+        return cMenuContainer::setPropertyValue(property, value);
+    setWindow(dynamic_cast<cWindow*>(value));
+    return true;
 }
 
 } // namespace zebUI
 
-ZEB_DEFINE_CLASS(zebUI::cMenuBar, ZEB_FACTORY(zebUI::cMenuBar), zebCore::cEventProducer)
-ZEB_DEFINE_PROPERTY(zebUI::cMenuBar, DISPLAYABLE_PROPERTY, "displayable", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebUI::cMenuBar, ZEB_FACTORY(zebUI::cMenuBar), zebUI::cMenuContainer)
 ZEB_DEFINE_PROPERTY(zebUI::cMenuBar, WINDOW_PROPERTY, "window", zebUI::cWindow, nullptr, nullptr)

@@ -1,40 +1,40 @@
 #pragma once
 
-#include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
-#include "Core/Objects/tPointer.h"
-#include "Core/Values/cBoolean.h"
+#include "Core/Objects/tSoftPointer.h"
+#include "UI/Menus/cMenuContainer.h"
 
 namespace zebUI {
 
+class cNativeMenuBar;
 class cWindow;
 
-// A window's menu bar as the window sees it: the window it belongs to (not retained), its
-// displayable flag, which the window keeps equal to its own, and how many menus of the main
-// menu follow the system's Window menu. Its menus and its peer come with the menus.
-class cMenuBar : public zebCore::cEventProducer
+// A window's menu bar: its menus in menu-bar order, shown through its native peer in the
+// program's main menu, the window it belongs to (held weakly: the window owns its bar) and how
+// many of its menus, counted from the end, follow the system's Window menu (1 unless set).
+class cMenuBar : public cMenuContainer
 {
 public:
     ZEB_DECLARE_CLASS(cMenuBar)
-    static const zebCore::cProperty* DISPLAYABLE_PROPERTY;
     static const zebCore::cProperty* WINDOW_PROPERTY;
 
     cMenuBar();
     ~cMenuBar() override;
 
-    zebCore::cBoolean* getDisplayable() const { return mDisplayable.get(); }
-    cWindow* getWindow() const { return mWindow; }
-    // Stores the window (null allowed) and fires the change, whatever it held before.
+    cWindow* getWindow() const { return mWindow.get(); }
+    // Stores the window (null allowed) and fires WINDOW, also for the window held already.
     void setWindow(cWindow* window);
+
     int getWindowMenuOffset() const { return mWindowMenuOffset; }
+    // Fires nothing; always true.
     bool setWindowMenuOffset(const int& offset);
 
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
+    // WINDOW takes a window (a value of another class counts as none); true.
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
 
 private:
-    zebTypes::tPointer<zebCore::cBoolean> mDisplayable;
-    cWindow* mWindow = nullptr;
+    zebTypes::tSoftPointer<cWindow> mWindow;
     int mWindowMenuOffset = 1;
 };
 

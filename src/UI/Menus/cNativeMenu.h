@@ -1,30 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "Core/Objects/cClass.h"
-#include "Core/Objects/cObject.h"
-
-namespace zebPlatform {
-class KitMenu;
-}
+#include "UI/Menus/cNativeMenuContainer.h"
 
 namespace zebUI {
 
 class cMenu;
 
-// The peer of a menu: the kit menu that views show for context clicks.
-class cNativeMenu : public virtual zebCore::cObject
+// The peer of a menu: a submenu item in its parent's menu, or a context menu of its own.
+class cNativeMenu : public cNativeMenuContainer
 {
 public:
     ZEB_DECLARE_CLASS(cNativeMenu)
 
     explicit cNativeMenu(cMenu* menu);
     ~cNativeMenu() override;
-    const std::shared_ptr<zebPlatform::KitMenu>& getKitMenu() const { return mKitMenu; }
-
-private:
-    std::shared_ptr<zebPlatform::KitMenu> mKitMenu;
 };
 
 } // namespace zebUI

@@ -4,6 +4,9 @@
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitScreen.h"
+#include "UI/Controls/cMacDragDropFieldEditor.h"
+#include "UI/Controls/cMacTextField.h"
+#include "UI/Controls/cTextField.h"
 #include "UI/Windows/cNativeWindow.h"
 #include "UI/Windows/cWindow.h"
 
@@ -131,6 +134,18 @@ void cMacWindowDelegate::windowDidUpdate(zebPlatform::KitWindow&)
 {
     if (mNativeWindow != nullptr && mWindow != nullptr && mWindow->getToolbar() != nullptr)
         mNativeWindow->updateContentInset(false);
+}
+
+std::shared_ptr<zebPlatform::KitFieldEditor>
+cMacWindowDelegate::windowWillReturnFieldEditor(zebPlatform::KitWindow&, zebPlatform::KitView* client)
+{
+    auto* field = dynamic_cast<cMacTextField*>(client);
+    if (field == nullptr || field->getTextField() == nullptr || field->getTextField()->getDragDropOptions() == nullptr)
+        return nullptr;
+    if (!mFieldEditor)
+        mFieldEditor = std::make_shared<cMacDragDropFieldEditor>();
+    mFieldEditor->setMacTextField(field);
+    return mFieldEditor;
 }
 
 } // namespace zebUI

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
+
 #include "Platform/Kit/KitWindow.h"
 
 namespace zebUI {
 
+class cMacDragDropFieldEditor;
 class cNativeWindow;
 class cWindow;
 
 // The delegate of a window peer's kit window: what the user does to the kit window (move,
 // resize, zoom, key state, miniaturising, full screen, close) is written into the model
-// window. It holds neither the model nor the peer; the peer detaches it when it goes.
+// window. It holds neither the model nor the peer; the peer detaches it when it goes. It lends
+// text fields that take dropped files its own field editor.
 class cMacWindowDelegate : public zebPlatform::KitWindowDelegate
 {
 public:
@@ -34,6 +38,11 @@ public:
     void windowDidEnterFullScreen(zebPlatform::KitWindow& window) override;
     void windowDidExitFullScreen(zebPlatform::KitWindow& window) override;
     void windowDidUpdate(zebPlatform::KitWindow& window) override;
+    // For a text field view whose model has drag-drop options: the delegate's one
+    // drop-forwarding field editor, made on first need and pointed at that view. Null for any
+    // other object, which gets the window's own editor.
+    std::shared_ptr<zebPlatform::KitFieldEditor> windowWillReturnFieldEditor(zebPlatform::KitWindow& window,
+                                                                            zebPlatform::KitView* client) override;
 
 private:
     // The model location of the kit window: y downward from its screen's visible top.
@@ -42,6 +51,7 @@ private:
     cNativeWindow* mNativeWindow;
     cWindow* mWindow;
     bool mIgnoreWindowSizeEvents;
+    std::shared_ptr<cMacDragDropFieldEditor> mFieldEditor;
 };
 
 } // namespace zebUI

@@ -3,6 +3,8 @@
 // On-screen tests: an Xvfb server of their own, on a free display number, and the GTK
 // presenter on it as the kit's presenter; both go with the object.
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -108,6 +110,26 @@ public:
 
     Xvfb server;
     std::shared_ptr<zebPlatform::GtkPresenter> presenter;
+};
+
+// A suite of on-screen tests. GTK opens its display once per process: one server serves the
+// whole suite.
+class cOnScreenSuite : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { onScreen = new cOnScreen(); }
+    static void TearDownTestSuite()
+    {
+        delete onScreen;
+        onScreen = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(onScreen->server.running()) << "Xvfb did not start";
+        ASSERT_TRUE(onScreen->presenter);
+    }
+
+    static inline cOnScreen* onScreen = nullptr;
 };
 
 } // namespace gtkTest

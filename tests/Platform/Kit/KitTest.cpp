@@ -247,6 +247,40 @@ TEST_F(KitTest, ContextMenusShowThroughTheInstalledRunner)
     EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(KitTest, APopUpListRunsTheActionOfTheItemChosenWhenItCanBeChosen)
+{
+    auto menu = std::make_shared<KitMenu>();
+    std::vector<std::string> ran;
+    for (const char* title : {"Axial", "Coronal"})
+        menu->addItem(title)->action = [&](KitMenuItem& item) { ran.push_back(item.title); };
+    auto noAction = menu->addItem("No action");
+    auto refused = menu->addItem("Refused");
+    refused->action = [&](KitMenuItem&) { ran.push_back("Refused"); };
+    refused->validate = [](KitMenuItem&) { return false; };
+    KitMenuItem stranger;
+    stranger.action = [&](KitMenuItem&) { ran.push_back("stranger"); };
+
+    KitMenuItem* answer = nullptr;
+    KitMenuItem* positioned = nullptr;
+    KitMenu::setPopUpRunner([&](KitMenu&, KitMenuItem* at, KitPoint, KitView*) {
+        positioned = at;
+        return answer;
+    });
+    answer = menu->items()[1].get();
+    EXPECT_TRUE(KitMenu::popUpMenu(menu, menu->items()[0].get(), {0, 0}, left.get()));
+    EXPECT_EQ(positioned, menu->items()[0].get());
+    // Closed without a choice, an item without an action, a refused one, one of another menu.
+    for (KitMenuItem* item : {static_cast<KitMenuItem*>(nullptr), noAction.get(), refused.get(), &stranger}) {
+        answer = item;
+        EXPECT_FALSE(KitMenu::popUpMenu(menu, nullptr, {0, 0}, left.get()));
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"Coronal"}));
+    // Without a runner nothing is chosen.
+    KitMenu::setPopUpRunner(nullptr);
+    EXPECT_FALSE(KitMenu::popUpMenu(menu, nullptr, {0, 0}, left.get()));
+    EXPECT_EQ(ran.size(), 1u);
+}
+
 TEST(KitDeathTest, KitObjectsAreMainThreadOnly)
 {
     EXPECT_DEATH(

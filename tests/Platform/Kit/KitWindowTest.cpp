@@ -430,3 +430,82 @@ TEST_F(KitWindowTest, EveryMouseButtonReachesTheViewThatTookThePress)
     KitInput::rightMouseDown(*window, {10, 10});
     EXPECT_EQ(view->log, (std::vector<std::string>{"down 2", "dragged 2", "up 2", "right 1"}));
 }
+
+TEST_F(KitWindowTest, TheWindowCountsClicksOfEachButtonInTimeAndPlace)
+{
+    class cCounts : public KitView
+    {
+    public:
+        using KitView::KitView;
+        void mouseDown(const KitEvent& e) override { note("down", e); }
+        void mouseDragged(const KitEvent& e) override { note("dragged", e); }
+        void mouseUp(const KitEvent& e) override { note("up", e); }
+        void rightMouseDown(const KitEvent& e) override { note("right", e); }
+        void otherMouseDown(const KitEvent& e) override { note("other", e); }
+        void otherMouseUp(const KitEvent& e) override { note("other up", e); }
+        std::vector<std::string> log;
+
+    private:
+        void note(const char* what, const KitEvent& e) { log.push_back(what + (" " + std::to_string(e.clickCount))); }
+    };
+    auto view = std::make_shared<cCounts>(KitRect(0, 0, 200, 200));
+    window->contentView()->addSubview(view);
+    window->makeKeyWindow();
+    double now = 100;
+    auto press = [&](KitEventType type, double after, KitPoint at, int button = 0, int clicks = 0) {
+        KitEvent e;
+        e.type = type;
+        e.window = window.get();
+        e.locationInWindow = at;
+        e.buttonNumber = button;
+        e.clickCount = clicks;
+        now += after;
+        e.timestamp = now;
+        KitInput::send(e);
+    };
+    struct Case
+    {
+        const char* name;
+        KitEventType type;
+        int button;
+        double after;
+        KitPoint at;
+        int clicks;
+        std::string seen;
+    };
+    // Each case follows a left press at (50, 50).
+    const Case cases[] = {
+        {"close in time and place", KitEventType::LEFT_MOUSE_DOWN, 0, 0.2, {53, 47}, 0, "down 2"},
+        {"too late", KitEventType::LEFT_MOUSE_DOWN, 0, 0.5, {50, 50}, 0, "down 1"},
+        {"too far", KitEventType::LEFT_MOUSE_DOWN, 0, 0.1, {60, 50}, 0, "down 1"},
+        {"another button", KitEventType::RIGHT_MOUSE_DOWN, 1, 0.1, {50, 50}, 0, "right 1"},
+        {"a count of its own", KitEventType::LEFT_MOUSE_DOWN, 0, 0.1, {50, 50}, 5, "down 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now += 10;
+        press(KitEventType::LEFT_MOUSE_DOWN, 0, {50, 50});
+        press(KitEventType::LEFT_MOUSE_UP, 0.05, {50, 50});
+        view->log.clear();
+        press(c.type, c.after, c.at, c.button, c.clicks);
+        EXPECT_EQ(view->log, std::vector<std::string>{c.seen});
+        press(c.type == KitEventType::RIGHT_MOUSE_DOWN ? KitEventType::RIGHT_MOUSE_UP : KitEventType::LEFT_MOUSE_UP,
+              0.05, c.at, c.button);
+    }
+    // Drags and releases carry their press's count; the middle buttons count apart from each
+    // other.
+    now += 10;
+    view->log.clear();
+    press(KitEventType::LEFT_MOUSE_DOWN, 0, {50, 50});
+    press(KitEventType::LEFT_MOUSE_UP, 0.05, {50, 50});
+    press(KitEventType::LEFT_MOUSE_DOWN, 0.05, {50, 50});
+    press(KitEventType::LEFT_MOUSE_DRAGGED, 0.05, {70, 50});
+    press(KitEventType::LEFT_MOUSE_UP, 0.05, {70, 50});
+    press(KitEventType::OTHER_MOUSE_DOWN, 0.05, {50, 50}, 2);
+    press(KitEventType::OTHER_MOUSE_UP, 0.05, {50, 50}, 2);
+    press(KitEventType::OTHER_MOUSE_DOWN, 0.05, {50, 50}, 3);
+    press(KitEventType::OTHER_MOUSE_UP, 0.05, {50, 50}, 3);
+    press(KitEventType::OTHER_MOUSE_DOWN, 0.05, {50, 50}, 3);
+    EXPECT_EQ(view->log, (std::vector<std::string>{"down 1", "up 1", "down 2", "dragged 2", "up 2", "other 1",
+                                                   "other up 1", "other 1", "other up 1", "other 2"}));
+}

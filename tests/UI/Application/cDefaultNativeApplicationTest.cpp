@@ -61,8 +61,8 @@ TEST(DefaultNativeApplication, LaunchCompletesTheMenusAndCommandQQuits)
     tPointer<zebCore::cArrayList<zebCore::cString*>> args(arguments());
     EXPECT_EQ(zebCore::cNativeApplication::runApplication(args.get()), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_EQ(events, (std::vector<std::string>{"application initialized (menus complete)"}));
-    EXPECT_EQ(appleMenu, (std::vector<std::string>{"About Pelorin", "-", "Hide Pelorin ^h", "Hide Others ^h",
-                                                   "Show All", "-", "Quit Pelorin ^q"}));
+    EXPECT_EQ(appleMenu, (std::vector<std::string>{"About Pelorin", "Check for Updates\u2026", "-", "Hide Pelorin ^h",
+                                                   "Hide Others ^h", "Show All", "-", "Quit Pelorin ^q"}));
     zebPlatform::KitApplication::shared().setMainMenu(nullptr);
     zebPlatform::KitApplication::shared().setAppleMenu(nullptr);
 }

@@ -79,7 +79,7 @@ TEST_F(KeyEventTest, ATypedKeyClimbsToTheRootWithItsModifiers)
     EXPECT_EQ(log[0].who, "child");
     EXPECT_EQ(log[0].type, "typed");
     EXPECT_EQ(log[0].keyCode, 'a');
-    EXPECT_EQ(log[0].key, "A");
+    EXPECT_EQ(log[0].key, "a");
     EXPECT_TRUE(log[0].alt);
     EXPECT_TRUE(log[0].shift);
     EXPECT_FALSE(log[0].control);
@@ -134,7 +134,7 @@ TEST_F(KeyEventTest, HandledKeysStillReachEveryListenerAndStopTheKit)
     child->addKeyEventListener(&first);
     child->addKeyEventListener(&second);
     keyDown(*window, "x");
-    EXPECT_EQ(types(), (std::vector<std::string>{"first typed X", "second typed X", "root typed X"}));
+    EXPECT_EQ(types(), (std::vector<std::string>{"first typed x", "second typed x", "root typed x"}));
     EXPECT_EQ(presenter->count("beep"), 0);
 }
 

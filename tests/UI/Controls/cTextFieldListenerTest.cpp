@@ -23,7 +23,7 @@ public:
     uiTest::sCallbackLog log;
 };
 
-TEST(TextFieldTest, DefaultsAndTheRulesOfItsSetters)
+TEST(TextFieldModelTest, DefaultsAndTheRulesOfItsSetters)
 {
     tPointer<cTextField> field(new cTextField());
     EXPECT_EQ(field->getText()->toStdString(), "");
