@@ -10,9 +10,13 @@
 #include "UI/Component/cComponent.h"
 #include "UI/Component/cNativeComponent.h"
 #include "UI/Component/cPanel.h"
+#include "UI/Controls/cComboBox.h"
+#include "UI/Controls/cFont.h"
+#include "UI/Controls/cLabel.h"
 #include "UI/Dialogs/cFileChooser.h"
 #include "UI/Dialogs/cMacFileChooserDelegate.h"
 #include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Layout/cAlignmentType.h"
 #include "UI/Layout/cRowLayoutManager.h"
 #include "UI/Windows/cMacWindow.h"
 #include "UI/Windows/cNativeWindow.h"
@@ -243,14 +247,24 @@ void cNativeFileChooser::buildFormatAccessory()
     const int preferred[2] = {200, 100};
     mFormatAccessory->getBounds()->getPreferredSize()->setValues(preferred, 2);
     mFormatAccessory->setLayoutManager(new cRowLayoutManager(0));
+    zebTypes::tPointer<cLabel> label(new cLabel(zebCore::cString("Format:    ")));
+    label->setHorizontalTextAlignment(cHorizontalAlignmentType::RIGHT.get());
+    label->setVerticalTextAlignment(cVerticalAlignmentType::CENTER.get());
+    zebTypes::tPointer<cFont> font(new cFont());
+    font->getSize()->set(16);
+    label->setFont(font.get());
+    label->getTransparentBackgroundEnabled()->set(true);
+    mFormatAccessory->getComponents()->add(label.get());
+    zebTypes::tPointer<cComboBox> formats(new cComboBox());
     auto* descriptions = new zebCore::cArrayList<zebCore::cObject*>();
     for (int i = 0; i < filters->size(); ++i) {
         cExtensionFileFilter* filter = filters->get(i);
         descriptions->add(filter != nullptr ? static_cast<zebCore::cObject*>(new zebCore::cString(*filter->getDescription()))
                                             : static_cast<zebCore::cObject*>(new zebCore::cString()));
     }
-    mFormats = new zebCore::cSelectionList<zebCore::cObject*>();
+    mFormats = formats->getSelectionList();
     mFormats->setUnderlyingList(descriptions);
+    mFormatAccessory->getComponents()->add(formats.get());
     // Watched once its first entry is selected, so that this selection sets nothing.
     setSelectionList(mFormats.get());
     mFormatAccessory->getDisplayable()->set(true);

@@ -10,6 +10,10 @@
 
 #include "Core/support/ChangeRecorder.h"
 #include "UI/Component/cPanel.h"
+#include "UI/Controls/cComboBox.h"
+#include "UI/Controls/cFont.h"
+#include "UI/Controls/cLabel.h"
+#include "UI/Layout/cAlignmentType.h"
 #include "UI/Dialogs/cFileChooser.h"
 #include "UI/Dialogs/cFileChooserType.h"
 #include "UI/Dialogs/cMacFileChooserDelegate.h"
@@ -255,6 +259,52 @@ TEST_F(cFileChooserTest, TheFormatPickedInASaveDialogGivesTheSavedNameItsExtensi
         EXPECT_EQ(chooser->getNativeFileChooser()->getFormatAccessory(), nullptr);
         EXPECT_EQ(chooser->getNativeFileChooser()->getSelectionList(), nullptr);
     }
+}
+
+TEST_F(cFileChooserTest, TheFormatAccessoryHoldsALabelAndAComboBoxOfTheDescriptionsThatSetsTheRequiredType)
+{
+    tPointer<cFileChooser> chooser(new cFileChooser());
+    addFilter(chooser.get(), "html,htm", "Pages");
+    addFilter(chooser.get(), "TXT,text", "Text");
+    addFilter(chooser.get(), "zlp", "Lessons");
+    cNativeFileChooser* peer = chooser->getNativeFileChooser();
+    bool looked = false;
+    spy->onRun = [&](zebPlatform::KitSavePanel& panel) {
+        looked = true;
+        cPanel* accessory = peer->getFormatAccessory();
+        ASSERT_NE(accessory, nullptr);
+        EXPECT_TRUE(accessory->getDisplayable()->get());
+        EXPECT_EQ(panel.accessoryView(), accessory->getNativeComponent()->getNativeView());
+        ASSERT_EQ(accessory->getComponents()->size(), 2);
+        auto* label = dynamic_cast<cLabel*>(accessory->getComponents()->get(0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getText()->toStdString(), "Format:    ");
+        EXPECT_EQ(label->getHorizontalTextAlignment(), cHorizontalAlignmentType::RIGHT.get());
+        EXPECT_EQ(label->getVerticalTextAlignment(), cVerticalAlignmentType::CENTER.get());
+        ASSERT_NE(label->getFont(), nullptr);
+        EXPECT_EQ(label->getFont()->getSize()->get(), 16);
+        EXPECT_TRUE(label->getTransparentBackgroundEnabled()->get());
+        auto* formats = dynamic_cast<cComboBox*>(accessory->getComponents()->get(1));
+        ASSERT_NE(formats, nullptr);
+        zebCore::cSelectionList<zebCore::cObject*>* list = formats->getSelectionList();
+        EXPECT_EQ(peer->getSelectionList(), list);
+        ASSERT_EQ(list->size(), 3);
+        EXPECT_EQ(list->get(0)->toString(), zebCore::cStringBase(cString("Pages")));
+        EXPECT_EQ(list->get(2)->toString(), zebCore::cStringBase(cString("Lessons")));
+        // The first entry is selected without requiring a type; a pick requires the first
+        // extension of its filter as listed.
+        EXPECT_EQ(list->getSelectedIndex()->get(), 0);
+        EXPECT_EQ(panel.requiredFileType(), "");
+        list->getSelectedIndex()->set(1);
+        EXPECT_EQ(panel.requiredFileType(), "TXT");
+        list->getSelectedIndex()->set(2);
+        EXPECT_EQ(panel.requiredFileType(), "zlp");
+    };
+    spy->push(zebPlatform::KitPanelResponse::CANCEL);
+    EXPECT_EQ(chooser->showSaveDialog(owner.get(), nullptr), cUserOptionType::CANCEL.get());
+    EXPECT_TRUE(looked);
+    spy->onRun = nullptr;
+    EXPECT_EQ(peer->getFormatAccessory(), nullptr);
 }
 
 TEST_F(cFileChooserTest, AFolderDialogAnswersFoldersWithATrailingSlash)

@@ -63,6 +63,8 @@ public:
     }
 
     std::vector<sPanel> seen;
+    // Called with each panel once it is noted, before it is answered.
+    std::function<void(zebPlatform::KitSavePanel& panel)> onRun;
 
 private:
     void note(zebPlatform::KitSavePanel& panel, zebPlatform::KitWindow* window)
@@ -84,6 +86,8 @@ private:
         p.modalDialogDisplayed = zebPlatform::KitApplication::shared().modalDialogDisplayed();
         p.collectionAllowed = zebUI::cMacApplication::sharedApplication()->isEventCollectionAllowed();
         seen.push_back(p);
+        if (onRun)
+            onRun(panel);
     }
 };
 
