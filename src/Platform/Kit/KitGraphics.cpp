@@ -210,6 +210,20 @@ void KitGraphics::fillPath(const KitBezierPath& path)
     cairo_fill(mCairo);
 }
 
+void KitGraphics::fillPathWithPattern(const KitBezierPath& path, const KitImage& pattern)
+{
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(pattern.surface());
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
+    // Pattern pixels of points, y up: the image's bottom row lies on y = 0.
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, pattern.scale(), 0, 0, -pattern.scale(), 0, pattern.pixelHeight());
+    cairo_pattern_set_matrix(source, &matrix);
+    cairo_set_source(mCairo, source);
+    setPath(path);
+    cairo_fill(mCairo);
+    cairo_pattern_destroy(source);
+}
+
 void KitGraphics::strokePath(const KitBezierPath& path)
 {
     cairo_set_source_rgba(mCairo, mStroke.red, mStroke.green, mStroke.blue, mStroke.alpha);

@@ -72,6 +72,8 @@ public:
     // The path filled in the fill colour, stroked in the stroke colour with its own line width
     // and joins, or made the clip (within the current one, until the state is restored).
     void fillPath(const KitBezierPath& path);
+    // Fills the path with the image repeated from the origin, upright (a pattern colour).
+    void fillPathWithPattern(const KitBezierPath& path, const KitImage& pattern);
     void strokePath(const KitBezierPath& path);
     void clipToPath(const KitBezierPath& path);
     // The whole image into the rectangle, its first row at the rectangle's top (the edge of

@@ -231,8 +231,12 @@ std::shared_ptr<zebPlatform::KitImage> cMacAttachedWindow::backgroundPatternImag
     zebPlatform::KitBezierPath path = backgroundPath();
     graphics.saveState();
     graphics.clipToPath(path);
-    graphics.setFillColor(mBackgroundColor);
-    graphics.fillPath(path);
+    if (mBackgroundImage) {
+        graphics.fillPathWithPattern(path, *mBackgroundImage);
+    } else {
+        graphics.setFillColor(mBackgroundColor);
+        graphics.fillPath(path);
+    }
     if (mBorderWidth > 0) {
         // Twice as wide, half of it clipped away: the border lies inside the shape.
         path.setLineWidth(mBorderWidth * 2 * userSpaceScaleFactor());
@@ -378,9 +382,18 @@ void cMacAttachedWindow::resize()
 
 void cMacAttachedWindow::setBackgroundColor(const zebPlatform::KitColor& color)
 {
-    if (color == mBackgroundColor)
+    if (color == mBackgroundColor && !mBackgroundImage)
         return;
     mBackgroundColor = color;
+    mBackgroundImage.reset();
+    updateBackground();
+}
+
+void cMacAttachedWindow::setBackgroundImage(std::shared_ptr<const zebPlatform::KitImage> image)
+{
+    if (!image || image == mBackgroundImage)
+        return;
+    mBackgroundImage = std::move(image);
     updateBackground();
 }
 

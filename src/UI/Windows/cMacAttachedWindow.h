@@ -65,6 +65,10 @@ public:
     // The fill colour; setting it redraws the shape.
     const zebPlatform::KitColor& windowBackgroundColor() const { return mBackgroundColor; }
     void setBackgroundColor(const zebPlatform::KitColor& color);
+    // A picture repeated as the fill instead of the colour, until a colour is set again; null
+    // changes nothing.
+    const std::shared_ptr<const zebPlatform::KitImage>& backgroundImage() const { return mBackgroundImage; }
+    void setBackgroundImage(std::shared_ptr<const zebPlatform::KitImage> image);
     const zebPlatform::KitColor& borderColor() const { return mBorderColor; }
     void setBorderColor(const zebPlatform::KitColor& color);
     float borderWidth() const { return mBorderWidth; }
@@ -125,6 +129,7 @@ private:
     float mCornerRadius = 8.0f;
     bool mDrawsRoundCornerBesideArrow = true;
     zebPlatform::KitColor mBackgroundColor{0.1f, 0.1f, 0.1f, 0.75};
+    std::shared_ptr<const zebPlatform::KitImage> mBackgroundImage;
     std::weak_ptr<zebPlatform::KitView> mView;
     std::weak_ptr<zebPlatform::KitWindow> mWindow;
     zebPlatform::KitPoint mPoint;

@@ -222,3 +222,32 @@ TEST_F(cMacAttachedWindowTest, TheBackgroundIsTheShapeFilledAndBorderedOnATransp
     EXPECT_EQ(plain->pixel(52, 110).alpha, 0);
     EXPECT_EQ(plain->pixel(52, 60), (zebPlatform::KitPixel{0, 0, 255, 255}));
 }
+
+TEST_F(cMacAttachedWindowTest, ABackgroundImageFillsTheShapeUntilAColourIsSetAgain)
+{
+    auto window = cMacAttachedWindow::create(view(), {500, 300}, Side::ABOVE, 1.0f);
+    window->setBackgroundColor({0, 0, 1, 1});
+    window->setBorderWidth(0);
+    // Green stripes on red, two points high, repeated; upright from the window's bottom.
+    auto stripes = std::make_shared<zebPlatform::KitImage>(2, 2);
+    stripes->setPixel(0, 0, {0, 255, 0, 255});
+    stripes->setPixel(1, 0, {0, 255, 0, 255});
+    stripes->setPixel(0, 1, {255, 0, 0, 255});
+    stripes->setPixel(1, 1, {255, 0, 0, 255});
+    window->setBackgroundImage(nullptr);
+    EXPECT_EQ(window->backgroundImage(), nullptr);
+    window->setBackgroundImage(stripes);
+    EXPECT_EQ(window->backgroundImage(), stripes);
+    const std::unique_ptr<zebPlatform::KitImage> patterned = window->snapshot();
+    // The window is 120 high: the row 60 from the top is y = 59 from the bottom (odd: the
+    // image's top row), the row 61 is y = 58.
+    EXPECT_EQ(patterned->pixel(52, 60), (zebPlatform::KitPixel{0, 255, 0, 255}));
+    EXPECT_EQ(patterned->pixel(52, 61), (zebPlatform::KitPixel{255, 0, 0, 255}));
+    EXPECT_EQ(patterned->pixel(0, 0).alpha, 0);
+    // Null keeps the picture; a colour, even the one set before, replaces it.
+    window->setBackgroundImage(nullptr);
+    EXPECT_EQ(window->backgroundImage(), stripes);
+    window->setBackgroundColor({0, 0, 1, 1});
+    EXPECT_EQ(window->backgroundImage(), nullptr);
+    EXPECT_EQ(window->snapshot()->pixel(52, 60), (zebPlatform::KitPixel{0, 0, 255, 255}));
+}

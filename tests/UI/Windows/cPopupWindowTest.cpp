@@ -308,3 +308,22 @@ TEST_F(cPopupWindowTest, ChildrenLiveInThePopupsViewAndFollowItsSize)
     setBounds(popup.get(), 50, 50, 100, 160);
     EXPECT_EQ(text(attachedOf(popup.get())->frame()), "248 491 104 180");
 }
+
+TEST_F(cPopupWindowTest, APopupWithoutParentShowsAndFadesOnItsOwn)
+{
+    tPointer<cPopupWindow> popup(cPopupWindow::newLightPopupWindow());
+    setBounds(popup.get(), 0, 0, 100, 100);
+    popup->getDisplayable()->set(true);
+    popup->getVisible()->set(true);
+    cMacAttachedWindow* attached = attachedOf(popup.get());
+    ASSERT_NE(attached, nullptr);
+    EXPECT_TRUE(peerOf(popup.get())->isShown());
+    EXPECT_EQ(attached->parentWindow(), nullptr);
+    EXPECT_TRUE(attached->isVisible());
+    popup->getVisible()->set(false);
+    advance(250ms);
+    EXPECT_FALSE(peerOf(popup.get())->isShown());
+    EXPECT_FALSE(attached->isVisible());
+    EXPECT_FALSE(parentWindow()->isKeyWindow());
+    popup->getDisplayable()->set(false);
+}
