@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 #include "Platform/RunLoop.h"
 #include "Platform/Thread.h"
+#include "UI/Dialogs/cFileChooserType.h"
 #include "UI/Dialogs/cThreadedFileChooser.h"
 #include "UI/Dialogs/cUserOptionType.h"
 #include "UI/support/ApplicationTestSupport.h"
@@ -110,6 +112,65 @@ TEST_F(cThreadedFileChooserTest, AWorkersSaveDialogRunsModallyOnTheMainThread)
     EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
     EXPECT_EQ(chooser->getSelectedFiles()->size(), 1);
     EXPECT_EQ(chooser->getSelectedFilter(), nullptr);
+}
+
+TEST_F(cThreadedFileChooserTest, EveryDialogFromAWorkerAnswersAnotherWorkersPostInsideItsModalRun)
+{
+    struct sCase
+    {
+        const cFileChooserType* type;
+        bool sheet;
+        const char* panel;
+        const char* chosen;
+    };
+    const sCase cases[] = {
+        {cFileChooserType::OPEN.get(), true, "open sheet", "a.zlp"},
+        {cFileChooserType::OPEN.get(), false, "open modal", "a.zlp"},
+        {cFileChooserType::SAVE_AS.get(), true, "save sheet", "b.zlp"},
+        {cFileChooserType::SAVE_AS.get(), false, "save modal", "b.zlp"},
+        {cFileChooserType::DIRECTORY.get(), true, "open sheet", "c/"},
+        {cFileChooserType::DIRECTORY.get(), false, "open modal", "c/"},
+    };
+    tPointer<cThreadedFileChooser> chooser(new cThreadedFileChooser());
+    chooser->getFilters()->add(new cExtensionFileFilter(cString("zlp"), cString("Lessons")));
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.panel + std::string(" ") + c.chosen);
+        spy->clear();
+        int depthOfPost = 0;
+        bool mainThreadOfPost = false;
+        std::thread poster;
+        std::string name = c.chosen;
+        if (name.back() == '/')
+            name.pop_back();
+        spy->pushPanel({path(name)}, -1, [&] {
+            std::atomic<bool> posted{false};
+            poster = std::thread([&] {
+                zebPlatform::RunLoop::main().postAndWait([&] {
+                    depthOfPost = zebPlatform::KitApplication::shared().modalDepth();
+                    mainThreadOfPost = zebPlatform::isMainThread();
+                });
+                posted = true;
+                zebPlatform::RunLoop::main().wakeUp();
+            });
+            zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 20s,
+                                                  zebPlatform::RunLoopMode::MODAL);
+        });
+        const cUserOptionType* answer = nullptr;
+        std::string file;
+        onWorker([&] {
+            answer = chooser->showDialog(c.type, c.sheet ? owner.get() : nullptr);
+            if (chooser->getSelectedFiles()->size() == 1)
+                file = chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString();
+        });
+        if (poster.joinable())
+            poster.join();
+        EXPECT_EQ(answer, cUserOptionType::OK.get());
+        EXPECT_EQ(file, path(c.chosen));
+        EXPECT_EQ(depthOfPost, 1);
+        EXPECT_TRUE(mainThreadOfPost);
+        EXPECT_EQ(spy->panels(), (std::vector<std::string>{c.panel}));
+    }
+    EXPECT_FALSE(appTest::application()->hasThreadBoundaryCallListeners());
 }
 
 TEST_F(cThreadedFileChooserTest, OnTheMainThreadTheDialogRunsAtOnce)
