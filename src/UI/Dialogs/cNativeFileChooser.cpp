@@ -63,42 +63,44 @@ zebPlatform::KitWindow* cNativeFileChooser::getOwnerWindow(cComponent* owner)
     return peer->getNativeView()->window();
 }
 
+std::vector<std::string> cNativeFileChooser::extensionsOf(const cExtensionFileFilter* filter)
+{
+    std::vector<std::string> types;
+    zebCore::cList<zebCore::cString*>* extensions = filter != nullptr ? filter->getExtensions() : nullptr;
+    for (int j = 0; extensions != nullptr && j < extensions->size(); ++j)
+        if (const zebCore::cString* extension = extensions->get(j)) {
+            const std::string text = extension->toStdString();
+            types.push_back(!text.empty() && text.front() == '.' ? text.substr(1) : text);
+        }
+    return types;
+}
+
 std::vector<std::string> cNativeFileChooser::allowedFileTypes() const
 {
     std::vector<std::string> types;
     zebCore::cList<cExtensionFileFilter*>* filters = mChooser->getFilters();
     for (int i = 0; i < filters->size(); ++i) {
-        cExtensionFileFilter* filter = filters->get(i);
-        if (filter == nullptr)
-            continue;
-        zebCore::cList<zebCore::cString*>* extensions = filter->getExtensions();
-        for (int j = 0; j < extensions->size(); ++j) {
-            const zebCore::cString* extension = extensions->get(j);
-            if (extension == nullptr)
-                continue;
-            const std::string text = extension->toStdString();
-            types.push_back(!text.empty() && text.front() == '.' ? text.substr(1) : text);
-        }
+        const std::vector<std::string> own = extensionsOf(filters->get(i));
+        types.insert(types.end(), own.begin(), own.end());
     }
     return types;
 }
 
 void cNativeFileChooser::offerFilters(zebPlatform::KitSavePanel& panel) const
 {
+    const std::vector<std::string> types = allowedFileTypes();
+    if (!types.empty()) {
+        panel.setAllowedFileTypes(types);
+        panel.setAllowsOtherFileTypes(false);
+    }
     std::vector<zebPlatform::KitSavePanel::FileFilter> offered;
     zebCore::cList<cExtensionFileFilter*>* filters = mChooser->getFilters();
     for (int i = 0; i < filters->size(); ++i) {
         cExtensionFileFilter* filter = filters->get(i);
         zebPlatform::KitSavePanel::FileFilter entry;
-        if (filter != nullptr) {
+        if (filter != nullptr)
             entry.name = filter->getDescription()->toStdString();
-            zebCore::cList<zebCore::cString*>* extensions = filter->getExtensions();
-            for (int j = 0; j < extensions->size(); ++j)
-                if (const zebCore::cString* extension = extensions->get(j)) {
-                    const std::string text = extension->toStdString();
-                    entry.extensions.push_back(!text.empty() && text.front() == '.' ? text.substr(1) : text);
-                }
-        }
+        entry.extensions = extensionsOf(filter);
         offered.push_back(std::move(entry));
     }
     panel.setFileFilters(std::move(offered));
@@ -163,11 +165,6 @@ const cUserOptionType* cNativeFileChooser::showOpenDialog(cComponent* owner)
     mSelectedFilterIndex = -1;
     std::shared_ptr<zebPlatform::KitOpenPanel> panel = zebPlatform::KitOpenPanel::openPanel();
     panel->setAllowsMultipleSelection(mChooser->getMultiSelectEnabled()->get());
-    const std::vector<std::string> types = allowedFileTypes();
-    if (!types.empty()) {
-        panel->setAllowedFileTypes(types);
-        panel->setAllowsOtherFileTypes(false);
-    }
     offerFilters(*panel);
     if (!runPanel(*panel, getOwnerWindow(owner), "", "", true))
         return cUserOptionType::CANCEL.get();
@@ -185,11 +182,6 @@ const cUserOptionType* cNativeFileChooser::showSaveDialog(cComponent* owner, con
     buildFormatAccessory();
     if (mFormatAccessory)
         panel->setAccessoryView(mFormatAccessory->getNativeComponent()->getNativeView());
-    const std::vector<std::string> types = allowedFileTypes();
-    if (!types.empty()) {
-        panel->setAllowedFileTypes(types);
-        panel->setAllowsOtherFileTypes(false);
-    }
     offerFilters(*panel);
     panel->setFileFilterHandler([this](int index) { pickFormat(index); });
     // Proposed folder and name, for the sheet only.

@@ -18,6 +18,7 @@ class KitWindow;
 namespace zebUI {
 
 class cComponent;
+class cExtensionFileFilter;
 class cFileChooser;
 class cPanel;
 class cUserOptionType;
@@ -57,9 +58,12 @@ public:
     static zebPlatform::KitWindow* getOwnerWindow(cComponent* owner);
 
 private:
+    // The filter's extensions in order, each without a leading "."; none for null.
+    static std::vector<std::string> extensionsOf(const cExtensionFileFilter* filter);
     // The extensions of every filter in order, each without a leading ".".
     std::vector<std::string> allowedFileTypes() const;
-    // The filters as the panel offers them.
+    // The allowed types (only when there are any, and then no others) and the filters as the
+    // panel offers them.
     void offerFilters(zebPlatform::KitSavePanel& panel) const;
     // Runs the panel as a sheet of the window, or application-modal without one; the event
     // collection of the application pauses meanwhile. True when the user accepted.

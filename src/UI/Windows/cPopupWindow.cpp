@@ -4,6 +4,20 @@
 
 namespace zebUI {
 
+namespace {
+
+// Null is refused; any other object replaces the one held.
+template <class T>
+bool replaceNonNull(zebTypes::tPointer<T>& held, T* value)
+{
+    if (value == nullptr)
+        return false;
+    held = value;
+    return true;
+}
+
+} // namespace
+
 cPopupWindow::cPopupWindow()
     : cPopupWindow(nullptr)
 {
@@ -37,26 +51,17 @@ bool cPopupWindow::setPoint(zebMath::cPoint2<int>* point)
 
 bool cPopupWindow::setPopupBackgroundColor(zebMath::cColor4<float>* color)
 {
-    if (color == nullptr)
-        return false;
-    mBackgroundColor = color;
-    return true;
+    return replaceNonNull(mBackgroundColor, color);
 }
 
 bool cPopupWindow::setBorderColor(zebMath::cColor4<float>* color)
 {
-    if (color == nullptr)
-        return false;
-    mBorderColor = color;
-    return true;
+    return replaceNonNull(mBorderColor, color);
 }
 
 bool cPopupWindow::setBorderWidth(zebCore::cNumber<float>* width)
 {
-    if (width == nullptr)
-        return false;
-    mBorderWidth = width;
-    return true;
+    return replaceNonNull(mBorderWidth, width);
 }
 
 void cPopupWindow::applyDarkStyle()

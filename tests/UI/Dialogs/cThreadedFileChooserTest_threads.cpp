@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -53,6 +54,36 @@ protected:
         EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 20s));
         worker.join();
     }
+
+    // What another worker's waiting post saw, posted while a dialog runs.
+    struct sPost
+    {
+        int depth = 0;
+        bool mainThread = false;
+        std::thread thread;
+        void join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    // For the dialog's run: posts from another worker and waits, inside the modal run, until
+    // the post has been answered.
+    static std::function<void()> postFromAnotherWorker(sPost& post)
+    {
+        return [&post] {
+            std::atomic<bool> posted{false};
+            post.thread = std::thread([&] {
+                zebPlatform::RunLoop::main().postAndWait([&] {
+                    post.depth = zebPlatform::KitApplication::shared().modalDepth();
+                    post.mainThread = zebPlatform::isMainThread();
+                });
+                posted = true;
+                zebPlatform::RunLoop::main().wakeUp();
+            });
+            zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 20s, zebPlatform::RunLoopMode::MODAL);
+        };
+    }
 };
 
 // An event of another source.
@@ -71,21 +102,8 @@ TEST_F(cThreadedFileChooserTest, AWorkersSaveDialogRunsModallyOnTheMainThread)
     chooser->getFilters()->add(new cExtensionFileFilter(cString("zlp"), cString("Lessons")));
     chooser->getFilters()->add(new cExtensionFileFilter(cString("txt"), cString("Text")));
     // While the dialog runs, a second worker's waiting post is answered inside its modal run.
-    int depthOfPost = 0;
-    bool mainThreadOfPost = false;
-    std::thread poster;
-    spy->pushPanel({path("heart")}, 0, [&] {
-        std::atomic<bool> posted{false};
-        poster = std::thread([&] {
-            zebPlatform::RunLoop::main().postAndWait([&] {
-                depthOfPost = zebPlatform::KitApplication::shared().modalDepth();
-                mainThreadOfPost = zebPlatform::isMainThread();
-            });
-            posted = true;
-            zebPlatform::RunLoop::main().wakeUp();
-        });
-        zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 20s, zebPlatform::RunLoopMode::MODAL);
-    });
+    sPost post;
+    spy->pushPanel({path("heart")}, 0, postFromAnotherWorker(post));
     const cUserOptionType* answer = nullptr;
     std::string file;
     cExtensionFileFilter* filter = nullptr;
@@ -95,12 +113,12 @@ TEST_F(cThreadedFileChooserTest, AWorkersSaveDialogRunsModallyOnTheMainThread)
         file = chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString();
         filter = chooser->getSelectedFilter();
     });
-    poster.join();
+    post.join();
     EXPECT_EQ(answer, cUserOptionType::OK.get());
     EXPECT_EQ(file, path("heart.zlp"));
     EXPECT_EQ(filter, chooser->getFilters()->get(0));
-    EXPECT_EQ(depthOfPost, 1);
-    EXPECT_TRUE(mainThreadOfPost);
+    EXPECT_EQ(post.depth, 1);
+    EXPECT_TRUE(post.mainThread);
     ASSERT_EQ(spy->seen.size(), 1u);
     EXPECT_TRUE(spy->seen[0].sheet);
     EXPECT_EQ(spy->seen[0].name, "old.zlp");
@@ -136,25 +154,11 @@ TEST_F(cThreadedFileChooserTest, EveryDialogFromAWorkerAnswersAnotherWorkersPost
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.panel + std::string(" ") + c.chosen);
         spy->clear();
-        int depthOfPost = 0;
-        bool mainThreadOfPost = false;
-        std::thread poster;
+        sPost post;
         std::string name = c.chosen;
         if (name.back() == '/')
             name.pop_back();
-        spy->pushPanel({path(name)}, -1, [&] {
-            std::atomic<bool> posted{false};
-            poster = std::thread([&] {
-                zebPlatform::RunLoop::main().postAndWait([&] {
-                    depthOfPost = zebPlatform::KitApplication::shared().modalDepth();
-                    mainThreadOfPost = zebPlatform::isMainThread();
-                });
-                posted = true;
-                zebPlatform::RunLoop::main().wakeUp();
-            });
-            zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 20s,
-                                                  zebPlatform::RunLoopMode::MODAL);
-        });
+        spy->pushPanel({path(name)}, -1, postFromAnotherWorker(post));
         const cUserOptionType* answer = nullptr;
         std::string file;
         onWorker([&] {
@@ -162,12 +166,11 @@ TEST_F(cThreadedFileChooserTest, EveryDialogFromAWorkerAnswersAnotherWorkersPost
             if (chooser->getSelectedFiles()->size() == 1)
                 file = chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString();
         });
-        if (poster.joinable())
-            poster.join();
+        post.join();
         EXPECT_EQ(answer, cUserOptionType::OK.get());
         EXPECT_EQ(file, path(c.chosen));
-        EXPECT_EQ(depthOfPost, 1);
-        EXPECT_TRUE(mainThreadOfPost);
+        EXPECT_EQ(post.depth, 1);
+        EXPECT_TRUE(post.mainThread);
         EXPECT_EQ(spy->panels(), (std::vector<std::string>{c.panel}));
     }
     EXPECT_FALSE(appTest::application()->hasThreadBoundaryCallListeners());
