@@ -71,6 +71,14 @@ public:
         }
         this->fireTreeChanged(parent, zebCore::cCollectionEventType::ADD.get(), from, getChildCount(parent) - 1);
     }
+    // Appends children without telling anyone: a branch built before it joins the tree.
+    void attach(N parent, std::initializer_list<N> children)
+    {
+        for (N child : children) {
+            mChildren[parent].emplace_back(child);
+            mParents[child] = parent;
+        }
+    }
     // Removes the children from..to (inclusive), told as one removal.
     void remove(N parent, int from, int to)
     {

@@ -215,10 +215,15 @@ bool cNativeTreeTablePane::treeChanging(tTreeEvent* event)
         zebCore::cRow* child = tree->getChild(i, event->getNode());
         if (child == nullptr)
             continue;
-        // The outline's items keep the leaving rows whole until it reads the tree again.
-        followRows(tree, child, false);
-        if (remove)
+        if (remove) {
+            // The outline's items keep the leaving rows whole until it reads the tree again.
+            followRows(tree, child, false);
             leaving->add(child);
+        } else {
+            // Changed children may stay (a new order) or leave (replaced): told after.
+            child->removePropertyChangeListener(this);
+            mChanging.emplace_back(child);
+        }
     }
     if (remove && leaving->size() > 0)
         pane->getSelectedRows()->removeAll(leaving.get());
@@ -241,6 +246,12 @@ void cNativeTreeTablePane::treeChanged(tTreeEvent* event)
             if (zebCore::cRow* child = tree->getChild(i, event->getNode()))
                 child->addPropertyChangeListener(this);
     updateRows();
+    // What the changed children left behind (rows replaced) is let go of once not shown.
+    std::vector<zebTypes::tPointer<zebCore::cRow>> changed;
+    changed.swap(mChanging);
+    for (const auto& row : changed)
+        if (tree != nullptr && tree->getIndexOfChild(row.get()) < 0)
+            followRows(tree, row.get(), false);
     updateSelectedRows();
 }
 

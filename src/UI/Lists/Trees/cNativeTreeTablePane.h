@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Core/Collections/cRow.h"
 #include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
 #include "UI/Component/cNativeComponent.h"
 #include "UI/Lists/Trees/cTreeTablePaneListener.h"
 
@@ -60,6 +62,8 @@ private:
 
     std::shared_ptr<cMacTreeTableView> mOutlineView;
     std::shared_ptr<cMacTreeTableDataSource> mDataSource;
+    // The children of a change being made, between its two events.
+    std::vector<zebTypes::tPointer<zebCore::cRow>> mChanging;
 };
 
 } // namespace zebUI
