@@ -10,7 +10,7 @@
 #include "UI/Lists/cListPane.h"
 #include "UI/Lists/cMacListTableDataSource.h"
 #include "UI/Lists/cMacTableView.h"
-#include "UI/Lists/cRowTextColor.h"
+#include "UI/Lists/cMacRowTextColor.h"
 
 namespace zebUI {
 

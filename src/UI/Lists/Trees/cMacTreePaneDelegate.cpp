@@ -2,7 +2,7 @@
 
 #include "UI/Lists/Trees/cNativeTreePane.h"
 #include "UI/Lists/Trees/cTreePane.h"
-#include "UI/Lists/cRowTextColor.h"
+#include "UI/Lists/cMacRowTextColor.h"
 
 namespace zebUI {
 

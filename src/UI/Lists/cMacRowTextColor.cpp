@@ -1,4 +1,4 @@
-#include "UI/Lists/cRowTextColor.h"
+#include "UI/Lists/cMacRowTextColor.h"
 
 #include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitTheme.h"
