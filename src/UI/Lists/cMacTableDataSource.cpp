@@ -52,6 +52,12 @@ void cMacTableDataSource::setCheckBox(zebCore::cObject* value, int state)
     }
 }
 
+std::shared_ptr<const zebPlatform::KitPicture> cMacTableDataSource::pictureNamed(zebCore::cObject* value)
+{
+    auto* name = dynamic_cast<zebCore::cString*>(value);
+    return name != nullptr ? zebPlatform::KitPicture::named(name->toStdString()) : nullptr;
+}
+
 std::any cMacTableDataSource::swatchColor(zebCore::cObject* value)
 {
     // One kind of colour is both shown and edited: the row's cColor4<float>, opaque here.
@@ -97,9 +103,7 @@ std::any cMacTableDataSource::objectValue(zebPlatform::KitTableView&, zebPlatfor
         std::any kept = cachedObject(shown, index);
         if (kept.has_value())
             return kept;
-        auto* name = dynamic_cast<zebCore::cString*>(value);
-        std::shared_ptr<const zebPlatform::KitPicture> picture =
-            name != nullptr ? zebPlatform::KitPicture::named(name->toStdString()) : nullptr;
+        std::shared_ptr<const zebPlatform::KitPicture> picture = pictureNamed(value);
         if (!picture)
             return {};
         mKept[{shown, index}] = sKept{shown, picture};

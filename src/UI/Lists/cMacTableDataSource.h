@@ -7,6 +7,7 @@
 #include "Core/Collections/cRow.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Objects/tSoftPointer.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitTableView.h"
 
 namespace zebUI {
@@ -32,6 +33,8 @@ public:
     // nothing for another value), and a click's state written back (never to indeterminate).
     static std::any checkBoxState(zebCore::cObject* value);
     static void setCheckBox(zebCore::cObject* value, int state);
+    // The picture a row's image name names, or null.
+    static std::shared_ptr<const zebPlatform::KitPicture> pictureNamed(zebCore::cObject* value);
     // A swatch's colour for a row's colour (opaque), nothing for another value.
     static std::any swatchColor(zebCore::cObject* value);
 

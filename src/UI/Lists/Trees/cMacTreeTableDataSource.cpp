@@ -1,6 +1,5 @@
 #include "UI/Lists/Trees/cMacTreeTableDataSource.h"
 
-#include "Core/Text/cString.h"
 #include "UI/Lists/Trees/cNativeTreeTablePane.h"
 #include "UI/Lists/Trees/cTreeTablePane.h"
 #include "UI/Lists/cMacTableDataSource.h"
@@ -97,9 +96,7 @@ std::any cMacTreeTableDataSource::objectValue(zebPlatform::KitOutlineView&, zebP
     if (type == cTableColumnType::IMAGE_TYPE.get()) {
         if (std::shared_ptr<const zebPlatform::KitPicture> kept = cachedImage(row, index))
             return kept;
-        auto* name = dynamic_cast<zebCore::cString*>(value);
-        std::shared_ptr<const zebPlatform::KitPicture> picture =
-            name != nullptr ? zebPlatform::KitPicture::named(name->toStdString()) : nullptr;
+        std::shared_ptr<const zebPlatform::KitPicture> picture = cMacTableDataSource::pictureNamed(value);
         if (!picture)
             return {};
         mImages[{row, index}] = sImage{row, picture};

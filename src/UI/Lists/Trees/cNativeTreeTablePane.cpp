@@ -4,26 +4,13 @@
 #include <vector>
 
 #include "Core/Collections/cArrayList.h"
-#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitScrollView.h"
-#include "UI/Lists/MacTableColorCell.h"
+#include "UI/Lists/cMacDescriptorColumn.h"
 #include "UI/Lists/Trees/cMacTreeTableDataSource.h"
 #include "UI/Lists/Trees/cMacTreeTableView.h"
 #include "UI/Lists/Trees/cTreeTablePane.h"
 
 namespace zebUI {
-
-namespace {
-
-void setWidths(zebPlatform::KitTableColumn& column, double width, double minimum, double maximum)
-{
-    if (minimum >= 0)
-        column.setMinWidth(minimum);
-    column.setMaxWidth(maximum);
-    column.setWidth(width);
-}
-
-} // namespace
 
 cNativeTreeTablePane::cNativeTreeTablePane(cTreeTablePane* treeTablePane)
     : cNativeComponent(treeTablePane, false)
@@ -92,37 +79,13 @@ void cNativeTreeTablePane::createTableColumns()
     if (!mOutlineView || pane == nullptr)
         return;
     std::shared_ptr<cMacTreeTableView> outline = mOutlineView;
-    while (!outline->tableColumns().empty())
-        outline->removeTableColumn(outline->tableColumns().back().get());
+    removeAllColumns(*outline);
     cTreeTablePane::tDescriptors* descriptors = pane->getColumnDescriptors();
     if (descriptors->size() < 1)
         return;
     for (int i = 0; i < descriptors->size(); ++i) {
         cTableColumnDescriptor* descriptor = descriptors->get(i);
-        auto column = std::make_shared<zebPlatform::KitTableColumn>(std::to_string(i));
-        const cTableColumnType* type = descriptor != nullptr ? descriptor->getType() : nullptr;
-        if (type == cTableColumnType::CHECK_BOX_TYPE.get()) {
-            auto cell = std::make_shared<zebPlatform::KitButtonCell>();
-            cell->setButtonType(zebPlatform::KitButtonType::SWITCH);
-            cell->setImagePosition(zebPlatform::KitImagePosition::IMAGE_ONLY);
-            column->setDataCell(cell);
-            setWidths(*column, 20, 20, 20);
-        } else if (type == cTableColumnType::COLOR_TYPE.get()) {
-            // The cell reaches this pane's rows and descriptors through the row source.
-            auto cell = std::make_shared<MacTableColorCell>(pane);
-            cell->setEditable(true);
-            cell->setTarget(cell.get());
-            cell->setAction(&zebPlatform::KitTarget::actionPerformed);
-            column->setDataCell(cell);
-            setWidths(*column, 20, -1, 20);
-        } else if (type == cTableColumnType::IMAGE_TYPE.get()) {
-            column->setDataCell(std::make_shared<zebPlatform::KitImageCell>());
-            setWidths(*column, 23, -1, 23);
-        } else {
-            column->setEditable(false);
-        }
-        column->headerCell()->setStringValue(
-            descriptor != nullptr && descriptor->getTitle() != nullptr ? descriptor->getTitle()->toStdString() : "");
+        std::shared_ptr<zebPlatform::KitTableColumn> column = makeDescriptorColumn(i, descriptor, pane, false);
         outline->addTableColumn(column);
         if (descriptor != nullptr && descriptor->isOutlineColumn())
             outline->setOutlineTableColumn(column.get());

@@ -84,14 +84,7 @@ void cTreePaneListener::setColorListenerEnabled(const bool& on)
 
 void cTreePaneListener::followColorModel(cColorModel* model)
 {
-    if (model == mFollowedColorModel)
-        return;
-    auto* listener = Adaptor::getChangeListener<cTreePaneListenerChangeListener>();
-    if (mFollowedColorModel != nullptr)
-        mFollowedColorModel->removeColorEventListener(listener);
-    mFollowedColorModel = model;
-    if (model != nullptr)
-        model->addColorEventListener(listener);
+    mFollowedColorModel.follow(model, Adaptor::getChangeListener<cTreePaneListenerChangeListener>());
 }
 
 } // namespace zebUI

@@ -5,6 +5,7 @@
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cClass.h"
+#include "UI/Listeners/cColorModelFollowing.h"
 #include "UI/Listeners/cListenerAdaptor.h"
 #include "UI/Lists/cColorModel.h"
 
@@ -63,7 +64,7 @@ private:
     // The colour model followed now (not retained: the pane holds it), or null.
     void followColorModel(cColorModel* model);
 
-    cColorModel* mFollowedColorModel = nullptr;
+    cColorModelFollowing mFollowedColorModel;
     static const Adaptor::tTable TABLE;
 };
 
