@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitFieldEditor.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitOutlineView.h"
 #include "Platform/Kit/KitScrollView.h"
 #include "Platform/Kit/KitWindow.h"
@@ -50,6 +52,10 @@ public:
     {
         ++valueReads;
         return of(item).name;
+    }
+    void setObjectValue(KitOutlineView&, const std::any& value, KitTableColumn*, const KitOutlineItemPtr& item) override
+    {
+        of(item).name = std::any_cast<std::string>(value);
     }
     cNode& of(const KitOutlineItemPtr& item) { return item ? static_cast<cNode&>(*item) : *root; }
 
@@ -211,4 +217,21 @@ TEST_F(KitOutlineViewTest, TheOutlineColumnIndentsByLevelAndHoldsTheTriangle)
     outline->setOutlineTableColumn(nullptr);
     EXPECT_DOUBLE_EQ(outline->frameOfCellAtColumn(0, 1).minX(), outline->frameOfCellAtColumn(0, 0).minX());
     EXPECT_TRUE(outline->frameOfOutlineCellAtRow(0).isEmpty());
+}
+
+TEST_F(KitOutlineViewTest, ADoubleClickEditsANestedRowInPlaceOverItsIndentedCell)
+{
+    fill(2, 2);
+    outline->expandItem(outline->itemAtRow(0), false);
+    window->makeFirstResponder(outline.get());
+    const KitRect cell = outline->frameOfCellAtColumn(0, 1);
+    const KitPoint at = outline->convertPointToView({cell.minX() + 10, cell.minY() + cell.size.height / 2}, nullptr);
+    KitInput::click(*window, at);
+    KitInput::click(*window, at); // the second click of a double click
+    ASSERT_EQ(outline->editedRow(), 1);
+    ASSERT_NE(outline->currentEditor(), nullptr);
+    EXPECT_EQ(outline->currentEditor()->string(), u"g0.0");
+    KitInput::keyDown(*window, std::string("renamed"));
+    KitInput::keyDown(*window, std::u16string(u"\r"));
+    EXPECT_EQ(shown(), (S{"g0", " renamed", " g0.1", "g1"}));
 }
