@@ -25,6 +25,7 @@
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitMetrics.h"
+#include "Platform/Kit/KitOutlineView.h"
 #include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitPopUpButton.h"

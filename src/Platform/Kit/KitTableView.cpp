@@ -224,6 +224,12 @@ void KitTableView::setAllowsMultipleSelection(bool allows)
     }
 }
 
+void KitTableView::setUsesAlternatingRowBackgroundColors(bool uses)
+{
+    mAlternatingRows = uses;
+    setNeedsDisplay(true);
+}
+
 void KitTableView::setRowHeight(double height)
 {
     mRowHeight = std::isfinite(height) && height > 0 ? height : 1;
@@ -278,6 +284,23 @@ void KitTableView::noteNumberOfRowsChanged()
 void KitTableView::reloadData()
 {
     noteNumberOfRowsChanged();
+}
+
+void KitTableView::resetRows(KitIndexSet selection, int lead, int anchor, bool tell)
+{
+    const int before = mNumberOfRows;
+    mNumberOfRows = mDataSource ? std::max(0, mDataSource->numberOfRowsInTableView(*this)) : 0;
+    if (mNumberOfRows != before)
+        endEditing(false);
+    if (mNumberOfRows < INT_MAX)
+        selection.removeRange(mNumberOfRows, INT_MAX - mNumberOfRows);
+    mLeadRow = selection.containsIndex(lead) ? lead : selection.lastIndex();
+    mAnchorRow = anchor >= 0 && anchor < mNumberOfRows ? anchor : mLeadRow;
+    mSelection = std::move(selection);
+    tile();
+    setNeedsDisplay(true);
+    if (tell)
+        selectionChanged();
 }
 
 void KitTableView::reloadDataForRowIndexes(const KitIndexSet& rows, const KitIndexSet&)
@@ -602,6 +625,10 @@ void KitTableView::drawRect(KitGraphics& graphics, const KitRect& dirty)
     const auto [first, last] = rowsInRect(dirty);
     for (int row = first; row <= last; ++row) {
         const bool selected = mSelection.containsIndex(row);
+        if (mAlternatingRows && row % 2 == 1 && !selected) {
+            graphics.setFillColor(KitTheme::mix(theme.viewBackground, theme.text, 0.05));
+            graphics.fillRect(rectOfRow(row));
+        }
         if (selected) {
             graphics.setFillColor(focused ? theme.selectionBackground : theme.unfocusedSelectionBackground);
             graphics.fillRect(rectOfRow(row));

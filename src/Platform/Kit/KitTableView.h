@@ -160,6 +160,9 @@ public:
     void setColumnAutoresizingStyle(int style) { mAutoresizingStyle = style; }
     double rowHeight() const { return mRowHeight; }
     void setRowHeight(double height);
+    // Rows drawn on two alternating backgrounds.
+    bool usesAlternatingRowBackgroundColors() const { return mAlternatingRows; }
+    void setUsesAlternatingRowBackgroundColors(bool uses);
     KitSize intercellSpacing() const { return mIntercellSpacing; }
     void setIntercellSpacing(KitSize spacing);
     // The header (null: none). A new table has one.
@@ -171,7 +174,7 @@ public:
     int numberOfRows() const { return mNumberOfRows; }
     // Reads the number of rows again and draws every row anew; the selection keeps its indexes
     // (those beyond the rows go).
-    void reloadData();
+    virtual void reloadData();
     // Draws those rows' cells anew (nothing else is read again).
     void reloadDataForRowIndexes(const KitIndexSet& rows, const KitIndexSet& columns);
     // Reads the number of rows again.
@@ -185,7 +188,7 @@ public:
     double rowPitch() const { return mRowHeight + mIntercellSpacing.height; }
     KitRect rectOfRow(int row) const;
     KitRect rectOfColumn(int column) const;
-    KitRect frameOfCellAtColumn(int column, int row) const;
+    virtual KitRect frameOfCellAtColumn(int column, int row) const;
     // The row or column under a point, -1 for none.
     int rowAtPoint(KitPoint point) const;
     int columnAtPoint(KitPoint point) const;
@@ -268,6 +271,10 @@ public:
     static constexpr double TYPE_SELECT_INTERVAL = 1.0;
 
 protected:
+    // The rows were rebuilt (a subclass's): the number of rows is read again and the selection
+    // becomes the given rows, told to the delegate only when `tell`.
+    void resetRows(KitIndexSet selection, int lead, int anchor, bool tell);
+    int anchorRow() const { return mAnchorRow; }
     // Moves the keyboard's row (with Shift, extends from the anchor) and shows it.
     void moveSelectionTo(int row, bool extend);
     // The text the keyboard matches a row by: its first text column's value.
@@ -310,6 +317,7 @@ private:
     bool mAllowsEmptySelection = true;
     bool mAllowsMultipleSelection = false;
     int mAutoresizingStyle = KitTableColumnAutoresizing::LAST_COLUMN_ONLY;
+    bool mAlternatingRows = false;
     double mRowHeight;
     KitSize mIntercellSpacing;
     int mNumberOfRows = 0;

@@ -112,14 +112,7 @@ void cListPaneListener::setFollowingFlag(std::uint32_t bit, bool on)
 
 void cListPaneListener::followColorModel(cColorModel* model)
 {
-    if (model == mFollowedColorModel)
-        return;
-    auto* listener = Adaptor::getChangeListener<cListPaneListenerChangeListener>();
-    if (mFollowedColorModel != nullptr)
-        mFollowedColorModel->removeColorEventListener(listener);
-    mFollowedColorModel = model;
-    if (model != nullptr)
-        model->addColorEventListener(listener);
+    mFollowedColorModel.follow(model, Adaptor::getChangeListener<cListPaneListenerChangeListener>());
 }
 
 } // namespace zebUI

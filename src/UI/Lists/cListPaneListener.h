@@ -7,6 +7,7 @@
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cClass.h"
 #include "UI/Listeners/cListFollowing.h"
+#include "UI/Listeners/cColorModelFollowing.h"
 #include "UI/Listeners/cListenerAdaptor.h"
 #include "UI/Lists/cColorModel.h"
 
@@ -99,7 +100,7 @@ private:
     // The colour model followed now (not retained: the pane holds it), or null.
     void followColorModel(cColorModel* model);
 
-    cColorModel* mFollowedColorModel = nullptr;
+    cColorModelFollowing mFollowedColorModel;
     static const Adaptor::tTable TABLE;
 };
 

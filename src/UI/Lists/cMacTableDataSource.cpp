@@ -18,21 +18,6 @@
 
 namespace zebUI {
 
-namespace {
-
-// A check box's state for a row's boolean: on, off, or mixed for an indeterminate one.
-std::any checkBoxState(zebCore::cObject* value)
-{
-    if (auto* flag = dynamic_cast<zebCore::cBoolean*>(value))
-        return flag->get() ? zebPlatform::KitCellState::ON : zebPlatform::KitCellState::OFF;
-    if (auto* flag = dynamic_cast<zebCore::cIndeterminateBoolean*>(value))
-        return flag->isTrue() ? zebPlatform::KitCellState::ON
-                              : (flag->isFalse() ? zebPlatform::KitCellState::OFF : zebPlatform::KitCellState::MIXED);
-    return {};
-}
-
-} // namespace
-
 // --- cMacTableDataSource ---------------------------------------------------------------------
 
 cMacTableDataSource::cMacTableDataSource(cTablePane* tablePane)
@@ -44,6 +29,41 @@ cMacTableDataSource::~cMacTableDataSource()
 {
     while (!mKept.empty())
         forgetRow(mKept.begin()->second.row.get());
+}
+
+std::any cMacTableDataSource::checkBoxState(zebCore::cObject* value)
+{
+    if (auto* flag = dynamic_cast<zebCore::cBoolean*>(value))
+        return flag->get() ? zebPlatform::KitCellState::ON : zebPlatform::KitCellState::OFF;
+    if (auto* flag = dynamic_cast<zebCore::cIndeterminateBoolean*>(value))
+        return flag->isTrue() ? zebPlatform::KitCellState::ON
+                              : (flag->isFalse() ? zebPlatform::KitCellState::OFF : zebPlatform::KitCellState::MIXED);
+    return {};
+}
+
+void cMacTableDataSource::setCheckBox(zebCore::cObject* value, int state)
+{
+    if (auto* flag = dynamic_cast<zebCore::cBoolean*>(value)) {
+        const bool on = state == zebPlatform::KitCellState::ON;
+        flag->set(on);
+    } else if (auto* flag = dynamic_cast<zebCore::cIndeterminateBoolean*>(value)) {
+        flag->set(state == zebPlatform::KitCellState::ON ? zebCore::cIndeterminateBoolean::STATE_TRUE
+                                                         : zebCore::cIndeterminateBoolean::STATE_FALSE);
+    }
+}
+
+std::shared_ptr<const zebPlatform::KitPicture> cMacTableDataSource::pictureNamed(zebCore::cObject* value)
+{
+    auto* name = dynamic_cast<zebCore::cString*>(value);
+    return name != nullptr ? zebPlatform::KitPicture::named(name->toStdString()) : nullptr;
+}
+
+std::any cMacTableDataSource::swatchColor(zebCore::cObject* value)
+{
+    // One kind of colour is both shown and edited: the row's cColor4<float>, opaque here.
+    if (auto* color = dynamic_cast<zebMath::cColor4<float>*>(value))
+        return zebPlatform::KitColor{color->x, color->y, color->z, 1.0};
+    return {};
 }
 
 int cMacTableDataSource::columnIndexOf(const zebPlatform::KitTableColumn* column)
@@ -77,19 +97,13 @@ std::any cMacTableDataSource::objectValue(zebPlatform::KitTableView&, zebPlatfor
         return pane->getStringFormatter()->format(value).toStdString();
     if (type == cTableColumnType::CHECK_BOX_TYPE.get())
         return checkBoxState(value);
-    if (type == cTableColumnType::COLOR_TYPE.get()) {
-        // One kind of colour is both shown and edited: the row's cColor4<float>, opaque here.
-        if (auto* color = dynamic_cast<zebMath::cColor4<float>*>(value))
-            return zebPlatform::KitColor{color->x, color->y, color->z, 1.0};
-        return {};
-    }
+    if (type == cTableColumnType::COLOR_TYPE.get())
+        return swatchColor(value);
     if (type == cTableColumnType::IMAGE_TYPE.get()) {
         std::any kept = cachedObject(shown, index);
         if (kept.has_value())
             return kept;
-        auto* name = dynamic_cast<zebCore::cString*>(value);
-        std::shared_ptr<const zebPlatform::KitPicture> picture =
-            name != nullptr ? zebPlatform::KitPicture::named(name->toStdString()) : nullptr;
+        std::shared_ptr<const zebPlatform::KitPicture> picture = pictureNamed(value);
         if (!picture)
             return {};
         mKept[{shown, index}] = sKept{shown, picture};
@@ -148,14 +162,7 @@ void cMacTableDataSource::setObjectValue(zebPlatform::KitTableView&, const std::
     if (shown == nullptr || descriptor == nullptr || state == nullptr ||
         descriptor->getType() != cTableColumnType::CHECK_BOX_TYPE.get())
         return;
-    zebCore::cObject* current = shown->getValue(index);
-    if (auto* flag = dynamic_cast<zebCore::cBoolean*>(current)) {
-        const bool on = *state == zebPlatform::KitCellState::ON;
-        flag->set(on);
-    } else if (auto* flag = dynamic_cast<zebCore::cIndeterminateBoolean*>(current)) {
-        flag->set(*state == zebPlatform::KitCellState::ON ? zebCore::cIndeterminateBoolean::STATE_TRUE
-                                                          : zebCore::cIndeterminateBoolean::STATE_FALSE);
-    }
+    setCheckBox(shown->getValue(index), *state);
 }
 
 std::any cMacTableDataSource::cachedObject(zebCore::cRow* row, int column) const

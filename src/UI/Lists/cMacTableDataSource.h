@@ -7,6 +7,7 @@
 #include "Core/Collections/cRow.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Objects/tSoftPointer.h"
+#include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitTableView.h"
 
 namespace zebUI {
@@ -28,6 +29,14 @@ public:
 
     // The descriptor index a table column stands for (its identifier), -1 for none.
     static int columnIndexOf(const zebPlatform::KitTableColumn* column);
+    // A check box's state for a row's boolean (on, off, or mixed for an indeterminate one;
+    // nothing for another value), and a click's state written back (never to indeterminate).
+    static std::any checkBoxState(zebCore::cObject* value);
+    static void setCheckBox(zebCore::cObject* value, int state);
+    // The picture a row's image name names, or null.
+    static std::shared_ptr<const zebPlatform::KitPicture> pictureNamed(zebCore::cObject* value);
+    // A swatch's colour for a row's colour (opaque), nothing for another value.
+    static std::any swatchColor(zebCore::cObject* value);
 
     int numberOfRowsInTableView(zebPlatform::KitTableView& table) override;
     std::any objectValue(zebPlatform::KitTableView& table, zebPlatform::KitTableColumn* column, int row) override;

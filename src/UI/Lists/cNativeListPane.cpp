@@ -10,6 +10,7 @@
 #include "UI/Lists/cListPane.h"
 #include "UI/Lists/cMacListTableDataSource.h"
 #include "UI/Lists/cMacTableView.h"
+#include "UI/Lists/cMacRowTextColor.h"
 
 namespace zebUI {
 
@@ -241,23 +242,9 @@ void cNativeListPane::clipboardChanged(zebCore::cPropertyChangeEvent*)
 
 void cNativeListPane::colorCell(zebPlatform::KitCell& cell, zebPlatform::KitTableView& table, cListPane* pane, int row)
 {
-    auto* text = dynamic_cast<zebPlatform::KitTextFieldCell*>(&cell);
-    if (text == nullptr)
-        return;
-    const zebPlatform::KitTheme& theme = zebPlatform::KitTheme::current();
-    const bool emphasized = cell.backgroundStyle() == zebPlatform::KitBackgroundStyle::EMPHASIZED;
-    if (table.isRowSelected(row)) {
-        text->setTextColor(emphasized ? theme.selectionText : theme.unfocusedSelectionText);
-        return;
-    }
-    cColorModel* model = pane->getColorModel();
     cListPane::tList* list = pane->getList();
-    if (model == nullptr || list == nullptr) {
-        text->setTextColor(theme.text);
-        return;
-    }
-    const zebMath::cColor4<float> color = model->getColor(list->get(row));
-    text->setTextColor({color.x, color.y, color.z, 1.0});
+    colorRowText(cell, table, row, list != nullptr ? pane->getColorModel() : nullptr,
+                 list != nullptr ? list->get(row) : nullptr);
 }
 
 } // namespace zebUI

@@ -5,8 +5,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitScrollView.h"
-#include "UI/Lists/MacTableColorCell.h"
-#include "UI/Lists/MacTableProgressCell.h"
+#include "UI/Lists/cMacDescriptorColumn.h"
 #include "UI/Lists/cMacTableDataSource.h"
 #include "UI/Lists/cMacTableView.h"
 #include "UI/Lists/cTablePane.h"
@@ -18,15 +17,6 @@ namespace {
 zebPlatform::KitIndexSet rowsOf(const cTablePaneListener::tEvent* event)
 {
     return zebPlatform::KitIndexSet::withRange(event->getFromIndex(), event->getToIndex() - event->getFromIndex() + 1);
-}
-
-// A column of fixed width, or of a width and a largest one (a negative minimum: none).
-void setWidths(zebPlatform::KitTableColumn& column, double width, double minimum, double maximum)
-{
-    if (minimum >= 0)
-        column.setMinWidth(minimum);
-    column.setMaxWidth(maximum);
-    column.setWidth(width);
 }
 
 } // namespace
@@ -80,41 +70,12 @@ void cNativeTablePane::createTableColumns()
     if (!mTableView || pane == nullptr)
         return;
     std::shared_ptr<cMacTableView> table = mTableView;
-    while (!table->tableColumns().empty())
-        table->removeTableColumn(table->tableColumns().back().get());
+    removeAllColumns(*table);
     cTablePane::tDescriptors* descriptors = pane->getColumnDescriptors();
     if (descriptors->size() < 1)
         return;
-    for (int i = 0; i < descriptors->size(); ++i) {
-        cTableColumnDescriptor* descriptor = descriptors->get(i);
-        auto column = std::make_shared<zebPlatform::KitTableColumn>(std::to_string(i));
-        const cTableColumnType* type = descriptor != nullptr ? descriptor->getType() : nullptr;
-        if (type == cTableColumnType::CHECK_BOX_TYPE.get()) {
-            auto cell = std::make_shared<zebPlatform::KitButtonCell>();
-            cell->setButtonType(zebPlatform::KitButtonType::SWITCH);
-            cell->setImagePosition(zebPlatform::KitImagePosition::IMAGE_ONLY);
-            column->setDataCell(cell);
-            setWidths(*column, 20, 20, 20);
-        } else if (type == cTableColumnType::COLOR_TYPE.get()) {
-            auto cell = std::make_shared<MacTableColorCell>(pane);
-            cell->setEditable(true);
-            cell->setTarget(cell.get());
-            cell->setAction(&zebPlatform::KitTarget::actionPerformed);
-            column->setDataCell(cell);
-            setWidths(*column, 20, -1, 20);
-        } else if (type == cTableColumnType::IMAGE_TYPE.get()) {
-            column->setDataCell(std::make_shared<zebPlatform::KitImageCell>());
-            setWidths(*column, 23, -1, 23);
-        } else if (type == cTableColumnType::PROGRESS_TYPE.get()) {
-            column->setDataCell(std::make_shared<MacTableProgressCell>());
-            setWidths(*column, 100, 100, 100);
-        } else {
-            column->setEditable(false);
-        }
-        column->headerCell()->setStringValue(
-            descriptor != nullptr && descriptor->getTitle() != nullptr ? descriptor->getTitle()->toStdString() : "");
-        table->addTableColumn(column);
-    }
+    for (int i = 0; i < descriptors->size(); ++i)
+        table->addTableColumn(makeDescriptorColumn(i, descriptors->get(i), pane, true));
     table->sizeToFit();
 }
 
