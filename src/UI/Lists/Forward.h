@@ -17,7 +17,6 @@ class cNativeListPane;
 class cNativeTablePane;
 class cSelectionType;
 class cSortDirectionType;
-class cTableColorEditor;
 class cTableColumnDescriptor;
 class cTableColumnType;
 class cTableComparator;

@@ -20,6 +20,19 @@ MacTableColorCell::MacTableColorCell(cTableRowSource* rowSource)
     setShowsFirstResponder(false);
 }
 
+MacTableColorCell::~MacTableColorCell()
+{
+    releaseColorTarget();
+}
+
+void MacTableColorCell::releaseColorTarget()
+{
+    cColorChooser* chooser = mColorChooser.get();
+    cNativeColorChooser* peer = chooser != nullptr ? chooser->getNativeColorChooser() : nullptr;
+    if (peer != nullptr && peer->getColorTarget() == this)
+        peer->setColorTarget(nullptr);
+}
+
 zebPlatform::KitRect MacTableColorCell::squareForFrame(const zebPlatform::KitRect& frame)
 {
     zebPlatform::KitRect r{frame.minX() + 0.5, frame.minY() + 0.5, frame.size.width - 1, frame.size.height - 1};
@@ -69,15 +82,20 @@ void MacTableColorCell::colorClick(zebPlatform::KitControl& sender)
     if (source == nullptr)
         return;
     if (cTableColumnDescriptor* descriptor = source->getColumnDescriptorAt(mColumnIndex))
-        if (auto* editor = dynamic_cast<cTableColorEditor*>(descriptor->getEditor()))
-            mColorEditor = editor;
-    cTableColorEditor* editor = mColorEditor.get();
-    if (editor == nullptr)
+        if (auto* found = dynamic_cast<cColorChooser*>(descriptor->getEditor()); found != nullptr && found != mColorChooser.get()) {
+            releaseColorTarget();
+            mColorChooser = found;
+        }
+    cColorChooser* chooser = mColorChooser.get();
+    if (chooser == nullptr)
         return;
-    // The row's own colour object, changed in place; without one the editor opens on its own.
+    chooser->getNativeColorChooser()->setColorTarget(this);
+    // The row's own colour object, changed in place. A row without one gets a colour of its own
+    // for the panel, so that no pick lands in the colour of a row clicked before.
     zebCore::cRow* row = source->getRowAt(mRowIndex);
     auto* color = dynamic_cast<zebMath::cColor4<float>*>(row != nullptr ? row->getValue(mColumnIndex) : nullptr);
-    editor->editColor(color, [shown = mTableView] { reloadTable(shown); });
+    chooser->setCurrentColor(color != nullptr ? color : new zebMath::cColor4<float>(1, 1, 1, 1));
+    chooser->show();
 }
 
 void MacTableColorCell::colorChanged()

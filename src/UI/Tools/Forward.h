@@ -8,6 +8,7 @@ class cImageButtonToolPanelComponent;
 class cInputTool;
 class cMouseController;
 class cMouseRotateController;
+class cPopupButtonToolPanelComponent;
 class cToggleButtonToolPanelComponent;
 class cTool;
 class cToolManager;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,10 +9,15 @@
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cIndeterminateBoolean.h"
 #include "Math/Tuples/cColor.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitColorPanel.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitProgressIndicator.h"
 #include "Platform/Kit/KitScrollView.h"
+#include "UI/Dialogs/cColorChooser.h"
+#include "UI/Dialogs/cNativeColorChooser.h"
 #include "UI/Lists/MacTableColorCell.h"
 #include "UI/Lists/MacTableProgressCell.h"
 #include "UI/Lists/cMacTableDataSource.h"
@@ -46,33 +50,6 @@ using tSorted = zebUtilities::cSortedList<cRow*>;
 
 namespace {
 
-// A colour editor that writes down what it was opened on and can pick a colour later.
-class cFakeChooser : public zebUI::cTableColorEditor
-{
-public:
-    void editColor(zebMath::cColor4<float>* color, std::function<void()> changed) override
-    {
-        opened.push_back(color);
-        current = color;
-        mChanged = std::move(changed);
-    }
-    void pick(float r, float g, float b)
-    {
-        if (current != nullptr) {
-            current->x = r;
-            current->y = g;
-            current->z = b;
-        }
-        if (mChanged)
-            mChanged();
-    }
-    std::vector<zebMath::cColor4<float>*> opened;
-    zebMath::cColor4<float>* current = nullptr;
-
-private:
-    std::function<void()> mChanged;
-};
-
 class cPairs : public zebCore::cListEventListener<cRow*>
 {
 public:
@@ -87,6 +64,9 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The colour panel's dialog is answered by a script.
+        answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
+        zebPlatform::KitApplication::shared().setAnswerProvider(answers);
         pane = new cTablePane();
         setBounds(pane.get(), 0, 0, 200, 100);
         add(root.get(), pane.get());
@@ -94,6 +74,8 @@ protected:
     void TearDown() override
     {
         pane = nullptr;
+        zebPlatform::KitColorPanel::releaseSharedColorPanel();
+        zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
         UiFixture::TearDown();
     }
     cTableColumnDescriptor* column(const cTableColumnType* type, const char* title, bool sortable = false)
@@ -147,6 +129,14 @@ protected:
         return picture ? picture->name() : "none";
     }
 
+    static std::shared_ptr<zebPlatform::KitColorPanel> panel() { return zebPlatform::KitColorPanel::sharedColorPanel(); }
+    static std::vector<float> valuesOf(const zebMath::cColor4<float>* color)
+    {
+        const float* c = color->getValues();
+        return {c[0], c[1], c[2], c[3]};
+    }
+
+    std::shared_ptr<zebPlatform::KitScriptedAnswers> answers;
     tPointer<cTablePane> pane;
     tPointer<cArrayList<cRow*>> source;
 };
@@ -436,33 +426,68 @@ TEST_F(NativeTablePaneTest, AClickOnABoxSetsTheRowsBooleanAnIndeterminateOneBeco
 
 TEST_F(NativeTablePaneTest, AColourCellOpensItsColumnsEditorOnTheRowsOwnColour)
 {
+    using tValues = std::vector<float>;
     zebUI::cTableColumnDescriptor* colour = column(cTableColumnType::COLOR_TYPE.get(), "Colour");
     tPointer<zebMath::cColor4<float>> red(new zebMath::cColor4<float>(1, 0, 0, 1));
+    tPointer<zebMath::cColor4<float>> green(new zebMath::cColor4<float>(0, 1, 0, 1));
     tPointer<cArrayList<cRow*>> rows(new cArrayList<cRow*>(0));
     rows->add(new cTestRow({red.get()}));
     rows->add(new cTestRow({}));
+    rows->add(new cTestRow({green.get()}));
     pane->setRows(rows.get());
     show();
-    // Without an editor a click opens nothing and changes nothing.
+    // Without a colour chooser as editor a click opens nothing and changes nothing.
     clickCell(0, 0);
-    tPointer<cFakeChooser> chooser(new cFakeChooser());
+    colour->setEditor(new cString("no chooser"));
+    clickCell(0, 0);
+    EXPECT_TRUE(answers->panels().empty());
+    EXPECT_EQ(valuesOf(red.get()), (tValues{1, 0, 0, 1}));
+
+    tPointer<zebUI::cColorChooser> chooser(new zebUI::cColorChooser());
     colour->setEditor(chooser.get());
+    answers->pushColor({0, 0, 1, 1});
     clickCell(0, 0);
-    ASSERT_EQ(chooser->opened.size(), 1u);
-    EXPECT_EQ(chooser->opened[0], red.get());
+    EXPECT_EQ(answers->panels(), S{"color panel"});
+    EXPECT_EQ(chooser->getCurrentColor(), red.get());
     auto* cell = dynamic_cast<zebUI::MacTableColorCell*>(table()->tableColumns()[0]->dataCell().get());
     EXPECT_EQ(cell->getRowIndex(), 0);
     EXPECT_EQ(cell->getColumnIndex(), 0);
-    // A pick changes the row's colour object itself, and the table shows it.
-    window->display();
-    chooser->pick(0, 0, 1);
-    EXPECT_EQ(red->z, 1);
-    EXPECT_TRUE(table()->needsDisplay());
+    EXPECT_EQ(cell->getColorChooser(), chooser.get());
+    EXPECT_EQ(chooser->getNativeColorChooser()->getColorTarget(), cell);
+    // The pick changed the row's colour object itself, and the table shows it.
+    EXPECT_EQ(valuesOf(red.get()), (tValues{0, 0, 1, 1}));
     EXPECT_EQ(std::any_cast<zebPlatform::KitColor>(valueAt(0, 0)), (zebPlatform::KitColor{0, 0, 1, 1}));
-    // A row without a colour opens the editor all the same, on no colour.
+    // Every further pick is shown again.
+    window->display();
+    panel()->chooseColor({0, 1, 1, 1});
+    EXPECT_TRUE(table()->needsDisplay());
+    EXPECT_EQ(std::any_cast<zebPlatform::KitColor>(valueAt(0, 0)), (zebPlatform::KitColor{0, 1, 1, 1}));
+
+    // Was: a row without a colour opened the chooser still on the colour of the row clicked
+    // before, and the pick changed that row. It opens on a colour of its own now.
+    answers->pushColor({1, 1, 0, 1});
     clickCell(1, 0);
-    ASSERT_EQ(chooser->opened.size(), 2u);
-    EXPECT_EQ(chooser->opened[1], nullptr);
+    EXPECT_EQ(answers->panels().size(), 2u);
+    ASSERT_NE(chooser->getCurrentColor(), nullptr);
+    EXPECT_NE(chooser->getCurrentColor(), red.get());
+    EXPECT_EQ(valuesOf(chooser->getCurrentColor()), (tValues{1, 1, 0, 1}));
+    EXPECT_EQ(valuesOf(red.get()), (tValues{0, 1, 1, 1}));
+    EXPECT_EQ(valuesOf(green.get()), (tValues{0, 1, 0, 1}));
+    EXPECT_FALSE(valueAt(1, 0).has_value());
+    // Another row's colour: the pick goes to it alone.
+    answers->pushColor({0.5, 0.5, 0.5, 1});
+    clickCell(2, 0);
+    EXPECT_EQ(chooser->getCurrentColor(), green.get());
+    EXPECT_EQ(valuesOf(green.get()), (tValues{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(valuesOf(red.get()), (tValues{0, 1, 1, 1}));
+    // Another chooser for the column: the cell is the former one's target no more.
+    tPointer<zebUI::cColorChooser> next(new zebUI::cColorChooser());
+    colour->setEditor(next.get());
+    clickCell(0, 0);
+    EXPECT_EQ(cell->getColorChooser(), next.get());
+    EXPECT_EQ(next->getNativeColorChooser()->getColorTarget(), cell);
+    EXPECT_EQ(chooser->getNativeColorChooser()->getColorTarget(), nullptr);
+    EXPECT_EQ(next->getCurrentColor(), red.get());
 }
 
 namespace {
@@ -488,8 +513,9 @@ public:
 
 TEST_F(NativeTablePaneTest, AColourCellReadsAnyRowSourceNotOnlyATablePane)
 {
+    using tValues = std::vector<float>;
     tPointer<cReversedRows> rows(new cReversedRows());
-    tPointer<cFakeChooser> chooser(new cFakeChooser());
+    tPointer<zebUI::cColorChooser> chooser(new zebUI::cColorChooser());
     auto* descriptor = new cTableColumnDescriptor(cTableColumnType::COLOR_TYPE.get(), cString("Colour"), false, false);
     descriptor->setEditor(chooser.get());
     rows->descriptors->add(descriptor);
@@ -513,21 +539,35 @@ TEST_F(NativeTablePaneTest, AColourCellReadsAnyRowSourceNotOnlyATablePane)
     window->orderFront();
     window->display();
     const KitRect frame = view->frameOfCellAtColumn(0, 0);
-    zebPlatform::KitInput::click(*window, view->convertPointToView({frame.minX() + frame.size.width / 2,
-                                                                    frame.minY() + frame.size.height / 2},
-                                                                   nullptr));
+    const KitPoint middle = view->convertPointToView({frame.minX() + frame.size.width / 2,
+                                                      frame.minY() + frame.size.height / 2},
+                                                     nullptr);
+    answers->pushColor({0, 0, 1, 1});
+    zebPlatform::KitInput::click(*window, middle);
     advance(std::chrono::seconds(1));
-    // View row 0 is the source's last row.
-    ASSERT_EQ(chooser->opened.size(), 1u);
-    EXPECT_EQ(chooser->opened[0], second.get());
+    // View row 0 is the source's last row: the pick changes it alone.
+    EXPECT_EQ(answers->panels(), S{"color panel"});
+    EXPECT_EQ(chooser->getCurrentColor(), second.get());
+    EXPECT_EQ(valuesOf(second.get()), (tValues{0, 0, 1, 1}));
+    EXPECT_EQ(valuesOf(first.get()), (tValues{1, 0, 0, 1}));
     // The source gone, a click opens nothing.
     rows = nullptr;
     zebCore::cMemoryManager::getInstance()->recyclePool();
-    zebPlatform::KitInput::click(*window, view->convertPointToView({frame.minX() + frame.size.width / 2,
-                                                                    frame.minY() + frame.size.height / 2},
-                                                                   nullptr));
+    zebPlatform::KitInput::click(*window, middle);
     advance(std::chrono::seconds(1));
-    EXPECT_EQ(chooser->opened.size(), 1u);
+    EXPECT_EQ(answers->panels().size(), 1u);
+    // Was: the chooser kept telling the cell after it was gone.
+    EXPECT_EQ(chooser->getNativeColorChooser()->getColorTarget(), cell.get());
+    scroll->removeFromSuperview();
+    scroll.reset();
+    view.reset();
+    colour.reset();
+    std::weak_ptr<zebUI::MacTableColorCell> gone = cell;
+    cell.reset();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(chooser->getNativeColorChooser()->getColorTarget(), nullptr);
+    panel()->chooseColor({1, 1, 1, 1});
+    EXPECT_EQ(valuesOf(second.get()), (tValues{1, 1, 1, 1}));
 }
 
 TEST_F(NativeTablePaneTest, TheSwatchIsASquareCentredAlongTheCellsLongerSide)
