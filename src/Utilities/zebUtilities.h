@@ -7,6 +7,7 @@
 #include "Utilities/Application/cUtilityApplication.h"
 #include "Utilities/Collections/Forward.h"
 #include "Utilities/Collections/cConcatenatedList.h"
+#include "Utilities/Collections/cSortedList.h"
 #include "Utilities/Controllers/Forward.h"
 #include "Utilities/Controllers/cActivatableObjectSelectionListController.h"
 #include "Utilities/Controllers/cController.h"

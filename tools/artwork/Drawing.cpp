@@ -1,23 +1,15 @@
 #include "artwork/Drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace artwork {
 
 namespace {
 
-bool renderAt(const Picture& picture, double scale, const std::string& path)
+bool writeAt(const Picture& picture, int scale, const std::string& path)
 {
-    const int pixels = static_cast<int>(std::lround(picture.size * scale));
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels, pixels);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, pixels / 24.0, pixels / 24.0);
-    cairo_set_source_rgba(cr, picture.color.red, picture.color.green, picture.color.blue, picture.color.alpha);
-    cairo_set_line_width(cr, 2);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    picture.glyph(cr);
-    cairo_destroy(cr);
+    cairo_surface_t* surface = draw(picture, scale);
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return written;
@@ -25,10 +17,30 @@ bool renderAt(const Picture& picture, double scale, const std::string& path)
 
 } // namespace
 
+cairo_surface_t* draw(const Picture& picture, int scale)
+{
+    // The glyph's square sits on whole points, so that both scales place it alike.
+    const int side = std::min(picture.width, picture.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width * scale, picture.height * scale);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, (picture.width - side) / 2, (picture.height - side) / 2);
+    cairo_scale(cr, side / 24.0, side / 24.0);
+    cairo_set_source_rgba(cr, picture.color.red, picture.color.green, picture.color.blue, picture.color.alpha);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    picture.glyph(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
 bool render(const Picture& picture, const std::string& folder)
 {
-    return renderAt(picture, 1, folder + "/" + picture.name + ".png") &&
-           renderAt(picture, 2, folder + "/" + picture.name + "@2x.png");
+    return writeAt(picture, 1, folder + "/" + picture.name + ".png") &&
+           writeAt(picture, 2, folder + "/" + picture.name + "@2x.png");
 }
 
 void strokeWidth(cairo_t* cr, double width)

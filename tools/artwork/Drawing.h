@@ -33,14 +33,19 @@ inline constexpr Color TEMPLATE{0, 0, 0};
 // Strokes are 2 units wide with round ends unless a glyph says otherwise.
 using Glyph = std::function<void(cairo_t* cr)>;
 
-// One picture: its bundle name, its size in points, the glyph and the colour.
+// One picture: its bundle name, its size in points, the glyph and the colour. The glyph's
+// square is as high as the picture's shorter side and centred in it.
 struct Picture
 {
     std::string name;
-    int size;
+    int width;
+    int height;
     Glyph glyph;
     Color color;
 };
+
+// The picture drawn at a scale (2 for "@2x"), a new ARGB surface the caller destroys.
+cairo_surface_t* draw(const Picture& picture, int scale);
 
 // Writes "<name>.png" and "<name>@2x.png" into the folder; false when a file cannot be written.
 bool render(const Picture& picture, const std::string& folder);

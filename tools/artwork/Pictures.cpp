@@ -160,19 +160,27 @@ void planes(cairo_t* cr)
     }
 }
 
-// Four arrow keys.
+// Four arrow keys in an inverted T, solid caps with their arrows cut out: outlines and
+// arrows both drawn thin do not read at single scale.
 void arrowKeys(cairo_t* cr)
 {
-    strokeWidth(cr, 1.5);
-    const double keys[4][2] = {{8.5, 2}, {8.5, 13}, {2, 13}, {15, 13}};
+    const double side = 6;
+    const double keys[4][2] = {{9, 5}, {1, 13}, {9, 13}, {17, 13}};
+    const double turns[4] = {-M_PI / 2, M_PI, M_PI / 2, 0};
     for (const auto& k : keys) {
-        cairo_rectangle(cr, k[0] + 0.5, k[1] + 0.5, 6, 7.5);
-        cairo_stroke(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, k[0] + side - 1.5, k[1] + 1.5, 1.5, -M_PI / 2, 0);
+        cairo_arc(cr, k[0] + side - 1.5, k[1] + side - 1.5, 1.5, 0, M_PI / 2);
+        cairo_arc(cr, k[0] + 1.5, k[1] + side - 1.5, 1.5, M_PI / 2, M_PI);
+        cairo_arc(cr, k[0] + 1.5, k[1] + 1.5, 1.5, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr);
     }
-    arrowHead(cr, 11.5, 4.5, -M_PI / 2, 2.2);
-    arrowHead(cr, 11.5, 19, M_PI / 2, 2.2);
-    arrowHead(cr, 4.5, 16.8, M_PI, 2.2);
-    arrowHead(cr, 19, 16.8, 0, 2.2);
+    cairo_fill(cr);
+    cutOut(cr);
+    for (int i = 0; i < 4; ++i) {
+        const double cx = keys[i][0] + side / 2, cy = keys[i][1] + side / 2;
+        arrowHead(cr, cx + 1.5 * std::cos(turns[i]), cy + 1.5 * std::sin(turns[i]), turns[i], 3);
+    }
 }
 
 // The planes of the cutting dock: the outline of a body's section seen across one axis, and
@@ -210,17 +218,50 @@ Glyph planeOverlay(double width, double height, double turn, Part part)
         cairo_fill(cr);
         if (part != Part::FILLED) {
             cairo_restore(cr);
-            strokeWidth(cr, 1.2);
-            line(cr, 12, 1.5, 12, 22.5);
+            // The cut, two units wide so that it covers whole pixels at either scale, and
+            // long enough to stand out of the tallest section.
+            strokeWidth(cr, 2);
+            line(cr, 12, 1, 12, 23);
         }
     };
 }
 
+// Sort indicators: a small triangle pointing up (ascending) or down (descending), its flat
+// side on a pixel edge of a 9-point picture at either scale.
+void sortTriangle(cairo_t* cr, bool up)
+{
+    const double unit = 24.0 / 9; // design units per point
+    const double flat = (up ? 7 : 2) * unit;
+    const double tip = (up ? 2 : 7) * unit;
+    cairo_move_to(cr, 1 * unit, flat);
+    cairo_line_to(cr, 8 * unit, flat);
+    cairo_line_to(cr, 4.5 * unit, tip);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void ascending(cairo_t* cr)
+{
+    sortTriangle(cr, true);
+}
+
+void descending(cairo_t* cr)
+{
+    sortTriangle(cr, false);
+}
+
 // --- families --------------------------------------------------------------------------------
+
+// Toolbar pictures: a button's picture fills the item of the large toolbar, and the small
+// picture of a pull-down's face fits the face of either toolbar beside the menu arrow.
+constexpr int TOOLBAR_WIDTH = 38;
+constexpr int TOOLBAR_HEIGHT = 23;
+constexpr int TOOLBAR_SMALL_WIDTH = 18;
+constexpr int TOOLBAR_SMALL_HEIGHT = 18;
 
 void add(std::vector<Picture>& all, const std::string& name, int size, Glyph glyph, Color color = Look::NORMAL)
 {
-    all.push_back({name, size, std::move(glyph), color});
+    all.push_back({name, size, size, std::move(glyph), color});
 }
 
 // The pictures of a tool toggle button: "<name>Normal" and "<name>Toggled".
@@ -230,13 +271,19 @@ void toolToggle(std::vector<Picture>& all, const std::string& name, Glyph glyph)
     add(all, name + "Toggled", 24, glyph, Look::TOGGLED);
 }
 
-// The pictures of a toolbar button: the picture and its chosen look, and both small.
-void toolbar(std::vector<Picture>& all, const std::string& name, Glyph glyph)
+// The pictures of a toolbar button: the picture and its pressed (or pointed at) look.
+void toolbarButton(std::vector<Picture>& all, const std::string& name, const Glyph& glyph)
 {
-    add(all, name, 32, glyph, Look::NORMAL);
-    add(all, name + "Toggled", 32, glyph, Look::TOGGLED);
-    add(all, name + "Small", 24, glyph, Look::NORMAL);
-    add(all, name + "ToggledSmall", 24, glyph, Look::TOGGLED);
+    all.push_back({name, TOOLBAR_WIDTH, TOOLBAR_HEIGHT, glyph, Look::NORMAL});
+    all.push_back({name + "Toggled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, glyph, Look::TOGGLED});
+}
+
+// The pictures of a choice of a toolbar pull-down: those of a button, and the small one that
+// the pull-down's face shows while the choice is the current one.
+void toolbarChoice(std::vector<Picture>& all, const std::string& name, const Glyph& glyph)
+{
+    toolbarButton(all, name, glyph);
+    all.push_back({name + "Small", TOOLBAR_SMALL_WIDTH, TOOLBAR_SMALL_HEIGHT, glyph, Look::NORMAL});
 }
 
 // The three switches of a plane of the dock, silhouettes that the dock colours itself.
@@ -252,15 +299,18 @@ void planeSwitches(std::vector<Picture>& all, const std::string& type, double wi
 std::vector<Picture> pictures()
 {
     std::vector<Picture> all;
-    // The kit's own pictures.
+    // The kit's own pictures: the stop symbol beside progress displays, and the sort
+    // indicators of table headers.
     add(all, "StopProgressFreestandingTemplate", 14, stop, Look::TEMPLATE);
+    add(all, "NSAscendingSortIndicator", 9, ascending, Look::NORMAL);
+    add(all, "NSDescendingSortIndicator", 9, descending, Look::NORMAL);
     // Image buttons: the play buttons of the structure views.
     add(all, "Speaker", 16, speaker, Look::NORMAL);
     add(all, "DisabledSpeaker", 16, speaker, Look::DISABLED);
-    // Toolbar buttons.
-    toolbar(all, "clear", clear);
-    toolbar(all, "male", male);
-    toolbar(all, "female", female);
+    // Toolbar buttons, and the choices of the toolbar's dataset pull-down.
+    toolbarButton(all, "clear", clear);
+    toolbarChoice(all, "male", male);
+    toolbarChoice(all, "female", female);
     // Tool toggle buttons of the areas.
     toolToggle(all, "Zoom", zoom);
     toolToggle(all, "Move", move);
@@ -273,8 +323,8 @@ std::vector<Picture> pictures()
     toolToggle(all, "ArrowKeys", arrowKeys);
     // The plane switches of the cutting dock.
     planeSwitches(all, "Axial", 20, 12, 0);
-    planeSwitches(all, "Sagittal", 10, 20, 0);
-    planeSwitches(all, "Coronal", 16, 20, 0);
+    planeSwitches(all, "Sagittal", 12, 18, 0);
+    planeSwitches(all, "Coronal", 16, 18, 0);
     planeSwitches(all, "Oblique", 20, 12, -M_PI / 6);
     return all;
 }

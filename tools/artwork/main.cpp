@@ -7,24 +7,37 @@
 
 #include "artwork/Drawing.h"
 #include "artwork/Pictures.h"
+#include "artwork/Sheet.h"
 
 int main(int argc, char** argv)
 {
     std::string out;
+    std::string sheet;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
+        } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
+            sheet = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("pelorin-artwork --out <folder>\n"
-                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, into the folder.\n");
+            std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
+                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, into the folder;\n"
+                        "or all of them, at both scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
             std::fprintf(stderr, "pelorin-artwork: unknown argument \"%s\" (try --help)\n", argv[i]);
             return 2;
         }
     }
+    if (!sheet.empty()) {
+        if (!artwork::writeSheet(artwork::pictures(), sheet)) {
+            std::fprintf(stderr, "pelorin-artwork: cannot write %s\n", sheet.c_str());
+            return 1;
+        }
+        if (out.empty())
+            return 0;
+    }
     if (out.empty()) {
-        std::fprintf(stderr, "pelorin-artwork: --out <folder> is needed\n");
+        std::fprintf(stderr, "pelorin-artwork: --out <folder> or --sheet <file.png> is needed\n");
         return 2;
     }
     std::error_code error;

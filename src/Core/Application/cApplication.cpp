@@ -3,6 +3,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Text/cString.h"
+#include "Platform/Process.h"
 
 namespace zebCore {
 
@@ -70,6 +71,14 @@ cString cApplication::getInitialWorkingDirectory()
         cached = new cString(native != nullptr ? native->getWorkingDirectory() : cString());
     }
     return *cached;
+}
+
+void cApplication::setWorkingDirectory(const cString& directory)
+{
+    if (cNativeApplication* native = cNativeApplication::getInstance())
+        native->setWorkingDirectory(directory);
+    else
+        zebPlatform::setCurrentDirectory(directory.toStdString());
 }
 
 } // namespace zebCore

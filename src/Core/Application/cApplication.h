@@ -39,6 +39,9 @@ public:
     static cArrayList<cString*>* getArguments();
     // The working directory when the program started, cached on the first call.
     static cString getInitialWorkingDirectory();
+    // Changes the process's working directory, through the native application when there is
+    // one.
+    static void setWorkingDirectory(const cString& directory);
 
 private:
     zebTypes::tPointer<cString> mApplicationName;

@@ -4,5 +4,6 @@
 
 namespace zebPlatform {
 class GLibRunLoopBackend;
+class GtkChoosers;
 class GtkPresenter;
 } // namespace zebPlatform

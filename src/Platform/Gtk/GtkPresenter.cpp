@@ -10,11 +10,13 @@
 #include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Gtk/GtkAlerts.h"
+#include "Platform/Gtk/GtkChoosers.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitSavePanel.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
@@ -410,6 +412,18 @@ public:
         showGtkAlert(window != nullptr ? mPresenter->gtkWindowOf(*window) : nullptr, alert, std::move(done));
     }
 
+    void runOpenPanel(KitOpenPanel& panel, KitWindow* window,
+                      std::function<void(const KitPanelAnswer& answer)> done) override
+    {
+        mPresenter->choosers().runFilePanel(panel, window, std::move(done));
+    }
+    void runSavePanel(KitSavePanel& panel, KitWindow* window,
+                      std::function<void(const KitPanelAnswer& answer)> done) override
+    {
+        mPresenter->choosers().runFilePanel(panel, window, std::move(done));
+    }
+    void showColorPanel(KitColorPanel& panel) override { mPresenter->choosers().showColorPanel(panel); }
+
 private:
     GtkPresenter* mPresenter;
 };
@@ -433,6 +447,7 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
 
 GtkPresenter::GtkPresenter()
     : mAnswers(std::make_unique<GtkAlertAnswers>(this))
+    , mChoosers(std::make_unique<GtkChoosers>(*this))
 {
 }
 
@@ -482,6 +497,7 @@ KitAnswerProvider* GtkPresenter::answerProvider()
 
 GtkPresenter::~GtkPresenter()
 {
+    mChoosers.reset();
     GtkTextInput::uninstall();
     for (auto& [kit, shown] : mShown) {
         GtkTextInput::detach(*shown->kit);
@@ -495,10 +511,22 @@ GtkPresenter::~GtkPresenter()
 
 void GtkPresenter::windowCreated(KitWindow& window)
 {
+    // A panel's dialog is the answer provider's own.
+    if (window.isShownByAnswerProvider())
+        return;
     auto shown = std::make_unique<Shown>();
     shown->presenter = this;
     shown->kit = &window;
     shown->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    // Transparent parts show what is behind where the screen composes windows; elsewhere the
+    // window stays opaque.
+    if (!window.isOpaque()) {
+        GdkScreen* screen = gtk_widget_get_screen(shown->window);
+        if (GdkVisual* visual = gdk_screen_get_rgba_visual(screen); visual != nullptr && gdk_screen_is_composited(screen)) {
+            gtk_widget_set_visual(shown->window, visual);
+            gtk_widget_set_app_paintable(shown->window, TRUE);
+        }
+    }
     // Positions are those of the content, whatever the window manager puts around it.
     gtk_window_set_gravity(GTK_WINDOW(shown->window), GDK_GRAVITY_STATIC);
     shown->area = gtk_drawing_area_new();

@@ -11,6 +11,7 @@ typedef struct _GtkWindow GtkWindow;
 
 namespace zebPlatform {
 
+class GtkChoosers;
 class KitWindow;
 
 // Shows the kit's windows on screen with GTK 3: one window with a drawing area per kit
@@ -18,8 +19,9 @@ class KitWindow;
 // its title, style, size limits, alpha, parent and the application icon; pointer (every
 // button), scroll and key input, the user's moves and resizes, the close button (the kit's
 // close protocol), focus and iconifying go back through KitInput (Ctrl reports command, Super
-// control, Alt option). Screens are the monitors' work areas; alerts are GTK message dialogs
-// answered while the kit waits in its own modal run. Main thread only.
+// control, Alt option). Screens are the monitors' work areas; alerts are GTK message dialogs,
+// the panels GTK's file and colour choosers, answered while the kit waits in its own modal
+// run (the panels' own kit windows are not shown). Main thread only.
 // GTK's events are handled while the main run loop waits: it waits in GLib's main context.
 class GtkPresenter : public Presenter
 {
@@ -55,6 +57,9 @@ public:
     void readScreens();
     // The GTK window showing a kit window, or null.
     GtkWindow* gtkWindowOf(const KitWindow& window) const;
+
+    // The file and colour dialogs of the panels.
+    GtkChoosers& choosers() { return *mChoosers; }
 
     // Menus and the clipboard (GtkMenus.cpp): context menus as GTK menus at the pointer, whose
     // items' states the kit validated; plain text on the CLIPBOARD selection.
@@ -96,6 +101,7 @@ private:
     mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
     std::unique_ptr<KitAnswerProvider> mAnswers;
+    std::unique_ptr<GtkChoosers> mChoosers;
     GdkPixbuf* mIcon = nullptr;
 };
 

@@ -1,13 +1,34 @@
 #include "Platform/Kit/KitAlert.h"
 
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitColorPanel.h"
 #include "Platform/Kit/KitGeometry.h"
+#include "Platform/Kit/KitSavePanel.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 
 namespace zebPlatform {
 
 KitAnswerProvider::~KitAnswerProvider() = default;
+
+namespace {
+
+void answerCancel(std::function<void(const KitPanelAnswer& answer)> done)
+{
+    RunLoop::main().post([done = std::move(done)] { done(KitPanelAnswer{}); });
+}
+
+} // namespace
+
+void KitAnswerProvider::runOpenPanel(KitOpenPanel&, KitWindow*, std::function<void(const KitPanelAnswer& answer)> done)
+{
+    answerCancel(std::move(done));
+}
+
+void KitAnswerProvider::runSavePanel(KitSavePanel&, KitWindow*, std::function<void(const KitPanelAnswer& answer)> done)
+{
+    answerCancel(std::move(done));
+}
 
 KitAlert::KitAlert()
 {
@@ -50,20 +71,96 @@ void KitAlert::beginSheetModalForWindow(KitWindow& window, std::function<void(lo
     });
 }
 
+KitScriptedAnswers::Answer KitScriptedAnswers::next(bool& scripted)
+{
+    scripted = !mQueue.empty();
+    Answer answer;
+    if (scripted) {
+        answer = std::move(mQueue.front());
+        mQueue.erase(mQueue.begin());
+    }
+    return answer;
+}
+
+void KitScriptedAnswers::pushPanel(std::vector<std::string> paths, int fileFilter, std::function<void()> during)
+{
+    Answer answer;
+    answer.response = KitPanelResponse::OK;
+    answer.paths = std::move(paths);
+    answer.fileFilter = fileFilter;
+    answer.during = std::move(during);
+    mQueue.push_back(std::move(answer));
+}
+
+void KitScriptedAnswers::pushColor(const KitColor& color)
+{
+    Answer answer;
+    answer.color = color;
+    mQueue.push_back(std::move(answer));
+}
+
 void KitScriptedAnswers::runAlert(const KitAlert& alert, KitWindow*,
                                   std::function<void(long response, bool suppressed)> done)
 {
     mAsked.push_back(alert.messageText);
     mShown.push_back(alert);
-    Answer answer;
-    if (!mQueue.empty()) {
-        answer = std::move(mQueue.front());
-        mQueue.erase(mQueue.begin());
-    }
+    bool scripted = false;
+    Answer answer = next(scripted);
     RunLoop::main().post([answer = std::move(answer), done = std::move(done)] {
         if (answer.during)
             answer.during();
         done(answer.response, answer.suppressed);
+    });
+}
+
+void KitScriptedAnswers::answerPanel(const char* kind, KitWindow* window,
+                                     std::function<void(const KitPanelAnswer& answer)> done)
+{
+    mPanels.push_back(std::string(kind) + (window != nullptr ? " sheet" : " modal"));
+    bool scripted = false;
+    Answer answer = next(scripted);
+    KitPanelAnswer panelAnswer;
+    if (scripted && answer.response == KitPanelResponse::OK)
+        panelAnswer = KitPanelAnswer{KitPanelResponse::OK, answer.paths, answer.directory, answer.fileFilter};
+    else
+        panelAnswer.fileFilter = answer.fileFilter;
+    RunLoop::main().post([during = std::move(answer.during), panelAnswer, done = std::move(done)] {
+        if (during)
+            during();
+        done(panelAnswer);
+    });
+}
+
+void KitScriptedAnswers::runOpenPanel(KitOpenPanel&, KitWindow* window,
+                                      std::function<void(const KitPanelAnswer& answer)> done)
+{
+    answerPanel("open", window, std::move(done));
+}
+
+void KitScriptedAnswers::runSavePanel(KitSavePanel&, KitWindow* window,
+                                      std::function<void(const KitPanelAnswer& answer)> done)
+{
+    answerPanel("save", window, std::move(done));
+}
+
+void KitScriptedAnswers::showColorPanel(KitColorPanel& panel)
+{
+    mPanels.push_back("color panel");
+    if (mQueue.empty())
+        return; // the user has not chosen yet
+    bool scripted = false;
+    Answer answer = next(scripted);
+    std::weak_ptr<KitWindow> weak = panel.weak_from_this();
+    RunLoop::main().post([answer = std::move(answer), weak] {
+        if (answer.during)
+            answer.during();
+        auto panel = std::dynamic_pointer_cast<KitColorPanel>(weak.lock());
+        if (!panel)
+            return;
+        if (answer.color)
+            panel->chooseColor(*answer.color);
+        else if (answer.response == KitPanelResponse::CANCEL)
+            panel->performClose();
     });
 }
 

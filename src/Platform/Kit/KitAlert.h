@@ -2,12 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitGeometry.h"
+
 namespace zebPlatform {
 
+class KitColorPanel;
+class KitOpenPanel;
+class KitSavePanel;
 class KitWindow;
+struct KitPanelAnswer;
 
 enum class KitAlertStyle
 {
@@ -56,7 +63,7 @@ private:
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
-// Who answers the alerts (and later the panels) of the kit.
+// Who answers the alerts and the panels of the kit.
 class KitAnswerProvider
 {
 public:
@@ -66,11 +73,22 @@ public:
     // main run loop.
     virtual void runAlert(const KitAlert& alert, KitWindow* window,
                           std::function<void(long response, bool suppressed)> done) = 0;
+    // Shows the panel's dialog, over the window when one is given, and calls `done` once,
+    // later, from the main run loop, with the user's answer. A provider without file dialogs
+    // answers Cancel.
+    virtual void runOpenPanel(KitOpenPanel& panel, KitWindow* window,
+                              std::function<void(const KitPanelAnswer& answer)> done);
+    virtual void runSavePanel(KitSavePanel& panel, KitWindow* window,
+                              std::function<void(const KitPanelAnswer& answer)> done);
+    // Shows the colour panel's dialog (or brings it forward with the panel's settings); the
+    // user's choices go to the panel's chooseColor, a close to its close. Nothing by default.
+    virtual void showColorPanel(KitColorPanel& panel) {}
 };
 
 // Answers from a queue, each from the main run loop, so inside the modal run that waits for
-// it; an empty queue answers the first button. It notes every message text it was shown, and
-// keeps a copy of every alert.
+// it; an empty queue answers an alert with the first button, a panel with Cancel, and leaves
+// the colour panel open. It notes every message text it was shown, keeps a copy of every
+// alert, and notes every panel ("open sheet", "save modal", "color panel", ...).
 class KitScriptedAnswers : public KitAnswerProvider
 {
 public:
@@ -80,27 +98,55 @@ public:
         bool suppressed = false;
         // Runs inside the modal run, before the answer is given.
         std::function<void()> during;
+        // A file panel's OK answer: the paths, the folder it ended in (empty: the first
+        // path's) and the file filter picked (-1: none).
+        std::vector<std::string> paths{};
+        std::string directory{};
+        int fileFilter = -1;
+        // The colour picked in the colour panel.
+        std::optional<KitColor> color{};
     };
 
     void push(Answer answer) { mQueue.push_back(std::move(answer)); }
-    void push(long response) { mQueue.push_back(Answer{response, false, {}}); }
+    void push(long response)
+    {
+        Answer answer;
+        answer.response = response;
+        mQueue.push_back(std::move(answer));
+    }
+    // A file panel accepted with the paths.
+    void pushPanel(std::vector<std::string> paths, int fileFilter = -1, std::function<void()> during = {});
+    // A colour chosen in the colour panel.
+    void pushColor(const KitColor& color);
     std::size_t pending() const { return mQueue.size(); }
     const std::vector<std::string>& asked() const { return mAsked; }
     const std::vector<KitAlert>& shown() const { return mShown; }
+    const std::vector<std::string>& panels() const { return mPanels; }
     void clear()
     {
         mQueue.clear();
         mAsked.clear();
         mShown.clear();
+        mPanels.clear();
     }
 
     void runAlert(const KitAlert& alert, KitWindow* window,
                   std::function<void(long response, bool suppressed)> done) override;
+    void runOpenPanel(KitOpenPanel& panel, KitWindow* window,
+                      std::function<void(const KitPanelAnswer& answer)> done) override;
+    void runSavePanel(KitSavePanel& panel, KitWindow* window,
+                      std::function<void(const KitPanelAnswer& answer)> done) override;
+    void showColorPanel(KitColorPanel& panel) override;
 
 private:
+    // The next answer; the default one when the queue is empty.
+    Answer next(bool& scripted);
+    void answerPanel(const char* kind, KitWindow* window, std::function<void(const KitPanelAnswer& answer)> done);
+
     std::vector<Answer> mQueue;
     std::vector<std::string> mAsked;
     std::vector<KitAlert> mShown;
+    std::vector<std::string> mPanels;
 };
 
 } // namespace zebPlatform

@@ -186,7 +186,11 @@ void KitButtonCell::drawToggle(KitGraphics& graphics, const KitRect& frame, KitC
 {
     const KitTheme& theme = KitTheme::current();
     const double size = KitMetrics::TOGGLE_INDICATOR;
-    const KitRect box{frame.minX(), std::round(frame.minY() + (frame.size.height - size) / 2), size, size};
+    // Without a title, an image-only box stands in the middle of its frame (a table's column).
+    const double left = mImagePosition == KitImagePosition::IMAGE_ONLY && mTitle.text.empty()
+                            ? std::round(frame.minX() + (frame.size.width - size) / 2)
+                            : frame.minX();
+    const KitRect box{left, std::round(frame.minY() + (frame.size.height - size) / 2), size, size};
     const bool on = state() != KitCellState::OFF;
     const bool radio = buttonType() == KitButtonType::RADIO;
     KitColor fill = theme.viewBackground;
@@ -217,7 +221,7 @@ void KitButtonCell::drawToggle(KitGraphics& graphics, const KitRect& frame, KitC
         Draw::checkMark(graphics, box, mark);
     else if (state() == KitCellState::MIXED)
         Draw::mixedMark(graphics, box, mark);
-    if (view.showsFocus())
+    if (showsFirstResponder() && view.showsFocus())
         Draw::focusRing(graphics, box, corner, theme);
     const double titleX = box.maxX() + KitMetrics::TOGGLE_TITLE_GAP;
     Draw::Shadow shadow{mTitle.hasShadow, mTitle.shadowColor, mTitle.shadowOffset};
@@ -318,7 +322,7 @@ void KitButtonCell::drawButton(KitGraphics& graphics, const KitRect& frame, KitC
                                     Draw::Alignment::CENTER),
                         shadow);
     }
-    if (view.showsFocus())
+    if (showsFirstResponder() && view.showsFocus())
         Draw::focusRing(graphics, mBordered ? bezel : insetBy(bezel, 1, 1, 1, 1), radius, theme);
 }
 

@@ -71,6 +71,23 @@ int KitCell::intValue() const
     return static_cast<int>(mDoubleValue);
 }
 
+void KitCell::setObjectValue(const std::any& value)
+{
+    mObjectValue = value;
+    if (const auto* text = std::any_cast<std::string>(&value)) {
+        setStringValue(*text);
+    } else if (const auto* flag = std::any_cast<bool>(&value)) {
+        setState(*flag ? KitCellState::ON : KitCellState::OFF);
+        setDoubleValue(*flag ? 1 : 0);
+    } else if (const auto* number = std::any_cast<int>(&value)) {
+        setState(*number);
+        setDoubleValue(*number);
+    } else if (const auto* real = std::any_cast<double>(&value)) {
+        setState(*real < 0 ? KitCellState::MIXED : (*real > 0 ? KitCellState::ON : KitCellState::OFF));
+        setDoubleValue(*real);
+    }
+}
+
 void KitCell::setEnabled(bool enabled)
 {
     if (enabled == mEnabled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +30,16 @@ constexpr int OFF = 0;
 constexpr int ON = 1;
 } // namespace KitCellState
 
+// What a cell draws on: its control's plain face, or a selected row of a focused table (text
+// and marks then take the selection's colours).
+namespace KitBackgroundStyle {
+constexpr int NORMAL = 0;
+constexpr int EMPHASIZED = 1;
+} // namespace KitBackgroundStyle
+
 // The part of a control that holds its value and state, measures, draws and follows the
 // pointer pressed in it. A control has one cell; plain cells draw nothing and track nothing.
+// A table draws each of its columns with one cell, given each row's value in turn.
 class KitCell
 {
 public:
@@ -53,6 +62,10 @@ public:
     double doubleValue() const { return mDoubleValue; }
     virtual void setDoubleValue(double value);
     int intValue() const;
+    // The value as a table hands it over: a text becomes the string value, a number (or a
+    // bool) the number and the state; other values are only kept.
+    const std::any& objectValue() const { return mObjectValue; }
+    virtual void setObjectValue(const std::any& value);
 
     // Appearance.
     bool isEnabled() const { return mEnabled; }
@@ -66,6 +79,11 @@ public:
     virtual void setFont(const KitFont& font);
     bool isContinuous() const { return mContinuous; }
     void setContinuous(bool on) { mContinuous = on; }
+    int backgroundStyle() const { return mBackgroundStyle; }
+    void setBackgroundStyle(int style) { mBackgroundStyle = style; }
+    // Whether the cell shows its control's focus (cells of a table's rows do not).
+    bool showsFirstResponder() const { return mShowsFirstResponder; }
+    void setShowsFirstResponder(bool shows) { mShowsFirstResponder = shows; }
     // Whether a control of this cell takes the keyboard focus when enabled.
     virtual bool acceptsFirstResponder() const { return false; }
 
@@ -98,6 +116,9 @@ private:
     bool mHighlighted = false;
     bool mHovered = false;
     bool mContinuous = false;
+    int mBackgroundStyle = KitBackgroundStyle::NORMAL;
+    bool mShowsFirstResponder = true;
+    std::any mObjectValue;
     KitFont mFont;
 };
 

@@ -11,6 +11,8 @@
 
 namespace zebPlatform {
 
+KitFieldEditorClient::~KitFieldEditorClient() = default;
+
 namespace {
 
 // AppKit's function-key characters.
@@ -146,10 +148,8 @@ void KitFieldEditor::textChanged()
 {
     changed();
     scrollToCaret();
-    if (mClient != nullptr) {
-        mClient->setNeedsDisplay(true);
+    if (mClient != nullptr)
         mClient->textDidChange();
-    }
 }
 
 std::u16string KitFieldEditor::shownText() const
@@ -294,7 +294,7 @@ void KitFieldEditor::performCommand(KitTextCommand command)
     switch (command) {
     case C::INSERT_NEWLINE:
         if (mClient != nullptr)
-            mClient->sendAction();
+            mClient->insertNewline();
         return;
     case C::CANCEL_OPERATION:
     case C::INSERT_TAB:

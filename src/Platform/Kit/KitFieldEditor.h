@@ -49,6 +49,23 @@ struct KitTextRange
     bool operator==(const KitTextRange&) const = default;
 };
 
+class KitFieldEditor;
+
+// The control a field editor edits for (a text field, or a table whose cell is edited in
+// place): it hears every change of the text and the end of the editing, takes the commands of
+// keys first, and acts on Return.
+class KitFieldEditorClient
+{
+public:
+    virtual ~KitFieldEditorClient();
+    virtual void textDidChange() = 0;
+    virtual void textDidEndEditing() = 0;
+    // True when the client took the command (the editor then does nothing with it).
+    virtual bool textShouldDoCommand(KitFieldEditor& editor, KitTextCommand command) = 0;
+    // Return was typed.
+    virtual void insertNewline() = 0;
+};
+
 // The one-line text editor a window lends to the text field being edited (AppKit's field
 // editor): it holds the text while it is edited, a selection with an anchor, and the text an
 // input method is composing. Keys move the caret and select (Shift), by words with Option and
@@ -62,9 +79,9 @@ public:
     KitFieldEditor();
     ~KitFieldEditor() override;
 
-    // The field edited, set while it edits (by its cell); null otherwise.
-    KitTextField* client() const { return mClient; }
-    void setClient(KitTextField* client) { mClient = client; }
+    // The control edited for, set while it edits (by its cell); null otherwise.
+    KitFieldEditorClient* client() const { return mClient; }
+    void setClient(KitFieldEditorClient* client) { mClient = client; }
 
     // The text. Setting it puts the caret at its end and tells nobody.
     const std::u16string& string() const { return mText; }
@@ -137,7 +154,7 @@ private:
     void scrollToCaret();
     int moved(KitTextCommand command) const;
 
-    KitTextField* mClient = nullptr;
+    KitFieldEditorClient* mClient = nullptr;
     std::u16string mText;
     int mAnchor = 0;
     int mCaret = 0;

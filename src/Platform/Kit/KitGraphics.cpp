@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "Platform/Kit/KitBezierPath.h"
 #include "Platform/Kit/KitImage.h"
 
 namespace zebPlatform {
@@ -182,6 +183,64 @@ void KitGraphics::strokeRoundedRect(const KitRect& rect, double radius)
     cairo_new_path(mCairo);
     addRoundedRectangle(mCairo, rect.minX(), rect.minY(), rect.size.width, rect.size.height, radius);
     cairo_stroke(mCairo);
+}
+
+void KitGraphics::setPath(const KitBezierPath& path)
+{
+    cairo_new_path(mCairo);
+    for (const KitBezierPath::Element& e : path.elements()) {
+        switch (e.type) {
+        case KitBezierPath::ElementType::MOVE: cairo_move_to(mCairo, e.point.x, e.point.y); break;
+        case KitBezierPath::ElementType::LINE: cairo_line_to(mCairo, e.point.x, e.point.y); break;
+        case KitBezierPath::ElementType::ARC:
+            if (e.positive)
+                cairo_arc(mCairo, e.centre.x, e.centre.y, e.radius, e.startAngle, e.endAngle);
+            else
+                cairo_arc_negative(mCairo, e.centre.x, e.centre.y, e.radius, e.startAngle, e.endAngle);
+            break;
+        case KitBezierPath::ElementType::CLOSE: cairo_close_path(mCairo); break;
+        }
+    }
+}
+
+void KitGraphics::fillPath(const KitBezierPath& path)
+{
+    cairo_set_source_rgba(mCairo, mFill.red, mFill.green, mFill.blue, mFill.alpha);
+    setPath(path);
+    cairo_fill(mCairo);
+}
+
+void KitGraphics::fillPathWithPattern(const KitBezierPath& path, const KitImage& pattern)
+{
+    cairo_pattern_t* source = cairo_pattern_create_for_surface(pattern.surface());
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
+    // Pattern pixels of points, y up: the image's bottom row lies on y = 0.
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, pattern.scale(), 0, 0, -pattern.scale(), 0, pattern.pixelHeight());
+    cairo_pattern_set_matrix(source, &matrix);
+    cairo_set_source(mCairo, source);
+    setPath(path);
+    cairo_fill(mCairo);
+    cairo_pattern_destroy(source);
+}
+
+void KitGraphics::strokePath(const KitBezierPath& path)
+{
+    cairo_set_source_rgba(mCairo, mStroke.red, mStroke.green, mStroke.blue, mStroke.alpha);
+    cairo_set_line_width(mCairo, path.lineWidth());
+    switch (path.lineJoinStyle()) {
+    case KitLineJoinStyle::MITER: cairo_set_line_join(mCairo, CAIRO_LINE_JOIN_MITER); break;
+    case KitLineJoinStyle::ROUND: cairo_set_line_join(mCairo, CAIRO_LINE_JOIN_ROUND); break;
+    case KitLineJoinStyle::BEVEL: cairo_set_line_join(mCairo, CAIRO_LINE_JOIN_BEVEL); break;
+    }
+    setPath(path);
+    cairo_stroke(mCairo);
+}
+
+void KitGraphics::clipToPath(const KitBezierPath& path)
+{
+    setPath(path);
+    cairo_clip(mCairo);
 }
 
 void KitGraphics::drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor)

@@ -9,6 +9,7 @@ typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace zebPlatform {
 
+class KitBezierPath;
 class KitImage;
 
 // A font as the kit draws it: a family, a size in points and two traits.
@@ -68,6 +69,13 @@ public:
     void strokeRoundedRect(const KitRect& rect, double radius);
     // Adds a rounded rectangle to the path of a Cairo context (nothing for an empty one).
     static void addRoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
+    // The path filled in the fill colour, stroked in the stroke colour with its own line width
+    // and joins, or made the clip (within the current one, until the state is restored).
+    void fillPath(const KitBezierPath& path);
+    // Fills the path with the image repeated from the origin, upright (a pattern colour).
+    void fillPathWithPattern(const KitBezierPath& path, const KitImage& pattern);
+    void strokePath(const KitBezierPath& path);
+    void clipToPath(const KitBezierPath& path);
     // The whole image into the rectangle, its first row at the rectangle's top (the edge of
     // larger y), at the opacity; without interpolation when asked for.
     void drawImage(const KitImage& image, const KitRect& rect, double opacity, bool nearestNeighbor);
@@ -83,6 +91,8 @@ public:
     cairo_t* context() const { return mCairo; }
 
 private:
+    void setPath(const KitBezierPath& path);
+
     cairo_t* mCairo;
     KitImage& mImage;
     KitColor mFill;

@@ -23,6 +23,11 @@ double KitMetrics::lineHeight(const KitFont& font)
     return textSize("Xg", font).height;
 }
 
+double KitMetrics::tableRowHeight(const KitFont& font)
+{
+    return lineHeight(font) + 3;
+}
+
 KitSize KitMetrics::pushButtonCellSize(const std::string& title, const KitFont& font)
 {
     const KitSize text = textSize(title, font);

@@ -70,6 +70,24 @@ public:
     static constexpr double POP_UP_INSET_BOTTOM = 4;
     static constexpr double POP_UP_INSET_TOP = 2;
 
+    // Scroll bars: their thickness, the room around the knob and the knob's least length.
+    static constexpr double SCROLLER_WIDTH = 14;
+    static constexpr double SCROLLER_INSET = 3;
+    static constexpr double SCROLLER_MINIMUM_KNOB = 20;
+
+    // Tables: the header's height, the room between cells (across and down), the text's
+    // inset in its cell and the row height for a font (one line and a little room).
+    static constexpr double TABLE_HEADER_HEIGHT = 20;
+    static constexpr double TABLE_INTERCELL_WIDTH = 3;
+    static constexpr double TABLE_INTERCELL_HEIGHT = 2;
+    static constexpr double TABLE_TEXT_INSET = 2;
+    static double tableRowHeight(const KitFont& font);
+    // The room a column edge can be taken by to resize the column, at each side.
+    static constexpr double TABLE_RESIZE_GRIP = 3;
+    // A table column's default width and a resizable one's least width.
+    static constexpr double TABLE_COLUMN_WIDTH = 100;
+    static constexpr double TABLE_COLUMN_MINIMUM_WIDTH = 10;
+
     // The theme's UI font.
     static const KitFont& controlFont();
     // The size a text takes in a font, rounded up to whole points.

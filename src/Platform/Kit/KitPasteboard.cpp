@@ -76,6 +76,8 @@ std::vector<std::string> KitPasteboard::types() const
         out.emplace_back(KitPasteboardType::STRING);
     if (!mFilenames.empty())
         out.emplace_back(KitPasteboardType::FILENAMES);
+    if (mDraggedRows)
+        out.emplace_back(KitPasteboardType::TABLE_ROWS);
     return out;
 }
 
@@ -89,6 +91,7 @@ int KitPasteboard::clearContents()
 {
     mText.reset();
     mFilenames.clear();
+    mDraggedRows.reset();
     return ++mChangeCount;
 }
 
@@ -123,6 +126,12 @@ bool KitPasteboard::readString(std::string& text) const
 void KitPasteboard::setFilenames(std::vector<std::string> paths)
 {
     mFilenames = std::move(paths);
+    ++mChangeCount;
+}
+
+void KitPasteboard::setDraggedRows(KitDraggedRows rows)
+{
+    mDraggedRows = std::move(rows);
     ++mChangeCount;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitIndexSet.h"
+
 namespace zebPlatform {
+
+class KitView;
 
 // The kinds of data a pasteboard holds.
 namespace KitPasteboardType {
@@ -12,7 +17,16 @@ namespace KitPasteboardType {
 inline constexpr const char* STRING = "public.utf8-plain-text";
 // A list of file paths (a drag from the desktop).
 inline constexpr const char* FILENAMES = "NSFilenamesPboardType";
+// Rows of a table dragged within the program (never offered to another program).
+inline constexpr const char* TABLE_ROWS = "net.halvane.kit.table-rows";
 } // namespace KitPasteboardType
+
+// Rows of a table being dragged: the table they come from, and their indexes there.
+struct KitDraggedRows
+{
+    std::weak_ptr<const KitView> source;
+    KitIndexSet rows;
+};
 
 // Data that travels between programs: the general pasteboard (the clipboard), or the one a
 // drag carries. It keeps plain text and file names. The general pasteboard's text is the
@@ -47,6 +61,10 @@ public:
     void setFilenames(std::vector<std::string> paths);
     const std::vector<std::string>& filenames() const { return mFilenames; }
 
+    // Rows of a table (of a drag within the program); none when the pasteboard holds none.
+    void setDraggedRows(KitDraggedRows rows);
+    const std::optional<KitDraggedRows>& draggedRows() const { return mDraggedRows; }
+
     // Grows with every change made here.
     int changeCount() const { return mChangeCount; }
 
@@ -61,6 +79,7 @@ private:
 
     std::optional<std::string> mText;
     std::vector<std::string> mFilenames;
+    std::optional<KitDraggedRows> mDraggedRows;
     int mChangeCount = 0;
 };
 

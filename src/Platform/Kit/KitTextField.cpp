@@ -128,7 +128,11 @@ void KitTextFieldCell::takeValueFromEditor(const std::string& value)
 
 KitColor KitTextFieldCell::shownTextColor() const
 {
-    return isEnabled() ? textColor() : KitTheme::current().disabled(textColor());
+    // On a selected row of a focused table the theme's text gives way to the selection's.
+    const KitColor color = !mTextColor && backgroundStyle() == KitBackgroundStyle::EMPHASIZED
+                               ? KitTheme::current().selectionText
+                               : textColor();
+    return isEnabled() ? color : KitTheme::current().disabled(color);
 }
 
 KitSize KitTextFieldCell::cellSize() const
@@ -230,7 +234,7 @@ void KitTextFieldCell::drawInteriorWithFrame(KitGraphics& graphics, const KitRec
 void KitTextFieldCell::lend(const KitRect& frame, KitControl& view, const std::shared_ptr<KitFieldEditor>& editor)
 {
     mEditor = editor;
-    editor->setClient(dynamic_cast<KitTextField*>(&view));
+    editor->setClient(dynamic_cast<KitFieldEditorClient*>(&view));
     editor->setFont(font());
     editor->setTextColor(shownTextColor());
     editor->setAlignment(mAlignment);
@@ -316,7 +320,7 @@ void KitTextField::beginEditing(const KitEvent* event)
     if (!editor)
         return;
     // The editor may still be lent to another field of the window.
-    if (KitTextField* other = editor->client())
+    if (KitFieldEditorClient* other = editor->client())
         other->textDidEndEditing();
     std::shared_ptr<KitView> keep = shared_from_this();
     if (event != nullptr)
@@ -367,6 +371,7 @@ void KitTextField::textDidBeginEditing()
 
 void KitTextField::textDidChange()
 {
+    setNeedsDisplay(true);
     if (KitFieldEditor* editor = currentEditor())
         textFieldCell()->takeValueFromEditor(utf8From(editor->string()));
     std::shared_ptr<KitTextFieldDelegate> delegate = mDelegate;

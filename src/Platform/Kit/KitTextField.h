@@ -121,7 +121,7 @@ public:
 
 // A one-line text field (or, with neither border nor editing, a label). While it has the
 // keyboard focus its window's field editor edits its text. The field holds its delegate.
-class KitTextField : public KitControl
+class KitTextField : public KitControl, public KitFieldEditorClient
 {
 public:
     explicit KitTextField(const KitRect& frame = {}, std::shared_ptr<KitTextFieldCell> cell = nullptr);
@@ -152,9 +152,11 @@ public:
 
     // From the field editor.
     void textDidBeginEditing();
-    void textDidChange();
-    void textDidEndEditing();
-    bool textShouldDoCommand(KitFieldEditor& editor, KitTextCommand command);
+    void textDidChange() override;
+    void textDidEndEditing() override;
+    bool textShouldDoCommand(KitFieldEditor& editor, KitTextCommand command) override;
+    // Return sends the field's action.
+    void insertNewline() override { sendAction(); }
 
     KitTextInputClient* textInputClient() override;
     // While edited, the focus stays with the field editor.

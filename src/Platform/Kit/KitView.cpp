@@ -28,9 +28,20 @@ void KitView::setFrame(const KitRect& frame)
     kitAssertMainThread("KitView::setFrame");
     if (frame == mFrame)
         return;
+    const KitSize oldSize = mFrame.size;
     mFrame = frame;
     if (mWindow != nullptr)
         mWindow->viewGeometryChanged(this);
+    if (oldSize != frame.size)
+        resizeSubviewsWithOldSize(oldSize);
+    if (mSuperview != nullptr)
+        mSuperview->subviewFrameDidChange(*this);
+}
+
+void KitView::scrollWheel(const KitEvent& event)
+{
+    if (mSuperview != nullptr)
+        mSuperview->scrollWheel(event);
 }
 
 KitRect KitView::frameInWindow() const
@@ -41,6 +52,21 @@ KitRect KitView::frameInWindow() const
             r.origin.y = v->mFrame.size.height - r.origin.y - r.size.height;
         r = r.offsetBy(v->mFrame.origin.x, v->mFrame.origin.y);
     }
+    return r;
+}
+
+KitRect KitView::visibleRect() const
+{
+    KitRect inWindow = frameInWindow();
+    for (const KitView* v = mSuperview; v != nullptr && !inWindow.isEmpty(); v = v->mSuperview)
+        inWindow = inWindow.intersection(v->frameInWindow());
+    if (inWindow.isEmpty())
+        return {};
+    const KitRect mine = frameInWindow();
+    KitRect r{inWindow.minX() - mine.minX(), inWindow.minY() - mine.minY(), inWindow.size.width,
+              inWindow.size.height};
+    if (isFlipped())
+        r.origin.y = mFrame.size.height - r.maxY();
     return r;
 }
 
@@ -164,23 +190,54 @@ void KitView::display()
 
 void KitView::drawRect(KitGraphics&, const KitRect&) {}
 
+namespace {
+
+// The part of the drawing area the clip leaves, in the current user coordinates.
+KitRect clipExtents(KitGraphics& graphics)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(graphics.context(), &x1, &y1, &x2, &y2);
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+} // namespace
+
+KitRect KitView::frameInUnflippedSuperview() const
+{
+    KitRect r = mFrame;
+    if (mSuperview != nullptr && mSuperview->isFlipped())
+        r.origin.y = mSuperview->mFrame.size.height - r.origin.y - r.size.height;
+    return r;
+}
+
 void KitView::drawTree(KitGraphics& graphics)
 {
     mNeedsDisplay = false;
     if (mHidden)
         return;
     graphics.saveState();
-    graphics.translate(mFrame.minX(), mFrame.minY());
-    graphics.clipToRect(bounds());
+    const KitRect frame = frameInUnflippedSuperview();
+    graphics.translate(frame.minX(), frame.minY());
+    // Only the part still visible is clipped to and drawn, whatever the size of the view (a
+    // table of many rows is far taller than its window).
+    const KitRect visible = clipExtents(graphics).intersection(bounds());
+    if (visible.isEmpty()) {
+        graphics.restoreState();
+        return;
+    }
+    graphics.clipToRect(visible);
+    graphics.saveState();
     if (isFlipped()) {
         cairo_translate(graphics.context(), 0, mFrame.size.height);
         cairo_scale(graphics.context(), 1, -1);
     }
     ++mDrawCount;
-    drawRect(graphics, bounds());
+    drawRect(graphics, clipExtents(graphics));
+    graphics.restoreState();
     const auto subviews = mSubviews; // a drawRect may change the tree
     for (auto& sub : subviews)
-        sub->drawTree(graphics);
+        if (!sub->frameInUnflippedSuperview().intersection(visible).isEmpty())
+            sub->drawTree(graphics);
     graphics.restoreState();
 }
 

@@ -42,6 +42,8 @@ public:
     void setFrame(const KitRect& frame);
     KitRect bounds() const { return {0, 0, mFrame.size.width, mFrame.size.height}; }
     virtual bool isFlipped() const { return false; }
+    // The part of the bounds that the superviews leave showing (empty when none does).
+    KitRect visibleRect() const;
     // A point of another view of the same window (null: the window) in this view's coordinates.
     KitPoint convertPointFromView(KitPoint point, const KitView* view) const;
     KitPoint convertPointToView(KitPoint point, const KitView* view) const;
@@ -76,7 +78,8 @@ public:
     void setNeedsDisplay(bool needs);
     // Draws the window now (at least this view), whether marked or not.
     void display();
-    // Draws the view's content in its own coordinates; the base draws nothing.
+    // Draws the view's content in its own coordinates; the base draws nothing. The dirty
+    // rectangle is the part of the bounds that shows (a view need draw nothing outside it).
     virtual void drawRect(KitGraphics& graphics, const KitRect& dirty);
     // How often the view has drawn (tests read it).
     int drawCount() const { return mDrawCount; }
@@ -105,7 +108,8 @@ public:
     virtual void mouseMoved(const KitEvent&) {}
     virtual void mouseEntered(const KitEvent&) {}
     virtual void mouseExited(const KitEvent&) {}
-    virtual void scrollWheel(const KitEvent&) {}
+    // Passed on to the superview (a scroll view takes it).
+    virtual void scrollWheel(const KitEvent& event);
     virtual void keyDown(const KitEvent& event);
     virtual void keyUp(const KitEvent& event);
     virtual void flagsChanged(const KitEvent& event);
@@ -135,6 +139,11 @@ public:
     void removeAllTrackingAreas();
     const std::vector<KitTrackingArea>& trackingAreas() const { return mTrackingAreas; }
 
+    // A subview took another frame (a clip view follows its document's size).
+    virtual void subviewFrameDidChange(KitView& subview) {}
+    // The view took another size: views that lay out their subviews do so again.
+    virtual void resizeSubviewsWithOldSize(KitSize oldSize) {}
+
     // The window's backing store changed (its scale, say); told to every view, parents first.
     virtual void backingStorePropertiesChanged() {}
 
@@ -159,7 +168,11 @@ protected:
 
 private:
     void setWindow(KitWindow* window);
+    // Draws the view and its subviews that show, the graphics in the superview's coordinates
+    // with y up.
     void drawTree(KitGraphics& graphics);
+    // The frame in the superview's coordinates with y up, whether the superview is flipped or not.
+    KitRect frameInUnflippedSuperview() const;
 
     KitRect mFrame;
     KitView* mSuperview = nullptr;

@@ -129,6 +129,8 @@ void KitWindow::setFrame(const KitRect& frame)
     }
     if (mDelegate != nullptr && moved)
         mDelegate->windowDidMove(*this);
+    if (resized)
+        didResize();
     if (mDelegate != nullptr && resized)
         mDelegate->windowDidResize(*this);
 }
@@ -420,6 +422,20 @@ void KitWindow::setAlphaValue(double alpha)
     KitApplication::shared().presenter().windowAlphaChanged(*this);
 }
 
+void KitWindow::setBackgroundColor(const std::optional<KitColor>& color)
+{
+    if (color == mBackgroundColor)
+        return;
+    mBackgroundColor = color;
+    scheduleDisplay();
+}
+
+void KitWindow::setBackgroundPatternImage(std::shared_ptr<const KitImage> image)
+{
+    mBackgroundPattern = std::move(image);
+    scheduleDisplay();
+}
+
 void KitWindow::addChildWindow(const std::shared_ptr<KitWindow>& child)
 {
     if (!child || child.get() == this || child->mParent == this)
@@ -600,9 +616,12 @@ void KitWindow::display()
         KitGraphics graphics(*mImage);
         // The window background under every view (the theme's), with the bottom content border
         // a shade darker.
-        graphics.setFillColor(KitApplication::shared().presenter().theme().windowBackground);
+        graphics.setFillColor(mBackgroundColor.value_or(KitApplication::shared().presenter().theme().windowBackground));
         cairo_set_operator(graphics.context(), CAIRO_OPERATOR_SOURCE);
         graphics.fillRect({0, 0, size.width, size.height});
+        if (mBackgroundPattern)
+            graphics.drawImage(*mBackgroundPattern, {0, 0, mBackgroundPattern->pixelWidth() / mBackgroundPattern->scale(),
+                                                     mBackgroundPattern->pixelHeight() / mBackgroundPattern->scale()});
         if (const double border = mContentBorder[static_cast<int>(KitRectEdge::MIN_Y)]; border > 0) {
             graphics.setFillColor({0.85, 0.85, 0.85, 1});
             graphics.fillRect({0, 0, size.width, std::min(border, size.height)});

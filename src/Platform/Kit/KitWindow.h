@@ -158,6 +158,9 @@ public:
     bool isKeyWindow() const;
     void makeKeyWindow();
     virtual bool canBecomeKeyWindow() const { return true; }
+    // A window whose dialog the answer provider shows (the panels): the presenter shows no
+    // window of its own for it.
+    virtual bool isShownByAnswerProvider() const { return false; }
     KitView* firstResponder() const { return mFirstResponder; }
     // The button cell that Return presses: it takes Return as its key equivalent, which the
     // cell set before gives back. Null: none.
@@ -194,6 +197,16 @@ public:
 
     double alphaValue() const { return mAlpha; }
     void setAlphaValue(double alpha);
+    // What lies under the views: a picture of the content's size (its first row at the top)
+    // when one is set, else the background colour, else the theme's window background.
+    const std::optional<KitColor>& backgroundColor() const { return mBackgroundColor; }
+    void setBackgroundColor(const std::optional<KitColor>& color);
+    const std::shared_ptr<const KitImage>& backgroundPatternImage() const { return mBackgroundPattern; }
+    void setBackgroundPatternImage(std::shared_ptr<const KitImage> image);
+    // A window that is not opaque lets what is behind it show through its transparent parts,
+    // where the screen can (the presenter reads it when the window is made).
+    bool isOpaque() const { return mOpaque; }
+    void setOpaque(bool opaque) { mOpaque = opaque; }
     bool isDocumentEdited() const { return mDocumentEdited; }
     void setDocumentEdited(bool edited) { mDocumentEdited = edited; }
     bool acceptsMouseMovedEvents() const { return mAcceptsMouseMovedEvents; }
@@ -280,6 +293,8 @@ public:
 protected:
     KitWindow(const KitRect& contentRect, unsigned styleMask);
     static void registerWindow(const std::shared_ptr<KitWindow>& window);
+    // The frame changed size (before the delegate hears of it).
+    virtual void didResize() {}
 
 private:
     void updateTracking(const KitEvent& event, bool dragging);
@@ -310,6 +325,9 @@ private:
     bool mScreenUpdatesDisabled = false;
     unsigned mCollectionBehavior = KitWindowCollectionBehavior::DEFAULT;
     double mAlpha = 1;
+    std::optional<KitColor> mBackgroundColor;
+    std::shared_ptr<const KitImage> mBackgroundPattern;
+    bool mOpaque = true;
     double mBackingScale = 0;
     std::optional<KitRect> mUserFrame;
     std::optional<KitRect> mFrameBeforeFullScreen;

@@ -1,30 +1,48 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cString.h"
 #include "Utilities/Filters/cObjectFilter.h"
 
 namespace zebUI {
 
-// Accepts files whose name ends in one of its extensions (compared ignoring case, without
-// the dot). It carries no description yet: here it is what drop filters need.
+// Admits files by extension: a list of extensions, as a rule written without the dot, kept in
+// the caller's order, and a description the file choosers show for it. Its text form is the
+// description.
 class cExtensionFileFilter : public zebUtilities::cObjectFilter
 {
 public:
     ZEB_DECLARE_CLASS(cExtensionFileFilter)
+    static const zebCore::cProperty* EXTENSIONS_PROPERTY;
+    static const zebCore::cProperty* DESCRIPTION_PROPERTY;
 
-    cExtensionFileFilter() = default;
-    explicit cExtensionFileFilter(std::vector<std::string> extensions);
+    // No extension, an empty description.
+    cExtensionFileFilter();
+    // The extensions of a text cut at every "," (empty pieces skipped, blanks kept), and the
+    // description; an empty description is made from the extensions.
+    cExtensionFileFilter(const zebCore::cString& extensions, const zebCore::cString& description);
+    ~cExtensionFileFilter() override;
 
-    const std::vector<std::string>& getExtensions() const { return mExtensions; }
-    void addExtension(const std::string& extension) { mExtensions.push_back(extension); }
-    // True for a zebIO::cFile that is no folder and whose name has one of the extensions.
+    zebCore::cStringBase toString() const override;
+
+    zebCore::cList<zebCore::cString*>* getExtensions() const { return mExtensions.get(); }
+    // Null is refused (false); the list held already changes nothing.
+    bool setExtensions(zebCore::cList<zebCore::cString*>* extensions);
+    zebCore::cString* getDescription() const { return mDescription.get(); }
+    // Null is refused (false).
+    bool setDescription(zebCore::cString* description);
+    // "*.a; *.b" of the extensions in order; "" without any.
+    zebCore::cString buildDescription() const;
+
+    // A zebIO::cFile that is no folder path and whose last name's extension equals one of the
+    // extensions, ignoring case.
     bool accept(zebCore::cObject* file) const override;
 
 private:
-    std::vector<std::string> mExtensions;
+    zebTypes::tPointer<zebCore::cList<zebCore::cString*>> mExtensions;
+    zebTypes::tPointer<zebCore::cString> mDescription;
 };
 
 } // namespace zebUI

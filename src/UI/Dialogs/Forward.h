@@ -5,8 +5,17 @@
 namespace zebUI {
 class cAboutWindow;
 class cNativeAboutWindow;
+class cColorChooser;
+class cFileChooser;
+class cFileChooserType;
+class cMacColorChooserDelegate;
+class cMacColorChooserTarget;
+class cMacFileChooserDelegate;
+class cMacLockedColorList;
 class cModalFrame;
 class cModalFrameListener;
+class cNativeColorChooser;
+class cNativeFileChooser;
 class cNativeModalFrame;
 class cNativeOptionPane;
 class cOKCancelModalFrame;
@@ -15,13 +24,14 @@ class cOptionPaneErrorListener;
 class cOptionPaneOptions;
 class cOptionType;
 class cOptionPaneMessageType;
-class cUserOptionType;
 class cProgressPanel;
 class cProgressTimeEstimation;
 class cQuestion;
 class cQuestionIPCObject;
 class cQuestionOptions;
 class cTextDialog;
+class cThreadedFileChooser;
 class cThreadedProgress;
 class cThreadedQuestion;
+class cUserOptionType;
 } // namespace zebUI

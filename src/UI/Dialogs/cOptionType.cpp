@@ -2,21 +2,6 @@
 
 namespace zebUI {
 
-namespace {
-
-// The first constant of E with the value, in the order of creation.
-template <class E>
-const E* findByValue(int value)
-{
-    const zebCore::cRawArray<const E*>* values = E::getValues();
-    for (int i = 0; i < values->getCount(); ++i)
-        if (const E* constant = values->get(i); constant != nullptr && constant->getValue() == value)
-            return constant;
-    return nullptr;
-}
-
-} // namespace
-
 cOptionType::cOptionType(const zebCore::cStringBase& name, const int& value)
     : cEnumeration(name)
     , mValue(value)
@@ -25,7 +10,7 @@ cOptionType::cOptionType(const zebCore::cStringBase& name, const int& value)
 
 const cOptionType* cOptionType::getForValue(const int& value)
 {
-    return findByValue<cOptionType>(value);
+    return constantOfValue<cOptionType>(value);
 }
 
 cOptionPaneMessageType::cOptionPaneMessageType(const zebCore::cStringBase& name, const int& value)
@@ -36,23 +21,7 @@ cOptionPaneMessageType::cOptionPaneMessageType(const zebCore::cStringBase& name,
 
 const cOptionPaneMessageType* cOptionPaneMessageType::getForValue(const int& value)
 {
-    return findByValue<cOptionPaneMessageType>(value);
-}
-
-cUserOptionType::cUserOptionType(const zebCore::cStringBase& name, const int& value)
-    : cEnumeration(name)
-    , mValue(value)
-{
-}
-
-const cUserOptionType* cUserOptionType::getForValue(const int& value)
-{
-    return findByValue<cUserOptionType>(value);
-}
-
-bool cUserOptionType::isAffirmative(const cUserOptionType* option)
-{
-    return option != nullptr && (option == YES.get() || option == OK.get() || option == RETRY.get());
+    return constantOfValue<cOptionPaneMessageType>(value);
 }
 
 } // namespace zebUI
@@ -74,12 +43,3 @@ ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cOptionPaneMessageType, ERROR_MESSAGE, "e
 ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cOptionPaneMessageType, INFORMATION_MESSAGE, "information message", 2)
 ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cOptionPaneMessageType, WARNING_MESSAGE, "warning message", 3)
 ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cOptionPaneMessageType, QUESTION_MESSAGE, "question message", 4)
-
-ZEB_DEFINE_CLASS(zebUI::cUserOptionType, ZEB_NO_FACTORY, zebCore::cEnumeration<zebUI::cUserOptionType>)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, YES, "yes", 1)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, NO, "no", 2)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, CANCEL, "cancel", 3)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, OK, "ok", 4)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, RETRY, "retry", 5)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, HAVE_DISK, "have disk", 6)
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cUserOptionType, IGNORE, "ignore", 7)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Objects/cEnumeration.h"
+#include "UI/Dialogs/cUserOptionType.h"
 
 namespace zebUI {
 
@@ -47,31 +48,6 @@ public:
 
     int getValue() const { return mValue; }
     static const cOptionPaneMessageType* getForValue(const int& value);
-
-private:
-    int mValue;
-};
-
-// The button the user pressed.
-class cUserOptionType : public zebCore::cEnumeration<cUserOptionType>
-{
-public:
-    ZEB_DECLARE_CLASS(cUserOptionType)
-
-    static tConstant YES;
-    static tConstant NO;
-    static tConstant CANCEL;
-    static tConstant OK;
-    static tConstant RETRY;
-    static tConstant HAVE_DISK;
-    static tConstant IGNORE;
-
-    cUserOptionType(const zebCore::cStringBase& name, const int& value);
-
-    int getValue() const { return mValue; }
-    static const cUserOptionType* getForValue(const int& value);
-    // Yes, OK and Retry; false for the others and for null.
-    static bool isAffirmative(const cUserOptionType* option);
 
 private:
     int mValue;

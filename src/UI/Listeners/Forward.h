@@ -3,6 +3,7 @@
 // Forward declarations of the classes in UI/Listeners.
 
 namespace zebUI {
+class cColorModelFollowing;
 template <class A, class M> struct cListenerAdaptorRow;
 template <class A, class M> struct cListenerAdaptorTable;
 template <class A, class M> class cListenerAdaptorChangeListener;

@@ -1,12 +1,27 @@
 #pragma once
 
-// Forward declarations of the classes in UI/Lists: for now only the user interface's names of
-// the colour model and its event, which live in the utilities.
-
-#include "Utilities/Models/Forward.h"
+// Forward declarations of the classes in UI/Lists.
 
 namespace zebUI {
-using cColorEvent = zebUtilities::cColorEvent;
-using cColorEventListener = zebUtilities::cColorEventListener;
-using cColorModel = zebUtilities::cColorModel;
+class MacTableColorCell;
+struct cMacTableProgressValue;
+class MacTableProgressCell;
+class cListPane;
+class cListPaneListener;
+class cMacListTableDataSource;
+class cMacListTableViewDelegate;
+class cMacTableDataSource;
+class cMacTableViewDelegate;
+class cMacTableView;
+class cNativeListPane;
+class cNativeTablePane;
+class cSelectionType;
+class cSortDirectionType;
+class cTableColumnDescriptor;
+class cTableColumnType;
+class cTableComparator;
+class cObjectTableComparator;
+class cTablePane;
+class cTablePaneListener;
+class cTableRowSource;
 } // namespace zebUI

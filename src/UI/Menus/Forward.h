@@ -44,6 +44,7 @@ class cToolbarObservedObject;
 class cToolbarPopupButton;
 class cToolbarPopupButtonListener;
 class cToolbarPopupButtonType;
+class cToolbarPopupWindowButton;
 class cToolbarSpacer;
 class cToolbarSpacerType;
 } // namespace zebUI

@@ -5,12 +5,16 @@
 namespace zebUI {
 class cFrame;
 class cFrameListener;
+class cMacAttachedWindow;
+class cMacPopupWindowAnimationDelegate;
 class cMacWindow;
 class cMacWindowDelegate;
 class cMonitorDescriptor;
 class cNativeFrame;
 class cNativeImageConversion;
+class cNativePopupWindow;
 class cNativeWindow;
+class cPopupWindow;
 class cWindow;
 class cWindowListener;
 } // namespace zebUI

@@ -255,18 +255,25 @@ void cNativeWindow::displayableChanged(zebCore::cPropertyChangeEvent*)
     }
     // The children's views joined the content view as they became displayable; those made
     // earlier join now.
-    const auto& content = window->contentView();
+    addChildViews(window->contentView());
+    if (model->getVisible()->get()) {
+        window->makeKeyAndOrderFront();
+        if (model->getMinimized()->get())
+            window->miniaturize();
+    }
+}
+
+void cNativeWindow::addChildViews(const std::shared_ptr<zebPlatform::KitView>& content)
+{
+    cWindow* model = getWindowModel();
+    if (model == nullptr || !content)
+        return;
     auto* children = model->getComponents();
     for (int i = 0; i < children->size(); ++i) {
         cComponent* child = children->get(i);
         cNativeComponent* peer = child != nullptr ? child->getNativeComponent() : nullptr;
         if (peer != nullptr && peer->getNativeView() && !peer->getNativeView()->isDescendantOf(content.get()))
             content->addSubview(peer->getNativeView());
-    }
-    if (model->getVisible()->get()) {
-        window->makeKeyAndOrderFront();
-        if (model->getMinimized()->get())
-            window->miniaturize();
     }
 }
 

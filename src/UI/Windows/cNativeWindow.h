@@ -47,7 +47,7 @@ public:
     void visibleChanged(zebCore::cPropertyChangeEvent* event) override;
 
     // The kit window; none before it is made and while the user's close is under way or done.
-    cMacWindow* getNSWindow() const;
+    virtual cMacWindow* getNSWindow() const;
     void maximumSizeChanged(zebCore::cPropertyChangeEvent* event) override;
     void minimumSizeChanged(zebCore::cPropertyChangeEvent* event) override;
     void closedChanged(zebCore::cPropertyChangeEvent* event) override;
@@ -85,6 +85,8 @@ public:
 protected:
     // Re-frames the children's views (the content view's height may have changed).
     void updateChildFrames();
+    // Puts the views of the children made before the content view into it.
+    void addChildViews(const std::shared_ptr<zebPlatform::KitView>& content);
 
 private:
     // Calls f with the kit window and the model when there are both.

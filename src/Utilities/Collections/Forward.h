@@ -4,4 +4,5 @@
 
 namespace zebUtilities {
 template <class T> class cConcatenatedList;
+template <class T> class cSortedList;
 } // namespace zebUtilities

@@ -174,6 +174,45 @@ TEST_F(KitTest, FlippedViewsAndConversions)
     EXPECT_EQ(window->contentView()->hitTest({15, 75}), inner.get());
 }
 
+TEST_F(KitTest, AViewInAFlippedViewDrawsUprightWhereItStandsAndHiddenPartsAreNotDrawn)
+{
+    class cFlipped : public KitView
+    {
+    public:
+        using KitView::KitView;
+        bool isFlipped() const override { return true; }
+    };
+    // Fills its lower half; remembers the part it was asked to draw.
+    class cLowerHalf : public KitView
+    {
+    public:
+        using KitView::KitView;
+        void drawRect(KitGraphics& g, const KitRect& dirty) override
+        {
+            asked = dirty;
+            g.setFillColor({1, 0, 0, 1});
+            g.fillRect({0, 0, bounds().size.width, bounds().size.height / 2});
+        }
+        KitRect asked;
+    };
+    auto flipped = std::make_shared<cFlipped>(KitRect(0, 0, 100, 100));
+    auto inner = std::make_shared<cLowerHalf>(KitRect(10, 10, 20, 20));
+    // Reaches far below the flipped view: only the part inside is drawn.
+    auto tall = std::make_shared<cLowerHalf>(KitRect(50, 90, 20, 1e6));
+    left->addSubview(flipped);
+    flipped->addSubview(inner);
+    flipped->addSubview(tall);
+    window->display();
+    const KitImage& image = window->image();
+    const int height = image.pixelHeight();
+    // The inner view spans y 70 to 90 of the window (y up): red from 70 to 80.
+    EXPECT_EQ(image.pixel(15, height - 72).red, 255);
+    EXPECT_EQ(image.pixel(15, height - 88).red, image.pixel(5, height - 88).red);
+    EXPECT_EQ(inner->asked, KitRect(0, 0, 20, 20));
+    EXPECT_EQ(tall->asked.size.height, 10);
+    EXPECT_EQ(tall->asked.maxY(), 1e6);
+}
+
 TEST_F(KitTest, TextImagesAndScreens)
 {
     EXPECT_TRUE(KitFont::hasFamily("DejaVu Sans"));

@@ -35,7 +35,7 @@ TEST_F(DragDropOptionsTest, TheDroppedFileFiresWhenItsObjectChanges)
 
 TEST_F(DragDropOptionsTest, ExtensionFiltersCompareIgnoringCase)
 {
-    tPointer<cExtensionFileFilter> filter(new cExtensionFileFilter({"dcm", "PNG"}));
+    tPointer<cExtensionFileFilter> filter(new cExtensionFileFilter(zebCore::cString("dcm,PNG"), zebCore::cString("Scans")));
     struct sCase
     {
         const char* path;

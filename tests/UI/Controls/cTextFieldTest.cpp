@@ -463,7 +463,7 @@ TEST_F(TextFieldDropTest, AFolderIsTakenWithoutFiltersAndGetsATrailingSlash)
 TEST_F(TextFieldDropTest, FiltersTakeTheirExtensionsAndRefuseFolders)
 {
     auto* filters = new zebCore::cArrayList<cExtensionFileFilter*>(0);
-    filters->add(new cExtensionFileFilter({"zlp"}));
+    filters->add(new cExtensionFileFilter(zebCore::cString("zlp"), zebCore::cString("Lessons")));
     options->setFileFilters(filters);
     EXPECT_EQ(zebPlatform::KitInput::dragMoved(*window, inField(), files({folder})), zebPlatform::KitDragOperation::NONE);
     EXPECT_FALSE(zebPlatform::KitInput::drop(*window, inField(), files({folder})));

@@ -15,12 +15,12 @@ using zebTypes::tPointer;
 
 namespace {
 
-class AboutWindowTest : public dialogTest::DialogFixture
+class AboutWindowTest : public dialogTest::MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        MainWindowFixture::SetUp();
         about = new cAboutWindow();
         windowTest::setBounds(about.get(), 0, 0, 320, 240);
     }
@@ -28,7 +28,7 @@ protected:
     {
         about->hide();
         about = nullptr;
-        DialogFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
     tPointer<cAboutWindow> about;
 };

@@ -36,7 +36,7 @@ public:
     int count = 0;
 };
 
-class ModalFrameTest : public dialogTest::DialogFixture
+class ModalFrameTest : public dialogTest::MainWindowFixture
 {
 protected:
     cModalFrame* shown(cModalFrame* frame)

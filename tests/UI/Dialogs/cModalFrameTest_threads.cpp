@@ -13,12 +13,9 @@
 using namespace zebUI;
 using zebTypes::tPointer;
 
-// The application singleton of this folder's thread-test program.
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
-
 namespace {
 
-class ModalFrameThreadTest : public dialogTest::DialogFixture
+class ModalFrameThreadTest : public dialogTest::MainWindowFixture
 {
 };
 

@@ -24,7 +24,7 @@ using zebTypes::tPointer;
 
 namespace {
 
-class OKCancelFrameTest : public dialogTest::DialogFixture
+class OKCancelFrameTest : public dialogTest::MainWindowFixture
 {
 protected:
     cOKCancelModalFrame* shown(cOKCancelModalFrame* frame)

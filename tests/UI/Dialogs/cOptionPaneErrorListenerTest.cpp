@@ -18,7 +18,7 @@ using zebTypes::tPointer;
 
 namespace {
 
-class ErrorListenerTest : public dialogTest::DialogFixture
+class ErrorListenerTest : public dialogTest::MainWindowFixture
 {
 protected:
     static cError* error(const cErrorType* type, const char* message, const char* details = "")

@@ -23,7 +23,7 @@ namespace {
 
 constexpr auto TIMEOUT = std::chrono::seconds(20);
 
-class ErrorHandOverTest : public dialogTest::DialogFixture
+class ErrorHandOverTest : public dialogTest::MainWindowFixture
 {
 protected:
     // A worker that raises the error through the listener and notes when it goes on.

@@ -26,7 +26,7 @@ using S = std::vector<std::string>;
 
 namespace {
 
-class OptionPaneTest : public dialogTest::DialogFixture
+class OptionPaneTest : public dialogTest::MainWindowFixture
 {
 protected:
     // Shows a pane answered with the response; the answer.

@@ -29,12 +29,12 @@ public:
     int cancels = 0;
 };
 
-class ProgressPanelTest : public dialogTest::DialogFixture
+class ProgressPanelTest : public dialogTest::MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
+        MainWindowFixture::SetUp();
         panel = new cProgressPanel();
         progress = new cCountedProgress();
     }
@@ -42,7 +42,7 @@ protected:
     {
         panel = nullptr;
         progress = nullptr;
-        DialogFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
     tPointer<cProgressPanel> panel;
     tPointer<cCountedProgress> progress;

@@ -113,7 +113,7 @@ zebIO::cInterProcessCommunicationData* messageOf(const Bytes& bytes)
     return message;
 }
 
-class QuestionTest : public dialogTest::DialogFixture
+class QuestionTest : public dialogTest::MainWindowFixture
 {
 };
 

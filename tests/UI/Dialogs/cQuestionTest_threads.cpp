@@ -36,7 +36,7 @@ public:
     }
 };
 
-class ThreadedQuestionTest : public dialogTest::DialogFixture
+class ThreadedQuestionTest : public dialogTest::MainWindowFixture
 {
 protected:
     std::thread askOn(cThreadedQuestion* question, const char* text, const cUserOptionType** answer,

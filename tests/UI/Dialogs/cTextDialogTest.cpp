@@ -25,7 +25,7 @@ using zebTypes::tPointer;
 
 namespace {
 
-class TextDialogTest : public dialogTest::DialogFixture
+class TextDialogTest : public dialogTest::MainWindowFixture
 {
 protected:
     static cTextDialog* shown(cTextDialog* dialog)

@@ -50,7 +50,7 @@ public:
     bool offMain = false;
 };
 
-class ThreadedProgressTest : public dialogTest::DialogFixture
+class ThreadedProgressTest : public dialogTest::MainWindowFixture
 {
 protected:
     static void drain() { ASSERT_TRUE(loopTest::drainMainLoop()); }

@@ -1,15 +1,27 @@
 #pragma once
 
-// Shared helpers of the dialog tests: the headless kit of the window tests with an application
-// whose main window (a frame 600 x 400) is on screen, and a way to act inside a modal run.
-// One source of each test program that uses it registers the application singleton:
+// Shared helpers of the dialog tests: the window fixture with an owner window on screen, a
+// private folder that the dialogs may make the working directory (the test's own comes back
+// at the end), and scripted answers that note what each panel was set up with when it asked;
+// and the window fixture with an application whose main window (a frame 600 x 400) is on
+// screen, with a way to act inside a modal run. One source of each test program that uses the
+// latter registers the application singleton:
 //     ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "Platform/Kit/KitApplication.h"
+#include "Core/Application/cNativeApplication.h"
+#include "Platform/Kit/KitSavePanel.h"
+#include "Platform/Kit/KitView.h"
+#include "Platform/Process.h"
 #include "Platform/RunLoop.h"
+#include "UI/Application/cMacApplication.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/Windows/cMacWindow.h"
 #include "UI/support/ApplicationTestSupport.h"
@@ -17,9 +29,118 @@
 
 namespace dialogTest {
 
-using zebTypes::tPointer;
+// What a panel was set up with when it asked to be shown.
+struct sPanel
+{
+    bool open = false;
+    bool sheet = false;
+    std::vector<std::string> allowed;
+    bool allowsOther = true;
+    bool multiple = false;
+    bool files = true;
+    bool folders = false;
+    bool createFolders = false;
+    bool hiddenExtension = false;
+    bool delegate = false;
+    bool accessory = false;
+    std::vector<std::string> filters;
+    std::string directory;
+    std::string name;
+    // The owner window's sheet is this panel.
+    bool attached = false;
+    bool modalDialogDisplayed = false;
+    bool collectionAllowed = true;
+};
 
+class cPanelSpy : public zebPlatform::KitScriptedAnswers
+{
+public:
+    void runOpenPanel(zebPlatform::KitOpenPanel& panel, zebPlatform::KitWindow* window,
+                      std::function<void(const zebPlatform::KitPanelAnswer&)> done) override
+    {
+        note(panel, window);
+        seen.back().multiple = panel.allowsMultipleSelection();
+        seen.back().files = panel.canChooseFiles();
+        seen.back().folders = panel.canChooseDirectories();
+        KitScriptedAnswers::runOpenPanel(panel, window, std::move(done));
+    }
+    void runSavePanel(zebPlatform::KitSavePanel& panel, zebPlatform::KitWindow* window,
+                      std::function<void(const zebPlatform::KitPanelAnswer&)> done) override
+    {
+        note(panel, window);
+        KitScriptedAnswers::runSavePanel(panel, window, std::move(done));
+    }
+
+    std::vector<sPanel> seen;
+    // Called with each panel once it is noted, before it is answered.
+    std::function<void(zebPlatform::KitSavePanel& panel)> onRun;
+
+private:
+    void note(zebPlatform::KitSavePanel& panel, zebPlatform::KitWindow* window)
+    {
+        sPanel p;
+        p.open = panel.isOpenPanel();
+        p.sheet = window != nullptr;
+        p.allowed = panel.allowedFileTypes();
+        p.allowsOther = panel.allowsOtherFileTypes();
+        p.createFolders = panel.canCreateDirectories();
+        p.hiddenExtension = panel.canSelectHiddenExtension();
+        p.delegate = panel.panelDelegate() != nullptr;
+        p.accessory = panel.accessoryView() != nullptr;
+        for (const auto& filter : panel.fileFilters())
+            p.filters.push_back(filter.name);
+        p.directory = panel.directory();
+        p.name = panel.nameFieldStringValue();
+        p.attached = window != nullptr && window->attachedSheet() == &panel;
+        p.modalDialogDisplayed = zebPlatform::KitApplication::shared().modalDialogDisplayed();
+        p.collectionAllowed = zebUI::cMacApplication::sharedApplication()->isEventCollectionAllowed();
+        seen.push_back(p);
+        if (onRun)
+            onRun(panel);
+    }
+};
+
+// The window fixture with the spy as answer provider, an owner window shown at (100, 100,
+// 400, 300) and a private folder.
 class DialogFixture : public windowTest::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        spy = std::make_shared<cPanelSpy>();
+        answers = spy;
+        zebPlatform::KitApplication::shared().setAnswerProvider(spy);
+        workingDirectory = zebPlatform::getCurrentDirectory();
+        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "zeb-dialogs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        owner = new windowTest::cPlainWindow();
+        windowTest::setBounds(owner.get(), 100, 100, 400, 300);
+        owner->getDisplayable()->set(true);
+    }
+    void TearDown() override
+    {
+        owner->getDisplayable()->set(false);
+        owner = nullptr;
+        zebPlatform::setCurrentDirectory(workingDirectory);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        WindowFixture::TearDown();
+    }
+
+    // A path in the private folder.
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    zebPlatform::KitWindow* ownerWindow() const { return windowTest::peerOf(owner.get())->getNSWindow(); }
+
+    std::shared_ptr<cPanelSpy> spy;
+    std::string workingDirectory;
+    std::filesystem::path folder;
+    zebTypes::tPointer<windowTest::cPlainWindow> owner;
+};
+
+// The window fixture with the application and its main window on screen.
+class MainWindowFixture : public windowTest::WindowFixture
 {
 protected:
     void SetUp() override
@@ -54,7 +175,7 @@ protected:
     static void during(std::function<void()> call) { zebPlatform::RunLoop::main().post(std::move(call)); }
 
     appTest::cTestApplication* application = nullptr;
-    tPointer<zebUI::cFrame> mainWindow;
+    zebTypes::tPointer<zebUI::cFrame> mainWindow;
 };
 
 } // namespace dialogTest

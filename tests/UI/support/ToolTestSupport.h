@@ -1,18 +1,22 @@
 #pragma once
 
 // Shared helpers of the tool tests: an input tool that logs what reaches it, a component
-// that also produces gestures, and model events made directly.
+// that also produces gestures, model events made directly, and for the tool panels an entry
+// around a plain component and a recorder of a child list's changes.
 
 #include <string>
 #include <vector>
 
+#include "Core/Collections/cListEventListener.h"
 #include "Core/Objects/tPointer.h"
+#include "UI/Component/cPanel.h"
 #include "UI/Component/cComponent.h"
 #include "UI/Component/cGestureEvent.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Component/cMouseEvent.h"
 #include "UI/Tools/cInputTool.h"
 #include "UI/Tools/cToolManager.h"
+#include "UI/Tools/cToolPanelComponent.h"
 
 namespace toolTest {
 
@@ -133,5 +137,38 @@ inline zebUI::cKeyEvent* keyEvent(zebCore::cEventProducer* source, const zebUI::
 {
     return new zebUI::cKeyEvent(source, type, 0, key, alt, control, shift, command, extra);
 }
+
+// A tool-panel entry around a plain panel whose preferred size the test sets; it counts the
+// tool-state calls it hears.
+class cPanelEntry : public zebUI::cToolPanelComponent
+{
+public:
+    explicit cPanelEntry(const char* name, int width = 0, int height = 0)
+        : cToolPanelComponent(zebCore::cString(name))
+        , mPanel(new zebUI::cPanel())
+    {
+        const int size[2] = {width, height};
+        mPanel->getBounds()->getPreferredSize()->setValues(size, 2);
+    }
+    zebUI::cComponent* getComponent() const override { return mPanel.get(); }
+    void toolStateChanged() override { ++toolStateCalls; }
+    int toolStateCalls = 0;
+
+private:
+    tPointer<zebUI::cPanel> mPanel;
+};
+
+// The changes of a list of components, each as "<type> <from>..<to>", after they happened.
+class cChildListRecorder : public zebCore::cListEventListener<zebUI::cComponent*>
+{
+public:
+    void listChanging(zebCore::cListEvent<zebUI::cComponent*>*) override {}
+    void listChanged(zebCore::cListEvent<zebUI::cComponent*>* event) override
+    {
+        changes.push_back(event->getType()->getName()->toStdString() + " " + std::to_string(event->getFromIndex()) +
+                          ".." + std::to_string(event->getToIndex()));
+    }
+    std::vector<std::string> changes;
+};
 
 } // namespace toolTest

@@ -18,7 +18,7 @@ public:
 class cCounter : public cColorEventListener
 {
 public:
-    void colorChanged(cColorEvent* event) override
+    void colorModelChanged(cColorEvent* event) override
     {
         ++count;
         source = event->getSource();

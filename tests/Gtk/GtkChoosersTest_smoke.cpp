@@ -1,0 +1,184 @@
+// On screen: the desktop's file chooser of a file chooser's save sheet, opened in the kit's
+// nested modal run under an Xvfb server of its own. A name typed through XTest comes back as
+// the chosen file; Escape cancels; a worker's waiting post runs while the chooser is open.
+// The test waits inside the modal run for what it needs (the dialog on screen, the post done),
+// so GTK is served by the loop itself.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "Core/Objects/tPointer.h"
+#include "Gtk/support/OnScreen.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Process.h"
+#include "Platform/RunLoop.h"
+#include "UI/Dialogs/cFileChooser.h"
+#include "UI/Dialogs/cUserOptionType.h"
+#include "UI/support/WindowTestSupport.h"
+
+using namespace zebUI;
+using namespace std::chrono_literals;
+using zebTypes::tPointer;
+
+namespace {
+
+// The file chooser dialog on screen, or null.
+GtkWidget* shownFileChooser()
+{
+    GList* toplevels = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
+        if (GTK_IS_FILE_CHOOSER_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data)))
+            found = GTK_WIDGET(t->data);
+    g_list_free(toplevels);
+    return found;
+}
+
+class GtkChoosersSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
+        ASSERT_TRUE(screen.presenter);
+        display = XOpenDisplay(screen.server.display().c_str());
+        ASSERT_NE(display, nullptr);
+        workingDirectory = zebPlatform::getCurrentDirectory();
+        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "zeb-chooser-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        owner = new windowTest::cPlainWindow();
+        windowTest::setBounds(owner.get(), 40, 40, 300, 200);
+        owner->getDisplayable()->set(true);
+    }
+    void TearDown() override
+    {
+        if (owner)
+            owner->getDisplayable()->set(false);
+        owner = nullptr;
+        if (display != nullptr)
+            XCloseDisplay(display);
+        zebPlatform::setCurrentDirectory(workingDirectory);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Inside the modal run: waits until the chooser is on screen with the keyboard focus.
+    GtkWidget* waitForChooser()
+    {
+        GtkWidget* dialog = nullptr;
+        zebPlatform::RunLoop::main().runUntil([&] { return (dialog = shownFileChooser()) != nullptr; }, 10s);
+        if (dialog == nullptr)
+            return nullptr;
+        // No window manager gives the focus: the test does.
+        XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
+        XFlush(display);
+        zebPlatform::RunLoop::main().runUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }, 10s);
+        return dialog;
+    }
+    // The chooser did not come up as it should: the modal run ends unanswered.
+    static void giveUp(GtkWidget* dialog)
+    {
+        if (dialog != nullptr)
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        else
+            zebPlatform::KitApplication::shared().stopModal();
+    }
+    void type(KeySym key)
+    {
+        const KeyCode code = XKeysymToKeycode(display, key);
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+        XFlush(display);
+    }
+
+    gtkTest::cOnScreen screen;
+    Display* display = nullptr;
+    std::string workingDirectory;
+    std::filesystem::path folder;
+    tPointer<windowTest::cPlainWindow> owner;
+};
+
+} // namespace
+
+TEST_F(GtkChoosersSmoke, ANameTypedInTheSaveSheetComesBackAsTheChosenFile)
+{
+    tPointer<cFileChooser> chooser(new cFileChooser());
+    chooser->getFilters()->add(new cExtensionFileFilter(zebCore::cString("txt"), zebCore::cString("Text")));
+    bool typed = false;
+    int depth = 0;
+    zebPlatform::RunLoop::main().post([&] {
+        depth = zebPlatform::KitApplication::shared().modalDepth();
+        GtkWidget* dialog = waitForChooser();
+        if (dialog == nullptr || !gtk_window_is_active(GTK_WINDOW(dialog))) {
+            giveUp(dialog);
+            return;
+        }
+        for (KeySym key : {XK_t, XK_y, XK_p, XK_e, XK_d, XK_period, XK_t, XK_x, XK_t})
+            type(key);
+        // The chooser takes Return once the name has made its Save button usable.
+        GtkWidget* save = gtk_window_get_default_widget(GTK_WINDOW(dialog));
+        zebPlatform::RunLoop::main().runUntil([&] { return save != nullptr && gtk_widget_is_sensitive(save); }, 10s);
+        type(XK_Return);
+        typed = true;
+    });
+    const zebIO::cUNCPath initial{zebCore::cString(folder.string() + "/")};
+    const cUserOptionType* answer = chooser->showSaveDialog(owner.get(), &initial);
+    ASSERT_TRUE(typed) << "no file chooser with the keyboard focus appeared";
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(answer, cUserOptionType::OK.get());
+    ASSERT_EQ(chooser->getSelectedFiles()->size(), 1);
+    EXPECT_EQ(chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString(),
+              (folder / "typed.txt").string());
+    EXPECT_EQ(chooser->getSelectedFilter(), chooser->getFilters()->get(0));
+    EXPECT_EQ(shownFileChooser(), nullptr);
+}
+
+TEST_F(GtkChoosersSmoke, EscapeCancelsTheChooserWhileAWorkersPostRunsMeanwhile)
+{
+    tPointer<cFileChooser> chooser(new cFileChooser());
+    std::promise<void> shown;
+    std::atomic<bool> posted{false};
+    std::atomic<int> depthOfPost{0};
+    std::thread worker([&] {
+        shown.get_future().wait();
+        zebPlatform::RunLoop::main().postAndWait(
+            [&] { depthOfPost = zebPlatform::KitApplication::shared().modalDepth(); });
+        posted = true;
+        zebPlatform::RunLoop::main().wakeUp();
+    });
+    bool escaped = false;
+    zebPlatform::RunLoop::main().post([&] {
+        GtkWidget* dialog = waitForChooser();
+        shown.set_value();
+        if (dialog == nullptr || !gtk_window_is_active(GTK_WINDOW(dialog))) {
+            giveUp(dialog);
+            return;
+        }
+        zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 10s);
+        type(XK_Escape);
+        escaped = true;
+    });
+    const cUserOptionType* answer = chooser->showOpenDialog(owner.get());
+    // Should the chooser have ended early, the worker's post still needs the loop.
+    zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 10s);
+    worker.join();
+    EXPECT_TRUE(escaped);
+    EXPECT_TRUE(posted);
+    EXPECT_EQ(depthOfPost, 1);
+    EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
+    EXPECT_EQ(chooser->getSelectedFiles()->size(), 0);
+    EXPECT_EQ(shownFileChooser(), nullptr);
+}

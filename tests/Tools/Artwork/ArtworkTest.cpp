@@ -1,0 +1,166 @@
+// The named pictures that the controls, the toolbar and the table headers ask the bundle for,
+// read from the build tree's bundle as the kit reads them: each is there at single and double
+// scale, at its size in points, shows the same shape at both scales, and a picture that
+// controls colour themselves is a black mask.
+
+#include <gtest/gtest.h>
+
+#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitPicture.h"
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+
+using zebPlatform::KitImage;
+using zebPlatform::KitPicture;
+
+namespace {
+
+struct NamedPicture
+{
+    const char* name;
+    int width;
+    int height;
+};
+
+// Toolbar buttons' pictures are as large as a button of the large toolbar (38 by 23); the
+// small picture of a pull-down's face fits the face of either toolbar (18 by 18).
+const NamedPicture PICTURES[] = {
+    // The stop button beside progress displays is exactly 14 by 14, its picture too.
+    {"StopProgressFreestandingTemplate", 14, 14},
+    // The sort indicators of table headers.
+    {"NSAscendingSortIndicator", 9, 9},
+    {"NSDescendingSortIndicator", 9, 9},
+    // Image buttons.
+    {"Speaker", 16, 16},
+    {"DisabledSpeaker", 16, 16},
+    // The toolbar's Clear button, and the choices of its dataset pull-down.
+    {"clear", 38, 23},
+    {"clearToggled", 38, 23},
+    {"male", 38, 23},
+    {"maleToggled", 38, 23},
+    {"maleSmall", 18, 18},
+    {"female", 38, 23},
+    {"femaleToggled", 38, 23},
+    {"femaleSmall", 18, 18},
+    // Tool toggle buttons.
+    {"ZoomNormal", 24, 24},
+    {"ZoomToggled", 24, 24},
+    // The plane switches of the planes dock, one family per browser type.
+    {"AxialPlaneFilledOverlay", 24, 24},
+    {"AxialPlaneLeftOverlay", 24, 24},
+    {"AxialPlaneRightOverlay", 24, 24},
+    {"CoronalPlaneFilledOverlay", 24, 24},
+    {"CoronalPlaneLeftOverlay", 24, 24},
+    {"CoronalPlaneRightOverlay", 24, 24},
+    {"SagittalPlaneFilledOverlay", 24, 24},
+    {"SagittalPlaneLeftOverlay", 24, 24},
+    {"SagittalPlaneRightOverlay", 24, 24},
+    {"ObliquePlaneFilledOverlay", 24, 24},
+    {"ObliquePlaneLeftOverlay", 24, 24},
+    {"ObliquePlaneRightOverlay", 24, 24},
+};
+
+void PrintTo(const NamedPicture& picture, std::ostream* out)
+{
+    *out << picture.name << " " << picture.width << "x" << picture.height;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The bitmap of the picture at exactly that scale, or null.
+const KitImage* bitmapAt(const KitPicture& picture, double scale)
+{
+    for (const auto& image : picture.representations())
+        if (image->scale() == scale)
+            return image.get();
+    return nullptr;
+}
+
+class ArtworkTest : public ::testing::TestWithParam<NamedPicture>
+{
+protected:
+    void SetUp() override
+    {
+        picture = KitPicture::named(GetParam().name);
+        ASSERT_NE(picture, nullptr) << "no picture of that name in the bundle";
+        single = bitmapAt(*picture, 1);
+        twice = bitmapAt(*picture, 2);
+        ASSERT_NE(single, nullptr) << "no single-scale picture";
+        ASSERT_NE(twice, nullptr) << "no double-scale picture";
+    }
+
+    std::shared_ptr<const KitPicture> picture;
+    const KitImage* single = nullptr;
+    const KitImage* twice = nullptr;
+};
+
+TEST_P(ArtworkTest, IsThereAtBothScalesAtItsSize)
+{
+    const NamedPicture& p = GetParam();
+    EXPECT_EQ(picture->size().width, p.width);
+    EXPECT_EQ(picture->size().height, p.height);
+    EXPECT_EQ(single->pixelWidth(), p.width);
+    EXPECT_EQ(single->pixelHeight(), p.height);
+    EXPECT_EQ(twice->pixelWidth(), 2 * p.width);
+    EXPECT_EQ(twice->pixelHeight(), 2 * p.height);
+}
+
+// Each single-scale pixel against the mean of the four double-scale pixels over it: a glyph
+// placed or sized by pixels rather than points, or missing at one scale, shows here.
+TEST_P(ArtworkTest, ShowsOneShapeAtBothScales)
+{
+    const NamedPicture& p = GetParam();
+    long difference = 0;
+    int seen = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const int fine = twice->pixel(2 * x, 2 * y).alpha + twice->pixel(2 * x + 1, 2 * y).alpha +
+                             twice->pixel(2 * x, 2 * y + 1).alpha + twice->pixel(2 * x + 1, 2 * y + 1).alpha;
+            const int coarse = single->pixel(x, y).alpha;
+            difference += std::abs(4 * coarse - fine);
+            seen += coarse > 0 ? 1 : 0;
+        }
+    EXPECT_GT(seen, 0) << "the picture is empty";
+    EXPECT_LT(seen, p.width * p.height) << "the picture covers all of its square";
+    // Edges are smoothed differently at the two scales; the shapes themselves agree.
+    EXPECT_LT(double(difference) / (4.0 * 255.0 * p.width * p.height), 0.03);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundle, ArtworkTest, ::testing::ValuesIn(PICTURES),
+                         [](const ::testing::TestParamInfo<NamedPicture>& info) { return std::string(info.param.name); });
+
+// Pictures that a control or an image set paints in its own colour (a "Template" name, the
+// plane switches' silhouettes) are black with alpha; the light stop button inverts the stop
+// picture's colours, which makes it white.
+TEST(ArtworkMaskTest, MasksAreBlack)
+{
+    int masks = 0;
+    for (const NamedPicture& p : PICTURES) {
+        const std::string name = p.name;
+        if (!endsWith(name, "Template") && !endsWith(name, "Overlay"))
+            continue;
+        SCOPED_TRACE(name);
+        ++masks;
+        std::shared_ptr<const KitPicture> picture = KitPicture::named(name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->isTemplate(), endsWith(name, "Template"));
+        for (const auto& image : picture->representations()) {
+            int coloured = 0;
+            for (int y = 0; y < image->pixelHeight(); ++y)
+                for (int x = 0; x < image->pixelWidth(); ++x) {
+                    const zebPlatform::KitPixel px = image->pixel(x, y);
+                    coloured += px.alpha > 0 && px.red + px.green + px.blue > 0 ? 1 : 0;
+                }
+            EXPECT_EQ(coloured, 0) << "pixels not black at scale " << image->scale();
+        }
+    }
+    EXPECT_EQ(masks, 13);
+}
+
+} // namespace

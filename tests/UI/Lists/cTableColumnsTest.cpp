@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Values/cBoolean.h"
+#include "Core/Values/cNumber.h"
+#include "UI/Lists/cTableColumnDescriptor.h"
+#include "UI/support/ListsTestSupport.h"
+
+using listsTest::cTestRow;
+using listsTest::textRow;
+using zebCore::cComparatorResult;
+using zebCore::cString;
+using zebTypes::tPointer;
+using zebUI::cObjectTableComparator;
+using zebUI::cSortDirectionType;
+using zebUI::cTableColumnDescriptor;
+using zebUI::cTableColumnType;
+
+namespace {
+
+class TableColumnsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+    void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
+};
+
+std::string nameOf(const cComparatorResult* result)
+{
+    return result->getName()->toStdString();
+}
+
+} // namespace
+
+TEST_F(TableColumnsTest, ADescriptorStartsAsATextColumnThatDoesNotSortAndRefusesANullType)
+{
+    tPointer<cTableColumnDescriptor> d(new cTableColumnDescriptor());
+    EXPECT_EQ(d->getTitle()->length(), 0);
+    EXPECT_EQ(d->getType(), cTableColumnType::STRING_TYPE.get());
+    EXPECT_EQ(d->getEditor(), nullptr);
+    EXPECT_EQ(d->getComparator(), nullptr);
+    EXPECT_FALSE(d->isSortable());
+    EXPECT_FALSE(d->isOutlineColumn());
+    EXPECT_TRUE(d->getEnabled()->get());
+    EXPECT_FALSE(d->setType(nullptr));
+    EXPECT_FALSE(d->setEnabled(nullptr));
+    EXPECT_EQ(d->getType(), cTableColumnType::STRING_TYPE.get());
+    cString title("Name");
+    tPointer<cTableColumnDescriptor> named(new cTableColumnDescriptor(cTableColumnType::COLOR_TYPE.get(), title, true, false));
+    title.set("changed");
+    EXPECT_EQ(named->getTitle()->toStdString(), "Name");
+    EXPECT_TRUE(named->isSortable());
+    // The column types in their order, each a field of the class by its constant name.
+    std::vector<std::string> names;
+    for (int i = 0; i < cTableColumnType::getValues()->getCount(); ++i)
+        names.push_back(cTableColumnType::getValues()->get(i)->getName()->toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"check box", "color", "image", "string", "progress"}));
+    EXPECT_EQ(cTableColumnType::ZEB_CLASS->getField("PROGRESS_TYPE")->getObject(), cTableColumnType::PROGRESS_TYPE.get());
+}
+
+TEST_F(TableColumnsTest, RowsCompareByTheirTextsIgnoringCaseUnitByUnit)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        const cSortDirectionType* direction;
+        const char* expected;
+    };
+    const cSortDirectionType* up = cSortDirectionType::ASCENDING.get();
+    const cSortDirectionType* down = cSortDirectionType::DESCENDING.get();
+    const Case cases[] = {
+        {"apple", "Apple", up, "equal"},
+        {"Apple", "apples", up, "less than"},
+        {"", "a", up, "less than"},
+        {"10", "9", up, "less than"},
+        {"b", "a", down, "less than"},
+        {"same", "SAME", down, "equal"},
+        {"a", "b", nullptr, "less than"}, // no direction reads as ascending
+    };
+    tPointer<cObjectTableComparator> comparator(new cObjectTableComparator());
+    comparator->getColumn()->set(0);
+    for (const Case& c : cases) {
+        comparator->setSortDirection(c.direction);
+        tPointer<cTestRow> a(textRow(c.a));
+        tPointer<cTestRow> b(textRow(c.b));
+        EXPECT_EQ(nameOf(comparator->compare(a.get(), b.get())), c.expected) << c.a << " / " << c.b;
+    }
+}
+
+TEST_F(TableColumnsTest, CellsWithoutValuesComeFirstAndBooleansCompareByTheirTexts)
+{
+    tPointer<cObjectTableComparator> comparator(new cObjectTableComparator());
+    comparator->getColumn()->set(1);
+    tPointer<cTestRow> none(new cTestRow({new cString("x")}));
+    tPointer<cTestRow> on(new cTestRow({new cString("x"), new zebCore::cBoolean(true)}));
+    tPointer<cTestRow> off(new cTestRow({new cString("x"), new zebCore::cBoolean(false)}));
+    EXPECT_EQ(nameOf(comparator->compare(none.get(), off.get())), "less than");
+    EXPECT_EQ(nameOf(comparator->compare(off.get(), on.get())), "less than");
+    // Column -1 reaches the rows as it is.
+    comparator->getColumn()->set(-1);
+    none->reads = 0;
+    comparator->compare(none.get(), on.get());
+    EXPECT_EQ(none->reads, 1);
+    EXPECT_FALSE(comparator->setColumn(nullptr));
+    EXPECT_FALSE(comparator->setStringFormatter(nullptr));
+    EXPECT_NE(comparator->getStringFormatter(), nullptr);
+}
