@@ -9,16 +9,19 @@
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cIndeterminateBoolean.h"
 #include "Math/Tuples/cColor.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitColorPanel.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitScrollView.h"
 #include "UI/Component/cKeyEvent.h"
+#include "UI/Dialogs/cColorChooser.h"
 #include "UI/Lists/MacTableColorCell.h"
 #include "UI/Lists/Trees/cMacTreeTableDataSource.h"
 #include "UI/Lists/Trees/cMacTreeTableView.h"
 #include "UI/Lists/Trees/cNativeTreeTablePane.h"
 #include "UI/Lists/Trees/cTreeTablePane.h"
-#include "UI/Lists/cTableColorEditor.h"
 #include "UI/Lists/cTableComparator.h"
 #include "UI/support/ListsTestSupport.h"
 #include "UI/support/TreesTestSupport.h"
@@ -44,13 +47,6 @@ using tTree = treesTest::cTestTree<cRow*>;
 namespace {
 
 constexpr char16_t RIGHT = 0xF703;
-
-class cFakeChooser : public zebUI::cTableColorEditor
-{
-public:
-    void editColor(zebMath::cColor4<float>* color, std::function<void()>) override { opened.push_back(color); }
-    std::vector<zebMath::cColor4<float>*> opened;
-};
 
 class cPairs : public zebCore::cListEventListener<cRow*>
 {
@@ -81,6 +77,9 @@ protected:
     void SetUp() override
     {
         UiFixture::SetUp();
+        // The colour panel's dialog is answered by a script.
+        answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
+        zebPlatform::KitApplication::shared().setAnswerProvider(answers);
         window->setFrame({0, 0, 300, 100});
         setBounds(root.get(), 0, 0, 300, 100);
         pane = new cTreeTablePane();
@@ -92,6 +91,8 @@ protected:
     void TearDown() override
     {
         pane = nullptr;
+        zebPlatform::KitColorPanel::releaseSharedColorPanel();
+        zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
         UiFixture::TearDown();
     }
     cTableColumnDescriptor* column(const cTableColumnType* type, const char* title, bool outline = false)
@@ -137,6 +138,7 @@ protected:
         advance(std::chrono::seconds(1));
     }
 
+    std::shared_ptr<zebPlatform::KitScriptedAnswers> answers;
     tPointer<cTreeTablePane> pane;
     tPointer<cTestRow> top;
     tPointer<tTree> tree;
@@ -307,7 +309,7 @@ TEST_F(NativeTreeTablePaneTest, AnImageColumnAtIndexZeroKeepsItsPictureApartFrom
 TEST_F(NativeTreeTablePaneTest, AColourCellOfATreeTableOpensItsEditorOnTheClickedRowsColour)
 {
     cTableColumnDescriptor* colour = column(cTableColumnType::COLOR_TYPE.get(), "Colour");
-    tPointer<cFakeChooser> chooser(new cFakeChooser());
+    tPointer<zebUI::cColorChooser> chooser(new zebUI::cColorChooser());
     colour->setEditor(chooser.get());
     column(cTableColumnType::STRING_TYPE.get(), "Name", true);
     tPointer<zebMath::cColor4<float>> first(new zebMath::cColor4<float>(1, 0, 0, 1));
@@ -316,10 +318,14 @@ TEST_F(NativeTreeTablePaneTest, AColourCellOfATreeTableOpensItsEditorOnTheClicke
     pane->setTreeRows(tree.get());
     show();
     EXPECT_EQ(std::any_cast<zebPlatform::KitColor>(valueAt(1, 0)), (zebPlatform::KitColor{0, 1, 0, 1}));
+    answers->pushColor({0, 0, 1, 1});
     clickCell(1, 0);
-    ASSERT_EQ(chooser->opened.size(), 1u);
-    EXPECT_EQ(chooser->opened[0], second.get());
+    EXPECT_EQ(answers->panels().size(), 1u);
+    EXPECT_EQ(chooser->getCurrentColor(), second.get());
     EXPECT_EQ(pane->getRowAt(1), tree->getChild(1, top.get()));
+    // The pick went to the clicked row's colour only.
+    EXPECT_EQ(std::any_cast<zebPlatform::KitColor>(valueAt(1, 0)), (zebPlatform::KitColor{0, 0, 1, 1}));
+    EXPECT_EQ(std::any_cast<zebPlatform::KitColor>(valueAt(0, 0)), (zebPlatform::KitColor{1, 0, 0, 1}));
 }
 
 TEST_F(NativeTreeTablePaneTest, SortingTheTreeByAColumnShowsTheNewOrderAndKeepsTheSelectedRow)
