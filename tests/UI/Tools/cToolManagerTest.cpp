@@ -10,9 +10,8 @@
 using namespace toolTest;
 using namespace zebUI;
 
-// The application singleton of this folder's test program (the other sources of the folder
-// share it): tool managers look for its main window.
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
+// Tool managers look for the main window of the folder's application singleton (registered by
+// the tool panel component's test).
 
 namespace {
 
