@@ -23,9 +23,11 @@ using zebCore::cString;
 using zebPlatform::KitApplication;
 using zebTypes::tPointer;
 
-// The application singleton of this folder's test program (the other sources of the folder
-// share it).
-ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
+// The application of this folder's test program (the other sources of the folder share it),
+// chosen as the singleton by the tests that want one: the program's others run without.
+ZEB_DEFINE_CLASS(appTest::cTestApplication,
+                 (&zebCore::cTypedSingletonFactory<zebCore::cApplication>::newInstance<appTest::cTestApplication>),
+                 zebUI::cApplication)
 
 namespace {
 

@@ -4,9 +4,12 @@
 // private folder that the dialogs may make the working directory (the test's own comes back
 // at the end), and scripted answers that note what each panel was set up with when it asked;
 // and the window fixture with an application whose main window (a frame 600 x 400) is on
-// screen, with a way to act inside a modal run. One source of each test program that uses the
-// latter registers the application singleton:
-//     ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, appTest::cTestApplication, zebUI::cApplication)
+// screen, with a way to act inside a modal run. That fixture chooses the test application as
+// the application singleton for the length of each test (the program's other tests may run
+// without one); one source of each test program that uses it defines the class:
+//     ZEB_DEFINE_CLASS(appTest::cTestApplication,
+//                      (&zebCore::cTypedSingletonFactory<zebCore::cApplication>::newInstance<appTest::cTestApplication>),
+//                      zebUI::cApplication)
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,9 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
+        using tApplications = zebCore::cTypedSingletonFactory<zebCore::cApplication>;
+        previousApplicationClass = tApplications::getSingletonClass();
+        tApplications::setSingletonClass(appTest::cTestApplication::ZEB_CLASS);
         application = appTest::application();
         ASSERT_NE(application, nullptr);
         mainWindow = new zebUI::cFrame(zebCore::cString("Main"));
@@ -161,6 +167,7 @@ protected:
             mainWindow->getDisplayable()->set(false);
         mainWindow = nullptr;
         appTest::releaseSingletons();
+        zebCore::cTypedSingletonFactory<zebCore::cApplication>::restoreSingletonClass(previousApplicationClass);
         WindowFixture::TearDown();
     }
 
@@ -176,6 +183,7 @@ protected:
 
     appTest::cTestApplication* application = nullptr;
     zebTypes::tPointer<zebUI::cFrame> mainWindow;
+    const zebCore::cClass* previousApplicationClass = nullptr;
 };
 
 } // namespace dialogTest
