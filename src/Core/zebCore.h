@@ -10,6 +10,7 @@
 #include "Core/Application/cExitStatus.h"
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Application/cPlatform.h"
+#include "Core/Application/cPoolRecycling.h"
 #include "Core/Application/cProgress.h"
 #include "Core/Application/cQuestion.h"
 #include "Core/Application/cSystem.h"

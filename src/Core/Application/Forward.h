@@ -12,6 +12,7 @@ class cExitStatus;
 class cNativeApplication;
 class cDefaultNativeApplication;
 class cPlatform;
+class cPoolRecycling;
 class cProgress;
 class cProgressListener;
 class cQuestion;

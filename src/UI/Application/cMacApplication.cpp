@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Core/Application/cPoolRecycling.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Objects/tPointer.h"
@@ -20,8 +21,11 @@ cMacApplication* cMacApplication::sharedApplication()
 }
 
 cMacApplication::cMacApplication()
+    : mCollectionAllowed(zebCore::cPoolRecycling::isAllowed())
 {
     zebPlatform::KitApplication::shared().setEventHook([this](const zebPlatform::KitEvent& event) { sendEvent(event); });
+    // Code below the user interface holds the recycling through the core's switch.
+    zebCore::cPoolRecycling::setHook([](bool allowed) { sharedApplication()->setEventCollectionAllowed(allowed); });
 }
 
 void cMacApplication::run()

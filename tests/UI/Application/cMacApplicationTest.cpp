@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "Core/Application/cPoolRecycling.h"
 #include "Core/Objects/cObject.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/RunLoop.h"
@@ -94,4 +95,15 @@ TEST(MacApplication, WithoutEventsThePoolIsNeverRecycled)
 {
     EXPECT_TRUE(aliveAfterFourSeconds(false));
     EXPECT_FALSE(zebUI::cMacApplication::sharedApplication()->hasCollectionTimer());
+}
+
+TEST(MacApplication, TheCoresRecyclingSwitchReachesTheLoop)
+{
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+    zebCore::cPoolRecycling::setAllowed(false);
+    EXPECT_FALSE(app->isEventCollectionAllowed());
+    const bool stillAlive = aliveAfterFourSeconds(true);
+    zebCore::cPoolRecycling::setAllowed(true);
+    EXPECT_TRUE(app->isEventCollectionAllowed());
+    EXPECT_TRUE(stillAlive);
 }
