@@ -167,7 +167,34 @@ struct RunLoop::Impl final : RunLoopBackend::Owner
     std::optional<std::chrono::nanoseconds> workDueInLocked();
 
     bool runLevel(RunLoopMode mode, const std::function<bool()>* predicate, std::optional<SteadyTime> deadline);
-    void pass(RunLoopMode mode, std::optional<SteadyTime> deadline);
+    // How a pass went: it ran calls or timers; it waited and the wait ended other than by a
+    // wake-up of the loop (input, a deadline); or neither.
+    enum class PassResult
+    {
+        WORKED,
+        WAITED,
+        NOTHING,
+    };
+    PassResult pass(RunLoopMode mode, std::optional<SteadyTime> deadline);
+    void runOnce(RunLoopMode mode);
+    // The mode of a run for as long as it lasts.
+    struct ModeLevel
+    {
+        ModeLevel(Impl& impl, RunLoopMode mode)
+            : d(impl)
+        {
+            std::lock_guard<std::mutex> lock(d.mutex);
+            d.modes.push_back(mode);
+        }
+        ~ModeLevel()
+        {
+            std::lock_guard<std::mutex> lock(d.mutex);
+            d.modes.pop_back();
+        }
+        ModeLevel(const ModeLevel&) = delete;
+        ModeLevel& operator=(const ModeLevel&) = delete;
+        Impl& d;
+    };
     bool deliverCalls();
     bool fireDueTimers();
     void close();
@@ -359,22 +386,38 @@ bool RunLoop::runUntil(const std::function<bool()>& predicate, std::chrono::nano
     return mImpl->runLevel(mode, &predicate, std::chrono::steady_clock::now() + timeout);
 }
 
+void RunLoop::runOnce(RunLoopMode mode)
+{
+    mImpl->runOnce(mode);
+}
+
+void RunLoop::Impl::runOnce(RunLoopMode mode)
+{
+    const ModeLevel level(*this, mode);
+    for (;;) {
+        switch (pass(mode, std::nullopt)) {
+        case PassResult::WORKED:
+            return;
+        case PassResult::WAITED:
+            // What came during the wait (input was handled inside it).
+            deliverCalls();
+            if (mode == RunLoopMode::DEFAULT)
+                fireDueTimers();
+            return;
+        case PassResult::NOTHING:
+            break;
+        }
+        // A wake-up that brought nothing to do: look again, unless the run is to end.
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopRequested || closed || !backend)
+            return;
+    }
+}
+
 bool RunLoop::Impl::runLevel(RunLoopMode mode, const std::function<bool()>* predicate,
                              std::optional<SteadyTime> deadline)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        modes.push_back(mode);
-    }
-    struct LevelGuard
-    {
-        Impl& d;
-        ~LevelGuard()
-        {
-            std::lock_guard<std::mutex> lock(d.mutex);
-            d.modes.pop_back();
-        }
-    } guard{*this};
+    const ModeLevel level(*this, mode);
 
     for (;;) {
         if (predicate != nullptr && (*predicate)())
@@ -473,7 +516,7 @@ bool RunLoop::Impl::fireDueTimers()
     return fired;
 }
 
-void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
+RunLoop::Impl::PassResult RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
 {
     bool worked = deliverCalls();
     if (mode == RunLoopMode::DEFAULT)
@@ -485,18 +528,20 @@ void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
     if (worked) {
         if (backend)
             backend->wait(SteadyTime::min());
-        return;
+        return PassResult::WORKED;
     }
     RunLoopBackend* waiter;
     RunLoopBackend::Deadline until;
+    bool skipped = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (stopRequested || closed || !backend)
-            return;
+            return PassResult::NOTHING;
         waiter = backend.get();
         if (woken || !calls.empty()) {
             woken = false;
             until = SteadyTime::min();
+            skipped = true;
         } else {
             const SteadyTime steadyNow = std::chrono::steady_clock::now();
             if (deadline)
@@ -519,7 +564,9 @@ void RunLoop::Impl::pass(RunLoopMode mode, std::optional<SteadyTime> deadline)
     waiter->wait(until);
     std::lock_guard<std::mutex> lock(mutex);
     waiting = false;
+    const bool byWake = woken;
     woken = false;
+    return skipped || byWake ? PassResult::NOTHING : PassResult::WAITED;
 }
 
 // --- waits of another event loop ---------------------------------------------------------

@@ -117,6 +117,12 @@ public:
     // pass and after every pass; answers its last value.
     bool runUntil(const std::function<bool()>& predicate, std::chrono::nanoseconds timeout,
                   RunLoopMode mode = RunLoopMode::DEFAULT);
+    // Runs the loop in a mode until it has handled something: what is ready now (posted
+    // calls, and in the default mode the timers due), or else, waiting without a time limit,
+    // the first thing that comes (a call, a timer of the mode, input through the backend: a
+    // watched descriptor, the presenter's events). A stop asked for ends it and is left to the
+    // run it was meant for.
+    void runOnce(RunLoopMode mode = RunLoopMode::DEFAULT);
     // Ends the innermost run of the loop (any thread may ask). A stop asked for while the
     // loop does not run ends its next run at once, so no request from another thread is lost.
     void stop();

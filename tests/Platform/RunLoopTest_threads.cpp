@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Platform/RunLoop.h"
+#include "Platform/support/MainLoopTestSupport.h"
 #include "Platform/RunLoopBackend.h"
 #include "Platform/Thread.h"
 
@@ -47,12 +48,7 @@ protected:
     static RunLoop& loop() { return RunLoop::main(); }
 
     // Delivers whatever earlier posts left queued.
-    static void drain()
-    {
-        bool done = false;
-        loop().post([&] { done = true; });
-        loop().runUntil([&] { return done; }, TIMEOUT);
-    }
+    static void drain() { loopTest::drainMainLoop(); }
 };
 
 } // namespace
@@ -346,6 +342,44 @@ TEST_F(RunLoopTest, StopEndsTheInnermostRunAndIsKeptWhenNothingRuns)
     // runUntil ends on a stop too, answering the predicate.
     loop().stop();
     EXPECT_FALSE(loop().runUntil([] { return false; }, TIMEOUT));
+}
+
+TEST_F(RunLoopTest, RunOnceHandlesWhatIsReadyOrElseTheFirstThingThatComes)
+{
+    // What is ready: every call queued, and nothing more.
+    std::vector<int> order;
+    loop().post([&] { order.push_back(1); });
+    loop().post([&] { order.push_back(2); });
+    loop().runOnce();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+
+    // Nothing ready: it waits for the timer that another thread's clock makes due.
+    auto clock = std::make_shared<ManualRunLoopClock>(10s);
+    loop().setClock(clock);
+    bool fired = false;
+    loop().addTimer(1s, false, [&] { fired = true; });
+    std::thread mover([&] { clock->advance(2s); });
+    loop().runOnce();
+    mover.join();
+    EXPECT_TRUE(fired);
+
+    // In the modal mode the calls run and the timers wait.
+    fired = false;
+    loop().addTimer(0s, false, [&] { fired = true; });
+    loop().post([&] { order.push_back(3); });
+    loop().runOnce(RunLoopMode::MODAL);
+    EXPECT_EQ(order.back(), 3);
+    EXPECT_FALSE(fired);
+
+    // A stop is left to the run it was meant for (which then ends at once).
+    loop().post([&] { order.push_back(4); });
+    loop().stop();
+    loop().runOnce();
+    EXPECT_EQ(order.back(), 3);
+    loop().run();
+    EXPECT_FALSE(loop().isRunning());
+    drain();
+    EXPECT_EQ(order.back(), 4);
 }
 
 TEST_F(RunLoopTest, WakeUpLetsRunUntilSeeAPredicateChangedElsewhere)

@@ -36,6 +36,9 @@ public:
     }
 
     static const cClass* getSingletonClass() { return sSingletonClass; }
+    // Puts back a choice noted before (null: none), for programs whose tests run both with and
+    // without the singleton.
+    static void restoreSingletonClass(const cClass* c) { sSingletonClass = c; }
 
     template <class U>
     static cObject* newInstance()

@@ -55,6 +55,11 @@ public:
     virtual std::uint64_t getUInt64() const { return numberCast<std::uint64_t>(getDouble()); }
     virtual float getFloat() const { return static_cast<float>(getDouble()); }
     virtual double getDouble() const = 0;
+
+    // The value as a byte count: divided by 1024 while above 1024, up to terabytes, with
+    // `precision` decimals (adaptive: 1, 2 or 3 more for megabytes, gigabytes, terabytes) and
+    // the unit (" bytes", " KB" ...).
+    cString toDownloadFormattedString(const int& precision, const bool& adaptive) const;
 };
 
 // The empty second base of cNumber<T>.

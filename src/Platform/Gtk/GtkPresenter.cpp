@@ -9,6 +9,7 @@
 
 #include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
+#include "Platform/Gtk/GtkAlerts.h"
 #include "Platform/Gtk/GtkChoosers.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
@@ -397,8 +398,7 @@ GdkPixbuf* pixbufOf(const KitImage& image)
     return gdk_pixbuf_get_from_surface(image.surface(), 0, 0, image.pixelWidth(), image.pixelHeight());
 }
 
-// Alerts as GTK message dialogs, shown without a nested GTK loop: the kit waits in its own
-// modal run, and the dialog's response ends it.
+// Alerts as GTK message dialogs (GtkAlerts.cpp), over the window's GTK window when it has one.
 class GtkAlertAnswers : public KitAnswerProvider
 {
 public:
@@ -409,35 +409,7 @@ public:
     void runAlert(const KitAlert& alert, KitWindow* window,
                   std::function<void(long response, bool suppressed)> done) override
     {
-        GtkMessageType type = GTK_MESSAGE_WARNING;
-        if (alert.alertStyle == KitAlertStyle::INFORMATIONAL)
-            type = GTK_MESSAGE_INFO;
-        else if (alert.alertStyle == KitAlertStyle::CRITICAL)
-            type = GTK_MESSAGE_ERROR;
-        GtkWindow* parent = window != nullptr ? mPresenter->gtkWindowOf(*window) : nullptr;
-        GtkWidget* dialog = gtk_message_dialog_new(parent, parent != nullptr ? GTK_DIALOG_DESTROY_WITH_PARENT : GtkDialogFlags(0),
-                                                   type, GTK_BUTTONS_NONE, "%s", alert.messageText.c_str());
-        if (!alert.informativeText.empty())
-            gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", alert.informativeText.c_str());
-        // GTK lays buttons out right to left from the default: add them last first.
-        int cancel = -1;
-        for (int i = int(alert.buttons.size()) - 1; i >= 0; --i) {
-            gtk_dialog_add_button(GTK_DIALOG(dialog), alert.buttons[i].c_str(), KitAlertResponse::FIRST_BUTTON + i);
-            if (alert.buttons[i] == "Cancel")
-                cancel = i;
-        }
-        gtk_dialog_set_default_response(GTK_DIALOG(dialog), KitAlertResponse::FIRST_BUTTON);
-        GtkWidget* suppression = nullptr;
-        if (alert.showsSuppressionButton) {
-            suppression = gtk_check_button_new_with_label("Do not show this message again");
-            gtk_box_pack_end(GTK_BOX(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog))), suppression,
-                             FALSE, FALSE, 0);
-        }
-        auto* pending = new Pending{std::move(done), suppression, cancel};
-        g_signal_connect_data(dialog, "response", G_CALLBACK(onResponse), pending,
-                              [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
-        gtk_widget_show_all(dialog);
-        gtk_window_present(GTK_WINDOW(dialog));
+        showGtkAlert(window != nullptr ? mPresenter->gtkWindowOf(*window) : nullptr, alert, std::move(done));
     }
 
     void runOpenPanel(KitOpenPanel& panel, KitWindow* window,
@@ -453,27 +425,6 @@ public:
     void showColorPanel(KitColorPanel& panel) override { mPresenter->choosers().showColorPanel(panel); }
 
 private:
-    struct Pending
-    {
-        std::function<void(long, bool)> done;
-        GtkWidget* suppression;
-        int cancel;
-    };
-    static void onResponse(GtkDialog* dialog, gint response, gpointer data)
-    {
-        auto* pending = static_cast<Pending*>(data);
-        long answer = response;
-        // Escape and the close button: Cancel when there is one, else the default button.
-        if (response < KitAlertResponse::FIRST_BUTTON)
-            answer = KitAlertResponse::FIRST_BUTTON + std::max(0, pending->cancel);
-        const bool suppressed =
-            pending->suppression != nullptr && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(pending->suppression));
-        std::function<void(long, bool)> done = std::move(pending->done);
-        gtk_widget_destroy(GTK_WIDGET(dialog));
-        if (done)
-            done(answer, suppressed);
-    }
-
     GtkPresenter* mPresenter;
 };
 

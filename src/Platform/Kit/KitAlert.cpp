@@ -103,6 +103,7 @@ void KitScriptedAnswers::runAlert(const KitAlert& alert, KitWindow*,
                                   std::function<void(long response, bool suppressed)> done)
 {
     mAsked.push_back(alert.messageText);
+    mShown.push_back(alert);
     bool scripted = false;
     Answer answer = next(scripted);
     RunLoop::main().post([answer = std::move(answer), done = std::move(done)] {

@@ -44,8 +44,11 @@ public:
     KitAlertStyle alertStyle = KitAlertStyle::WARNING;
     // Button titles, the default first; an alert without buttons shows "OK".
     std::vector<std::string> buttons;
+    // The button that holds the keyboard focus (space presses it); Return presses the first.
+    std::size_t focusedButton = 0;
     bool showsSuppressionButton = false;
-    // The suppression check box's state once the alert has been answered.
+    std::string suppressionButtonTitle;
+    // The suppression check box's state: shown so, and as the user left it once answered.
     bool suppressionButtonState = false;
 
     void addButton(std::string title) { buttons.push_back(std::move(title)); }
@@ -84,8 +87,8 @@ public:
 
 // Answers from a queue, each from the main run loop, so inside the modal run that waits for
 // it; an empty queue answers an alert with the first button, a panel with Cancel, and leaves
-// the colour panel open. It notes every message text it was shown, and every panel ("open
-// sheet", "save modal", "color panel", ...).
+// the colour panel open. It notes every message text it was shown, keeps a copy of every
+// alert, and notes every panel ("open sheet", "save modal", "color panel", ...).
 class KitScriptedAnswers : public KitAnswerProvider
 {
 public:
@@ -117,11 +120,13 @@ public:
     void pushColor(const KitColor& color);
     std::size_t pending() const { return mQueue.size(); }
     const std::vector<std::string>& asked() const { return mAsked; }
+    const std::vector<KitAlert>& shown() const { return mShown; }
     const std::vector<std::string>& panels() const { return mPanels; }
     void clear()
     {
         mQueue.clear();
         mAsked.clear();
+        mShown.clear();
         mPanels.clear();
     }
 
@@ -140,6 +145,7 @@ private:
 
     std::vector<Answer> mQueue;
     std::vector<std::string> mAsked;
+    std::vector<KitAlert> mShown;
     std::vector<std::string> mPanels;
 };
 

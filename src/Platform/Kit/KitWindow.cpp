@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitGraphics.h"
@@ -87,14 +88,17 @@ KitRect KitWindow::frameRectForContentRect(const KitRect& content, unsigned styl
 
 KitRect KitWindow::contentRectForFrameRect(const KitRect& frame) const
 {
-    KitRect content = contentRectForFrameRect(frame, mStyleMask);
+    // A sheet shows no title bar: its content reaches the top of its frame.
+    const unsigned style = mSheetParent != nullptr ? mStyleMask & ~KitWindowStyle::TITLED : mStyleMask;
+    KitRect content = contentRectForFrameRect(frame, style);
     content.size.height = std::max(0.0, content.size.height - mToolbarHeight);
     return content;
 }
 
 KitRect KitWindow::frameRectForContentRect(const KitRect& content) const
 {
-    KitRect frame = frameRectForContentRect(content, mStyleMask);
+    const unsigned style = mSheetParent != nullptr ? mStyleMask & ~KitWindowStyle::TITLED : mStyleMask;
+    KitRect frame = frameRectForContentRect(content, style);
     frame.size.height += mToolbarHeight;
     return frame;
 }
@@ -464,6 +468,28 @@ std::vector<KitWindow*> KitWindow::childWindows() const
     return out;
 }
 
+void KitWindow::setDefaultButtonCell(KitButtonCell* cell)
+{
+    KitButtonCell* old = defaultButtonCell();
+    if (old == cell)
+        return;
+    if (old != nullptr && old->keyEquivalent() == "\r")
+        old->setKeyEquivalent("");
+    mDefaultButton.reset();
+    if (cell == nullptr)
+        return;
+    cell->setKeyEquivalent("\r");
+    if (KitControl* control = cell->controlView())
+        mDefaultButton = control->weak_from_this();
+}
+
+KitButtonCell* KitWindow::defaultButtonCell() const
+{
+    const std::shared_ptr<KitView> view = mDefaultButton.lock();
+    auto* control = dynamic_cast<KitControl*>(view.get());
+    return control != nullptr ? dynamic_cast<KitButtonCell*>(control->cell()) : nullptr;
+}
+
 void KitWindow::beginSheet(const std::shared_ptr<KitWindow>& sheet, SheetCompletion completion)
 {
     if (!sheet || sheet.get() == this || mAttachedSheet || sheet->mSheetParent != nullptr)
@@ -474,6 +500,7 @@ void KitWindow::beginSheet(const std::shared_ptr<KitWindow>& sheet, SheetComplet
     mAttachedSheet = sheet;
     mSheetCompletion = std::move(completion);
     sheet->mSheetParent = this;
+    sheet->layoutContentView();
     // Centred under the top of the content.
     const KitRect content = contentRect();
     const KitRect f = sheet->frame();
@@ -493,6 +520,7 @@ void KitWindow::endSheet(KitWindow& sheet, long returnCode)
     SheetCompletion completion = std::move(mSheetCompletion);
     mSheetCompletion = nullptr;
     held->mSheetParent = nullptr;
+    held->layoutContentView();
     held->orderOut();
     KitApplication::shared().presenter().windowParentChanged(*held);
     if (completion)

@@ -13,6 +13,7 @@
 
 namespace zebPlatform {
 
+class KitButtonCell;
 class KitCursor;
 class KitFieldEditor;
 class KitImage;
@@ -161,6 +162,10 @@ public:
     // window of its own for it.
     virtual bool isShownByAnswerProvider() const { return false; }
     KitView* firstResponder() const { return mFirstResponder; }
+    // The button cell that Return presses: it takes Return as its key equivalent, which the
+    // cell set before gives back. Null: none.
+    void setDefaultButtonCell(KitButtonCell* cell);
+    KitButtonCell* defaultButtonCell() const;
     // Asks the view (null: the window itself) to take the keyboard focus. A view may hand it
     // on to another while it takes it (its becomeFirstResponder makes that one first).
     bool makeFirstResponder(KitView* view);
@@ -333,6 +338,8 @@ private:
     KitWindow* mSheetParent = nullptr;
     KitWindowDelegate* mDelegate = nullptr;
     KitView* mFirstResponder = nullptr;
+    // The control showing the default button cell.
+    std::weak_ptr<KitView> mDefaultButton;
     unsigned mFirstResponderChanges = 0;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;

@@ -1,5 +1,7 @@
 #include "UI/Controls/cFont.h"
 
+#include "UI/Graphics2D/cNativeFont.h"
+
 namespace zebUI {
 
 cFont::cFont()
@@ -12,6 +14,7 @@ cFont::cFont(const zebCore::cString& face, const int& size, const bool& bold, co
     , mFace(new zebCore::cString(face))
     , mItalic(new zebCore::cBoolean(italic))
     , mSize(new zebCore::cNumber<int>(size))
+    , mNativeFont(new cNativeFont(this))
 {
 }
 
@@ -23,6 +26,7 @@ cFont::cFont(const cFont& other)
     , mFace(new zebCore::cString(*other.mFace))
     , mItalic(new zebCore::cBoolean(other.mItalic->get()))
     , mSize(new zebCore::cNumber<int>(other.mSize->get()))
+    , mNativeFont(new cNativeFont(this))
 {
 }
 
@@ -68,6 +72,11 @@ bool cFont::operator==(const cFont& other) const
 {
     return mFace->equalsIgnoreCase(*other.mFace) && mBold->get() == other.mBold->get() &&
            mItalic->get() == other.mItalic->get() && mSize->get() == other.mSize->get();
+}
+
+cFont* cFont::getBoldSystemFont()
+{
+    return cNativeFont::createBoldSystemFont();
 }
 
 zebCore::cObject* cFont::getPropertyValue(const zebCore::cProperty* p)

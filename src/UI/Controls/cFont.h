@@ -9,9 +9,12 @@
 
 namespace zebUI {
 
+class cNativeFont;
+
 // A text font: face (the family or font name the platform knows), size in whole points, bold
 // and italic. Each value is an observable object of its own that is never null; a copy gets
-// value objects of its own.
+// value objects of its own. Every font makes its native side (the kit font it stands for, made
+// on first use) and keeps it for its whole life; a copy makes one of its own.
 class cFont : public zebCore::cEventProducer
 {
 public:
@@ -32,6 +35,7 @@ public:
     zebCore::cString* getFace() const { return mFace.get(); }
     zebCore::cBoolean* getItalic() const { return mItalic.get(); }
     zebCore::cNumber<int>* getSize() const { return mSize.get(); }
+    cNativeFont* getNativeFont() const { return mNativeFont.get(); }
     // Replace a value object; null is refused (false).
     bool setBold(zebCore::cBoolean* bold);
     bool setFace(zebCore::cString* face);
@@ -45,6 +49,10 @@ public:
     // Same face ignoring case, same flags and size.
     bool operator==(const cFont& other) const;
 
+    // A new font describing the kit's bold system font; its native side already holds that
+    // kit font.
+    static cFont* getBoldSystemFont();
+
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     // The four values: a value of another class counts as null; the answer is true.
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
@@ -54,6 +62,8 @@ private:
     zebTypes::tPointer<zebCore::cString> mFace;
     zebTypes::tPointer<zebCore::cBoolean> mItalic;
     zebTypes::tPointer<zebCore::cNumber<int>> mSize;
+    // Last: it goes first, while the values it follows are still there.
+    zebTypes::tPointer<cNativeFont> mNativeFont;
 };
 
 } // namespace zebUI

@@ -2,6 +2,11 @@
 
 namespace zebUI {
 
+const cUserOptionType* cUserOptionType::getForValue(const int& value)
+{
+    return constantOfValue<cUserOptionType>(value);
+}
+
 bool cUserOptionType::isAffirmative(const cUserOptionType* option)
 {
     return option != nullptr && (option == YES.get() || option == OK.get() || option == RETRY.get());

@@ -20,6 +20,8 @@ public:
     static tConstant IGNORE;
 
     int getValue() const { return mValue; }
+    // The constant with that value, or null.
+    static const cUserOptionType* getForValue(const int& value);
     // True for "yes", "ok" and "retry"; false for the others and for null.
     static bool isAffirmative(const cUserOptionType* option);
 
@@ -32,5 +34,17 @@ private:
 
     int mValue;
 };
+
+// The first constant of E with the value, in the order of creation (the values of the option
+// enumerations do not follow it); null when none has it.
+template <class E>
+const E* constantOfValue(int value)
+{
+    const zebCore::cRawArray<const E*>* values = E::getValues();
+    for (int i = 0; i < values->getCount(); ++i)
+        if (const E* constant = values->get(i); constant != nullptr && constant->getValue() == value)
+            return constant;
+    return nullptr;
+}
 
 } // namespace zebUI

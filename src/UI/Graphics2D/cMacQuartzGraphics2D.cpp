@@ -52,7 +52,6 @@ cMacQuartzGraphics2D::cMacQuartzGraphics2D(zebMath::cBoundedRectangle<int>* boun
 
 cMacQuartzGraphics2D::~cMacQuartzGraphics2D()
 {
-    mNativeFont = nullptr;
     mTextBox.reset();
 }
 
@@ -188,11 +187,7 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
 
     KitTextAttributes attributes;
     if (cFont* font = region->getFont()) {
-        if (!mNativeFont)
-            mNativeFont = new cNativeFont(font);
-        else if (mNativeFont->getFont() != font)
-            mNativeFont->setFont(font);
-        if (const zebPlatform::KitFont* native = mNativeFont->getNSFont())
+        if (const zebPlatform::KitFont* native = font->getNativeFont()->getNSFont())
             attributes.font = *native;
         else
             attributes.font = zebPlatform::KitFont::systemFont(font->getSize() != nullptr ? font->getSize()->get() : 12);

@@ -13,8 +13,6 @@ class KitTextBox;
 
 namespace zebUI {
 
-class cNativeFont;
-
 // The 2D drawing interface on the kit's graphics (Cairo, and Pango for text). The view hands
 // it the graphics of its window's display pass for one paint; without them every primitive
 // does nothing. Each primitive but clear keeps its state changes to itself. Images it makes
@@ -67,7 +65,6 @@ public:
 private:
     zebPlatform::KitGraphics* mContext = nullptr;
     std::unique_ptr<zebPlatform::KitTextBox> mTextBox;
-    zebTypes::tPointer<cNativeFont> mNativeFont;
 };
 
 } // namespace zebUI

@@ -41,8 +41,14 @@ const zebPlatform::KitFont* cNativeFont::getNSFont()
 
 cFont* cNativeFont::createBoldSystemFont()
 {
-    const zebPlatform::KitFont system = zebPlatform::KitFont::systemFont(zebPlatform::KitFont::systemFontSize());
-    return new cFont(zebCore::cString(system.family.c_str()), static_cast<int>(system.size), true, false);
+    zebPlatform::KitFont bold = zebPlatform::KitFont::systemFont(zebPlatform::KitFont::systemFontSize());
+    bold.bold = true;
+    auto* font = new cFont(zebCore::cString(bold.family.c_str()), static_cast<int>(bold.size), true, false);
+    // The kit font found on the way is not looked up again.
+    cNativeFont* native = font->getNativeFont();
+    native->mNSFont = std::make_unique<zebPlatform::KitFont>(bold);
+    native->mMade = true;
+    return font;
 }
 
 void cNativeFont::releaseNSFont()

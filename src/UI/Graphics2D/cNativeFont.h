@@ -14,9 +14,9 @@ namespace zebUI {
 
 class cFont;
 
-// The platform half of a font: the kit font its face, size, bold and italic settings make,
-// made on first use and kept until one of them changes. A face no installed font family has
-// gives none.
+// The platform half of a font, made by the font itself: the kit font its face, size, bold and
+// italic settings make, made on first use and kept until one of them changes. A face no
+// installed font family has gives none.
 class cNativeFont : public virtual zebCore::cObject, private cFontListener
 {
 public:
@@ -32,7 +32,8 @@ public:
 
     // The kept kit font, made when none is kept; null without a face an installed family has.
     const zebPlatform::KitFont* getNSFont();
-    // A new font of the kit's bold system font: its family, its size, bold.
+    // A new font of the kit's bold system font: its family, its size, bold; its native font
+    // keeps that kit font from the start.
     static cFont* createBoldSystemFont();
 
 private:

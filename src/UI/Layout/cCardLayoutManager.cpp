@@ -3,6 +3,7 @@
 #include "Math/Rectangles/cBoundedRectangle.h"
 #include "UI/Component/cComponent.h"
 #include "UI/Component/cContainer.h"
+#include "UI/Windows/cWindow.h"
 
 namespace zebUI {
 
@@ -46,6 +47,11 @@ void cCardLayoutManager::setSelectedIndex(zebCore::cNumber<int>* selectedIndex)
     layoutContainer();
 }
 
+void cCardLayoutManager::setWindow(cWindow* window)
+{
+    mWindow = window;
+}
+
 void cCardLayoutManager::componentsInserted(zebCore::cListEvent<cComponent*>* event)
 {
     if (mSelectedIndex->get() == -1)
@@ -70,6 +76,9 @@ void cCardLayoutManager::layoutContainer()
     const int selected = mSelectedIndex->get();
     const zebMath::cBoundedRectangle<int>* area = container->getComponentBounds();
     beginLayout();
+    const zebTypes::tPointer<cWindow> window(mWindow.get());
+    if (window)
+        window->disableScreenUpdates();
     // Hide first, show last: two cards are never visible at once.
     for (int i = 0; i < children->size(); ++i)
         if (cComponent* child = children->get(i); child != nullptr && i != selected)
@@ -81,6 +90,8 @@ void cCardLayoutManager::layoutContainer()
     if (children->isValidIndex(selected))
         if (cComponent* child = children->get(selected))
             child->getVisible()->set(true);
+    if (window)
+        window->enableScreenUpdates();
     endLayout();
 }
 

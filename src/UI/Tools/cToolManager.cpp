@@ -1,8 +1,10 @@
 #include "UI/Tools/cToolManager.h"
 
 #include "Core/Events/cEvent.h"
+#include "UI/Application/cApplication.h"
 #include "UI/Menus/cKeyCombination.h"
 #include "UI/Menus/cNativeKeyMap.h"
+#include "UI/Windows/cWindow.h"
 
 namespace zebUI {
 
@@ -19,6 +21,11 @@ cToolManager::cToolManager()
     : mTools(new zebCore::cArrayList<cTool*>(0))
     , mSelectionList(new zebCore::cSelectionList<cTool*>())
 {
+    // The main window's keys select tools by shortcut and switch their bindings, whichever of
+    // its components has the focus. The window's list drops the manager when it goes.
+    if (cApplication* application = cApplication::getInstance())
+        if (cWindow* mainWindow = application->getMainWindow())
+            mainWindow->addKeyEventListener(this);
     mSelectionList->setUnderlyingList(new zebCore::cArrayList<cTool*>(0));
     mSelectionList->getSelectedIndex()->addPropertyChangeListener(this);
     mExclusivity = new zebUtilities::cStateExclusivityController(false);

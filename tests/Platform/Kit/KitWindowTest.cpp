@@ -11,6 +11,7 @@
 
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
@@ -247,11 +248,15 @@ TEST_F(KitWindowTest, ChildWindowsAndSheetsMoveWithTheirParent)
     window->setFrameOrigin({110, 90});
     EXPECT_EQ(child->frame(), KitRect(610, 90, 50, 50));
     EXPECT_EQ(sheet->frame(), KitRect(210, 268, 200, 122));
+    // A sheet shows no title bar: its content fills the frame, until it ends.
+    EXPECT_EQ(sheet->contentRect(), KitRect(210, 268, 200, 122));
+    EXPECT_EQ(sheet->contentView()->frame(), KitRect(0, 0, 200, 122));
     EXPECT_EQ(childDelegate.log, (std::vector<std::string>{"move 610 90 50 50"}));
     window->endSheet(*sheet, 7);
     EXPECT_EQ(code, 7);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(sheet->sheetParent(), nullptr);
+    EXPECT_EQ(sheet->contentView()->frame(), KitRect(0, 0, 200, 100));
     window->orderOut();
     EXPECT_FALSE(child->isVisible());
     // The parent takes the key state back from its sheet.
@@ -429,6 +434,42 @@ TEST_F(KitWindowTest, EveryMouseButtonReachesTheViewThatTookThePress)
     KitInput::otherMouseUp(*window, {200, 10}, 2);
     KitInput::rightMouseDown(*window, {10, 10});
     EXPECT_EQ(view->log, (std::vector<std::string>{"down 2", "dragged 2", "up 2", "right 1"}));
+}
+
+TEST_F(KitWindowTest, TheDefaultButtonCellTakesReturnFromTheOneBefore)
+{
+    struct cCount : KitTarget
+    {
+        void actionPerformed(KitControl&) override { ++count; }
+        int count = 0;
+    };
+    auto first = std::make_shared<KitButton>(KitRect(10, 10, 80, 32));
+    auto second = std::make_shared<KitButton>(KitRect(100, 10, 80, 32));
+    auto firstCount = std::make_shared<cCount>();
+    auto secondCount = std::make_shared<cCount>();
+    for (auto& [button, count] : {std::pair{first, firstCount}, std::pair{second, secondCount}}) {
+        button->setTarget(count);
+        button->setAction(&KitTarget::actionPerformed);
+    }
+    window->contentView()->addSubview(first);
+    window->contentView()->addSubview(second);
+    window->orderFront();
+    window->setDefaultButtonCell(first->buttonCell());
+    EXPECT_EQ(window->defaultButtonCell(), first->buttonCell());
+    KitInput::keyDown(*window, std::string("\r"));
+    window->setDefaultButtonCell(second->buttonCell());
+    EXPECT_EQ(first->keyEquivalent(), "");
+    KitInput::keyDown(*window, std::string("\r"));
+    EXPECT_EQ(firstCount->count, 1);
+    EXPECT_EQ(secondCount->count, 1);
+    window->setDefaultButtonCell(nullptr);
+    EXPECT_EQ(window->defaultButtonCell(), nullptr);
+    EXPECT_EQ(second->keyEquivalent(), "");
+    // A button that goes is no longer the default.
+    window->setDefaultButtonCell(first->buttonCell());
+    first->removeFromSuperview();
+    first.reset();
+    EXPECT_EQ(window->defaultButtonCell(), nullptr);
 }
 
 TEST_F(KitWindowTest, TheWindowCountsClicksOfEachButtonInTimeAndPlace)

@@ -7,6 +7,7 @@
 #include "Core/support/ChangeRecorder.h"
 #include "UI/Controls/cFont.h"
 #include "UI/Controls/cFontListener.h"
+#include "UI/Graphics2D/cNativeFont.h"
 #include "UI/support/CallbackLog.h"
 
 using zebCore::cBoolean;
@@ -39,6 +40,14 @@ public:
 class FontListenerTest : public changeRecord::cChangeTest
 {
 protected:
+    void SetUp() override
+    {
+        cChangeTest::SetUp();
+        // The font's own native side follows it too: the tests count the adaptor's
+        // subscriptions alone.
+        font->getNativeFont()->setFont(nullptr);
+    }
+
     tPointer<cFont> font{new cFont("Serif", 12)};
     tPointer<cFontLog> adaptor{new cFontLog()};
 };

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Core/support/ChangeRecorder.h"
+#include "Platform/Kit/KitGraphics.h"
 #include "UI/Controls/cFont.h"
+#include "UI/Graphics2D/cNativeFont.h"
 
 using zebCore::cBoolean;
 using zebCore::cNumber;
@@ -138,4 +140,48 @@ TEST_F(FontTest, PropertyAccessReachesTheFourValues)
     EXPECT_EQ(font->getSize(), size.get());
     EXPECT_TRUE(font->setPropertyValue(cFont::ITALIC_PROPERTY, new cBoolean(true)));
     EXPECT_TRUE(font->getItalic()->get());
+}
+
+TEST_F(FontTest, EveryFontMakesItsOwnNativeFontWhichFollowsIt)
+{
+    tPointer<cFont> font(new cFont(cString("DejaVu Sans"), 12));
+    zebUI::cNativeFont* native = font->getNativeFont();
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(native->getFont(), font.get());
+    ASSERT_NE(native->getNSFont(), nullptr);
+    EXPECT_EQ(native->getNSFont()->size, 12);
+    font->getSize()->set(17);
+    ASSERT_NE(native->getNSFont(), nullptr);
+    EXPECT_EQ(native->getNSFont()->size, 17);
+    // A copy and a default font each have one of their own.
+    tPointer<cFont> copy(new cFont(*font));
+    ASSERT_NE(copy->getNativeFont(), nullptr);
+    EXPECT_NE(copy->getNativeFont(), native);
+    EXPECT_EQ(copy->getNativeFont()->getFont(), copy.get());
+    tPointer<cFont> plain(new cFont());
+    EXPECT_EQ(plain->getNativeFont()->getFont(), plain.get());
+    // A native font held past its font's end follows none.
+    tPointer<zebUI::cNativeFont> kept(plain->getNativeFont());
+    plain = nullptr;
+    manager->recyclePool();
+    EXPECT_EQ(kept->getFont(), nullptr);
+    EXPECT_EQ(kept->getNSFont(), nullptr);
+}
+
+TEST_F(FontTest, TheBoldSystemFontHandsItsKitFontToItsNativeFont)
+{
+    tPointer<cFont> bold(cFont::getBoldSystemFont());
+    zebPlatform::KitFont expected = zebPlatform::KitFont::systemFont(zebPlatform::KitFont::systemFontSize());
+    expected.bold = true;
+    EXPECT_EQ(bold->getFace()->toStdString(), expected.family);
+    EXPECT_EQ(bold->getSize()->get(), static_cast<int>(expected.size));
+    EXPECT_TRUE(bold->getBold()->get());
+    EXPECT_FALSE(bold->getItalic()->get());
+    const zebPlatform::KitFont* held = bold->getNativeFont()->getNSFont();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(*held, expected);
+    // A change makes it anew from the font's values.
+    bold->getItalic()->set(true);
+    ASSERT_NE(bold->getNativeFont()->getNSFont(), nullptr);
+    EXPECT_TRUE(bold->getNativeFont()->getNSFont()->italic);
 }

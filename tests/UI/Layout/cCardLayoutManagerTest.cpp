@@ -2,6 +2,7 @@
 
 #include "UI/Layout/LayoutTestSupport.h"
 #include "UI/Layout/cCardLayoutManager.h"
+#include "UI/support/WindowTestSupport.h"
 
 using namespace layoutTest;
 using zebUI::cCardLayoutManager;
@@ -154,4 +155,77 @@ TEST_F(CardLayoutTest, OnlyTheShownCardCountsWithoutHiddenChildrenAndPassesNest)
         if (r.kind == "property")
             seen.push_back(r.newText);
     EXPECT_EQ(seen, (S{"true", "false"}));
+}
+
+namespace {
+
+// Notes, at each change of a card's visible value, whether the kit window held its screen
+// updates ("-" also once the kit window is gone).
+class cHeldAtChange : public zebCore::cPropertyChangeListener
+{
+public:
+    explicit cHeldAtChange(zebPlatform::KitWindow* kit)
+        : mKit(kit->weak_from_this())
+    {
+    }
+    void propertyChange(zebCore::cPropertyChangeEvent*) override
+    {
+        const auto kit = mKit.lock();
+        seen += kit && kit->areScreenUpdatesDisabled() ? "h" : "-";
+    }
+    std::string seen;
+
+private:
+    std::weak_ptr<zebPlatform::KitWindow> mKit;
+};
+
+class CardLayoutWindowTest : public windowTest::WindowFixture
+{
+};
+
+} // namespace
+
+TEST_F(CardLayoutWindowTest, APassHoldsTheWindowsScreenUpdatesWhileCardsChangeUntilTheWindowGoes)
+{
+    tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow());
+    windowTest::setBounds(window.get(), 10, 10, 300, 200);
+    window->getDisplayable()->set(true);
+    zebUI::cMacWindow* kit = window->peer()->getNSWindow();
+    ASSERT_NE(kit, nullptr);
+    tPointer<cBox> box(new cBox());
+    tPointer<cCardLayoutManager> cards(new cCardLayoutManager());
+    box->setLayoutManager(cards.get());
+    tPointer<cLeaf> kids[3] = {leaf(), leaf(), leaf()};
+    tPointer<cHeldAtChange> held(new cHeldAtChange(kit));
+    for (auto& kid : kids) {
+        box->getComponents()->add(kid.get());
+        kid->getVisible()->addPropertyChangeListener(held.get());
+    }
+
+    // Without a window nothing is held.
+    kit->display();
+    held->seen.clear();
+    cards->getSelectedIndex()->set(1);
+    EXPECT_EQ(held->seen, "--");
+    EXPECT_FALSE(kit->areScreenUpdatesDisabled());
+
+    cards->setWindow(window.get());
+    EXPECT_EQ(cards->getWindow(), window.get());
+    held->seen.clear();
+    cards->getSelectedIndex()->set(2);
+    EXPECT_EQ(held->seen, "hh");
+    // Until the window's next display pass.
+    EXPECT_TRUE(kit->areScreenUpdatesDisabled());
+    kit->display();
+    EXPECT_FALSE(kit->areScreenUpdatesDisabled());
+
+    // A window that goes is let go of: passes run on without the hold.
+    window->getDisplayable()->set(false);
+    window = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(cards->getWindow(), nullptr);
+    held->seen.clear();
+    cards->getSelectedIndex()->set(0);
+    EXPECT_EQ(held->seen, "--");
+    EXPECT_TRUE(kids[0]->getVisible()->get());
 }

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "UI/Component/cPanel.h"
+#include "UI/support/ApplicationTestSupport.h"
 #include "UI/support/ToolTestSupport.h"
+#include "UI/support/WindowTestSupport.h"
 
 using namespace toolTest;
 using namespace zebUI;
+
+// Tool managers look for the main window of the folder's application singleton (registered by
+// the tool panel component's test).
 
 namespace {
 
@@ -296,4 +302,43 @@ TEST(ToolManagerClassTest, IsMadeByNameWithItsProperties)
     EXPECT_EQ(cToolManager::MOUSE_ENABLED_PROPERTY->getName().toStdString(), "mouse enabled");
     // A plain object: nothing through reflection.
     EXPECT_EQ(made->getPropertyValue(cToolManager::TOOLS_PROPERTY), nullptr);
+}
+
+TEST(ToolManagerMainWindowTest, AManagerHearsTheKeysOfTheMainWindowItWasMadeUnder)
+{
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    appTest::cTestApplication* application = appTest::application();
+    ASSERT_NE(application, nullptr);
+    tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow());
+    tPointer<cPanel> inside(new cPanel());
+    window->getComponents()->add(inside.get());
+    tPointer<cProbeTool> first(new cProbeTool("first", cKeyType::F.get(), nullptr));
+    tPointer<cProbeTool> second(new cProbeTool("second", cKeyType::S.get(), nullptr));
+    auto typed = [&](const cKeyType* key) {
+        tPointer<cKeyEvent> event(keyEvent(inside.get(), cKeyEventType::TYPED.get(), key));
+        return inside->fireKeyEvent(event.get(), inside.get());
+    };
+
+    // Made before there is a main window: it hears none of its keys.
+    tPointer<cTestToolManager> early(new cTestToolManager());
+    early->getTools()->add(first.get());
+    early->getTools()->add(second.get());
+    application->setMainWindow(window.get());
+    EXPECT_FALSE(typed(cKeyType::S.get()));
+    EXPECT_EQ(early->getSelectedTool(), first.get());
+    early->getTools()->clear();
+
+    // Made under it: a shortcut typed anywhere in the window selects its tool.
+    tPointer<cTestToolManager> manager(new cTestToolManager());
+    manager->getTools()->add(first.get());
+    manager->getTools()->add(second.get());
+    EXPECT_TRUE(typed(cKeyType::S.get()));
+    EXPECT_EQ(manager->getSelectedTool(), second.get());
+    // Once the manager is gone the window's keys reach nobody.
+    manager->getTools()->clear();
+    manager = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_FALSE(typed(cKeyType::F.get()));
+    application->setMainWindow(nullptr);
+    appTest::releaseSingletons();
 }

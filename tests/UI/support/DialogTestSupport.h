@@ -2,12 +2,20 @@
 
 // Shared helpers of the dialog tests: the window fixture with an owner window on screen, a
 // private folder that the dialogs may make the working directory (the test's own comes back
-// at the end), and scripted answers that note what each panel was set up with when it asked.
+// at the end), and scripted answers that note what each panel was set up with when it asked;
+// and the window fixture with an application whose main window (a frame 600 x 400) is on
+// screen, with a way to act inside a modal run. That fixture chooses the test application as
+// the application singleton for the length of each test (the program's other tests may run
+// without one); one source of each test program that uses it defines the class:
+//     ZEB_DEFINE_CLASS(appTest::cTestApplication,
+//                      (&zebCore::cTypedSingletonFactory<zebCore::cApplication>::newInstance<appTest::cTestApplication>),
+//                      zebUI::cApplication)
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +23,11 @@
 #include "Platform/Kit/KitSavePanel.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Process.h"
+#include "Platform/RunLoop.h"
 #include "UI/Application/cMacApplication.h"
+#include "UI/Windows/cFrame.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/support/ApplicationTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
 
 namespace dialogTest {
@@ -128,6 +140,50 @@ protected:
     std::string workingDirectory;
     std::filesystem::path folder;
     zebTypes::tPointer<windowTest::cPlainWindow> owner;
+};
+
+// The window fixture with the application and its main window on screen.
+class MainWindowFixture : public windowTest::WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        using tApplications = zebCore::cTypedSingletonFactory<zebCore::cApplication>;
+        previousApplicationClass = tApplications::getSingletonClass();
+        tApplications::setSingletonClass(appTest::cTestApplication::ZEB_CLASS);
+        application = appTest::application();
+        ASSERT_NE(application, nullptr);
+        mainWindow = new zebUI::cFrame(zebCore::cString("Main"));
+        windowTest::setBounds(mainWindow.get(), 20, 20, 600, 400);
+        mainWindow->getDisplayable()->set(true);
+        application->setMainWindow(mainWindow.get());
+    }
+    void TearDown() override
+    {
+        if (application != nullptr)
+            application->setMainWindow(nullptr);
+        if (mainWindow)
+            mainWindow->getDisplayable()->set(false);
+        mainWindow = nullptr;
+        appTest::releaseSingletons();
+        zebCore::cTypedSingletonFactory<zebCore::cApplication>::restoreSingletonClass(previousApplicationClass);
+        WindowFixture::TearDown();
+    }
+
+    // The kit window of a window's peer, or null.
+    static zebUI::cMacWindow* kitWindowOf(zebUI::cWindow* window)
+    {
+        zebUI::cNativeWindow* peer = windowTest::peerOf(window);
+        return peer != nullptr ? peer->getNSWindow() : nullptr;
+    }
+
+    // Queues a call to the main loop: run by a modal loop that waits meanwhile.
+    static void during(std::function<void()> call) { zebPlatform::RunLoop::main().post(std::move(call)); }
+
+    appTest::cTestApplication* application = nullptr;
+    zebTypes::tPointer<zebUI::cFrame> mainWindow;
+    const zebCore::cClass* previousApplicationClass = nullptr;
 };
 
 } // namespace dialogTest

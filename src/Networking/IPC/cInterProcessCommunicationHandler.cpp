@@ -1,0 +1,3 @@
+#include "Networking/IPC/cInterProcessCommunicationHandler.h"
+
+ZEB_DEFINE_CLASS(zebIO::cInterProcessCommunicationHandler, ZEB_NO_FACTORY, zebCore::cObject)

@@ -1,0 +1,7 @@
+#pragma once
+
+// The public headers of zebNetworking.
+#include "Networking/IPC/Forward.h"
+#include "Networking/IPC/cInterProcessCommunicationData.h"
+#include "Networking/IPC/cInterProcessCommunicationHandler.h"
+#include "Networking/IPC/cInterProcessCommunicationObject.h"

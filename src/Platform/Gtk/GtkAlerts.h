@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+typedef struct _GtkWindow GtkWindow;
+
+namespace zebPlatform {
+
+class KitAlert;
+
+// Shows a kit alert as a GTK message dialog, over the parent when one is given, without a
+// nested GTK loop: the kit waits in its own modal run until `done` is called with the
+// response and the suppression check box's state. The dialog behaves as the kit's alerts are
+// specified: Return presses the first button wherever the focus is, space the focused one,
+// Escape and the close button a button titled "Cancel" (else the first). Main thread only.
+void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(long response, bool suppressed)> done);
+
+} // namespace zebPlatform

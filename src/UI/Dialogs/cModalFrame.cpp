@@ -1,0 +1,117 @@
+#include "UI/Dialogs/cModalFrame.h"
+
+#include "UI/Application/cApplication.h"
+#include "UI/Controls/cButton.h"
+#include "UI/Dialogs/cNativeModalFrame.h"
+#include "UI/Menus/cKeyType.h"
+
+namespace zebUI {
+
+cModalFrame::cModalFrameCancelHandler::cModalFrameCancelHandler(cModalFrame* frame)
+    : mFrame(frame)
+{
+}
+
+void cModalFrame::cModalFrameCancelHandler::cancel()
+{
+    if (mFrame != nullptr)
+        mFrame->cancel();
+}
+
+cModalFrame::cModalFrame()
+    : cModalFrame(zebCore::cString(), nullptr)
+{
+}
+
+cModalFrame::cModalFrame(const zebCore::cString& title)
+    : cModalFrame(title, nullptr)
+{
+}
+
+cModalFrame::cModalFrame(const zebCore::cString& title, cWindow* owner)
+    : cWindow(title)
+    , mOwner(owner)
+    , mExitStatus(zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
+{
+    setOwnerComponent(owner);
+    mFocusComponents = new zebCore::cArrayList<cComponent*>();
+    addKeyEventListener(this);
+    setNativeComponent(new cNativeModalFrame(this));
+    setCancelable(new cModalFrameCancelHandler(this));
+}
+
+cModalFrame::~cModalFrame()
+{
+    removeKeyEventListener(this);
+}
+
+cWindow* cModalFrame::getOwner() const
+{
+    if (cWindow* owner = mOwner.get())
+        return owner;
+    cApplication* application = cApplication::getInstance();
+    return application != nullptr ? application->getMainWindow() : nullptr;
+}
+
+void cModalFrame::setOwner(cWindow* owner)
+{
+    mOwner = owner;
+}
+
+bool cModalFrame::setDefaultButton(cButton* button)
+{
+    setObjectProperty(this, DEFAULT_BUTTON_PROPERTY, mDefaultButton, button);
+    return true;
+}
+
+const zebCore::cExitStatus* cModalFrame::runModal()
+{
+    auto* peer = dynamic_cast<cNativeModalFrame*>(getNativeComponent());
+    if (peer == nullptr)
+        return zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
+    const zebTypes::tPointer<cModalFrame> keep(this);
+    return peer->runModal();
+}
+
+void cModalFrame::updateDisplayable()
+{
+    cWindow::updateDisplayable();
+    if (getDisplayable()->get() && mFocusComponents->size() > 0)
+        if (cComponent* first = mFocusComponents->get(0))
+            first->requestFocus();
+}
+
+bool cModalFrame::keyEventOccurred(const cKeyEvent* event)
+{
+    if (event != nullptr && event->getType() == cKeyEventType::TYPED.get() &&
+        event->getKey() == cKeyType::ESCAPE.get())
+        cancel();
+    return false;
+}
+
+void cModalFrame::exit()
+{
+    end(zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+}
+
+void cModalFrame::cancel()
+{
+    end(zebCore::cExitStatus::ZEB_EXIT_CANCEL.get());
+}
+
+void cModalFrame::error()
+{
+    end(zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+}
+
+void cModalFrame::end(const zebCore::cExitStatus* status)
+{
+    setExitStatus(status);
+    getDisplayable()->set(false);
+}
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cModalFrame, ZEB_FACTORY(zebUI::cModalFrame), zebUI::cWindow, zebUI::cKeyEventListener)
+ZEB_DEFINE_CLASS(zebUI::cModalFrame::cModalFrameCancelHandler, ZEB_NO_FACTORY, zebCore::cCancelable)
+ZEB_DEFINE_PROPERTY(zebUI::cModalFrame, DEFAULT_BUTTON_PROPERTY, "default button", zebUI::cButton, nullptr, nullptr)

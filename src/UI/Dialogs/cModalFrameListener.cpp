@@ -1,0 +1,42 @@
+#include "UI/Dialogs/cModalFrameListener.h"
+
+#include "UI/Dialogs/cModalFrame.h"
+
+namespace zebUI {
+
+class cModalFrameListener::cModalFrameListenerChangeListener final
+    : public cListenerAdaptorChangeListener<cModalFrameListener, cModalFrame>
+{
+public:
+    ZEB_DECLARE_CLASS(cModalFrameListenerChangeListener)
+    using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
+};
+
+namespace {
+
+using tRow = cModalFrameListener::Adaptor::tRow;
+
+constexpr tRow ROWS[] = {
+    tRow::plain(&cModalFrame::DEFAULT_BUTTON_PROPERTY)
+        .changed(cModalFrameListener::DEFAULT_BUTTON, &cModalFrameListener::defaultButtonChanged),
+};
+
+} // namespace
+
+constinit const cModalFrameListener::Adaptor::tTable cModalFrameListener::TABLE{.rows = ROWS};
+
+cModalFrameListener::cModalFrameListener()
+    : Adaptor(TABLE, new cModalFrameListenerChangeListener(this))
+{
+}
+
+cModalFrameListener::~cModalFrameListener()
+{
+    setModalFrame(nullptr);
+}
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cModalFrameListener, ZEB_NO_FACTORY, zebCore::cEventListener)
+ZEB_DEFINE_CLASS(zebUI::cModalFrameListener::cModalFrameListenerChangeListener, ZEB_NO_FACTORY,
+                 zebCore::cObjectListener, zebCore::cPropertyChangeListener)

@@ -1,0 +1,126 @@
+#include "UI/Dialogs/cNativeModalFrame.h"
+
+#include "Core/Objects/cPoolScope.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
+#include "UI/Controls/cButton.h"
+#include "UI/Controls/cNativeButton.h"
+#include "UI/Dialogs/cModalFrame.h"
+#include "UI/Windows/cMacWindow.h"
+
+namespace zebUI {
+
+namespace {
+
+bool becomesDisplayable(const zebCore::cPropertyChangeEvent* event)
+{
+    const auto* value = dynamic_cast<zebCore::cBoolean*>(event != nullptr ? event->getNewValue() : nullptr);
+    return value != nullptr && value->get();
+}
+
+} // namespace
+
+cNativeModalFrame::cNativeModalFrame(cModalFrame* frame)
+    : cNativeWindow(frame)
+{
+    addStyleMask(zebPlatform::KitWindowStyle::TITLED);
+    setModalFrame(frame);
+    setDefaultButtonListenerEnabled(true);
+}
+
+cNativeModalFrame::~cNativeModalFrame()
+{
+    setModalFrame(nullptr);
+}
+
+cModalFrame* cNativeModalFrame::getModalFrameModel() const
+{
+    return dynamic_cast<cModalFrame*>(getComponent());
+}
+
+cMacWindow* cNativeModalFrame::ownerNSWindow() const
+{
+    cModalFrame* frame = getModalFrameModel();
+    cWindow* owner = frame != nullptr ? frame->getOwner() : nullptr;
+    auto* peer = owner != nullptr ? dynamic_cast<cNativeWindow*>(owner->getNativeComponent()) : nullptr;
+    return peer != nullptr ? peer->getNSWindow() : nullptr;
+}
+
+bool cNativeModalFrame::displayableChanging(zebCore::cPropertyChangeEvent* event)
+{
+    if (cNativeWindow::displayableChanging(event))
+        return true;
+    // A sheet has no title bar: the content fills the window. A frame whose owner has no kit
+    // window shows as an ordinary titled window and keeps the title bar's inset.
+    if (becomesDisplayable(event) && ownerNSWindow() != nullptr) {
+        const int none[4] = {0, 0, 0, 0};
+        getNativeInset()->setValues(none, 4);
+    }
+    return false;
+}
+
+void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
+{
+    cModalFrame* frame = getModalFrameModel();
+    cMacWindow* window = getNSWindow();
+    if (frame == nullptr || window == nullptr)
+        return;
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    if (frame->getDisplayable()->get()) {
+        cNativeWindow::displayableChanged(event);
+        cMacWindow* owner = ownerNSWindow();
+        if (owner == nullptr)
+            return;
+        applyDefaultButton();
+        mSheet = true;
+        owner->beginSheet(window->shared_from_this());
+        return;
+    }
+    const zebTypes::tPointer<cNativeModalFrame> keep(this);
+    if (mRunningModally) {
+        kit.abortModal();
+        mRunningModally = false;
+    }
+    if (mSheet) {
+        if (zebPlatform::KitWindow* parent = window->sheetParent())
+            parent->endSheet(*window);
+        window->orderOut();
+        mSheet = false;
+        return;
+    }
+    window->close();
+}
+
+const zebCore::cExitStatus* cNativeModalFrame::runModal()
+{
+    cModalFrame* frame = getModalFrameModel();
+    cMacWindow* window = getNSWindow();
+    if (mRunningModally || frame == nullptr || window == nullptr)
+        return zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
+    mRunningModally = true;
+    const zebTypes::tPointer<cNativeModalFrame> keep(this);
+    const std::shared_ptr<zebPlatform::KitWindow> held = window->shared_from_this();
+    {
+        // What the dialog autoreleases goes when it ends.
+        const zebCore::cPoolScope pool;
+        zebPlatform::KitApplication::shared().runModalForWindow(*held);
+    }
+    mRunningModally = false;
+    return frame->getExitStatus();
+}
+
+void cNativeModalFrame::applyDefaultButton()
+{
+    cModalFrame* frame = getModalFrameModel();
+    cMacWindow* window = getNSWindow();
+    if (frame == nullptr || window == nullptr)
+        return;
+    cButton* button = frame->getDefaultButton();
+    auto* peer = button != nullptr ? dynamic_cast<cNativeButton*>(button->getNativeComponent()) : nullptr;
+    zebPlatform::KitButton* view = peer != nullptr ? peer->getButtonView() : nullptr;
+    window->setDefaultButtonCell(view != nullptr ? view->buttonCell() : nullptr);
+}
+
+} // namespace zebUI
+
+ZEB_DEFINE_CLASS(zebUI::cNativeModalFrame, ZEB_NO_FACTORY, zebUI::cNativeWindow, zebUI::cModalFrameListener)

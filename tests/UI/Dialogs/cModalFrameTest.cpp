@@ -1,0 +1,299 @@
+// Modal frames on the headless kit: sheets on the owner or the main window, the modal run and
+// the ways it ends, the default button, the focus list and the frame's inset.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Core/Application/cExitStatus.h"
+#include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitInput.h"
+#include "UI/Controls/cButton.h"
+#include "UI/Controls/cNativeButton.h"
+#include "UI/Dialogs/cModalFrame.h"
+#include "UI/Dialogs/cModalFrameListener.h"
+#include "UI/Dialogs/cNativeModalFrame.h"
+#include "UI/support/DialogTestSupport.h"
+
+using namespace zebUI;
+using zebCore::cExitStatus;
+using zebCore::cString;
+using zebPlatform::KitApplication;
+using zebTypes::tPointer;
+
+// The application of this folder's test program (the other sources of the folder share it),
+// chosen as the singleton by the tests that want one: the program's others run without.
+ZEB_DEFINE_CLASS(appTest::cTestApplication,
+                 (&zebCore::cTypedSingletonFactory<zebCore::cApplication>::newInstance<appTest::cTestApplication>),
+                 zebUI::cApplication)
+
+namespace {
+
+class cCount : public cActionEventListener
+{
+public:
+    void actionPerformed(const cActionEvent*) override { ++count; }
+    int count = 0;
+};
+
+class ModalFrameTest : public dialogTest::MainWindowFixture
+{
+protected:
+    cModalFrame* shown(cModalFrame* frame)
+    {
+        windowTest::setBounds(frame, 0, 0, 300, 200);
+        frame->getDisplayable()->set(true);
+        return frame;
+    }
+    cNativeModalFrame* peer(cModalFrame* frame) const
+    {
+        return dynamic_cast<cNativeModalFrame*>(frame->getNativeComponent());
+    }
+    std::vector<int> inset(cModalFrame* frame) const
+    {
+        const zebMath::cInset<int>* i = peer(frame)->getNativeInset();
+        return {i->x, i->y, i->z, i->w};
+    }
+};
+
+struct sEnding
+{
+    const char* name;
+    std::function<void(cModalFrame*)> end;
+    const cExitStatus* status;
+};
+
+} // namespace
+
+TEST_F(ModalFrameTest, AShownFrameIsASheetOfTheMainWindowThatRaisesTheModalFlagUntilItEnds)
+{
+    tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));
+    zebUI::cMacWindow* sheet = kitWindowOf(frame.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->sheetParent(), kitWindowOf(mainWindow.get()));
+    EXPECT_TRUE(peer(frame.get())->isSheet());
+    EXPECT_TRUE(KitApplication::shared().modalDialogDisplayed());
+    EXPECT_TRUE(sheet->styleMask() & zebPlatform::KitWindowStyle::TITLED);
+    EXPECT_FALSE(sheet->styleMask() & zebPlatform::KitWindowStyle::CLOSABLE);
+    // A sheet's content fills it: nothing is kept free around the children.
+    EXPECT_EQ(inset(frame.get()), (std::vector<int>{0, 0, 0, 0}));
+
+    int depth = 0;
+    bool running = false;
+    during([&] {
+        depth = KitApplication::shared().modalDepth();
+        running = peer(frame.get())->isRunningModally();
+        frame->exit();
+    });
+    EXPECT_EQ(frame->runModal(), cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_EQ(depth, 1);
+    EXPECT_TRUE(running);
+    EXPECT_FALSE(peer(frame.get())->isRunningModally());
+    EXPECT_FALSE(frame->getDisplayable()->get());
+    EXPECT_EQ(sheet->sheetParent(), nullptr);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_FALSE(KitApplication::shared().modalDialogDisplayed());
+}
+
+TEST_F(ModalFrameTest, EachWayOfEndingGivesItsStatus)
+{
+    const sEnding endings[] = {
+        {"exit", [](cModalFrame* f) { f->exit(); }, cExitStatus::ZEB_EXIT_SUCCESS.get()},
+        {"cancel", [](cModalFrame* f) { f->cancel(); }, cExitStatus::ZEB_EXIT_CANCEL.get()},
+        {"error", [](cModalFrame* f) { f->error(); }, cExitStatus::ZEB_EXIT_ERROR.get()},
+        {"hidden", [](cModalFrame* f) { f->getDisplayable()->set(false); }, cExitStatus::ZEB_EXIT_SUCCESS.get()},
+        {"escape typed",
+         [this](cModalFrame* f) { zebPlatform::KitInput::keyDown(*kitWindowOf(f), std::string("\x1b")); },
+         cExitStatus::ZEB_EXIT_CANCEL.get()},
+        {"cancel action", [this](cModalFrame* f) { kitWindowOf(f)->cancelOperation(); },
+         cExitStatus::ZEB_EXIT_CANCEL.get()},
+        {"tab, then exit",
+         [this](cModalFrame* f) {
+             zebPlatform::KitInput::keyDown(*kitWindowOf(f), std::string("\t"));
+             if (f->getDisplayable()->get())
+                 f->exit();
+         },
+         cExitStatus::ZEB_EXIT_SUCCESS.get()},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));
+        during([&] { ending.end(frame.get()); });
+        EXPECT_EQ(frame->runModal(), ending.status);
+        EXPECT_FALSE(frame->getDisplayable()->get());
+        EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+    }
+}
+
+TEST_F(ModalFrameTest, ASecondRunOfARunningFrameIsAnErrorAndStartsNoLoop)
+{
+    tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));
+    const cExitStatus* inner = nullptr;
+    int depth = 0;
+    during([&] {
+        inner = frame->runModal();
+        depth = KitApplication::shared().modalDepth();
+        frame->cancel();
+    });
+    EXPECT_EQ(frame->runModal(), cExitStatus::ZEB_EXIT_CANCEL.get());
+    EXPECT_EQ(inner, cExitStatus::ZEB_EXIT_ERROR.get());
+    EXPECT_EQ(depth, 1);
+    // A frame that was never shown has no window to run.
+    tPointer<cModalFrame> never(new cModalFrame());
+    EXPECT_EQ(never->runModal(), cExitStatus::ZEB_EXIT_ERROR.get());
+}
+
+TEST_F(ModalFrameTest, WithoutOwnerOrMainWindowTheFrameRunsAsAnApplicationModalWindow)
+{
+    application->setMainWindow(nullptr);
+    tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));
+    zebUI::cMacWindow* window = kitWindowOf(frame.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->sheetParent(), nullptr);
+    EXPECT_FALSE(peer(frame.get())->isSheet());
+    EXPECT_TRUE(window->isVisible());
+    std::shared_ptr<zebPlatform::KitWindow> held = window->shared_from_this();
+    zebPlatform::KitWindow* modal = nullptr;
+    during([&] {
+        modal = KitApplication::shared().modalWindow();
+        frame->exit();
+    });
+    EXPECT_EQ(frame->runModal(), cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_EQ(modal, held.get());
+    // Hiding closed the window.
+    EXPECT_TRUE(held->isClosed());
+}
+
+TEST_F(ModalFrameTest, TheOwnerIsTheGivenWindowWhileItLivesThenTheMainWindow)
+{
+    tPointer<windowTest::cPlainWindow> owner(new windowTest::cPlainWindow());
+    windowTest::setBounds(owner.get(), 100, 100, 400, 300);
+    owner->getDisplayable()->set(true);
+    tPointer<cModalFrame> frame(new cModalFrame(cString("Ask"), owner.get()));
+    EXPECT_EQ(frame->getOwner(), owner.get());
+    EXPECT_EQ(frame->getOwnerComponent(), owner.get());
+    shown(frame.get());
+    EXPECT_EQ(kitWindowOf(frame.get())->sheetParent(), kitWindowOf(owner.get()));
+    frame->exit();
+
+    owner->getDisplayable()->set(false);
+    owner = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(frame->getOwner(), mainWindow.get());
+    application->setMainWindow(nullptr);
+    EXPECT_EQ(frame->getOwner(), nullptr);
+}
+
+TEST_F(ModalFrameTest, AFrameOverAnOwnerNotOnScreenIsAnOrdinaryWindowThatKeepsItsTitleBarsInset)
+{
+    mainWindow->getDisplayable()->set(false);
+    tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));
+    EXPECT_EQ(frame->getOwner(), mainWindow.get());
+    EXPECT_EQ(kitWindowOf(frame.get())->sheetParent(), nullptr);
+    // The content begins under the title bar; a zero inset would put the top of the content
+    // beneath it.
+    EXPECT_EQ(inset(frame.get()), (std::vector<int>{0, 22, 0, 0}));
+    during([&] { frame->cancel(); });
+    EXPECT_EQ(frame->runModal(), cExitStatus::ZEB_EXIT_CANCEL.get());
+}
+
+TEST_F(ModalFrameTest, TheDefaultButtonIsTheOneReturnPresses)
+{
+    tPointer<cModalFrame> frame(new cModalFrame(cString("Ask")));
+    tPointer<cButton> first(new cButton("First"));
+    tPointer<cButton> second(new cButton("Second"));
+    windowTest::setBounds(first.get(), 10, 10, 80, 32);
+    windowTest::setBounds(second.get(), 100, 10, 80, 32);
+    frame->getComponents()->add(first.get());
+    frame->getComponents()->add(second.get());
+    tPointer<cCount> pressed(new cCount());
+    first->addActionEventListener(pressed.get());
+    tPointer<windowTest::cChangeLog> changes(new windowTest::cChangeLog());
+    frame->addPropertyChangeListener(changes.get());
+    EXPECT_TRUE(frame->setDefaultButton(first.get()));
+    EXPECT_TRUE(frame->setDefaultButton(first.get()));
+    EXPECT_EQ(changes->seen, (std::vector<std::string>{"default button from none"}));
+
+    // It takes effect when the sheet begins.
+    shown(frame.get());
+    zebUI::cMacWindow* window = kitWindowOf(frame.get());
+    auto* firstView = dynamic_cast<cNativeButton*>(first->getNativeComponent())->getButtonView();
+    auto* secondView = dynamic_cast<cNativeButton*>(second->getNativeComponent())->getButtonView();
+    ASSERT_NE(firstView, nullptr);
+    EXPECT_EQ(window->defaultButtonCell(), firstView->buttonCell());
+    zebPlatform::KitInput::keyDown(*window, std::string("\r"));
+    EXPECT_EQ(pressed->count, 1);
+
+    // Later changes follow; none takes Return away.
+    frame->setDefaultButton(second.get());
+    EXPECT_EQ(window->defaultButtonCell(), secondView->buttonCell());
+    EXPECT_EQ(firstView->keyEquivalent(), "");
+    frame->setDefaultButton(nullptr);
+    EXPECT_EQ(window->defaultButtonCell(), nullptr);
+    EXPECT_EQ(secondView->keyEquivalent(), "");
+    frame->getDisplayable()->set(false);
+}
+
+TEST_F(ModalFrameTest, TheFirstOfTheFocusListTakesTheFocusWhenTheFrameShows)
+{
+    tPointer<cModalFrame> frame(new cModalFrame(cString("Ask")));
+    tPointer<cButton> button(new cButton("Focus"));
+    windowTest::setBounds(button.get(), 10, 10, 80, 32);
+    frame->getComponents()->add(button.get());
+    frame->getFocusComponents()->add(button.get());
+    shown(frame.get());
+    EXPECT_EQ(kitWindowOf(frame.get())->firstResponder(), button->getNativeComponent()->getNativeView().get());
+    frame->exit();
+
+    tPointer<cModalFrame> empty(shown(new cModalFrame(cString("Nothing"))));
+    EXPECT_EQ(kitWindowOf(empty.get())->firstResponder(), nullptr);
+    empty->exit();
+}
+
+TEST_F(ModalFrameTest, EndingAFrameThatIsNotShownOnlySetsItsStatus)
+{
+    tPointer<cModalFrame> frame(new cModalFrame());
+    EXPECT_EQ(frame->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS.get());
+    tPointer<windowTest::cChangeLog> changes(new windowTest::cChangeLog());
+    frame->getDisplayable()->addPropertyChangeListener(changes.get());
+    frame->cancel();
+    EXPECT_EQ(frame->getExitStatus(), cExitStatus::ZEB_EXIT_CANCEL.get());
+    frame->error();
+    EXPECT_EQ(frame->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR.get());
+    EXPECT_TRUE(changes->seen.empty());
+    // The window's cancel action is the frame's cancel handler.
+    frame->getCancelable()->cancel();
+    EXPECT_EQ(frame->getExitStatus(), cExitStatus::ZEB_EXIT_CANCEL.get());
+}
+
+TEST_F(ModalFrameTest, TheListenerFollowsTheDefaultButtonOfItsFrameUntilTheFrameGoes)
+{
+    class cLog : public cModalFrameListener
+    {
+    public:
+        void defaultButtonChanged(zebCore::cPropertyChangeEvent*) override { ++count; }
+        int count = 0;
+    };
+    tPointer<cLog> log(new cLog());
+    tPointer<cModalFrame> frame(new cModalFrame());
+    log->setModalFrame(frame.get());
+    frame->setDefaultButton(new cButton("One"));
+    EXPECT_EQ(log->count, 0); // switched off
+    log->setDefaultButtonListenerEnabled(true);
+    frame->setDefaultButton(new cButton("Two"));
+    EXPECT_EQ(log->count, 1);
+    frame = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(log->getModalFrame(), nullptr);
+}
+
+TEST(ModalFrameClassTest, TheFactoryMakesAFrameWithoutTitleOrOwner)
+{
+    tPointer<zebCore::cObject> made(cModalFrame::ZEB_CLASS->createInstance());
+    auto* frame = dynamic_cast<cModalFrame*>(made.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getTitle()->toStdString(), "");
+    EXPECT_EQ(cModalFrame::DEFAULT_BUTTON_PROPERTY->getName().toStdString(), "default button");
+}
