@@ -174,8 +174,9 @@ public:
     // answers for the field, else the window's own, made on first need when `create` is true.
     std::shared_ptr<KitFieldEditor> fieldEditor(bool create, KitView* object);
 
-    // The close button: asks the delegate, then closes; false when it kept the window.
-    bool performClose();
+    // The close button: asks the delegate, then closes; false when it kept the window. A
+    // window that stands for another (one hanging from it) may hand the request on.
+    virtual bool performClose();
     // Closes at once: the delegate hears windowWillClose, the window leaves the screen, its
     // parent and its children. It may be shown again.
     void close();

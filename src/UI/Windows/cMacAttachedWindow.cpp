@@ -380,6 +380,14 @@ void cMacAttachedWindow::resize()
     redisplay();
 }
 
+bool cMacAttachedWindow::performClose()
+{
+    // The window is only a part of its parent's: closing it means closing the parent.
+    if (std::shared_ptr<zebPlatform::KitWindow> parent = mWindow.lock())
+        return parent->performClose();
+    return cMacWindow::performClose();
+}
+
 void cMacAttachedWindow::setBackgroundColor(const zebPlatform::KitColor& color)
 {
     if (color == mBackgroundColor && !mBackgroundImage)

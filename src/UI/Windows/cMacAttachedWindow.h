@@ -97,6 +97,10 @@ public:
     // Fits the window to the view's current size.
     void resize();
 
+    // A close asked of the window (the user's, or performClose) closes the parent, as the
+    // parent's delegate allows; without a parent it closes the window itself.
+    bool performClose() override;
+
     // Where the view sits inside the window.
     const zebPlatform::KitRect& viewFrame() const { return mViewFrame; }
     // The shape: the outline of the body with its arrow, in window points (y up).

@@ -1,16 +1,20 @@
 // The attached window: its frame for every side (the arrow band on the arrow's side, the point
 // at the arrow inset for the sides that extend one way), the side it chooses itself, the
-// limits of its setters, and its shape: outline, arrow and the background it paints.
+// limits of its setters, its shape: outline, arrow and the background it paints, and a close
+// asked of it going to its parent.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitView.h"
 #include "UI/Windows/cMacAttachedWindow.h"
+#include "UI/support/CallbackLog.h"
 #include "UI/support/WindowTestSupport.h"
 
 using namespace zebUI;
@@ -45,6 +49,15 @@ KitPoint tipOf(const KitBezierPath& path, int side)
     }
     return best;
 }
+
+// Notes the close callbacks of a window and refuses the close while `log.vetoes` is set.
+class cCloseDelegate : public zebPlatform::KitWindowDelegate
+{
+public:
+    bool windowShouldClose(zebPlatform::KitWindow&) override { return !log.veto("should close"); }
+    void windowWillClose(zebPlatform::KitWindow&) override { log.add("will close"); }
+    uiTest::sCallbackLog log;
+};
 
 int arcsOf(const KitBezierPath& path)
 {
@@ -250,4 +263,73 @@ TEST_F(cMacAttachedWindowTest, ABackgroundImageFillsTheShapeUntilAColourIsSetAga
     window->setBackgroundColor({0, 0, 1, 1});
     EXPECT_EQ(window->backgroundImage(), nullptr);
     EXPECT_EQ(window->snapshot()->pixel(52, 60), (zebPlatform::KitPixel{0, 0, 255, 255}));
+}
+
+TEST_F(cMacAttachedWindowTest, ACloseAskedOfTheWindowIsTheParentsCloseWithItsVeto)
+{
+    using Names = std::vector<std::string>;
+    struct sCase
+    {
+        const char* name;
+        bool byUser; // asked through the presenter rather than by code
+        bool parentVetoes;
+        bool closed;
+    };
+    const sCase cases[] = {{"code, refused", false, true, false},
+                           {"code, allowed", false, false, true},
+                           {"user, refused", true, true, false},
+                           {"user, allowed", true, false, true}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parent = zebPlatform::KitWindow::create({200, 100, 400, 300});
+        cCloseDelegate parentDelegate, ownDelegate;
+        parentDelegate.log.vetoes = c.parentVetoes;
+        parent->setDelegate(&parentDelegate);
+        parent->orderFront();
+        auto window = cMacAttachedWindow::create(view(), {100, 50}, parent.get(), Side::ABOVE, 1.0f);
+        window->setDelegate(&ownDelegate);
+        parent->addChildWindow(window);
+        if (c.byUser)
+            zebPlatform::KitInput::windowCloseAsked(*window);
+        else
+            EXPECT_EQ(window->performClose(), c.closed);
+        const Names asked = c.closed ? Names{"should close", "will close"} : Names{"should close"};
+        EXPECT_EQ(parentDelegate.log.names, asked);
+        EXPECT_EQ(parent->isClosed(), c.closed);
+        // The attached window is not asked and not closed itself; it leaves the screen with
+        // its parent.
+        EXPECT_TRUE(ownDelegate.log.names.empty());
+        EXPECT_FALSE(window->isClosed());
+        EXPECT_EQ(window->isVisible(), !c.closed);
+        window->setDelegate(nullptr);
+        parent->setDelegate(nullptr);
+    }
+}
+
+TEST_F(cMacAttachedWindowTest, WithoutAParentTheWindowClosesItself)
+{
+    cCloseDelegate ownDelegate;
+    ownDelegate.log.vetoes = true;
+    auto window = cMacAttachedWindow::create(view(), {500, 300}, Side::ABOVE, 1.0f);
+    window->setDelegate(&ownDelegate);
+    window->orderFront();
+    EXPECT_FALSE(window->performClose());
+    EXPECT_FALSE(window->isClosed());
+    ownDelegate.log.vetoes = false;
+    EXPECT_TRUE(window->performClose());
+    EXPECT_TRUE(window->isClosed());
+    EXPECT_EQ(ownDelegate.log.names, (std::vector<std::string>{"should close", "should close", "will close"}));
+
+    // A parent gone meanwhile (the window does not hold it) leaves the window on its own.
+    cCloseDelegate orphansDelegate;
+    auto parent = zebPlatform::KitWindow::create({200, 100, 400, 300});
+    auto orphan = cMacAttachedWindow::create(view(), {100, 50}, parent.get(), Side::ABOVE, 1.0f);
+    orphan->setDelegate(&orphansDelegate);
+    orphan->orderFront();
+    parent.reset();
+    EXPECT_TRUE(orphan->performClose());
+    EXPECT_TRUE(orphan->isClosed());
+    EXPECT_EQ(orphansDelegate.log.names, (std::vector<std::string>{"should close", "will close"}));
+    window->setDelegate(nullptr);
+    orphan->setDelegate(nullptr);
 }

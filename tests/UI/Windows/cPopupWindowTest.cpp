@@ -1,7 +1,8 @@
 // Popup windows: the model's fields and styles, the attached window its peer hangs from the
 // parent at the point (the side chosen against the parent's edges, or by the constraint), the
-// insets and size limits it gives, and the 0.2 s fade-out on Escape, on the loss of key status
-// and on hiding, one fade at a time, with the clock moved by hand.
+// insets and size limits it gives, the 0.2 s fade-out on Escape, on the loss of key status
+// and on hiding, one fade at a time, with the clock moved by hand, and a close asked of the
+// popup going to its parent.
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,28 @@ TEST_F(cPopupWindowTest, AnotherWindowTakingTheKeyClosesThePopup)
     EXPECT_FALSE(popup->getVisible()->get());
     advance(250ms);
     EXPECT_FALSE(isChildOfParent(popup.get()));
+}
+
+TEST_F(cPopupWindowTest, ACloseAskedOfThePopupIsAskedOfItsParentWindow)
+{
+    tPointer<cPopupWindow> popup = open(200, 150);
+    std::shared_ptr<zebPlatform::KitWindow> parentKit = parentWindow()->shared_from_this();
+    std::shared_ptr<zebPlatform::KitWindow> attached = attachedOf(popup.get())->shared_from_this();
+    cChangeLog veto;
+    veto.veto = true;
+    parent->getClosed()->addVetoableChangeListener(&veto);
+    zebPlatform::KitInput::windowCloseAsked(*attached);
+    EXPECT_FALSE(parent->getClosed()->get());
+    EXPECT_TRUE(parentKit->isVisible());
+    EXPECT_TRUE(isChildOfParent(popup.get()));
+    EXPECT_TRUE(popup->getVisible()->get());
+    parent->getClosed()->removeVetoableChangeListener(&veto);
+    zebPlatform::KitInput::windowCloseAsked(*attached);
+    EXPECT_TRUE(parent->getClosed()->get());
+    EXPECT_TRUE(parentKit->isClosed());
+    // The popup itself is not closed; it goes with the parent's window.
+    EXPECT_FALSE(popup->getClosed()->get());
+    EXPECT_FALSE(attached->isVisible());
 }
 
 TEST_F(cPopupWindowTest, OpeningAnotherPopupEndsTheFadeOfTheFirstAtOnce)
