@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "Platform/Gtk/GtkKeys.h"
 #include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Gtk/GtkAlerts.h"
@@ -45,71 +46,6 @@ struct GtkPresenter::Shown
 
 namespace {
 
-std::uint64_t modifiersOf(guint state)
-{
-    std::uint64_t flags = 0;
-    if (state & GDK_SHIFT_MASK)
-        flags |= KitModifier::SHIFT;
-    if (state & GDK_CONTROL_MASK)
-        flags |= KitModifier::COMMAND;
-    if (state & (GDK_MOD4_MASK | GDK_SUPER_MASK))
-        flags |= KitModifier::CONTROL;
-    if (state & GDK_MOD1_MASK)
-        flags |= KitModifier::OPTION;
-    return flags;
-}
-
-// The bit a modifier key stands for, or 0 for other keys.
-std::uint64_t modifierOfKey(guint keyval)
-{
-    switch (keyval) {
-    case GDK_KEY_Shift_L:
-    case GDK_KEY_Shift_R: return KitModifier::SHIFT;
-    case GDK_KEY_Control_L:
-    case GDK_KEY_Control_R: return KitModifier::COMMAND;
-    case GDK_KEY_Super_L:
-    case GDK_KEY_Super_R: return KitModifier::CONTROL;
-    case GDK_KEY_Alt_L:
-    case GDK_KEY_Alt_R:
-    case GDK_KEY_Meta_L:
-    case GDK_KEY_Meta_R: return KitModifier::OPTION;
-    default: return 0;
-    }
-}
-
-// The characters a key types, with the function-key characters the kit's peers expect.
-std::u16string charactersOf(guint keyval)
-{
-    switch (keyval) {
-    case GDK_KEY_Up: return u"\uF700";
-    case GDK_KEY_Down: return u"\uF701";
-    case GDK_KEY_Left: return u"\uF702";
-    case GDK_KEY_Right: return u"\uF703";
-    case GDK_KEY_Insert: return u"\uF727";
-    case GDK_KEY_Delete: return u"\uF728";
-    case GDK_KEY_Home: return u"\uF729";
-    case GDK_KEY_End: return u"\uF72B";
-    case GDK_KEY_Page_Up: return u"\uF72C";
-    case GDK_KEY_Page_Down: return u"\uF72D";
-    case GDK_KEY_BackSpace: return u"\u007F";
-    case GDK_KEY_Return: return u"\r";
-    case GDK_KEY_KP_Enter: return u"\u0003";
-    case GDK_KEY_Tab: return u"\t";
-    case GDK_KEY_ISO_Left_Tab: return u"\u0019";
-    case GDK_KEY_Escape: return u"\u001B";
-    default: break;
-    }
-    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F35)
-        return std::u16string(1, static_cast<char16_t>(0xF704 + (keyval - GDK_KEY_F1)));
-    const guint32 c = gdk_keyval_to_unicode(keyval);
-    if (c == 0)
-        return {};
-    if (c < 0x10000)
-        return std::u16string(1, static_cast<char16_t>(c));
-    const guint32 v = c - 0x10000;
-    return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
-}
-
 // A pointer position of the drawing area (top-left origin) in kit points (bottom-left origin).
 KitPoint kitPoint(const GtkPresenter::Shown* s, double x, double y)
 {
@@ -135,7 +71,7 @@ void send(const GtkPresenter::Shown* s, KitEventType type, double x, double y, g
     e.type = type;
     e.window = s->kit;
     e.locationInWindow = kitPoint(s, x, y);
-    e.modifierFlags = modifiersOf(state);
+    e.modifierFlags = GtkKeys::modifiersOf(state);
     e.timestamp = time / 1000.0;
     KitInput::send(e);
 }
@@ -214,7 +150,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
     k.type = KitEventType::SCROLL_WHEEL;
     k.window = s->kit;
     k.locationInWindow = kitPoint(s, e->x, e->y);
-    k.modifierFlags = modifiersOf(e->state);
+    k.modifierFlags = GtkKeys::modifiersOf(e->state);
     k.timestamp = e->time / 1000.0;
     switch (e->direction) {
     case GDK_SCROLL_UP: k.deltaY = 1; break;
@@ -243,14 +179,14 @@ gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
     k.window = s->kit;
     k.locationInWindow = s->kit->mouseLocationOutsideOfEventStream();
     k.timestamp = e->time / 1000.0;
-    k.modifierFlags = modifiersOf(e->state);
-    if (const std::uint64_t own = modifierOfKey(e->keyval)) {
+    k.modifierFlags = GtkKeys::modifiersOf(e->state);
+    if (const std::uint64_t own = GtkKeys::modifierOfKey(e->keyval)) {
         // GDK's state lacks the key's own change: add or take away its bit.
         k.type = KitEventType::FLAGS_CHANGED;
         k.modifierFlags = press ? (k.modifierFlags | own) : (k.modifierFlags & ~own);
     } else {
         k.type = press ? KitEventType::KEY_DOWN : KitEventType::KEY_UP;
-        k.characters = charactersOf(e->keyval);
+        k.characters = GtkKeys::charactersOf(e->keyval);
     }
     KitInput::send(k);
     return TRUE;

@@ -1,17 +1,22 @@
 // The named pictures that the controls, the toolbar and the table headers ask the bundle for,
 // read from the build tree's bundle as the kit reads them: each is there at single and double
 // scale, at its size in points, shows the same shape at both scales, and a picture that
-// controls colour themselves is a black mask.
+// controls colour themselves is a black mask. The tool itself draws exactly these, and the same
+// bytes at every run.
 
 #include <gtest/gtest.h>
 
+#include "Imaging/support/ImageFiles.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitPicture.h"
+#include "Tools/support/DemoBodyTestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using zebPlatform::KitImage;
 using zebPlatform::KitPicture;
@@ -48,6 +53,22 @@ const NamedPicture PICTURES[] = {
     // Tool toggle buttons.
     {"ZoomNormal", 24, 24},
     {"ZoomToggled", 24, 24},
+    {"MoveNormal", 24, 24},
+    {"MoveToggled", 24, 24},
+    {"HighlightNormal", 24, 24},
+    {"HighlightToggled", 24, 24},
+    {"DissectNormal", 24, 24},
+    {"DissectToggled", 24, 24},
+    {"RotateNormal", 24, 24},
+    {"RotateToggled", 24, 24},
+    {"SkinNormal", 24, 24},
+    {"SkinToggled", 24, 24},
+    {"PlaneNormal", 24, 24},
+    {"PlaneToggled", 24, 24},
+    {"PlanesNormal", 24, 24},
+    {"PlanesToggled", 24, 24},
+    {"ArrowKeysNormal", 24, 24},
+    {"ArrowKeysToggled", 24, 24},
     // The plane switches of the planes dock, one family per browser type.
     {"AxialPlaneFilledOverlay", 24, 24},
     {"AxialPlaneLeftOverlay", 24, 24},
@@ -161,6 +182,32 @@ TEST(ArtworkMaskTest, MasksAreBlack)
         }
     }
     EXPECT_EQ(masks, 13);
+}
+
+// Two runs of the tool into folders of their own: each writes a single- and a double-scale file
+// of every picture listed above and nothing else, both write the same bytes, and so did the
+// build that made the bundle.
+TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
+{
+    using namespace demobodyTest;
+    TemporaryFolder first, second;
+    ASSERT_EQ(imageFiles::run({ZEB_ARTWORK_TOOL, "--out", first.path().string()}), 0);
+    ASSERT_EQ(imageFiles::run({ZEB_ARTWORK_TOOL, "--out", second.path().string()}), 0);
+    std::vector<std::string> listed;
+    for (const NamedPicture& p : PICTURES) {
+        listed.push_back(std::string(p.name) + ".png");
+        listed.push_back(std::string(p.name) + "@2x.png");
+    }
+    std::sort(listed.begin(), listed.end());
+    const std::vector<std::string> drawn = filesBelow(first.path());
+    EXPECT_EQ(drawn, listed);
+    EXPECT_EQ(filesBelow(second.path()), drawn);
+    for (const std::string& file : drawn) {
+        const std::vector<std::uint8_t> bytes = readBytes(first.path() / file);
+        EXPECT_FALSE(bytes.empty()) << file;
+        EXPECT_TRUE(readBytes(second.path() / file) == bytes) << file << " differs between two runs";
+        EXPECT_TRUE(readBytes(demoFolder() / file) == bytes) << file << " differs from the bundle's";
+    }
 }
 
 } // namespace

@@ -123,3 +123,37 @@ TEST_F(cActionStoreTest, RemovalAndDestructionTakeListenersAway)
     later->fireActionPerformed();
     EXPECT_EQ(twice->heard.size(), 2u);
 }
+
+TEST_F(cActionStoreTest, AStoreWithNothingRegisteredAnswersNothing)
+{
+    tPointer<cHeard> listener(new cHeard());
+    tPointer<cActionEventProducer> undo(producer("Undo"));
+    // A new store, and one whose registrations have all gone again.
+    tPointer<cActionEventProducerStore> emptied(new cActionEventProducerStore());
+    emptied->addActionEventProducer(undo.get());
+    emptied->addActionEventListener(zebCore::cString("Undo"), listener.get(), true);
+    emptied->removeActionEventListener(zebCore::cString("Undo"), listener.get());
+    emptied->removeActionEventProducer(undo.get());
+    const char* names[] = {"", "Undo", "U", "About", "Add & Highlight"};
+    const int indices[] = {-1, 0, 1, 1000};
+    for (cActionEventProducerStore* s : {store.get(), emptied.get()})
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(name) + (s == store.get() ? " (new)" : " (emptied)"));
+            for (bool prefix : {false, true})
+                for (int index : indices)
+                    EXPECT_EQ(s->getActionEventProducer(zebCore::cString(name), index, prefix), nullptr)
+                        << index << (prefix ? " prefix" : "");
+            zebCore::cArrayList<cActionEventListener*>* listeners = s->getActionEventListeners(zebCore::cString(name));
+            ASSERT_NE(listeners, nullptr);
+            EXPECT_EQ(listeners->size(), 0);
+            // Removing what was never there changes nothing.
+            s->removeActionEventListener(zebCore::cString(name), listener.get());
+            s->removeActionEventListener(zebCore::cString(name), nullptr);
+        }
+    store->removeActionEventProducer(undo.get());
+    store->removeActionEventProducer(nullptr);
+    EXPECT_EQ(store->getActionEventProducer(zebCore::cString("Undo"), 0, false), nullptr);
+    // The producer left the emptied store without the listener.
+    undo->fireActionPerformed();
+    EXPECT_TRUE(listener->heard.empty());
+}

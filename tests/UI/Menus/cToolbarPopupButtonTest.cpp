@@ -309,3 +309,66 @@ TEST_F(ToolbarPopupButtonTest, APullDownShowsTheCurrentChoicesSmallPictureOnItsF
     popup->getSelectedIndex()->set(0);
     EXPECT_EQ(imageWidth(0), 24);
 }
+
+TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnything)
+{
+    const auto* popUp = cToolbarPopupButtonType::POP_UP.get();
+    const auto* pullDown = cToolbarPopupButtonType::PULL_DOWN.get();
+    struct sCase
+    {
+        const cToolbarPopupButtonType* type;
+        bool title;
+        // Shown with a chosen choice first, then emptied.
+        bool emptied;
+        std::vector<std::string> items;
+        int selectedAfter;
+    } cases[] = {
+        {popUp, false, false, {}, -1},
+        {pullDown, false, false, {" -1"}, -1},
+        {popUp, true, false, {"--- -1", "-"}, -1},
+        {pullDown, true, false, {"--- -1", "-"}, -1},
+        {popUp, false, true, {}, 0},
+        // The face stands for no choice.
+        {pullDown, false, true, {" -1"}, -1},
+        {pullDown, true, true, {"--- -1", "-"}, -1},
+    };
+    // A click shows the menu; here every item of it is chosen in turn.
+    int shown = 0;
+    zebPlatform::KitMenu::setContextMenuRunner([&](zebPlatform::KitMenu& menu, const zebPlatform::KitEvent&,
+                                                   zebPlatform::KitView*) {
+        ++shown;
+        for (int i = 0; i < menu.numberOfItems(); ++i)
+            menu.performActionForItemAtIndex(i);
+    });
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(std::string(c.type->getName()->toStdString()) + (c.title ? " titled" : "") +
+                     (c.emptied ? " emptied" : ""));
+        tPointer<cToolbarPopupButton> popup(popupWith(c.emptied ? std::initializer_list<const char*>{"Gone"}
+                                                                : std::initializer_list<const char*>{}));
+        popup->setButtonType(c.type);
+        popup->setNoSelectionTitle(c.title ? new cString("---") : nullptr);
+        if (c.emptied)
+            popup->getSelectedIndex()->set(0);
+        cNativeToolbarPopupButton* peer = show(popup.get());
+        // No assertion returns while the runner is installed.
+        if (peer == nullptr || !peer->getPopUpButton()) {
+            ADD_FAILURE() << "no pop-up button";
+            continue;
+        }
+        if (c.emptied)
+            popup->getButtons()->clear();
+        EXPECT_EQ(items(peer), c.items);
+        for (int index : {-1, 0, 1, 2, 3})
+            peer->getPopUpButton()->chooseItemAtIndex(index);
+        const int before = shown;
+        zebPlatform::KitEvent click;
+        click.type = zebPlatform::KitEventType::LEFT_MOUSE_DOWN;
+        peer->getPopUpButton()->mouseDown(click);
+        EXPECT_EQ(shown, before + 1);
+        EXPECT_TRUE(heard->heard.empty());
+        EXPECT_EQ(popup->getSelectedIndex()->get(), c.selectedAfter);
+        if (!c.emptied)
+            EXPECT_EQ(items(peer), c.items) << "a choice of no choice changed the menu";
+    }
+    zebPlatform::KitMenu::setContextMenuRunner(nullptr);
+}
