@@ -6,7 +6,10 @@
 // zip archive instead of plain files; bit 4: the entries deflated, so that they are read into
 // memory, instead of stored), whether the checksums are written again before the file is
 // opened (bit 2, so that the fuzzer reaches the checks and decoders behind them) and whether
-// the rest is split into two parts (bit 3, at the offset in the next two bytes).
+// the rest is split into two parts (bit 3, at the offset in the next two bytes). With bit 5 the
+// files are streams without random access instead (bits 1 and 4 count for nothing), read into
+// memory, shaped by the byte after the first (fuzzStreams::shaped: a few bytes a read, another
+// size than they hold, failing midway); the two bytes of the split follow it.
 
 #include <unistd.h>
 
@@ -20,8 +23,11 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Text/cString.h"
+#include "FuzzStreams.h"
 #include "IO/Locations/cPath.h"
+#include "IO/Locations/cURI.h"
 #include "IO/Producers/cFileInputStreamProducer.h"
+#include "IO/Producers/cInputStreamProducer.h"
 #include "Volume/BrickFormat.h"
 #include "Volume/cBrickVolume.h"
 #include "demobody/Zip.h"
@@ -44,6 +50,29 @@ void reseal(std::vector<unsigned char>& part0)
     }
     store32(&part0[124], crc32(part0.data(), 124));
 }
+
+// Has the files by name, each opened as a new shaped stream, never at any offset.
+class cShapedStreamProducer : public zebIO::cInputStreamProducer
+{
+public:
+    explicit cShapedStreamProducer(std::uint8_t shape)
+        : mShape(shape)
+    {
+    }
+    zebIO::cInputStream* openInputStream(const zebIO::cURI& location) override
+    {
+        const std::string name = location.getText().toStdString();
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (names[k] == name)
+                return fuzzStreams::shaped(mShape, files[k].data(), files[k].size());
+        return nullptr;
+    }
+    std::vector<std::string> names;
+    std::vector<std::vector<unsigned char>> files;
+
+private:
+    std::uint8_t mShape;
+};
 
 // A folder of this process's own, emptied for every input.
 const std::string& scratch()
@@ -111,13 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool color = (flags & 1) != 0;
     const bool zipped = (flags & 2) != 0;
     const bool deflated = (flags & 16) != 0;
+    const bool shaped = (flags & 32) != 0;
+    if (shaped && size < 4)
+        return 0;
+    const std::uint8_t* split = shaped ? data + 2 : data + 1;
     std::vector<std::vector<unsigned char>> parts;
-    const std::uint8_t* rest = data + 3;
-    const std::size_t length = size - 3;
+    const std::uint8_t* rest = split + 2;
+    const std::size_t length = size - static_cast<std::size_t>(rest - data);
     if ((flags & 8) != 0) {
-        const std::size_t split = std::min<std::size_t>(length, data[1] | static_cast<std::size_t>(data[2]) << 8);
-        parts.emplace_back(rest, rest + split);
-        parts.emplace_back(rest + split, rest + length);
+        const std::size_t at = std::min<std::size_t>(length, split[0] | static_cast<std::size_t>(split[1]) << 8);
+        parts.emplace_back(rest, rest + at);
+        parts.emplace_back(rest + at, rest + length);
     } else {
         parts.emplace_back(rest, rest + length);
     }
@@ -129,22 +162,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(folder + "/volumes");
     const std::string name = color ? "v.c6bv" : "v.vbbv";
     std::vector<demobody::ZipEntry> entries;
+    const zebTypes::tPointer<cShapedStreamProducer> streams(shaped ? new cShapedStreamProducer(data[1]) : nullptr);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const std::string file = k == 0 ? name : name + "." + std::to_string(k);
-        if (zipped)
+        if (shaped) {
+            streams->names.push_back(file);
+            streams->files.push_back(parts[k]);
+        } else if (zipped)
             entries.push_back(demobody::ZipEntry{file, parts[k], !deflated});
         else
             writeFile(folder + "/volumes/" + file, parts[k]);
     }
-    if (zipped)
+    if (zipped && !shaped)
         writeFile(folder + "/volumes.zip", demobody::makeZip(entries, 1));
 
     zebTypes::tPointer<cBrickVolume> volume(color ? static_cast<cBrickVolume*>(new cColor6BitVolume())
                                                   : static_cast<cBrickVolume*>(new cMBVVolume()));
-    volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY,
-                             new zebIO::cFileInputStreamProducer(zebIO::cPath(zebCore::cStringBase(folder + "/"))));
-    volume->setPropertyValue(cNamedVolumeInput::DATA_DIRECTORY_PROPERTY,
-                             new zebCore::cString(zipped ? "volumes.zip" : "volumes"));
+    if (shaped) {
+        volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY, streams.get());
+    } else {
+        volume->setPropertyValue(cNamedVolumeInput::INPUT_STREAM_PRODUCER_PROPERTY,
+                                 new zebIO::cFileInputStreamProducer(zebIO::cPath(zebCore::cStringBase(folder + "/"))));
+        volume->setPropertyValue(cNamedVolumeInput::DATA_DIRECTORY_PROPERTY,
+                                 new zebCore::cString(zipped ? "volumes.zip" : "volumes"));
+    }
     volume->setPropertyValue(cNamedVolumeInput::NAME_PROPERTY, new zebCore::cString(name));
     const zebMath::cPoint3<int> offset(1, -2, 3);
     volume->setOffset(&offset);

@@ -1,11 +1,10 @@
 #include "Platform/Bundle.h"
 
+#include "Platform/FileSystem.h"
 #include "Platform/Locale.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -95,10 +94,13 @@ std::shared_ptr<const StringsTable> loadTable(const std::string& path)
         if (found != gTables.end())
             return found->second;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    auto table = std::make_shared<const StringsTable>(parseStringsTable(content.str()));
+    FileHandle file = FileHandle::openForReading(path);
+    std::optional<StringsTable> read =
+        readStringsTable([&file](char* buffer, std::size_t size) { return file.read(buffer, size); });
+    // A file that cannot be read is no table; it is tried again at the next lookup.
+    if (!read)
+        return nullptr;
+    auto table = std::make_shared<const StringsTable>(std::move(*read));
     std::lock_guard<std::mutex> lock(gTablesMutex);
     return gTables.emplace(path, table).first->second;
 }
@@ -369,6 +371,21 @@ StringsTable parseStringsTable(const std::string& content)
     return StringsReader(content).read();
 }
 
+std::optional<StringsTable> readStringsTable(const std::function<long long(char*, std::size_t)>& next)
+{
+    std::string content;
+    char piece[16384];
+    for (;;) {
+        const long long n = next(piece, sizeof(piece));
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        content.append(piece, static_cast<std::size_t>(n));
+    }
+    return parseStringsTable(content);
+}
+
 void clearStringsTableCache()
 {
     std::lock_guard<std::mutex> lock(gTablesMutex);
@@ -471,6 +488,8 @@ bool Bundle::lookupLocalizedString(const std::string& key, std::string& value) c
 {
     for (const std::string& path : stringsTables()) {
         const std::shared_ptr<const StringsTable> table = loadTable(path);
+        if (!table)
+            continue;
         auto found = table->entries.find(key);
         if (found != table->entries.end()) {
             value = found->second;
@@ -486,6 +505,8 @@ bool Bundle::lookupInfoValue(const std::string& key, std::string& value) const
     if (path.empty())
         return false;
     const std::shared_ptr<const StringsTable> table = loadTable(path);
+    if (!table)
+        return false;
     auto found = table->entries.find(key);
     if (found == table->entries.end())
         return false;

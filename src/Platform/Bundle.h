@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -82,6 +84,11 @@ struct StringsTable
 // Reads `"key" = "value";` entries (UTF-8, an optional byte-order mark, escapes \" \\ \n
 // \t \r and \Uxxxx, /* */ and // comments). A later entry for a key replaces an earlier one.
 StringsTable parseStringsTable(const std::string& content);
+
+// Reads a table from a source of its bytes: next(buffer, size) puts up to size bytes in the
+// buffer and answers how many, 0 at the end, -1 when the source failed. No table when the source
+// fails, wherever it fails: part of a table would pass for all of it.
+std::optional<StringsTable> readStringsTable(const std::function<long long(char*, std::size_t)>& next);
 
 // Drops the cached tables (tests that rewrite fixture files).
 void clearStringsTableCache();

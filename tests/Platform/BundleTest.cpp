@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,38 @@ TEST(StringsTableLargeTest, ManyBadLinesAreNumberedInOneLinearPass)
     EXPECT_EQ(table.badLines.back(), LINES - 1);
     EXPECT_EQ(table.entries.size(), static_cast<std::size_t>(LINES / 1000));
     EXPECT_EQ(table.entries.at("k999"), "v");
+}
+
+// A table read from a source that hands out its bytes a few at a time is the table of all of
+// them; one whose source fails, wherever that is (after its last byte too), is no table.
+TEST(StringsTableReadTest, ReadsTheWholeSourceAndNothingOfAFailedOne)
+{
+    const std::string content = "/* head */\n\"1\" = \"One\";\n\"2\" \"bad\";\n\"3\" = \"Three\";\n";
+    const StringsTable whole = parseStringsTable(content);
+    ASSERT_EQ(whole.entries.size(), 2u);
+    // The bytes go out `piece` at a time; the read after `failAfter` of them fails (none: -1).
+    const auto read = [&content](std::size_t piece, long long failAfter) {
+        std::size_t at = 0;
+        return readStringsTable([&](char* buffer, std::size_t size) -> long long {
+            if (failAfter >= 0 && at == static_cast<std::size_t>(failAfter))
+                return -1;
+            std::size_t n = std::min({piece, size, content.size() - at});
+            if (failAfter >= 0)
+                n = std::min(n, static_cast<std::size_t>(failAfter) - at);
+            content.copy(buffer, n, at);
+            at += n;
+            return static_cast<long long>(n);
+        });
+    };
+    for (const std::size_t piece : {std::size_t(1), std::size_t(7), content.size()}) {
+        SCOPED_TRACE(piece);
+        const std::optional<StringsTable> table = read(piece, -1);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->entries, whole.entries);
+        EXPECT_EQ(table->badLines, whole.badLines);
+        for (const long long failAfter : {0LL, 12LL, static_cast<long long>(content.size())})
+            EXPECT_FALSE(read(piece, failAfter)) << failAfter;
+    }
 }
 
 class BundleTest : public ::testing::Test

@@ -29,16 +29,17 @@ json11::Json cJSONParser::parse(cInputStream* stream)
         return json11::Json();
     bytes.reserve(static_cast<std::size_t>(declared > 0 ? declared : 0));
     unsigned char piece[65536];
-    while (stream->available() > 0) {
+    // Up to the read that finds the end: a stream may fail there, after its last byte.
+    for (;;) {
         const int n = stream->read(piece, sizeof(piece));
-        if (n < 0)
-            return json11::Json(); // a damaged stream is no text
-        if (n == 0)
+        if (n <= 0)
             break;
         bytes.append(reinterpret_cast<const char*>(piece), static_cast<std::size_t>(n));
         if (static_cast<long long>(bytes.size()) > MAX_STREAM_SIZE)
             return json11::Json();
     }
+    if (stream->hasFailed())
+        return json11::Json(); // a damaged stream is no text
     return parse(bytes);
 }
 

@@ -82,17 +82,16 @@ std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess(const zebCore
     std::vector<unsigned char> bytes;
     bytes.reserve(static_cast<std::size_t>(declared > 0 ? declared : 0));
     unsigned char piece[65536];
+    // Up to the read that finds the end: a stream may fail there, after its last byte.
     for (;;) {
         const int n = stream->read(piece, sizeof(piece));
-        if (n < 0)
+        if (n <= 0)
             break;
         bytes.insert(bytes.end(), piece, piece + n);
         if (static_cast<long long>(bytes.size()) > limit)
             return nullptr;
-        if (stream->available() <= 0)
-            break;
     }
-    if (static_cast<long long>(bytes.size()) != declared)
+    if (stream->hasFailed() || static_cast<long long>(bytes.size()) != declared)
         return nullptr; // damaged or cut short: the stream reported it
     return cRandomAccessSource::fromBytes(std::move(bytes));
 }

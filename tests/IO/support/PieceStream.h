@@ -15,15 +15,19 @@ namespace ioTest {
 // available count than it holds, and may fail at `failAt`: the read that would reach that
 // offset answers -1 instead and the stream has failed, as a damaged or cut source does (with
 // failAt the size, the read that would hand out the last bytes fails, as that of an entry
-// whose check fails at its end does).
+// whose check fails at its end does; with failAt one past the size, every byte goes out and
+// the read that would find the end fails instead). With shortBeforeFailing, that read hands
+// out the bytes before failAt and the next one fails, as a file whose reading fails part-way.
 class cPieceStream : public zebIO::cInputStream
 {
 public:
-    cPieceStream(std::string bytes, int piece = 1 << 30, long long claimed = -1, long long failAt = -1)
+    cPieceStream(std::string bytes, int piece = 1 << 30, long long claimed = -1, long long failAt = -1,
+                 bool shortBeforeFailing = false)
         : mBytes(std::move(bytes))
         , mPiece(std::max(piece, 1))
         , mClaimed(claimed)
-        , mFailAt(failAt >= 0 ? std::min<std::size_t>(static_cast<std::size_t>(failAt), mBytes.size()) : mBytes.size() + 1)
+        , mFailAt(failAt >= 0 ? std::min<std::size_t>(static_cast<std::size_t>(failAt), mBytes.size() + 1) : NEVER)
+        , mShortBeforeFailing(shortBeforeFailing)
     {
     }
     long long available() override
@@ -34,13 +38,21 @@ public:
     }
     int read(unsigned char* buffer, const int& length) override
     {
-        if (buffer == nullptr || length < 0 || mFailed || mPosition >= mBytes.size())
+        if (buffer == nullptr || length < 0 || mFailed)
             return -1;
-        const std::size_t n =
+        if (mPosition >= mBytes.size()) {
+            // A read at the end reaches one past it.
+            mFailed = length > 0 && mFailAt == mBytes.size() + 1;
+            return -1;
+        }
+        std::size_t n =
             std::min({static_cast<std::size_t>(length), static_cast<std::size_t>(mPiece), mBytes.size() - mPosition});
         if (mPosition + n >= mFailAt) {
-            mFailed = true;
-            return -1;
+            if (!mShortBeforeFailing || mPosition + 1 >= mFailAt) {
+                mFailed = true;
+                return -1;
+            }
+            n = mFailAt - 1 - mPosition;
         }
         std::memcpy(buffer, mBytes.data() + mPosition, n);
         mPosition += n;
@@ -62,7 +74,9 @@ private:
     std::string mBytes;
     int mPiece;
     long long mClaimed;
-    std::size_t mFailAt; // past the end when it never fails
+    static constexpr std::size_t NEVER = static_cast<std::size_t>(-1);
+    std::size_t mFailAt; // NEVER when it never fails
+    bool mShortBeforeFailing;
     bool mFailed = false;
     std::size_t mPosition = 0;
 };
