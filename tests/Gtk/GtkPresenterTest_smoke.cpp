@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "UI/Component/cNativeBackgroundPanel.h"
 #include "UI/Layout/cBackgroundPanel.h"
@@ -78,20 +77,8 @@ TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
         ASSERT_NE(display, nullptr);
 
         // The screen shows exactly the kit's image.
-        XImage* shot = XGetImage(display, DefaultRootWindow(display), ox, oy, 200, 100, AllPlanes, ZPixmap);
-        ASSERT_NE(shot, nullptr);
         const zebPlatform::KitImage& image = window->image();
-        int differing = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const unsigned long p = XGetPixel(shot, x, y);
-                const zebPlatform::KitPixel k = image.pixel(x, y);
-                const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-                if (std::abs(r - k.red) > 2 || std::abs(g - k.green) > 2 || std::abs(b - k.blue) > 2)
-                    ++differing;
-            }
-        XDestroyImage(shot);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(gtkTest::pixelsDifferingFromScreen(display, ox, oy, 200, 100, image), 0);
         EXPECT_EQ(image.pixel(50, 50), (zebPlatform::KitPixel{200, 30, 40, 255}));
 
         // An XTest click and keys reach the model (y turned, Up as its function character).

@@ -8,6 +8,7 @@
 #include "Platform/Kit/KitScreen.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cCheckBox.h"
+#include "UI/Controls/cComboBox.h"
 #include "UI/Controls/cImageButton.h"
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Controls/cImageToggleButton.h"
@@ -163,6 +164,15 @@ void progressValue(zebUI::cComponent* control, int index)
     dynamic_cast<zebUI::cProgressBar*>(control)->getRange()->getValue()->set(20 * index + 10);
 }
 
+zebUI::cComponent* comboBox(int)
+{
+    auto* combo = new zebUI::cComboBox();
+    for (const char* name : {"Axial", "Coronal", "Sagittal"})
+        combo->getSelectionList()->add(new zebCore::cString(name));
+    combo->getSelectionList()->getSelectedIndex()->set(1);
+    return combo;
+}
+
 zebUI::cComponent* separator(int index)
 {
     auto* separator = new zebUI::cSeparator(zebUI::cOrientationType::HORIZONTAL.get());
@@ -183,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlLooksTest,
                                            sFamily{"ThumbWheel", thumbWheel, 80, 14},
                                            sFamily{"ProgressBar", progressBar, 80, 12, progressValue},
                                            sFamily{"Separator", separator, 60, 1},
+                                           sFamily{"ComboBox", comboBox, 100, 22},
                                            sFamily{"ImageButtonDoubleScale", imageButton, 80, 32, nullptr, 2},
                                            sFamily{"ImageToggleButtonDoubleScale", imageToggleButton, 40, 36, nullptr, 2}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,103 @@
+#pragma once
+
+// What on-screen tests do as a user would, through XTest on a display connection of their
+// own: clicks and keys; the GTK menu that is up and a click on one of its items; and what the
+// screen shows compared with the kit's image.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "Platform/Kit/KitImage.h"
+
+namespace gtkTest {
+
+inline void clickAt(Display* display, int x, int y)
+{
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+}
+
+// Presses the keys in order, then releases them in the reverse order.
+inline void chord(Display* display, std::initializer_list<KeySym> keys)
+{
+    for (KeySym key : keys)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XFlush(display);
+}
+
+// The GTK menu on screen, or null.
+inline GtkWidget* shownMenu()
+{
+    GtkWidget* found = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(t->data));
+        if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_mapped(child))
+            found = child;
+    }
+    g_list_free(toplevels);
+    return found;
+}
+
+// The title of the list's marked item (a pop-up list marks the selected one), or "".
+inline std::string markedItem(GtkWidget* menu)
+{
+    std::string marked;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* i = items; i != nullptr; i = i->next)
+        if (GTK_IS_CHECK_MENU_ITEM(i->data) && gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(i->data)))
+            marked = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
+    g_list_free(items);
+    return marked;
+}
+
+// Clicks the middle of the menu's item at an index. Asking where the menu is takes a round
+// trip on GTK's connection, so the server has mapped the menu before the click comes.
+inline void clickMenuItem(Display* display, GtkWidget* menu, int index)
+{
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(index)));
+    g_list_free(items);
+    if (item == nullptr)
+        return;
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(item), &x, &y);
+    GtkAllocation area;
+    gtk_widget_get_allocation(item, &area);
+    clickAt(display, x + area.x + area.width / 2, y + area.y + area.height / 2);
+}
+
+// How many pixels of the screen's rectangle at (x, y) differ from the kit's image by more
+// than 2 in red, green or blue; -1 when the screen cannot be read.
+inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, int height,
+                                     const zebPlatform::KitImage& image)
+{
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (shot == nullptr)
+        return -1;
+    int differing = 0;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const unsigned long p = XGetPixel(shot, column, row);
+            const zebPlatform::KitPixel k = image.pixel(column, row);
+            const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            if (std::abs(r - k.red) > 2 || std::abs(g - k.green) > 2 || std::abs(b - k.blue) > 2)
+                ++differing;
+        }
+    XDestroyImage(shot);
+    return differing;
+}
+
+} // namespace gtkTest
