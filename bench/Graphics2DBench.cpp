@@ -128,7 +128,8 @@ struct sPlainScene
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
         const double scale = static_cast<double>(kView) / kSlice;
-        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, 0, kView);
+        cairo_scale(cr, scale, -scale);
         cairo_set_source_surface(cr, converted, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);

@@ -310,12 +310,16 @@ KitToolbarPopUpButton::KitToolbarPopUpButton(const KitRect& frame)
 void KitToolbarPopUpButton::setPullsDown(bool on)
 {
     mPullsDown = on;
+    if (std::shared_ptr<KitMenuItem> face = itemAtIndex(0))
+        face->hidden = on;
     setNeedsDisplay(true);
 }
 
 void KitToolbarPopUpButton::addItemWithTitle(const std::string& title)
 {
     std::shared_ptr<KitMenuItem> item = mMenu->addItem(title);
+    // A pull-down's first item is its face: drawn on the button, never offered in its menu.
+    item->hidden = mPullsDown && mMenu->numberOfItems() == 1;
     // Choosing the item in the shown menu chooses it here.
     item->action = [weak = weak_from_this()](KitMenuItem& chosen) {
         auto self = std::static_pointer_cast<KitToolbarPopUpButton>(weak.lock());
@@ -360,7 +364,7 @@ void KitToolbarPopUpButton::selectItemAtIndex(int index)
 void KitToolbarPopUpButton::chooseItemAtIndex(int index)
 {
     std::shared_ptr<KitMenuItem> item = itemAtIndex(index);
-    if (!item || item->separator || !item->enabled || !isEnabled())
+    if (!item || item->separator || item->hidden || !item->enabled || !isEnabled())
         return;
     selectItemAtIndex(index);
     // The action may replace the button.

@@ -13,7 +13,7 @@ public:
     ZEB_DECLARE_CLASS(cListPaneListenerChangeListener)
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 
-    void colorModelChanged(cColorEvent* event) override { tell(&cListPaneListener::colorChanged, event); }
+    void colorChanged(cColorEvent* event) override { tell(&cListPaneListener::colorChanged, event); }
 };
 
 // The table's hooks: the pane's lists and colour model are followed besides the rows.

@@ -30,7 +30,7 @@ void cColorModel::fireColorsChanged()
 {
     if (!mColorListeners.hasListeners())
         return;
-    mColorListeners.tell(new cColorEvent(this), &cColorEventListener::colorModelChanged);
+    mColorListeners.tell(new cColorEvent(this), &cColorEventListener::colorChanged);
 }
 
 } // namespace zebUtilities

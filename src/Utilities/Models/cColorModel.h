@@ -25,7 +25,7 @@ class cColorEventListener : public virtual zebCore::cEventListener
 public:
     ZEB_DECLARE_CLASS(cColorEventListener)
 
-    virtual void colorModelChanged(cColorEvent* event) = 0;
+    virtual void colorChanged(cColorEvent* event) = 0;
 };
 
 // The source of one colour per row object of a list or tree pane. Concrete models fire a

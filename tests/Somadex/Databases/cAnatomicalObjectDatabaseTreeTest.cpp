@@ -31,7 +31,7 @@ cAnatomicalObject* group(std::initializer_list<cAnatomicalObject*> members)
 class cColorCounter : public zebUtilities::cColorEventListener
 {
 public:
-    void colorModelChanged(zebUtilities::cColorEvent*) override { ++changes; }
+    void colorChanged(zebUtilities::cColorEvent*) override { ++changes; }
     int changes = 0;
 };
 

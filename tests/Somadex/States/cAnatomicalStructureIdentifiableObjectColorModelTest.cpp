@@ -14,7 +14,7 @@ using tModel = cAnatomicalStructureIdentifiableObjectColorModel;
 class cColorCounter : public zebUtilities::cColorEventListener
 {
 public:
-    void colorModelChanged(zebUtilities::cColorEvent*) override { ++changes; }
+    void colorChanged(zebUtilities::cColorEvent*) override { ++changes; }
     int changes = 0;
 };
 

@@ -187,6 +187,7 @@ TEST_F(ToolbarPopupButtonTest, APopUpListsItsChoicesAndAChoiceSelectsAndFires)
     EXPECT_EQ(peer->getPopUpButton()->indexOfSelectedItem(), 1);
     EXPECT_EQ(peer->getNativeIndex()->get(), 1);
     EXPECT_FALSE(peer->getPopUpButton()->pullsDown());
+    EXPECT_FALSE(peer->getPopUpButton()->itemAtIndex(0)->hidden);
     // Sized to fit its widest item.
     const auto& view = peer->getPopUpButton();
     EXPECT_EQ(popup->getMinimumSize()->x, int(view->frame().size.width));
@@ -245,6 +246,14 @@ TEST_F(ToolbarPopupButtonTest, APullDownMovesItsMarkAndSizesItsFace)
         popup->getSelectedIndex()->set(1);
         EXPECT_EQ(items(peer), (std::vector<std::string>{" -1", "Male 0", "Female 1 on"}));
         EXPECT_TRUE(heard->heard.empty());
+        // The face is never offered in the menu, so the user can't choose it: the menu on
+        // screen leaves it out, and choosing it as the user would does nothing.
+        zebPlatform::KitToolbarPopUpButton* button = peer->getPopUpButton().get();
+        EXPECT_TRUE(button->itemAtIndex(0)->hidden);
+        EXPECT_FALSE(button->itemAtIndex(1)->hidden);
+        button->chooseItemAtIndex(0);
+        EXPECT_TRUE(heard->heard.empty());
+        EXPECT_EQ(popup->getSelectedIndex()->get(), 1);
     }
     // Without choices it is built all the same.
     tPointer<cToolbarPopupButton> empty(popupWith({}));

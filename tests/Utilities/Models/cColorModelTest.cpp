@@ -18,7 +18,7 @@ public:
 class cCounter : public cColorEventListener
 {
 public:
-    void colorModelChanged(cColorEvent* event) override
+    void colorChanged(cColorEvent* event) override
     {
         ++count;
         source = event->getSource();

@@ -13,7 +13,7 @@ public:
     ZEB_DECLARE_CLASS(cTreePaneListenerChangeListener)
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 
-    void colorModelChanged(cColorEvent* event) override { tell(&cTreePaneListener::colorChanged, event); }
+    void colorChanged(cColorEvent* event) override { tell(&cTreePaneListener::colorChanged, event); }
 };
 
 // The table's hooks: the pane's colour model is followed besides the rows.
