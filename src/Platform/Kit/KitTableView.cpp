@@ -305,10 +305,14 @@ void KitTableView::resetRows(KitIndexSet selection, int lead, int anchor, bool t
 
 void KitTableView::reloadDataForRowIndexes(const KitIndexSet& rows, const KitIndexSet&)
 {
-    // Only the rows that show are read at all: those asked for draw anew with them.
+    // Only those rows draw anew, and only where they show: the next pass reads no other row.
     const auto [first, last] = visibleRows();
-    if (rows.indexGreaterThan(first - 1) >= 0 && rows.indexGreaterThan(first - 1) <= last)
-        setNeedsDisplay(true);
+    for (const KitIndexSet::Run& run : rows.runs()) {
+        const int from = std::max(run.first, first);
+        const int to = std::min(run.last, last);
+        if (from <= to)
+            setNeedsDisplayInRect({0, from * rowPitch(), frame().size.width, (to - from + 1) * rowPitch()});
+    }
 }
 
 void KitTableView::insertRowsAtIndexes(const KitIndexSet& rows)

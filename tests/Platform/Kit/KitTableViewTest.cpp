@@ -44,6 +44,7 @@ public:
     std::any objectValue(KitTableView&, KitTableColumn* column, int row) override
     {
         ++valueReads;
+        rowsRead.push_back(row);
         lastRowRead = row;
         firstRowRead = std::min(firstRowRead, row);
         if (column->identifier() == "check")
@@ -84,6 +85,7 @@ public:
     bool draggable = false;
     int countReads = 0;
     int valueReads = 0;
+    V rowsRead;
     int firstRowRead = 1 << 30;
     int lastRowRead = -1;
     int writes = 0;
@@ -201,6 +203,51 @@ TEST_F(KitTableViewTest, OnlyTheRowsThatShowAreReadWhateverTheLengthOfTheTable)
     window->display();
     EXPECT_EQ(rows->lastRowRead, 99999);
     EXPECT_GT(rows->firstRowRead, 99980);
+}
+
+TEST_F(KitTableViewTest, RowsReloadedByIndexAreTheOnlyRowsTheNextPassReadsAgain)
+{
+    fill(100);
+    // A pitch of 20: rows 0 to 8 show whole in the 180 points under the header.
+    table->setRowHeight(18);
+    window->display();
+    ASSERT_EQ(table->visibleRows(), std::make_pair(0, 8));
+    struct Case
+    {
+        KitIndexSet reloaded;
+        V read;
+    };
+    const Case cases[] = {
+        {KitIndexSet(3), {3}},
+        {KitIndexSet::withRange(4, 2), {4, 5}},
+        {KitIndexSet(0), {0}},
+        {KitIndexSet::withRange(7, 10), {7, 8}}, // the part that shows
+        {KitIndexSet(50), {}},                   // out of sight: no pass at all
+    };
+    for (const Case& c : cases) {
+        rows->rowsRead.clear();
+        table->reloadDataForRowIndexes(c.reloaded, KitIndexSet(0));
+        EXPECT_EQ(window->needsDisplay(), !c.read.empty()) << c.read.size();
+        window->displayIfNeeded();
+        EXPECT_EQ(rows->rowsRead, c.read);
+        EXPECT_FALSE(table->needsDisplay());
+    }
+    // A whole reload reads every row that shows.
+    rows->rowsRead.clear();
+    table->reloadData();
+    window->displayIfNeeded();
+    EXPECT_EQ(rows->rowsRead, (V{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // What the pass drew over the row is what a whole pass draws.
+    table->selectRowIndexes(KitIndexSet(3), false);
+    window->display();
+    rows->names[3] = "Changed";
+    table->reloadDataForRowIndexes(KitIndexSet(3), KitIndexSet(0));
+    window->displayIfNeeded();
+    const KitImage& part = window->image();
+    std::vector<std::uint8_t> partly(part.data(), part.data() + std::size_t(part.stride()) * part.pixelHeight());
+    window->display();
+    const KitImage& whole = window->image();
+    EXPECT_TRUE(std::equal(partly.begin(), partly.end(), whole.data()));
 }
 
 TEST_F(KitTableViewTest, ClicksSelectACommandClickTogglesAShiftClickExtendsFromTheAnchor)
