@@ -905,8 +905,10 @@ void KitTableView::keyDown(const KitEvent& event)
     const bool shift = (event.modifierFlags & KitModifier::SHIFT) != 0;
     const bool control = (event.modifierFlags & KitModifier::CONTROL) != 0;
     const int lead = selectedRow();
-    const auto [first, last] = visibleRows();
-    const int page = std::max(1, last - first);
+    // A page is as many rows as show whole, however far the rows are scrolled.
+    KitScrollView* scrollView = KitScrollView::enclosing(this);
+    const double shown = (scrollView != nullptr ? scrollView->documentVisibleRect() : visibleRect()).size.height;
+    const int page = std::max(1, static_cast<int>(std::floor(shown / rowPitch() + 1e-6)));
     if (command && (key == u'a' || key == u'A')) {
         selectAll();
         return;

@@ -21,6 +21,11 @@ using S = std::vector<std::string>;
 
 namespace {
 
+constexpr char16_t PAGE_UP = 0xF72C;
+constexpr char16_t PAGE_DOWN = 0xF72D;
+constexpr char16_t HOME = 0xF729;
+constexpr char16_t END = 0xF72B;
+
 class cNode : public KitOutlineItem
 {
 public:
@@ -234,4 +239,51 @@ TEST_F(KitOutlineViewTest, ADoubleClickEditsANestedRowInPlaceOverItsIndentedCell
     KitInput::keyDown(*window, std::string("renamed"));
     KitInput::keyDown(*window, std::u16string(u"\r"));
     EXPECT_EQ(shown(), (S{"g0", " renamed", " g0.1", "g1"}));
+}
+
+TEST_F(KitOutlineViewTest, PageKeysHomeAndEndMoveThroughTheShownRowsAndShiftExtendsFromTheAnchor)
+{
+    fill(10, 9);
+    outline->expandItem(nullptr, false);
+    ASSERT_EQ(outline->numberOfRows(), 100);
+    // A pitch of 20: ten rows show whole in the 200 points of the scroll view.
+    outline->setRowHeight(18);
+    outline->setAllowsMultipleSelection(true);
+    window->makeFirstResponder(outline.get());
+    const std::uint64_t shift = KitModifier::SHIFT;
+    struct Step
+    {
+        char16_t key;
+        std::uint64_t modifiers;
+        int first;
+        int last;
+        const char* lead;
+    };
+    const Step steps[] = {
+        {HOME, 0, 0, 0, "g0"},
+        {PAGE_DOWN, 0, 10, 10, "g1"},
+        {PAGE_DOWN, shift, 10, 20, "g2"},
+        {PAGE_UP, shift, 10, 10, "g1"},
+        {PAGE_UP, shift, 0, 10, "g0"},
+        {END, 0, 99, 99, "g9.8"},
+        {PAGE_UP, 0, 89, 89, "g8.8"},
+        {PAGE_DOWN, shift, 89, 99, "g9.8"},
+        {HOME, shift, 0, 89, "g0"},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        KitInput::keyDown(*window, std::u16string(1, s.key), s.modifiers);
+        std::vector<int> expected;
+        for (int row = s.first; row <= s.last; ++row)
+            expected.push_back(row);
+        EXPECT_EQ(outline->selectedRowIndexes().indexes(), expected) << "step " << n;
+        EXPECT_EQ(nodes->of(outline->itemAtRow(outline->selectedRow())).name, s.lead) << "step " << n;
+        ++n;
+    }
+    // Collapsed, the groups alone are the rows the keys move through.
+    outline->collapseItem(nullptr, false);
+    KitInput::keyDown(*window, std::u16string(1, END));
+    EXPECT_EQ(nodes->of(outline->itemAtRow(outline->selectedRow())).name, "g9");
+    KitInput::keyDown(*window, std::u16string(1, PAGE_UP));
+    EXPECT_EQ(outline->selectedRowIndexes().indexes(), std::vector<int>{0});
 }

@@ -27,6 +27,7 @@ namespace {
 
 constexpr char16_t DOWN = 0xF701;
 constexpr char16_t UP = 0xF700;
+constexpr char16_t PAGE_UP = 0xF72C;
 constexpr char16_t PAGE_DOWN = 0xF72D;
 constexpr char16_t HOME = 0xF729;
 constexpr char16_t END = 0xF72B;
@@ -318,6 +319,72 @@ TEST_F(KitTableViewTest, KeysMoveTheSelectionAndShiftExtendsIt)
     EXPECT_EQ(selected(), (V{0}));
     key(u'a', KitModifier::COMMAND);
     EXPECT_EQ(table->numberOfSelectedRows(), 100);
+}
+
+TEST_F(KitTableViewTest, PageKeysMoveByTheRowsThatShowWholeAndShiftExtendsFromTheAnchor)
+{
+    fill(100);
+    // A pitch of 20: nine rows show whole in the 180 points under the header.
+    table->setRowHeight(18);
+    table->setAllowsMultipleSelection(true);
+    window->makeFirstResponder(table.get());
+    ASSERT_EQ(scroll->documentVisibleRect().size.height, 180);
+    const std::uint64_t shift = KitModifier::SHIFT;
+    struct Step
+    {
+        char16_t key;
+        std::uint64_t modifiers;
+        int first;
+        int last;
+        int lead;
+    };
+    const Step steps[] = {
+        {HOME, 0, 0, 0, 0},
+        {PAGE_DOWN, 0, 9, 9, 9},
+        {PAGE_DOWN, 0, 18, 18, 18},
+        {PAGE_UP, 0, 9, 9, 9},
+        {PAGE_DOWN, shift, 9, 18, 18},
+        {PAGE_DOWN, shift, 9, 27, 27},
+        {PAGE_UP, shift, 9, 18, 18},
+        {PAGE_UP, shift, 9, 9, 9},
+        {PAGE_UP, shift, 0, 9, 0},
+        {PAGE_UP, 0, 0, 0, 0},
+        {END, 0, 99, 99, 99},
+        {PAGE_DOWN, 0, 99, 99, 99},
+        {PAGE_UP, 0, 90, 90, 90},
+        {HOME, shift, 0, 90, 0},
+        {END, shift, 90, 99, 99},
+        {PAGE_UP, 0, 90, 90, 90},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        key(s.key, s.modifiers);
+        V expected;
+        for (int row = s.first; row <= s.last; ++row)
+            expected.push_back(row);
+        EXPECT_EQ(selected(), expected) << "step " << n;
+        EXPECT_EQ(table->selectedRow(), s.lead) << "step " << n;
+        // The row the keys moved to shows whole.
+        const KitRect shown = scroll->documentVisibleRect();
+        const KitRect lead = table->rectOfRow(s.lead);
+        EXPECT_TRUE(lead.minY() >= shown.minY() && lead.maxY() <= shown.maxY()) << "step " << n;
+        ++n;
+    }
+    // Scrolled part of a row on, a page is still nine rows.
+    for (double offset : {0.0, 10.0, 15.5, 30.0}) {
+        table->selectRowIndexes(KitIndexSet(20), false);
+        scroll->scrollToPoint({0, 20 * table->rowPitch() - offset});
+        key(PAGE_DOWN);
+        EXPECT_EQ(selected(), (V{29})) << offset;
+        scroll->scrollToPoint({0, 29 * table->rowPitch() - offset});
+        key(PAGE_UP);
+        EXPECT_EQ(selected(), (V{20})) << offset;
+    }
+    // One row at a time: Shift moves as the key alone does.
+    table->setAllowsMultipleSelection(false);
+    key(HOME);
+    key(PAGE_DOWN, shift);
+    EXPECT_EQ(selected(), (V{9}));
 }
 
 TEST_F(KitTableViewTest, TypingTheStartOfARowsTextSelectsIt)
