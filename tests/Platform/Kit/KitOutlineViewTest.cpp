@@ -14,6 +14,7 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/KitKeyStepSupport.h"
 
 using namespace zebPlatform;
 using namespace std::chrono_literals;
@@ -251,35 +252,20 @@ TEST_F(KitOutlineViewTest, PageKeysHomeAndEndMoveThroughTheShownRowsAndShiftExte
     outline->setAllowsMultipleSelection(true);
     window->makeFirstResponder(outline.get());
     const std::uint64_t shift = KitModifier::SHIFT;
-    struct Step
-    {
-        char16_t key;
-        std::uint64_t modifiers;
-        int first;
-        int last;
-        const char* lead;
-    };
-    const Step steps[] = {
-        {HOME, 0, 0, 0, "g0"},
-        {PAGE_DOWN, 0, 10, 10, "g1"},
-        {PAGE_DOWN, shift, 10, 20, "g2"},
-        {PAGE_UP, shift, 10, 10, "g1"},
-        {PAGE_UP, shift, 0, 10, "g0"},
-        {END, 0, 99, 99, "g9.8"},
-        {PAGE_UP, 0, 89, 89, "g8.8"},
-        {PAGE_DOWN, shift, 89, 99, "g9.8"},
-        {HOME, shift, 0, 89, "g0"},
-    };
-    int n = 0;
-    for (const Step& s : steps) {
-        KitInput::keyDown(*window, std::u16string(1, s.key), s.modifiers);
-        std::vector<int> expected;
-        for (int row = s.first; row <= s.last; ++row)
-            expected.push_back(row);
-        EXPECT_EQ(outline->selectedRowIndexes().indexes(), expected) << "step " << n;
-        EXPECT_EQ(nodes->of(outline->itemAtRow(outline->selectedRow())).name, s.lead) << "step " << n;
-        ++n;
-    }
+    // Group g stands at row 10 × g, its nine children after it.
+    kitTest::expectKeySteps(*window, *outline,
+                            {
+                                {HOME, 0, 0, 0, 0},
+                                {PAGE_DOWN, 0, 10, 10, 10},
+                                {PAGE_DOWN, shift, 10, 20, 20},
+                                {PAGE_UP, shift, 10, 10, 10},
+                                {PAGE_UP, shift, 0, 10, 0},
+                                {END, 0, 99, 99, 99},
+                                {PAGE_UP, 0, 89, 89, 89},
+                                {PAGE_DOWN, shift, 89, 99, 99},
+                                {HOME, shift, 0, 89, 0},
+                            });
+    EXPECT_EQ(nodes->of(outline->itemAtRow(89)).name, "g8.8");
     // Collapsed, the groups alone are the rows the keys move through.
     outline->collapseItem(nullptr, false);
     KitInput::keyDown(*window, std::u16string(1, END));

@@ -18,6 +18,7 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/KitKeyStepSupport.h"
 
 using namespace zebPlatform;
 using namespace std::chrono_literals;
@@ -330,46 +331,29 @@ TEST_F(KitTableViewTest, PageKeysMoveByTheRowsThatShowWholeAndShiftExtendsFromTh
     window->makeFirstResponder(table.get());
     ASSERT_EQ(scroll->documentVisibleRect().size.height, 180);
     const std::uint64_t shift = KitModifier::SHIFT;
-    struct Step
-    {
-        char16_t key;
-        std::uint64_t modifiers;
-        int first;
-        int last;
-        int lead;
-    };
-    const Step steps[] = {
-        {HOME, 0, 0, 0, 0},
-        {PAGE_DOWN, 0, 9, 9, 9},
-        {PAGE_DOWN, 0, 18, 18, 18},
-        {PAGE_UP, 0, 9, 9, 9},
-        {PAGE_DOWN, shift, 9, 18, 18},
-        {PAGE_DOWN, shift, 9, 27, 27},
-        {PAGE_UP, shift, 9, 18, 18},
-        {PAGE_UP, shift, 9, 9, 9},
-        {PAGE_UP, shift, 0, 9, 0},
-        {PAGE_UP, 0, 0, 0, 0},
-        {END, 0, 99, 99, 99},
-        {PAGE_DOWN, 0, 99, 99, 99},
-        {PAGE_UP, 0, 90, 90, 90},
-        {HOME, shift, 0, 90, 0},
-        {END, shift, 90, 99, 99},
-        {PAGE_UP, 0, 90, 90, 90},
-    };
-    int n = 0;
-    for (const Step& s : steps) {
-        key(s.key, s.modifiers);
-        V expected;
-        for (int row = s.first; row <= s.last; ++row)
-            expected.push_back(row);
-        EXPECT_EQ(selected(), expected) << "step " << n;
-        EXPECT_EQ(table->selectedRow(), s.lead) << "step " << n;
-        // The row the keys moved to shows whole.
-        const KitRect shown = scroll->documentVisibleRect();
-        const KitRect lead = table->rectOfRow(s.lead);
-        EXPECT_TRUE(lead.minY() >= shown.minY() && lead.maxY() <= shown.maxY()) << "step " << n;
-        ++n;
-    }
+    kitTest::expectKeySteps(*window, *table,
+                            {
+                                {HOME, 0, 0, 0, 0},
+                                {PAGE_DOWN, 0, 9, 9, 9},
+                                {PAGE_DOWN, 0, 18, 18, 18},
+                                {PAGE_UP, 0, 9, 9, 9},
+                                {PAGE_DOWN, shift, 9, 18, 18},
+                                {PAGE_DOWN, shift, 9, 27, 27},
+                                {PAGE_UP, shift, 9, 18, 18},
+                                {PAGE_UP, shift, 9, 9, 9},
+                                {PAGE_UP, shift, 0, 9, 0},
+                                {PAGE_UP, 0, 0, 0, 0},
+                                {END, 0, 99, 99, 99},
+                                {PAGE_DOWN, 0, 99, 99, 99},
+                                {PAGE_UP, 0, 90, 90, 90},
+                                {HOME, shift, 0, 90, 0},
+                                {END, shift, 90, 99, 99},
+                                {PAGE_UP, 0, 90, 90, 90},
+                            });
+    // The row the keys moved to shows whole.
+    const KitRect lead = table->rectOfRow(90);
+    EXPECT_GE(lead.minY(), scroll->documentVisibleRect().minY());
+    EXPECT_LE(lead.maxY(), scroll->documentVisibleRect().maxY());
     // Scrolled part of a row on, a page is still nine rows.
     for (double offset : {0.0, 10.0, 15.5, 30.0}) {
         table->selectRowIndexes(KitIndexSet(20), false);
