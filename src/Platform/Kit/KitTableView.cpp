@@ -305,10 +305,14 @@ void KitTableView::resetRows(KitIndexSet selection, int lead, int anchor, bool t
 
 void KitTableView::reloadDataForRowIndexes(const KitIndexSet& rows, const KitIndexSet&)
 {
-    // Only the rows that show are read at all: those asked for draw anew with them.
+    // Only those rows draw anew, and only where they show: the next pass reads no other row.
     const auto [first, last] = visibleRows();
-    if (rows.indexGreaterThan(first - 1) >= 0 && rows.indexGreaterThan(first - 1) <= last)
-        setNeedsDisplay(true);
+    for (const KitIndexSet::Run& run : rows.runs()) {
+        const int from = std::max(run.first, first);
+        const int to = std::min(run.last, last);
+        if (from <= to)
+            setNeedsDisplayInRect({0, from * rowPitch(), frame().size.width, (to - from + 1) * rowPitch()});
+    }
 }
 
 void KitTableView::insertRowsAtIndexes(const KitIndexSet& rows)
@@ -901,8 +905,10 @@ void KitTableView::keyDown(const KitEvent& event)
     const bool shift = (event.modifierFlags & KitModifier::SHIFT) != 0;
     const bool control = (event.modifierFlags & KitModifier::CONTROL) != 0;
     const int lead = selectedRow();
-    const auto [first, last] = visibleRows();
-    const int page = std::max(1, last - first);
+    // A page is as many rows as show whole, however far the rows are scrolled.
+    KitScrollView* scrollView = KitScrollView::enclosing(this);
+    const double shown = (scrollView != nullptr ? scrollView->documentVisibleRect() : visibleRect()).size.height;
+    const int page = std::max(1, static_cast<int>(std::floor(shown / rowPitch() + 1e-6)));
     if (command && (key == u'a' || key == u'A')) {
         selectAll();
         return;

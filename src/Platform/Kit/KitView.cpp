@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitWindow.h"
@@ -178,6 +179,20 @@ void KitView::setNeedsDisplay(bool needs)
     mNeedsDisplay = needs;
     if (needs && mWindow != nullptr)
         mWindow->scheduleDisplay();
+}
+
+void KitView::setNeedsDisplayInRect(const KitRect& rect)
+{
+    kitAssertMainThread("KitView::setNeedsDisplayInRect");
+    const KitRect shown = rect.intersection(visibleRect());
+    if (shown.isEmpty())
+        return;
+    mNeedsDisplay = true;
+    if (mWindow == nullptr)
+        return;
+    const KitPoint a = convertPointToView(shown.origin, nullptr);
+    const KitPoint b = convertPointToView({shown.maxX(), shown.maxY()}, nullptr);
+    mWindow->scheduleDisplayInRect({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
 }
 
 void KitView::display()

@@ -76,6 +76,9 @@ public:
     bool needsDisplay() const { return mNeedsDisplay; }
     // Marks the view for the window's next display pass.
     void setNeedsDisplay(bool needs);
+    // Marks only a part of the view (its own coordinates): unless more is marked, the next pass
+    // draws just the window's views over that part.
+    void setNeedsDisplayInRect(const KitRect& rect);
     // Draws the window now (at least this view), whether marked or not.
     void display();
     // Draws the view's content in its own coordinates; the base draws nothing. The dirty

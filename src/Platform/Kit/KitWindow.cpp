@@ -582,6 +582,30 @@ std::unique_ptr<KitImage> KitWindow::snapshot()
 void KitWindow::scheduleDisplay()
 {
     mNeedsDisplay = true;
+    mDirtyRect = {};
+    postDisplay();
+}
+
+void KitWindow::scheduleDisplayInRect(const KitRect& rect)
+{
+    const KitSize size = contentRect().size;
+    const KitRect area = rect.intersection({0, 0, size.width, size.height});
+    if (area.isEmpty())
+        return;
+    if (!mNeedsDisplay) {
+        if (mDirtyRect.isEmpty()) {
+            mDirtyRect = area;
+        } else {
+            const double x0 = std::min(mDirtyRect.minX(), area.minX()), y0 = std::min(mDirtyRect.minY(), area.minY());
+            const double x1 = std::max(mDirtyRect.maxX(), area.maxX()), y1 = std::max(mDirtyRect.maxY(), area.maxY());
+            mDirtyRect = {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    postDisplay();
+}
+
+void KitWindow::postDisplay()
+{
     std::weak_ptr<KitWindow> weak = weak_from_this();
     // Still being made (no owner yet): the first display pass comes when it is shown.
     if (mDisplayScheduled || weak.expired())
@@ -599,21 +623,38 @@ void KitWindow::displayIfNeeded()
 {
     if (mNeedsDisplay || !mImage)
         display();
+    else if (!mDirtyRect.isEmpty())
+        draw(mDirtyRect);
 }
 
 void KitWindow::display()
+{
+    draw(std::nullopt);
+}
+
+void KitWindow::draw(const std::optional<KitRect>& area)
 {
     kitAssertMainThread("KitWindow::display");
     const double scale = backingScaleFactor();
     const KitSize size = contentRect().size;
     const int w = std::max(1, static_cast<int>(std::ceil(size.width * scale)));
     const int h = std::max(1, static_cast<int>(std::ceil(size.height * scale)));
-    if (!mImage || mImage->pixelWidth() != w || mImage->pixelHeight() != h || mImage->scale() != scale)
+    const bool fresh = !mImage || mImage->pixelWidth() != w || mImage->pixelHeight() != h || mImage->scale() != scale;
+    if (fresh)
         mImage = std::make_unique<KitImage>(w, h, scale);
+    // A part draws over whole pixels, so that no edge blends with what it drew before.
+    KitRect damaged{0, 0, size.width, size.height};
+    if (area && !fresh) {
+        const double x0 = std::floor(area->minX() * scale) / scale, y0 = std::floor(area->minY() * scale) / scale;
+        const double x1 = std::ceil(area->maxX() * scale) / scale, y1 = std::ceil(area->maxY() * scale) / scale;
+        damaged = KitRect{x0, y0, x1 - x0, y1 - y0}.intersection(damaged);
+    }
     mNeedsDisplay = false;
+    mDirtyRect = {};
     mScreenUpdatesDisabled = false;
     {
         KitGraphics graphics(*mImage);
+        graphics.clipToRect(damaged);
         // The window background under every view (the theme's), with the bottom content border
         // a shade darker.
         graphics.setFillColor(mBackgroundColor.value_or(KitApplication::shared().presenter().theme().windowBackground));
@@ -632,7 +673,7 @@ void KitWindow::display()
             keep->drawTree(graphics);
         }
     }
-    KitApplication::shared().presenter().windowImageDamaged(*this, {0, 0, size.width, size.height});
+    KitApplication::shared().presenter().windowImageDamaged(*this, damaged);
 }
 
 void KitWindow::update()

@@ -247,9 +247,10 @@ public:
     std::unique_ptr<KitImage> snapshot();
     // Draws every view now.
     void display();
-    // Draws when a view asked for it since the last pass.
+    // Draws when a view asked for it since the last pass: only over the parts marked, when no
+    // view asked to draw whole.
     void displayIfNeeded();
-    bool needsDisplay() const { return mNeedsDisplay; }
+    bool needsDisplay() const { return mNeedsDisplay || !mDirtyRect.isEmpty(); }
 
     // Cursor rectangles.
     void disableCursorRects() { mCursorRectsEnabled = false; }
@@ -290,6 +291,8 @@ public:
     void viewGeometryChanged(KitView* view);
     void viewLeaving(KitView* view);
     void scheduleDisplay();
+    // Only that part of the content (content points, y up) draws anew.
+    void scheduleDisplayInRect(const KitRect& rect);
 
 protected:
     KitWindow(const KitRect& contentRect, unsigned styleMask);
@@ -299,6 +302,9 @@ protected:
 
 private:
     void updateTracking(const KitEvent& event, bool dragging);
+    void postDisplay();
+    // Draws every view over the area (content points), or over the whole content without one.
+    void draw(const std::optional<KitRect>& area);
     std::shared_ptr<KitView> dragDestinationAt(const KitDraggingInfo& info) const;
     void countClicks(KitEvent& event);
     void rebuildCursorRects();
@@ -344,6 +350,8 @@ private:
     unsigned mFirstResponderChanges = 0;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
+    // The part marked since the last pass while no view asked to draw whole.
+    KitRect mDirtyRect;
     bool mDisplayScheduled = false;
     bool mCursorRectsEnabled = true;
     bool mCursorRectsDirty = true;

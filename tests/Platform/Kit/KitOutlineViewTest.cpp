@@ -14,12 +14,18 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/KitKeyStepSupport.h"
 
 using namespace zebPlatform;
 using namespace std::chrono_literals;
 using S = std::vector<std::string>;
 
 namespace {
+
+constexpr char16_t PAGE_UP = 0xF72C;
+constexpr char16_t PAGE_DOWN = 0xF72D;
+constexpr char16_t HOME = 0xF729;
+constexpr char16_t END = 0xF72B;
 
 class cNode : public KitOutlineItem
 {
@@ -234,4 +240,36 @@ TEST_F(KitOutlineViewTest, ADoubleClickEditsANestedRowInPlaceOverItsIndentedCell
     KitInput::keyDown(*window, std::string("renamed"));
     KitInput::keyDown(*window, std::u16string(u"\r"));
     EXPECT_EQ(shown(), (S{"g0", " renamed", " g0.1", "g1"}));
+}
+
+TEST_F(KitOutlineViewTest, PageKeysHomeAndEndMoveThroughTheShownRowsAndShiftExtendsFromTheAnchor)
+{
+    fill(10, 9);
+    outline->expandItem(nullptr, false);
+    ASSERT_EQ(outline->numberOfRows(), 100);
+    // A pitch of 20: ten rows show whole in the 200 points of the scroll view.
+    outline->setRowHeight(18);
+    outline->setAllowsMultipleSelection(true);
+    window->makeFirstResponder(outline.get());
+    const std::uint64_t shift = KitModifier::SHIFT;
+    // Group g stands at row 10 × g, its nine children after it.
+    kitTest::expectKeySteps(*window, *outline,
+                            {
+                                {HOME, 0, 0, 0, 0},
+                                {PAGE_DOWN, 0, 10, 10, 10},
+                                {PAGE_DOWN, shift, 10, 20, 20},
+                                {PAGE_UP, shift, 10, 10, 10},
+                                {PAGE_UP, shift, 0, 10, 0},
+                                {END, 0, 99, 99, 99},
+                                {PAGE_UP, 0, 89, 89, 89},
+                                {PAGE_DOWN, shift, 89, 99, 99},
+                                {HOME, shift, 0, 89, 0},
+                            });
+    EXPECT_EQ(nodes->of(outline->itemAtRow(89)).name, "g8.8");
+    // Collapsed, the groups alone are the rows the keys move through.
+    outline->collapseItem(nullptr, false);
+    KitInput::keyDown(*window, std::u16string(1, END));
+    EXPECT_EQ(nodes->of(outline->itemAtRow(outline->selectedRow())).name, "g9");
+    KitInput::keyDown(*window, std::u16string(1, PAGE_UP));
+    EXPECT_EQ(outline->selectedRowIndexes().indexes(), std::vector<int>{0});
 }

@@ -18,6 +18,7 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/KitKeyStepSupport.h"
 
 using namespace zebPlatform;
 using namespace std::chrono_literals;
@@ -27,6 +28,7 @@ namespace {
 
 constexpr char16_t DOWN = 0xF701;
 constexpr char16_t UP = 0xF700;
+constexpr char16_t PAGE_UP = 0xF72C;
 constexpr char16_t PAGE_DOWN = 0xF72D;
 constexpr char16_t HOME = 0xF729;
 constexpr char16_t END = 0xF72B;
@@ -44,6 +46,7 @@ public:
     std::any objectValue(KitTableView&, KitTableColumn* column, int row) override
     {
         ++valueReads;
+        rowsRead.push_back(row);
         lastRowRead = row;
         firstRowRead = std::min(firstRowRead, row);
         if (column->identifier() == "check")
@@ -84,6 +87,7 @@ public:
     bool draggable = false;
     int countReads = 0;
     int valueReads = 0;
+    V rowsRead;
     int firstRowRead = 1 << 30;
     int lastRowRead = -1;
     int writes = 0;
@@ -203,6 +207,51 @@ TEST_F(KitTableViewTest, OnlyTheRowsThatShowAreReadWhateverTheLengthOfTheTable)
     EXPECT_GT(rows->firstRowRead, 99980);
 }
 
+TEST_F(KitTableViewTest, RowsReloadedByIndexAreTheOnlyRowsTheNextPassReadsAgain)
+{
+    fill(100);
+    // A pitch of 20: rows 0 to 8 show whole in the 180 points under the header.
+    table->setRowHeight(18);
+    window->display();
+    ASSERT_EQ(table->visibleRows(), std::make_pair(0, 8));
+    struct Case
+    {
+        KitIndexSet reloaded;
+        V read;
+    };
+    const Case cases[] = {
+        {KitIndexSet(3), {3}},
+        {KitIndexSet::withRange(4, 2), {4, 5}},
+        {KitIndexSet(0), {0}},
+        {KitIndexSet::withRange(7, 10), {7, 8}}, // the part that shows
+        {KitIndexSet(50), {}},                   // out of sight: no pass at all
+    };
+    for (const Case& c : cases) {
+        rows->rowsRead.clear();
+        table->reloadDataForRowIndexes(c.reloaded, KitIndexSet(0));
+        EXPECT_EQ(window->needsDisplay(), !c.read.empty()) << c.read.size();
+        window->displayIfNeeded();
+        EXPECT_EQ(rows->rowsRead, c.read);
+        EXPECT_FALSE(table->needsDisplay());
+    }
+    // A whole reload reads every row that shows.
+    rows->rowsRead.clear();
+    table->reloadData();
+    window->displayIfNeeded();
+    EXPECT_EQ(rows->rowsRead, (V{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    // What the pass drew over the row is what a whole pass draws.
+    table->selectRowIndexes(KitIndexSet(3), false);
+    window->display();
+    rows->names[3] = "Changed";
+    table->reloadDataForRowIndexes(KitIndexSet(3), KitIndexSet(0));
+    window->displayIfNeeded();
+    const KitImage& part = window->image();
+    std::vector<std::uint8_t> partly(part.data(), part.data() + std::size_t(part.stride()) * part.pixelHeight());
+    window->display();
+    const KitImage& whole = window->image();
+    EXPECT_TRUE(std::equal(partly.begin(), partly.end(), whole.data()));
+}
+
 TEST_F(KitTableViewTest, ClicksSelectACommandClickTogglesAShiftClickExtendsFromTheAnchor)
 {
     fill(9);
@@ -271,6 +320,55 @@ TEST_F(KitTableViewTest, KeysMoveTheSelectionAndShiftExtendsIt)
     EXPECT_EQ(selected(), (V{0}));
     key(u'a', KitModifier::COMMAND);
     EXPECT_EQ(table->numberOfSelectedRows(), 100);
+}
+
+TEST_F(KitTableViewTest, PageKeysMoveByTheRowsThatShowWholeAndShiftExtendsFromTheAnchor)
+{
+    fill(100);
+    // A pitch of 20: nine rows show whole in the 180 points under the header.
+    table->setRowHeight(18);
+    table->setAllowsMultipleSelection(true);
+    window->makeFirstResponder(table.get());
+    ASSERT_EQ(scroll->documentVisibleRect().size.height, 180);
+    const std::uint64_t shift = KitModifier::SHIFT;
+    kitTest::expectKeySteps(*window, *table,
+                            {
+                                {HOME, 0, 0, 0, 0},
+                                {PAGE_DOWN, 0, 9, 9, 9},
+                                {PAGE_DOWN, 0, 18, 18, 18},
+                                {PAGE_UP, 0, 9, 9, 9},
+                                {PAGE_DOWN, shift, 9, 18, 18},
+                                {PAGE_DOWN, shift, 9, 27, 27},
+                                {PAGE_UP, shift, 9, 18, 18},
+                                {PAGE_UP, shift, 9, 9, 9},
+                                {PAGE_UP, shift, 0, 9, 0},
+                                {PAGE_UP, 0, 0, 0, 0},
+                                {END, 0, 99, 99, 99},
+                                {PAGE_DOWN, 0, 99, 99, 99},
+                                {PAGE_UP, 0, 90, 90, 90},
+                                {HOME, shift, 0, 90, 0},
+                                {END, shift, 90, 99, 99},
+                                {PAGE_UP, 0, 90, 90, 90},
+                            });
+    // The row the keys moved to shows whole.
+    const KitRect lead = table->rectOfRow(90);
+    EXPECT_GE(lead.minY(), scroll->documentVisibleRect().minY());
+    EXPECT_LE(lead.maxY(), scroll->documentVisibleRect().maxY());
+    // Scrolled part of a row on, a page is still nine rows.
+    for (double offset : {0.0, 10.0, 15.5, 30.0}) {
+        table->selectRowIndexes(KitIndexSet(20), false);
+        scroll->scrollToPoint({0, 20 * table->rowPitch() - offset});
+        key(PAGE_DOWN);
+        EXPECT_EQ(selected(), (V{29})) << offset;
+        scroll->scrollToPoint({0, 29 * table->rowPitch() - offset});
+        key(PAGE_UP);
+        EXPECT_EQ(selected(), (V{20})) << offset;
+    }
+    // One row at a time: Shift moves as the key alone does.
+    table->setAllowsMultipleSelection(false);
+    key(HOME);
+    key(PAGE_DOWN, shift);
+    EXPECT_EQ(selected(), (V{9}));
 }
 
 TEST_F(KitTableViewTest, TypingTheStartOfARowsTextSelectsIt)

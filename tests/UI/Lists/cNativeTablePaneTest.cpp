@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -296,18 +297,60 @@ TEST_F(NativeTablePaneTest, TheUsersSelectionReplacesTheSelectedRowsOneAddAtATim
     EXPECT_FALSE(table()->allowsMultipleSelection());
 }
 
-TEST_F(NativeTablePaneTest, AChangedRowAloneIsShownAgainOtherChangesOfARowAreIgnored)
+TEST_F(NativeTablePaneTest, AChangedRowAloneIsReadAgainOtherChangesOfARowAreIgnored)
 {
+    using V = std::vector<int>;
     column(cTableColumnType::STRING_TYPE.get(), "Name");
-    rowsOf({{"a", "1"}, {"b", "2"}}, false);
+    column(cTableColumnType::STRING_TYPE.get(), "Size");
+    rowsOf({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"}}, false);
     show();
+    table()->setRowHeight(18);
     window->display();
-    EXPECT_FALSE(table()->needsDisplay());
-    source->get(1)->firePropertyChange(cTablePane::ROWS_PROPERTY, nullptr, nullptr);
-    EXPECT_FALSE(table()->needsDisplay());
-    static_cast<cTestRow*>(source->get(1))->setValue(0, new cString("bb"));
-    EXPECT_TRUE(table()->needsDisplay());
-    window->display();
+    const auto [first, last] = table()->visibleRows();
+    ASSERT_EQ(first, 0);
+    ASSERT_LT(last, 5);
+    auto row = [&](int i) { return static_cast<cTestRow*>(source->get(i)); };
+    // The values each row gave since the last look, two a row drawn.
+    auto reads = [&] {
+        V counts;
+        for (int i = 0; i < source->size(); ++i) {
+            counts.push_back(row(i)->reads);
+            row(i)->reads = 0;
+        }
+        return counts;
+    };
+    auto only = [&](const V& drawn) {
+        V counts(source->size(), 0);
+        for (int i : drawn)
+            counts[i] = 2;
+        return counts;
+    };
+    V shown;
+    for (int i = first; i <= last; ++i)
+        shown.push_back(i);
+    reads();
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+        V read;
+    };
+    const Case cases[] = {
+        {"a cell of row 1", [&] { row(1)->setValue(0, new cString("bb")); }, only({1})},
+        {"the enabled state of row 2",
+         [&] { row(2)->firePropertyChange(cRow::COLUMN_OBJECT_ENABLED_PROPERTY, nullptr, nullptr); }, only({2})},
+        {"another property of row 1", [&] { row(1)->firePropertyChange(cTablePane::ROWS_PROPERTY, nullptr, nullptr); },
+         only({})},
+        {"a cell of row 6, out of sight", [&] { row(6)->setValue(1, new cString("77")); }, only({})},
+        {"every row that shows, by the pane", [&] { pane->updateRows(); }, only(shown)},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        window->displayIfNeeded();
+        EXPECT_EQ(reads(), c.read) << c.change;
+    }
+    EXPECT_EQ(std::any_cast<std::string>(valueAt(1, 0)), "bb");
+    reads();
     // A row that left the pane is no longer followed.
     tPointer<cRow> gone(source->get(0));
     source->removeAt(0);

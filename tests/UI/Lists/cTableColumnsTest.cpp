@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,50 @@ TEST_F(TableColumnsTest, RowsCompareByTheirTextsIgnoringCaseUnitByUnit)
         tPointer<cTestRow> a(textRow(c.a));
         tPointer<cTestRow> b(textRow(c.b));
         EXPECT_EQ(nameOf(comparator->compare(a.get(), b.get())), c.expected) << c.a << " / " << c.b;
+    }
+}
+
+TEST_F(TableColumnsTest, OnlyAsciiLettersFoldOtherLettersCompareByTheirUnits)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Zoë", "zoë", "equal"},          // the Z folds
+        {"zoe", "zoë", "less than"},      // e is 0x65, ë 0xEB
+        {"Émile", "émile", "less than"},  // É is 0xC9, é 0xE9: they do not fold
+        {"ZOË", "zoë", "less than"},      // nor do Ë and ë
+        {"Étienne", "émile", "less than"}, // so every É sorts before every é
+        {"Ärger", "b", "greater than"},   // and after every ASCII letter
+        {"eve", "Émile", "less than"},
+    };
+    tPointer<cObjectTableComparator> comparator(new cObjectTableComparator());
+    comparator->getColumn()->set(0);
+    comparator->setSortDirection(cSortDirectionType::ASCENDING.get());
+    for (const Case& c : cases) {
+        tPointer<cTestRow> a(textRow(c.a));
+        tPointer<cTestRow> b(textRow(c.b));
+        EXPECT_EQ(nameOf(comparator->compare(a.get(), b.get())), c.expected) << c.a << " / " << c.b;
+    }
+    // Sorted ascending and descending by the comparator.
+    const std::vector<std::string> ascending = {"eve", "zoe", "Zoë", "Étienne", "émile"};
+    for (const cSortDirectionType* direction : {cSortDirectionType::ASCENDING.get(), cSortDirectionType::DESCENDING.get()}) {
+        comparator->setSortDirection(direction);
+        std::vector<tPointer<cTestRow>> rows;
+        for (const char* text : {"émile", "Étienne", "eve", "Zoë", "zoe"})
+            rows.emplace_back(textRow(text));
+        std::stable_sort(rows.begin(), rows.end(), [&](const tPointer<cTestRow>& a, const tPointer<cTestRow>& b) {
+            return comparator->compare(a.get(), b.get()) == cComparatorResult::LESS_THAN.get();
+        });
+        std::vector<std::string> texts;
+        for (const auto& row : rows)
+            texts.push_back(row->getValue(0)->toString().toStdString());
+        if (direction == cSortDirectionType::DESCENDING.get())
+            std::reverse(texts.begin(), texts.end());
+        EXPECT_EQ(texts, ascending) << direction->getName()->toStdString();
     }
 }
 
