@@ -336,10 +336,11 @@ TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnythin
         {pullDown, false, false, {" -1"}, -1},
         {popUp, true, false, {"--- -1", "-"}, -1},
         {pullDown, true, false, {"--- -1", "-"}, -1},
+        // Emptying the choices leaves the model's index as it was; a pull-down's face (its first
+        // item, titled or not) is not in its menu, so nothing chosen there changes it either.
         {popUp, false, true, {}, 0},
-        // The face stands for no choice.
-        {pullDown, false, true, {" -1"}, -1},
-        {pullDown, true, true, {"--- -1", "-"}, -1},
+        {pullDown, false, true, {" -1"}, 0},
+        {pullDown, true, true, {"--- -1", "-"}, 0},
     };
     // A click shows the menu; here every item of it is chosen in turn.
     int shown = 0;
