@@ -1,7 +1,8 @@
 // On screen: an option pane shown as a GTK message dialog while the kit waits in its modal run,
 // answered by an XTest key: Return presses the first button wherever the focus is, space the
 // focused (second) one, Escape the Cancel button or else the first; the pane returns the option
-// of the button pressed.
+// of the button pressed. A click on the suppression check box and Return give the answer and
+// the box's new state.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,16 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
+#include "Core/Values/cBoolean.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
 #include "Platform/RunLoop.h"
 #include "UI/Dialogs/cOptionPane.h"
+#include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cOptionType.h"
 
 using namespace zebUI;
@@ -34,6 +40,14 @@ GtkWidget* shownAlert()
             found = GTK_WIDGET(t->data);
     g_list_free(toplevels);
     return found;
+}
+
+// The alert's suppression check box, or null.
+GtkWidget* suppressionBox(GtkWidget* dialog)
+{
+    const std::vector<GtkWidget*> boxes =
+        gtkTest::shownWidgets(dialog, [](GtkWidget* w) { return GTK_IS_CHECK_BUTTON(w) != FALSE; });
+    return boxes.empty() ? nullptr : boxes.front();
 }
 
 struct Press
@@ -104,6 +118,65 @@ TEST_F(GtkAlertsSmoke, AKeyAnswersTheAlertWithTheOptionOfItsButton)
                                                           zebCore::cString("Pelorin"), c.type);
         EXPECT_TRUE(seen);
         EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(shownAlert(), nullptr);
+    }
+    XCloseDisplay(display);
+}
+
+TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBoxsState)
+{
+    struct Case
+    {
+        const char* name;
+        bool before;
+        bool clicked;
+        bool after;
+    };
+    const Case cases[] = {
+        {"clicked on", false, true, true},
+        {"clicked off", true, true, false},
+        {"left as it was", true, false, true},
+    };
+    Display* display = XOpenDisplay(onScreen->server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zebTypes::tPointer<cOptionPaneOptions> options(new cOptionPaneOptions(
+            nullptr, zebCore::cString("The lesson was saved."), zebCore::cString("Pelorin"),
+            cOptionType::YES_NO_OPTION.get()));
+        options->setSuppressionText(new zebCore::cString("Do not ask again"));
+        zebTypes::tPointer<zebCore::cBoolean> flag(new zebCore::cBoolean(c.before));
+        options->setSuppressionFlag(flag.get());
+        bool typed = false;
+        // Inside the pane's modal run: once the dialog is on screen, a click on the box (when
+        // the case clicks) and Return with the box holding the focus.
+        zebPlatform::RunLoop::main().post([&] {
+            GtkWidget* dialog = nullptr;
+            zebPlatform::RunLoop::main().runUntil(
+                [&] { return (dialog = shownAlert()) != nullptr && gtkTest::viewable(display, dialog); },
+                std::chrono::seconds(5));
+            GtkWidget* box = dialog != nullptr ? suppressionBox(dialog) : nullptr;
+            if (box == nullptr) {
+                if (dialog != nullptr)
+                    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+                return;
+            }
+            XSetInputFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
+            if (c.clicked) {
+                gtkTest::clickWidget(display, box);
+                zebPlatform::RunLoop::main().runUntil(
+                    [&] { return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) != c.before; },
+                    std::chrono::seconds(5));
+            }
+            gtkTest::chord(display, {XK_Return});
+            typed = true;
+            zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(1), false, [] {});
+        });
+        const cUserOptionType* answer = cOptionPane::show(options.get());
+        EXPECT_TRUE(typed) << "no alert with its suppression box appeared";
+        EXPECT_EQ(answer, cUserOptionType::YES.get());
+        EXPECT_EQ(flag->get(), c.after);
+        EXPECT_EQ(options->getSuppressionFlag(), flag.get());
         EXPECT_EQ(shownAlert(), nullptr);
     }
     XCloseDisplay(display);

@@ -1,12 +1,14 @@
 // On screen: framework windows shown by the GTK presenter under an Xvfb server of their own.
 // The server runs no window manager, so the test plays one from a second X connection: it
-// moves and resizes the window and asks it to close as a window manager would.
+// moves and resizes the window, moves the keyboard focus between windows and asks a window to
+// close as a window manager would.
 
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,9 +18,13 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
 #include "Platform/Gtk/GtkPresenter.h"
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitTextField.h"
 #include "Platform/RunLoop.h"
+#include "UI/Controls/cTextField.h"
 #include "UI/Layout/cBackgroundPanel.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/Windows/cNativeWindow.h"
@@ -92,8 +98,10 @@ protected:
     }
     void TearDown() override
     {
-        if (frame)
-            frame->getDisplayable()->set(false);
+        for (cFrame* f : {frame.get(), other.get()})
+            if (f != nullptr)
+                f->getDisplayable()->set(false);
+        other = nullptr;
         red = nullptr;
         frame = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
@@ -114,6 +122,8 @@ protected:
 
     Display* display = nullptr;
     tPointer<cFrame> frame;
+    // A second window, for the tests that need one.
+    tPointer<cFrame> other;
     tPointer<cBackgroundPanel> red;
 };
 
@@ -204,4 +214,94 @@ TEST_F(GtkWindowSmoke, ACloseRequestFollowsTheModelsVeto)
     // Closed by the user, the model stays displayable.
     EXPECT_TRUE(frame->getDisplayable()->get());
     frame->getClosed()->removeVetoableChangeListener(counter.get());
+}
+
+TEST_F(GtkWindowSmoke, AMoveAloneByTheWindowSystemReachesTheModel)
+{
+    frame->getDisplayable()->set(true);
+    const Window window = shownWindow();
+    ASSERT_NE(window, 0u);
+    XMoveWindow(display, window, 170, 120);
+    XFlush(display);
+    // The content's top left moved to (170, 120): the frame's 22 points higher, its size kept.
+    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == "170 98 400 322"; }))
+        << windowTest::text(frame->getBounds());
+    // Moved again, back towards the top left.
+    XMoveWindow(display, window, 30, 40);
+    XFlush(display);
+    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == "30 18 400 322"; }))
+        << windowTest::text(frame->getBounds());
+    int ox = 0, oy = 0;
+    EXPECT_TRUE(onScreen->presenter->contentOrigin(*windowTest::peerOf(frame.get())->getNSWindow(), ox, oy));
+    EXPECT_EQ(ox, 30);
+    EXPECT_EQ(oy, 40);
+}
+
+TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedKeys)
+{
+    // Two frames side by side, each with a text field that its layout places.
+    windowTest::setBounds(frame.get(), 20, 40, 280, 150);
+    other = new cFrame(zebCore::cString("Lexicon"));
+    windowTest::setBounds(other.get(), 330, 40, 280, 150);
+    tPointer<cTextField> atlasField(new cTextField());
+    tPointer<cTextField> lexiconField(new cTextField());
+    frame->getComponents()->add(atlasField.get());
+    other->getComponents()->add(lexiconField.get());
+    frame->getDisplayable()->set(true);
+    other->getDisplayable()->set(true);
+    const Window atlas = shownWindow();
+    Window lexicon = 0;
+    waitFor([&] {
+        lexicon = findWindow(display, DefaultRootWindow(display), "Lexicon");
+        return lexicon != 0 && mapped(display, lexicon) && mapped(display, atlas);
+    });
+    ASSERT_NE(atlas, 0u);
+    ASSERT_NE(lexicon, 0u);
+    const zebPlatform::KitWindow* atlasKit = windowTest::peerOf(frame.get())->getNSWindow();
+    const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
+    auto keyIs = [&](cFrame* active, const zebPlatform::KitWindow* kit, cFrame* inactive) {
+        return zebPlatform::KitApplication::shared().keyWindow() == kit && active->getActive()->get() &&
+               !inactive->getActive()->get();
+    };
+    // Focus given as a window manager gives it.
+    auto focus = [&](Window window) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XFlush(display);
+    };
+    auto editing = [](cTextField* field) {
+        auto* view = dynamic_cast<zebPlatform::KitTextField*>(field->getNativeComponent()->getNativeView().get());
+        return view != nullptr && view->currentEditor() != nullptr;
+    };
+    // Each window focused in turn, and its field clicked: the field is its first responder.
+    struct Step
+    {
+        Window window;
+        cFrame* active;
+        const zebPlatform::KitWindow* kit;
+        cFrame* inactive;
+        cTextField* field;
+    };
+    const Step steps[] = {{atlas, frame.get(), atlasKit, other.get(), atlasField.get()},
+                          {lexicon, other.get(), lexiconKit, frame.get(), lexiconField.get()}};
+    for (const Step& s : steps) {
+        focus(s.window);
+        ASSERT_TRUE(waitFor([&] { return keyIs(s.active, s.kit, s.inactive); }));
+        // Inside the field, where the frame's layout put it (in the frame's coordinates).
+        const zebMath::cRectangle<int>* window = s.active->getBounds();
+        const zebMath::cRectangle<int>* at = s.field->getBounds();
+        gtkTest::clickAt(display, window->getLocation()->x + at->getLocation()->x + 20,
+                         window->getLocation()->y + at->getLocation()->y + at->getSize()->y / 2);
+        ASSERT_TRUE(waitFor([&] { return editing(s.field); }));
+    }
+    // Back and forth: the keys follow the focus to the field of the focused window.
+    focus(atlas);
+    EXPECT_TRUE(waitFor([&] { return keyIs(frame.get(), atlasKit, other.get()); }));
+    gtkTest::chord(display, {XK_a});
+    EXPECT_TRUE(waitFor([&] { return atlasField->getText()->toStdString() == "a"; }));
+    focus(lexicon);
+    EXPECT_TRUE(waitFor([&] { return keyIs(other.get(), lexiconKit, frame.get()); }));
+    gtkTest::chord(display, {XK_b});
+    EXPECT_TRUE(waitFor([&] { return lexiconField->getText()->toStdString() == "b"; }));
+    EXPECT_EQ(atlasField->getText()->toStdString(), "a");
+    EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
 }

@@ -1,18 +1,22 @@
 #pragma once
 
 // What on-screen tests do as a user would, through XTest on a display connection of their
-// own: clicks and keys; the GTK menu that is up and a click on one of its items; and what the
-// screen shows compared with the kit's image.
+// own: clicks and keys; the GTK menu that is up and a click on one of its items; the widgets
+// shown in a GTK window and a click on one; and what the screen shows compared with the kit's
+// image.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Platform/Kit/KitImage.h"
 
@@ -62,6 +66,47 @@ inline std::string markedItem(GtkWidget* menu)
     return marked;
 }
 
+// The widgets inside the top one (itself included) that are on screen and match, in the order
+// of the tree (the order its containers lay them out).
+inline std::vector<GtkWidget*> shownWidgets(GtkWidget* top, const std::function<bool(GtkWidget*)>& matches)
+{
+    struct Walk
+    {
+        const std::function<bool(GtkWidget*)>& matches;
+        std::vector<GtkWidget*> found;
+        static void visit(GtkWidget* widget, gpointer data)
+        {
+            auto* walk = static_cast<Walk*>(data);
+            if (walk->matches(widget) && gtk_widget_get_mapped(widget))
+                walk->found.push_back(widget);
+            if (GTK_IS_CONTAINER(widget))
+                gtk_container_forall(GTK_CONTAINER(widget), visit, data);
+        }
+    } walk{matches, {}};
+    Walk::visit(top, &walk);
+    return walk.found;
+}
+
+// Whether the server shows the widget's window, asked on the test's own connection: only
+// then may the test give it the keyboard focus.
+inline bool viewable(Display* display, GtkWidget* widget)
+{
+    GdkWindow* window = gtk_widget_get_window(widget);
+    XWindowAttributes attributes;
+    return window != nullptr && XGetWindowAttributes(display, gdk_x11_window_get_xid(window), &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+// Clicks the middle of a widget on screen.
+inline void clickWidget(Display* display, GtkWidget* widget)
+{
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    clickAt(display, x + area.x + area.width / 2, y + area.y + area.height / 2);
+}
+
 // Clicks the middle of the menu's item at an index. Asking where the menu is takes a round
 // trip on GTK's connection, so the server has mapped the menu before the click comes.
 inline void clickMenuItem(Display* display, GtkWidget* menu, int index)
@@ -69,13 +114,8 @@ inline void clickMenuItem(Display* display, GtkWidget* menu, int index)
     GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
     auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(index)));
     g_list_free(items);
-    if (item == nullptr)
-        return;
-    int x = 0, y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(item), &x, &y);
-    GtkAllocation area;
-    gtk_widget_get_allocation(item, &area);
-    clickAt(display, x + area.x + area.width / 2, y + area.y + area.height / 2);
+    if (item != nullptr)
+        clickWidget(display, item);
 }
 
 // How many pixels of the screen's rectangle at (x, y) differ from the kit's image by more
