@@ -52,19 +52,25 @@ void unpackTile(const unsigned char* stream, std::uint32_t first, std::uint32_t 
     }
 }
 
-// Eight consecutive colour voxels (18 bytes of the packed stream) widened into 24 bytes with
-// three stores.
+// Eight 6-bit components (the low 48 bits of x, the first lowest) widened to eight bytes in
+// place: each field moved to its byte in three halving steps, then (c << 2) | (c >> 4) on all
+// eight at once. No table: the tile's rows keep the first level cache to themselves.
+inline std::uint64_t widenComponents(std::uint64_t x)
+{
+    x = (x & 0x0000000000FFFFFFull) | (x & 0x0000FFFFFF000000ull) << 8;
+    x = (x & 0x00000FFF00000FFFull) | (x & 0x00FFF00000FFF000ull) << 4;
+    x = (x & 0x003F003F003F003Full) | (x & 0x0FC00FC00FC00FC0ull) << 2;
+    return x << 2 | (x >> 4 & 0x0303030303030303ull);
+}
+
+// Eight consecutive colour voxels (18 bytes of the packed stream, 24 components) widened into
+// 24 bytes: three runs of eight components, each starting on a byte of the group, and three
+// stores. Reads nothing past the group.
 inline void widenEight(const unsigned char* group, unsigned char* out)
 {
-    std::uint64_t c[8];
-#pragma GCC unroll 8
-    for (std::uint32_t k = 0; k < 8; ++k) {
-        const std::uint32_t v = (load32(group + k * COLOR_BITS / 8) >> (k * COLOR_BITS % 8)) & COLOR_MASK;
-        c[k] = WIDEN.pair[v & 4095] | static_cast<std::uint64_t>(WIDEN.value[v >> 12]) << 16;
-    }
-    store64(out, c[0] | c[1] << 24 | c[2] << 48);
-    store64(out + 8, c[2] >> 16 | c[3] << 8 | c[4] << 32 | c[5] << 56);
-    store64(out + 16, c[5] >> 8 | c[6] << 16 | c[7] << 40);
+    store64(out, widenComponents(load64(group)));
+    store64(out + 8, widenComponents(load64(group + 6)));
+    store64(out + 16, widenComponents(load64(group + 10) >> 16));
 }
 
 // A RAW colour tile: 18 bits a voxel, widened to RGB8.
