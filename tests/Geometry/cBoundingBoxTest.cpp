@@ -17,6 +17,8 @@ using zebMath::cPoint3;
 using zebMath::cTuple3;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace boundingBoxTestFile {
 namespace {
 
 class BoundingBoxTest : public ::testing::Test
@@ -383,3 +385,5 @@ TEST_F(BoundingBoxTest, NearestEdgeAndCornerWithinTheTolerance)
         EXPECT_EQ(corner, c.corner) << c.name;
     }
 }
+
+}  // namespace boundingBoxTestFile

@@ -11,6 +11,8 @@ using namespace zebGeometry;
 using zebMath::cPoint3;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace rayTestFile {
 namespace {
 
 class RayTest : public ::testing::Test
@@ -160,3 +162,5 @@ TEST_F(RayTest, RegisteredWithoutFactoryAndWithTheTwoPointProperties)
     EXPECT_EQ(ray->getPropertyValue(cRay::START_POINT_PROPERTY), nullptr);
     EXPECT_FALSE(ray->setPropertyValue(cRay::START_POINT_PROPERTY, new cPoint3<float>()));
 }
+
+}  // namespace rayTestFile

@@ -25,6 +25,8 @@
 using namespace zebImaging;
 using volumeFixtures::sVolume;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace brickVolumeTestFile {
 namespace {
 
 class BrickVolumeTest : public cPoolFixture
@@ -532,3 +534,5 @@ TEST_F(BrickVolumeTest, ASlicedVolumeWhoseSlicesTogetherExceedTheBoundIsRefused)
     EXPECT_EQ(log.reports[0].code, 15);
     EXPECT_EQ(log.reports[0].message, "Cannot read volume \"100-####\": the volume must be an uncompressed file.");
 }
+
+}  // namespace brickVolumeTestFile

@@ -17,6 +17,8 @@ using namespace zebCore;
 using namespace containerTest;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace castCollectionTestFile {
 namespace {
 
 class cSpecialItem : public cItem
@@ -237,3 +239,5 @@ TEST_F(CastCollectionTest, DestroyingACastListUnregistersItsRelay)
     source->add(new cItem(4));
     EXPECT_TRUE(recorder.log.empty());
 }
+
+}  // namespace castCollectionTestFile

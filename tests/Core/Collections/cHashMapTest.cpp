@@ -19,6 +19,8 @@ using namespace containerTest;
 using zebTypes::tPointer;
 using zebTypes::tSoftPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace hashMapTestFile {
 namespace {
 
 using tMap = cHashMap<const cKey*, cItem*>;
@@ -465,3 +467,5 @@ TEST_F(HashMapTest, ASetHandedOutHearsEveryLaterPutAtOnce)
     EXPECT_EQ(keys.events[1].sizeSeen, 2);
     map->keySet()->removeSetEventListener(&keys);
 }
+
+}  // namespace hashMapTestFile

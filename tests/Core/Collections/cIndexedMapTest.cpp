@@ -19,6 +19,8 @@ using namespace containerTest;
 using zebTypes::tPointer;
 using zebTypes::tSoftPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace indexedMapTestFile {
 namespace {
 
 using tMap = cIndexedMap<cItem*>;
@@ -188,3 +190,5 @@ TEST_F(IndexedMapTest, HashMapWithIntKeysFindsThemByValue)
     EXPECT_FALSE(map->keySet()->contains(0));
     EXPECT_TRUE(map->keySet()->contains(100));
 }
+
+}  // namespace indexedMapTestFile

@@ -14,6 +14,8 @@
 
 using namespace zebCore;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace nativeLocalizationTestFile {
 namespace {
 
 std::string fixtureBundle()
@@ -166,3 +168,5 @@ TEST_F(NativeLocalizationTest, LocaleNamesItsIdentifierInEnglish)
         EXPECT_EQ(locale.getDisplayName(), c.displayName) << c.identifier;
     }
 }
+
+}  // namespace nativeLocalizationTestFile

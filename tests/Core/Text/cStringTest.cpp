@@ -19,6 +19,8 @@
 
 using namespace zebCore;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace stringTestFile {
 namespace {
 
 std::u16string unitsOf(const cStringBase& s)
@@ -616,3 +618,5 @@ TEST_F(cStringTest, CountedStringLivesInThePool)
     EXPECT_STREQ(text->getCString(), "pooled");
     text->release();
 }
+
+}  // namespace stringTestFile

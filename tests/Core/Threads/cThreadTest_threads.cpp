@@ -35,6 +35,8 @@ using namespace std::chrono_literals;
 using zebPlatform::RunLoop;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace threadTestFile {
 namespace {
 
 constexpr auto TIMEOUT = 20s;
@@ -620,3 +622,5 @@ TEST_F(ThreadTest, ManyThreadsEndAndEveryEndReachesTheMainThread)
     threads.clear();
     settle();
 }
+
+}  // namespace threadTestFile

@@ -19,6 +19,8 @@
 using namespace zebCore;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace threadedBooleanTestFile {
 namespace {
 
 constexpr auto TIMEOUT = std::chrono::seconds(10);
@@ -210,3 +212,5 @@ INSTANTIATE_TEST_SUITE_P(Hand, ThreadedBooleanTest, testing::Bool(),
                          });
 
 } // namespace
+
+}  // namespace threadedBooleanTestFile

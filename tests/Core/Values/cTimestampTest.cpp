@@ -8,6 +8,8 @@
 
 using namespace zebCore;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace timestampTestFile {
 namespace {
 
 class TimestampTest : public ::testing::Test
@@ -216,3 +218,5 @@ TEST_F(TimestampTest, CurrentTimestampHasBothMembers)
     EXPECT_TRUE(back.parse(now->toString()));
     EXPECT_EQ(back.compare(*now), 0);
 }
+
+}  // namespace timestampTestFile

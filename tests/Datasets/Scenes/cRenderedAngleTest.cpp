@@ -16,6 +16,8 @@ using namespace zebCore;
 using namespace zebImaging;
 using namespace sceneTest;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace renderedAngleTestFile {
 namespace {
 
 // Three pixels: background, one layer, three layers.
@@ -307,3 +309,5 @@ TEST_F(RenderedAngleTest, ScenesKeepTheirListAndFindTheActiveAngle)
 }
 
 } // namespace
+
+}  // namespace renderedAngleTestFile

@@ -23,6 +23,8 @@ using namespace zebGraphics;
 using namespace glTest;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace gLPlaneDisplayTestFile {
 namespace {
 
 using tPoint2 = std::array<float, 2>;
@@ -380,3 +382,5 @@ TEST_F(GLPlaneDisplayTest, ATextureDrawnOnceWithoutAContextIsUploadedAtTheNextDr
     readBack();
     EXPECT_EQ(countPixels(GREEN), 16 * 8);
 }
+
+}  // namespace gLPlaneDisplayTestFile

@@ -25,6 +25,8 @@
 using namespace zebImaging;
 using imageFiles::cTemporaryFolder;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace imageWriterTestFile {
 namespace {
 
 constexpr int W = 11;
@@ -224,3 +226,5 @@ TEST_F(ImageWriterTest, BundlePicturesPreferTheDoubleResolutionOne)
     EXPECT_EQ(loaded->getDimensions()->x, W);
     zebPlatform::Bundle::setMainBundlePath("");
 }
+
+}  // namespace imageWriterTestFile

@@ -18,6 +18,8 @@
 using namespace zebMath;
 using zebMathTest::cRecorder;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace transformTestFile {
 namespace {
 
 class TransformTest : public ::testing::Test
@@ -546,3 +548,5 @@ TEST_F(TransformTest, SetMatrixFromAPlainMatrixKeepsTheList)
     EXPECT_EQ(concatenated.getTransforms()->size(), 1);
     EXPECT_FALSE(concatenated.setMatrixFrom(nullptr));
 }
+
+}  // namespace transformTestFile

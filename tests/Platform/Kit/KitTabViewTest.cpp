@@ -14,6 +14,8 @@
 using namespace zebPlatform;
 using S = std::vector<std::string>;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace kitTabViewTestFile {
 namespace {
 
 class cLoggingDelegate : public KitTabViewDelegate
@@ -130,3 +132,5 @@ TEST(KitTabViewDeathTest, TabViewsAreMainThreadOnly)
         },
         "off the main thread");
 }
+
+}  // namespace kitTabViewTestFile

@@ -24,6 +24,8 @@ using namespace zebPlatform;
 using namespace std::chrono_literals;
 using V = std::vector<int>;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace kitTableViewTestFile {
 namespace {
 
 constexpr char16_t DOWN = 0xF701;
@@ -663,3 +665,5 @@ TEST_F(KitTableViewTest, SelectedRowsDrawInTheSelectionColourOfAFocusedTableAndG
     window->display();
     EXPECT_TRUE(same(pixelOf(1), theme.unfocusedSelectionBackground));
 }
+
+}  // namespace kitTableViewTestFile

@@ -8,6 +8,8 @@ using namespace zebSomadex;
 using namespace anatomyTest;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace anatomicalStructureStateModelTestFile {
 namespace {
 
 using tStates = zebCore::cSimpleArrayList<signed char>;
@@ -246,3 +248,5 @@ TEST_F(StructureStateModelTest, ListsAreCopiedAndModelsCloned)
     EXPECT_EQ(structureStates(copy.get()), "002|220|002|220|002|002|002|220");
     EXPECT_EQ(states(), "001|210|001|110|001|001|001|210");
 }
+
+}  // namespace anatomicalStructureStateModelTestFile

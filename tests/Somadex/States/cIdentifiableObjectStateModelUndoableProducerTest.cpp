@@ -21,6 +21,8 @@ using undoTest::cEventLog;
 using undoTest::nameText;
 using undoTest::text;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace identifiableObjectStateModelUndoableProducerTestFile {
 namespace {
 
 using stateModelTest::ids;
@@ -237,3 +239,5 @@ TEST_F(StateModelProducerTest, ClassesAreRegisteredWithTheirBases)
     ASSERT_EQ(undoableClass->getBaseClasses()->getCount(), 1);
     EXPECT_EQ(undoableClass->getBaseClasses()->get(0), cClass::getClassForName("zebUtilities::cUndoable"));
 }
+
+}  // namespace identifiableObjectStateModelUndoableProducerTestFile

@@ -27,6 +27,8 @@
 
 using namespace demobodyTest;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace demoBodyReadBackTestFile {
 namespace {
 
 struct DatasetCase
@@ -288,3 +290,5 @@ TEST(DemoBodyReadBackTest, WithoutAWorkingPackerBrickDatasetsStopWithAClearError
             EXPECT_EQ(f.find("manifest.xml"), std::string::npos) << f;
     }
 }
+
+}  // namespace demoBodyReadBackTestFile

@@ -11,6 +11,8 @@ using namespace zebUI;
 using zebMath::cInset;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace containerTestFile {
 namespace {
 
 std::vector<int> values(const zebMath::cTuple<int>* t)
@@ -176,3 +178,5 @@ TEST_F(ContainerTest, APanelMadeByNameHasAPlainPeer)
     EXPECT_EQ(bare->getNativeComponent(), nullptr);
     bare->repaint();
 }
+
+}  // namespace containerTestFile

@@ -17,6 +17,8 @@ using namespace zebUI;
 using zebCore::cString;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace questionTestFile {
 namespace {
 
 constexpr auto TIMEOUT = std::chrono::seconds(20);
@@ -96,3 +98,5 @@ TEST_F(ThreadedQuestionTest, QuestionsAskedAtOnceEachGetTheirOwnAnswer)
     EXPECT_EQ(secondAnswer, cUserOptionType::NO.get());
     EXPECT_EQ(answers->asked().size(), 2u);
 }
+
+}  // namespace questionTestFile

@@ -24,6 +24,8 @@ using namespace zebUI;
 using zebCore::cString;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace threadedProgressTestFile {
 namespace {
 
 constexpr auto TIMEOUT = std::chrono::seconds(10);
@@ -139,3 +141,5 @@ TEST_F(ThreadedProgressTest, APanelOverTheMirrorCancelsTheTarget)
     panel->getCancelButton()->fireActionPerformed();
     EXPECT_EQ(target->cancels, 1);
 }
+
+}  // namespace threadedProgressTestFile

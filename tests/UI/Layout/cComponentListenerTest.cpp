@@ -19,6 +19,8 @@ using Log = std::vector<std::string>;
 using Event = zebCore::cPropertyChangeEvent;
 using Modifiable = zebCore::cModifiableChangeEvent;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace componentListenerTestFile {
 namespace {
 
 // A top-level component without a peer: its effective visibility is its own.
@@ -317,3 +319,5 @@ TEST_F(ComponentListenerTest, ADestroyedListenerLeavesTheComponentWithoutItsSubs
     EXPECT_FALSE(plain->getToolTipText()->hasChangeListeners());
     EXPECT_TRUE(plain->getDisplayable()->set(true));
 }
+
+}  // namespace componentListenerTestFile

@@ -8,6 +8,8 @@ using zebUI::cLayoutManager;
 using S = std::vector<std::string>;
 using V = std::vector<int>;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace layoutManagerTestFile {
 namespace {
 
 using cLoggedManager = tLogged<cLayoutManager>;
@@ -274,3 +276,5 @@ TEST_F(LayoutManagerTest, PlacementCentresAChildWhoseMaximumIsSmaller)
     }
     manager->placeComponent(nullptr, 0, 0, 1, 1, true);
 }
+
+}  // namespace layoutManagerTestFile

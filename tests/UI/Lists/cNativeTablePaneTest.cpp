@@ -49,6 +49,8 @@ using zebUI::cTablePane;
 using S = std::vector<std::string>;
 using tSorted = zebUtilities::cSortedList<cRow*>;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace nativeTablePaneTestFile {
 namespace {
 
 class cPairs : public zebCore::cListEventListener<cRow*>
@@ -621,3 +623,5 @@ TEST_F(NativeTablePaneTest, TheSwatchIsASquareCentredAlongTheCellsLongerSide)
     // Taller than wide: the side is the inset width, moved along by half the difference.
     EXPECT_EQ(MacTableColorCell::squareForFrame({0, 0, 16, 40}), (KitRect{0.5, 13, 15, 15}));
 }
+
+}  // namespace nativeTablePaneTestFile

@@ -14,6 +14,8 @@
 using namespace zebUI;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace actionEventProducerStoreTestFile {
 namespace {
 
 class cHeard : public cActionEventListener
@@ -157,3 +159,5 @@ TEST_F(cActionStoreTest, AStoreWithNothingRegisteredAnswersNothing)
     undo->fireActionPerformed();
     EXPECT_TRUE(listener->heard.empty());
 }
+
+}  // namespace actionEventProducerStoreTestFile

@@ -12,6 +12,8 @@
 using namespace toolTest;
 using namespace zebUI;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace toolPanelLayoutManagerTestFile {
 namespace {
 
 std::pair<int, int> locationOf(const cComponent* component)
@@ -150,3 +152,5 @@ TEST(ToolPanelLayout, OnceThePanelIsGoneTheLayoutPlacesNothing)
     layout->layoutContainer();
     EXPECT_EQ(locationOf(left->getComponent()), std::make_pair(33, 3));
 }
+
+}  // namespace toolPanelLayoutManagerTestFile

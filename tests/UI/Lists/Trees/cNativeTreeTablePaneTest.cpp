@@ -42,6 +42,9 @@ using zebUI::cTableColumnDescriptor;
 using zebUI::cTableColumnType;
 using zebUI::cTreeTablePane;
 using S = std::vector<std::string>;
+
+// Apart from the helpers of the test files compiled with this one.
+namespace nativeTreeTablePaneTestFile {
 using tTree = treesTest::cTestTree<cRow*>;
 
 namespace {
@@ -375,3 +378,5 @@ TEST_F(NativeTreeTablePaneTest, KeysReachThePanesListenersFirstAndCommandKeysThe
     EXPECT_EQ(selectedNames(), (S{"a", "b"}));
     pane->removeKeyEventListener(eater.get());
 }
+
+}  // namespace nativeTreeTablePaneTestFile

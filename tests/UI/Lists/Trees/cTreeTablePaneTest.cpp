@@ -24,6 +24,9 @@ using Log = std::vector<std::string>;
 using Event = zebCore::cPropertyChangeEvent;
 using RowEvent = cTreeTablePaneListener::tEvent;
 using TreeEvent = cTreeTablePaneListener::tTreeEvent;
+
+// Apart from the helpers of the test files compiled with this one.
+namespace treeTablePaneTestFile {
 using tTree = treesTest::cTestTree<cRow*>;
 
 namespace {
@@ -190,3 +193,5 @@ TEST_F(TreeTablePaneTest, ADestroyedPaneLeavesTheAdaptorUnboundAndDeaf)
     selected->add(textRow("c"));
     EXPECT_TRUE(log->names.empty());
 }
+
+}  // namespace treeTablePaneTestFile
