@@ -50,16 +50,14 @@ bool sameColor(const GdkRGBA& a, const std::vector<float>& b)
 // The palette's one colour.
 const std::vector<float> BONE{0.75f, 0.5f, 0.25f, 1};
 
-class GtkColorChooserSmoke : public gtkTest::cOnScreenSuite
+class GtkColorChooserSmoke : public gtkTest::cOnScreenInputSuite
 {
 protected:
     void SetUp() override
     {
-        cOnScreenSuite::SetUp();
+        cOnScreenInputSuite::SetUp();
         if (HasFatalFailure())
             return;
-        display = XOpenDisplay(onScreen->server.display().c_str());
-        ASSERT_NE(display, nullptr);
         chooser = new cColorChooser();
         auto* colors = new zebCore::cArrayListMap<zebCore::cString*, cColor4<float>*>(0);
         colors->put(new zebCore::cString("bone"), new cColor4<float>(BONE[0], BONE[1], BONE[2], BONE[3]));
@@ -75,8 +73,7 @@ protected:
         current = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
         zebPlatform::KitColorPanel::releaseSharedColorPanel();
-        if (display != nullptr)
-            XCloseDisplay(display);
+        cOnScreenInputSuite::TearDown();
     }
 
     // Shows the chooser and waits for its dialog on screen with the keyboard focus (there is
@@ -117,7 +114,6 @@ protected:
         return {v[0], v[1], v[2], v[3]};
     }
 
-    Display* display = nullptr;
     tPointer<cColorChooser> chooser;
     tPointer<cColor4<float>> current;
 };

@@ -79,16 +79,14 @@ void askToClose(Display* display, Window window)
     XFlush(display);
 }
 
-class GtkWindowSmoke : public gtkTest::cOnScreenSuite
+class GtkWindowSmoke : public gtkTest::cOnScreenInputSuite
 {
 protected:
     void SetUp() override
     {
-        cOnScreenSuite::SetUp();
+        cOnScreenInputSuite::SetUp();
         if (HasFatalFailure())
             return;
-        display = XOpenDisplay(onScreen->server.display().c_str());
-        ASSERT_NE(display, nullptr);
         frame = new cFrame(zebCore::cString("Atlas"));
         windowTest::setBounds(frame.get(), 100, 50, 400, 322);
         red = new cBackgroundPanel();
@@ -105,8 +103,7 @@ protected:
         red = nullptr;
         frame = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
-        if (display != nullptr)
-            XCloseDisplay(display);
+        cOnScreenInputSuite::TearDown();
     }
     // Runs the main loop (which handles GTK's events while it waits) until the condition holds.
     static bool waitFor(const std::function<bool()>& done)
@@ -120,7 +117,6 @@ protected:
         return found;
     }
 
-    Display* display = nullptr;
     tPointer<cFrame> frame;
     // A second window, for the tests that need one.
     tPointer<cFrame> other;

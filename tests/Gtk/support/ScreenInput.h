@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Gtk/support/OnScreen.h"
 #include "Platform/Kit/KitImage.h"
 
 namespace gtkTest {
@@ -139,5 +140,28 @@ inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, 
     XDestroyImage(shot);
     return differing;
 }
+
+// A suite on the shared server whose tests each have their own display connection, for XTest
+// input and for asking the server what shows; it is closed after the test's own tear-down.
+class cOnScreenInputSuite : public cOnScreenSuite
+{
+protected:
+    void SetUp() override
+    {
+        cOnScreenSuite::SetUp();
+        if (HasFatalFailure())
+            return;
+        display = XOpenDisplay(onScreen->server.display().c_str());
+        ASSERT_NE(display, nullptr);
+    }
+    void TearDown() override
+    {
+        if (display != nullptr)
+            XCloseDisplay(display);
+        display = nullptr;
+    }
+
+    Display* display = nullptr;
+};
 
 } // namespace gtkTest
