@@ -12,7 +12,7 @@
 #include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cPoolScope.h"
 #include "IO/Streams/cBufferOutputStream.h"
-#include "IO/support/PieceStream.h"
+#include "IO/support/ShapedStream.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Files/cBMPImageReader.h"
 #include "Imaging/Files/cBMPImageWriter.h"
@@ -50,12 +50,12 @@ const std::string& xmlFile()
     return bytes;
 }
 
-void readBMP(benchmark::State& state, int piece)
+void readBMP(benchmark::State& state, int chunk)
 {
     const std::string& bytes = bmpFile();
     for (auto _ : state) {
         zebCore::cPoolScope pool;
-        auto* stream = new ioTest::cPieceStream(bytes, piece);
+        auto* stream = new ioTest::cShapedStream(bytes, chunk);
         zebImaging::cImage<unsigned char>* image = zebImaging::cBMPImageReader(stream, nullptr).read();
         if (image == nullptr)
             state.SkipWithError("the picture did not read");
@@ -64,12 +64,12 @@ void readBMP(benchmark::State& state, int piece)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
-void parseXML(benchmark::State& state, int piece)
+void parseXML(benchmark::State& state, int chunk)
 {
     const std::string& bytes = xmlFile();
     for (auto _ : state) {
         zebCore::cPoolScope pool;
-        zebTypes::tPointer<zebXML::cDOMParser> parser(new zebXML::cDOMParser(new ioTest::cPieceStream(bytes, piece)));
+        zebTypes::tPointer<zebXML::cDOMParser> parser(new zebXML::cDOMParser(new ioTest::cShapedStream(bytes, chunk)));
         zebTypes::tPointer<zebXML::cDOMDocument> document(parser->parse());
         if (!document)
             state.SkipWithError("the document did not parse");

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "IO/support/PieceStream.h"
+#include "IO/support/ShapedStream.h"
 
 namespace fuzzStreams {
 
@@ -14,14 +14,14 @@ namespace fuzzStreams {
 // 1, 2, 3, 7, 64, 4096, 65536), bits 3-4 what it reports available (the truth, 1000 more,
 // 2^40, half), bits 5-7 where it fails (never, else at that many eighths of its bytes, 7 at
 // its very end).
-inline ioTest::cPieceStream* shaped(std::uint8_t shape, const std::uint8_t* data, std::size_t size)
+inline ioTest::cShapedStream* shaped(std::uint8_t shape, const std::uint8_t* data, std::size_t size)
 {
-    static const int PIECES[] = {1 << 30, 1, 2, 3, 7, 64, 4096, 65536};
+    static const int CHUNK_SIZES[] = {1 << 30, 1, 2, 3, 7, 64, 4096, 65536};
     const long long length = static_cast<long long>(size);
     const long long claims[] = {-1, length + 1000, 1LL << 40, length / 2};
     const int fail = shape >> 5;
     const long long failAt = fail == 0 ? -1 : fail == 7 ? length : length * fail / 8;
-    return new ioTest::cPieceStream(std::string(reinterpret_cast<const char*>(data), size), PIECES[shape & 7],
+    return new ioTest::cShapedStream(std::string(reinterpret_cast<const char*>(data), size), CHUNK_SIZES[shape & 7],
                                     claims[(shape >> 3) & 3], failAt);
 }
 

@@ -374,14 +374,14 @@ StringsTable parseStringsTable(const std::string& content)
 std::optional<StringsTable> readStringsTable(const std::function<long long(char*, std::size_t)>& next)
 {
     std::string content;
-    char piece[16384];
+    char chunk[16384];
     for (;;) {
-        const long long n = next(piece, sizeof(piece));
+        const long long n = next(chunk, sizeof(chunk));
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
-        content.append(piece, static_cast<std::size_t>(n));
+        content.append(chunk, static_cast<std::size_t>(n));
     }
     return parseStringsTable(content);
 }

@@ -11,7 +11,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Locations/cURI.h"
 #include "IO/Producers/cInputStreamProducer.h"
-#include "IO/support/PieceStream.h"
+#include "IO/support/ShapedStream.h"
 #include "Integration/support/StreamReaders.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(FailingStreamTest, EveryReaderGivesNoDocumentWhereverItsStreamFails)
                              + std::to_string(size) + " bytes" + (shortBeforeFailing ? ", short read first" : ""));
                 zebCore::cMemoryManager::getInstance()->recyclePool();
                 const auto open = [&reader, cut, shortBeforeFailing]() -> zebIO::cInputStream* {
-                    return new ioTest::cPieceStream(reader.document, 1 << 30, -1, cut == NEVER ? NEVER : cut + 1,
+                    return new ioTest::cShapedStream(reader.document, 1 << 30, -1, cut == NEVER ? NEVER : cut + 1,
                                                     shortBeforeFailing);
                 };
                 const zebTypes::tPointer<cOneFileProducer> producer(new cOneFileProducer(reader.name, open));

@@ -98,13 +98,13 @@ TEST(StringsTableReadTest, ReadsTheWholeSourceAndNothingOfAFailedOne)
     const std::string content = "/* head */\n\"1\" = \"One\";\n\"2\" \"bad\";\n\"3\" = \"Three\";\n";
     const StringsTable whole = parseStringsTable(content);
     ASSERT_EQ(whole.entries.size(), 2u);
-    // The bytes go out `piece` at a time; the read after `failAfter` of them fails (none: -1).
-    const auto read = [&content](std::size_t piece, long long failAfter) {
+    // The bytes go out `chunk` at a time; the read after `failAfter` of them fails (none: -1).
+    const auto read = [&content](std::size_t chunk, long long failAfter) {
         std::size_t at = 0;
         return readStringsTable([&](char* buffer, std::size_t size) -> long long {
             if (failAfter >= 0 && at == static_cast<std::size_t>(failAfter))
                 return -1;
-            std::size_t n = std::min({piece, size, content.size() - at});
+            std::size_t n = std::min({chunk, size, content.size() - at});
             if (failAfter >= 0)
                 n = std::min(n, static_cast<std::size_t>(failAfter) - at);
             content.copy(buffer, n, at);
@@ -112,14 +112,14 @@ TEST(StringsTableReadTest, ReadsTheWholeSourceAndNothingOfAFailedOne)
             return static_cast<long long>(n);
         });
     };
-    for (const std::size_t piece : {std::size_t(1), std::size_t(7), content.size()}) {
-        SCOPED_TRACE(piece);
-        const std::optional<StringsTable> table = read(piece, -1);
+    for (const std::size_t chunk : {std::size_t(1), std::size_t(7), content.size()}) {
+        SCOPED_TRACE(chunk);
+        const std::optional<StringsTable> table = read(chunk, -1);
         ASSERT_TRUE(table);
         EXPECT_EQ(table->entries, whole.entries);
         EXPECT_EQ(table->badLines, whole.badLines);
         for (const long long failAfter : {0LL, 12LL, static_cast<long long>(content.size())})
-            EXPECT_FALSE(read(piece, failAfter)) << failAfter;
+            EXPECT_FALSE(read(chunk, failAfter)) << failAfter;
     }
 }
 

@@ -28,13 +28,13 @@ json11::Json cJSONParser::parse(cInputStream* stream)
     if (declared > MAX_STREAM_SIZE)
         return json11::Json();
     bytes.reserve(static_cast<std::size_t>(declared > 0 ? declared : 0));
-    unsigned char piece[65536];
+    unsigned char chunk[65536];
     // Up to the read that finds the end: a stream may fail there, after its last byte.
     for (;;) {
-        const int n = stream->read(piece, sizeof(piece));
+        const int n = stream->read(chunk, sizeof(chunk));
         if (n <= 0)
             break;
-        bytes.append(reinterpret_cast<const char*>(piece), static_cast<std::size_t>(n));
+        bytes.append(reinterpret_cast<const char*>(chunk), static_cast<std::size_t>(n));
         if (static_cast<long long>(bytes.size()) > MAX_STREAM_SIZE)
             return json11::Json();
     }

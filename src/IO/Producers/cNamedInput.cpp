@@ -81,13 +81,13 @@ std::shared_ptr<cRandomAccessSource> cNamedInput::openRandomAccess(const zebCore
         return nullptr;
     std::vector<unsigned char> bytes;
     bytes.reserve(static_cast<std::size_t>(declared > 0 ? declared : 0));
-    unsigned char piece[65536];
+    unsigned char chunk[65536];
     // Up to the read that finds the end: a stream may fail there, after its last byte.
     for (;;) {
-        const int n = stream->read(piece, sizeof(piece));
+        const int n = stream->read(chunk, sizeof(chunk));
         if (n <= 0)
             break;
-        bytes.insert(bytes.end(), piece, piece + n);
+        bytes.insert(bytes.end(), chunk, chunk + n);
         if (static_cast<long long>(bytes.size()) > limit)
             return nullptr;
     }

@@ -99,9 +99,9 @@ TEST_F(RenderedAngleTest, ReadsEveryStreamFormat)
                 zebTypes::tPointer<cRenderedAngle> angle(angleFor(bigEndian, floats, header));
                 zebTypes::tPointer<cPropertyLog> log(new cPropertyLog());
                 angle->addPropertyChangeListener(log.get());
-                zebTypes::tPointer<cPieceStream> samples(new cPieceStream(s.samples));
-                zebTypes::tPointer<cPieceStream> depths(new cPieceStream(s.depths));
-                zebTypes::tPointer<cPieceStream> slices(new cPieceStream(s.slices));
+                zebTypes::tPointer<cShapedStream> samples(new cShapedStream(s.samples));
+                zebTypes::tPointer<cShapedStream> depths(new cShapedStream(s.depths));
+                zebTypes::tPointer<cShapedStream> slices(new cShapedStream(s.slices));
                 angle->readSamples(samples.get());
                 angle->readDepths(depths.get());
                 angle->readSlices(slices.get());
@@ -146,7 +146,7 @@ TEST_F(RenderedAngleTest, HostileStreamsAreRefusedRecordByRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zebTypes::tPointer<cRenderedAngle> angle(angleFor(false, false, c.header));
-        zebTypes::tPointer<cPieceStream> stream(new cPieceStream(c.bytes));
+        zebTypes::tPointer<cShapedStream> stream(new cShapedStream(c.bytes));
         angle->readSamples(stream.get());
         if (c.expected.empty())
             EXPECT_EQ(angle->getData(), nullptr);
@@ -161,13 +161,13 @@ TEST_F(RenderedAngleTest, ShortReadsAndFalseAvailableCounts)
     // A stream that gives three bytes a call, one that claims a gigabyte, one that claims
     // less than it has: the first two read everything, the last what it claims.
     zebTypes::tPointer<cRenderedAngle> angle(angleFor(true, true, 16));
-    zebTypes::tPointer<cPieceStream> pieces(new cPieceStream(s.samples, 3));
-    angle->readSamples(pieces.get());
+    zebTypes::tPointer<cShapedStream> chunks(new cShapedStream(s.samples, 3));
+    angle->readSamples(chunks.get());
     EXPECT_EQ(words(angle->getData()), sampleWords(PIXELS));
-    zebTypes::tPointer<cPieceStream> claims(new cPieceStream(s.depths, 5, 1LL << 30));
+    zebTypes::tPointer<cShapedStream> claims(new cShapedStream(s.depths, 5, 1LL << 30));
     angle->readDepths(claims.get());
     EXPECT_EQ(words(angle->getDepthData()), depthWords(PIXELS, true));
-    zebTypes::tPointer<cPieceStream> less(new cPieceStream(s.slices, 64, 16 + 2 * 3));
+    zebTypes::tPointer<cShapedStream> less(new cShapedStream(s.slices, 64, 16 + 2 * 3));
     angle->readSlices(less.get());
     EXPECT_EQ(words(angle->getSliceData()), std::vector<short>({0, 1, 12}));
 }
@@ -193,7 +193,7 @@ TEST_F(RenderedAngleTest, AFailedStreamGivesNoBuffer)
             zebTypes::tPointer<cRenderedAngle> angle(angleFor(false, true, 16));
             errorRecord::cErrorRecorder errors;
             angle->addErrorListener(&errors);
-            zebTypes::tPointer<cPieceStream> stream(new cPieceStream(kind.bytes, 3, -1, failAt));
+            zebTypes::tPointer<cShapedStream> stream(new cShapedStream(kind.bytes, 3, -1, failAt));
             (angle.get()->*kind.read)(stream.get());
             EXPECT_EQ((angle.get()->*kind.get)(), nullptr);
             EXPECT_TRUE(errors.saw("stream failed"));
@@ -206,7 +206,7 @@ TEST_F(RenderedAngleTest, AFloatDepthStreamIsReadAsFloatsAgainAfterUnloading)
     const Streams s = encode(PIXELS, false, true, 0);
     zebTypes::tPointer<cRenderedAngle> angle(angleFor(false, true, 0));
     for (int round = 0; round < 2; ++round) {
-        zebTypes::tPointer<cPieceStream> depths(new cPieceStream(s.depths));
+        zebTypes::tPointer<cShapedStream> depths(new cShapedStream(s.depths));
         angle->readDepths(depths.get());
         EXPECT_EQ(words(angle->getDepthData()), depthWords(PIXELS, true)) << round;
         angle->unload();

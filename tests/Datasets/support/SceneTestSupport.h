@@ -89,7 +89,7 @@ inline Streams encode(const std::vector<Pixel>& pixels, bool bigEndian, bool flo
     return s;
 }
 
-using ioTest::cPieceStream;
+using ioTest::cShapedStream;
 
 // The words of a buffer, or "null".
 inline std::vector<short> words(const zebCore::cBuffer<short>* buffer)

@@ -11,7 +11,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/Streams/cInputStream.h"
-#include "IO/support/PieceStream.h"
+#include "IO/support/ShapedStream.h"
 
 namespace ioTest {
 

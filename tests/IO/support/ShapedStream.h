@@ -11,20 +11,20 @@
 
 namespace ioTest {
 
-// A stream over bytes that hands out at most `piece` bytes per read, may claim another
+// A stream over bytes that hands out at most `chunk` bytes per read, may claim another
 // available count than it holds, and may fail at `failAt`: the read that would reach that
 // offset answers -1 instead and the stream has failed, as a damaged or cut source does (with
 // failAt the size, the read that would hand out the last bytes fails, as that of an entry
 // whose check fails at its end does; with failAt one past the size, every byte goes out and
 // the read that would find the end fails instead). With shortBeforeFailing, that read hands
 // out the bytes before failAt and the next one fails, as a file whose reading fails part-way.
-class cPieceStream : public zebIO::cInputStream
+class cShapedStream : public zebIO::cInputStream
 {
 public:
-    cPieceStream(std::string bytes, int piece = 1 << 30, long long claimed = -1, long long failAt = -1,
+    cShapedStream(std::string bytes, int chunk = 1 << 30, long long claimed = -1, long long failAt = -1,
                  bool shortBeforeFailing = false)
         : mBytes(std::move(bytes))
-        , mPiece(std::max(piece, 1))
+        , mChunk(std::max(chunk, 1))
         , mClaimed(claimed)
         , mFailAt(failAt >= 0 ? std::min<std::size_t>(static_cast<std::size_t>(failAt), mBytes.size() + 1) : NEVER)
         , mShortBeforeFailing(shortBeforeFailing)
@@ -46,7 +46,7 @@ public:
             return -1;
         }
         std::size_t n =
-            std::min({static_cast<std::size_t>(length), static_cast<std::size_t>(mPiece), mBytes.size() - mPosition});
+            std::min({static_cast<std::size_t>(length), static_cast<std::size_t>(mChunk), mBytes.size() - mPosition});
         if (mPosition + n >= mFailAt) {
             if (!mShortBeforeFailing || mPosition + 1 >= mFailAt) {
                 mFailed = true;
@@ -72,7 +72,7 @@ public:
 
 private:
     std::string mBytes;
-    int mPiece;
+    int mChunk;
     long long mClaimed;
     static constexpr std::size_t NEVER = static_cast<std::size_t>(-1);
     std::size_t mFailAt; // NEVER when it never fails

@@ -246,24 +246,24 @@ TEST_F(ImageReaderTest, FailedStreamsGiveNoPictureAndSlowStreamsTheSamePicture)
         const std::vector<unsigned char> file = imageFiles::readFile(folder.file(kind.file));
         std::string bytes(file.begin(), file.end());
         bytes.append(kind.trailer, '\0');
-        cImage<unsigned char>* whole = kind.make(new ioTest::cPieceStream(bytes))->read();
+        cImage<unsigned char>* whole = kind.make(new ioTest::cShapedStream(bytes))->read();
         ASSERT_NE(whole, nullptr);
         const std::size_t size = static_cast<std::size_t>(whole->getDataBuffer()->getCount());
         const std::string pixels(reinterpret_cast<const char*>(whole->getBytes()), size);
-        cImage<unsigned char>* slow = kind.make(new ioTest::cPieceStream(bytes, 1))->read();
+        cImage<unsigned char>* slow = kind.make(new ioTest::cShapedStream(bytes, 1))->read();
         ASSERT_NE(slow, nullptr);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(slow->getBytes()), size), pixels);
-        for (const int piece : {1, 1 << 20})
+        for (const int chunk : {1, 1 << 20})
             for (const long long failAt : {static_cast<long long>(bytes.size()), static_cast<long long>(bytes.size() / 2)}) {
-                auto* failing = new ioTest::cPieceStream(bytes, piece, -1, failAt);
-                EXPECT_EQ(kind.make(failing)->read(), nullptr) << piece << " " << failAt;
+                auto* failing = new ioTest::cShapedStream(bytes, chunk, -1, failAt);
+                EXPECT_EQ(kind.make(failing)->read(), nullptr) << chunk << " " << failAt;
                 EXPECT_TRUE(failing->hasFailed());
             }
     }
 }
 
 // A small run-length file of a wide picture (10759 × 37) makes a 1.2 MB file when written
-// again; read back a byte a read it gives the same picture (reads go through a fixed piece:
+// again; read back a byte a read it gives the same picture (reads go through a fixed chunk:
 // growing the file's bytes ahead of each read made this take about a minute).
 TEST_F(ImageReaderTest, AWideRunLengthPictureReadsBackThroughAByteAReadStream)
 {
@@ -279,7 +279,7 @@ TEST_F(ImageReaderTest, AWideRunLengthPictureReadsBackThroughAByteAReadStream)
     put(1, 4), put(8, 4), put(2835, 4), put(2835, 4), put(1, 4), put(0, 4); // RLE8, data size, resolution, colours
     put(0x00604020, 4);                                              // the palette
     file += std::string("\x80\x00\x00\x00\x10\x00\x00\x01", 8);
-    cImage<unsigned char>* image = bmp(new ioTest::cPieceStream(file))->read();
+    cImage<unsigned char>* image = bmp(new ioTest::cShapedStream(file))->read();
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->getDimensions()->x, 10759);
     EXPECT_EQ(image->getDimensions()->y, 37);
@@ -288,7 +288,7 @@ TEST_F(ImageReaderTest, AWideRunLengthPictureReadsBackThroughAByteAReadStream)
     const std::string written(reinterpret_cast<const char*>(out->getBuffer()->getData()),
                               static_cast<std::size_t>(out->getBuffer()->getSize()));
     EXPECT_GT(written.size(), 1000000u);
-    cImage<unsigned char>* again = bmp(new ioTest::cPieceStream(written, 1))->read();
+    cImage<unsigned char>* again = bmp(new ioTest::cShapedStream(written, 1))->read();
     ASSERT_NE(again, nullptr);
     const std::size_t size = static_cast<std::size_t>(image->getDataBuffer()->getCount());
     ASSERT_EQ(static_cast<std::size_t>(again->getDataBuffer()->getCount()), size);
@@ -321,8 +321,8 @@ TEST_F(ImageReaderTest, AJPEGCutShortByAnEndMarkerIsDamaged)
         ASSERT_GT(scan, 0u);
         std::string cut(whole.begin(), whole.begin() + static_cast<long>(scan + (whole.size() - scan) / 4));
         cut += "\xFF\xD9";
-        EXPECT_NE(jpeg(new ioTest::cPieceStream(std::string(whole.begin(), whole.end())))->read(), nullptr);
-        EXPECT_EQ(jpeg(new ioTest::cPieceStream(cut))->read(), nullptr);
+        EXPECT_NE(jpeg(new ioTest::cShapedStream(std::string(whole.begin(), whole.end())))->read(), nullptr);
+        EXPECT_EQ(jpeg(new ioTest::cShapedStream(cut))->read(), nullptr);
     }
 }
 

@@ -128,9 +128,9 @@ bool readNamed(zebIO::cNamedInput* input, const std::string& name, std::vector<s
     if (!stream)
         return false;
     bytes.clear();
-    unsigned char piece[65536];
-    for (int n; (n = stream->read(piece, int(sizeof(piece)))) > 0;)
-        bytes.insert(bytes.end(), piece, piece + n);
+    unsigned char chunk[65536];
+    for (int n; (n = stream->read(chunk, int(sizeof(chunk)))) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     stream->close();
     return true;
 }

@@ -97,10 +97,10 @@ TEST_F(DocumentTest, AFailedStreamChangesNothing)
     for (const long long failAt : {static_cast<long long>(bytes.size()), 20000LL}) {
         SCOPED_TRACE(failAt);
         zebTypes::tPointer<cBufferedDocument> document(
-            new cBufferedDocument(new ioTest::cPieceStream(bytes, 1000, -1, failAt), nullptr));
+            new cBufferedDocument(new ioTest::cShapedStream(bytes, 1000, -1, failAt), nullptr));
         EXPECT_EQ(document->getBuffer(), nullptr);
         document->read(streamOf("kept"));
-        document->read(new ioTest::cPieceStream(bytes, 1000, -1, failAt));
+        document->read(new ioTest::cShapedStream(bytes, 1000, -1, failAt));
         zebTypes::tPointer<zebCore::cString> text(document->getText());
         EXPECT_EQ(*text, zebCore::cString("kept"));
     }

@@ -17,9 +17,9 @@ class CryptoHashTest : public xmlTest::PoolFixture
 TEST_F(CryptoHashTest, AFailedStreamHasNoDigest)
 {
     zebTypes::tPointer<cCryptoHash> hash(cCryptoHashProducer::createHash());
-    EXPECT_EQ(hash->getHash(new ioTest::cPieceStream("abc")), xmlTest::text("a9993e364706816aba3e25717850c26c9cd0d89d"));
+    EXPECT_EQ(hash->getHash(new ioTest::cShapedStream("abc")), xmlTest::text("a9993e364706816aba3e25717850c26c9cd0d89d"));
     for (const long long failAt : {0LL, 3LL}) {
         SCOPED_TRACE(failAt);
-        EXPECT_EQ(hash->getHash(new ioTest::cPieceStream("abc", 1 << 30, -1, failAt)), xmlTest::text(""));
+        EXPECT_EQ(hash->getHash(new ioTest::cShapedStream("abc", 1 << 30, -1, failAt)), xmlTest::text(""));
     }
 }

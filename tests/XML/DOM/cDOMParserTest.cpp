@@ -203,15 +203,15 @@ TEST_F(DOMParserTest, AGivenEncodingOverridesTheDeclaration)
 TEST_F(DOMParserTest, AFailedStreamFailsTheParse)
 {
     const std::string document = "<root><a>1</a><b>" + std::string(5000, 'x') + "</b></root>\n";
-    for (const int piece : {1, 100000}) {
-        SCOPED_TRACE(piece);
+    for (const int chunk : {1, 100000}) {
+        SCOPED_TRACE(chunk);
         // Read a byte at a time, the whole document parses.
-        zebTypes::tPointer<cDOMParser> good(new cDOMParser(new ioTest::cPieceStream(document, piece)));
+        zebTypes::tPointer<cDOMParser> good(new cDOMParser(new ioTest::cShapedStream(document, chunk)));
         Doc whole(good->parse());
         ASSERT_TRUE(whole);
         for (const long long failAt : {static_cast<long long>(document.size()), 3000LL, 0LL}) {
             SCOPED_TRACE(failAt);
-            auto* stream = new ioTest::cPieceStream(document, piece, -1, failAt);
+            auto* stream = new ioTest::cShapedStream(document, chunk, -1, failAt);
             zebTypes::tPointer<cDOMParser> parser(new cDOMParser(stream));
             xmlTest::ErrorRecorder recorder;
             parser->addErrorListener(&recorder);
