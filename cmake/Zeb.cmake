@@ -67,7 +67,7 @@ endfunction()
 # file whose helpers would clash keeps them in a namespace of its own, and a file that defines
 # a macro undefines it at its end.
 set(ZEB_LIB_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch (1: each alone)")
-set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch (1: each alone)")
+set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test and benchmark sources compiled together in one batch (1: each alone)")
 function(zeb_batches target root size)
     if(size LESS 2)
         return()
