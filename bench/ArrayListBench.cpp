@@ -6,6 +6,8 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tPointer.h"
 
+namespace arrayListBenchFile {
+
 using namespace zebCore;
 
 namespace {
@@ -88,3 +90,4 @@ void BM_StdVector_AppendRetained(benchmark::State& state)
 BENCHMARK(BM_StdVector_AppendRetained)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace arrayListBenchFile

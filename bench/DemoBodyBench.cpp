@@ -8,6 +8,8 @@
 #include "demobody/Generator.h"
 #include "demobody/Zip.h"
 
+namespace demoBodyBenchFile {
+
 // The synthetic demo body (tools/demobody): whole profiles as the build makes them, and its
 // steps. The zip writer is measured against zlib's one-shot compress2 of the same bytes.
 
@@ -120,3 +122,5 @@ BENCHMARK(BM_DemoBody_Voxelise)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_DemoBody_CastRaysOneAngle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoBody_ZipScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoBody_ZlibCompress2Peer)->Unit(benchmark::kMillisecond);
+
+} // namespace demoBodyBenchFile

@@ -34,6 +34,8 @@
 #include "Graphics/View3D/cOnscreenContext3D.h"
 #include "support/GLBenchSupport.h"
 
+namespace glRendererBenchFile {
+
 using namespace zebGraphics;
 using zebTypes::tPointer;
 using benchGL::sGL;
@@ -397,3 +399,4 @@ void BM_PlainGL_Select1250(benchmark::State& state)
 BENCHMARK(BM_PlainGL_Select1250)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace glRendererBenchFile

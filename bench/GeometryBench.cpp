@@ -31,6 +31,8 @@
 #include "Graphics/SceneGraph/cSceneNode.h"
 #include "Math/Matrices/Quaternion.h"
 
+namespace geometryBenchFile {
+
 namespace {
 
 // Children per node at each level; the last level holds the remaining nodes up to 2000.
@@ -442,3 +444,4 @@ void BM_Plain_NearestSide(benchmark::State& state)
 BENCHMARK(BM_Plain_NearestSide);
 
 } // namespace
+} // namespace geometryBenchFile

@@ -34,6 +34,8 @@
 #include "UI/Graphics2D/cMacQuartzGraphics2D.h"
 #include "UI/Overlay/cTextRegion.h"
 
+namespace graphics2DBenchFile {
+
 namespace {
 
 using namespace zebUI;
@@ -276,3 +278,4 @@ void BM_Plain_ViewToImage(benchmark::State& state)
 BENCHMARK(BM_Plain_ViewToImage);
 
 } // namespace
+} // namespace graphics2DBenchFile

@@ -21,6 +21,8 @@
 #include "Core/Objects/tPointer.h"
 #include "Platform/RunLoop.h"
 
+namespace handOffBenchFile {
+
 namespace {
 
 using zebPlatform::RunLoop;
@@ -310,3 +312,4 @@ void BM_StdThreadCondVar_4Workers(benchmark::State& state)
 BENCHMARK(BM_StdThreadCondVar_4Workers);
 
 } // namespace
+} // namespace handOffBenchFile

@@ -14,6 +14,8 @@
 #include "Core/Text/cString.h"
 #include "Core/Objects/tPointer.h"
 
+namespace hashMapBenchFile {
+
 using namespace zebCore;
 
 namespace {
@@ -177,3 +179,4 @@ void BM_StdUnorderedMap_Get(benchmark::State& state)
 BENCHMARK(BM_StdUnorderedMap_Get)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace hashMapBenchFile

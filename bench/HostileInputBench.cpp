@@ -16,6 +16,8 @@
 #include "Platform/Bundle.h"
 #include "Utilities/Text/cMLParser.h"
 
+namespace hostileInputBenchFile {
+
 using namespace zebCore;
 using zebUtilities::cMLParser;
 
@@ -114,3 +116,4 @@ void BM_Peer_CountLines(benchmark::State& state)
 BENCHMARK(BM_Peer_CountLines)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace hostileInputBenchFile

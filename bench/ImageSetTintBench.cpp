@@ -15,6 +15,8 @@
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "UI/Controls/cImageToggleButtonImageSet.h"
 
+namespace imageSetTintBenchFile {
+
 using tImage = zebImaging::cImage<unsigned char>;
 using zebTypes::tPointer;
 using zebUI::cImageSet;
@@ -121,3 +123,4 @@ void BM_PlainLoop_TwelveStates(benchmark::State& state)
 BENCHMARK(BM_PlainLoop_TwelveStates);
 
 } // namespace
+} // namespace imageSetTintBenchFile

@@ -22,6 +22,8 @@
 #include "UI/Component/cNativeContainer.h"
 #include "UI/Controls/cLabel.h"
 
+namespace labelBenchFile {
+
 namespace {
 
 constexpr int WIDTH = 320;
@@ -110,3 +112,4 @@ void BM_PlainPangoWrappedDraw(benchmark::State& state)
 BENCHMARK(BM_PlainPangoWrappedDraw);
 
 } // namespace
+} // namespace labelBenchFile

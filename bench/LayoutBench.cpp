@@ -25,6 +25,8 @@
 #include "UI/Layout/cSplitPane.h"
 #include "UI/Layout/cSplitPaneLocation.h"
 
+namespace layoutBenchFile {
+
 namespace {
 
 using namespace zebUI;
@@ -266,3 +268,5 @@ BENCHMARK(BM_LayoutCard)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_PlainCard)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_LayoutSplit)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_PlainSplit)->Arg(10)->Arg(100)->Arg(1000);
+
+} // namespace layoutBenchFile

@@ -44,6 +44,8 @@
 #include "UI/Lists/cTablePane.h"
 #include "Utilities/Collections/cSortedList.h"
 
+namespace listsBenchFile {
+
 using zebCore::cArrayList;
 using zebCore::cObject;
 using zebCore::cRow;
@@ -328,3 +330,4 @@ void BM_ListSelectAll_CopyElements(benchmark::State& state)
 BENCHMARK(BM_ListSelectAll_CopyElements)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace listsBenchFile

@@ -9,6 +9,8 @@
 
 #include "Math/Matrices/Matrix.h"
 
+namespace matrixBenchFile {
+
 namespace {
 
 using zebMath::Matrix4;
@@ -113,3 +115,4 @@ void BM_ScalarLoop_Chain1000(benchmark::State& state)
 BENCHMARK(BM_ScalarLoop_Chain1000);
 
 } // namespace
+} // namespace matrixBenchFile

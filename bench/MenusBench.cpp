@@ -27,6 +27,8 @@
 #include "UI/Menus/cNativeKeyMap.h"
 #include "UI/Menus/cNativeMenu.h"
 
+namespace menusBenchFile {
+
 using namespace zebUI;
 using zebTypes::tPointer;
 
@@ -225,3 +227,4 @@ void BM_Menu_Read100EnabledValues(benchmark::State& state)
 BENCHMARK(BM_Menu_Read100EnabledValues)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace menusBenchFile

@@ -19,6 +19,8 @@
 #include "UI/Component/cNativeContainer.h"
 #include "UI/Component/cNativeMouseEventProducer.h"
 
+namespace mouseDispatchBenchFile {
+
 namespace {
 
 using namespace zebUI;
@@ -182,3 +184,4 @@ void BM_MouseMovePlainVirtualChain(benchmark::State& state)
 BENCHMARK(BM_MouseMovePlainVirtualChain);
 
 } // namespace
+} // namespace mouseDispatchBenchFile

@@ -16,6 +16,8 @@
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cMemoryManager.h"
 
+namespace objectBenchFile {
+
 namespace {
 
 class cPlain : public virtual zebCore::cObject
@@ -121,3 +123,4 @@ void BM_PropertyChangeDispatch(benchmark::State& state)
 BENCHMARK(BM_PropertyChangeDispatch)->Arg(0)->Arg(1)->Arg(10);
 
 } // namespace
+} // namespace objectBenchFile

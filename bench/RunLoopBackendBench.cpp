@@ -13,6 +13,8 @@
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/RunLoop.h"
 
+namespace runLoopBackendBenchFile {
+
 namespace {
 
 using zebPlatform::GLibRunLoopBackend;
@@ -109,3 +111,4 @@ BENCHMARK_CAPTURE(BM_MainLoop_TimerLatency, Epoll, Backend::EPOLL);
 BENCHMARK_CAPTURE(BM_MainLoop_TimerLatency, GLib, Backend::GLIB);
 
 } // namespace
+} // namespace runLoopBackendBenchFile

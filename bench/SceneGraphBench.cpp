@@ -16,6 +16,8 @@
 #include "Graphics/Objects/cGraphicsObject.h"
 #include "Graphics/SceneGraph/cSceneNode.h"
 
+namespace sceneGraphBenchFile {
+
 namespace {
 
 constexpr int kFanOut = 10;
@@ -171,3 +173,4 @@ void BM_PlainTree_MoveAllLeavesThenRecompute(benchmark::State& state)
 BENCHMARK(BM_PlainTree_MoveAllLeavesThenRecompute)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace sceneGraphBenchFile

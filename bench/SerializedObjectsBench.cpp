@@ -23,6 +23,8 @@
 #include "XML/Serialization/cXMLDeserializer.h"
 #include "XML/Serialization/cXMLSerializer.h"
 
+namespace serializedObjectsBenchFile {
+
 namespace {
 
 constexpr int kObjects = 100000;
@@ -138,3 +140,4 @@ void BM_Xerces_Serialize100k(benchmark::State& state)
 BENCHMARK(BM_Xerces_Serialize100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace serializedObjectsBenchFile

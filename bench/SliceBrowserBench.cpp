@@ -46,6 +46,8 @@
 #include <vtkSmartPointer.h>
 #endif
 
+namespace sliceBrowserBenchFile {
+
 using namespace zebImaging;
 
 namespace {
@@ -621,3 +623,4 @@ void BM_AxisSliceMemcpy(benchmark::State& state)
 BENCHMARK(BM_AxisSliceMemcpy)->Apply(axisCases);
 
 } // namespace
+} // namespace sliceBrowserBenchFile

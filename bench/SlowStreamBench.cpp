@@ -20,6 +20,8 @@
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cDOMParser.h"
 
+namespace slowStreamBenchFile {
+
 namespace {
 
 const std::string& bmpFile()
@@ -92,3 +94,4 @@ void BM_XMLParse_Whole(benchmark::State& state) { parseXML(state, 1 << 30); }
 BENCHMARK(BM_XMLParse_Whole)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace slowStreamBenchFile

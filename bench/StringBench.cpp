@@ -10,6 +10,8 @@
 #include <locale>
 #include <string>
 
+namespace stringBenchFile {
+
 namespace {
 
 // Words of one to four bytes per code point, repeated to 1 MB and cut at a
@@ -84,3 +86,4 @@ void BM_StdCodecvt_DecodeUTF8(benchmark::State& state)
 BENCHMARK(BM_StdCodecvt_DecodeUTF8);
 
 } // namespace
+} // namespace stringBenchFile

@@ -19,6 +19,8 @@
 #include "Somadex/Objects/cAnatomicalStructure.h"
 #include "Somadex/States/cAnatomicalStructureStateModel.h"
 
+namespace structureStateBenchFile {
+
 using namespace zebSomadex;
 
 namespace {
@@ -164,3 +166,4 @@ void BM_PlainFlags_ShowHideAll(benchmark::State& state)
 BENCHMARK(BM_PlainFlags_ShowHideAll)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace structureStateBenchFile

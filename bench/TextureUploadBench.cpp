@@ -16,6 +16,8 @@
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "support/GLBenchSupport.h"
 
+namespace textureUploadBenchFile {
+
 namespace {
 
 constexpr int kSide = 1024;
@@ -67,3 +69,4 @@ void BM_Memcpy_Slice(benchmark::State& state)
 BENCHMARK(BM_Memcpy_Slice)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace textureUploadBenchFile

@@ -26,6 +26,8 @@
 #include "Utilities/Tasks/cThreadPool.h"
 #include "Utilities/Tasks/cThreadSafeQueue.h"
 
+namespace threadPoolBenchFile {
+
 using namespace zebCore;
 
 namespace {
@@ -258,3 +260,4 @@ void BM_StdThread_TrivialTasks_RunOnly_OneWorker(benchmark::State& state)
 BENCHMARK(BM_StdThread_TrivialTasks_RunOnly_OneWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+} // namespace threadPoolBenchFile

@@ -28,6 +28,8 @@ public:
 
 ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, benchApp::cBenchApplication, zebUI::cApplication)
 
+namespace threadedProgressBenchFile {
+
 namespace {
 
 constexpr int CHANGES = 10000;
@@ -84,3 +86,4 @@ void BM_PlainPostedCalls(benchmark::State& state)
 BENCHMARK(BM_PlainPostedCalls)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace threadedProgressBenchFile

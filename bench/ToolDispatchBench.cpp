@@ -13,6 +13,8 @@
 #include "UI/Component/cComponent.h"
 #include "UI/Tools/cToolManager.h"
 
+namespace toolDispatchBenchFile {
+
 namespace {
 
 using namespace zebUI;
@@ -101,3 +103,4 @@ void BM_ToolMotionPlainLoop(benchmark::State& state)
 BENCHMARK(BM_ToolMotionPlainLoop);
 
 } // namespace
+} // namespace toolDispatchBenchFile

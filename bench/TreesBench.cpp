@@ -26,6 +26,8 @@
 #include "UI/support/ListsTestSupport.h"
 #include "UI/support/TreesTestSupport.h"
 
+namespace treesBenchFile {
+
 namespace {
 
 constexpr int SIZE = 300;
@@ -118,3 +120,4 @@ void BM_TableVisibleRowsRepaint(benchmark::State& state)
 BENCHMARK(BM_TableVisibleRowsRepaint)->Arg(1000)->Arg(100000);
 
 } // namespace
+} // namespace treesBenchFile

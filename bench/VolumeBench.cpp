@@ -25,6 +25,8 @@
 #include "Volume/cBrickVolume.h"
 #include "support/Peers.h"
 
+namespace volumeBenchFile {
+
 using namespace zebImaging;
 
 namespace {
@@ -350,3 +352,4 @@ BENCHMARK(BM_ExtractFaceMemcpy)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace volumeBenchFile

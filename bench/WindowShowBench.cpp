@@ -23,6 +23,8 @@
 #include "UI/Layout/cBackgroundPanel.h"
 #include "UI/Windows/cFrame.h"
 
+namespace windowShowBenchFile {
+
 namespace {
 
 constexpr int WIDTH = 400;
@@ -130,3 +132,5 @@ BENCHMARK(BM_PlainGtkWindowShowToFirstFrame)->Unit(benchmark::kMillisecond)->Use
 } // namespace
 
 #endif
+
+} // namespace windowShowBenchFile

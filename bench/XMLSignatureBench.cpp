@@ -15,6 +15,8 @@
 #include "XML/DOM/cDOMWriter.h"
 #include "support/Peers.h"
 
+namespace xmlSignatureBenchFile {
+
 namespace {
 
 // Made once in a private scratch folder that goes at exit; the signing key is removed as soon as
@@ -121,3 +123,4 @@ void BM_Xmlsec1_VerifySigned5MB(benchmark::State& state)
 BENCHMARK(BM_Xmlsec1_VerifySigned5MB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+} // namespace xmlSignatureBenchFile

@@ -17,6 +17,8 @@
 #include "IO/Streams/cFileInputStream.h"
 #include "IO/Zip/cZipFile.h"
 
+namespace zipBenchFile {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -238,3 +240,4 @@ void BM_ZipAesStoredRandomReads_Unchecked(benchmark::State& state)
 BENCHMARK(BM_ZipAesStoredRandomReads_Unchecked)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+} // namespace zipBenchFile

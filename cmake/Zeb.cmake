@@ -18,6 +18,7 @@ function(zeb_add_library target dir)
     set_property(GLOBAL APPEND PROPERTY ZEB_LIBRARIES ${target})
     add_library(${target} SHARED ${sources})
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    zeb_batches(${target} ${CMAKE_SOURCE_DIR}/src ${ZEB_LIB_BATCH_SIZE} ${sources})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     # Most of a source's compile time goes to parsing the headers every source includes: they
     # are parsed once into a precompiled header. The platform's libraries, below the core, take
@@ -54,18 +55,21 @@ function(zeb_test_program src out)
     set(${out} test_${name} PARENT_SCOPE)
 endfunction()
 
-# zeb_test_batches(<target> <sources>...)
-# Compiles a test program's sources in batches of ZEB_TEST_BATCH_SIZE: a batch is one source
-# that includes them, so the precompiled header is loaded, and gtest's and the framework's
-# templates instantiated, once a batch rather than once a file. A batch names each file by its
-# path under tests/, not by an absolute path as CMake's own unity builds do: with ccache's
-# base_dir its compilation is then the same in every checkout, and they all share one cache.
-# A source marked SKIP_UNITY_BUILD_INCLUSION (one with definitions of its own, say) is compiled
-# alone. Files in one batch see each other's helpers: a file whose helpers would clash keeps
-# them in a namespace of its own.
-set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test sources compiled together in one batch (1: each alone)")
-function(zeb_test_batches target)
-    if(ZEB_TEST_BATCH_SIZE LESS 2)
+# zeb_batches(<target> <root> <size> <sources>...)
+# Compiles a target's sources in batches of <size>: a batch is one source that includes them, so
+# the precompiled header is loaded, and the framework's templates instantiated, once a batch
+# rather than once a file. A batch names each file by its path under <root> (src/, tests/, ...),
+# not by an absolute path as CMake's own unity builds do: with ccache's base_dir its compilation
+# is then the same in every checkout, and they all share one cache. The sources keep their glob
+# order, so a batch mostly holds the files of one folder. A source marked
+# SKIP_UNITY_BUILD_INCLUSION (one with definitions of its own, say) is compiled alone; a size
+# below 2 compiles every source alone. Files in one batch see each other's helpers and macros: a
+# file whose helpers would clash keeps them in a namespace of its own, and a file that defines
+# a macro undefines it at its end.
+set(ZEB_LIB_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch (1: each alone)")
+set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test and benchmark sources compiled together in one batch (1: each alone)")
+function(zeb_batches target root size)
+    if(size LESS 2)
         return()
     endif()
     set(batches "")
@@ -74,16 +78,16 @@ function(zeb_test_batches target)
         get_source_file_property(alone ${src} SKIP_UNITY_BUILD_INCLUSION)
         if(NOT alone)
             list(APPEND batch ${src})
-            list(LENGTH batch size)
-            if(size GREATER_EQUAL ZEB_TEST_BATCH_SIZE)
+            list(LENGTH batch count)
+            if(count GREATER_EQUAL size)
                 list(JOIN batch "|" joined)
                 list(APPEND batches ${joined})
                 set(batch "")
             endif()
         endif()
     endforeach()
-    list(LENGTH batch size)
-    if(size GREATER 1)
+    list(LENGTH batch count)
+    if(count GREATER 1)
         list(JOIN batch "|" joined)
         list(APPEND batches ${joined})
     endif()
@@ -92,18 +96,21 @@ function(zeb_test_batches target)
         string(REPLACE "|" ";" batch "${joined}")
         set(content "")
         foreach(src ${batch})
-            file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${src})
+            file(RELATIVE_PATH rel ${root} ${src})
             string(APPEND content "#include \"${rel}\"\n")
         endforeach()
         set(out ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}_${index}.cpp)
         # Rewritten only when its list changes, so a new configure rebuilds nothing.
         file(CONFIGURE OUTPUT ${out} CONTENT "${content}")
         set_source_files_properties(${batch} PROPERTIES HEADER_FILE_ONLY ON)
-        # GCC warns of tests whose fixtures are in an anonymous namespace only in included files.
+        # GCC warns of classes that use a type of an anonymous namespace only in included files.
         set_source_files_properties(${out} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
         target_sources(${target} PRIVATE ${out})
         math(EXPR index "${index} + 1")
     endforeach()
+    if(batches)
+        target_include_directories(${target} PRIVATE ${root})
+    endif()
 endfunction()
 
 # zeb_add_tests(<area> <dir> <libs>...)
@@ -127,7 +134,7 @@ function(zeb_add_tests area dir)
     list(REMOVE_DUPLICATES programs)
     foreach(target ${programs})
         add_executable(${target} ${sources_of_${target}} ${support})
-        zeb_test_batches(${target} ${sources_of_${target}})
+        zeb_batches(${target} ${CMAKE_SOURCE_DIR}/tests ${ZEB_TEST_BATCH_SIZE} ${sources_of_${target}})
         target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock zebTestMain)
         target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
         target_precompile_headers(${target} REUSE_FROM zebTestPrecompiled)

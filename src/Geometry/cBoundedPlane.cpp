@@ -6,7 +6,7 @@ namespace zebGeometry {
 
 namespace {
 
-constexpr float HALF_PI = 1.5707964f;
+constexpr float QUARTER_TURN = 1.5707964f;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void cBoundedPlane::setReversedCoronalOrientation()
     zebMath::cComponentTransform<float>* child = getChildTransform();
     if (child == nullptr)
         return;
-    setChildRotation(axisAngle(-HALF_PI, 1, 0, 0));
+    setChildRotation(axisAngle(-QUARTER_TURN, 1, 0, 0));
     setChildTranslation(2, child->getMatrix()(2, 3) + mSize->y);
 }
 
@@ -123,7 +123,7 @@ void cBoundedPlane::setReversedSagittalOrientation()
 {
     if (getChildTransform() == nullptr)
         return;
-    setChildRotation(axisAngle(HALF_PI, 1, 0, 0) * axisAngle(-HALF_PI, 0, 1, 0));
+    setChildRotation(axisAngle(QUARTER_TURN, 1, 0, 0) * axisAngle(-QUARTER_TURN, 0, 1, 0));
     setChildTranslation(1, mSize->x);
 }
 

@@ -97,7 +97,7 @@ cBoolean* cBoolean::valueOf(const cStringBase& text)
 namespace {
 
 // A shared constant: counted, retained by the static that holds it and by its field.
-const cBoolean* makeConstant(const char* identifier, bool value)
+const cBoolean* makeBooleanConstant(const char* identifier, bool value)
 {
     auto* constant = new cBoolean(value);
     cClass::getClassForType(typeid(cBoolean))->addField(cStringBase(identifier), constant);
@@ -110,5 +110,7 @@ const cBoolean* makeConstant(const char* identifier, bool value)
 
 ZEB_DEFINE_CLASS(zebCore::cBoolean, ZEB_FACTORY(zebCore::cBoolean), zebCore::cSerializableObject)
 ZEB_DEFINE_PROPERTY(zebCore::cBoolean, VALUE_PROPERTY, "value", zebCore::cBoolean, nullptr, nullptr)
-const zebTypes::tPointer<const zebCore::cBoolean> zebCore::cBoolean::ZEB_FALSE = zebCore::makeConstant("ZEB_FALSE", false);
-const zebTypes::tPointer<const zebCore::cBoolean> zebCore::cBoolean::ZEB_TRUE = zebCore::makeConstant("ZEB_TRUE", true);
+const zebTypes::tPointer<const zebCore::cBoolean> zebCore::cBoolean::ZEB_FALSE =
+    zebCore::makeBooleanConstant("ZEB_FALSE", false);
+const zebTypes::tPointer<const zebCore::cBoolean> zebCore::cBoolean::ZEB_TRUE =
+    zebCore::makeBooleanConstant("ZEB_TRUE", true);

@@ -115,7 +115,7 @@ cIndeterminateBoolean* cIndeterminateBoolean::valueOf(const cStringBase& text)
 namespace {
 
 // A shared constant: counted, retained by the static that holds it and by its field.
-const cIndeterminateBoolean* makeConstant(const char* identifier, int state)
+const cIndeterminateBoolean* makeIndeterminateBooleanConstant(const char* identifier, int state)
 {
     auto* constant = new cIndeterminateBoolean(state);
     cClass::getClassForType(typeid(cIndeterminateBoolean))->addField(cStringBase(identifier), constant);
@@ -131,8 +131,8 @@ ZEB_DEFINE_CLASS(zebCore::cIndeterminateBoolean, ZEB_FACTORY(zebCore::cIndetermi
 ZEB_DEFINE_PROPERTY(zebCore::cIndeterminateBoolean, VALUE_PROPERTY, "value", zebCore::cIndeterminateBoolean, nullptr,
                     nullptr)
 const zebTypes::tPointer<const zebCore::cIndeterminateBoolean> zebCore::cIndeterminateBoolean::ZEB_FALSE =
-    zebCore::makeConstant("ZEB_FALSE", zebCore::cIndeterminateBoolean::STATE_FALSE);
+    zebCore::makeIndeterminateBooleanConstant("ZEB_FALSE", zebCore::cIndeterminateBoolean::STATE_FALSE);
 const zebTypes::tPointer<const zebCore::cIndeterminateBoolean> zebCore::cIndeterminateBoolean::ZEB_TRUE =
-    zebCore::makeConstant("ZEB_TRUE", zebCore::cIndeterminateBoolean::STATE_TRUE);
+    zebCore::makeIndeterminateBooleanConstant("ZEB_TRUE", zebCore::cIndeterminateBoolean::STATE_TRUE);
 const zebTypes::tPointer<const zebCore::cIndeterminateBoolean> zebCore::cIndeterminateBoolean::ZEB_INDETERMINATE =
-    zebCore::makeConstant("ZEB_INDETERMINATE", zebCore::cIndeterminateBoolean::STATE_INDETERMINATE);
+    zebCore::makeIndeterminateBooleanConstant("ZEB_INDETERMINATE", zebCore::cIndeterminateBoolean::STATE_INDETERMINATE);

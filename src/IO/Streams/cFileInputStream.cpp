@@ -7,7 +7,7 @@ namespace zebIO {
 
 namespace {
 // Reads of at least this size go straight into the caller's memory.
-constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+constexpr std::size_t READ_BUFFER_SIZE = 64 * 1024;
 } // namespace
 
 cFileInputStream::cFileInputStream(const cFile& file)
@@ -54,14 +54,14 @@ int cFileInputStream::read(unsigned char* buffer, const int& length)
     if (done < wanted) {
         const std::size_t rest = wanted - done;
         long long n;
-        if (rest >= BUFFER_SIZE) {
+        if (rest >= READ_BUFFER_SIZE) {
             n = mHandle.read(buffer + done, rest);
             if (n > 0)
                 done += static_cast<std::size_t>(n);
         } else {
-            if (mBuffer.size() != BUFFER_SIZE)
-                mBuffer.resize(BUFFER_SIZE);
-            n = mHandle.read(mBuffer.data(), BUFFER_SIZE);
+            if (mBuffer.size() != READ_BUFFER_SIZE)
+                mBuffer.resize(READ_BUFFER_SIZE);
+            n = mHandle.read(mBuffer.data(), READ_BUFFER_SIZE);
             mBufferStart = 0;
             mBufferEnd = n > 0 ? static_cast<std::size_t>(n) : 0;
             const std::size_t take = std::min(mBufferEnd, rest);

@@ -9,7 +9,7 @@ namespace zebIO {
 namespace {
 
 // Small writes are gathered up to this size; larger ones go to the file at once.
-constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+constexpr std::size_t WRITE_BUFFER_SIZE = 64 * 1024;
 
 std::string folderOf(const std::string& path)
 {
@@ -84,7 +84,7 @@ int cFileOutputStream::write(const unsigned char* bytes, const int& count)
     if (bytes == nullptr || count <= 0 || !mHandle.isOpen() || mFailed)
         return 0;
     const std::size_t size = static_cast<std::size_t>(count);
-    if (mBuffer.size() + size <= BUFFER_SIZE) {
+    if (mBuffer.size() + size <= WRITE_BUFFER_SIZE) {
         mBuffer.insert(mBuffer.end(), bytes, bytes + size);
         return count;
     }

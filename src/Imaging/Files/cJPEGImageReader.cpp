@@ -10,6 +10,7 @@
 
 namespace zebImaging {
 
+namespace jpegImageReaderFile {
 namespace {
 
 constexpr std::size_t SOURCE_BUFFER = 16384;
@@ -153,6 +154,7 @@ void finish(sDecode* d)
 }
 
 } // namespace
+} // namespace jpegImageReaderFile
 
 cJPEGImageReader::cJPEGImageReader(zebIO::cInputStream* stream, cImageFactory<unsigned char>* factory)
     : cImageReader(stream, factory)
@@ -164,25 +166,25 @@ cImage<unsigned char>* cJPEGImageReader::read()
     zebIO::cInputStream* stream = getInputStream();
     if (stream == nullptr)
         return nullptr;
-    std::unique_ptr<sDecode> d(new sDecode());
+    std::unique_ptr<jpegImageReaderFile::sDecode> d(new jpegImageReaderFile::sDecode());
     d->info.err = jpeg_std_error(&d->error.manager);
-    d->error.manager.error_exit = &exitOnError;
-    d->error.manager.emit_message = &noteWarning;
+    d->error.manager.error_exit = &jpegImageReaderFile::exitOnError;
+    d->error.manager.emit_message = &jpegImageReaderFile::noteWarning;
     d->error.dataStopped = false;
-    d->source.manager.init_source = &initSource;
-    d->source.manager.fill_input_buffer = &fillInput;
-    d->source.manager.skip_input_data = &skipInput;
+    d->source.manager.init_source = &jpegImageReaderFile::initSource;
+    d->source.manager.fill_input_buffer = &jpegImageReaderFile::fillInput;
+    d->source.manager.skip_input_data = &jpegImageReaderFile::skipInput;
     d->source.manager.resync_to_restart = &jpeg_resync_to_restart;
-    d->source.manager.term_source = &termSource;
+    d->source.manager.term_source = &jpegImageReaderFile::termSource;
     d->source.manager.bytes_in_buffer = 0;
     d->source.manager.next_input_byte = nullptr;
     d->source.stream = stream;
     d->source.ended = false;
-    d->progress.manager.progress_monitor = &watchScans;
+    d->progress.manager.progress_monitor = &jpegImageReaderFile::watchScans;
     d->progress.tooManyScans = false;
 
     cImage<unsigned char>* result = nullptr;
-    if (start(d.get())) {
+    if (jpegImageReaderFile::start(d.get())) {
         const int width = static_cast<int>(d->info.output_width);
         const int height = static_cast<int>(d->info.output_height);
         const bool cmyk = d->info.out_color_space == JCS_CMYK;
@@ -194,7 +196,7 @@ cImage<unsigned char>* cJPEGImageReader::read()
             for (int y = 0; y < height; ++y)
                 rows[static_cast<std::size_t>(y)] =
                     cmyk ? scratch.data() + static_cast<std::size_t>(y) * width * 4 : target.row(y);
-            if (decompress(d.get(), rows.data(), height)) {
+            if (jpegImageReaderFile::decompress(d.get(), rows.data(), height)) {
                 if (cmyk) {
                     // Adobe writers store the four inks inverted (255 = no ink).
                     const bool inverted = d->info.saw_Adobe_marker != 0;
@@ -214,7 +216,7 @@ cImage<unsigned char>* cJPEGImageReader::read()
             }
         }
     }
-    finish(d.get());
+    jpegImageReaderFile::finish(d.get());
     return result;
 }
 

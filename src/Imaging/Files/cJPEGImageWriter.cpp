@@ -8,6 +8,7 @@
 
 namespace zebImaging {
 
+namespace jpegImageWriterFile {
 namespace {
 
 constexpr std::size_t BUFFER = 16384;
@@ -100,6 +101,7 @@ void destroy(sEncode* e)
 }
 
 } // namespace
+} // namespace jpegImageWriterFile
 
 cJPEGImageWriter::cJPEGImageWriter(zebIO::cOutputStream* stream, int quality)
     : cImageWriter(stream)
@@ -112,20 +114,20 @@ bool cJPEGImageWriter::write(const cImage<unsigned char>* image)
     cRows rows;
     if (getOutputStream() == nullptr || !rows.prepare(image, false))
         return finish(false);
-    std::unique_ptr<sEncode> e(new sEncode());
+    std::unique_ptr<jpegImageWriterFile::sEncode> e(new jpegImageWriterFile::sEncode());
     e->info.err = jpeg_std_error(&e->error);
-    e->error.error_exit = &exitOnError;
-    e->error.emit_message = &silence;
-    e->destination.init_destination = &initDestination;
-    e->destination.empty_output_buffer = &emptyBuffer;
-    e->destination.term_destination = &termDestination;
+    e->error.error_exit = &jpegImageWriterFile::exitOnError;
+    e->error.emit_message = &jpegImageWriterFile::silence;
+    e->destination.init_destination = &jpegImageWriterFile::initDestination;
+    e->destination.empty_output_buffer = &jpegImageWriterFile::emptyBuffer;
+    e->destination.term_destination = &jpegImageWriterFile::termDestination;
     e->writer = this;
     e->put = [](void* w, const unsigned char* bytes, std::size_t length) {
         return static_cast<cJPEGImageWriter*>(w)->put(bytes, length);
     };
-    const bool ok = encode(e.get(), rows.width(), rows.height(), mQuality,
+    const bool ok = jpegImageWriterFile::encode(e.get(), rows.width(), rows.height(), mQuality,
                            [](void* r, int y) { return static_cast<cRows*>(r)->row(y); }, &rows);
-    destroy(e.get());
+    jpegImageWriterFile::destroy(e.get());
     return finish(ok);
 }
 

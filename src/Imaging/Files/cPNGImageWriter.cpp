@@ -6,6 +6,7 @@
 
 namespace zebImaging {
 
+namespace pngImageWriterFile {
 namespace {
 
 struct sEncode
@@ -39,6 +40,7 @@ bool encode(sEncode* e, int width, int height, int type, const unsigned char* (*
 }
 
 } // namespace
+} // namespace pngImageWriterFile
 
 cPNGImageWriter::cPNGImageWriter(zebIO::cOutputStream* stream)
     : cImageWriter(stream)
@@ -50,25 +52,26 @@ bool cPNGImageWriter::write(const cImage<unsigned char>* image)
     cRows rows;
     if (getOutputStream() == nullptr || !rows.prepare(image, true))
         return finish(false);
-    sEncode e;
+    pngImageWriterFile::sEncode e;
     e.writer = this;
     e.put = [](cImageWriter* w, const unsigned char* bytes, std::size_t length) {
         return static_cast<cPNGImageWriter*>(w)->put(bytes, length);
     };
-    e.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &onError, &onWarning);
+    e.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, &pngImageWriterFile::onError,
+                                    &pngImageWriterFile::onWarning);
     if (e.png == nullptr)
         return finish(false);
     e.info = png_create_info_struct(e.png);
     png_set_write_fn(
         e.png, &e,
         [](png_structp png, png_bytep data, png_size_t length) {
-            auto* state = static_cast<sEncode*>(png_get_io_ptr(png));
+            auto* state = static_cast<pngImageWriterFile::sEncode*>(png_get_io_ptr(png));
             if (!state->failed && !state->put(state->writer, data, length))
                 state->failed = true;
         },
         [](png_structp) {});
     const bool ok = e.info != nullptr &&
-                    encode(&e, rows.width(), rows.height(),
+                    pngImageWriterFile::encode(&e, rows.width(), rows.height(),
                            rows.channels() == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
                            [](void* r, int y) { return static_cast<cRows*>(r)->row(y); }, &rows);
     png_destroy_write_struct(&e.png, e.info != nullptr ? &e.info : nullptr);

@@ -55,7 +55,7 @@ GtkPresenter*& installedPresenter()
     return presenter;
 }
 
-KitPoint kitPoint(const Input* in, double x, double y)
+KitPoint inputKitPoint(const Input* in, double x, double y)
 {
     return {x, in->kit->contentRect().size.height - y};
 }
@@ -123,7 +123,7 @@ gboolean onDragMotion(GtkWidget* area, GdkDragContext* context, gint x, gint y, 
         forgetDrag(in);
         in->drag = GDK_DRAG_CONTEXT(g_object_ref(context));
     }
-    in->point = kitPoint(in, x, y);
+    in->point = inputKitPoint(in, x, y);
     if (!in->pasteboard) {
         // The file names come later; until then nothing is accepted.
         askForData(area, in, context, time);
@@ -158,7 +158,7 @@ gboolean onDragDrop(GtkWidget* area, GdkDragContext* context, gint x, gint y, gu
         forgetDrag(in);
         in->drag = GDK_DRAG_CONTEXT(g_object_ref(context));
     }
-    in->point = kitPoint(in, x, y);
+    in->point = inputKitPoint(in, x, y);
     if (in->pasteboard) {
         finishDrop(in, context, time);
         return TRUE;

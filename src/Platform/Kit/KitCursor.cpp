@@ -25,6 +25,8 @@ ZEB_KIT_STANDARD_CURSOR(resizeLeftRightCursor, RESIZE_LEFT_RIGHT)
 ZEB_KIT_STANDARD_CURSOR(IBeamCursor, IBEAM)
 ZEB_KIT_STANDARD_CURSOR(crosshairCursor, CROSSHAIR)
 
+#undef ZEB_KIT_STANDARD_CURSOR
+
 std::shared_ptr<const KitCursor> KitCursor::withImage(std::shared_ptr<const KitImage> image, KitPoint hotSpot)
 {
     if (!image || image->pixelWidth() <= 0 || image->pixelHeight() <= 0)

@@ -21,7 +21,7 @@ std::map<std::string, std::shared_ptr<const KitPicture>>& namedPictures()
     return pictures;
 }
 
-std::string pathOf(const Bundle& bundle, const std::string& name)
+std::string picturePathOf(const Bundle& bundle, const std::string& name)
 {
     const std::string localization = bundle.getPreferredLocalization();
     if (!localization.empty()) {
@@ -70,8 +70,8 @@ std::shared_ptr<const KitPicture> KitPicture::named(const std::string& name)
     auto found = namedPictures().find(key);
     if (found != namedPictures().end())
         return found->second;
-    std::shared_ptr<const KitImage> single = readAt(pathOf(*bundle, name), 1);
-    std::shared_ptr<const KitImage> dense = readAt(pathOf(*bundle, name + "@2x"), 2);
+    std::shared_ptr<const KitImage> single = readAt(picturePathOf(*bundle, name), 1);
+    std::shared_ptr<const KitImage> dense = readAt(picturePathOf(*bundle, name + "@2x"), 2);
     if (!single && !dense)
         return nullptr;
     const KitImage& sized = single ? *single : *dense;

@@ -12,7 +12,7 @@ namespace zebPlatform {
 namespace {
 
 // The context texts are measured on (main thread only, like every kit object).
-cairo_t* measuringContext()
+cairo_t* measuringCairoContext()
 {
     static cairo_t* cr = [] {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
@@ -165,7 +165,7 @@ KitSize KitTextBox::textSize(double width)
     const bool natural = width < 0;
     if (natural && mNaturalSize)
         return *mNaturalSize;
-    PangoLayout* layout = createLayout(measuringContext(), mText, mAttributes, width);
+    PangoLayout* layout = createLayout(measuringCairoContext(), mText, mAttributes, width);
     int w = 0;
     int h = 0;
     pango_layout_get_size(layout, &w, &h);
@@ -199,7 +199,7 @@ PangoLayout* KitTextBox::layoutFor(double width)
     if (mLayout == nullptr || mLayoutWidth != width) {
         if (mLayout != nullptr)
             g_object_unref(mLayout);
-        mLayout = createLayout(measuringContext(), mText, mAttributes, width);
+        mLayout = createLayout(measuringCairoContext(), mText, mAttributes, width);
         mLayoutWidth = width;
     }
     return mLayout;

@@ -78,7 +78,7 @@ std::vector<char32_t> decodeUTF8(const std::string& text)
 }
 
 // The Pango context every layout is measured in (no device: metrics in plain points).
-PangoContext* measuringContext()
+PangoContext* measuringPangoContext()
 {
     static PangoContext* context = [] {
         PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -157,7 +157,7 @@ void KitTextLayout::build(const std::string& utf8, const KitFont& font)
     }
     mUnitOfChar.push_back(unit);
     mByteOfChar.push_back(static_cast<int>(mText.size()));
-    mLayout = pango_layout_new(measuringContext());
+    mLayout = pango_layout_new(measuringPangoContext());
     PangoFontDescription* d = font.createPangoDescription();
     pango_layout_set_font_description(mLayout, d);
     pango_font_description_free(d);

@@ -5,9 +5,8 @@
 
 namespace zebSomadex {
 
-using namespace zebXML;
 using xercesc::DOMNode;
-using tColor = zebMath::cColor4<unsigned char>;
+using tTableColor = zebMath::cColor4<unsigned char>;
 
 namespace {
 
@@ -46,7 +45,7 @@ cColorTableXMLDeserializerHandler::~cColorTableXMLDeserializerHandler() = defaul
 
 bool cColorTableXMLDeserializerHandler::accepts(zebXML::cDOMDocument* document)
 {
-    return isElement(rootElement(document), u"ColorTable");
+    return zebXML::isElement(zebXML::rootElement(document), u"ColorTable");
 }
 
 zebCore::cList<zebIO::cNamedObject*>* cColorTableXMLDeserializerHandler::deserialize(
@@ -54,14 +53,14 @@ zebCore::cList<zebIO::cNamedObject*>* cColorTableXMLDeserializerHandler::deseria
 {
     if (!accepts(document))
         return nullptr;
-    auto* map = new zebCore::cIndexedMap<tColor*>(100);
+    auto* map = new zebCore::cIndexedMap<tTableColor*>(100);
     const zebImaging::cColorSpace* colorSpace = nullptr;
-    for (const DOMNode* child = rootElement(document)->getFirstChild(); child != nullptr;
+    for (const DOMNode* child = zebXML::rootElement(document)->getFirstChild(); child != nullptr;
          child = child->getNextSibling()) {
-        if (isElement(child, u"ColorTableEntry"))
+        if (zebXML::isElement(child, u"ColorTableEntry"))
             readColorTableEntry(child, map);
-        else if (isElement(child, u"ColorSpace"))
-            colorSpace = colorSpaceNamed(firstChildText(child));
+        else if (zebXML::isElement(child, u"ColorSpace"))
+            colorSpace = colorSpaceNamed(zebXML::firstChildText(child));
     }
     if (map->size() == 0)
         return nullptr;
@@ -74,17 +73,17 @@ zebCore::cList<zebIO::cNamedObject*>* cColorTableXMLDeserializerHandler::deseria
 }
 
 void cColorTableXMLDeserializerHandler::readColorTableEntry(const DOMNode* entry,
-                                                            zebCore::cIndexedMap<tColor*>* map)
+                                                            zebCore::cIndexedMap<tTableColor*>* map)
 {
     int key = -1;
-    zebTypes::tPointer<tColor> color;
+    zebTypes::tPointer<tTableColor> color;
     for (const DOMNode* child = entry->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        if (isElement(child, u"key")) {
-            key = zebCore::cString::toNumber<int>(firstChildText(child), false);
-        } else if (isElement(child, u"value")) {
+        if (zebXML::isElement(child, u"key")) {
+            key = zebCore::cString::toNumber<int>(zebXML::firstChildText(child), false);
+        } else if (zebXML::isElement(child, u"value")) {
             unsigned char components[4];
-            readComponents(firstChildText(child), components);
-            color = new tColor();
+            readComponents(zebXML::firstChildText(child), components);
+            color = new tTableColor();
             color->setValues(components, 4);
         }
     }

@@ -13,7 +13,7 @@ namespace {
 
 using tCodes = std::vector<signed char>;
 
-int idOf(const cAnatomicalStructure* structure)
+int stateIdOf(const cAnatomicalStructure* structure)
 {
     const zebCore::cNumber<int>* id = structure->getId();
     return id != nullptr ? id->get() : -1;
@@ -183,7 +183,7 @@ void cAnatomicalStructureStateModelState::parseStructure(cAnatomicalStructure* s
                                                          signed char parentRight, signed char parentUnilateral,
                                                          const tCodes& a, const tCodes& b)
 {
-    const int id = idOf(structure);
+    const int id = stateIdOf(structure);
     const signed char own = rawAt(a, id);
     signed char left = 0;
     signed char right = 0;
@@ -228,7 +228,7 @@ void cAnatomicalStructureStateModelState::printStructure(cAnatomicalStructure* s
                                                          signed char parentRight, signed char parentUnilateral,
                                                          zebCore::cString* texts[3]) const
 {
-    const int id = idOf(structure);
+    const int id = stateIdOf(structure);
     const signed char left = codeAt(mCodes[LEFT], id);
     const signed char right = codeAt(mCodes[RIGHT], id);
     const signed char unilateral = codeAt(mCodes[UNILATERAL], id);

@@ -4,7 +4,6 @@
 
 namespace zebSomadex {
 
-using namespace zebXML;
 using xercesc::DOMNode;
 
 cAnatomicalTermDatabaseXMLDeserializerHandler::cAnatomicalTermDatabaseXMLDeserializerHandler() = default;
@@ -13,7 +12,7 @@ cAnatomicalTermDatabaseXMLDeserializerHandler::~cAnatomicalTermDatabaseXMLDeseri
 
 bool cAnatomicalTermDatabaseXMLDeserializerHandler::accepts(zebXML::cDOMDocument* document)
 {
-    return isElement(rootElement(document), u"AnatomicalTermDatabase");
+    return zebXML::isElement(zebXML::rootElement(document), u"AnatomicalTermDatabase");
 }
 
 zebCore::cList<zebIO::cNamedObject*>* cAnatomicalTermDatabaseXMLDeserializerHandler::deserialize(
@@ -21,20 +20,20 @@ zebCore::cList<zebIO::cNamedObject*>* cAnatomicalTermDatabaseXMLDeserializerHand
 {
     if (!accepts(document))
         return nullptr;
-    const xercesc::DOMElement* root = rootElement(document);
+    const xercesc::DOMElement* root = zebXML::rootElement(document);
     auto* database = new cAnatomicalTermDatabase();
     // The language comes first; an unknown code is refused and English stays.
     database->setLanguage(zebCore::cLanguage::fromCode(zebXML::toString(root->getAttribute(u"xml:lang"))));
     for (const DOMNode* child = root->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        if (isElement(child, u"Name"))
-            database->setName(new zebCore::cString(firstChildText(child)));
-        else if (isElement(child, u"Identifier"))
-            database->setIdentifier(new zebCore::cString(firstChildText(child)));
-        else if (isElement(child, u"Left"))
-            database->setLeft(new zebCore::cString(firstChildText(child)));
-        else if (isElement(child, u"Right"))
-            database->setRight(new zebCore::cString(firstChildText(child)));
-        else if (isElement(child, u"AnatomicalTerms"))
+        if (zebXML::isElement(child, u"Name"))
+            database->setName(new zebCore::cString(zebXML::firstChildText(child)));
+        else if (zebXML::isElement(child, u"Identifier"))
+            database->setIdentifier(new zebCore::cString(zebXML::firstChildText(child)));
+        else if (zebXML::isElement(child, u"Left"))
+            database->setLeft(new zebCore::cString(zebXML::firstChildText(child)));
+        else if (zebXML::isElement(child, u"Right"))
+            database->setRight(new zebCore::cString(zebXML::firstChildText(child)));
+        else if (zebXML::isElement(child, u"AnatomicalTerms"))
             database->setAnatomicalTerms(readAnatomicalTerms(child));
     }
     auto* results = new zebCore::cArrayList<zebIO::cNamedObject*>(0);
@@ -47,7 +46,7 @@ zebCore::cArrayList<cAnatomicalTerm*>* cAnatomicalTermDatabaseXMLDeserializerHan
 {
     auto* terms = new zebCore::cArrayList<cAnatomicalTerm*>(0);
     for (const DOMNode* child = element->getFirstChild(); child != nullptr; child = child->getNextSibling())
-        if (isElement(child, u"AnatomicalTerm"))
+        if (zebXML::isElement(child, u"AnatomicalTerm"))
             terms->add(readAnatomicalTerm(child));
     return terms;
 }
@@ -56,12 +55,13 @@ cAnatomicalTerm* cAnatomicalTermDatabaseXMLDeserializerHandler::readAnatomicalTe
 {
     auto* term = new cAnatomicalTerm();
     for (const DOMNode* child = element->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
-        if (isElement(child, u"Id"))
-            term->setId(new zebCore::cNumber<int>(zebCore::cString::toNumber<int>(firstChildText(child), false)));
-        else if (isElement(child, u"Name"))
-            term->setName(new zebCore::cString(firstChildText(child)));
-        else if (isElement(child, u"ExtendedName"))
-            term->setExtendedName(new zebCore::cString(firstChildText(child)));
+        if (zebXML::isElement(child, u"Id"))
+            term->setId(
+                new zebCore::cNumber<int>(zebCore::cString::toNumber<int>(zebXML::firstChildText(child), false)));
+        else if (zebXML::isElement(child, u"Name"))
+            term->setName(new zebCore::cString(zebXML::firstChildText(child)));
+        else if (zebXML::isElement(child, u"ExtendedName"))
+            term->setExtendedName(new zebCore::cString(zebXML::firstChildText(child)));
     }
     return term;
 }

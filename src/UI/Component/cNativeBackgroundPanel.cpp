@@ -12,6 +12,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace nativeBackgroundPanelFile {
 namespace {
 
 using tRow = cBackgroundPanelListener::Adaptor::tRow;
@@ -25,8 +26,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace nativeBackgroundPanelFile
 
-constinit const cBackgroundPanelListener::Adaptor::tTable cBackgroundPanelListener::TABLE{.rows = ROWS};
+constinit const cBackgroundPanelListener::Adaptor::tTable cBackgroundPanelListener::TABLE{
+    .rows = nativeBackgroundPanelFile::ROWS,
+};
 
 cBackgroundPanelListener::cBackgroundPanelListener()
     : Adaptor(TABLE, new cBackgroundPanelListenerChangeListener(this))

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace buttonListenerFile {
 namespace {
 
 using tRow = cButtonListener::Adaptor::tRow;
@@ -30,8 +31,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace buttonListenerFile
 
-constinit const cButtonListener::Adaptor::tTable cButtonListener::TABLE{.rows = ROWS};
+constinit const cButtonListener::Adaptor::tTable cButtonListener::TABLE{.rows = buttonListenerFile::ROWS};
 
 cButtonListener::cButtonListener()
     : Adaptor(TABLE, new cButtonListenerChangeListener(this))

@@ -12,6 +12,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace comboBoxListenerFile {
 namespace {
 
 using tRow = cComboBoxListener::Adaptor::tRow;
@@ -22,10 +23,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace comboBoxListenerFile
 
 // The selection-list part follows the combo box's list, also a replaced one.
 constinit const cComboBoxListener::Adaptor::tTable cComboBoxListener::TABLE{
-    .rows = ROWS,
+    .rows = comboBoxListenerFile::ROWS,
     .follow =
         [](cComboBoxListener* adaptor, cComboBox* comboBox) {
             adaptor->setSelectionList(comboBox != nullptr ? comboBox->getSelectionList() : nullptr);

@@ -14,6 +14,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace fontListenerFile {
 namespace {
 
 using tRow = cFontListener::Adaptor::tRow;
@@ -35,10 +36,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace fontListenerFile
 
 // No shortcut for the same font; letting go of a destroyed font is told as well.
 constinit const cFontListener::Adaptor::tTable cFontListener::TABLE{
-    .rows = ROWS,
+    .rows = fontListenerFile::ROWS,
     .keepsSameTarget = false,
     .released = [](cFontListener* adaptor) { adaptor->fontChanged(); },
 };

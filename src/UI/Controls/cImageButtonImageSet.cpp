@@ -4,14 +4,15 @@ namespace zebUI {
 
 namespace {
 
-using tType = cImageButtonImageSetType;
+using tButtonType = cImageButtonImageSetType;
 using tColorPointer = zebTypes::tPointer<zebMath::cColor3<float>>;
 
 // The states in the order the factories fill them.
 const zebCore::cEnumerationBase* const* states()
 {
-    static const zebCore::cEnumerationBase* const order[] = {tType::UP_IMAGE.get(), tType::DOWN_IMAGE.get(),
-                                                             tType::DISABLED_IMAGE.get(), tType::MOUSE_OVER_IMAGE.get()};
+    static const zebCore::cEnumerationBase* const order[] = {
+        tButtonType::UP_IMAGE.get(), tButtonType::DOWN_IMAGE.get(), tButtonType::DISABLED_IMAGE.get(),
+        tButtonType::MOUSE_OVER_IMAGE.get()};
     return order;
 }
 
@@ -60,22 +61,22 @@ cImageButtonImageSet::~cImageButtonImageSet() = default;
 
 cImageSet::tImage* cImageButtonImageSet::getUpImage(tFactory* factory) const
 {
-    return getImage(tType::UP_IMAGE.get(), factory);
+    return getImage(tButtonType::UP_IMAGE.get(), factory);
 }
 
 cImageSet::tImage* cImageButtonImageSet::getDownImage(tFactory* factory) const
 {
-    return getImage(tType::DOWN_IMAGE.get(), factory);
+    return getImage(tButtonType::DOWN_IMAGE.get(), factory);
 }
 
 cImageSet::tImage* cImageButtonImageSet::getDisabledImage(tFactory* factory) const
 {
-    return getImage(tType::DISABLED_IMAGE.get(), factory);
+    return getImage(tButtonType::DISABLED_IMAGE.get(), factory);
 }
 
 cImageSet::tImage* cImageButtonImageSet::getMouseOverImage(tFactory* factory) const
 {
-    return getImage(tType::MOUSE_OVER_IMAGE.get(), factory);
+    return getImage(tButtonType::MOUSE_OVER_IMAGE.get(), factory);
 }
 
 cImageButtonImageSet* cImageButtonImageSet::createFromColors(tFactory* factory, const zebCore::cStringBase& source,

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace imageButtonListenerFile {
 namespace {
 
 using tRow = cImageButtonListener::Adaptor::tRow;
@@ -30,8 +31,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace imageButtonListenerFile
 
-constinit const cImageButtonListener::Adaptor::tTable cImageButtonListener::TABLE{.rows = ROWS};
+constinit const cImageButtonListener::Adaptor::tTable cImageButtonListener::TABLE{
+    .rows = imageButtonListenerFile::ROWS,
+};
 
 cImageButtonListener::cImageButtonListener()
     : Adaptor(TABLE, new cImageButtonListenerChangeListener(this))

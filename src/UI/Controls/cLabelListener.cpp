@@ -14,6 +14,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace labelListenerFile {
 namespace {
 
 using tRow = cLabelListener::Adaptor::tRow;
@@ -42,8 +43,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace labelListenerFile
 
-constinit const cLabelListener::Adaptor::tTable cLabelListener::TABLE{.rows = ROWS};
+constinit const cLabelListener::Adaptor::tTable cLabelListener::TABLE{.rows = labelListenerFile::ROWS};
 
 cLabelListener::cLabelListener()
     : Adaptor(TABLE, new cLabelListenerChangeListener(this))

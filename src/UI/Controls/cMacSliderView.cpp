@@ -6,7 +6,7 @@ namespace zebUI {
 
 namespace {
 
-const char OWN_AREA = 0;
+const char SLIDER_AREA = 0;
 
 } // namespace
 
@@ -14,7 +14,7 @@ cMacSliderView::cMacSliderView(cSlider* component, const zebPlatform::KitRect& f
     : KitSlider(frame)
     , mComponent(component)
 {
-    addTrackingArea({bounds(), TRACKING_OPTIONS, &OWN_AREA});
+    addTrackingArea({bounds(), TRACKING_OPTIONS, &SLIDER_AREA});
 }
 
 cMacSliderView::~cMacSliderView()
@@ -34,7 +34,7 @@ void cMacSliderView::mouseUp(const zebPlatform::KitEvent& event)
 void cMacSliderView::mouseEntered(const zebPlatform::KitEvent& event)
 {
     KitSlider::mouseEntered(event);
-    if (event.trackingData != &OWN_AREA)
+    if (event.trackingData != &SLIDER_AREA)
         return;
     mMouseInView = true;
     if (mComponent != nullptr)
@@ -44,7 +44,7 @@ void cMacSliderView::mouseEntered(const zebPlatform::KitEvent& event)
 void cMacSliderView::mouseExited(const zebPlatform::KitEvent& event)
 {
     KitSlider::mouseExited(event);
-    if (event.trackingData != &OWN_AREA)
+    if (event.trackingData != &SLIDER_AREA)
         return;
     mMouseInView = false;
     if (mComponent != nullptr)

@@ -8,7 +8,7 @@ namespace zebUI {
 
 namespace {
 
-const char OWN_AREA = 0;
+const char THUMB_WHEEL_AREA = 0;
 
 } // namespace
 
@@ -17,7 +17,7 @@ cMacThumbWheelControl::cMacThumbWheelControl(cThumbWheel* wheel, const zebPlatfo
     , mThumbWheel(wheel)
     , mThumbWheelCell(std::make_shared<cMacThumbWheelCell>(wheel))
 {
-    addTrackingArea({bounds(), TRACKING_OPTIONS, &OWN_AREA});
+    addTrackingArea({bounds(), TRACKING_OPTIONS, &THUMB_WHEEL_AREA});
     setCell(mThumbWheelCell);
 }
 
@@ -70,14 +70,14 @@ void cMacThumbWheelControl::mouseUp(const zebPlatform::KitEvent&)
 void cMacThumbWheelControl::mouseEntered(const zebPlatform::KitEvent& event)
 {
     KitControl::mouseEntered(event);
-    if (event.trackingData == &OWN_AREA && mThumbWheel != nullptr)
+    if (event.trackingData == &THUMB_WHEEL_AREA && mThumbWheel != nullptr)
         mThumbWheel->getMouseInside()->set(true);
 }
 
 void cMacThumbWheelControl::mouseExited(const zebPlatform::KitEvent& event)
 {
     KitControl::mouseExited(event);
-    if (event.trackingData == &OWN_AREA && mThumbWheel != nullptr)
+    if (event.trackingData == &THUMB_WHEEL_AREA && mThumbWheel != nullptr)
         mThumbWheel->getMouseInside()->set(false);
 }
 

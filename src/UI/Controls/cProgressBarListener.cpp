@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace progressBarListenerFile {
 namespace {
 
 using tRow = cProgressBarListener::Adaptor::tRow;
@@ -26,11 +27,13 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace progressBarListenerFile
 
 constinit const cProgressBarListener::Adaptor::tTable cProgressBarListener::TABLE{
-    .rows = ROWS,
-    .follow = tFollowing::follow,
-    .replaced = tFollowing::replaced<&cProgressBarListener::isRangeListenerEnabled, &cProgressBarListener::rangeChanged>,
+    .rows = progressBarListenerFile::ROWS,
+    .follow = progressBarListenerFile::tFollowing::follow,
+    .replaced = progressBarListenerFile::tFollowing::replaced<&cProgressBarListener::isRangeListenerEnabled,
+                                                              &cProgressBarListener::rangeChanged>,
 };
 
 cProgressBarListener::cProgressBarListener()

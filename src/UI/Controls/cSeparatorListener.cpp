@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace separatorListenerFile {
 namespace {
 
 using tRow = cSeparatorListener::Adaptor::tRow;
@@ -26,8 +27,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace separatorListenerFile
 
-constinit const cSeparatorListener::Adaptor::tTable cSeparatorListener::TABLE{.rows = ROWS};
+constinit const cSeparatorListener::Adaptor::tTable cSeparatorListener::TABLE{.rows = separatorListenerFile::ROWS};
 
 cSeparatorListener::cSeparatorListener()
     : Adaptor(TABLE, new cSeparatorListenerChangeListener(this))

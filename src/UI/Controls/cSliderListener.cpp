@@ -15,6 +15,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace sliderListenerFile {
 namespace {
 
 using tRow = cSliderListener::Adaptor::tRow;
@@ -33,12 +34,14 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace sliderListenerFile
 
 // The range-model part follows the slider's range, a replaced one before its callback.
 constinit const cSliderListener::Adaptor::tTable cSliderListener::TABLE{
-    .rows = ROWS,
-    .follow = tFollowing::follow,
-    .replaced = tFollowing::replaced<&cSliderListener::isRangeListenerEnabled, &cSliderListener::rangeChanged>,
+    .rows = sliderListenerFile::ROWS,
+    .follow = sliderListenerFile::tFollowing::follow,
+    .replaced = sliderListenerFile::tFollowing::replaced<&cSliderListener::isRangeListenerEnabled,
+                                                         &cSliderListener::rangeChanged>,
 };
 
 cSliderListener::cSliderListener()

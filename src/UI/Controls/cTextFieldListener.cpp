@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace textFieldListenerFile {
 namespace {
 
 using tRow = cTextFieldListener::Adaptor::tRow;
@@ -39,8 +40,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace textFieldListenerFile
 
-constinit const cTextFieldListener::Adaptor::tTable cTextFieldListener::TABLE{.rows = ROWS};
+constinit const cTextFieldListener::Adaptor::tTable cTextFieldListener::TABLE{.rows = textFieldListenerFile::ROWS};
 
 cTextFieldListener::cTextFieldListener()
     : Adaptor(TABLE, new cTextFieldListenerChangeListener(this))

@@ -54,6 +54,7 @@ private:
     }
 };
 
+namespace textRegionListenerFile {
 namespace {
 
 using tRow = cTextRegionListener::Adaptor::tRow;
@@ -69,10 +70,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace textRegionListenerFile
 
 // The rectangle and the font are re-pointed when the region replaces them; no callback.
 constinit const cTextRegionListener::Adaptor::tTable cTextRegionListener::TABLE{
-    .rows = ROWS,
+    .rows = textRegionListenerFile::ROWS,
     .follow = [](cTextRegionListener* adaptor, cTextRegion* region) { adaptor->nested()->follow(region); },
     .replaced =
         [](cTextRegionListener* adaptor, zebCore::cPropertyChangeEvent* event) {

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace thumbWheelListenerFile {
 namespace {
 
 using tRow = cThumbWheelListener::Adaptor::tRow;
@@ -24,11 +25,12 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace thumbWheelListenerFile
 
 constinit const cThumbWheelListener::Adaptor::tTable cThumbWheelListener::TABLE{
-    .rows = ROWS,
-    .follow = tFollowing::follow,
-    .replaced = tFollowing::replaced<>,
+    .rows = thumbWheelListenerFile::ROWS,
+    .follow = thumbWheelListenerFile::tFollowing::follow,
+    .replaced = thumbWheelListenerFile::tFollowing::replaced<>,
 };
 
 cThumbWheelListener::cThumbWheelListener()

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace toggleButtonListenerFile {
 namespace {
 
 using tRow = cToggleButtonListener::Adaptor::tRow;
@@ -25,8 +26,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace toggleButtonListenerFile
 
-constinit const cToggleButtonListener::Adaptor::tTable cToggleButtonListener::TABLE{.rows = ROWS};
+constinit const cToggleButtonListener::Adaptor::tTable cToggleButtonListener::TABLE{
+    .rows = toggleButtonListenerFile::ROWS,
+};
 
 cToggleButtonListener::cToggleButtonListener()
     : Adaptor(TABLE, new cToggleButtonListenerChangeListener(this))

@@ -12,6 +12,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace modalFrameListenerFile {
 namespace {
 
 using tRow = cModalFrameListener::Adaptor::tRow;
@@ -22,8 +23,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace modalFrameListenerFile
 
-constinit const cModalFrameListener::Adaptor::tTable cModalFrameListener::TABLE{.rows = ROWS};
+constinit const cModalFrameListener::Adaptor::tTable cModalFrameListener::TABLE{.rows = modalFrameListenerFile::ROWS};
 
 cModalFrameListener::cModalFrameListener()
     : Adaptor(TABLE, new cModalFrameListenerChangeListener(this))

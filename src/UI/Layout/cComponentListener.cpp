@@ -35,6 +35,7 @@ public:
     void changingChanged(E* event) override { tell(&L::boundsAdjustingChanged, event); }
 };
 
+namespace componentListenerFile {
 namespace {
 
 using tRow = cComponentListener::Adaptor::tRow;
@@ -69,11 +70,12 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace componentListenerFile
 
 // The bounds and the font are followed by nested adaptors, re-pointed when the component
 // replaces them; only a replaced font is told (to fontChanged).
 constinit const cComponentListener::Adaptor::tTable cComponentListener::TABLE{
-    .rows = ROWS,
+    .rows = componentListenerFile::ROWS,
     .followsModifiable = true,
     .follow =
         [](cComponentListener* adaptor, cComponent* component) {

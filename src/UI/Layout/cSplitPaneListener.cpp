@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace splitPaneListenerFile {
 namespace {
 
 using tRow = cSplitPaneListener::Adaptor::tRow;
@@ -31,8 +32,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace splitPaneListenerFile
 
-constinit const cSplitPaneListener::Adaptor::tTable cSplitPaneListener::TABLE{.rows = ROWS};
+constinit const cSplitPaneListener::Adaptor::tTable cSplitPaneListener::TABLE{.rows = splitPaneListenerFile::ROWS};
 
 cSplitPaneListener::cSplitPaneListener()
     : Adaptor(TABLE, new cSplitPaneListenerChangeListener(this))

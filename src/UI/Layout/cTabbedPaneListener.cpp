@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace tabbedPaneListenerFile {
 namespace {
 
 using tRow = cTabbedPaneListener::Adaptor::tRow;
@@ -25,8 +26,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace tabbedPaneListenerFile
 
-constinit const cTabbedPaneListener::Adaptor::tTable cTabbedPaneListener::TABLE{.rows = ROWS};
+constinit const cTabbedPaneListener::Adaptor::tTable cTabbedPaneListener::TABLE{.rows = tabbedPaneListenerFile::ROWS};
 
 cTabbedPaneListener::cTabbedPaneListener()
     : Adaptor(TABLE, new cTabbedPaneListenerChangeListener(this))

@@ -47,6 +47,7 @@ struct cListPaneListenerHooks
     }
 };
 
+namespace listPaneListenerFile {
 namespace {
 
 using tRow = cListPaneListener::Adaptor::tRow;
@@ -75,9 +76,10 @@ constexpr L::Lists::tListRow LISTS[] = {
 };
 
 } // namespace
+} // namespace listPaneListenerFile
 
 constinit const cListPaneListener::Adaptor::tTable cListPaneListener::TABLE{
-    .rows = ROWS,
+    .rows = listPaneListenerFile::ROWS,
     .follow = cListPaneListenerHooks::follow,
     .replaced = cListPaneListenerHooks::replaced,
     .releasing = cListPaneListenerHooks::releasing,
@@ -85,7 +87,7 @@ constinit const cListPaneListener::Adaptor::tTable cListPaneListener::TABLE{
 
 cListPaneListener::cListPaneListener()
     : Adaptor(TABLE, new cListPaneListenerChangeListener(this))
-    , Lists(LISTS)
+    , Lists(listPaneListenerFile::LISTS)
 {
 }
 

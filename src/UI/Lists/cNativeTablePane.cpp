@@ -14,7 +14,7 @@ namespace zebUI {
 
 namespace {
 
-zebPlatform::KitIndexSet rowsOf(const cTablePaneListener::tEvent* event)
+zebPlatform::KitIndexSet tableRowsOf(const cTablePaneListener::tEvent* event)
 {
     return zebPlatform::KitIndexSet::withRange(event->getFromIndex(), event->getToIndex() - event->getFromIndex() + 1);
 }
@@ -146,9 +146,9 @@ void cNativeTablePane::rowsChanged(tEvent* event)
         std::shared_ptr<cMacTableView> table = mTableView;
         // Rows coming and going carry the table's selection along with them.
         if (type == zebCore::cCollectionEventType::ADD.get())
-            table->insertRowsAtIndexes(rowsOf(event));
+            table->insertRowsAtIndexes(tableRowsOf(event));
         else if (type == zebCore::cCollectionEventType::REMOVE.get())
-            table->removeRowsAtIndexes(rowsOf(event));
+            table->removeRowsAtIndexes(tableRowsOf(event));
         else
             table->reloadData();
     }

@@ -26,6 +26,7 @@ struct cTablePaneListenerHooks
     }
 };
 
+namespace tablePaneListenerFile {
 namespace {
 
 using tRow = cTablePaneListener::Adaptor::tRow;
@@ -44,16 +45,17 @@ constexpr L::Lists::tListRow LISTS[] = {
 };
 
 } // namespace
+} // namespace tablePaneListenerFile
 
 constinit const cTablePaneListener::Adaptor::tTable cTablePaneListener::TABLE{
-    .rows = ROWS,
+    .rows = tablePaneListenerFile::ROWS,
     .follow = cTablePaneListenerHooks::follow,
     .replaced = cTablePaneListenerHooks::replaced,
 };
 
 cTablePaneListener::cTablePaneListener()
     : Adaptor(TABLE, new cTablePaneListenerChangeListener(this))
-    , Lists(LISTS)
+    , Lists(tablePaneListenerFile::LISTS)
 {
 }
 

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace checkMenuItemListenerFile {
 namespace {
 
 using tRow = cCheckMenuItemListener::Adaptor::tRow;
@@ -25,8 +26,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace checkMenuItemListenerFile
 
-constinit const cCheckMenuItemListener::Adaptor::tTable cCheckMenuItemListener::TABLE{.rows = ROWS};
+constinit const cCheckMenuItemListener::Adaptor::tTable cCheckMenuItemListener::TABLE{
+    .rows = checkMenuItemListenerFile::ROWS,
+};
 
 cCheckMenuItemListener::cCheckMenuItemListener()
     : Adaptor(TABLE, new cCheckMenuItemListenerChangeListener(this))

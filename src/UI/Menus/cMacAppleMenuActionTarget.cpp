@@ -12,7 +12,7 @@ namespace zebUI {
 
 namespace {
 
-std::string text(int message)
+std::string appleMenuText(int message)
 {
     return cMacApplication::localizedText(message);
 }
@@ -42,7 +42,7 @@ void cMacAppleMenuActionTarget::about()
     // The standard panel: the program's name and version.
     zebPlatform::KitAlert panel;
     panel.alertStyle = zebPlatform::KitAlertStyle::INFORMATIONAL;
-    panel.messageText = text(418);
+    panel.messageText = appleMenuText(418);
     if (zebCore::cVersion* version = application->getVersion())
         panel.informativeText = version->toString().toStdString();
     panel.runModal();
@@ -66,7 +66,7 @@ void cMacAppleMenuActionTarget::addApplicationMenuItems(zebPlatform::KitMenu& me
     using zebPlatform::KitMenuItem;
     auto item = [&](int message, std::string key, std::function<void(KitMenuItem&)> action) {
         auto added = std::make_shared<KitMenuItem>();
-        added->title = text(message);
+        added->title = appleMenuText(message);
         added->keyEquivalent = std::move(key);
         added->action = std::move(action);
         added->validate = [this](KitMenuItem& i) { return validateMenuItem(i); };

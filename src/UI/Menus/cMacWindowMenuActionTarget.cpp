@@ -15,7 +15,7 @@ namespace zebUI {
 
 namespace {
 
-std::string text(int message)
+std::string windowMenuText(int message)
 {
     return cMacApplication::localizedText(message);
 }
@@ -47,7 +47,7 @@ std::shared_ptr<zebPlatform::KitMenu> cMacWindowMenuActionTarget::createWindowMe
     const std::shared_ptr<zebPlatform::KitMenu>& mainMenu = kit.mainMenu();
     if (!mainMenu)
         return nullptr;
-    const std::string title = text(370);
+    const std::string title = windowMenuText(370);
     auto menu = std::make_shared<zebPlatform::KitMenu>(title);
     menu->setAutoenablesItems(false);
     auto holder = std::make_shared<KitMenuItem>();
@@ -56,12 +56,12 @@ std::shared_ptr<zebPlatform::KitMenu> cMacWindowMenuActionTarget::createWindowMe
     mainMenu->insertItem(holder, std::clamp(mainMenu->numberOfItems() - offset, 0, mainMenu->numberOfItems()));
     kit.setWindowsMenu(menu);
     auto minimizeItem = std::make_shared<KitMenuItem>();
-    minimizeItem->title = text(371);
+    minimizeItem->title = windowMenuText(371);
     minimizeItem->keyEquivalent.assign(1, 'm');
     minimizeItem->action = [this](KitMenuItem&) { minimize(); };
     menu->addItem(minimizeItem);
     auto zoomItem = std::make_shared<KitMenuItem>();
-    zoomItem->title = text(372);
+    zoomItem->title = windowMenuText(372);
     zoomItem->action = [this](KitMenuItem&) { zoom(); };
     menu->addItem(zoomItem);
     auto* peer = mainWindow != nullptr ? dynamic_cast<cNativeWindow*>(mainWindow->getNativeComponent()) : nullptr;

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace menuComponentListenerFile {
 namespace {
 
 using tRow = cMenuComponentListener::Adaptor::tRow;
@@ -28,8 +29,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace menuComponentListenerFile
 
-constinit const cMenuComponentListener::Adaptor::tTable cMenuComponentListener::TABLE{.rows = ROWS};
+constinit const cMenuComponentListener::Adaptor::tTable cMenuComponentListener::TABLE{
+    .rows = menuComponentListenerFile::ROWS,
+};
 
 cMenuComponentListener::cMenuComponentListener()
     : Adaptor(TABLE, new cMenuComponentListenerChangeListener(this))

@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace menuItemListenerFile {
 namespace {
 
 using tRow = cMenuItemListener::Adaptor::tRow;
@@ -34,8 +35,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace menuItemListenerFile
 
-constinit const cMenuItemListener::Adaptor::tTable cMenuItemListener::TABLE{.rows = ROWS};
+constinit const cMenuItemListener::Adaptor::tTable cMenuItemListener::TABLE{.rows = menuItemListenerFile::ROWS};
 
 cMenuItemListener::cMenuItemListener()
     : Adaptor(TABLE, new cMenuItemListenerChangeListener(this))

@@ -11,6 +11,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace toolbarButtonListenerFile {
 namespace {
 
 using tRow = cToolbarButtonListener::Adaptor::tRow;
@@ -22,8 +23,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace toolbarButtonListenerFile
 
-constinit const cToolbarButtonListener::Adaptor::tTable cToolbarButtonListener::TABLE{.rows = ROWS};
+constinit const cToolbarButtonListener::Adaptor::tTable cToolbarButtonListener::TABLE{
+    .rows = toolbarButtonListenerFile::ROWS,
+};
 
 cToolbarButtonListener::cToolbarButtonListener()
     : Adaptor(TABLE, new cToolbarButtonListenerChangeListener(this))

@@ -11,6 +11,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace toolbarItemListenerFile {
 namespace {
 
 using tRow = cToolbarItemListener::Adaptor::tRow;
@@ -23,8 +24,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace toolbarItemListenerFile
 
-constinit const cToolbarItemListener::Adaptor::tTable cToolbarItemListener::TABLE{.rows = ROWS};
+constinit const cToolbarItemListener::Adaptor::tTable cToolbarItemListener::TABLE{
+    .rows = toolbarItemListenerFile::ROWS,
+};
 
 cToolbarItemListener::cToolbarItemListener()
     : Adaptor(TABLE, new cToolbarItemListenerChangeListener(this))

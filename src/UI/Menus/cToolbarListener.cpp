@@ -11,6 +11,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace toolbarListenerFile {
 namespace {
 
 using tRow = cToolbarListener::Adaptor::tRow;
@@ -21,8 +22,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace toolbarListenerFile
 
-constinit const cToolbarListener::Adaptor::tTable cToolbarListener::TABLE{.rows = ROWS};
+constinit const cToolbarListener::Adaptor::tTable cToolbarListener::TABLE{.rows = toolbarListenerFile::ROWS};
 
 cToolbarListener::cToolbarListener()
     : Adaptor(TABLE, new cToolbarListenerChangeListener(this))

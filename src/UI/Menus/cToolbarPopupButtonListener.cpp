@@ -24,6 +24,7 @@ public:
     }
 };
 
+namespace toolbarPopupButtonListenerFile {
 namespace {
 
 using tRow = cToolbarPopupButtonListener::Adaptor::tRow;
@@ -35,10 +36,11 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace toolbarPopupButtonListenerFile
 
 // The choices are followed through the hooks: their list, and one button listener each.
 constinit const cToolbarPopupButtonListener::Adaptor::tTable cToolbarPopupButtonListener::TABLE{
-    .rows = ROWS,
+    .rows = toolbarPopupButtonListenerFile::ROWS,
     .follow =
         [](cToolbarPopupButtonListener* adaptor, cToolbarPopupButton* popup) {
             adaptor->followButtons(popup != nullptr ? popup->getButtons() : nullptr);

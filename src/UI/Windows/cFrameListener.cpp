@@ -13,6 +13,7 @@ public:
     using cListenerAdaptorChangeListener::cListenerAdaptorChangeListener;
 };
 
+namespace frameListenerFile {
 namespace {
 
 using tRow = cFrameListener::Adaptor::tRow;
@@ -24,8 +25,9 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace frameListenerFile
 
-constinit const cFrameListener::Adaptor::tTable cFrameListener::TABLE{.rows = ROWS};
+constinit const cFrameListener::Adaptor::tTable cFrameListener::TABLE{.rows = frameListenerFile::ROWS};
 
 cFrameListener::cFrameListener()
     : Adaptor(TABLE, new cFrameListenerChangeListener(this))

@@ -30,6 +30,7 @@ public:
     }
 };
 
+namespace windowListenerFile {
 namespace {
 
 using tRow = cWindowListener::Adaptor::tRow;
@@ -69,9 +70,10 @@ constexpr tRow ROWS[] = {
 #undef ZEB_WINDOW_BOOLEAN_ROW
 
 } // namespace
+} // namespace windowListenerFile
 
 constinit const cWindowListener::Adaptor::tTable cWindowListener::TABLE{
-    .rows = ROWS,
+    .rows = windowListenerFile::ROWS,
     .follow = [](cWindowListener* adaptor, cWindow*) { adaptor->followBackgroundImage(); },
     // A new background image is told whatever bit 3 says; the image listener moves to it.
     .replaced =

@@ -24,10 +24,10 @@ namespace {
 const zebCore::cString LIST("List");
 const zebCore::cString ROOT("SerializedObjects");
 const zebCore::cString SOURCE("source");
-const XMLCh NAMESPACE[] = u"namespace";
-const XMLCh PROPERTY[] = u"property";
-const XMLCh TEMPLATE[] = u"template";
-const XMLCh VALUE[] = u"value";
+const XMLCh NAMESPACE_ATTRIBUTE[] = u"namespace";
+const XMLCh PROPERTY_ATTRIBUTE[] = u"property";
+const XMLCh TEMPLATE_ATTRIBUTE[] = u"template";
+const XMLCh VALUE_ATTRIBUTE[] = u"value";
 
 // The data type a value class names, when it is a primitive number type: the primitive's own
 // name ("float"), or the boxed number class that holds one ("zebCore::cNumber<float>").
@@ -428,7 +428,7 @@ void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject
         auto* named = dynamic_cast<zebCore::cArrayList<zebIO::cNamedObject*>*>(object);
         const typename tSink::tNode list = sink.begin(parent, LIST);
         if (!propertyName.isEmpty())
-            sink.attribute(list, PROPERTY, propertyName);
+            sink.attribute(list, PROPERTY_ATTRIBUTE, propertyName);
         for (int i = 0; i < named->size(); ++i)
             if (zebIO::cNamedObject* item = named->get(i))
                 write(sink, item->getObject(), item->getName() != nullptr ? *item->getName() : zebCore::cString(),
@@ -439,13 +439,13 @@ void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject
     const bool topLevelList = info.collection && info.name.endsWith(LIST) && sink.isRoot(parent);
     const typename tSink::tNode element = sink.begin(parent, topLevelList ? LIST : info.name);
     if (!info.space.isEmpty())
-        sink.attribute(element, NAMESPACE, info.space);
+        sink.attribute(element, NAMESPACE_ATTRIBUTE, info.space);
     if (!propertyName.isEmpty())
-        sink.attribute(element, PROPERTY, propertyName);
+        sink.attribute(element, PROPERTY_ATTRIBUTE, propertyName);
     if (!info.argument.isEmpty() && !topLevelList)
-        sink.attribute(element, TEMPLATE, info.argument);
+        sink.attribute(element, TEMPLATE_ATTRIBUTE, info.argument);
     if (info.serializable) {
-        sink.attribute(element, VALUE, valueText(object, info));
+        sink.attribute(element, VALUE_ATTRIBUTE, valueText(object, info));
         sink.end(element);
         return;
     }
@@ -453,8 +453,9 @@ void cSerializedObjectsXMLSerializerHandler::write(tSink& sink, zebCore::cObject
         if (property.type != nullptr) {
             zebTypes::tPointer<zebCore::cObject> boxed(object->getPropertyValue(property.record));
             const typename tSink::tNode primitive = sink.begin(element, *property.type->getName());
-            sink.attribute(primitive, PROPERTY, property.name);
-            sink.attribute(primitive, VALUE, boxed ? valueText(boxed.get(), infoOf(boxed.get())) : zebCore::cString());
+            sink.attribute(primitive, PROPERTY_ATTRIBUTE, property.name);
+            sink.attribute(primitive, VALUE_ATTRIBUTE,
+                           boxed ? valueText(boxed.get(), infoOf(boxed.get())) : zebCore::cString());
             sink.end(primitive);
             continue;
         }
@@ -499,8 +500,8 @@ void cSerializedObjectsXMLSerializerHandler::writeEnumeration(tSink& sink, const
     const zebCore::cString field = zebCore::cString(constant->toString()).replace(' ', '_').toUpperCase();
     const zebCore::cString reference = zebCore::cString(constantClass->getNamespace()) + "::" + shortName + "::" + field;
     const typename tSink::tNode source = sink.begin(parent, SOURCE);
-    sink.attribute(source, PROPERTY, propertyName);
-    sink.attribute(source, VALUE, reference);
+    sink.attribute(source, PROPERTY_ATTRIBUTE, propertyName);
+    sink.attribute(source, VALUE_ATTRIBUTE, reference);
     sink.end(source);
 }
 

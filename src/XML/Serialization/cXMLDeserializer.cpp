@@ -14,7 +14,7 @@ namespace zebXML {
 
 namespace {
 
-tHandlerRegistry<cXMLDeserializerHandler>& registry()
+tHandlerRegistry<cXMLDeserializerHandler>& deserializerRegistry()
 {
     static auto* instance = new tHandlerRegistry<cXMLDeserializerHandler>();
     return *instance;
@@ -189,14 +189,14 @@ zebCore::cString* cXMLDeserializer::getVerifiedCertificate(cDOMDocument* documen
 
 cXMLDeserializerHandler* cXMLDeserializer::findHandler(const zebCore::cString& name)
 {
-    return registry().findByName(name);
+    return deserializerRegistry().findByName(name);
 }
 
 cXMLDeserializerHandler* cXMLDeserializer::findHandler(cDOMDocument* document)
 {
     if (document == nullptr)
         return nullptr;
-    for (const auto& handler : registry().snapshot())
+    for (const auto& handler : deserializerRegistry().snapshot())
         if (handler->accepts(document))
             return tHandlerRegistry<cXMLDeserializerHandler>::freshInstance(handler.get());
     return nullptr;
@@ -204,7 +204,7 @@ cXMLDeserializerHandler* cXMLDeserializer::findHandler(cDOMDocument* document)
 
 bool cXMLDeserializer::registerHandler(cXMLDeserializerHandler* handler)
 {
-    return registry().add(handler);
+    return deserializerRegistry().add(handler);
 }
 
 void cXMLDeserializer::registerDefaultHandlers()

@@ -8,7 +8,7 @@ namespace zebXML {
 
 namespace {
 
-tHandlerRegistry<cXMLSerializerHandler>& registry()
+tHandlerRegistry<cXMLSerializerHandler>& serializerRegistry()
 {
     static auto* instance = new tHandlerRegistry<cXMLSerializerHandler>();
     return *instance;
@@ -92,12 +92,12 @@ bool cXMLSerializer::setNewLine(zebCore::cString* newLine)
 
 cXMLSerializerHandler* cXMLSerializer::findHandler(const zebCore::cString& name)
 {
-    return registry().findByName(name);
+    return serializerRegistry().findByName(name);
 }
 
 bool cXMLSerializer::registerHandler(cXMLSerializerHandler* handler)
 {
-    return registry().add(handler);
+    return serializerRegistry().add(handler);
 }
 
 } // namespace zebXML

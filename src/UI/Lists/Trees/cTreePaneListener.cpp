@@ -38,6 +38,7 @@ struct cTreePaneListenerHooks
     }
 };
 
+namespace treePaneListenerFile {
 namespace {
 
 using tRow = cTreePaneListener::Adaptor::tRow;
@@ -53,9 +54,10 @@ constexpr tRow ROWS[] = {
 };
 
 } // namespace
+} // namespace treePaneListenerFile
 
 constinit const cTreePaneListener::Adaptor::tTable cTreePaneListener::TABLE{
-    .rows = ROWS,
+    .rows = treePaneListenerFile::ROWS,
     .follow = cTreePaneListenerHooks::follow,
     .replaced = cTreePaneListenerHooks::replaced,
 };

@@ -50,6 +50,7 @@ struct cTreeTablePaneListenerHooks
     }
 };
 
+namespace treeTablePaneListenerFile {
 namespace {
 
 using tRow = cTreeTablePaneListener::Adaptor::tRow;
@@ -69,16 +70,17 @@ constexpr L::Lists::tListRow LISTS[] = {
 };
 
 } // namespace
+} // namespace treeTablePaneListenerFile
 
 constinit const cTreeTablePaneListener::Adaptor::tTable cTreeTablePaneListener::TABLE{
-    .rows = ROWS,
+    .rows = treeTablePaneListenerFile::ROWS,
     .follow = cTreeTablePaneListenerHooks::follow,
     .replaced = cTreeTablePaneListenerHooks::replaced,
 };
 
 cTreeTablePaneListener::cTreeTablePaneListener()
     : Adaptor(TABLE, new cTreeTablePaneListenerChangeListener(this))
-    , Lists(LISTS)
+    , Lists(treeTablePaneListenerFile::LISTS)
 {
 }
 
