@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -103,7 +105,8 @@ public:
 
     explicit BrickVoxels(const BrickReader& reader);
 
-    struct sView
+    // What reading a brick's voxels takes, copied by value into a walk's registers.
+    struct sVoxelsView
     {
         std::size_t entry = SIZE_MAX;
         int kind = 0;                      // UNIFORM, RAW (in place) or DECODED
@@ -114,6 +117,9 @@ public:
         std::uint32_t mask = 0;
         std::uint32_t value = 0;           // UNIFORM label, or packed colour
         unsigned char rgb[3] = {0, 0, 0};  // UNIFORM colour, widened
+    };
+    struct sView : sVoxelsView
+    {
         std::shared_ptr<const tDecoded> hold;
     };
     enum
@@ -143,6 +149,63 @@ public:
         return mViews[mLast];
     }
 
+    // Walks the nearest voxels of columns [lo, hi) of a row that starts at p and steps by
+    // step (index space, the offset taken off, dim the volume's size), as sampling::sampleRows
+    // does, calling emit(view, local index, column) for each. The voxels of four columns are
+    // found at once in vector lanes, with a key per brick so that a step within the brick of
+    // the last costs one compare. False, and nothing walked, where the brick counts don't fit
+    // the key.
+    template <class Emit>
+    bool walkNearest(const float p[3], const float step[3], const int dim[3], int lo, int hi, Emit emit)
+    {
+        using sampling::tIntLanes;
+        using sampling::tLanes;
+        if (!mKeyFits || lo >= hi)
+            return false;
+        // Everything the loop reads in registers: the row's stores (bytes) could alias any
+        // of it, which would have it loaded again at every step.
+        const int s = mShift;
+        const std::int32_t m = mEdgeMask;
+        const tLanes p0 = tLanes{} + p[0];
+        const tLanes p1 = tLanes{} + p[1];
+        const tLanes p2 = tLanes{} + p[2];
+        const tLanes step0 = tLanes{} + step[0];
+        const tLanes step1 = tLanes{} + step[1];
+        const tLanes step2 = tLanes{} + step[2];
+        const tIntLanes last0 = tIntLanes{} + (dim[0] - 1);
+        const tIntLanes last1 = tIntLanes{} + (dim[1] - 1);
+        const tIntLanes last2 = tIntLanes{} + (dim[2] - 1);
+        std::int32_t lastKey = -1;
+        // A copy of the brick's view, for the same reason.
+        sVoxelsView v;
+        const auto visit = [&](std::int32_t key, std::int32_t local, int c) __attribute__((always_inline)) {
+            if (key != lastKey) {
+                lastKey = key;
+                v = view(key & KEY_MASK, (key >> KEY_Y) & KEY_MASK, key >> KEY_Z);
+            }
+            emit(v, static_cast<std::uint32_t>(local), c);
+        };
+        const float first = static_cast<float>(lo);
+        tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
+        for (int c = lo; c < hi; c += 4, columns += 4.0f) {
+            const tIntLanes n0 = sampling::nearestLanes(p0, step0, columns, last0);
+            const tIntLanes n1 = sampling::nearestLanes(p1, step1, columns, last1);
+            const tIntLanes n2 = sampling::nearestLanes(p2, step2, columns, last2);
+            const tIntLanes key = (n0 >> s) | (n1 >> s) << KEY_Y | (n2 >> s) << KEY_Z;
+            const tIntLanes local = (n2 & m) << (2 * s) | (n1 & m) << s | (n0 & m);
+            if (hi - c >= 4) {
+                visit(key[0], local[0], c);
+                visit(key[1], local[1], c + 1);
+                visit(key[2], local[2], c + 2);
+                visit(key[3], local[3], c + 3);
+            } else {
+                for (int i = 0; i < hi - c; ++i)
+                    visit(key[i], local[i], c + i);
+            }
+        }
+        return true;
+    }
+
     // Local index of a voxel inside its brick.
     std::uint32_t local(int x, int y, int z) const
     {
@@ -151,7 +214,7 @@ public:
                (static_cast<std::uint32_t>(x) & m);
     }
 
-    static std::uint16_t label(const sView& v, std::uint32_t i)
+    static std::uint16_t label(const sVoxelsView& v, std::uint32_t i)
     {
         switch (v.kind) {
         case VIEW_UNIFORM:
@@ -165,7 +228,7 @@ public:
         }
     }
 
-    static void color(const sView& v, std::uint32_t i, unsigned char* rgb)
+    static void color(const sVoxelsView& v, std::uint32_t i, unsigned char* rgb)
     {
         switch (v.kind) {
         case VIEW_UNIFORM:
@@ -188,6 +251,11 @@ public:
     int shift() const { return mShift; }
 
 private:
+    // A brick's key in walkNearest: x, y and z brick indices of 11, 11 and 9 bits.
+    static constexpr int KEY_Y = 11;
+    static constexpr int KEY_Z = 22;
+    static constexpr std::int32_t KEY_MASK = (1 << KEY_Y) - 1;
+
     void fill(sView& v, std::size_t entry);
 
     const BrickReader& mReader;
@@ -197,6 +265,7 @@ private:
     int mLast = 0;
     int mNext = 0;
     int mLastBrick[3] = {-1, -1, -1};
+    bool mKeyFits;
     sView mViews[WAYS];
 };
 
@@ -227,6 +296,13 @@ public:
         return nearest(n[0], n[1], n[2], out);
     }
 
+    bool nearestRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
+    {
+        return mVoxels.walkNearest(p, step, dim, lo, hi, [row](const BrickVoxels::sVoxelsView& v, std::uint32_t i, int c) {
+            store16(row + 2 * static_cast<std::size_t>(c), BrickVoxels::label(v, i));
+        });
+    }
+
     BrickVoxels& voxels() { return mVoxels; }
 
 private:
@@ -251,57 +327,34 @@ public:
         return true;
     }
 
+    bool nearestRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
+    {
+        return mVoxels.walkNearest(p, step, dim, lo, hi, [row](const BrickVoxels::sVoxelsView& v, std::uint32_t i, int c) {
+            unsigned char* out = row + 3 * static_cast<std::size_t>(c);
+            if (v.kind == BrickVoxels::VIEW_RAW)
+                widenPacked(packedAt(v.data, i, COLOR_BITS, COLOR_MASK), out);
+            else
+                BrickVoxels::color(v, i, out);
+        });
+    }
+
     bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
     {
-        const int s = mVoxels.shift();
-        sampling::tColorLanes c[2][2][2];
-        const int bx = lo[0] >> s;
-        const int by = lo[1] >> s;
-        const int bz = lo[2] >> s;
-        if ((hi[0] >> s) == bx && (hi[1] >> s) == by && (hi[2] >> s) == bz) {
-            // All eight neighbours in one brick.
-            const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
-            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
-                out[0] = view.rgb[0];
-                out[1] = view.rgb[1];
-                out[2] = view.rgb[2];
-                return true;
-            }
-            const std::uint32_t base = mVoxels.local(lo[0], lo[1], lo[2]);
-            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
-            const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
-            const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
-            if (view.kind == BrickVoxels::VIEW_DECODED) {
-                for (int k = 0; k < 2; ++k)
-                    for (int j = 0; j < 2; ++j)
-                        for (int i = 0; i < 2; ++i)
-                            c[k][j][i] = sampling::colorLanes(view.data + 3 * (base + (i ? dx : 0) + (j ? dy : 0) + (k ? dz : 0)));
-            } else {
-                // The two neighbours along x are consecutive 18-bit values: one 64-bit load
-                // holds both (it stays inside the payload and the 8 bytes that follow it).
-                for (int k = 0; k < 2; ++k)
-                    for (int j = 0; j < 2; ++j) {
-                        const std::uint64_t bit =
-                            static_cast<std::uint64_t>(base + (j ? dy : 0) + (k ? dz : 0)) * COLOR_BITS;
-                        const std::uint64_t pair = load64(view.data + (bit >> 3)) >> (bit & 7);
-                        const std::uint32_t first = static_cast<std::uint32_t>(pair) & COLOR_MASK;
-                        const std::uint32_t second =
-                            dx != 0 ? static_cast<std::uint32_t>(pair >> COLOR_BITS) & COLOR_MASK : first;
-                        c[k][j][0] = colorLanes(first);
-                        c[k][j][1] = colorLanes(second);
-                    }
-            }
-        } else {
-            unsigned char v[3];
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j)
-                    for (int i = 0; i < 2; ++i) {
-                        nearest(i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2], v);
-                        c[k][j][i] = sampling::colorLanes(v);
-                    }
-        }
-        sampling::blendColor(c, f, out);
+        sWalk walk{mVoxels.shift()};
+        blend(walk, lo, hi, f, out);
         return true;
+    }
+
+    // A row's trilinear samples: the same as trilinear column by column, with the brick in
+    // use kept in registers.
+    void trilinearRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
+    {
+        sWalk walk{mVoxels.shift()};
+        sampling::trilinearColumns(p, step, dim, lo, hi,
+                                   [&](const int i0[3], const int i1[3], const float f[3], int c)
+                                       __attribute__((always_inline)) {
+                                           blend(walk, i0, i1, f, row + 3 * static_cast<std::size_t>(c));
+                                       });
     }
 
     // A packed colour voxel widened to 8 bits a component, as lanes.
@@ -314,6 +367,131 @@ public:
     BrickVoxels& voxels() { return mVoxels; }
 
 private:
+    // The bricks a row of samples used last (a sample across bricks uses up to eight, most
+    // often two), copied: the row's stores (bytes) could alias the views in the cache, which
+    // would have them loaded again at every sample. Decoded bricks are not copied: only the
+    // cache keeps them alive.
+    struct sWalk
+    {
+        static constexpr int WAYS = 4;
+        int shift;
+        int bricks[WAYS][3] = {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}};
+        BrickVoxels::sVoxelsView views[WAYS];
+        int last = 0; // the way used last, looked at first
+        int next = 0;
+    };
+
+    __attribute__((always_inline)) const BrickVoxels::sVoxelsView& brick(sWalk& walk, int bx, int by, int bz)
+    {
+        const auto holds = [&](int k) {
+            return walk.bricks[k][0] == bx && walk.bricks[k][1] == by && walk.bricks[k][2] == bz;
+        };
+        if (holds(walk.last))
+            return walk.views[walk.last];
+        for (int k = 0; k < sWalk::WAYS; ++k)
+            if (holds(k)) {
+                walk.last = k;
+                return walk.views[k];
+            }
+        const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
+        if (view.kind == BrickVoxels::VIEW_DECODED)
+            return view;
+        const int k = walk.next;
+        walk.next = (walk.next + 1) % sWalk::WAYS;
+        walk.last = k;
+        walk.views[k] = view;
+        walk.bricks[k][0] = bx;
+        walk.bricks[k][1] = by;
+        walk.bricks[k][2] = bz;
+        return walk.views[k];
+    }
+
+    // Voxel local of a brick as lanes.
+    __attribute__((always_inline)) static sampling::tColorLanes readVoxel(const BrickVoxels::sVoxelsView& view,
+                                                                         std::uint32_t local)
+    {
+        if (view.kind == BrickVoxels::VIEW_RAW)
+            return colorLanes(packedAt(view.data, local, COLOR_BITS, COLOR_MASK));
+        if (view.kind == BrickVoxels::VIEW_DECODED)
+            return sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local));
+        return sampling::colorLanes(view.rgb);
+    }
+
+    // Voxel local of a brick and the one dx (0 or 1) after it along x, as lanes.
+    __attribute__((always_inline)) static void readPair(const BrickVoxels::sVoxelsView& view, std::uint32_t local,
+                                                        std::uint32_t dx, sampling::tColorLanes pair[2])
+    {
+        if (view.kind == BrickVoxels::VIEW_RAW) {
+            // Two consecutive 18-bit values: one 64-bit load holds both (it stays inside the
+            // payload and the 8 bytes that follow it).
+            const std::uint64_t bit = static_cast<std::uint64_t>(local) * COLOR_BITS;
+            const std::uint64_t bits = load64(view.data + (bit >> 3)) >> (bit & 7);
+            const std::uint32_t first = static_cast<std::uint32_t>(bits) & COLOR_MASK;
+            pair[0] = colorLanes(first);
+            pair[1] = dx != 0 ? colorLanes(static_cast<std::uint32_t>(bits >> COLOR_BITS) & COLOR_MASK) : pair[0];
+        } else if (view.kind == BrickVoxels::VIEW_DECODED) {
+            pair[0] = sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local));
+            pair[1] = sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local + dx));
+        } else {
+            pair[0] = sampling::colorLanes(view.rgb);
+            pair[1] = pair[0];
+        }
+    }
+
+    __attribute__((always_inline)) void blend(sWalk& walk, const int lo[3], const int hi[3], const float f[3],
+                                              unsigned char* out)
+    {
+        const int s = walk.shift;
+        sampling::tColorLanes c[2][2][2];
+        const int bx = lo[0] >> s;
+        const int by = lo[1] >> s;
+        const int bz = lo[2] >> s;
+        if ((hi[0] >> s) == bx && (hi[1] >> s) == by && (hi[2] >> s) == bz) {
+            // All eight neighbours in one brick.
+            const BrickVoxels::sVoxelsView& view = brick(walk, bx, by, bz);
+            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
+                out[0] = view.rgb[0];
+                out[1] = view.rgb[1];
+                out[2] = view.rgb[2];
+                return;
+            }
+            const std::uint32_t m = static_cast<std::uint32_t>((1 << s) - 1);
+            const std::uint32_t base = (static_cast<std::uint32_t>(lo[2]) & m) << (2 * s) |
+                                       (static_cast<std::uint32_t>(lo[1]) & m) << s | (static_cast<std::uint32_t>(lo[0]) & m);
+            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
+            const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
+            const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
+            for (int k = 0; k < 2; ++k)
+                for (int j = 0; j < 2; ++j)
+                    readPair(view, base + (j ? dy : 0) + (k ? dz : 0), dx, c[k][j]);
+        } else {
+            // Across bricks: a pair of neighbours along x at a time where the pair shares a
+            // brick (most often), else voxel by voxel.
+            const std::uint32_t m = static_cast<std::uint32_t>((1 << s) - 1);
+            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
+            for (int k = 0; k < 2; ++k)
+                for (int j = 0; j < 2; ++j) {
+                    const int y = j ? hi[1] : lo[1];
+                    const int z = k ? hi[2] : lo[2];
+                    if ((hi[0] >> s) == bx) {
+                        const std::uint32_t local = (static_cast<std::uint32_t>(z) & m) << (2 * s) |
+                                                    (static_cast<std::uint32_t>(y) & m) << s |
+                                                    (static_cast<std::uint32_t>(lo[0]) & m);
+                        readPair(brick(walk, bx, y >> s, z >> s), local, dx, c[k][j]);
+                    } else {
+                        const std::uint32_t yz = (static_cast<std::uint32_t>(z) & m) << (2 * s) |
+                                                 (static_cast<std::uint32_t>(y) & m) << s;
+                        for (int i = 0; i < 2; ++i) {
+                            const int x = i ? hi[0] : lo[0];
+                            c[k][j][i] = readVoxel(brick(walk, x >> s, y >> s, z >> s),
+                                                   yz | (static_cast<std::uint32_t>(x) & m));
+                        }
+                    }
+                }
+        }
+        sampling::blendColor(c, f, out);
+    }
+
     BrickVoxels mVoxels;
 };
 

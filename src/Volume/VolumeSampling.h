@@ -82,17 +82,66 @@ inline void clipAxis(float p, float step, int dim, int width, int& lo, int& hi)
     hi = std::min(hi, b);
 }
 
+// The nearest storage index on one axis of the four columns c to c + 3, clamped to
+// [0, last]: lane by lane the same operations as the scalar loop of sampleRows.
+// columns holds c to c + 3 as floats (exact below 2^24); p, step and last are broadcast.
+inline tIntLanes nearestLanes(tLanes p, tLanes step, tLanes columns, tIntLanes last)
+{
+    const tLanes offsets = columns * step;
+    const tLanes h = (p + offsets) + 0.5f;
+    tIntLanes n = __builtin_convertvector(h, tIntLanes);
+    n = n < 0 ? 0 : n;
+    n = n > last ? last : n;
+    return n;
+}
+
+// The trilinear neighbours of columns [lo, hi) of a row that starts at p and steps by step
+// (index space, the offset taken off; dim the volume's size; every column inside the
+// volume): sample(low[3], high[3], fraction[3], column) for each, the corners clamped to the
+// volume.
+template <class Sample>
+inline void trilinearColumns(const float p[3], const float step[3], const int dim[3], int lo, int hi, Sample sample)
+{
+    // The three axes side by side in vector lanes, each with the operations of one axis.
+    const tLanes origin = {p[0], p[1], p[2], 0.0f};
+    const tLanes steps = {step[0], step[1], step[2], 0.0f};
+    const tIntLanes lastLanes = {dim[0] - 1, dim[1] - 1, dim[2] - 1, 0};
+    for (int c = lo; c < hi; ++c) {
+        // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+        const tLanes q = origin + static_cast<float>(c) * steps;
+        const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
+        tLanes fraction = q - __builtin_convertvector(below, tLanes);
+        fraction = fraction < 0.0f ? 0.0f : fraction;
+        fraction = fraction > 1.0f ? 1.0f : fraction;
+        tIntLanes low = below < 0 ? 0 : below;
+        low = low > lastLanes ? lastLanes : low;
+        tIntLanes high = below + 1 < 0 ? 0 : below + 1;
+        high = high > lastLanes ? lastLanes : high;
+        const int i0[3] = {low[0], low[1], low[2]};
+        const int i1[3] = {high[0], high[1], high[2]};
+        const float f[3] = {fraction[0], fraction[1], fraction[2]};
+        sample(i0, i1, f, c);
+    }
+}
+
 // Fills rows firstRow to firstRow + rowCount - 1 of destination (rows of width voxels): pixel
 // (c, r) samples start + (r - firstRow)·rowStep + c·columnStep, in index space; offset is the
-// volume's offset, dim its size. Pixels outside the volume, or on a gap, are not written.
+// volume's offset, dim its size. Pixels outside the volume, or on a gap, are not written, or
+// written 0 when clear is set (the caller then need not clear the rows first).
 template <class Voxels>
 void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned char* destination, const float start[3],
                 const float columnStep[3], const float rowStep[3], int width, int firstRow, int rowCount,
-                bool interpolate)
+                bool interpolate, bool clear = false)
 {
     constexpr int BYTES = Voxels::BYTES;
-    if (destination == nullptr || width <= 0 || rowCount <= 0 || dim[0] <= 0 || dim[1] <= 0 || dim[2] <= 0)
+    if (destination == nullptr || width <= 0 || rowCount <= 0)
         return;
+    if (dim[0] <= 0 || dim[1] <= 0 || dim[2] <= 0) {
+        if (clear)
+            std::memset(destination + static_cast<std::size_t>(firstRow) * width * BYTES, 0,
+                        static_cast<std::size_t>(rowCount) * width * BYTES);
+        return;
+    }
     // Kept in scalars: values stored into small arrays and read back whole stall the loads.
     const float step0 = columnStep[0];
     const float step1 = columnStep[1];
@@ -112,35 +161,38 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
         const float p1 = p[1];
         const float p2 = p[2];
         unsigned char* row = destination + (static_cast<std::size_t>(firstRow + k) * width) * BYTES;
+        if (clear && lo < hi) {
+            std::memset(row, 0, static_cast<std::size_t>(lo) * BYTES);
+            std::memset(row + static_cast<std::size_t>(hi) * BYTES, 0, static_cast<std::size_t>(width - hi) * BYTES);
+        } else if (clear) {
+            std::memset(row, 0, static_cast<std::size_t>(width) * BYTES);
+        }
         if (!interpolate) {
+            if constexpr (requires { voxels.nearestRow(p, columnStep, dim, lo, hi, row); }) {
+                // A source that walks a row itself, four columns at a time.
+                if (voxels.nearestRow(p, columnStep, dim, lo, hi, row))
+                    continue;
+            }
             for (int c = lo; c < hi; ++c) {
                 const int n0 = std::clamp(static_cast<int>(coordinate(p0, step0, c) + 0.5f), 0, last0);
                 const int n1 = std::clamp(static_cast<int>(coordinate(p1, step1, c) + 0.5f), 0, last1);
                 const int n2 = std::clamp(static_cast<int>(coordinate(p2, step2, c) + 0.5f), 0, last2);
-                voxels.nearest(n0, n1, n2, row + static_cast<std::size_t>(c) * BYTES);
+                unsigned char* out = row + static_cast<std::size_t>(c) * BYTES;
+                if (!voxels.nearest(n0, n1, n2, out) && clear)
+                    std::memset(out, 0, BYTES);
             }
             continue;
         }
-        // The three axes side by side in vector lanes, each with the operations of one axis.
-        const tLanes origin = {p0, p1, p2, 0.0f};
-        const tLanes steps = {step0, step1, step2, 0.0f};
-        const tIntLanes lastLanes = {last0, last1, last2, 0};
-        for (int c = lo; c < hi; ++c) {
-            // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
-            const tLanes q = origin + static_cast<float>(c) * steps;
-            const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
-            tLanes fraction = q - __builtin_convertvector(below, tLanes);
-            fraction = fraction < 0.0f ? 0.0f : fraction;
-            fraction = fraction > 1.0f ? 1.0f : fraction;
-            tIntLanes low = below < 0 ? 0 : below;
-            low = low > lastLanes ? lastLanes : low;
-            tIntLanes high = below + 1 < 0 ? 0 : below + 1;
-            high = high > lastLanes ? lastLanes : high;
-            const int i0[3] = {low[0], low[1], low[2]};
-            const int i1[3] = {high[0], high[1], high[2]};
-            const float f[3] = {fraction[0], fraction[1], fraction[2]};
-            voxels.trilinear(i0, i1, f, row + static_cast<std::size_t>(c) * BYTES);
+        if constexpr (requires { voxels.trilinearRow(p, columnStep, dim, lo, hi, row); }) {
+            // A source that walks a row itself.
+            voxels.trilinearRow(p, columnStep, dim, lo, hi, row);
+            continue;
         }
+        trilinearColumns(p, columnStep, dim, lo, hi, [&](const int i0[3], const int i1[3], const float f[3], int c) {
+            unsigned char* out = row + static_cast<std::size_t>(c) * BYTES;
+            if (!voxels.trilinear(i0, i1, f, out) && clear)
+                std::memset(out, 0, BYTES);
+        });
     }
 }
 

@@ -60,18 +60,18 @@ bool cBrickVolume::loadHeader(sHeader& header, sFailure& failure)
 
 void cBrickVolume::sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                                 const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
-                                const int offset[3])
+                                const int offset[3], bool clear)
 {
     const brick::BrickContainer& c = mReader->getContainer();
     const int dim[3] = {c.dimension(0), c.dimension(1), c.dimension(2)};
     if (c.getKind() == brick::BrickContainer::COLOR) {
         brick::ColorBrickSource source(*mReader);
         sampling::sampleRows(source, dim, offset, destination, start, columnStep, rowStep, width, firstRow, rowCount,
-                             interpolate);
+                             interpolate, clear);
     } else {
         brick::LabelBrickSource source(*mReader);
         sampling::sampleRows(source, dim, offset, destination, start, columnStep, rowStep, width, firstRow, rowCount,
-                             false);
+                             false, clear);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorType.h"
@@ -155,13 +156,18 @@ bool cVolume::setScale(zebMath::cVector3<float>* scale)
 
 void cVolume::samplePlane(unsigned char* destination, const float start[3], const float columnStep[3],
                           const float rowStep[3], const int& width, const int& firstRow, const int& rowCount,
-                          const bool& interpolate)
+                          const bool& interpolate, bool clear)
 {
-    if (!isReadable() || destination == nullptr || start == nullptr || columnStep == nullptr || rowStep == nullptr ||
-        width <= 0 || firstRow < 0 || rowCount <= 0)
+    if (!isReadable() || destination == nullptr || width <= 0 || firstRow < 0 || rowCount <= 0)
         return;
+    if (start == nullptr || columnStep == nullptr || rowStep == nullptr) {
+        if (clear)
+            std::memset(destination + static_cast<std::size_t>(firstRow) * width * mBytesPerVoxel, 0,
+                        static_cast<std::size_t>(rowCount) * width * mBytesPerVoxel);
+        return;
+    }
     const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
-    sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset);
+    sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear);
 }
 
 bool cVolume::extractAxisPlane(unsigned char* destination, const zebMath::Matrix4<float>* transform,

@@ -68,11 +68,12 @@ public:
     // Fills rows firstRow to firstRow + rowCount - 1 of destination (rows of width voxels of
     // getBytesPerVoxel() bytes): pixel (c, r) samples start + (r - firstRow)·rowStep +
     // c·columnStep in index space (the offset included). Pixels outside the volume are not
-    // written. Colour is blended trilinearly when interpolate is set; labels are always the
-    // nearest voxel. Writes nothing before a successful header.
+    // written, or written 0 when clear is set (then every pixel of the rows is written). Colour
+    // is blended trilinearly when interpolate is set; labels are always the nearest voxel.
+    // Writes nothing before a successful header.
     void samplePlane(unsigned char* destination, const float start[3], const float columnStep[3],
                      const float rowStep[3], const int& width, const int& firstRow, const int& rowCount,
-                     const bool& interpolate);
+                     const bool& interpolate, bool clear = false);
 
     // Writes the axial, coronal or sagittal slice that a plane's transform selects (row-major,
     // the normal in its third column, the translation in its fourth) into an image of the
@@ -141,7 +142,7 @@ protected:
     // The sampling and extraction of a volume whose header is read; storage coordinates.
     virtual void sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                               const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
-                              const int offset[3]) = 0;
+                              const int offset[3], bool clear) = 0;
     virtual bool extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height) = 0;
     virtual bool extractStoredSliceRows(int /*axis*/, int /*slice*/, unsigned char* /*destination*/, int /*width*/,
                                         int /*height*/, int /*firstRow*/, int /*rowCount*/)

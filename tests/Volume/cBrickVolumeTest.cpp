@@ -16,6 +16,7 @@
 #include "Volume/cSlicedVolume.h"
 #include "Volume/cVolumeBrowserType.h"
 #include "Volume/cVolumeError.h"
+#include "Volume/VolumeSampling.h"
 #include "Imaging/support/PoolFixture.h"
 #include "Imaging/support/HostileVolumes.h"
 #include "Imaging/support/ImageFiles.h"
@@ -272,6 +273,108 @@ TEST_F(BrickVolumeTest, SliceRowsCutInBandsMakeTheSliceAndAreRefusedAsTheSliceIs
                                               c.width, 12, c.firstRow, c.rowCount));
         EXPECT_EQ(untouched, blank);
     }
+}
+
+// Oblique rows in every encoding (bricks read in place, decoded, uniform) against the voxels
+// their points fall on: rows that cross bricks on every axis, steps of either sign and of
+// more than a voxel, widths that are not a multiple of four, rows that start and end outside.
+TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncoding)
+{
+    struct sCase
+    {
+        const char* name;
+        bool color;
+        volumepack::eProfile profile;
+        int edge;
+    };
+    const sCase cases[] = {
+        {"fast.c6bv", true, volumepack::eProfile::FAST, 8},  {"small.c6bv", true, volumepack::eProfile::SMALL, 8},
+        {"edge16.c6bv", true, volumepack::eProfile::FAST, 16}, {"fast.vbbv", false, volumepack::eProfile::FAST, 8},
+        {"small.vbbv", false, volumepack::eProfile::SMALL, 8},
+    };
+    struct sPlane
+    {
+        float start[3];
+        float column[3];
+        float row[3];
+        int width;
+        int height;
+    };
+    const sPlane planes[] = {
+        {{-3.2f, 0.3f, 0.6f}, {0.83f, 0.41f, 0.13f}, {-0.2f, 0.55f, 0.47f}, 37, 19},
+        {{21.0f, 11.4f, 8.2f}, {-0.61f, -0.37f, -0.29f}, {0.11f, -0.43f, 0.05f}, 41, 23},
+        {{0.5f, -1.0f, 4.49f}, {1.37f, 0.52f, 0.0f}, {0.0f, 0.77f, 0.25f}, 18, 17},
+        {{7.5f, 7.5f, -0.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.0f}, 35, 26},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const sVolume v = c.color ? volumeFixtures::makeColor(20, 12, 9) : volumeFixtures::makeLabels(20, 12, 9);
+        volumepack::sOptions options;
+        options.brickEdge = c.edge;
+        options.profile = c.profile;
+        ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), c.name, v, options));
+        zebTypes::tPointer<cVolume> volume;
+        if (c.color)
+            volume = open<cColor6BitVolume>(c.name).get();
+        else
+            volume = open<cMBVVolume>(c.name).get();
+        ASSERT_TRUE(volume->readHeader());
+        const int bytes = v.bytes();
+        for (const sPlane& plane : planes)
+            for (bool interpolate : {false, true})
+                for (bool clear : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "plane " << (&plane - planes) << " interpolate " << interpolate
+                                                    << " clear " << clear);
+                    std::vector<unsigned char> image(static_cast<std::size_t>(plane.width) * plane.height * bytes, 0xEE);
+                    volume->samplePlane(image.data(), plane.start, plane.column, plane.row, plane.width, 0,
+                                        plane.height, interpolate, clear);
+                    int wrong = 0;
+                    int inside = 0;
+                    for (int r = 0; r < plane.height; ++r)
+                        for (int x = 0; x < plane.width; ++x) {
+                            // The point's coordinates, by the same operations as the sampler.
+                            float q[3];
+                            bool in = true;
+                            for (int a = 0; a < 3; ++a) {
+                                const float p = plane.start[a] + static_cast<float>(r) * plane.row[a] - 0.0f;
+                                q[a] = p + static_cast<float>(x) * plane.column[a];
+                                const float h = q[a] + 0.5f;
+                                in = in && h >= 0.0f && h < static_cast<float>(v.dim[a]);
+                            }
+                            unsigned char want[3] = {0xEE, 0xEE, 0xEE};
+                            if (!in) {
+                                if (clear)
+                                    std::memset(want, 0, 3);
+                            } else if (!interpolate || !c.color) {
+                                ++inside;
+                                expected(v, static_cast<int>(q[0] + 0.5f), static_cast<int>(q[1] + 0.5f),
+                                         static_cast<int>(q[2] + 0.5f), want);
+                            } else {
+                                ++inside;
+                                int lo[3], hi[3];
+                                float f[3];
+                                for (int a = 0; a < 3; ++a) {
+                                    const int below = static_cast<int>(std::floor(q[a]));
+                                    f[a] = std::clamp(q[a] - static_cast<float>(below), 0.0f, 1.0f);
+                                    lo[a] = std::clamp(below, 0, v.dim[a] - 1);
+                                    hi[a] = std::clamp(below + 1, 0, v.dim[a] - 1);
+                                }
+                                unsigned char corners[2][2][2][3];
+                                for (int k = 0; k < 2; ++k)
+                                    for (int j = 0; j < 2; ++j)
+                                        for (int i = 0; i < 2; ++i)
+                                            expected(v, i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2],
+                                                     corners[k][j][i]);
+                                sampling::blendColor(corners, f, want);
+                            }
+                            const unsigned char* got = &image[(static_cast<std::size_t>(r) * plane.width + x) * bytes];
+                            wrong += std::memcmp(got, want, bytes) != 0;
+                        }
+                    EXPECT_EQ(wrong, 0);
+                    EXPECT_GT(inside, plane.width) << "the plane crosses the volume";
+                }
+    }
+    EXPECT_TRUE(log.reports.empty());
 }
 
 TEST_F(BrickVolumeTest, TheFootprintIsHalfAVoxelAroundTheCentres)

@@ -223,14 +223,13 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char i
 {
     if (mDestination == nullptr || index >= mBands.size())
         return;
-    const std::size_t rowBytes = static_cast<std::size_t>(mRowBytes);
     mChunks.work(index, [&](int firstRow, int rowCount) {
-        std::memset(mDestination + rowBytes * static_cast<std::size_t>(firstRow), 0,
-                    rowBytes * static_cast<std::size_t>(rowCount));
         float start[3];
         for (int a = 0; a < 3; ++a)
             start[a] = mOrigin[a] + static_cast<float>(firstRow) * mRowStep[a];
-        mVolume->samplePlane(mDestination, start, mColumnStep, mRowStep, mWidth, firstRow, rowCount, mInterpolate);
+        // Every pixel is written: those outside the volume 0.
+        mVolume->samplePlane(mDestination, start, mColumnStep, mRowStep, mWidth, firstRow, rowCount, mInterpolate,
+                             true);
     });
 }
 

@@ -123,8 +123,9 @@ TEST_P(ThreadedBooleanTest, MadeTrueItReadsTrueEverywhereAndAnEqualValuePostsNot
     EXPECT_TRUE(flag->get());
     drain();
     EXPECT_EQ(log->log, "");
-    if (counter)
+    if (counter) {
         EXPECT_EQ(counter->count, 0);
+    }
 }
 
 TEST_P(ThreadedBooleanTest, WithoutSourceItIsAPlainBoolean)
@@ -147,8 +148,9 @@ TEST_P(ThreadedBooleanTest, WithoutSourceItIsAPlainBoolean)
     // A new source joins again and its value is posted.
     tPointer<cBoolean> source(new cBoolean(true));
     flag->setSource(source.get());
-    if (producer)
+    if (producer) {
         EXPECT_TRUE(producer->hasThreadBoundaryCallListeners());
+    }
     EXPECT_EQ(log->log, "-");
     drain();
     EXPECT_EQ(log->log, "-+");
@@ -168,8 +170,9 @@ TEST_P(ThreadedBooleanTest, TwoOverOneSourceBothFollowIt)
     drain();
     EXPECT_EQ(firstLog->log, "+");
     EXPECT_EQ(secondLog->log, "+");
-    if (counter)
+    if (counter) {
         EXPECT_EQ(counter->count, 2);
+    }
 }
 
 // Several workers in turn, each the writer for a while, and the main thread reading meanwhile.

@@ -105,8 +105,9 @@ TEST_F(PhantomOrientationTest, MarkersLieInTheCornersTheConventionsDecide)
             const int c = corner.column < 0 ? s.width - 1 : corner.column;
             const int r = corner.row < 0 ? s.height - 1 : corner.row;
             EXPECT_EQ(s.at(c, r), corner.label) << c << "," << r;
-            if (corner.label > 0)
+            if (corner.label > 0) {
                 EXPECT_EQ(std::memcmp(s.rgb(c, r), colours[corner.label], 3), 0) << c << "," << r;
+            }
         }
         // Each marker is a block of three by three pixels from its corner inwards.
         int markerPixels = 0;

@@ -526,8 +526,9 @@ TEST_F(VolumeBrowserTest, SlicesArePublishedUnderTheUploadMutexWhileTheTypeChang
                 }
                 // Read on the owner's thread while the slicing thread sets it.
                 browser->getSlicing()->get();
-                if (step % 2 == 0)
+                if (step % 2 == 0) {
                     ASSERT_TRUE(counter->waitFor(before + 1)) << round << " " << step;
+                }
             }
         }
         done.store(true);

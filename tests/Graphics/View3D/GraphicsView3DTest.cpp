@@ -118,8 +118,9 @@ TEST_F(GraphicsView3DTest, AContextMadeAgainAfterHideAndShowIsAttachedAndDraws)
     std::weak_ptr<zebPlatform::KitView> firstView = view->getNativeComponent()->getNativeView();
     root->getDisplayable()->set(false);
     EXPECT_EQ(native()->getGLContext(), nullptr);
-    if (auto gone = std::dynamic_pointer_cast<cMacOpenGLView>(firstView.lock()))
+    if (auto gone = std::dynamic_pointer_cast<cMacOpenGLView>(firstView.lock())) {
         EXPECT_EQ(gone->getOpenGLContext(), nullptr);
+    }
     // Hidden: nothing to draw into, and no crash.
     view->renderView();
 

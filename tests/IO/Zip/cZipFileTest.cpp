@@ -135,8 +135,9 @@ TEST_F(ZipTest, ArchivesOfTheCommonToolsReadBackExactly)
         // Folder entries (Info-ZIP writes them) end with "/" and have no file name.
         for (int i = 0; i < zip->getEntries()->size(); ++i) {
             cZipEntry* entry = zip->getEntries()->get(i);
-            if (entry->isDirectory())
+            if (entry->isDirectory()) {
                 EXPECT_EQ(entry->getFilename(), "");
+            }
         }
         EXPECT_TRUE(errors.messages.size() <= (tool.password.empty() ? 0u : 100u));
     }
@@ -366,8 +367,9 @@ TEST_F(ZipTest, HostileArchives)
         if (c.error != nullptr) {
             ASSERT_FALSE(errors.messages.empty());
             EXPECT_TRUE(errors.saw(c.error)) << errors.messages[0];
-            if (zip->getEntries()->size() == 1)
+            if (zip->getEntries()->size() == 1) {
                 EXPECT_NE(errors.messages[0].find(zip->getEntries()->get(0)->getName().toStdString()), std::string::npos);
+            }
         } else {
             EXPECT_TRUE(errors.messages.empty());
         }

@@ -51,8 +51,9 @@ TEST_F(CustomCursorThreadsTest, RegistrationOnAnotherThreadIsSeenWholeByLookups)
         for (const cMouseCursorType* type : types) {
             panel->setMouseCursor(type);
             auto cursor = panel->getNativeComponent()->getNativeMouseCursor();
-            if (cursor->shape() == zebPlatform::KitCursor::Shape::IMAGE)
+            if (cursor->shape() == zebPlatform::KitCursor::Shape::IMAGE) {
                 ASSERT_NE(cursor->image(), nullptr);
+            }
         }
     worker.join();
     for (const cMouseCursorType* type : types) {

@@ -377,8 +377,9 @@ TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnythin
         EXPECT_EQ(shown, before + 1);
         EXPECT_TRUE(heard->heard.empty());
         EXPECT_EQ(popup->getSelectedIndex()->get(), c.selectedAfter);
-        if (!c.emptied)
+        if (!c.emptied) {
             EXPECT_EQ(items(peer), c.items) << "a choice of no choice changed the menu";
+        }
     }
     zebPlatform::KitMenu::setContextMenuRunner(nullptr);
 }

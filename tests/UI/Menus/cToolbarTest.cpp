@@ -353,8 +353,9 @@ TEST_F(ToolbarTest, ToolbarImagesComeFromTheBundleWithSmallAndTemplateVariants)
         const auto image = cNativeToolbarItem::getImageNamed(cString(c.name), c.small);
         EXPECT_EQ(image ? int(image->size().width) : 0, c.width) << c.name << (c.small ? " small" : "");
         // A picture found under the Template name is drawn in the control's colour.
-        if (image)
+        if (image) {
             EXPECT_EQ(image->isTemplate(), c.drawnInColour);
+        }
     }
 }
 
