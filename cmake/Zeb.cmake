@@ -148,7 +148,37 @@ function(zeb_add_tests area dir)
             set(labels smoke)
         endif()
         # Run from the build folder: with ccache's base_dir, __FILE__ is relative to it.
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                             PROPERTIES LABELS "${labels}" TIMEOUT 300)
+        if(labels STREQUAL "smoke")
+            # Each on-screen test starts its own X server and GTK: a process of its own.
+            gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                                 PROPERTIES LABELS "${labels}" TIMEOUT 300)
+        else()
+            zeb_suite_tests(${target} "${labels}" 600 ${CMAKE_BINARY_DIR})
+        endif()
     endforeach()
+endfunction()
+
+# zeb_suite_tests(<target> <labels> <timeout> <working-dir>)
+# One CTest test per test suite of the program, <target>.<Suite>, running the suite's tests in
+# one process (--gtest_filter=<Suite>.*). A process per test spent most of the test run
+# starting processes: loading and relocating the shared libraries, and the page faults that
+# come with it. The suites are listed when CTest runs, after the program was built, and again
+# whenever it is newer than the list.
+function(zeb_suite_tests target labels timeout workdir)
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+    set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+    file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(program [==[$<TARGET_FILE:${target}>]==])
+set(list_file [==[${list_file}]==])
+if(NOT EXISTS \"\${program}\")
+    add_test([==[${target}.NotBuilt]==] [==[${target}-NOT_BUILT]==])
+elseif(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\")
+    include([==[${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake]==])
+    zeb_write_suite_tests(\"\${program}\" [==[${target}]==] \"\${list_file}\" [==[${labels}]==] ${timeout} [==[${workdir}]==])
+endif()
+if(EXISTS \"\${list_file}\")
+    include(\"\${list_file}\")
+endif()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

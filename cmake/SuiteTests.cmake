@@ -1,0 +1,25 @@
+# Included by CTest (see zeb_suite_tests in Zeb.cmake): lists a test program's suites and
+# writes one CTest test per suite into a file that CTest then includes.
+function(zeb_write_suite_tests program target list_file labels timeout workdir)
+    execute_process(COMMAND "${program}" --gtest_list_tests WORKING_DIRECTORY "${workdir}"
+                    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
+    if(NOT result EQUAL 0)
+        # A test that fails with the program's own words, rather than no test at all.
+        file(WRITE "${list_file}" "add_test([=[${target}.ListingTheTests]=] \"${program}\" --gtest_list_tests)\n"
+             "set_tests_properties([=[${target}.ListingTheTests]=] PROPERTIES LABELS \"${labels}\")\n")
+        return()
+    endif()
+    # Suite lines start at the margin and end with a dot ("Suite." or "Instance/Suite.",
+    # perhaps followed by "  # TypeParam = ..."); test lines are indented.
+    string(REGEX MATCHALL "\n[^ \n#][^ \n]*\\." suites "\n${listing}")
+    set(content "")
+    foreach(suite IN LISTS suites)
+        string(STRIP "${suite}" suite)
+        string(REGEX REPLACE "\\.$" "" suite "${suite}")
+        set(name "${target}.${suite}")
+        string(APPEND content "add_test([=[${name}]=] \"${program}\" [=[--gtest_filter=${suite}.*]=])\n"
+               "set_tests_properties([=[${name}]=] PROPERTIES LABELS \"${labels}\" TIMEOUT ${timeout} "
+               "WORKING_DIRECTORY \"${workdir}\")\n")
+    endforeach()
+    file(WRITE "${list_file}" "${content}")
+endfunction()
