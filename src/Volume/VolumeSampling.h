@@ -215,14 +215,16 @@ inline tColorLanes colorLanes(std::uint32_t rgb)
     return __builtin_convertvector(__builtin_convertvector(bytes, tIntLanes), tColorLanes);
 }
 
-// Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
-// operations, component by component, as one component at a time.
-inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
+// The blend of two colours along x: the first step of blendColor.
+inline tColorLanes blendX(tColorLanes low, tColorLanes high, float f0)
 {
-    const tColorLanes x00 = c[0][0][0] + f[0] * (c[0][0][1] - c[0][0][0]);
-    const tColorLanes x01 = c[0][1][0] + f[0] * (c[0][1][1] - c[0][1][0]);
-    const tColorLanes x10 = c[1][0][0] + f[0] * (c[1][0][1] - c[1][0][0]);
-    const tColorLanes x11 = c[1][1][0] + f[0] * (c[1][1][1] - c[1][1][0]);
+    return low + f0 * (high - low);
+}
+
+// The rest of blendColor, from the four blends along x (x<z><y>), rounding each component.
+inline void blendYZ(tColorLanes x00, tColorLanes x01, tColorLanes x10, tColorLanes x11, const float f[3],
+                    unsigned char* out)
+{
     const tColorLanes y0 = x00 + f[1] * (x01 - x00);
     const tColorLanes y1 = x10 + f[1] * (x11 - x10);
     tColorLanes value = y0 + f[2] * (y1 - y0) + 0.5f;
@@ -232,6 +234,14 @@ inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned 
     out[0] = static_cast<unsigned char>(rounded[0]);
     out[1] = static_cast<unsigned char>(rounded[1]);
     out[2] = static_cast<unsigned char>(rounded[2]);
+}
+
+// Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
+// operations, component by component, as one component at a time.
+inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
+{
+    blendYZ(blendX(c[0][0][0], c[0][0][1], f[0]), blendX(c[0][1][0], c[0][1][1], f[0]),
+            blendX(c[1][0][0], c[1][0][1], f[0]), blendX(c[1][1][0], c[1][1][1], f[0]), f, out);
 }
 
 // The same for eight RGB voxels (v[z][y][x]).
