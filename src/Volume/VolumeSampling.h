@@ -102,25 +102,45 @@ inline tIntLanes nearestLanes(tLanes p, tLanes step, tLanes columns, tIntLanes l
 template <class Sample>
 inline void trilinearColumns(const float p[3], const float step[3], const int dim[3], int lo, int hi, Sample sample)
 {
-    // The three axes side by side in vector lanes, each with the operations of one axis.
-    const tLanes origin = {p[0], p[1], p[2], 0.0f};
-    const tLanes steps = {step[0], step[1], step[2], 0.0f};
-    const tIntLanes lastLanes = {dim[0] - 1, dim[1] - 1, dim[2] - 1, 0};
-    for (int c = lo; c < hi; ++c) {
-        // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
-        const tLanes q = origin + static_cast<float>(c) * steps;
-        const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
-        tLanes fraction = q - __builtin_convertvector(below, tLanes);
-        fraction = fraction < 0.0f ? 0.0f : fraction;
-        fraction = fraction > 1.0f ? 1.0f : fraction;
-        tIntLanes low = below < 0 ? 0 : below;
-        low = low > lastLanes ? lastLanes : low;
-        tIntLanes high = below + 1 < 0 ? 0 : below + 1;
-        high = high > lastLanes ? lastLanes : high;
-        const int i0[3] = {low[0], low[1], low[2]};
-        const int i1[3] = {high[0], high[1], high[2]};
-        const float f[3] = {fraction[0], fraction[1], fraction[2]};
-        sample(i0, i1, f, c);
+    // Four columns at a time in vector lanes, each axis with the operations of the scalar
+    // form: q = p + c·step, low = floor(q), fraction = q - low, then the clamps.
+    tLanes origin[3];
+    tLanes steps[3];
+    tIntLanes last[3];
+    for (int a = 0; a < 3; ++a) {
+        origin[a] = tLanes{} + p[a];
+        steps[a] = tLanes{} + step[a];
+        last[a] = tIntLanes{} + (dim[a] - 1);
+    }
+    alignas(16) std::int32_t lows[3][4];
+    alignas(16) std::int32_t highs[3][4];
+    alignas(16) float fractions[3][4];
+    const float first = static_cast<float>(lo);
+    tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
+    for (int c = lo; c < hi; c += 4, columns += 4.0f) {
+        for (int a = 0; a < 3; ++a) {
+            const tLanes offsets = columns * steps[a];
+            const tLanes q = origin[a] + offsets;
+            // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+            const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
+            tLanes fraction = q - __builtin_convertvector(below, tLanes);
+            fraction = fraction < 0.0f ? 0.0f : fraction;
+            fraction = fraction > 1.0f ? 1.0f : fraction;
+            tIntLanes low = below < 0 ? 0 : below;
+            low = low > last[a] ? last[a] : low;
+            tIntLanes high = below + 1 < 0 ? 0 : below + 1;
+            high = high > last[a] ? last[a] : high;
+            std::memcpy(lows[a], &low, sizeof lows[a]);
+            std::memcpy(highs[a], &high, sizeof highs[a]);
+            std::memcpy(fractions[a], &fraction, sizeof fractions[a]);
+        }
+        const int count = std::min(4, hi - c);
+        for (int i = 0; i < count; ++i) {
+            const int i0[3] = {lows[0][i], lows[1][i], lows[2][i]};
+            const int i1[3] = {highs[0][i], highs[1][i], highs[2][i]};
+            const float f[3] = {fractions[0][i], fractions[1][i], fractions[2][i]};
+            sample(i0, i1, f, c + i);
+        }
     }
 }
 
