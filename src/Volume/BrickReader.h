@@ -249,9 +249,12 @@ public:
     }
 
     int shift() const { return mShift; }
+    // Whether brickKey tells every brick of the file apart.
+    bool keyFits() const { return mKeyFits; }
+    // One number for a brick: x, y and z brick indices of 11, 11 and 9 bits.
+    static std::int32_t brickKey(int bx, int by, int bz) { return bx | by << KEY_Y | bz << KEY_Z; }
 
 private:
-    // A brick's key in walkNearest: x, y and z brick indices of 11, 11 and 9 bits.
     static constexpr int KEY_Y = 11;
     static constexpr int KEY_Z = 22;
     static constexpr std::int32_t KEY_MASK = (1 << KEY_Y) - 1;
@@ -340,7 +343,7 @@ public:
 
     bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
     {
-        sWalk walk{mVoxels.shift()};
+        sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
         blend(walk, lo, hi, f, out);
         return true;
     }
@@ -349,7 +352,7 @@ public:
     // use kept in registers.
     void trilinearRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
     {
-        sWalk walk{mVoxels.shift()};
+        sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
         sampling::trilinearColumns(p, step, dim, lo, hi,
                                    [&](const int i0[3], const int i1[3], const float f[3], int c)
                                        __attribute__((always_inline)) {
@@ -360,8 +363,15 @@ public:
     // A packed colour voxel widened to 8 bits a component, as lanes.
     static sampling::tColorLanes colorLanes(std::uint32_t packed)
     {
-        return sampling::colorLanes(static_cast<std::uint32_t>(WIDEN.pair[packed & 4095]) |
-                                    static_cast<std::uint32_t>(WIDEN.value[(packed >> 12) & 63]) << 16);
+        // In the lanes without tables: component c at bit 6k is c·64^k, and widened it is
+        // 4c + c / 16 (the top two bits), both exact in floats.
+        const sampling::tIntLanes lanes = sampling::tIntLanes{} + static_cast<std::int32_t>(packed);
+        const sampling::tIntLanes whole = {63, 63 << 6, 63 << 12, 0};
+        const sampling::tIntLanes top = {48, 48 << 6, 48 << 12, 0};
+        const sampling::tLanes times4 = {4.0f, 4.0f / 64, 4.0f / 4096, 0.0f};
+        const sampling::tLanes sixteenth = {1.0f / 16, 1.0f / 1024, 1.0f / 65536, 0.0f};
+        return __builtin_convertvector(lanes & whole, sampling::tLanes) * times4 +
+               __builtin_convertvector(lanes & top, sampling::tLanes) * sixteenth;
     }
 
     BrickVoxels& voxels() { return mVoxels; }
@@ -375,7 +385,8 @@ private:
     {
         static constexpr int WAYS = 4;
         int shift;
-        int bricks[WAYS][3] = {{-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}};
+        bool keyFits;                               // else nothing is kept
+        std::int32_t keys[WAYS] = {-1, -1, -1, -1}; // BrickVoxels::brickKey
         BrickVoxels::sVoxelsView views[WAYS];
         int last = 0; // the way used last, looked at first
         int next = 0;
@@ -383,26 +394,22 @@ private:
 
     __attribute__((always_inline)) const BrickVoxels::sVoxelsView& brick(sWalk& walk, int bx, int by, int bz)
     {
-        const auto holds = [&](int k) {
-            return walk.bricks[k][0] == bx && walk.bricks[k][1] == by && walk.bricks[k][2] == bz;
-        };
-        if (holds(walk.last))
+        const std::int32_t key = BrickVoxels::brickKey(bx, by, bz);
+        if (walk.keys[walk.last] == key)
             return walk.views[walk.last];
         for (int k = 0; k < sWalk::WAYS; ++k)
-            if (holds(k)) {
+            if (walk.keys[k] == key) {
                 walk.last = k;
                 return walk.views[k];
             }
         const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
-        if (view.kind == BrickVoxels::VIEW_DECODED)
+        if (view.kind == BrickVoxels::VIEW_DECODED || !walk.keyFits)
             return view;
         const int k = walk.next;
         walk.next = (walk.next + 1) % sWalk::WAYS;
         walk.last = k;
         walk.views[k] = view;
-        walk.bricks[k][0] = bx;
-        walk.bricks[k][1] = by;
-        walk.bricks[k][2] = bz;
+        walk.keys[k] = key;
         return walk.views[k];
     }
 
@@ -417,32 +424,34 @@ private:
         return sampling::colorLanes(view.rgb);
     }
 
-    // Voxel local of a brick and the one dx (0 or 1) after it along x, as lanes.
-    __attribute__((always_inline)) static void readPair(const BrickVoxels::sVoxelsView& view, std::uint32_t local,
-                                                        std::uint32_t dx, sampling::tColorLanes pair[2])
+    // Voxel local of a brick blended along x with the one dx (0 or 1) after it.
+    __attribute__((always_inline)) static sampling::tColorLanes blendPair(const BrickVoxels::sVoxelsView& view,
+                                                                         std::uint32_t local, std::uint32_t dx,
+                                                                         float f0)
     {
         if (view.kind == BrickVoxels::VIEW_RAW) {
             // Two consecutive 18-bit values: one 64-bit load holds both (it stays inside the
             // payload and the 8 bytes that follow it).
             const std::uint64_t bit = static_cast<std::uint64_t>(local) * COLOR_BITS;
             const std::uint64_t bits = load64(view.data + (bit >> 3)) >> (bit & 7);
-            const std::uint32_t first = static_cast<std::uint32_t>(bits) & COLOR_MASK;
-            pair[0] = colorLanes(first);
-            pair[1] = dx != 0 ? colorLanes(static_cast<std::uint32_t>(bits >> COLOR_BITS) & COLOR_MASK) : pair[0];
-        } else if (view.kind == BrickVoxels::VIEW_DECODED) {
-            pair[0] = sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local));
-            pair[1] = sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local + dx));
-        } else {
-            pair[0] = sampling::colorLanes(view.rgb);
-            pair[1] = pair[0];
+            const sampling::tColorLanes first = colorLanes(static_cast<std::uint32_t>(bits) & COLOR_MASK);
+            const sampling::tColorLanes second =
+                dx != 0 ? colorLanes(static_cast<std::uint32_t>(bits >> COLOR_BITS) & COLOR_MASK) : first;
+            return sampling::blendX(first, second, f0);
         }
+        if (view.kind == BrickVoxels::VIEW_DECODED)
+            return sampling::blendX(sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local)),
+                                    sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local + dx)), f0);
+        const sampling::tColorLanes uniform = sampling::colorLanes(view.rgb);
+        return sampling::blendX(uniform, uniform, f0);
     }
 
     __attribute__((always_inline)) void blend(sWalk& walk, const int lo[3], const int hi[3], const float f[3],
                                               unsigned char* out)
     {
         const int s = walk.shift;
-        sampling::tColorLanes c[2][2][2];
+        const float f0 = f[0];
+        sampling::tColorLanes x[2][2]; // blended along x: x[z][y]
         const int bx = lo[0] >> s;
         const int by = lo[1] >> s;
         const int bz = lo[2] >> s;
@@ -463,7 +472,7 @@ private:
             const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
             for (int k = 0; k < 2; ++k)
                 for (int j = 0; j < 2; ++j)
-                    readPair(view, base + (j ? dy : 0) + (k ? dz : 0), dx, c[k][j]);
+                    x[k][j] = blendPair(view, base + (j ? dy : 0) + (k ? dz : 0), dx, f0);
         } else {
             // Across bricks: a pair of neighbours along x at a time where the pair shares a
             // brick (most often), else voxel by voxel.
@@ -477,19 +486,19 @@ private:
                         const std::uint32_t local = (static_cast<std::uint32_t>(z) & m) << (2 * s) |
                                                     (static_cast<std::uint32_t>(y) & m) << s |
                                                     (static_cast<std::uint32_t>(lo[0]) & m);
-                        readPair(brick(walk, bx, y >> s, z >> s), local, dx, c[k][j]);
+                        x[k][j] = blendPair(brick(walk, bx, y >> s, z >> s), local, dx, f0);
                     } else {
                         const std::uint32_t yz = (static_cast<std::uint32_t>(z) & m) << (2 * s) |
                                                  (static_cast<std::uint32_t>(y) & m) << s;
-                        for (int i = 0; i < 2; ++i) {
-                            const int x = i ? hi[0] : lo[0];
-                            c[k][j][i] = readVoxel(brick(walk, x >> s, y >> s, z >> s),
-                                                   yz | (static_cast<std::uint32_t>(x) & m));
-                        }
+                        const sampling::tColorLanes low =
+                            readVoxel(brick(walk, bx, y >> s, z >> s), yz | (static_cast<std::uint32_t>(lo[0]) & m));
+                        const sampling::tColorLanes high = readVoxel(brick(walk, hi[0] >> s, y >> s, z >> s),
+                                                                     yz | (static_cast<std::uint32_t>(hi[0]) & m));
+                        x[k][j] = sampling::blendX(low, high, f0);
                     }
                 }
         }
-        sampling::blendColor(c, f, out);
+        sampling::blendYZ(x[0][0], x[0][1], x[1][0], x[1][1], f, out);
     }
 
     BrickVoxels mVoxels;

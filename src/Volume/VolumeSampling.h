@@ -102,25 +102,45 @@ inline tIntLanes nearestLanes(tLanes p, tLanes step, tLanes columns, tIntLanes l
 template <class Sample>
 inline void trilinearColumns(const float p[3], const float step[3], const int dim[3], int lo, int hi, Sample sample)
 {
-    // The three axes side by side in vector lanes, each with the operations of one axis.
-    const tLanes origin = {p[0], p[1], p[2], 0.0f};
-    const tLanes steps = {step[0], step[1], step[2], 0.0f};
-    const tIntLanes lastLanes = {dim[0] - 1, dim[1] - 1, dim[2] - 1, 0};
-    for (int c = lo; c < hi; ++c) {
-        // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
-        const tLanes q = origin + static_cast<float>(c) * steps;
-        const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
-        tLanes fraction = q - __builtin_convertvector(below, tLanes);
-        fraction = fraction < 0.0f ? 0.0f : fraction;
-        fraction = fraction > 1.0f ? 1.0f : fraction;
-        tIntLanes low = below < 0 ? 0 : below;
-        low = low > lastLanes ? lastLanes : low;
-        tIntLanes high = below + 1 < 0 ? 0 : below + 1;
-        high = high > lastLanes ? lastLanes : high;
-        const int i0[3] = {low[0], low[1], low[2]};
-        const int i1[3] = {high[0], high[1], high[2]};
-        const float f[3] = {fraction[0], fraction[1], fraction[2]};
-        sample(i0, i1, f, c);
+    // Four columns at a time in vector lanes, each axis with the operations of the scalar
+    // form: q = p + c·step, low = floor(q), fraction = q - low, then the clamps.
+    tLanes origin[3];
+    tLanes steps[3];
+    tIntLanes last[3];
+    for (int a = 0; a < 3; ++a) {
+        origin[a] = tLanes{} + p[a];
+        steps[a] = tLanes{} + step[a];
+        last[a] = tIntLanes{} + (dim[a] - 1);
+    }
+    alignas(16) std::int32_t lows[3][4];
+    alignas(16) std::int32_t highs[3][4];
+    alignas(16) float fractions[3][4];
+    const float first = static_cast<float>(lo);
+    tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
+    for (int c = lo; c < hi; c += 4, columns += 4.0f) {
+        for (int a = 0; a < 3; ++a) {
+            const tLanes offsets = columns * steps[a];
+            const tLanes q = origin[a] + offsets;
+            // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
+            const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
+            tLanes fraction = q - __builtin_convertvector(below, tLanes);
+            fraction = fraction < 0.0f ? 0.0f : fraction;
+            fraction = fraction > 1.0f ? 1.0f : fraction;
+            tIntLanes low = below < 0 ? 0 : below;
+            low = low > last[a] ? last[a] : low;
+            tIntLanes high = below + 1 < 0 ? 0 : below + 1;
+            high = high > last[a] ? last[a] : high;
+            std::memcpy(lows[a], &low, sizeof lows[a]);
+            std::memcpy(highs[a], &high, sizeof highs[a]);
+            std::memcpy(fractions[a], &fraction, sizeof fractions[a]);
+        }
+        const int count = std::min(4, hi - c);
+        for (int i = 0; i < count; ++i) {
+            const int i0[3] = {lows[0][i], lows[1][i], lows[2][i]};
+            const int i1[3] = {highs[0][i], highs[1][i], highs[2][i]};
+            const float f[3] = {fractions[0][i], fractions[1][i], fractions[2][i]};
+            sample(i0, i1, f, c + i);
+        }
     }
 }
 
@@ -215,14 +235,16 @@ inline tColorLanes colorLanes(std::uint32_t rgb)
     return __builtin_convertvector(__builtin_convertvector(bytes, tIntLanes), tColorLanes);
 }
 
-// Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
-// operations, component by component, as one component at a time.
-inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
+// The blend of two colours along x: the first step of blendColor.
+inline tColorLanes blendX(tColorLanes low, tColorLanes high, float f0)
 {
-    const tColorLanes x00 = c[0][0][0] + f[0] * (c[0][0][1] - c[0][0][0]);
-    const tColorLanes x01 = c[0][1][0] + f[0] * (c[0][1][1] - c[0][1][0]);
-    const tColorLanes x10 = c[1][0][0] + f[0] * (c[1][0][1] - c[1][0][0]);
-    const tColorLanes x11 = c[1][1][0] + f[0] * (c[1][1][1] - c[1][1][0]);
+    return low + f0 * (high - low);
+}
+
+// The rest of blendColor, from the four blends along x (x<z><y>), rounding each component.
+inline void blendYZ(tColorLanes x00, tColorLanes x01, tColorLanes x10, tColorLanes x11, const float f[3],
+                    unsigned char* out)
+{
     const tColorLanes y0 = x00 + f[1] * (x01 - x00);
     const tColorLanes y1 = x10 + f[1] * (x11 - x10);
     tColorLanes value = y0 + f[2] * (y1 - y0) + 0.5f;
@@ -232,6 +254,14 @@ inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned 
     out[0] = static_cast<unsigned char>(rounded[0]);
     out[1] = static_cast<unsigned char>(rounded[1]);
     out[2] = static_cast<unsigned char>(rounded[2]);
+}
+
+// Blends eight colours c[z][y][x] with the fractions f, rounding each component: the same
+// operations, component by component, as one component at a time.
+inline void blendColor(const tColorLanes c[2][2][2], const float f[3], unsigned char* out)
+{
+    blendYZ(blendX(c[0][0][0], c[0][0][1], f[0]), blendX(c[0][1][0], c[0][1][1], f[0]),
+            blendX(c[1][0][0], c[1][0][1], f[0]), blendX(c[1][1][0], c[1][1][1], f[0]), f, out);
 }
 
 // The same for eight RGB voxels (v[z][y][x]).
