@@ -104,7 +104,7 @@ function(zeb_batches target root size)
         file(CONFIGURE OUTPUT ${out} CONTENT "${content}")
         set_source_files_properties(${batch} PROPERTIES HEADER_FILE_ONLY ON)
         # GCC warns of classes that use a type of an anonymous namespace only in included files.
-        set_source_files_properties(${out} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+        set_source_files_properties(${out} PROPERTIES COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
         target_sources(${target} PRIVATE ${out})
         math(EXPR index "${index} + 1")
     endforeach()
