@@ -356,7 +356,6 @@ BrickVoxels::BrickVoxels(const BrickReader& reader)
     : mReader(reader)
     , mContainer(reader.getContainer())
     , mShift(reader.getContainer().edgeShift())
-    , mEdgeMask(reader.getContainer().edge() - 1)
     , mKeyFits(mContainer.brickCount(0) <= KEY_MASK + 1 && mContainer.brickCount(1) <= KEY_MASK + 1 &&
                mContainer.brickCount(2) <= (1 << (31 - KEY_Z)))
 {

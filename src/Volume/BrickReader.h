@@ -160,12 +160,11 @@ public:
     {
         using sampling::tIntLanes;
         using sampling::tLanes;
-        if (!mKeyFits || lo >= hi)
+        if (!mKeyFits)
             return false;
         // Everything the loop reads in registers: the row's stores (bytes) could alias any
         // of it, which would have it loaded again at every step.
         const int s = mShift;
-        const std::int32_t m = mEdgeMask;
         const tLanes p0 = tLanes{} + p[0];
         const tLanes p1 = tLanes{} + p[1];
         const tLanes p2 = tLanes{} + p[2];
@@ -191,8 +190,8 @@ public:
             const tIntLanes n0 = sampling::nearestLanes(p0, step0, columns, last0);
             const tIntLanes n1 = sampling::nearestLanes(p1, step1, columns, last1);
             const tIntLanes n2 = sampling::nearestLanes(p2, step2, columns, last2);
-            const tIntLanes key = (n0 >> s) | (n1 >> s) << KEY_Y | (n2 >> s) << KEY_Z;
-            const tIntLanes local = (n2 & m) << (2 * s) | (n1 & m) << s | (n0 & m);
+            const tIntLanes key = brickKey(n0 >> s, n1 >> s, n2 >> s);
+            const tIntLanes local = localIndex(n0, n1, n2, s);
             if (hi - c >= 4) {
                 visit(key[0], local[0], c);
                 visit(key[1], local[1], c + 1);
@@ -207,11 +206,13 @@ public:
     }
 
     // Local index of a voxel inside its brick.
-    std::uint32_t local(int x, int y, int z) const
+    std::uint32_t local(int x, int y, int z) const { return static_cast<std::uint32_t>(localIndex(x, y, z, mShift)); }
+    // The same for bricks of edge 2^shift, of one voxel (int) or of the four of vector lanes.
+    template <class T>
+    static T localIndex(T x, T y, T z, int shift)
     {
-        const std::uint32_t m = static_cast<std::uint32_t>(mEdgeMask);
-        return ((static_cast<std::uint32_t>(z) & m) << (2 * mShift)) | ((static_cast<std::uint32_t>(y) & m) << mShift) |
-               (static_cast<std::uint32_t>(x) & m);
+        const int m = (1 << shift) - 1;
+        return (z & m) << (2 * shift) | (y & m) << shift | (x & m);
     }
 
     static std::uint16_t label(const sVoxelsView& v, std::uint32_t i)
@@ -251,8 +252,13 @@ public:
     int shift() const { return mShift; }
     // Whether brickKey tells every brick of the file apart.
     bool keyFits() const { return mKeyFits; }
-    // One number for a brick: x, y and z brick indices of 11, 11 and 9 bits.
-    static std::int32_t brickKey(int bx, int by, int bz) { return bx | by << KEY_Y | bz << KEY_Z; }
+    // One number for a brick: x, y and z brick indices of 11, 11 and 9 bits; of one brick (int)
+    // or of the four of vector lanes.
+    template <class T>
+    static T brickKey(T bx, T by, T bz)
+    {
+        return bx | by << KEY_Y | bz << KEY_Z;
+    }
 
 private:
     static constexpr int KEY_Y = 11;
@@ -264,7 +270,6 @@ private:
     const BrickReader& mReader;
     const BrickContainer& mContainer;
     int mShift;
-    int mEdgeMask;
     int mLast = 0;
     int mNext = 0;
     int mLastBrick[3] = {-1, -1, -1};
@@ -384,6 +389,11 @@ private:
     struct sWalk
     {
         static constexpr int WAYS = 4;
+        sWalk(int edgeShift, bool fits)
+            : shift(edgeShift)
+            , keyFits(fits)
+        {
+        }
         int shift;
         bool keyFits;                               // else nothing is kept
         std::int32_t keys[WAYS] = {-1, -1, -1, -1}; // BrickVoxels::brickKey
@@ -394,7 +404,7 @@ private:
 
     __attribute__((always_inline)) const BrickVoxels::sVoxelsView& brick(sWalk& walk, int bx, int by, int bz)
     {
-        const std::int32_t key = BrickVoxels::brickKey(bx, by, bz);
+        const std::int32_t key = BrickVoxels::brickKey<std::int32_t>(bx, by, bz);
         if (walk.keys[walk.last] == key)
             return walk.views[walk.last];
         for (int k = 0; k < sWalk::WAYS; ++k)
@@ -411,6 +421,11 @@ private:
         walk.views[k] = view;
         walk.keys[k] = key;
         return walk.views[k];
+    }
+
+    static std::uint32_t local(int x, int y, int z, int shift)
+    {
+        return static_cast<std::uint32_t>(BrickVoxels::localIndex(x, y, z, shift));
     }
 
     // Voxel local of a brick as lanes.
@@ -442,8 +457,7 @@ private:
         if (view.kind == BrickVoxels::VIEW_DECODED)
             return sampling::blendX(sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local)),
                                     sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local + dx)), f0);
-        const sampling::tColorLanes uniform = sampling::colorLanes(view.rgb);
-        return sampling::blendX(uniform, uniform, f0);
+        return sampling::colorLanes(view.rgb); // uniform: the blend of a colour with itself
     }
 
     __attribute__((always_inline)) void blend(sWalk& walk, const int lo[3], const int hi[3], const float f[3],
@@ -464,9 +478,7 @@ private:
                 out[2] = view.rgb[2];
                 return;
             }
-            const std::uint32_t m = static_cast<std::uint32_t>((1 << s) - 1);
-            const std::uint32_t base = (static_cast<std::uint32_t>(lo[2]) & m) << (2 * s) |
-                                       (static_cast<std::uint32_t>(lo[1]) & m) << s | (static_cast<std::uint32_t>(lo[0]) & m);
+            const std::uint32_t base = local(lo[0], lo[1], lo[2], s);
             const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
             const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
             const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
@@ -476,25 +488,20 @@ private:
         } else {
             // Across bricks: a pair of neighbours along x at a time where the pair shares a
             // brick (most often), else voxel by voxel.
-            const std::uint32_t m = static_cast<std::uint32_t>((1 << s) - 1);
             const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
             for (int k = 0; k < 2; ++k)
                 for (int j = 0; j < 2; ++j) {
                     const int y = j ? hi[1] : lo[1];
                     const int z = k ? hi[2] : lo[2];
+                    const BrickVoxels::sVoxelsView& low = brick(walk, bx, y >> s, z >> s);
                     if ((hi[0] >> s) == bx) {
-                        const std::uint32_t local = (static_cast<std::uint32_t>(z) & m) << (2 * s) |
-                                                    (static_cast<std::uint32_t>(y) & m) << s |
-                                                    (static_cast<std::uint32_t>(lo[0]) & m);
-                        x[k][j] = blendPair(brick(walk, bx, y >> s, z >> s), local, dx, f0);
+                        x[k][j] = blendPair(low, local(lo[0], y, z, s), dx, f0);
                     } else {
-                        const std::uint32_t yz = (static_cast<std::uint32_t>(z) & m) << (2 * s) |
-                                                 (static_cast<std::uint32_t>(y) & m) << s;
-                        const sampling::tColorLanes low =
-                            readVoxel(brick(walk, bx, y >> s, z >> s), yz | (static_cast<std::uint32_t>(lo[0]) & m));
-                        const sampling::tColorLanes high = readVoxel(brick(walk, hi[0] >> s, y >> s, z >> s),
-                                                                     yz | (static_cast<std::uint32_t>(hi[0]) & m));
-                        x[k][j] = sampling::blendX(low, high, f0);
+                        // Read before the other brick is looked up: that may replace this one.
+                        const sampling::tColorLanes first = readVoxel(low, local(lo[0], y, z, s));
+                        const sampling::tColorLanes second =
+                            readVoxel(brick(walk, hi[0] >> s, y >> s, z >> s), local(hi[0], y, z, s));
+                        x[k][j] = sampling::blendX(first, second, f0);
                     }
                 }
         }

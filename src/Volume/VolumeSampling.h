@@ -181,11 +181,11 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
         const float p1 = p[1];
         const float p2 = p[2];
         unsigned char* row = destination + (static_cast<std::size_t>(firstRow + k) * width) * BYTES;
-        if (clear && lo < hi) {
+        if (hi <= lo)
+            lo = hi = width; // the whole row lies outside
+        if (clear) {
             std::memset(row, 0, static_cast<std::size_t>(lo) * BYTES);
             std::memset(row + static_cast<std::size_t>(hi) * BYTES, 0, static_cast<std::size_t>(width - hi) * BYTES);
-        } else if (clear) {
-            std::memset(row, 0, static_cast<std::size_t>(width) * BYTES);
         }
         if (!interpolate) {
             if constexpr (requires { voxels.nearestRow(p, columnStep, dim, lo, hi, row); }) {

@@ -9,11 +9,14 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <initializer_list>
 #include <string>
 
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
 #include "Platform/Kit/KitScrollView.h"
 #include "UI/Lists/cListPane.h"
 #include "UI/Lists/cMacTableView.h"
@@ -149,6 +152,25 @@ TEST(ListsSmoke, ATableOfTenThousandRowsScrollsSelectsSortsAndEditsOnScreen)
         return table->getRows()->get(0)->getValue(0)->toString().toStdString() == "Row 00000";
     }));
     EXPECT_EQ(table->getRows()->get(9999)->getValue(0)->toString().toStdString(), "Row 09999");
+
+    // A changed row (its place in the sort kept) draws anew alone, and the screen shows it:
+    // where the row shows, the screen is the window's picture drawn over that row only, and it
+    // differs from the picture before the change.
+    const zebPlatform::KitRect shown = tableView->rectOfRow(1).intersection(scroll->documentVisibleRect());
+    const zebPlatform::KitPoint a = tableView->convertPointToView(shown.origin, nullptr);
+    const zebPlatform::KitPoint b = tableView->convertPointToView({shown.maxX(), shown.maxY()}, nullptr);
+    const int rx = static_cast<int>(std::min(a.x, b.x)), ry = H - static_cast<int>(std::max(a.y, b.y));
+    const int rw = static_cast<int>(shown.size.width), rh = static_cast<int>(shown.size.height);
+    auto rowDiffers = [&](const zebPlatform::KitImage& image) {
+        return gtkTest::pixelsDifferingFromScreen(display, ox + rx, oy + ry, rw, rh, image, rx, ry);
+    };
+    const std::unique_ptr<zebPlatform::KitImage> unchanged = window->snapshot();
+    EXPECT_TRUE(screen.pump([&] { return rowDiffers(*unchanged) == 0; })) << rowDiffers(*unchanged);
+    static_cast<listsTest::cTestRow*>(table->getRows()->get(1))->setValue(0, new cString("Row 00001 changed"));
+    EXPECT_TRUE(window->needsDisplay());
+    EXPECT_TRUE(screen.pump([&] { return !window->needsDisplay() && rowDiffers(window->image()) == 0; }))
+        << rowDiffers(window->image());
+    EXPECT_GT(rowDiffers(*unchanged), 0);
 
     // A double click edits a row of the list in place; the typed text reaches the element.
     rowOnScreen(listView, 4, x, y);

@@ -44,6 +44,14 @@ protected:
         return volume;
     }
 
+    // The same as a colour or a label volume.
+    zebTypes::tPointer<cVolume> openAs(bool color, const std::string& name)
+    {
+        if (color)
+            return open<cColor6BitVolume>(name).get();
+        return open<cMBVVolume>(name).get();
+    }
+
     imageFiles::cTemporaryFolder folder;
     volumeFiles::cErrorLog log;
 };
@@ -75,6 +83,41 @@ void expected(const sVolume& v, int x, int y, int z, unsigned char* out)
         std::memcpy(out, v.at(x, y, z), 2);
 }
 
+// What samplePlane should write at column x of row r of a plane from start by column and row
+// steps (no offset), computed the plain way; false for a point outside the volume.
+bool expectedSample(const sVolume& v, const float start[3], const float column[3], const float rowStep[3], int x, int r,
+                    bool interpolate, unsigned char* want)
+{
+    // The point's coordinates, by the same operations as the sampler.
+    float q[3];
+    for (int a = 0; a < 3; ++a) {
+        const float p = start[a] + static_cast<float>(r) * rowStep[a] - 0.0f;
+        q[a] = p + static_cast<float>(x) * column[a];
+        const float h = q[a] + 0.5f;
+        if (!(h >= 0.0f && h < static_cast<float>(v.dim[a])))
+            return false;
+    }
+    if (!interpolate || !v.color) {
+        expected(v, static_cast<int>(q[0] + 0.5f), static_cast<int>(q[1] + 0.5f), static_cast<int>(q[2] + 0.5f), want);
+        return true;
+    }
+    int lo[3], hi[3];
+    float f[3];
+    for (int a = 0; a < 3; ++a) {
+        const int below = static_cast<int>(std::floor(q[a]));
+        f[a] = std::clamp(q[a] - static_cast<float>(below), 0.0f, 1.0f);
+        lo[a] = std::clamp(below, 0, v.dim[a] - 1);
+        hi[a] = std::clamp(below + 1, 0, v.dim[a] - 1);
+    }
+    unsigned char corners[2][2][2][3];
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                expected(v, i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2], corners[k][j][i]);
+    sampling::blendColor(corners, f, want);
+    return true;
+}
+
 } // namespace
 
 TEST_F(BrickVolumeTest, BrickFilesOfEveryProfileReadBackThroughTheirNamedInput)
@@ -102,11 +145,7 @@ TEST_F(BrickVolumeTest, BrickFilesOfEveryProfileReadBackThroughTheirNamedInput)
         options.profile = c.profile;
         options.partSize = c.partSize;
         ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), c.name, v, options));
-        zebTypes::tPointer<cVolume> volume;
-        if (c.color)
-            volume = open<cColor6BitVolume>(c.name).get();
-        else
-            volume = open<cMBVVolume>(c.name).get();
+        zebTypes::tPointer<cVolume> volume = openAs(c.color, c.name);
         const float given[3] = {0.5f, 0.5f, 1.5f};
         volume->setScale(new zebMath::cVector3<float>(given[0], given[1], given[2]));
         const zebMath::cPoint3<int> offset(3, -2, 5);
@@ -189,11 +228,7 @@ TEST_F(BrickVolumeTest, AnAxialPlaneOnVoxelCentresReproducesTheAxialSlice)
         options.profile = volumepack::eProfile::SMALL;
         const std::string name = color ? "c.c6bv" : "l.vbbv";
         ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), name, v, options));
-        zebTypes::tPointer<cVolume> volume;
-        if (color)
-            volume = open<cColor6BitVolume>(name).get();
-        else
-            volume = open<cMBVVolume>(name).get();
+        zebTypes::tPointer<cVolume> volume = openAs(color, name);
         const zebMath::cPoint3<int> offset(3, -2, 5);
         volume->setOffset(&offset);
         const int bytes = v.bytes();
@@ -313,11 +348,7 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
         options.brickEdge = c.edge;
         options.profile = c.profile;
         ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), c.name, v, options));
-        zebTypes::tPointer<cVolume> volume;
-        if (c.color)
-            volume = open<cColor6BitVolume>(c.name).get();
-        else
-            volume = open<cMBVVolume>(c.name).get();
+        zebTypes::tPointer<cVolume> volume = openAs(c.color, c.name);
         ASSERT_TRUE(volume->readHeader());
         const int bytes = v.bytes();
         for (const sPlane& plane : planes)
@@ -332,41 +363,12 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
                     int inside = 0;
                     for (int r = 0; r < plane.height; ++r)
                         for (int x = 0; x < plane.width; ++x) {
-                            // The point's coordinates, by the same operations as the sampler.
-                            float q[3];
-                            bool in = true;
-                            for (int a = 0; a < 3; ++a) {
-                                const float p = plane.start[a] + static_cast<float>(r) * plane.row[a] - 0.0f;
-                                q[a] = p + static_cast<float>(x) * plane.column[a];
-                                const float h = q[a] + 0.5f;
-                                in = in && h >= 0.0f && h < static_cast<float>(v.dim[a]);
-                            }
+                            // Outside: left as it was, or 0 when cleared.
                             unsigned char want[3] = {0xEE, 0xEE, 0xEE};
-                            if (!in) {
-                                if (clear)
-                                    std::memset(want, 0, 3);
-                            } else if (!interpolate || !c.color) {
+                            if (expectedSample(v, plane.start, plane.column, plane.row, x, r, interpolate, want))
                                 ++inside;
-                                expected(v, static_cast<int>(q[0] + 0.5f), static_cast<int>(q[1] + 0.5f),
-                                         static_cast<int>(q[2] + 0.5f), want);
-                            } else {
-                                ++inside;
-                                int lo[3], hi[3];
-                                float f[3];
-                                for (int a = 0; a < 3; ++a) {
-                                    const int below = static_cast<int>(std::floor(q[a]));
-                                    f[a] = std::clamp(q[a] - static_cast<float>(below), 0.0f, 1.0f);
-                                    lo[a] = std::clamp(below, 0, v.dim[a] - 1);
-                                    hi[a] = std::clamp(below + 1, 0, v.dim[a] - 1);
-                                }
-                                unsigned char corners[2][2][2][3];
-                                for (int k = 0; k < 2; ++k)
-                                    for (int j = 0; j < 2; ++j)
-                                        for (int i = 0; i < 2; ++i)
-                                            expected(v, i ? hi[0] : lo[0], j ? hi[1] : lo[1], k ? hi[2] : lo[2],
-                                                     corners[k][j][i]);
-                                sampling::blendColor(corners, f, want);
-                            }
+                            else if (clear)
+                                std::memset(want, 0, 3);
                             const unsigned char* got = &image[(static_cast<std::size_t>(r) * plane.width + x) * bytes];
                             wrong += std::memcmp(got, want, bytes) != 0;
                         }

@@ -49,6 +49,17 @@ struct KitRect
             return {};
         return {x0, y0, x1 - x0, y1 - y0};
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    KitRect unionWith(const KitRect& o) const
+    {
+        if (o.isEmpty())
+            return *this;
+        if (isEmpty())
+            return o;
+        const double x0 = std::min(minX(), o.minX()), y0 = std::min(minY(), o.minY());
+        const double x1 = std::max(maxX(), o.maxX()), y1 = std::max(maxY(), o.maxY());
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     KitRect offsetBy(double dx, double dy) const { return {origin.x + dx, origin.y + dy, size.width, size.height}; }
 };
 

@@ -592,15 +592,8 @@ void KitWindow::scheduleDisplayInRect(const KitRect& rect)
     const KitRect area = rect.intersection({0, 0, size.width, size.height});
     if (area.isEmpty())
         return;
-    if (!mNeedsDisplay) {
-        if (mDirtyRect.isEmpty()) {
-            mDirtyRect = area;
-        } else {
-            const double x0 = std::min(mDirtyRect.minX(), area.minX()), y0 = std::min(mDirtyRect.minY(), area.minY());
-            const double x1 = std::max(mDirtyRect.maxX(), area.maxX()), y1 = std::max(mDirtyRect.maxY(), area.maxY());
-            mDirtyRect = {x0, y0, x1 - x0, y1 - y0};
-        }
-    }
+    if (!mNeedsDisplay)
+        mDirtyRect = mDirtyRect.unionWith(area);
     postDisplay();
 }
 

@@ -119,10 +119,11 @@ inline void clickMenuItem(Display* display, GtkWidget* menu, int index)
         clickWidget(display, item);
 }
 
-// How many pixels of the screen's rectangle at (x, y) differ from the kit's image by more
-// than 2 in red, green or blue; -1 when the screen cannot be read.
+// How many pixels of the screen's rectangle at (x, y) differ from the kit's image (from its
+// pixel (imageX, imageY) on) by more than 2 in red, green or blue; -1 when the screen cannot be
+// read.
 inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, int height,
-                                     const zebPlatform::KitImage& image)
+                                     const zebPlatform::KitImage& image, int imageX = 0, int imageY = 0)
 {
     XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
@@ -132,7 +133,7 @@ inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, 
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column) {
             const unsigned long p = XGetPixel(shot, column, row);
-            const zebPlatform::KitPixel k = image.pixel(column, row);
+            const zebPlatform::KitPixel k = image.pixel(imageX + column, imageY + row);
             const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
             if (std::abs(r - k.red) > 2 || std::abs(g - k.green) > 2 || std::abs(b - k.blue) > 2)
                 ++differing;
