@@ -23,6 +23,7 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitTextField.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/RunLoop.h"
 #include "UI/Controls/cTextField.h"
 #include "UI/Layout/cBackgroundPanel.h"

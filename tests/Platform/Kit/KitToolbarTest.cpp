@@ -62,10 +62,10 @@ protected:
     }
     void TearDown() override { KitApplication::shared().setPresenter(nullptr); }
 
-    KitImage draw() const
+    std::unique_ptr<KitImage> draw() const
     {
-        KitImage image(200, int(toolbar->height()), 1);
-        toolbar->draw(image);
+        auto image = std::make_unique<KitImage>(200, int(toolbar->height()), 1);
+        toolbar->draw(*image);
         return image;
     }
     // How many pixels of a band rectangle (y up) differ from the band's colour.
@@ -92,10 +92,10 @@ protected:
 TEST_F(KitToolbarTest, ATextOnlyButtonShowsItsWordsOnce)
 {
     const KitRect item = items.items.at("rotate")->frame();
-    const KitImage image = draw();
+    const auto image = draw();
     // The label's line below the button stays empty; the button shows its title.
-    EXPECT_EQ(marked(image, {item.minX(), item.minY(), item.size.width, KitToolbarMetrics::LABEL_HEIGHT}), 0);
-    EXPECT_GT(marked(image, text->frame()), 0);
+    EXPECT_EQ(marked(*image, {item.minX(), item.minY(), item.size.width, KitToolbarMetrics::LABEL_HEIGHT}), 0);
+    EXPECT_GT(marked(*image, text->frame()), 0);
     // A picture button keeps its label below.
     auto picture = std::make_shared<KitButton>(KitRect(0, 0, 38, 23));
     picture->setBezelStyle(KitBezelStyle::TEXTURED_ROUNDED);
@@ -103,7 +103,7 @@ TEST_F(KitToolbarTest, ATextOnlyButtonShowsItsWordsOnce)
     toolbar->setDelegate(&items);
     toolbar->layout(200);
     const KitRect zoom = items.items.at("zoom")->frame();
-    EXPECT_GT(marked(draw(), {zoom.minX(), zoom.minY(), zoom.size.width, KitToolbarMetrics::LABEL_HEIGHT}), 0);
+    EXPECT_GT(marked(*draw(), {zoom.minX(), zoom.minY(), zoom.size.width, KitToolbarMetrics::LABEL_HEIGHT}), 0);
 }
 
 TEST_F(KitToolbarTest, ButtonsAreFlatUntilThePointerIsOverOne)
@@ -111,23 +111,23 @@ TEST_F(KitToolbarTest, ButtonsAreFlatUntilThePointerIsOverOne)
     const KitRect f = text->frame();
     // A corner of the button, away from its title: the band's colour at rest.
     const KitRect corner{f.minX(), f.minY(), 6, f.size.height};
-    EXPECT_EQ(marked(draw(), corner), 0);
+    EXPECT_EQ(marked(*draw(), corner), 0);
     // Off the button nothing changes.
     EXPECT_FALSE(toolbar->mouseMoved({f.maxX() + 20, f.minY() + 5}));
     EXPECT_TRUE(toolbar->mouseMoved({f.minX() + 10, f.minY() + 10}));
     EXPECT_TRUE(text->cell()->isHovered());
     EXPECT_FALSE(toolbar->mouseMoved({f.minX() + 12, f.minY() + 10}));
-    EXPECT_GT(marked(draw(), corner), 0);
+    EXPECT_GT(marked(*draw(), corner), 0);
     EXPECT_TRUE(toolbar->mouseExited());
     EXPECT_FALSE(text->cell()->isHovered());
-    EXPECT_EQ(marked(draw(), corner), 0);
+    EXPECT_EQ(marked(*draw(), corner), 0);
     // Pushed in (a toggle that is on), it shows its face at rest.
     text->setButtonType(KitButtonType::PUSH_ON_PUSH_OFF);
     text->setState(KitCellState::ON);
-    EXPECT_GT(marked(draw(), corner), 0);
+    EXPECT_GT(marked(*draw(), corner), 0);
     // A disabled button takes no hover look.
     text->setState(KitCellState::OFF);
     text->setEnabled(false);
     EXPECT_FALSE(toolbar->mouseMoved({f.minX() + 10, f.minY() + 10}));
-    EXPECT_EQ(marked(draw(), corner), 0);
+    EXPECT_EQ(marked(*draw(), corner), 0);
 }

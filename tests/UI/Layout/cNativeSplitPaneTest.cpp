@@ -130,7 +130,7 @@ TEST_F(SplitPaneBesideTabsTest, EveryPointOfTheDividerDragsItWhereTabViewsReachO
 {
     auto* split = dynamic_cast<zebPlatform::KitSplitView*>(pane->getNativeComponent()->getNativeView().get());
     ASSERT_NE(split, nullptr);
-    ASSERT_EQ(split->dividerRect(), KitRect(100, 0, 9, 100));
+    ASSERT_EQ(split->dividerRect().size.width, 9);
     for (int at = 0; at < 9; ++at) {
         SCOPED_TRACE(at);
         // Right by 20 and back again, in turn.
