@@ -275,12 +275,23 @@ gboolean onBandButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
 }
 
 // The pointer over the band gives its controls their hover look.
+void bandPointerAt(GtkWidget* widget, const GtkPresenter::Shown* s, double x, double y)
+{
+    const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
+    if (toolbar && toolbar->mouseMoved({x, gtk_widget_get_allocated_height(widget) - y}))
+        gtk_widget_queue_draw(widget);
+}
+
 gboolean onBandMotion(GtkWidget* widget, GdkEventMotion* e, gpointer data)
 {
-    auto* s = static_cast<GtkPresenter::Shown*>(data);
-    const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
-    if (toolbar && toolbar->mouseMoved({e->x, gtk_widget_get_allocated_height(widget) - e->y}))
-        gtk_widget_queue_draw(widget);
+    bandPointerAt(widget, static_cast<GtkPresenter::Shown*>(data), e->x, e->y);
+    return TRUE;
+}
+
+// A pointer that jumps into the band brings an entry and no move.
+gboolean onBandEnter(GtkWidget* widget, GdkEventCrossing* e, gpointer data)
+{
+    bandPointerAt(widget, static_cast<GtkPresenter::Shown*>(data), e->x, e->y);
     return TRUE;
 }
 
@@ -681,11 +692,12 @@ void GtkPresenter::windowToolbarChanged(KitWindow& window)
         shown.band = gtk_drawing_area_new();
         gtk_widget_set_size_request(shown.band, -1, int(std::lround(window.toolbarHeight())));
         gtk_widget_add_events(shown.band, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                              GDK_LEAVE_NOTIFY_MASK);
+                                              GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
         g_signal_connect(shown.band, "draw", G_CALLBACK(onBandDraw), &shown);
         g_signal_connect(shown.band, "button-press-event", G_CALLBACK(onBandButton), &shown);
         g_signal_connect(shown.band, "button-release-event", G_CALLBACK(onBandButton), &shown);
         g_signal_connect(shown.band, "motion-notify-event", G_CALLBACK(onBandMotion), &shown);
+        g_signal_connect(shown.band, "enter-notify-event", G_CALLBACK(onBandEnter), &shown);
         g_signal_connect(shown.band, "leave-notify-event", G_CALLBACK(onBandLeave), &shown);
         gtk_box_pack_start(GTK_BOX(shown.box), shown.band, FALSE, FALSE, 0);
         gtk_box_reorder_child(GTK_BOX(shown.box), shown.band, shown.menuBar != nullptr ? 1 : 0);
