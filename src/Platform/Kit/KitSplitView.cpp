@@ -1,5 +1,6 @@
 #include "Platform/Kit/KitSplitView.h"
 
+#include "Platform/Kit/KitTabView.h"
 #include "Platform/Kit/KitTheme.h"
 
 namespace zebPlatform {
@@ -64,17 +65,29 @@ double KitSplitView::coordinateOf(KitPoint point) const
     return mVertical ? point.x : frame().size.height - point.y;
 }
 
+namespace {
+
+// Where a subview lines up with the divider: a tab view's frame reaches beyond its border.
+KitRect alignedFrame(const KitView& view)
+{
+    const auto* tabs = dynamic_cast<const KitTabView*>(&view);
+    return tabs != nullptr ? tabs->alignmentRect() : view.frame();
+}
+
+} // namespace
+
 KitRect KitSplitView::dividerRect() const
 {
-    // After the first subview, or at the leading edge without one to show.
+    // After the first subview (where it lines up: a tab view reaches beyond), or at the
+    // leading edge without one to show.
     const KitView* first = subviewAt(0);
     const bool after = first != nullptr && !first->isHidden();
     const KitRect b = bounds();
     if (mVertical) {
-        const double x = after ? first->frame().maxX() : 0;
+        const double x = after ? alignedFrame(*first).maxX() : 0;
         return {x, 0, THICKNESS, b.size.height};
     }
-    const double top = after ? first->frame().minY() : b.size.height;
+    const double top = after ? alignedFrame(*first).minY() : b.size.height;
     return {0, top - THICKNESS, b.size.width, THICKNESS};
 }
 

@@ -52,6 +52,13 @@ KitRect KitTabView::contentRect() const
             f.size.height - TOP_MARGIN - BOTTOM_MARGIN};
 }
 
+KitRect KitTabView::alignmentRect() const
+{
+    const KitRect& f = frame();
+    return {f.minX() + BORDER_SIDE, f.minY() + BORDER_BOTTOM, std::max(0.0, f.size.width - 2 * BORDER_SIDE),
+            std::max(0.0, f.size.height - BORDER_BOTTOM - TAB_TOP)};
+}
+
 std::shared_ptr<KitTabViewItem> KitTabView::tabViewItemAtIndex(int index) const
 {
     if (index < 0 || index >= numberOfTabViewItems())

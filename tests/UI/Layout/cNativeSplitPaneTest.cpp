@@ -136,6 +136,8 @@ TEST_F(SplitPaneBesideTabsTest, EveryPointOfTheDividerDragsItWhereTabViewsReachO
         // Right by 20 and back again, in turn.
         const double by = at % 2 == 0 ? 20 : -20;
         const int before = pane->getDividerLocation()->get();
+        // Drawn where the model has it, after the left pane's border.
+        EXPECT_EQ(split->dividerRect().minX(), before);
         const double x = split->dividerRect().minX() + at + 0.5;
         EXPECT_EQ(window->contentView()->hitTest({x, 50}), split);
         zebPlatform::KitInput::mouseDown(*window, {x, 50});
