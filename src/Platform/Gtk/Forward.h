@@ -6,4 +6,7 @@ namespace zebPlatform {
 class GLibRunLoopBackend;
 class GtkChoosers;
 class GtkPresenter;
+struct GtkScreenRect;
+struct GtkMonitorLayout;
+class GtkScreenSpace;
 } // namespace zebPlatform
