@@ -148,6 +148,8 @@
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHyperlinkEvent.h"
 #include "UI/HTML/cHyperlinkEventProducer.h"
+#include "UI/HTML/cJavascriptObject.h"
+#include "UI/HTML/cScriptReturnValue.h"
 #include "UI/Layout/Forward.h"
 #include "UI/Layout/LayoutArithmetic.h"
 #include "UI/Layout/cAlignmentType.h"
