@@ -148,6 +148,7 @@
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHyperlinkEvent.h"
 #include "UI/HTML/cHyperlinkEventProducer.h"
+#include "UI/HTML/cJavascriptInterface.h"
 #include "UI/HTML/cJavascriptObject.h"
 #include "UI/HTML/cScriptReturnValue.h"
 #include "UI/Layout/Forward.h"
