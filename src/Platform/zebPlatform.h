@@ -56,6 +56,7 @@
 #include "Platform/SoundOutput.h"
 #include "Platform/System.h"
 #include "Platform/Thread.h"
+#include "Platform/UTF8.h"
 #include "Platform/UserFolders.h"
 #include "Platform/Web/Forward.h"
 #include "Platform/Web/HTMLAnchorScanner.h"

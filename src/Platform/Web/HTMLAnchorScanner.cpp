@@ -1,5 +1,7 @@
 #include "Platform/Web/HTMLAnchorScanner.h"
 
+#include "Platform/UTF8.h"
+
 #include <cctype>
 #include <cstdint>
 
@@ -25,25 +27,12 @@ bool startsWithNoCase(const std::string& text, std::size_t at, const char* word)
     return true;
 }
 
-void appendUTF8(std::string& out, std::uint32_t code)
+// A decoded character reference: what is no character becomes U+FFFD.
+void appendReference(std::string& out, std::uint32_t code)
 {
     if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         code = 0xFFFD;
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    appendUTF8(out, char32_t(code));
 }
 
 // The attribute value with the common named and the numeric character references decoded.
@@ -89,7 +78,7 @@ std::string decodeReferences(const std::string& text)
             if (digits > 0) {
                 if (j < text.size() && text[j] == ';')
                     ++j;
-                appendUTF8(out, code);
+                appendReference(out, code);
                 i = j;
                 done = true;
             }

@@ -141,10 +141,7 @@ TEST_F(NativeHTMLPaneTest, APageIsEnteredAndLeftWithItsEventsAndItsAnchors)
 {
     page("http://site/one", "<a href='http://site/two'>2</a><A>none</A><a href=\"x-pln://lesson?a=1&amp;b=2\">s</a>");
     page("http://site/two", "two");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/one"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/one");
     ASSERT_EQ(pane->getAnchorCount(), 3);
     EXPECT_EQ(pane->getAnchor(0)->getHref()->toString(), "http://site/two");
     EXPECT_TRUE(pane->getAnchor(1)->getHref()->isEmpty());
@@ -173,10 +170,7 @@ TEST_F(NativeHTMLPaneTest, APageIsEnteredAndLeftWithItsEventsAndItsAnchors)
 TEST_F(NativeHTMLPaneTest, ARefusedClickStaysAndARewrittenAddressGoesIntoThePage)
 {
     page("http://site/one", "<a href='x-pln://a'>a</a><a href='x-pln://b'>b</a>");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/one"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/one");
     links->vetoesLinks = true;
     links->rewrite = "x-pln://A";
     viewOf(pane)->clickLink(0); // only the letter case: no rewrite
@@ -193,10 +187,7 @@ TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)
 {
     page("http://site/one", "<a href='mailto:a@b.example'>mail</a>");
     page("http://site/kept", "kept");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/one"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/one");
     links->log.clear();
     viewOf(pane)->clickLink(0);
     viewOf(pane)->requestNewWindow("https://site/new");
@@ -246,10 +237,7 @@ TEST_F(NativeHTMLPaneTest, ThePageSourceIsReadInThePagesOwnCharacterSet)
 {
     page("http://site/latin", "caf\xE9", "windows-1252");
     page("http://site/utf", "caf\xC3\xA9", "utf-8");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/latin"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/latin");
     EXPECT_EQ(pane->getPageSource().toStdString(), "caf\xC3\xA9");
     EXPECT_EQ(pane->getTextEncoding(), nullptr);
     pane->loadURL(uri("http://site/utf"));
@@ -366,10 +354,7 @@ TEST_F(NativeHTMLPaneTest, CallsIntoThePageAnswerTextsAndNumbersAndFailOtherwise
 TEST_F(NativeHTMLPaneTest, TheContextMenuFollowsPresentationModeAndDownloadsStayInTheDownloadFolder)
 {
     page("http://site/one", "one");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/one"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/one");
     ModelWebView* view = viewOf(pane);
     const zebPlatform::WebElementInfo link{"A", "http://site/file.zip", "http://site/image.png"};
     auto items = view->contextMenu(link);
@@ -398,10 +383,7 @@ TEST_F(NativeHTMLPaneTest, TheContextMenuFollowsPresentationModeAndDownloadsStay
 TEST_F(NativeHTMLPaneTest, DownloadNamesFromServersNeverLeaveTheDownloadFolder)
 {
     page("http://site/one", "one");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/one"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/one");
     ModelWebView* view = viewOf(pane);
     const std::string folder = zebPlatform::getUserDownloadFolder();
     for (const auto& [suggested, expected] : std::vector<std::pair<std::string, std::string>>{
@@ -421,10 +403,7 @@ TEST_F(NativeHTMLPaneTest, ScriptPanelsAreTitledJavaScriptAndConfirmAnswersTheFi
     auto answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
     zebPlatform::KitApplication::shared().setAnswerProvider(answers);
     page("http://site/one", "one");
-    cHTMLPane* pane = addPane();
-    pane->loadURL(uri("http://site/one"));
-    show();
-    engine->settle();
+    cHTMLPane* pane = showPage("http://site/one");
     answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
     answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
     answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);

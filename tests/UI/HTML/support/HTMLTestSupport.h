@@ -100,6 +100,15 @@ protected:
         pane->addHyperlinkEventListener(links.get());
         return pane;
     }
+    // A pane on screen showing the page at the address.
+    cHTMLPane* showPage(const std::string& url)
+    {
+        cHTMLPane* pane = addPane();
+        pane->loadURL(uri(url));
+        show();
+        engine->settle();
+        return pane;
+    }
     ModelWebView* viewOf(cHTMLPane* pane) const
     {
         return dynamic_cast<ModelWebView*>(pane->getNativeHTMLPane()->getWebView());
