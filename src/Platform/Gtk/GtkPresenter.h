@@ -57,6 +57,8 @@ public:
     void readScreens();
     // The GTK window showing a kit window, or null.
     GtkWindow* gtkWindowOf(const KitWindow& window) const;
+    // The drawing area that shows a kit window's content (web views lie over it), or null.
+    GtkWidget* contentArea(const KitWindow& window) const { return contentWidget(window); }
 
     // The file and colour dialogs of the panels.
     GtkChoosers& choosers() { return *mChoosers; }
