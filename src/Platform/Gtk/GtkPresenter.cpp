@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "Platform/Gtk/GtkKeys.h"
@@ -21,6 +22,7 @@
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/ScreenPresenter.h"
 
 namespace zebPlatform {
 
@@ -375,6 +377,23 @@ public:
 private:
     GtkPresenter* mPresenter;
 };
+
+// A program's start sequence makes this presenter once the library is loaded.
+[[maybe_unused]] const bool gGtkPresenterRegistered =
+    (ScreenPresenter::setMaker([](std::string& whyNot) -> std::shared_ptr<Presenter> {
+         std::shared_ptr<GtkPresenter> presenter = GtkPresenter::create();
+         if (presenter)
+             return presenter;
+         const char* display = std::getenv("DISPLAY");
+         if (display == nullptr || *display == '\0')
+             whyNot = "no display (DISPLAY is not set)";
+         else if (gdk_display_get_default() == nullptr)
+             whyNot = std::string("cannot open display ") + display;
+         else
+             whyNot = "GTK cannot share the main run loop";
+         return nullptr;
+     }),
+     true);
 
 } // namespace
 

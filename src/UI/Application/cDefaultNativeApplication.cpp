@@ -1,8 +1,13 @@
 #include "UI/Application/cDefaultNativeApplication.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "Platform/Bundle.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/Presenter.h"
+#include "Platform/Kit/ScreenPresenter.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cMacApplication.h"
 #include "UI/Application/cMacApplicationDelegate.h"
@@ -44,6 +49,38 @@ cDefaultNativeApplication::~cDefaultNativeApplication()
     // A run that ended before the event loop left its delegate with the event loop's object.
     if (mDelegate)
         cMacApplication::sharedApplication()->setDelegate(nullptr);
+}
+
+const zebCore::cExitStatus* cDefaultNativeApplication::prepare()
+{
+    std::string whyNot;
+    mScreenPresenter = zebPlatform::ScreenPresenter::make(whyNot);
+    if (mScreenPresenter) {
+        zebPlatform::KitApplication::shared().setPresenter(mScreenPresenter);
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    }
+    cApplication* application = cApplication::getInstance();
+    if (application == nullptr || !application->requiresDisplay())
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    // The program's name as it was started, without its folder.
+    std::string program = "the program";
+    if (zebCore::cArrayList<zebCore::cString*>* arguments = getArguments();
+        arguments != nullptr && arguments->size() > 0 && arguments->get(0) != nullptr) {
+        program = arguments->get(0)->toStdString();
+        program = program.substr(program.rfind('/') + 1);
+    }
+    std::fprintf(stderr, "%s: cannot show its windows: %s\n", program.c_str(), whyNot.c_str());
+    return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+}
+
+void cDefaultNativeApplication::terminate()
+{
+    if (!mScreenPresenter)
+        return;
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    if (&kit.presenter() == mScreenPresenter.get())
+        kit.setPresenter(nullptr);
+    mScreenPresenter.reset();
 }
 
 const zebCore::cExitStatus* cDefaultNativeApplication::run()
