@@ -5,9 +5,6 @@
 #include <string>
 
 #include "Platform/Bundle.h"
-#include "Platform/Kit/KitApplication.h"
-#include "Platform/Kit/Presenter.h"
-#include "Platform/Kit/ScreenPresenter.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cMacApplication.h"
 #include "UI/Application/cMacApplicationDelegate.h"
@@ -54,11 +51,8 @@ cDefaultNativeApplication::~cDefaultNativeApplication()
 const zebCore::cExitStatus* cDefaultNativeApplication::prepare()
 {
     std::string whyNot;
-    mScreenPresenter = zebPlatform::ScreenPresenter::make(whyNot);
-    if (mScreenPresenter) {
-        zebPlatform::KitApplication::shared().setPresenter(mScreenPresenter);
+    if (cMacApplication::sharedApplication()->openScreen(whyNot))
         return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
-    }
     cApplication* application = cApplication::getInstance();
     if (application == nullptr || !application->requiresDisplay())
         return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
@@ -75,12 +69,7 @@ const zebCore::cExitStatus* cDefaultNativeApplication::prepare()
 
 void cDefaultNativeApplication::terminate()
 {
-    if (!mScreenPresenter)
-        return;
-    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
-    if (&kit.presenter() == mScreenPresenter.get())
-        kit.setPresenter(nullptr);
-    mScreenPresenter.reset();
+    cMacApplication::sharedApplication()->closeScreen();
 }
 
 const zebCore::cExitStatus* cDefaultNativeApplication::run()

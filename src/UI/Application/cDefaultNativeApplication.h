@@ -11,7 +11,6 @@
 
 namespace zebPlatform {
 class KitMenu;
-class Presenter;
 } // namespace zebPlatform
 
 namespace zebUI {
@@ -22,12 +21,12 @@ class cMacWindowMenuActionTarget;
 
 // The native application of both programs. Made by the run sequence's first request for the
 // native singleton, it makes the application object and follows its quit request: when that
-// becomes true (on any thread) the event loop stops. It prepares the run by making the screen
-// presenter the kit shows its windows with (ScreenPresenter); without one (no display) a
+// becomes true (on any thread) the event loop stops. It prepares the run by opening the screen
+// the kit shows its windows on (cMacApplication::openScreen); without one (no display) a
 // program that requires a display says so in one line on the command line and ends with an
 // error, another one runs headless. Its run starts the event loop's application object and
 // delegate, then the application's run; its exit builds the application menu and runs the
-// event loop; its termination lets the screen presenter go. When start-up has ended it
+// event loop; its termination closes the screen. When start-up has ended it
 // completes the menus.
 class cDefaultNativeApplication : public zebCore::cDefaultNativeApplication, public cNativeApplication
 {
@@ -77,8 +76,6 @@ private:
     std::unique_ptr<cMacApplicationDelegate> mDelegate;
     std::unique_ptr<cMacAppleMenuActionTarget> mAppleMenuTarget;
     std::unique_ptr<cMacWindowMenuActionTarget> mWindowMenuTarget;
-    // The presenter prepare made, until terminate.
-    std::shared_ptr<zebPlatform::Presenter> mScreenPresenter;
 };
 
 } // namespace zebUI

@@ -21,6 +21,7 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/KitStageSupport.h"
 
 using namespace zebPlatform;
 using namespace std::chrono_literals;
@@ -101,10 +102,6 @@ class KitModalTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        presenter = std::make_shared<NullPresenter>();
-        KitApplication::shared().setPresenter(presenter);
-        answers = std::make_shared<KitScriptedAnswers>();
-        KitApplication::shared().setAnswerProvider(answers);
         // The File menu's Close, whose key equivalent acts on the key window.
         auto file = std::make_shared<KitMenu>("File");
         auto close = std::make_shared<KitMenuItem>();
@@ -132,8 +129,6 @@ protected:
         dialog.reset();
         KitApplication::shared().setMainMenu(nullptr);
         KitApplication::shared().setKeyWindow(nullptr);
-        KitApplication::shared().setAnswerProvider(nullptr);
-        KitApplication::shared().setPresenter(nullptr);
     }
     std::shared_ptr<KitWindow> make(const std::string& name, const KitRect& rect,
                                     std::unique_ptr<cWindowLog>& delegate)
@@ -156,8 +151,9 @@ protected:
         return log;
     }
 
-    std::shared_ptr<NullPresenter> presenter;
-    std::shared_ptr<KitScriptedAnswers> answers;
+    kitTest::cKitStage stage;
+    std::shared_ptr<NullPresenter>& presenter = stage.presenter;
+    std::shared_ptr<KitScriptedAnswers>& answers = stage.answers;
     std::vector<std::string> log;
     std::unique_ptr<cWindowLog> documentLog;
     std::unique_ptr<cWindowLog> dialogLog;
