@@ -13,6 +13,8 @@ public:
 
     bool initialize() override;
     const zebCore::cExitStatus* run() override;
+    // The viewer is nothing without its windows.
+    bool requiresDisplay() const override { return true; }
 };
 
 } // namespace Pelorin
