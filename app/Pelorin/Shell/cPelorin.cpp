@@ -8,6 +8,7 @@
 #include "Core/Text/cNativeLocalization.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/cPelorinError.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
@@ -127,12 +128,13 @@ const zebCore::cExitStatus* cPelorin::run()
 void cPelorin::installErrorRouting()
 {
     mErrorFilter = new zebUtilities::cErrorFilter();
+    mErrorFilter->setFilter(new cPelorinErrorFilter());
     zebCore::cErrorProducer::setDefaultErrorListener(mErrorFilter);
     addErrorListener(mErrorFilter);
     // Every error reaches the console, whatever the filter does with it.
     mErrorFilter->setObserver(new zebUtilities::cDebugConsoleErrorListener(true));
-    // The alert hears only application errors, once their filter is in place.
     mErrorAlertListener = new zebUI::cOptionPaneErrorListener(true);
+    mErrorFilter->addErrorListener(mErrorAlertListener);
     zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions());
     alert->setTitle(new zebCore::cString(getApplicationName()));
     mErrorAlertListener->setOptionsTemplate(alert);
