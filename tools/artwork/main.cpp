@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "artwork/Cursors.h"
 #include "artwork/Drawing.h"
 #include "artwork/Pictures.h"
 #include "artwork/Sheet.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
             sheet = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
-                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, into the folder;\n"
+                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, into the folder,\n"
+                        "with CustomCursors.xml, the definitions of the tools' cursors among them;\n"
                         "or all of them, at both scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
@@ -53,6 +55,10 @@ int main(int argc, char** argv)
             return 1;
         }
         ++written;
+    }
+    if (!artwork::writeCustomCursors(out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write CustomCursors.xml into %s\n", out.c_str());
+        return 1;
     }
     std::printf("pelorin-artwork: %d pictures\n", written);
     return 0;
