@@ -107,6 +107,9 @@ const zebCore::cExitStatus* cPelorin::run()
     mOptions = cOptions::createDefaults();
     cOptions::setInstance(mOptions);
     parseArguments(getArguments(), true);
+    // The splash stays up while another application is active; the initializer shows it.
+    mAboutWindow = new cAboutWindow();
+    mAboutWindow->getHideWhenInactive()->set(false);
     installErrorRouting();
 
     mInitializer = new cInitializer();
@@ -133,8 +136,10 @@ void cPelorin::installErrorRouting()
     addErrorListener(mErrorFilter);
     // Every error reaches the console, whatever the filter does with it.
     mErrorFilter->setObserver(new zebUtilities::cDebugConsoleErrorListener(true));
+    // What passes the filter hides the splash, then becomes an alert.
     mErrorAlertListener = new zebUI::cOptionPaneErrorListener(true);
-    mErrorFilter->addErrorListener(mErrorAlertListener);
+    mErrorFilter->addErrorListener(mAboutWindow);
+    mAboutWindow->addErrorListener(mErrorAlertListener);
     zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions());
     alert->setTitle(new zebCore::cString(getApplicationName()));
     mErrorAlertListener->setOptionsTemplate(alert);
@@ -224,7 +229,14 @@ const zebUI::cUserOptionType* cPelorin::ask(zebUI::cQuestionOptions* options)
     pane->setTitle(new zebCore::cString(title));
     if (pane->getOwner() == nullptr && getMainWindow() != nullptr)
         pane->setOwner(getMainWindow());
+    // The splash leaves the screen while the question is open.
+    const bool splashShown = mAboutWindow && mAboutWindow->getVisible()->get();
+    if (splashShown)
+        mAboutWindow->hide();
     const zebUI::cUserOptionType* answer = zebUI::cOptionPane::show(pane);
+    const bool affirmative = zebUI::cUserOptionType::isAffirmative(answer);
+    if (splashShown && (mSplashAfterQuestion == 0 || (mSplashAfterQuestion == 1 && affirmative)))
+        mAboutWindow->show();
     mSplashAfterQuestion = 0;
     return answer;
 }

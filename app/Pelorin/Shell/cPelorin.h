@@ -16,6 +16,7 @@
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Models/cModelManager.h"
+#include "Pelorin/Shell/cAboutWindow.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cOptions.h"
@@ -118,6 +119,8 @@ public:
     bool setUndoManager(cUndoManager* manager);
 
     cFeatures* getFeatures() const { return mFeatures.get(); }
+    // The splash and about window, made by the run method.
+    cAboutWindow* getAboutWindow() const { return mAboutWindow.get(); }
     cOptions* getOptions() const { return mOptions.get(); }
     cInitializer* getInitializer() const { return mInitializer.get(); }
     zebUtilities::cErrorFilter* getErrorFilter() const { return mErrorFilter.get(); }
@@ -156,6 +159,7 @@ private:
     zebTypes::tPointer<cInitializer> mInitializer;
     zebTypes::tPointer<cFeatures> mFeatures;
     zebTypes::tPointer<cOptions> mOptions;
+    zebTypes::tPointer<cAboutWindow> mAboutWindow;
     int mSplashAfterQuestion = 0;
     zebTypes::tPointer<cAnatomicalInfoManager> mAnatomicalInfoManager;
     zebTypes::tPointer<cDatabaseManager> mDatabaseManager;

@@ -91,10 +91,14 @@ protected:
     {
         return run(std::vector<const char*>(arguments));
     }
+    // The quit request that ends the run once the event loop starts stops the main loop ahead of
+    // its next run: that run is taken here, so that the test can run the loop itself.
     const zebCore::cExitStatus* run(const std::vector<const char*>& arguments)
     {
         start(arguments);
-        return application->run();
+        const zebCore::cExitStatus* status = application->run();
+        zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
+        return status;
     }
 
     // A main window on screen (600 x 400): owner of questions and alerts.

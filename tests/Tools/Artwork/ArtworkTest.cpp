@@ -193,8 +193,8 @@ TEST(ArtworkMaskTest, MasksAreBlack)
 }
 
 // Two runs of the tool into folders of their own: each writes a single- and a double-scale file
-// of every picture listed above and the cursors' definitions, nothing else, both write the same
-// bytes, and so did the build that made the bundle.
+// of every picture listed above and of the product picture, and the cursors' definitions,
+// nothing else; both write the same bytes, and so did the build that made the bundle.
 TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
 {
     using namespace demobodyTest;
@@ -207,6 +207,8 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
         listed.push_back(std::string(p.name) + "@2x.png");
     }
     listed.push_back("CustomCursors.xml");
+    listed.push_back("About.png");
+    listed.push_back("About@2x.png");
     std::sort(listed.begin(), listed.end());
     const std::vector<std::string> drawn = filesBelow(first.path());
     EXPECT_EQ(drawn, listed);
