@@ -1,5 +1,7 @@
 #include "Pelorin/Areas/cViewTemplateType.h"
 
+#include "Pelorin/Shell/ExactNames.h"
+
 namespace Pelorin {
 
 cViewTemplateType::cViewTemplateType(const zebCore::cStringBase& name, const char* imageName, int textId)
@@ -13,12 +15,7 @@ cViewTemplateType::~cViewTemplateType() = default;
 
 const cViewTemplateType* cViewTemplateType::forName(const zebCore::cStringBase& name)
 {
-    const auto* values = getValues();
-    for (int i = 0; i < values->getCount(); ++i)
-        if (const cViewTemplateType* type = values->get(i);
-            type != nullptr && type->getName()->equals(zebCore::cString(name)))
-            return type;
-    return nullptr;
+    return findByExactName<cViewTemplateType>(name);
 }
 
 const cViewTemplateType* cViewTemplateType::fromVisibleAreas(const bool& control, const bool& axial,

@@ -1,16 +1,12 @@
 #include "Pelorin/Areas/cViewType.h"
 
-#include "Core/Text/cString.h"
+#include "Pelorin/Shell/ExactNames.h"
 
 namespace Pelorin {
 
 const cViewType* cViewType::forName(const zebCore::cStringBase& name)
 {
-    const auto* values = getValues();
-    for (int i = 0; i < values->getCount(); ++i)
-        if (const cViewType* type = values->get(i); type != nullptr && type->getName()->equals(zebCore::cString(name)))
-            return type;
-    return nullptr;
+    return findByExactName<cViewType>(name);
 }
 
 } // namespace Pelorin

@@ -21,10 +21,7 @@ cFeatures::~cFeatures() = default;
 
 void cFeatures::setFeature(const cFeatureType* type, zebCore::cObject* value)
 {
-    // Held across the removal: the value may be the one stored.
-    zebTypes::tPointer<zebCore::cObject> held(value);
-    if (mMap->containsKey(type))
-        mMap->remove(type);
+    // The map's put replaces an entry of the same type and moves it to the end.
     mMap->put(type, value);
 }
 

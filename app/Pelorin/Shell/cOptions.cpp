@@ -32,10 +32,7 @@ cOptions::~cOptions() = default;
 
 void cOptions::setOption(const cOptionType* type, zebCore::cObject* value)
 {
-    // Held across the removal: the value may be the one stored.
-    zebTypes::tPointer<zebCore::cObject> held(value);
-    if (mMap->get(type) != nullptr)
-        mMap->remove(type);
+    // The map's put replaces an entry of the same key and moves it to the end.
     mMap->put(type, value);
 }
 

@@ -88,26 +88,10 @@ std::string constraint(const zebUI::cComponent* component)
            std::to_string(r->getSize()->x) + " " + std::to_string(r->getSize()->y);
 }
 
-class AboutWindowTest : public pelorinTest::ApplicationFixture
+class AboutWindowTest : public pelorinTest::AboutWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApplicationFixture::SetUp();
-        start();
-    }
-    void TearDown() override
-    {
-        if (about) {
-            about->hide();
-            about->getDisplayable()->set(false);
-        }
-        about = nullptr;
-        ApplicationFixture::TearDown();
-    }
     zebUI::cTextRegion* region(int index) const { return about->getImageViewer()->getTextRegions()->get(index); }
-
-    tPointer<cAboutWindow> about;
 };
 
 } // namespace aboutWindowTest

@@ -33,30 +33,14 @@ public:
     std::vector<bool> seen;
 };
 
-class AboutWindowThreadsTest : public pelorinTest::ApplicationFixture
+class AboutWindowThreadsTest : public pelorinTest::AboutWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApplicationFixture::SetUp();
-        start();
-    }
-    void TearDown() override
-    {
-        if (about) {
-            about->hide();
-            about->getDisplayable()->set(false);
-        }
-        about = nullptr;
-        ApplicationFixture::TearDown();
-    }
     // Runs the main loop until the flag is set (the worker's end).
     static void runUntil(const std::atomic<bool>& done)
     {
         ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 20s));
     }
-
-    tPointer<cAboutWindow> about;
 };
 
 } // namespace aboutThreadsTest

@@ -19,6 +19,7 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
+#include "Pelorin/Shell/cAboutWindow.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/support/WindowTestSupport.h"
@@ -115,6 +116,29 @@ protected:
     Pelorin::cPelorin* application = nullptr;
     zebTypes::tPointer<zebUI::cFrame> mainWindow;
     std::vector<std::string> console;
+};
+
+// The application started, and the about window the test makes, hidden and let go of at the
+// end.
+class AboutWindowFixture : public ApplicationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationFixture::SetUp();
+        start();
+    }
+    void TearDown() override
+    {
+        if (about) {
+            about->hide();
+            about->getDisplayable()->set(false);
+        }
+        about = nullptr;
+        ApplicationFixture::TearDown();
+    }
+
+    zebTypes::tPointer<Pelorin::cAboutWindow> about;
 };
 
 } // namespace pelorinTest
