@@ -277,9 +277,28 @@ void cString::fromSerializedString(const cString& text)
 
 // ---------------------------------------------------------------- observed setter
 
+namespace {
+
+// The same units, one by one: a text that only adds 0 units is another text (operator== stops
+// at the first 0, and would drop an appended 0 unit).
+bool stringUnitsMatch(const cStringBase& a, const cStringBase& b)
+{
+    if (a.length() != b.length()) {
+        return false;
+    }
+    for (int i = 0; i < a.length(); ++i) {
+        if (a.charAt(i) != b.charAt(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool cString::set(const cString& value)
 {
-    if (*this == value) {
+    if (stringUnitsMatch(*this, value)) {
         return true;
     }
     if (!hasChangeListeners()) {
@@ -292,7 +311,7 @@ bool cString::set(const cString& value)
     cString* scratch = new cString(value);
     const bool modified = fireModifiableChange(VALUE_PROPERTY, this, scratch);
     cStringBase proposed(static_cast<const cStringBase&>(*scratch));
-    if (*this == proposed) {
+    if (stringUnitsMatch(*this, proposed)) {
         return !modified;
     }
     if (fireVetoableChange(VALUE_PROPERTY, this, scratch)) {

@@ -7,6 +7,7 @@
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitTheme.h"
+#include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
 
@@ -348,7 +349,13 @@ void KitButtonCell::trackMouseUp(KitPoint point, KitControl& view)
 
 bool KitButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
 {
-    if (event.characters != u" ")
+    // Space presses the focused button; so do Return and Enter in a window without a default
+    // button (which takes them first where there is one).
+    const std::uint64_t chords = KitModifier::COMMAND | KitModifier::CONTROL | KitModifier::OPTION;
+    const bool space = event.characters == u" ";
+    const bool enter = (event.characters == u"\r" || event.characters == u"\x03") && view.window() != nullptr &&
+                       view.window()->defaultButtonCell() == nullptr;
+    if ((!space && !enter) || (event.modifierFlags & chords) != 0)
         return false;
     performClick(view);
     return true;

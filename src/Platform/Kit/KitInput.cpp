@@ -1,6 +1,8 @@
 #include "Platform/Kit/KitInput.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "Platform/Kit/KitApplication.h"
@@ -37,6 +39,55 @@ void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t mo
     send(e);
 }
 
+// Key input held back while a KeyHold lives, and while what was held is let in (input that
+// comes meanwhile goes behind it).
+struct HeldKeys
+{
+    int holds = 0;
+    bool replaying = false;
+    std::deque<std::function<void()>> waiting;
+};
+
+HeldKeys& heldKeys()
+{
+    static HeldKeys held;
+    return held;
+}
+
+// True when the input was put in the queue (its window kept weakly: one closed meanwhile gets
+// nothing).
+bool holdBack(KitWindow& window, std::function<void(KitWindow&)> deliver)
+{
+    HeldKeys& held = heldKeys();
+    if (held.holds == 0 && !held.replaying)
+        return false;
+    std::weak_ptr<KitWindow> weak = window.weak_from_this();
+    held.waiting.push_back([weak, deliver = std::move(deliver)] {
+        if (std::shared_ptr<KitWindow> w = weak.lock())
+            deliver(*w);
+    });
+    return true;
+}
+
+void letHeldKeysIn()
+{
+    HeldKeys& held = heldKeys();
+    if (held.replaying)
+        return;
+    held.replaying = true;
+    while (held.holds == 0 && !held.waiting.empty()) {
+        std::function<void()> next = std::move(held.waiting.front());
+        held.waiting.pop_front();
+        next();
+    }
+    held.replaying = false;
+}
+
+bool isKeyInput(KitEventType type)
+{
+    return type == KitEventType::KEY_DOWN || type == KitEventType::KEY_UP || type == KitEventType::FLAGS_CHANGED;
+}
+
 } // namespace
 
 void send(KitEvent event)
@@ -45,7 +96,30 @@ void send(KitEvent event)
         return;
     if (event.timestamp == 0)
         event.timestamp = KitApplication::shared().currentEventTime();
+    if (isKeyInput(event.type) &&
+        holdBack(*event.window, [event](KitWindow& w) {
+            KitEvent again = event;
+            again.window = &w;
+            KitApplication::shared().sendEvent(again);
+        }))
+        return;
     KitApplication::shared().sendEvent(event);
+}
+
+KeyHold::KeyHold()
+{
+    ++heldKeys().holds;
+}
+
+KeyHold::~KeyHold()
+{
+    if (--heldKeys().holds == 0)
+        letHeldKeysIn();
+}
+
+bool areKeysHeld()
+{
+    return heldKeys().holds > 0;
 }
 
 void mouseDown(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::LEFT_MOUSE_DOWN, at, m); }
@@ -168,14 +242,16 @@ bool drop(KitWindow& w, KitPoint at, const std::shared_ptr<KitPasteboard>& paste
     return w.performDragOperation(draggingInfo(w, at, pasteboard));
 }
 
-void insertText(KitWindow& w, const std::string& text)
+namespace {
+
+void deliverText(KitWindow& w, const std::string& text)
 {
     std::shared_ptr<KitView> keep;
     if (KitTextInputClient* client = textClient(w, keep))
         client->insertText(utf16From(text));
 }
 
-void setMarkedText(KitWindow& w, const std::string& text, int cursor)
+void deliverMarkedText(KitWindow& w, const std::string& text, int cursor)
 {
     std::shared_ptr<KitView> keep;
     KitTextInputClient* client = textClient(w, keep);
@@ -187,6 +263,20 @@ void setMarkedText(KitWindow& w, const std::string& text, int cursor)
     for (int c = 0; c < cursor && units < static_cast<int>(marked.size()); ++c)
         units += (marked[static_cast<std::size_t>(units)] >= 0xD800 && marked[static_cast<std::size_t>(units)] < 0xDC00) ? 2 : 1;
     client->setMarkedText(marked, std::min(units, static_cast<int>(marked.size())));
+}
+
+} // namespace
+
+void insertText(KitWindow& w, const std::string& text)
+{
+    if (!holdBack(w, [text](KitWindow& again) { deliverText(again, text); }))
+        deliverText(w, text);
+}
+
+void setMarkedText(KitWindow& w, const std::string& text, int cursor)
+{
+    if (!holdBack(w, [text, cursor](KitWindow& again) { deliverMarkedText(again, text, cursor); }))
+        deliverMarkedText(w, text, cursor);
 }
 
 bool acceptsTextInput(KitWindow& w)

@@ -59,6 +59,21 @@ bool acceptsTextInput(KitWindow& window);
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);
 
+// While one lives, key events and input-method text are held back, then let in in the order
+// they came when the last one goes. A paste holds them while it waits for the clipboard (the
+// presenter may handle further input meanwhile), so that keys typed then follow the pasted
+// text.
+class KeyHold
+{
+public:
+    KeyHold();
+    ~KeyHold();
+    KeyHold(const KeyHold&) = delete;
+    KeyHold& operator=(const KeyHold&) = delete;
+};
+// Whether input is held back now.
+bool areKeysHeld();
+
 // What the user did to a window itself. Rectangles are the content's, in global points, y up.
 // The user moved the window.
 void windowMoved(KitWindow& window, const KitRect& contentRect);

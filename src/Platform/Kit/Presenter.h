@@ -70,6 +70,10 @@ public:
     virtual void writeClipboardText(const std::string& text) {}
     // The text the clipboard holds, or none when it holds no text.
     virtual std::optional<std::string> readClipboardText() { return std::nullopt; }
+    // The primary selection (X's: text selected is offered to a middle click, there or in
+    // another program). A presenter without one keeps nothing and answers none.
+    virtual void writePrimaryText(const std::string& text) {}
+    virtual std::optional<std::string> readPrimaryText() { return std::nullopt; }
 };
 
 // "x y width height", each without trailing zeros (the null presenter's record writes
@@ -98,6 +102,9 @@ public:
     void windowAlphaChanged(KitWindow& window) override;
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
+    // Keeps the primary selection's text itself (not in the record).
+    void writePrimaryText(const std::string& text) override { mPrimary = text; }
+    std::optional<std::string> readPrimaryText() override { return mPrimary; }
 
     const std::vector<std::string>& calls() const { return mCalls; }
     void clear() { mCalls.clear(); }
@@ -106,6 +113,7 @@ public:
 
 private:
     std::vector<std::string> mCalls;
+    std::optional<std::string> mPrimary;
 };
 
 } // namespace zebPlatform
