@@ -251,9 +251,7 @@ void KitFieldEditor::paste()
         return;
     std::shared_ptr<KitView> keep = shared_from_this();
     const KitFieldEditorClient* before = mClient;
-    // The presenter may handle more input while it reads the clipboard: keys typed meanwhile
-    // wait and follow the pasted text.
-    KitInput::KeyHold hold;
+    // The read holds back the keys typed while it waits: they follow the pasted text.
     std::string text;
     if (!KitPasteboard::general().readString(text) || mClient != before)
         return;
@@ -569,7 +567,7 @@ void KitFieldEditor::otherMouseDown(const KitEvent& event)
     unmarkText();
     const KitFieldEditorClient* before = mClient;
     // As for a paste: keys typed while the selection is read come after its text.
-    KitInput::KeyHold hold;
+    KitInput::holdKeysUntilEventEnds();
     const std::optional<std::string> text = KitApplication::shared().presenter().readPrimaryText();
     if (!text || text->empty() || mClient != before)
         return;

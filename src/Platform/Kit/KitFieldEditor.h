@@ -103,8 +103,7 @@ public:
     void setTextColor(const KitColor& color) { mTextColor = color; }
     void setAlignment(int alignment) { mAlignment = alignment; }
 
-    // Actions. A paste holds back the keys typed while it waits for the clipboard: they come
-    // after the pasted text.
+    // Actions. Keys typed while a paste waits for the clipboard come after the pasted text.
     void cut();
     void copy();
     void paste();

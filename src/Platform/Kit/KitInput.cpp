@@ -39,11 +39,13 @@ void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t mo
     send(e);
 }
 
-// Key input held back while a KeyHold lives, and while what was held is let in (input that
-// comes meanwhile goes behind it).
+// Key input held back while an event that asked for it is handled, and while what was held is
+// let in (input that comes meanwhile goes behind it).
 struct HeldKeys
 {
-    int holds = 0;
+    // Events being handled (nested); whether input waits for the outermost one to end.
+    int handling = 0;
+    bool held = false;
     bool replaying = false;
     std::deque<std::function<void()>> waiting;
 };
@@ -59,7 +61,7 @@ HeldKeys& heldKeys()
 bool holdBack(KitWindow& window, std::function<void(KitWindow&)> deliver)
 {
     HeldKeys& held = heldKeys();
-    if (held.holds == 0 && !held.replaying)
+    if (!held.held && !held.replaying)
         return false;
     std::weak_ptr<KitWindow> weak = window.weak_from_this();
     held.waiting.push_back([weak, deliver = std::move(deliver)] {
@@ -75,7 +77,7 @@ void letHeldKeysIn()
     if (held.replaying)
         return;
     held.replaying = true;
-    while (held.holds == 0 && !held.waiting.empty()) {
+    while (!held.held && !held.waiting.empty()) {
         std::function<void()> next = std::move(held.waiting.front());
         held.waiting.pop_front();
         next();
@@ -103,23 +105,25 @@ void send(KitEvent event)
             KitApplication::shared().sendEvent(again);
         }))
         return;
+    HeldKeys& held = heldKeys();
+    ++held.handling;
     KitApplication::shared().sendEvent(event);
-}
-
-KeyHold::KeyHold()
-{
-    ++heldKeys().holds;
-}
-
-KeyHold::~KeyHold()
-{
-    if (--heldKeys().holds == 0)
+    if (--held.handling == 0 && held.held) {
+        held.held = false;
         letHeldKeysIn();
+    }
+}
+
+void holdKeysUntilEventEnds()
+{
+    HeldKeys& held = heldKeys();
+    if (held.handling > 0)
+        held.held = true;
 }
 
 bool areKeysHeld()
 {
-    return heldKeys().holds > 0;
+    return heldKeys().held;
 }
 
 void mouseDown(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::LEFT_MOUSE_DOWN, at, m); }

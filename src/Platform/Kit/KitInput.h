@@ -59,18 +59,12 @@ bool acceptsTextInput(KitWindow& window);
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);
 
-// While one lives, key events and input-method text are held back, then let in in the order
-// they came when the last one goes. A paste holds them while it waits for the clipboard (the
-// presenter may handle further input meanwhile), so that keys typed then follow the pasted
-// text.
-class KeyHold
-{
-public:
-    KeyHold();
-    ~KeyHold();
-    KeyHold(const KeyHold&) = delete;
-    KeyHold& operator=(const KeyHold&) = delete;
-};
+// Key events and input-method text held back: while the event being handled now is handled
+// whole (a key equivalent's validation and action, a press and what it does), then let in in
+// the order they came; nothing outside an event. Every read of the system clipboard or
+// selection asks for it, as the presenter may handle more input while it waits for the
+// owner's answer: keys typed during a paste follow the pasted text.
+void holdKeysUntilEventEnds();
 // Whether input is held back now.
 bool areKeysHeld();
 

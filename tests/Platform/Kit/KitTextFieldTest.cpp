@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Kit/KitApplication.h"
@@ -447,10 +448,11 @@ TEST_F(KitTextFieldTest, KeysTypedWhileAPasteWaitsFollowThePastedText)
         bool hasClipboard() const override { return true; }
         std::optional<std::string> readClipboardText() override
         {
-            if (window != nullptr) {
-                KitInput::keyDown(*window, "x");
-                KitInput::insertText(*window, "y");
-                KitInput::keyDown(*window, "\x7F");
+            // The first read only: a menu's check of its item may read before the paste does.
+            if (KitWindow* typing = std::exchange(window, nullptr)) {
+                KitInput::keyDown(*typing, "x");
+                KitInput::insertText(*typing, "y");
+                KitInput::keyDown(*typing, "\x7F");
             }
             return std::string("PASTE");
         }
@@ -460,12 +462,24 @@ TEST_F(KitTextFieldTest, KeysTypedWhileAPasteWaitsFollowThePastedText)
     KitApplication::shared().setPresenter(slow);
     window->makeFirstResponder(field.get());
     typeEach("ab");
-    slow->window = window.get();
-    type("v", COMMAND);
-    EXPECT_EQ(field->stringValue(), "abPASTEx");
-    EXPECT_FALSE(KitInput::areKeysHeld());
+    // Command-V as the field's own key, then as the key of an Edit menu's Paste that checks
+    // the clipboard before it pastes.
+    auto edit = std::make_shared<KitMenu>("Edit");
+    auto paste = edit->addItem("Paste");
+    paste->keyEquivalent = "v";
+    paste->validate = [](KitMenuItem&) { return KitMenu::canSendEditAction(KitEditAction::PASTE); };
+    paste->action = [](KitMenuItem&) { KitMenu::sendEditAction(KitEditAction::PASTE); };
+    for (bool throughMenu : {false, true}) {
+        SCOPED_TRACE(throughMenu ? "menu" : "field");
+        editor()->setString(u"ab");
+        KitApplication::shared().setMainMenu(throughMenu ? edit : nullptr);
+        slow->window = window.get();
+        type("v", COMMAND);
+        EXPECT_EQ(field->stringValue(), "abPASTEx");
+        EXPECT_FALSE(KitInput::areKeysHeld());
+    }
+    KitApplication::shared().setMainMenu(nullptr);
     // Keys that come when nothing waits go in at once.
-    slow->window = nullptr;
     type("z");
     EXPECT_EQ(field->stringValue(), "abPASTExz");
 }
