@@ -1,7 +1,8 @@
 // On screen: the keyboard focus and text fields as a desktop user meets them through the GTK
 // presenter, with XTest input: Tab and Shift+Tab move the focus (its ring shown as the kit
 // drew it), a word selected in a field becomes the X primary selection that a middle click
-// pastes, and a right click shows the fields' edit menu whose items act.
+// pastes, a right click shows the fields' edit menu whose items act, and keys typed while a
+// paste waits for another client come after the pasted text.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,15 @@
 #include <X11/keysym.h>
 #include <gtk/gtk.h>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Gtk/support/OnScreen.h"
@@ -24,6 +32,9 @@
 #include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitTextLayout.h"
 #include "Platform/Kit/KitWindow.h"
+#include "Platform/RunLoop.h"
+
+extern char** environ;
 
 using namespace zebPlatform;
 
@@ -142,27 +153,101 @@ TEST_F(KeyboardSmoke, ARightClickShowsTheEditMenuWhoseItemsAct)
     ASSERT_TRUE(pump([&] { return first->currentEditor() != nullptr; }));
     gtkTest::chord(display, {XK_Control_L, XK_a});
     ASSERT_TRUE(pump([&] { return first->currentEditor()->selectedRange().length == 10; }));
-    press(3, x, y);
-    GtkWidget* menu = nullptr;
-    ASSERT_TRUE(pump([&] { return (menu = gtkTest::shownMenu()) != nullptr; }));
+
+    // The kit waits inside the right click until the menu closes: another thread plays the
+    // user, who reads the menu once it is up, then clicks Delete.
     std::vector<std::string> items;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
-    for (GList* c = children; c != nullptr; c = c->next) {
-        auto* item = GTK_WIDGET(c->data);
-        const char* label = GTK_IS_SEPARATOR_MENU_ITEM(item) ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-        items.push_back(std::string(label) + (gtk_widget_get_sensitive(item) ? "" : " (off)"));
-    }
-    g_list_free(children);
+    std::thread user([&] {
+        Display* own = XOpenDisplay(onScreen->server.display().c_str());
+        if (own == nullptr)
+            return;
+        XSelectInput(own, DefaultRootWindow(own), SubstructureNotifyMask);
+        XTestFakeMotionEvent(own, -1, x, y, 0);
+        XTestFakeButtonEvent(own, 3, True, 0);
+        XTestFakeButtonEvent(own, 3, False, 0);
+        XFlush(own);
+        GtkWidget* deleteItem = nullptr;
+        int ix = 0, iy = 0;
+        while (deleteItem == nullptr) {
+            XEvent event;
+            XNextEvent(own, &event);
+            if (event.type != MapNotify)
+                continue;
+            RunLoop::main().postAndWait([&] {
+                GtkWidget* menu = gtkTest::shownMenu();
+                if (menu == nullptr)
+                    return;
+                items.clear();
+                GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+                for (GList* c = children; c != nullptr; c = c->next) {
+                    auto* item = GTK_WIDGET(c->data);
+                    const bool line = GTK_IS_SEPARATOR_MENU_ITEM(item);
+                    const std::string label = line ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+                    items.push_back(label + (line || gtk_widget_get_sensitive(item) ? "" : " (off)"));
+                    if (label == "Delete" && gtk_widget_get_mapped(item)) {
+                        deleteItem = item;
+                        gdk_window_get_origin(gtk_widget_get_window(item), &ix, &iy);
+                        GtkAllocation area;
+                        gtk_widget_get_allocation(item, &area);
+                        ix += area.x + area.width / 2;
+                        iy += area.y + area.height / 2;
+                    }
+                }
+                g_list_free(children);
+            });
+        }
+        XTestFakeMotionEvent(own, -1, ix, iy, 0);
+        XTestFakeButtonEvent(own, 1, True, 0);
+        XTestFakeButtonEvent(own, 1, False, 0);
+        XFlush(own);
+        XCloseDisplay(own);
+    });
+    EXPECT_TRUE(RunLoop::main().runUntil([&] { return first->stringValue().empty(); }, std::chrono::seconds(6)));
+    user.join();
+    EXPECT_EQ(first->stringValue(), "");
+    // Every edit command, enabled as it applies to the whole text selected.
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0], "Cut");
     EXPECT_EQ(items[1], "Copy");
     EXPECT_EQ(items[3], "Delete");
     EXPECT_EQ(items[4], "-");
     EXPECT_EQ(items[5], "Select All");
-    // Delete takes the selected text away.
-    gtkTest::clickMenuItem(display, menu, 3);
-    EXPECT_TRUE(pump([&] { return first->stringValue().empty(); }));
-    EXPECT_EQ(first->stringValue(), "");
+}
+
+TEST_F(KeyboardSmoke, KeysTypedWhileAPasteWaitsForAnotherClientFollowThePastedText)
+{
+    // Another client owns the clipboard: the paste waits for its answer while the X server
+    // already holds the keys typed after Ctrl+V.
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Window before = XGetSelectionOwner(display, clipboard);
+    char path[] = "/tmp/zeb-keyboard-smoke-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "PASTED", 6), 6);
+    close(fd);
+    const char* argv[] = {"xclip", "-quiet", "-loops", "20", "-selection", "clipboard", "-i", path, nullptr};
+    pid_t owner = 0;
+    ASSERT_EQ(posix_spawnp(&owner, "xclip", nullptr, nullptr, const_cast<char**>(argv), environ), 0)
+        << "xclip is not installed";
+    EXPECT_TRUE(pump([&] {
+        const Window now = XGetSelectionOwner(display, clipboard);
+        return now != None && now != before;
+    }));
+
+    int x = 0, y = 0;
+    textPoint(*second, "one two", x, y);
+    gtkTest::clickAt(display, x, y);
+    ASSERT_TRUE(pump([&] { return second->currentEditor() != nullptr; }));
+    // Ctrl+V, then x and y at once, before the paste is answered.
+    gtkTest::chord(display, {XK_Control_L, XK_v});
+    gtkTest::chord(display, {XK_x});
+    gtkTest::chord(display, {XK_y});
+    EXPECT_TRUE(pump([&] { return second->stringValue().size() >= std::string("one twoPASTEDxy").size(); }));
+    EXPECT_EQ(second->stringValue(), "one twoPASTEDxy");
+
+    kill(owner, SIGTERM);
+    waitpid(owner, nullptr, 0);
+    unlink(path);
 }
 
 } // namespace
