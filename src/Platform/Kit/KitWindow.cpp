@@ -956,51 +956,47 @@ void KitWindow::keyDown(const KitEvent& event)
     noResponderFor(event);
 }
 
+namespace {
+
+// Gives the focus to the nearest view after (or before) the view along its loop that can take it.
+void selectAlongKeyViewLoop(KitWindow& window, KitView* view, bool forward)
+{
+    if (view == nullptr)
+        return;
+    std::shared_ptr<KitWindow> keep = window.shared_from_this();
+    if (KitView* to = forward ? view->nextValidKeyView() : view->previousValidKeyView())
+        window.makeFirstResponder(to);
+}
+
+} // namespace
+
 KitView* KitWindow::keyViewOfFirstResponder() const
 {
     KitView* view = mFirstResponder;
     while (view != nullptr && !view->isInKeyViewLoop())
         view = view->superview();
-    return view;
+    // With no view focused the loop starts at the content view, which leads into it.
+    return view != nullptr ? view : mContentView.get();
 }
 
 void KitWindow::selectNextKeyView()
 {
-    if (KitView* from = keyViewOfFirstResponder(); from != nullptr && from != mContentView.get()) {
-        selectKeyViewFollowingView(from);
-        return;
-    }
-    // No view has the focus: the first view of the loop takes it.
-    if (mContentView)
-        selectKeyViewFollowingView(mContentView.get());
+    selectAlongKeyViewLoop(*this, keyViewOfFirstResponder(), true);
 }
 
 void KitWindow::selectPreviousKeyView()
 {
-    if (KitView* from = keyViewOfFirstResponder(); from != nullptr && from != mContentView.get()) {
-        selectKeyViewPrecedingView(from);
-        return;
-    }
-    if (mContentView)
-        selectKeyViewPrecedingView(mContentView.get());
+    selectAlongKeyViewLoop(*this, keyViewOfFirstResponder(), false);
 }
 
 void KitWindow::selectKeyViewFollowingView(KitView* view)
 {
-    if (view == nullptr)
-        return;
-    std::shared_ptr<KitWindow> keep = shared_from_this();
-    if (KitView* next = view->nextValidKeyView())
-        makeFirstResponder(next);
+    selectAlongKeyViewLoop(*this, view, true);
 }
 
 void KitWindow::selectKeyViewPrecedingView(KitView* view)
 {
-    if (view == nullptr)
-        return;
-    std::shared_ptr<KitWindow> keep = shared_from_this();
-    if (KitView* previous = view->previousValidKeyView())
-        makeFirstResponder(previous);
+    selectAlongKeyViewLoop(*this, view, false);
 }
 
 void KitWindow::setAutorecalculatesKeyViewLoop(bool on)

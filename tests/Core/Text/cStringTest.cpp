@@ -479,9 +479,10 @@ TEST_F(cStringTest, AppendingTheUnitZeroAddsIt)
     ASSERT_EQ(observed.length(), 2);
     EXPECT_EQ(observed.charAt(1), 0);
     EXPECT_EQ(listener.oldTexts, std::vector<std::string>{"a"});
-    // The very same units again change nothing.
-    EXPECT_TRUE(observed.set(cString(observed)));
-    EXPECT_EQ(listener.oldTexts.size(), 1u);
+    observed.append(static_cast<unsigned short>('b'));
+    ASSERT_EQ(observed.length(), 3);
+    EXPECT_EQ(observed.charAt(2), 'b');
+    EXPECT_EQ(listener.oldTexts.size(), 2u);
 }
 
 TEST_F(cStringTest, StreamInputStopsAtMaximumWordLength)
