@@ -323,7 +323,8 @@ private:
     void countClicks(KitEvent& event);
     void rebuildCursorRects();
     void updateCursor();
-    // The view the keyboard focus stands for: the first responder, or the field it edits.
+    // The view the keyboard focus stands for: the first responder, or the field it edits (the
+    // content view, which leads into the loop, while no view has it).
     KitView* keyViewOfFirstResponder() const;
     void layoutContentView();
     KitRect zoomedFrame() const;
