@@ -46,6 +46,9 @@ struct HeldKeys
     // Events being handled (nested); whether input waits for the outermost one to end.
     int handling = 0;
     bool held = false;
+    // The modal session's window when the hold began: a modal run that the event starts
+    // afterwards (a dialog) takes its keys at once.
+    const KitWindow* modalAtHold = nullptr;
     bool replaying = false;
     std::deque<std::function<void()>> waiting;
 };
@@ -56,21 +59,7 @@ HeldKeys& heldKeys()
     return held;
 }
 
-// True when the input was put in the queue (its window kept weakly: one closed meanwhile gets
-// nothing).
-bool holdBack(KitWindow& window, std::function<void(KitWindow&)> deliver)
-{
-    HeldKeys& held = heldKeys();
-    if (!held.held && !held.replaying)
-        return false;
-    std::weak_ptr<KitWindow> weak = window.weak_from_this();
-    held.waiting.push_back([weak, deliver = std::move(deliver)] {
-        if (std::shared_ptr<KitWindow> w = weak.lock())
-            deliver(*w);
-    });
-    return true;
-}
-
+// Delivers what was held, in order, while nothing holds it any more.
 void letHeldKeysIn()
 {
     HeldKeys& held = heldKeys();
@@ -83,6 +72,25 @@ void letHeldKeysIn()
         next();
     }
     held.replaying = false;
+}
+
+// True when the input was put in the queue (its window kept weakly: one closed meanwhile gets
+// nothing).
+bool holdBack(KitWindow& window, std::function<void(KitWindow&)> deliver)
+{
+    HeldKeys& held = heldKeys();
+    if (held.held && KitApplication::shared().modalWindow() != held.modalAtHold) {
+        held.held = false;
+        letHeldKeysIn();
+    }
+    if (!held.held && !held.replaying)
+        return false;
+    std::weak_ptr<KitWindow> weak = window.weak_from_this();
+    held.waiting.push_back([weak, deliver = std::move(deliver)] {
+        if (std::shared_ptr<KitWindow> w = weak.lock())
+            deliver(*w);
+    });
+    return true;
 }
 
 bool isKeyInput(KitEventType type)
@@ -117,8 +125,10 @@ void send(KitEvent event)
 void holdKeysUntilEventEnds()
 {
     HeldKeys& held = heldKeys();
-    if (held.handling > 0)
-        held.held = true;
+    if (held.handling == 0 || held.held)
+        return;
+    held.held = true;
+    held.modalAtHold = KitApplication::shared().modalWindow();
 }
 
 bool areKeysHeld()

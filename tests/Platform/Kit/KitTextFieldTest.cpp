@@ -478,10 +478,33 @@ TEST_F(KitTextFieldTest, KeysTypedWhileAPasteWaitsFollowThePastedText)
         EXPECT_EQ(field->stringValue(), "abPASTEx");
         EXPECT_FALSE(KitInput::areKeysHeld());
     }
-    KitApplication::shared().setMainMenu(nullptr);
     // Keys that come when nothing waits go in at once.
+    KitApplication::shared().setMainMenu(nullptr);
     type("z");
     EXPECT_EQ(field->stringValue(), "abPASTExz");
+
+    // An item whose check read the clipboard and whose action runs a dialog: the dialog takes
+    // its keys at once.
+    auto dialog = KitWindow::create({0, 0, 200, 50});
+    auto answer = std::make_shared<KitTextField>(KitRect(10, 10, 150, 22));
+    dialog->contentView()->addSubview(answer);
+    std::string typedInDialog;
+    auto ask = edit->addItem("Paste and Ask");
+    ask->keyEquivalent = "b";
+    ask->validate = paste->validate;
+    ask->action = [&](KitMenuItem&) {
+        RunLoop::main().post([&] {
+            dialog->makeFirstResponder(answer.get());
+            KitInput::keyDown(*dialog, "q");
+            typedInDialog = answer->stringValue();
+            KitApplication::shared().stopModal();
+        });
+        KitApplication::shared().runModalForWindow(*dialog);
+    };
+    KitApplication::shared().setMainMenu(edit);
+    type("b", COMMAND);
+    KitApplication::shared().setMainMenu(nullptr);
+    EXPECT_EQ(typedInDialog, "q");
 }
 
 TEST_F(KitTextFieldTest, AnInputMethodComposesWithoutChangingTheTextThenCommits)
