@@ -7,7 +7,6 @@
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitPicture.h"
 #include "Platform/Kit/KitTheme.h"
-#include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
 
@@ -349,13 +348,9 @@ void KitButtonCell::trackMouseUp(KitPoint point, KitControl& view)
 
 bool KitButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
 {
-    // Space presses the focused button; so do Return and Enter in a window without a default
-    // button (which takes them first where there is one).
+    // Space presses the focused button (Return is the default button's key equivalent).
     const std::uint64_t chords = KitModifier::COMMAND | KitModifier::CONTROL | KitModifier::OPTION;
-    const bool space = event.characters == u" ";
-    const bool enter = (event.characters == u"\r" || event.characters == u"\x03") && view.window() != nullptr &&
-                       view.window()->defaultButtonCell() == nullptr;
-    if ((!space && !enter) || (event.modifierFlags & chords) != 0)
+    if (event.characters != u" " || (event.modifierFlags & chords) != 0)
         return false;
     performClick(view);
     return true;

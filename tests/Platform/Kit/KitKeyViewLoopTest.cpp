@@ -241,19 +241,24 @@ TEST_F(KitKeyViewLoopTest, ALoopSetByCodeIsKeptUntilRecalculated)
     EXPECT_EQ(first->nextValidKeyView(), button.get());
 }
 
-TEST_F(KitKeyViewLoopTest, SpaceAndReturnPressTheFocusedButtonReturnTheDefaultOneFirst)
+TEST_F(KitKeyViewLoopTest, SpacePressesTheFocusedButtonReturnTheDefaultOne)
 {
-    window->makeFirstResponder(button.get());
+    // Tabbed to, the button takes Space; Return presses no button while none is the default.
+    tab();
+    tab();
+    ASSERT_EQ(focused(), button.get());
     KitInput::keyDown(*window, " ");
+    KitInput::keyDown(*window, " ", KitModifier::COMMAND);
     KitInput::keyDown(*window, "\r");
-    KitInput::keyDown(*window, "\r", KitModifier::COMMAND);
-    EXPECT_EQ(clicks->clicked, (std::vector<std::string>{"Apply", "Apply"}));
-    // With a default button, Return is its own wherever the focus is; Space stays the focused one's.
+    EXPECT_EQ(clicks->clicked, (std::vector<std::string>{"Apply"}));
+    // The default button takes Return wherever the focus is; Space stays the focused one's.
     disabled->setEnabled(true);
     window->setDefaultButtonCell(disabled->buttonCell());
     KitInput::keyDown(*window, "\r");
     KitInput::keyDown(*window, " ");
-    EXPECT_EQ(clicks->clicked, (std::vector<std::string>{"Apply", "Apply", "Disabled", "Apply"}));
+    window->makeFirstResponder(disabled.get());
+    KitInput::keyDown(*window, " ");
+    EXPECT_EQ(clicks->clicked, (std::vector<std::string>{"Apply", "Disabled", "Apply", "Disabled"}));
 }
 
 TEST_F(KitKeyViewLoopTest, EscapeClicksTheCancelButtonElseCancelsTheWindow)
