@@ -277,29 +277,63 @@ void cString::fromSerializedString(const cString& text)
 
 // ---------------------------------------------------------------- observed setter
 
+namespace {
+
+// The same units, one by one: a text that only adds 0 units is another text (operator== stops
+// at the first 0, and would drop an appended 0 unit).
+bool stringUnitsMatch(const cStringBase& a, const cStringBase& b)
+{
+    if (a.length() != b.length()) {
+        return false;
+    }
+    for (int i = 0; i < a.length(); ++i) {
+        if (a.charAt(i) != b.charAt(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool cString::set(const cString& value)
 {
-    if (*this == value) {
+    return store(value, false);
+}
+
+bool cString::store(const cString& value, bool whole)
+{
+    // Whole: every unit counts, 0 units too (an append adds them); otherwise the text ends at
+    // its first 0 unit, as assignment has it.
+    auto same = [&](const cStringBase& text) { return whole ? stringUnitsMatch(*this, text) : *this == text; };
+    auto take = [whole](cString& into, const cStringBase& text) {
+        if (whole) {
+            into.assignUnits(text.getCharacters(), text.length());
+        } else {
+            into.cStringBase::operator=(text);
+        }
+    };
+    if (same(value)) {
         return true;
     }
     if (!hasChangeListeners()) {
-        cStringBase::operator=(value);
+        take(*this, value);
         return true;
     }
 
     // Listeners work on a scratch copy; it carries the old text in the final event,
     // while the receiver itself is the new value.
-    cString* scratch = new cString(value);
+    cString* scratch = whole ? new cString(static_cast<const cStringBase&>(value)) : new cString(value);
     const bool modified = fireModifiableChange(VALUE_PROPERTY, this, scratch);
-    cStringBase proposed(static_cast<const cStringBase&>(*scratch));
-    if (*this == proposed) {
+    const cStringBase proposed(static_cast<const cStringBase&>(*scratch));
+    if (same(proposed)) {
         return !modified;
     }
     if (fireVetoableChange(VALUE_PROPERTY, this, scratch)) {
         return false;
     }
-    scratch->cStringBase::operator=(*this);
-    cStringBase::operator=(std::move(proposed));
+    take(*scratch, *this);
+    take(*this, proposed);
     firePropertyChange(VALUE_PROPERTY, scratch, this);
     return !modified;
 }
@@ -523,35 +557,31 @@ cString cString::normalizeLineEndings(const cString& text)
 
 // ---------------------------------------------------------------- appending
 
-namespace {
-
-// Each append is the concatenation stored through set, so listeners may refuse it.
-template <class T>
-cString& appendThroughSet(cString& text, const T& other)
+// Each append stores the concatenation as set does, so listeners may refuse it, keeping every
+// unit appended (the unit 0 too).
+cString& cString::appendWhole(const cString& joined)
 {
-    text.set(text + other);
-    return text;
+    store(joined, true);
+    return *this;
 }
 
-} // namespace
-
-cString& cString::append(const cString& other) { return appendThroughSet(*this, other); }
-cString& cString::append(const cStringBase& other) { return appendThroughSet(*this, other); }
-cString& cString::append(const char* text) { return appendThroughSet(*this, text); }
-cString& cString::append(const unsigned short* units) { return appendThroughSet(*this, units); }
-cString& cString::append(const unsigned short& unit) { return appendThroughSet(*this, unit); }
-cString& cString::append(const char& byte) { return appendThroughSet(*this, byte); }
-cString& cString::append(const bool& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const double& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const float& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const int& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const unsigned int& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const long& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const unsigned long& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const long long& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const unsigned long long& value) { return appendThroughSet(*this, value); }
-cString& cString::append(const cObjectBase& object) { return appendThroughSet(*this, object); }
-cString& cString::append(const cObjectBase* object) { return appendThroughSet(*this, object); }
+cString& cString::append(const cString& other) { return appendWhole(*this + other); }
+cString& cString::append(const cStringBase& other) { return appendWhole(*this + other); }
+cString& cString::append(const char* text) { return appendWhole(*this + text); }
+cString& cString::append(const unsigned short* units) { return appendWhole(*this + units); }
+cString& cString::append(const unsigned short& unit) { return appendWhole(*this + unit); }
+cString& cString::append(const char& byte) { return appendWhole(*this + byte); }
+cString& cString::append(const bool& value) { return appendWhole(*this + value); }
+cString& cString::append(const double& value) { return appendWhole(*this + value); }
+cString& cString::append(const float& value) { return appendWhole(*this + value); }
+cString& cString::append(const int& value) { return appendWhole(*this + value); }
+cString& cString::append(const unsigned int& value) { return appendWhole(*this + value); }
+cString& cString::append(const long& value) { return appendWhole(*this + value); }
+cString& cString::append(const unsigned long& value) { return appendWhole(*this + value); }
+cString& cString::append(const long long& value) { return appendWhole(*this + value); }
+cString& cString::append(const unsigned long long& value) { return appendWhole(*this + value); }
+cString& cString::append(const cObjectBase& object) { return appendWhole(*this + object); }
+cString& cString::append(const cObjectBase* object) { return appendWhole(*this + object); }
 
 // ---------------------------------------------------------------- queries
 

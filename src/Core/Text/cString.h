@@ -108,6 +108,12 @@ public:
     int countOccurrences(const cString& text) const;
     // A new caller-owned copy of the units with the terminator (delete[]).
     unsigned short* copyCharacters() const;
+
+private:
+    // The observed store of set (whole: every unit of the value kept, 0 units too, as an
+    // append needs; otherwise up to the first 0 unit, as assignment has it).
+    bool store(const cString& value, bool whole);
+    cString& appendWhole(const cString& joined);
 };
 
 cString operator+(const cString& left, const cString& right);

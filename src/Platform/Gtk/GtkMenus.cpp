@@ -359,20 +359,44 @@ bool GtkPresenter::menuItemRectangle(const KitMenuItem* item, int& x, int& y, in
     return true;
 }
 
-void GtkPresenter::writeClipboardText(const std::string& text)
+namespace {
+
+void writeSelectionText(GdkAtom selection, const std::string& text)
 {
-    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text.c_str(), int(text.size()));
+    gtk_clipboard_set_text(gtk_clipboard_get(selection), text.c_str(), int(text.size()));
 }
 
-std::optional<std::string> GtkPresenter::readClipboardText()
+std::optional<std::string> readSelectionText(GdkAtom selection)
 {
     // GTK answers text in UTF-8, converted and checked from what the owner offered.
-    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(selection));
     if (text == nullptr)
         return std::nullopt;
     std::string copy(text);
     g_free(text);
     return copy;
+}
+
+} // namespace
+
+void GtkPresenter::writeClipboardText(const std::string& text)
+{
+    writeSelectionText(GDK_SELECTION_CLIPBOARD, text);
+}
+
+std::optional<std::string> GtkPresenter::readClipboardText()
+{
+    return readSelectionText(GDK_SELECTION_CLIPBOARD);
+}
+
+void GtkPresenter::writePrimaryText(const std::string& text)
+{
+    writeSelectionText(GDK_SELECTION_PRIMARY, text);
+}
+
+std::optional<std::string> GtkPresenter::readPrimaryText()
+{
+    return readSelectionText(GDK_SELECTION_PRIMARY);
 }
 
 } // namespace zebPlatform

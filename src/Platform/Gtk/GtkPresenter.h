@@ -79,6 +79,9 @@ public:
     bool hasClipboard() const override { return true; }
     void writeClipboardText(const std::string& text) override;
     std::optional<std::string> readClipboardText() override;
+    // The PRIMARY selection's plain text (what a middle click pastes).
+    void writePrimaryText(const std::string& text) override;
+    std::optional<std::string> readPrimaryText() override;
     // Where the widget of a shown menu item is on the screen (top-left origin, pixels); false
     // while the item is not shown. For tests that click items.
     bool menuItemRectangle(const KitMenuItem* item, int& x, int& y, int& width, int& height) const;

@@ -353,7 +353,9 @@ void KitButtonCell::trackMouseUp(KitPoint point, KitControl& view)
 
 bool KitButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
 {
-    if (event.characters != u" ")
+    // Space presses the focused button (Return is the default button's key equivalent).
+    const std::uint64_t chords = KitModifier::COMMAND | KitModifier::CONTROL | KitModifier::OPTION;
+    if (event.characters != u" " || (event.modifierFlags & chords) != 0)
         return false;
     performClick(view);
     return true;

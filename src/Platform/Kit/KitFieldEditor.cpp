@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/Presenter.h"
 
 namespace zebPlatform {
 
@@ -63,7 +67,7 @@ bool commandOf(char16_t c, std::uint64_t modifiers, KitTextCommand& command)
     case u'\n':
     case 0x03: command = C::INSERT_NEWLINE; return true;
     case 0x1B: command = C::CANCEL_OPERATION; return true;
-    case u'\t': command = C::INSERT_TAB; return true;
+    case u'\t': command = shift ? C::INSERT_BACKTAB : C::INSERT_TAB; return true;
     case 0x19: command = C::INSERT_BACKTAB; return true;
     default: return false;
     }
@@ -243,8 +247,13 @@ void KitFieldEditor::copy()
 
 void KitFieldEditor::paste()
 {
+    if (!mEditable)
+        return;
+    std::shared_ptr<KitView> keep = shared_from_this();
+    const KitFieldEditorClient* before = mClient;
+    // The read holds back the keys typed while it waits: they follow the pasted text.
     std::string text;
-    if (!mEditable || !KitPasteboard::general().readString(text))
+    if (!KitPasteboard::general().readString(text) || mClient != before)
         return;
     replaceSelection(oneLine(utf16From(text)));
 }
@@ -252,6 +261,76 @@ void KitFieldEditor::paste()
 void KitFieldEditor::selectAll()
 {
     select(0, static_cast<int>(mText.size()));
+}
+
+void KitFieldEditor::deleteSelection()
+{
+    if (mEditable && selectedRange().length > 0)
+        replaceSelection(u"");
+}
+
+void KitFieldEditor::offerPrimarySelection() const
+{
+    const KitTextRange range = selectedRange();
+    if (range.length == 0)
+        return;
+    KitApplication::shared().presenter().writePrimaryText(
+        utf8From(mText.substr(static_cast<std::size_t>(range.location), static_cast<std::size_t>(range.length))));
+}
+
+bool KitFieldEditor::validateEditAction(KitEditAction action)
+{
+    const bool selected = selectedRange().length > 0;
+    switch (action) {
+    case KitEditAction::CUT:
+    case KitEditAction::DELETE: return mEditable && selected;
+    case KitEditAction::COPY: return selected;
+    case KitEditAction::PASTE: return mEditable && KitPasteboard::general().hasType(KitPasteboardType::STRING);
+    case KitEditAction::SELECT_ALL: return !mText.empty();
+    }
+    return false;
+}
+
+void KitFieldEditor::performEditAction(KitEditAction action)
+{
+    std::shared_ptr<KitView> keep = shared_from_this();
+    switch (action) {
+    case KitEditAction::CUT: cut(); break;
+    case KitEditAction::COPY: copy(); break;
+    case KitEditAction::PASTE: paste(); break;
+    case KitEditAction::DELETE: deleteSelection(); break;
+    case KitEditAction::SELECT_ALL:
+        selectAll();
+        offerPrimarySelection();
+        break;
+    }
+}
+
+std::shared_ptr<KitMenu> KitFieldEditor::menuForEvent(const KitEvent&)
+{
+    auto menu = std::make_shared<KitMenu>();
+    const std::weak_ptr<KitView> weak = weak_from_this();
+    auto add = [&](const char* title, const char* key, KitEditAction action) {
+        auto item = std::make_shared<KitMenuItem>();
+        item->title = title;
+        item->keyEquivalent = key;
+        item->action = [weak, action](KitMenuItem&) {
+            if (std::shared_ptr<KitView> view = weak.lock())
+                static_cast<KitFieldEditor&>(*view).performEditAction(action);
+        };
+        item->validate = [weak, action](KitMenuItem&) {
+            const std::shared_ptr<KitView> view = weak.lock();
+            return view && static_cast<KitFieldEditor&>(*view).validateEditAction(action);
+        };
+        menu->addItem(std::move(item));
+    };
+    add("Cut", "x", KitEditAction::CUT);
+    add("Copy", "c", KitEditAction::COPY);
+    add("Paste", "v", KitEditAction::PASTE);
+    add("Delete", "", KitEditAction::DELETE);
+    menu->addItem(KitMenuItem::separatorItem());
+    add("Select All", "a", KitEditAction::SELECT_ALL);
+    return menu;
 }
 
 void KitFieldEditor::doCommand(KitTextCommand command)
@@ -297,8 +376,21 @@ void KitFieldEditor::performCommand(KitTextCommand command)
             mClient->insertNewline();
         return;
     case C::CANCEL_OPERATION:
+        // Escape the field left goes to the window (a dialog's cancel).
+        if (window() != nullptr)
+            window()->cancelOperation();
+        return;
     case C::INSERT_TAB:
-    case C::INSERT_BACKTAB: return;
+    case C::INSERT_BACKTAB:
+        // A field takes no tab: the focus moves on from the field edited.
+        if (KitWindow* w = window(); w != nullptr && superview() != nullptr) {
+            std::shared_ptr<KitWindow> keepWindow = w->shared_from_this();
+            if (command == C::INSERT_TAB)
+                w->selectKeyViewFollowingView(superview());
+            else
+                w->selectKeyViewPrecedingView(superview());
+        }
+        return;
     case C::DELETE_BACKWARD:
     case C::DELETE_FORWARD:
     case C::DELETE_WORD_BACKWARD:
@@ -327,6 +419,8 @@ void KitFieldEditor::performCommand(KitTextCommand command)
     }
     const int caret = moved(command);
     select(isSelecting(command) ? mAnchor : caret, caret);
+    if (isSelecting(command))
+        offerPrimarySelection();
 }
 
 void KitFieldEditor::insertText(const std::u16string& text)
@@ -453,7 +547,34 @@ void KitFieldEditor::mouseDragged(const KitEvent& event)
         select(mPressed.location, std::max(word.second, mPressed.end()));
 }
 
-void KitFieldEditor::mouseUp(const KitEvent&) {}
+void KitFieldEditor::mouseUp(const KitEvent&)
+{
+    offerPrimarySelection();
+}
+
+void KitFieldEditor::rightMouseDown(const KitEvent& event)
+{
+    unmarkText();
+    std::shared_ptr<KitView> keep = shared_from_this();
+    KitMenu::popUpContextMenu(menuForEvent(event), event, this);
+}
+
+void KitFieldEditor::otherMouseDown(const KitEvent& event)
+{
+    if (event.buttonNumber != 2 || !mEditable)
+        return;
+    std::shared_ptr<KitView> keep = shared_from_this();
+    unmarkText();
+    const KitFieldEditorClient* before = mClient;
+    // As for a paste: keys typed while the selection is read come after its text.
+    KitInput::holdKeysUntilEventEnds();
+    const std::optional<std::string> text = KitApplication::shared().presenter().readPrimaryText();
+    if (!text || text->empty() || mClient != before)
+        return;
+    const int index = indexAtPoint(convertPointFromView(event.locationInWindow, nullptr));
+    select(index, index);
+    replaceSelection(oneLine(utf16From(*text)));
+}
 
 void KitFieldEditor::keyDown(const KitEvent& event)
 {
@@ -473,7 +594,10 @@ void KitFieldEditor::keyDown(const KitEvent& event)
         // The edit keys, when no menu took them first.
         switch (c) {
         case u'a':
-        case u'A': selectAll(); return;
+        case u'A':
+            selectAll();
+            offerPrimarySelection();
+            return;
         case u'c':
         case u'C': copy(); return;
         case u'x':

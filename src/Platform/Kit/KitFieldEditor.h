@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Kit/KitGraphics.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitTextInputClient.h"
 #include "Platform/Kit/KitTextLayout.h"
 #include "Platform/Kit/KitView.h"
@@ -71,9 +72,11 @@ public:
 // input method is composing. Keys move the caret and select (Shift), by words with Option and
 // to the ends with Command, Home and End; the mouse places the caret, drags select, a double
 // click selects a word and a triple click everything; cut, copy and paste go through the
-// general pasteboard. Every change of the text is told to the field edited; the commands of
-// keys go to it first. Main thread only.
-class KitFieldEditor : public KitView, public KitTextInputClient
+// general pasteboard, which the editor takes as the focused view's edit commands (the Edit menu's
+// and its own context menu's: Cut, Copy, Paste, Delete, Select All). Text the user selects is
+// offered as the primary selection, which a middle click pastes at its point. Every change of
+// the text is told to the field edited; the commands of keys go to it first. Main thread only.
+class KitFieldEditor : public KitView, public KitTextInputClient, public KitEditResponder
 {
 public:
     KitFieldEditor();
@@ -100,11 +103,20 @@ public:
     void setTextColor(const KitColor& color) { mTextColor = color; }
     void setAlignment(int alignment) { mAlignment = alignment; }
 
-    // Actions.
+    // Actions. Keys typed while a paste waits for the clipboard come after the pasted text.
     void cut();
     void copy();
     void paste();
     void selectAll();
+    // Takes the selected text away (without the pasteboard).
+    void deleteSelection();
+    // The edit commands: each is enabled while it applies (cut and delete a selection of an
+    // editable text, copy a selection, paste text on the pasteboard into an editable text,
+    // select all some text).
+    bool validateEditAction(KitEditAction action) override;
+    void performEditAction(KitEditAction action) override;
+    // The context menu of the edit commands, each enabled as it applies when it is shown.
+    std::shared_ptr<KitMenu> menuForEvent(const KitEvent& event) override;
     // A command of a key: the field edited may take it; otherwise the editor performs it.
     void doCommand(KitTextCommand command);
     void performCommand(KitTextCommand command);
@@ -128,12 +140,18 @@ public:
 
     void drawRect(KitGraphics& graphics, const KitRect& dirty) override;
     bool acceptsFirstResponder() const override { return true; }
+    // The field edited stands for the editor in the key-view loop.
+    bool isInKeyViewLoop() const override { return false; }
     bool becomeFirstResponder() override;
     // Giving the focus away ends the editing of the field.
     bool resignFirstResponder() override;
     void mouseDown(const KitEvent& event) override;
     void mouseDragged(const KitEvent& event) override;
     void mouseUp(const KitEvent& event) override;
+    // The context menu, the selection left as it was.
+    void rightMouseDown(const KitEvent& event) override;
+    // The middle button pastes the primary selection at the point.
+    void otherMouseDown(const KitEvent& event) override;
     void keyDown(const KitEvent& event) override;
 
 protected:
@@ -153,6 +171,8 @@ private:
     double textOrigin(const KitTextLayout& shown) const;
     void scrollToCaret();
     int moved(KitTextCommand command) const;
+    // The selected text becomes the primary selection (after the user selected it).
+    void offerPrimarySelection() const;
 
     KitFieldEditorClient* mClient = nullptr;
     std::u16string mText;

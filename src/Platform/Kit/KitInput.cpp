@@ -1,6 +1,8 @@
 #include "Platform/Kit/KitInput.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "Platform/Kit/KitApplication.h"
@@ -37,6 +39,65 @@ void pointer(KitWindow& window, KitEventType type, KitPoint at, std::uint64_t mo
     send(e);
 }
 
+// Key input held back while an event that asked for it is handled, and while what was held is
+// let in (input that comes meanwhile goes behind it).
+struct HeldKeys
+{
+    // Events being handled (nested); whether input waits for the outermost one to end.
+    int handling = 0;
+    bool held = false;
+    // The modal session's window when the hold began: a modal run that the event starts
+    // afterwards (a dialog) takes its keys at once.
+    const KitWindow* modalAtHold = nullptr;
+    bool replaying = false;
+    std::deque<std::function<void()>> waiting;
+};
+
+HeldKeys& heldKeys()
+{
+    static HeldKeys held;
+    return held;
+}
+
+// Delivers what was held, in order, while nothing holds it any more.
+void letHeldKeysIn()
+{
+    HeldKeys& held = heldKeys();
+    if (held.replaying)
+        return;
+    held.replaying = true;
+    while (!held.held && !held.waiting.empty()) {
+        std::function<void()> next = std::move(held.waiting.front());
+        held.waiting.pop_front();
+        next();
+    }
+    held.replaying = false;
+}
+
+// True when the input was put in the queue (its window kept weakly: one closed meanwhile gets
+// nothing).
+bool holdBack(KitWindow& window, std::function<void(KitWindow&)> deliver)
+{
+    HeldKeys& held = heldKeys();
+    if (held.held && KitApplication::shared().modalWindow() != held.modalAtHold) {
+        held.held = false;
+        letHeldKeysIn();
+    }
+    if (!held.held && !held.replaying)
+        return false;
+    std::weak_ptr<KitWindow> weak = window.weak_from_this();
+    held.waiting.push_back([weak, deliver = std::move(deliver)] {
+        if (std::shared_ptr<KitWindow> w = weak.lock())
+            deliver(*w);
+    });
+    return true;
+}
+
+bool isKeyInput(KitEventType type)
+{
+    return type == KitEventType::KEY_DOWN || type == KitEventType::KEY_UP || type == KitEventType::FLAGS_CHANGED;
+}
+
 } // namespace
 
 void send(KitEvent event)
@@ -45,7 +106,34 @@ void send(KitEvent event)
         return;
     if (event.timestamp == 0)
         event.timestamp = KitApplication::shared().currentEventTime();
+    if (isKeyInput(event.type) &&
+        holdBack(*event.window, [event](KitWindow& w) {
+            KitEvent again = event;
+            again.window = &w;
+            KitApplication::shared().sendEvent(again);
+        }))
+        return;
+    HeldKeys& held = heldKeys();
+    ++held.handling;
     KitApplication::shared().sendEvent(event);
+    if (--held.handling == 0 && held.held) {
+        held.held = false;
+        letHeldKeysIn();
+    }
+}
+
+void holdKeysUntilEventEnds()
+{
+    HeldKeys& held = heldKeys();
+    if (held.handling == 0 || held.held)
+        return;
+    held.held = true;
+    held.modalAtHold = KitApplication::shared().modalWindow();
+}
+
+bool areKeysHeld()
+{
+    return heldKeys().held;
 }
 
 void mouseDown(KitWindow& w, KitPoint at, std::uint64_t m) { pointer(w, KitEventType::LEFT_MOUSE_DOWN, at, m); }
@@ -168,7 +256,9 @@ bool drop(KitWindow& w, KitPoint at, const std::shared_ptr<KitPasteboard>& paste
     return w.performDragOperation(draggingInfo(w, at, pasteboard));
 }
 
-void insertText(KitWindow& w, const std::string& text)
+namespace {
+
+void deliverText(KitWindow& w, const std::string& text)
 {
     if (!KitApplication::shared().acceptsInputFor(w))
         return;
@@ -177,7 +267,7 @@ void insertText(KitWindow& w, const std::string& text)
         client->insertText(utf16From(text));
 }
 
-void setMarkedText(KitWindow& w, const std::string& text, int cursor)
+void deliverMarkedText(KitWindow& w, const std::string& text, int cursor)
 {
     if (!KitApplication::shared().acceptsInputFor(w))
         return;
@@ -191,6 +281,20 @@ void setMarkedText(KitWindow& w, const std::string& text, int cursor)
     for (int c = 0; c < cursor && units < static_cast<int>(marked.size()); ++c)
         units += (marked[static_cast<std::size_t>(units)] >= 0xD800 && marked[static_cast<std::size_t>(units)] < 0xDC00) ? 2 : 1;
     client->setMarkedText(marked, std::min(units, static_cast<int>(marked.size())));
+}
+
+} // namespace
+
+void insertText(KitWindow& w, const std::string& text)
+{
+    if (!holdBack(w, [text](KitWindow& again) { deliverText(again, text); }))
+        deliverText(w, text);
+}
+
+void setMarkedText(KitWindow& w, const std::string& text, int cursor)
+{
+    if (!holdBack(w, [text, cursor](KitWindow& again) { deliverMarkedText(again, text, cursor); }))
+        deliverMarkedText(w, text, cursor);
 }
 
 bool acceptsTextInput(KitWindow& w)

@@ -60,6 +60,15 @@ bool acceptsTextInput(KitWindow& window);
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);
 
+// Key events and input-method text held back: while the event being handled now is handled
+// whole (a key equivalent's validation and action, a press and what it does), then let in in
+// the order they came; nothing outside an event. Every read of the system clipboard or
+// selection asks for it, as the presenter may handle more input while it waits for the
+// owner's answer: keys typed during a paste follow the pasted text.
+void holdKeysUntilEventEnds();
+// Whether input is held back now.
+bool areKeysHeld();
+
 // What the user did to a window itself. Rectangles are the content's, in global points, y up.
 // The user moved the window.
 void windowMoved(KitWindow& window, const KitRect& contentRect);

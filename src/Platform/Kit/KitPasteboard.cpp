@@ -8,6 +8,7 @@
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitGeometry.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/Presenter.h"
 
 namespace zebPlatform {
@@ -109,9 +110,12 @@ bool KitPasteboard::setString(const std::string& text)
 
 std::optional<std::string> KitPasteboard::string() const
 {
-    if (usesSystemClipboard())
-        return KitApplication::shared().presenter().readClipboardText();
-    return mText;
+    if (!usesSystemClipboard())
+        return mText;
+    // The presenter may handle more input while it waits for the clipboard's owner: keys typed
+    // meanwhile come after what the event reading it does with its text (a paste).
+    KitInput::holdKeysUntilEventEnds();
+    return KitApplication::shared().presenter().readClipboardText();
 }
 
 bool KitPasteboard::readString(std::string& text) const

@@ -202,8 +202,9 @@ void KitTextFieldCell::drawWithFrame(KitGraphics& graphics, const KitRect& frame
         else if (isHovered())
             border = KitTheme::mix(border, theme.text, 0.25);
         KitControlDrawing::strokeRoundedRect(graphics, frame, radius, border, 1);
+        // The ring lies over the frame's line, inside the field, where no clip cuts it.
         if (focused)
-            KitControlDrawing::focusRing(graphics, frame, radius, theme);
+            KitControlDrawing::strokeRoundedRect(graphics, frame, radius, theme.focusRing, KitMetrics::FOCUS_RING_WIDTH);
     } else if (mDrawsBackground) {
         graphics.setFillColor(backgroundColor());
         graphics.fillRect(frame);
@@ -410,6 +411,11 @@ bool KitTextField::acceptsFirstResponder() const
     return isEnabled() && isSelectable() && currentEditor() == nullptr;
 }
 
+bool KitTextField::canBecomeKeyView() const
+{
+    return window() != nullptr && isEnabled() && isSelectable() && !isHiddenOrHasHiddenAncestor();
+}
+
 bool KitTextField::becomeFirstResponder()
 {
     if (!isEnabled() || !isSelectable())
@@ -440,6 +446,30 @@ void KitTextField::mouseUp(const KitEvent& event)
 {
     if (KitFieldEditor* editor = currentEditor())
         editor->mouseUp(event);
+}
+
+std::shared_ptr<KitMenu> KitTextField::menuForEvent(const KitEvent& event)
+{
+    if (currentEditor() == nullptr && isEnabled() && isSelectable() && window() != nullptr)
+        window()->makeFirstResponder(this);
+    KitFieldEditor* editor = currentEditor();
+    return editor != nullptr ? editor->menuForEvent(event) : nullptr;
+}
+
+void KitTextField::rightMouseDown(const KitEvent& event)
+{
+    if (KitFieldEditor* editor = currentEditor()) {
+        std::shared_ptr<KitView> keep = editor->shared_from_this();
+        editor->rightMouseDown(event);
+    }
+}
+
+void KitTextField::otherMouseDown(const KitEvent& event)
+{
+    if (KitFieldEditor* editor = currentEditor()) {
+        std::shared_ptr<KitView> keep = editor->shared_from_this();
+        editor->otherMouseDown(event);
+    }
 }
 
 void KitTextField::drawRect(KitGraphics& graphics, const KitRect& dirty)

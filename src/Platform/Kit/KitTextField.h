@@ -161,10 +161,16 @@ public:
     KitTextInputClient* textInputClient() override;
     // While edited, the focus stays with the field editor.
     bool acceptsFirstResponder() const override;
+    // Tab reaches a field whether it is edited or not (again, it selects the whole text).
+    bool canBecomeKeyView() const override;
     bool becomeFirstResponder() override;
     void mouseDown(const KitEvent& event) override;
     void mouseDragged(const KitEvent& event) override;
     void mouseUp(const KitEvent& event) override;
+    // The field editor's context menu and middle-button paste (the field takes the focus first).
+    std::shared_ptr<KitMenu> menuForEvent(const KitEvent& event) override;
+    void rightMouseDown(const KitEvent& event) override;
+    void otherMouseDown(const KitEvent& event) override;
     void drawRect(KitGraphics& graphics, const KitRect& dirty) override;
 
 protected:

@@ -11,6 +11,7 @@ namespace zebPlatform {
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr char32_t SYMBOL_FOR_NULL = 0x2400;
 
 void appendUTF8(std::string& out, char32_t c)
 {
@@ -147,12 +148,13 @@ KitTextLayout::~KitTextLayout()
 
 void KitTextLayout::build(const std::string& utf8, const KitFont& font)
 {
-    // Whole characters only, so that Pango's byte indices and the UTF-16 units line up.
+    // Whole characters only, so that Pango's byte indices and the UTF-16 units line up. Pango
+    // ends its text at a NUL: one shows as the symbol for null, a character all the same.
     int unit = 0;
     for (char32_t c : decodeUTF8(utf8)) {
         mUnitOfChar.push_back(unit);
         mByteOfChar.push_back(static_cast<int>(mText.size()));
-        appendUTF8(mText, c);
+        appendUTF8(mText, c == 0 ? SYMBOL_FOR_NULL : c);
         unit += c >= 0x10000 ? 2 : 1;
     }
     mUnitOfChar.push_back(unit);
@@ -262,6 +264,21 @@ void KitTextLayout::drawLine(KitGraphics& graphics, KitPoint topLeft, const KitC
     cairo_restore(cr);
 }
 
+const PangoLogAttr* KitTextLayout::logAttributes() const
+{
+    int n = 0;
+    return pango_layout_get_log_attrs_readonly(mLayout, &n);
+}
+
+int KitTextLayout::attributeCount() const
+{
+    // One per character and one past the end; never more than the characters counted here,
+    // whatever Pango made of the text.
+    int n = 0;
+    pango_layout_get_log_attrs_readonly(mLayout, &n);
+    return std::min(n, static_cast<int>(mUnitOfChar.size()));
+}
+
 int KitTextLayout::charOfUnit(int unit) const
 {
     const auto it = std::upper_bound(mUnitOfChar.begin(), mUnitOfChar.end(), unit);
@@ -306,8 +323,8 @@ int KitTextLayout::indexAtX(double x) const
 template <class Test>
 int KitTextLayout::nextWhere(int index, Test test) const
 {
-    int n = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(mLayout, &n);
+    const int n = attributeCount();
+    const PangoLogAttr* attrs = logAttributes();
     for (int c = charOfUnit(std::clamp(index, 0, length())) + 1; c < n; ++c)
         if (test(attrs[c]))
             return mUnitOfChar[static_cast<std::size_t>(c)];
@@ -321,11 +338,11 @@ int KitTextLayout::nextCaretIndex(int index) const
 
 int KitTextLayout::previousCaretIndex(int index) const
 {
-    int n = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(mLayout, &n);
+    const int n = attributeCount();
+    const PangoLogAttr* attrs = logAttributes();
     const int from = std::clamp(index, 0, length());
-    for (int c = charOfUnit(from) - (mUnitOfChar[static_cast<std::size_t>(charOfUnit(from))] == from ? 1 : 0); c > 0;
-         --c)
+    const int start = charOfUnit(from) - (mUnitOfChar[static_cast<std::size_t>(charOfUnit(from))] == from ? 1 : 0);
+    for (int c = std::min(start, n - 1); c > 0; --c)
         if (attrs[c].is_cursor_position)
             return mUnitOfChar[static_cast<std::size_t>(c)];
     return 0;
@@ -338,10 +355,10 @@ int KitTextLayout::nextWordEnd(int index) const
 
 int KitTextLayout::previousWordStart(int index) const
 {
-    int n = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(mLayout, &n);
+    const int n = attributeCount();
+    const PangoLogAttr* attrs = logAttributes();
     const int from = std::clamp(index, 0, length());
-    for (int c = charOfUnit(from) - 1; c >= 0; --c)
+    for (int c = std::min(charOfUnit(from) - 1, n - 1); c >= 0; --c)
         if (attrs[c].is_word_start)
             return mUnitOfChar[static_cast<std::size_t>(c)];
     return 0;
@@ -349,8 +366,8 @@ int KitTextLayout::previousWordStart(int index) const
 
 std::pair<int, int> KitTextLayout::wordRange(int index) const
 {
-    int n = 0;
-    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(mLayout, &n);
+    const int n = attributeCount();
+    const PangoLogAttr* attrs = logAttributes();
     const int chars = n - 1;
     if (chars <= 0)
         return {0, 0};

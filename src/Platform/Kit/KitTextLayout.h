@@ -8,6 +8,7 @@
 #include "Platform/Kit/KitGraphics.h"
 
 typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoLogAttr PangoLogAttr;
 
 namespace zebPlatform {
 
@@ -89,6 +90,9 @@ private:
     int byteOf(int unit) const;
     int unitOfByte(int byte) const;
     int charOfUnit(int unit) const;
+    // Pango's character attributes, and how many of them may be read (characters and the end).
+    const PangoLogAttr* logAttributes() const;
+    int attributeCount() const;
     // The first caret place after the index whose character passes the test, or the end.
     template <class Test>
     int nextWhere(int index, Test test) const;

@@ -97,6 +97,9 @@ void KitView::setWindow(KitWindow* window)
         return;
     if (mWindow != nullptr)
         mWindow->viewLeaving(this);
+    // The window's own loop was no part of the view: it leaves it behind.
+    if (!mNextKeyViewSetByCode)
+        linkNextKeyView(nullptr);
     mWindow = window;
     for (auto& sub : mSubviews)
         sub->setWindow(window);
@@ -270,6 +273,75 @@ bool KitView::performKeyEquivalent(const KitEvent& event)
         if ((*it)->performKeyEquivalent(event))
             return true;
     return false;
+}
+
+KitView* KitView::nextKeyView() const
+{
+    if (mWindow != nullptr)
+        mWindow->updateKeyViewLoop();
+    return mNextKeyView.lock().get();
+}
+
+KitView* KitView::previousKeyView() const
+{
+    if (mWindow != nullptr)
+        mWindow->updateKeyViewLoop();
+    return mPreviousKeyView.lock().get();
+}
+
+void KitView::linkNextKeyView(KitView* view)
+{
+    if (std::shared_ptr<KitView> old = mNextKeyView.lock(); old && old->mPreviousKeyView.lock().get() == this)
+        old->mPreviousKeyView.reset();
+    mNextKeyView.reset();
+    if (view == nullptr)
+        return;
+    mNextKeyView = view->weak_from_this();
+    view->mPreviousKeyView = weak_from_this();
+}
+
+void KitView::setNextKeyView(KitView* view)
+{
+    kitAssertMainThread("KitView::setNextKeyView");
+    linkNextKeyView(view);
+    mNextKeyViewSetByCode = view != nullptr;
+}
+
+bool KitView::canBecomeKeyView() const
+{
+    return mWindow != nullptr && acceptsFirstResponder() && !isHiddenOrHasHiddenAncestor();
+}
+
+namespace {
+
+// The first view along the loop from the view (one step at a time) that can take the focus;
+// the view itself when the loop comes back to it, null when it ends or cycles elsewhere.
+template <class Step>
+KitView* validAlongLoop(const KitView* from, Step step)
+{
+    std::vector<const KitView*> seen{from};
+    for (KitView* v = step(from); v != nullptr; v = step(v)) {
+        if (v == from)
+            break;
+        if (std::find(seen.begin(), seen.end(), v) != seen.end())
+            return nullptr;
+        if (v->canBecomeKeyView())
+            return v;
+        seen.push_back(v);
+    }
+    return from->canBecomeKeyView() ? const_cast<KitView*>(from) : nullptr;
+}
+
+} // namespace
+
+KitView* KitView::nextValidKeyView() const
+{
+    return validAlongLoop(this, [](const KitView* v) { return v->nextKeyView(); });
+}
+
+KitView* KitView::previousValidKeyView() const
+{
+    return validAlongLoop(this, [](const KitView* v) { return v->previousKeyView(); });
 }
 
 void KitView::keyDown(const KitEvent& event)

@@ -97,6 +97,22 @@ public:
     // Return): true when a view used it. The base asks its visible subviews, front first.
     virtual bool performKeyEquivalent(const KitEvent& event);
 
+    // The key-view loop that Tab and Shift+Tab follow. The next view is held weakly; setting it
+    // makes this view the other's previous one. While code has set no view's next view, the
+    // window links its views itself, in reading order, and again whenever views change.
+    KitView* nextKeyView() const;
+    void setNextKeyView(KitView* view);
+    KitView* previousKeyView() const;
+    // The nearest view along the loop, after or before this one, that can take the focus now
+    // (this view itself when it is the only one); null when none can.
+    KitView* nextValidKeyView() const;
+    KitView* previousValidKeyView() const;
+    // Whether Tab may give the view the focus: it accepts it, is in a window and shows.
+    virtual bool canBecomeKeyView() const;
+    // Whether the window's own loop counts the view (a field editor stands in for its field and
+    // is not counted).
+    virtual bool isInKeyViewLoop() const { return true; }
+
     // Events; the defaults pass key events on to the superview (then the window) and drop
     // mouse events, as the responder chain does.
     virtual void mouseDown(const KitEvent&) {}
@@ -171,6 +187,8 @@ protected:
 
 private:
     void setWindow(KitWindow* window);
+    // Links the next key view (the window's own loop does so without counting as code).
+    void linkNextKeyView(KitView* view);
     // Draws the view and its subviews that show, the graphics in the superview's coordinates
     // with y up.
     void drawTree(KitGraphics& graphics);
@@ -190,6 +208,9 @@ private:
     std::vector<KitTrackingArea> mTrackingAreas;
     std::vector<CursorRect> mCursorRects;
     std::vector<std::string> mDraggedTypes;
+    std::weak_ptr<KitView> mNextKeyView;
+    std::weak_ptr<KitView> mPreviousKeyView;
+    bool mNextKeyViewSetByCode = false;
 };
 
 } // namespace zebPlatform

@@ -703,6 +703,7 @@ void KitWindow::invalidateCursorRectsForView(KitView* view)
 void KitWindow::viewGeometryChanged(KitView*)
 {
     mCursorRectsDirty = true;
+    mKeyViewLoopDirty = true;
     scheduleDisplay();
 }
 
@@ -711,6 +712,7 @@ void KitWindow::viewLeaving(KitView* view)
     if (mFirstResponder != nullptr && mFirstResponder->isDescendantOf(view))
         mFirstResponder = nullptr;
     mCursorRectsDirty = true;
+    mKeyViewLoopDirty = true;
     scheduleDisplay();
 }
 
@@ -952,7 +954,134 @@ void KitWindow::keyDown(const KitEvent& event)
         cancelOperation();
         return;
     }
+    // Tab and Shift+Tab (which types the back-tab character) walk the key-view loop.
+    if ((event.characters == u"\t" || event.characters == u"\x19") && (modifiers & ~KitModifier::SHIFT) == 0) {
+        if (event.characters == u"\x19" || modifiers == KitModifier::SHIFT)
+            selectPreviousKeyView();
+        else
+            selectNextKeyView();
+        return;
+    }
     noResponderFor(event);
+}
+
+namespace {
+
+// Gives the focus to the nearest view after (or before) the view along its loop that can take it.
+void selectAlongKeyViewLoop(KitWindow& window, KitView* view, bool forward)
+{
+    if (view == nullptr)
+        return;
+    std::shared_ptr<KitWindow> keep = window.shared_from_this();
+    if (KitView* to = forward ? view->nextValidKeyView() : view->previousValidKeyView())
+        window.makeFirstResponder(to);
+}
+
+} // namespace
+
+KitView* KitWindow::keyViewOfFirstResponder() const
+{
+    KitView* view = mFirstResponder;
+    while (view != nullptr && !view->isInKeyViewLoop())
+        view = view->superview();
+    // With no view focused the loop starts at the content view, which leads into it.
+    return view != nullptr ? view : mContentView.get();
+}
+
+void KitWindow::selectNextKeyView()
+{
+    selectAlongKeyViewLoop(*this, keyViewOfFirstResponder(), true);
+}
+
+void KitWindow::selectPreviousKeyView()
+{
+    selectAlongKeyViewLoop(*this, keyViewOfFirstResponder(), false);
+}
+
+void KitWindow::selectKeyViewFollowingView(KitView* view)
+{
+    selectAlongKeyViewLoop(*this, view, true);
+}
+
+void KitWindow::selectKeyViewPrecedingView(KitView* view)
+{
+    selectAlongKeyViewLoop(*this, view, false);
+}
+
+void KitWindow::setAutorecalculatesKeyViewLoop(bool on)
+{
+    mAutorecalculatesKeyViewLoop = on;
+    mKeyViewLoopDirty = true;
+}
+
+void KitWindow::updateKeyViewLoop()
+{
+    if (!mKeyViewLoopDirty || !mContentView)
+        return;
+    std::vector<std::shared_ptr<KitView>> views;
+    collect(mContentView.get(), views);
+    // A loop set by code stays as it was.
+    if (!mAutorecalculatesKeyViewLoop &&
+        std::any_of(views.begin(), views.end(), [](const auto& v) { return v->mNextKeyViewSetByCode; }))
+        return;
+    recalculateKeyViewLoop();
+}
+
+void KitWindow::recalculateKeyViewLoop()
+{
+    mKeyViewLoopDirty = false;
+    if (!mContentView)
+        return;
+    std::vector<std::shared_ptr<KitView>> views;
+    collect(mContentView.get(), views);
+    // The views counted, each with the part of it its superviews leave showing (its frame when
+    // none shows), in window coordinates: reading order goes by the top, then the left edge.
+    struct Place
+    {
+        KitView* view;
+        KitRect rect;
+    };
+    std::vector<Place> places;
+    for (const auto& v : views) {
+        v->mNextKeyViewSetByCode = false;
+        bool counted = v.get() != mContentView.get();
+        for (const KitView* a = v.get(); counted && a != nullptr; a = a->superview())
+            counted = a->isInKeyViewLoop();
+        if (!counted) {
+            v->linkNextKeyView(nullptr);
+            continue;
+        }
+        KitRect rect = v->frameInWindow();
+        for (const KitView* s = v->superview(); s != nullptr && !rect.isEmpty(); s = s->superview())
+            rect = rect.intersection(s->frameInWindow());
+        places.push_back({v.get(), rect.isEmpty() ? v->frameInWindow() : rect});
+    }
+    // Top edges first; then rows: a view whose top lies in the upper half of a row's first
+    // view stands in that row (a label beside a taller field), and a row reads left to right.
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.rect.maxY() > b.rect.maxY(); });
+    for (std::size_t row = 0; row < places.size();) {
+        const double middle = places[row].rect.minY() + places[row].rect.size.height / 2;
+        std::size_t end = row + 1;
+        while (end < places.size() && places[end].rect.maxY() > middle)
+            ++end;
+        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(row),
+                         places.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Place& a, const Place& b) { return a.rect.minX() < b.rect.minX(); });
+        row = end;
+    }
+    // The content view leads into the loop and closes it.
+    KitView* content = mContentView.get();
+    if (places.empty()) {
+        content->linkNextKeyView(nullptr);
+        return;
+    }
+    content->linkNextKeyView(places.front().view);
+    for (std::size_t i = 0; i + 1 < places.size(); ++i)
+        places[i].view->linkNextKeyView(places[i + 1].view);
+    places.back().view->linkNextKeyView(places.front().view);
+    // The content view is no stop of the loop, but Shift+Tab from it reaches the last view.
+    content->mPreviousKeyView = places.back().view->weak_from_this();
 }
 
 void KitWindow::countClicks(KitEvent& event)

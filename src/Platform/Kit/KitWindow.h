@@ -170,6 +170,20 @@ public:
     // on to another while it takes it (its becomeFirstResponder makes that one first).
     bool makeFirstResponder(KitView* view);
 
+    // The key-view loop. Tab gives the focus to the next view along it that can take it,
+    // Shift+Tab to the one before; a field being edited counts as its field. Unless code set a
+    // view's next key view (or the window is told to recalculate always), the window links its
+    // views itself in reading order (top to bottom, then left to right) when views change.
+    void selectNextKeyView();
+    void selectPreviousKeyView();
+    void selectKeyViewFollowingView(KitView* view);
+    void selectKeyViewPrecedingView(KitView* view);
+    void recalculateKeyViewLoop();
+    bool autorecalculatesKeyViewLoop() const { return mAutorecalculatesKeyViewLoop; }
+    void setAutorecalculatesKeyViewLoop(bool on);
+    // Links the views again if they changed since (views call it before they answer their loop).
+    void updateKeyViewLoop();
+
     // The text editor the window lends to the text field being edited: the one its delegate
     // answers for the field, else the window's own, made on first need when `create` is true.
     std::shared_ptr<KitFieldEditor> fieldEditor(bool create, KitView* object);
@@ -309,6 +323,9 @@ private:
     void countClicks(KitEvent& event);
     void rebuildCursorRects();
     void updateCursor();
+    // The view the keyboard focus stands for: the first responder, or the field it edits (the
+    // content view, which leads into the loop, while no view has it).
+    KitView* keyViewOfFirstResponder() const;
     void layoutContentView();
     KitRect zoomedFrame() const;
     void setMiniaturized(bool miniaturized);
@@ -348,6 +365,8 @@ private:
     // The control showing the default button cell.
     std::weak_ptr<KitView> mDefaultButton;
     unsigned mFirstResponderChanges = 0;
+    bool mKeyViewLoopDirty = true;
+    bool mAutorecalculatesKeyViewLoop = false;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
     // The part marked since the last pass while no view asked to draw whole.

@@ -77,6 +77,10 @@ public:
     // presenter keeps them from input on screen too. Sessions nest: each end follows its
     // beginning, innermost first (a window that went meanwhile ends as null).
     virtual void modalSessionChanged(KitWindow* window, bool running) {}
+    // The primary selection (X's: text selected is offered to a middle click, there or in
+    // another program). A presenter without one keeps nothing and answers none.
+    virtual void writePrimaryText(const std::string& text) {}
+    virtual std::optional<std::string> readPrimaryText() { return std::nullopt; }
 };
 
 // "x y width height", each without trailing zeros (the null presenter's record writes
@@ -107,6 +111,9 @@ public:
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     void modalSessionChanged(KitWindow* window, bool running) override;
+    // Keeps the primary selection's text itself (not in the record).
+    void writePrimaryText(const std::string& text) override { mPrimary = text; }
+    std::optional<std::string> readPrimaryText() override { return mPrimary; }
 
     const std::vector<std::string>& calls() const { return mCalls; }
     void clear() { mCalls.clear(); }
@@ -115,6 +122,7 @@ public:
 
 private:
     std::vector<std::string> mCalls;
+    std::optional<std::string> mPrimary;
 };
 
 } // namespace zebPlatform

@@ -461,6 +461,30 @@ TEST_F(cStringTest, AssignmentAppendAndStreamInputAreObserved)
     EXPECT_STREQ(text.getCString(), "word");
 }
 
+TEST_F(cStringTest, AppendingTheUnitZeroAddsIt)
+{
+    // The one-unit text may hold 0; appending it adds the unit, with listeners or without.
+    cString plain;
+    plain.append(static_cast<unsigned short>(0));
+    EXPECT_EQ(plain.length(), 1);
+    EXPECT_EQ(plain.charAt(0), 0);
+    plain.append(static_cast<unsigned short>('x'));
+    EXPECT_EQ(plain.length(), 2);
+    EXPECT_EQ(plain.charAt(1), 'x');
+
+    cString observed("a");
+    cStringListener listener;
+    observed.addPropertyChangeListener(&listener);
+    observed.append(static_cast<unsigned short>(0));
+    ASSERT_EQ(observed.length(), 2);
+    EXPECT_EQ(observed.charAt(1), 0);
+    EXPECT_EQ(listener.oldTexts, std::vector<std::string>{"a"});
+    observed.append(static_cast<unsigned short>('b'));
+    ASSERT_EQ(observed.length(), 3);
+    EXPECT_EQ(observed.charAt(2), 'b');
+    EXPECT_EQ(listener.oldTexts.size(), 2u);
+}
+
 TEST_F(cStringTest, StreamInputStopsAtMaximumWordLength)
 {
     std::istringstream input(std::string(5000, 'x') + " tail");

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Kit/KitApplication.h"
@@ -307,6 +309,204 @@ TEST_F(KitTextFieldTest, CutCopyAndPasteGoThroughTheGeneralPasteboard)
     EXPECT_EQ(board, "fixed");
 }
 
+TEST_F(KitTextFieldTest, AFieldHoldingANulMovesOverItAndDeletesIt)
+{
+    field->setStringValue(std::string("a\0b c", 5));
+    window->makeFirstResponder(field.get());
+    type(END);
+    type(LEFT, OPTION);
+    EXPECT_LT(editor()->caret(), 5);
+    type(END);
+    for (int caret : {4, 3, 2, 1, 0}) {
+        type(LEFT);
+        EXPECT_EQ(editor()->caret(), caret);
+    }
+    type(RIGHT);
+    type(RIGHT);
+    type(BACKSPACE);
+    EXPECT_EQ(field->stringValue(), "ab c");
+    for (int i = 0; i < 4; ++i)
+        type(LEFT, OPTION | SHIFT);
+    EXPECT_EQ(selection(), (KitTextRange{0, 1}));
+}
+
+TEST_F(KitTextFieldTest, TheContextMenuOffersTheEditCommandsAsTheyApply)
+{
+    // The menu as shown: each item's title and whether it can be chosen; then the item at
+    // `choose`, if any, is chosen.
+    std::vector<std::string> shown;
+    int choose = -1;
+    KitMenu::setContextMenuRunner([&](KitMenu& menu, const KitEvent&, KitView*) {
+        menu.update();
+        shown.clear();
+        for (const auto& item : menu.items())
+            shown.push_back(item->separator ? "-" : item->title + (item->enabled ? " on" : " off"));
+        if (choose >= 0)
+            menu.performActionForItemAtIndex(choose);
+    });
+    field->setStringValue("alpha beta");
+    other->setStringValue("fixed");
+    other->setEditable(false);
+    struct sCase
+    {
+        const char* what;
+        bool inOther;
+        KitTextRange selected;
+        const char* pasteboard;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"a selection, nothing to paste", false, {0, 5}, nullptr,
+         {"Cut on", "Copy on", "Paste off", "Delete on", "-", "Select All on"}},
+        {"a caret, text to paste", false, {3, 0}, "pasted",
+         {"Cut off", "Copy off", "Paste on", "Delete off", "-", "Select All on"}},
+        {"a field that is only selectable", true, {0, 5}, "pasted",
+         {"Cut off", "Copy on", "Paste off", "Delete off", "-", "Select All on"}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        KitTextField& target = c.inOther ? *other : *field;
+        KitPasteboard::general().clearContents();
+        if (c.pasteboard != nullptr)
+            KitPasteboard::general().setString(c.pasteboard);
+        window->makeFirstResponder(&target);
+        target.currentEditor()->setSelectedRange(c.selected);
+        const KitRect f = target.frame();
+        const KitPoint middle{f.minX() + f.size.width / 2, f.minY() + f.size.height / 2};
+        KitInput::rightMouseDown(*window, middle);
+        KitInput::rightMouseUp(*window, middle);
+        EXPECT_EQ(shown, c.items);
+        // The menu leaves the selection as it was.
+        EXPECT_EQ(target.currentEditor()->selectedRange(), c.selected);
+    }
+
+    // Chosen items act on the field: Delete, then Paste, then Select All; Control-click on the
+    // unedited field focuses it and shows the same menu.
+    window->makeFirstResponder(field.get());
+    editor()->setSelectedRange({0, 6});
+    choose = 3;
+    KitInput::rightMouseDown(*window, {110, 71});
+    EXPECT_EQ(field->stringValue(), "beta");
+    KitPasteboard::general().setString("new ");
+    editor()->setSelectedRange({0, 0});
+    choose = 2;
+    KitInput::rightMouseDown(*window, {110, 71});
+    EXPECT_EQ(field->stringValue(), "new beta");
+    window->makeFirstResponder(other.get());
+    choose = 5;
+    KitInput::mouseDown(*window, {110, 71}, KitModifier::CONTROL);
+    KitInput::mouseUp(*window, {110, 71}, KitModifier::CONTROL);
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(selection(), (KitTextRange{0, 8}));
+    EXPECT_EQ(shown.size(), 6u);
+    EXPECT_EQ(presenter->readPrimaryText(), "new beta");
+}
+
+TEST_F(KitTextFieldTest, SelectedTextIsOfferedToTheMiddleButtonWhichPastesAtItsPoint)
+{
+    field->setStringValue("alpha beta");
+    other->setStringValue("one two");
+    // Taking the focus selects the whole text without offering it.
+    window->makeFirstResponder(field.get());
+    EXPECT_EQ(presenter->readPrimaryText(), std::nullopt);
+    // What the user selects is offered: by the mouse, by keys.
+    KitInput::click(*window, pointAt(7));
+    KitInput::click(*window, pointAt(7));
+    EXPECT_EQ(presenter->readPrimaryText(), "beta");
+    type(HOME);
+    type(RIGHT, SHIFT);
+    type(RIGHT, SHIFT);
+    EXPECT_EQ(presenter->readPrimaryText(), "al");
+    type("a", COMMAND);
+    EXPECT_EQ(presenter->readPrimaryText(), "alpha beta");
+    type(HOME);
+    type(RIGHT, OPTION | SHIFT);
+    EXPECT_EQ(presenter->readPrimaryText(), "alpha");
+
+    // A middle click on the other field pastes there, at the click, and leaves the offer.
+    const KitRect text = other->textFieldCell()->drawingRectForBounds(other->frame());
+    const KitPoint at{text.minX() + KitTextLayout("one", KitMetrics::controlFont()).size().width + 0.5,
+                      text.minY() + text.size.height / 2};
+    KitInput::otherMouseDown(*window, at, 2);
+    KitInput::otherMouseUp(*window, at, 2);
+    EXPECT_EQ(other->stringValue(), "onealpha two");
+    ASSERT_NE(other->currentEditor(), nullptr);
+    EXPECT_EQ(other->currentEditor()->selectedRange(), (KitTextRange{8, 0}));
+    EXPECT_EQ(presenter->readPrimaryText(), "alpha");
+    // Other buttons paste nothing, and neither does a field that is only selectable.
+    KitInput::otherMouseDown(*window, at, 3);
+    other->setEditable(false);
+    KitInput::otherMouseDown(*window, at, 2);
+    EXPECT_EQ(other->stringValue(), "onealpha two");
+}
+
+TEST_F(KitTextFieldTest, KeysTypedWhileAPasteWaitsFollowThePastedText)
+{
+    // A system clipboard that, like GTK's, handles more input while it waits for the owner's
+    // answer: a key, an input method's text and a Backspace come in meanwhile.
+    struct cSlowClipboard : NullPresenter
+    {
+        bool hasClipboard() const override { return true; }
+        std::optional<std::string> readClipboardText() override
+        {
+            // The first read only: a menu's check of its item may read before the paste does.
+            if (KitWindow* typing = std::exchange(window, nullptr)) {
+                KitInput::keyDown(*typing, "x");
+                KitInput::insertText(*typing, "y");
+                KitInput::keyDown(*typing, "\x7F");
+            }
+            return std::string("PASTE");
+        }
+        KitWindow* window = nullptr;
+    };
+    auto slow = std::make_shared<cSlowClipboard>();
+    KitApplication::shared().setPresenter(slow);
+    window->makeFirstResponder(field.get());
+    typeEach("ab");
+    // Command-V as the field's own key, then as the key of an Edit menu's Paste that checks
+    // the clipboard before it pastes.
+    auto edit = std::make_shared<KitMenu>("Edit");
+    auto paste = edit->addItem("Paste");
+    paste->keyEquivalent = "v";
+    paste->validate = [](KitMenuItem&) { return KitMenu::canSendEditAction(KitEditAction::PASTE); };
+    paste->action = [](KitMenuItem&) { KitMenu::sendEditAction(KitEditAction::PASTE); };
+    for (bool throughMenu : {false, true}) {
+        SCOPED_TRACE(throughMenu ? "menu" : "field");
+        editor()->setString(u"ab");
+        KitApplication::shared().setMainMenu(throughMenu ? edit : nullptr);
+        slow->window = window.get();
+        type("v", COMMAND);
+        EXPECT_EQ(field->stringValue(), "abPASTEx");
+        EXPECT_FALSE(KitInput::areKeysHeld());
+    }
+    // Keys that come when nothing waits go in at once.
+    KitApplication::shared().setMainMenu(nullptr);
+    type("z");
+    EXPECT_EQ(field->stringValue(), "abPASTExz");
+
+    // An item whose check read the clipboard and whose action runs a dialog: the dialog takes
+    // its keys at once.
+    auto dialog = KitWindow::create({0, 0, 200, 50});
+    auto answer = std::make_shared<KitTextField>(KitRect(10, 10, 150, 22));
+    dialog->contentView()->addSubview(answer);
+    std::string typedInDialog;
+    auto ask = edit->addItem("Paste and Ask");
+    ask->keyEquivalent = "b";
+    ask->validate = paste->validate;
+    ask->action = [&](KitMenuItem&) {
+        RunLoop::main().post([&] {
+            dialog->makeFirstResponder(answer.get());
+            KitInput::keyDown(*dialog, "q");
+            typedInDialog = answer->stringValue();
+            KitApplication::shared().stopModal();
+        });
+        KitApplication::shared().runModalForWindow(*dialog);
+    };
+    KitApplication::shared().setMainMenu(edit);
+    type("b", COMMAND);
+    KitApplication::shared().setMainMenu(nullptr);
+    EXPECT_EQ(typedInDialog, "q");
+}
+
 TEST_F(KitTextFieldTest, AnInputMethodComposesWithoutChangingTheTextThenCommits)
 {
     field->setStringValue("caf");
@@ -582,6 +782,23 @@ TEST(KitTextLayoutTest, WordsCaretsAndWrapping)
     EXPECT_GT(clipped.size().width, 60);
     // Broken UTF-8 is shown, a replacement character in its place.
     EXPECT_EQ(utf8From(utf16From("a\xC3(b")), "a\uFFFD(b");
+}
+
+TEST(KitTextLayoutTest, ANulIsACharacterLikeAnyOther)
+{
+    // Pango ends a text at a NUL; the layout keeps every character after it.
+    const std::u16string text{u'a', u'\0', u'b', u'c'};
+    KitTextLayout layout(text, KitFont::systemFont(10));
+    EXPECT_EQ(layout.length(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layout.nextCaretIndex(i), i + 1);
+        EXPECT_EQ(layout.previousCaretIndex(i + 1), i);
+        EXPECT_LT(layout.xOfIndex(i), layout.xOfIndex(i + 1));
+        EXPECT_LE(layout.previousWordStart(i + 1), i);
+        EXPECT_GE(layout.nextWordEnd(i), i + 1);
+    }
+    EXPECT_GT(layout.size().width, KitTextLayout(std::u16string(u"a"), KitFont::systemFont(10)).size().width * 2);
 }
 
 } // namespace

@@ -79,8 +79,11 @@ TEST(KeyCombinationTest, TextShowsSymbolsOrKeyCharactersWithoutSeparators)
         {{cKeyType::COMMAND.get(), cKeyType::SHIFT.get(), cKeyType::LOWER_S.get()}, u"\u2318\u21E7s"},
         {{cKeyType::ALT.get(), cKeyType::LEFT.get()}, u"\u2325\uF702"},
         {{cKeyType::QUOTE.get()}, u"\""},
-        // A key without a character adds the unit 0, where a framework text ends.
-        {{cKeyType::F1.get()}, u""},
+        // A key without a character of its own adds the unit 0, wherever it stands.
+        {{cKeyType::F1.get()}, std::u16string(1, u'\0')},
+        {{cKeyType::ALT.get(), cKeyType::HOME.get()}, std::u16string(u"\u2325") + u'\0'},
+        {{cKeyType::END.get(), cKeyType::SHIFT.get()}, std::u16string(1, u'\0') + u"\u21E7"},
+        {{cKeyType::COMMAND.get(), cKeyType::UP.get()}, u"\u2318\uF700"},
         {{cKeyType::CONTROL.get(), cKeyType::DIGIT_7.get()}, u"\u23037"},
     };
     for (const sCase& c : cases) {
