@@ -6,4 +6,5 @@ namespace zebPlatform {
 class GLibRunLoopBackend;
 class GtkChoosers;
 class GtkPresenter;
+class GtkTextInput;
 } // namespace zebPlatform

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 
+#include "Platform/Gtk/GtkCoordinates.h"
 #include "Platform/Gtk/GtkKeys.h"
 #include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
@@ -46,12 +47,6 @@ struct GtkPresenter::Shown
 
 namespace {
 
-// A pointer position of the drawing area (top-left origin) in kit points (bottom-left origin).
-KitPoint kitPoint(const GtkPresenter::Shown* s, double x, double y)
-{
-    return {x, s->kit->contentRect().size.height - y};
-}
-
 // AppKit's button numbers: 0 left, 1 right, 2 middle, then the further ones (X's 8, 9, ...).
 int buttonNumberOf(guint button)
 {
@@ -70,7 +65,7 @@ void send(const GtkPresenter::Shown* s, KitEventType type, double x, double y, g
     e.buttonNumber = button;
     e.type = type;
     e.window = s->kit;
-    e.locationInWindow = kitPoint(s, x, y);
+    e.locationInWindow = GtkCoordinates::kitPoint(*s->kit, x, y);
     e.modifierFlags = GtkKeys::modifiersOf(state);
     e.timestamp = time / 1000.0;
     KitInput::send(e);
@@ -127,18 +122,21 @@ gboolean onMotion(GtkWidget*, GdkEventMotion* e, gpointer data)
     return TRUE;
 }
 
+// The pointer came in, or a grab that held it elsewhere (a menu's) ended over the content:
+// the views under it now are found again.
 gboolean onEnter(GtkWidget*, GdkEventCrossing* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (e->mode == GDK_CROSSING_NORMAL)
+    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_UNGRAB || e->mode == GDK_CROSSING_GTK_UNGRAB)
         send(s, KitEventType::MOUSE_MOVED, e->x, e->y, e->state, e->time);
     return TRUE;
 }
 
+// The pointer went out, or a grab took it (a menu opened): no view is under it any more.
 gboolean onLeave(GtkWidget*, GdkEventCrossing* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (e->mode == GDK_CROSSING_NORMAL)
+    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_GRAB || e->mode == GDK_CROSSING_GTK_GRAB)
         send(s, KitEventType::MOUSE_MOVED, -1, -1, e->state, e->time); // outside every view
     return TRUE;
 }
@@ -149,7 +147,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
     KitEvent k;
     k.type = KitEventType::SCROLL_WHEEL;
     k.window = s->kit;
-    k.locationInWindow = kitPoint(s, e->x, e->y);
+    k.locationInWindow = GtkCoordinates::kitPoint(*s->kit, e->x, e->y);
     k.modifierFlags = GtkKeys::modifiersOf(e->state);
     k.timestamp = e->time / 1000.0;
     switch (e->direction) {
@@ -172,7 +170,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (GtkTextInput::filterKey(*s->kit, e))
+    if (s->presenter->textInput().filterKey(*s->kit, e))
         return TRUE;
     const bool press = e->type == GDK_KEY_PRESS;
     KitEvent k;
@@ -199,24 +197,6 @@ gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data)
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     KitInput::windowCloseAsked(*s->kit);
     return TRUE;
-}
-
-// The height that turns the window system's y (down from the top of the screen) into the
-// kit's (up from the bottom of the main screen).
-double screenTop()
-{
-    return KitScreen::main().frame.maxY();
-}
-
-GdkRectangle gdkRectOf(const KitRect& r)
-{
-    return {int(std::lround(r.minX())), int(std::lround(screenTop() - r.maxY())), int(std::lround(r.size.width)),
-            int(std::lround(r.size.height))};
-}
-
-KitRect kitRectOf(const GdkRectangle& r)
-{
-    return {double(r.x), screenTop() - r.y - r.height, double(r.width), double(r.height)};
 }
 
 bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
@@ -264,7 +244,10 @@ gboolean onBandButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
     const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
     if (!toolbar || e->button != 1 || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE))
         return TRUE;
-    const KitPoint at{e->x, gtk_widget_get_allocated_height(widget) - e->y};
+    // The band lies just above the content: its points are the content's above its top,
+    // from which the toolbar counts.
+    KitPoint at = GtkCoordinates::kitPoint(*s->kit, e->x, e->y - gtk_widget_get_allocated_height(widget));
+    at.y -= s->kit->contentRect().size.height;
     if (e->type == GDK_BUTTON_PRESS)
         toolbar->mouseDown(at);
     else
@@ -291,16 +274,16 @@ gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
         s->requested.erase(s->requested.begin(), echo + 1);
         return FALSE;
     }
-    const GdkRectangle shown = gdkRectOf(s->kit->contentRect());
+    const GdkRectangle shown = GtkCoordinates::screenRect(s->kit->contentRect());
     if (sameRect(shown, now))
         return FALSE;
     s->requested.clear();
     s->reporting = true;
     s->reported = now;
     if (shown.width == now.width && shown.height == now.height)
-        KitInput::windowMoved(*s->kit, kitRectOf(now));
+        KitInput::windowMoved(*s->kit, GtkCoordinates::kitScreenRect(now));
     else
-        KitInput::windowResized(*s->kit, kitRectOf(now));
+        KitInput::windowResized(*s->kit, GtkCoordinates::kitScreenRect(now));
     s->reporting = false;
     return FALSE;
 }
@@ -377,13 +360,13 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
         return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
-    GtkTextInput::install(*presenter);
     return presenter;
 }
 
 GtkPresenter::GtkPresenter()
     : mAnswers(std::make_unique<GtkAlertAnswers>(this))
     , mChoosers(std::make_unique<GtkChoosers>(*this))
+    , mTextInput(std::make_unique<GtkTextInput>())
 {
 }
 
@@ -407,9 +390,8 @@ void GtkPresenter::readScreens()
         gdk_monitor_get_geometry(monitor, &geometry);
         gdk_monitor_get_workarea(monitor, &work);
         KitScreen screen;
-        screen.frame = {double(geometry.x), top - geometry.y - geometry.height, double(geometry.width),
-                        double(geometry.height)};
-        screen.visibleFrame = {double(work.x), top - work.y - work.height, double(work.width), double(work.height)};
+        screen.frame = GtkCoordinates::kitScreenRect(geometry, top);
+        screen.visibleFrame = GtkCoordinates::kitScreenRect(work, top);
         screen.backingScaleFactor = gdk_monitor_get_scale_factor(monitor);
         return screen;
     };
@@ -434,9 +416,8 @@ KitAnswerProvider* GtkPresenter::answerProvider()
 GtkPresenter::~GtkPresenter()
 {
     mChoosers.reset();
-    GtkTextInput::uninstall();
     for (auto& [kit, shown] : mShown) {
-        GtkTextInput::detach(*shown->kit);
+        mTextInput->detach(*shown->kit);
         gtk_widget_destroy(shown->window);
     }
     if (mIcon != nullptr)
@@ -494,7 +475,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->window, "notify::scale-factor", G_CALLBACK(onScaleFactor), data);
     if (mIcon)
         gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
-    GtkTextInput::attach(window, shown->area);
+    mTextInput->attach(window, shown->area);
     mShown[&window] = std::move(shown);
     windowStyleChanged(window);
     windowSizeLimitsChanged(window);
@@ -509,7 +490,7 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    GtkTextInput::detach(window);
+    mTextInput->detach(window);
     gtk_widget_destroy(it->second->window);
     mShown.erase(it);
 }
@@ -520,7 +501,7 @@ void GtkPresenter::windowFrameChanged(KitWindow& window)
     if (it == mShown.end())
         return;
     Shown& shown = *it->second;
-    const GdkRectangle r = gdkRectOf(window.contentRect());
+    const GdkRectangle r = GtkCoordinates::screenRect(window.contentRect());
     if ((shown.reporting && sameRect(shown.reported, r)) ||
         (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
         return;
@@ -713,7 +694,7 @@ void GtkPresenter::beep()
 void GtkPresenter::placeTop(Shown& shown, int before)
 {
     // The window system may first lay the new top into the window's old size: that is ours too.
-    GdkRectangle between = gdkRectOf(shown.kit->contentRect());
+    GdkRectangle between = GtkCoordinates::screenRect(shown.kit->contentRect());
     between.height += before - menuBarHeight(shown);
     shown.requested.clear();
     shown.requested.push_back(between);

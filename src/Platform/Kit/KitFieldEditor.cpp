@@ -254,6 +254,34 @@ void KitFieldEditor::selectAll()
     select(0, static_cast<int>(mText.size()));
 }
 
+bool KitFieldEditor::validateEditAction(KitEditAction action)
+{
+    const bool selection = selectedRange().length > 0;
+    switch (action) {
+    case KitEditAction::COPY: return selection;
+    case KitEditAction::CUT:
+    case KitEditAction::DELETE: return mEditable && selection;
+    case KitEditAction::PASTE: return mEditable && KitPasteboard::general().hasType(KitPasteboardType::STRING);
+    case KitEditAction::SELECT_ALL: return !mText.empty();
+    }
+    return false;
+}
+
+void KitFieldEditor::performEditAction(KitEditAction action)
+{
+    std::shared_ptr<KitView> keep = shared_from_this();
+    switch (action) {
+    case KitEditAction::COPY: copy(); break;
+    case KitEditAction::CUT: cut(); break;
+    case KitEditAction::PASTE: paste(); break;
+    case KitEditAction::SELECT_ALL: selectAll(); break;
+    case KitEditAction::DELETE:
+        if (mEditable && selectedRange().length > 0)
+            replaceSelection(u"");
+        break;
+    }
+}
+
 void KitFieldEditor::doCommand(KitTextCommand command)
 {
     if (mClient != nullptr && mClient->textShouldDoCommand(*this, command))

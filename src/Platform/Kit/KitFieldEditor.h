@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Kit/KitGraphics.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitTextInputClient.h"
 #include "Platform/Kit/KitTextLayout.h"
 #include "Platform/Kit/KitView.h"
@@ -73,7 +74,7 @@ public:
 // click selects a word and a triple click everything; cut, copy and paste go through the
 // general pasteboard. Every change of the text is told to the field edited; the commands of
 // keys go to it first. Main thread only.
-class KitFieldEditor : public KitView, public KitTextInputClient
+class KitFieldEditor : public KitView, public KitTextInputClient, public KitEditResponder
 {
 public:
     KitFieldEditor();
@@ -105,6 +106,10 @@ public:
     void copy();
     void paste();
     void selectAll();
+    // The edit menu's commands, as the menu asks the focused view: copy with a selection,
+    // cut and delete with one in an editable text, paste with text on the clipboard.
+    bool validateEditAction(KitEditAction action) override;
+    void performEditAction(KitEditAction action) override;
     // A command of a key: the field edited may take it; otherwise the editor performs it.
     void doCommand(KitTextCommand command);
     void performCommand(KitTextCommand command);

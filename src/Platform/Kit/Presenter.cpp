@@ -40,6 +40,11 @@ std::string rectText(const KitRect& r)
     return number(r.minX()) + " " + number(r.minY()) + " " + number(r.size.width) + " " + number(r.size.height);
 }
 
+std::string numberText(double value)
+{
+    return number(value);
+}
+
 Presenter::~Presenter() = default;
 
 void NullPresenter::windowCreated(KitWindow& w)
@@ -120,10 +125,16 @@ void NullPresenter::applicationIconChanged(const std::shared_ptr<const KitImage>
                      std::to_string(icon ? icon->pixelHeight() : 0));
 }
 
+const std::vector<std::string>& NullPresenter::calls() const
+{
+    writeMenuBar();
+    return mCalls;
+}
+
 int NullPresenter::count(const std::string& prefix) const
 {
     int n = 0;
-    for (const auto& c : mCalls)
+    for (const auto& c : calls())
         n += c.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
 }
