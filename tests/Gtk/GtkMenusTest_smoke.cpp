@@ -11,7 +11,6 @@
 #include <X11/keysym.h>
 #include <fcntl.h>
 #include <gtk/gtk.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,30 +126,6 @@ void typeKey(Display* display, KeySym key, bool control)
 
 namespace menusSmoke {
 
-// On the user's thread: waits for what the server maps (menus are windows of their own) until
-// `found`, asked on the main thread after each event, holds; false after five seconds. The
-// connection must have selected SubstructureNotify on the root window before what maps it.
-bool waitOnScreen(Display* display, const std::function<bool()>& found)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (;;) {
-        bool ok = false;
-        zebPlatform::RunLoop::main().postAndWait([&] { ok = found(); });
-        if (ok)
-            return true;
-        while (XPending(display) == 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return false;
-            pollfd ready{ConnectionNumber(display), POLLIN, 0};
-            poll(&ready, 1, int(left.count()));
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-    }
-}
-
 // Where the GTK menu shown now has its top-left corner on the screen (main thread).
 bool shownMenuOrigin(int& x, int& y)
 {
@@ -201,34 +176,6 @@ bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& wind
                       y + height >= oy - 4;
            });
 }
-
-// A user on a display connection of his own, on a thread of his own while the kit waits in a
-// menu's nested run on the main thread.
-class cUser
-{
-public:
-    explicit cUser(gtkTest::cOnScreen& screen)
-        : display(XOpenDisplay(screen.server.display().c_str()))
-    {
-        if (display != nullptr)
-            XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    }
-    ~cUser()
-    {
-        if (thread.joinable())
-            thread.join();
-        if (display != nullptr)
-            XCloseDisplay(display);
-    }
-    void start(std::function<void(Display* display)> act)
-    {
-        thread = std::thread([this, act = std::move(act)] { act(display); });
-    }
-    void join() { thread.join(); }
-
-    Display* display;
-    std::thread thread;
-};
 
 // A view that shows a list of its menu where it is pressed (as a pop-up button does), with a
 // timer of the default mode set to fire at once as it opens.
@@ -482,7 +429,7 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
 
     // A right click 30 right and 40 below the content's corner: the menu's corner is there.
     {
-        menusSmoke::cUser user(screen);
+        gtkTest::cUser user(screen);
         ASSERT_NE(user.display, nullptr);
         int mx = -1000, my = -1000;
         user.start([&](Display* display) {
@@ -490,7 +437,7 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
             XTestFakeButtonEvent(display, 3, True, 0);
             XTestFakeButtonEvent(display, 3, False, 0);
             XFlush(display);
-            menusSmoke::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
+            gtkTest::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
             gtkTest::chord(display, {XK_Escape});
         });
         EXPECT_TRUE(screen.pump([&] { return view->closed; }));
@@ -504,14 +451,14 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
     const zebPlatform::KitToolbarItem* item = kit->toolbar()->items().at(1).get();
     const zebPlatform::KitRect button = item->view()->frame();
     {
-        menusSmoke::cUser user(screen);
+        gtkTest::cUser user(screen);
         ASSERT_NE(user.display, nullptr);
         int mx = -1000, my = -1000;
         std::atomic<bool> done{false};
         user.start([&](Display* display) {
             gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
                              oy - int(button.minY() + button.size.height / 2));
-            menusSmoke::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
+            gtkTest::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
             gtkTest::chord(display, {XK_Escape});
             done = true;
         });
@@ -538,13 +485,13 @@ TEST_F(GtkMenusSmoke, APopUpListsChoiceIsTheItemShownThoughItsItemsWereReplacedM
 
     // While the list shows, a posted call replaces its items (the new ones are made where the
     // old ones were freed); the user then clicks the second item shown.
-    menusSmoke::cUser user(screen);
+    gtkTest::cUser user(screen);
     ASSERT_NE(user.display, nullptr);
     bool firedWhileShown = true;
     std::string marked;
     user.start([&](Display* display) {
         gtkTest::clickAt(display, ox + 20, oy + 20);
-        menusSmoke::waitOnScreen(display, [&] { return gtkTest::shownMenu() != nullptr; });
+        gtkTest::waitOnScreen(display, [&] { return gtkTest::shownMenu() != nullptr; });
         zebPlatform::RunLoop::main().postAndWait([&] {
             marked = gtkTest::markedItem(gtkTest::shownMenu());
             view->list->removeAllItems();
@@ -692,13 +639,9 @@ TEST_F(GtkMenusSmoke, APopUpButtonIsNeitherPressedNorHoveredOnceItsListLetGoOfTh
 
     // Pressed and under the pointer, the button opens its list; the user clicks the last item,
     // well below the button.
-    menusSmoke::cUser user(screen);
+    gtkTest::cUser user(screen);
     ASSERT_NE(user.display, nullptr);
-    user.start([&](Display* display) {
-        gtkTest::clickAt(display, ox + 70, oy + 200 - 164);
-        menusSmoke::waitOnScreen(display, [&] { return gtkTest::shownMenu() != nullptr; });
-        zebPlatform::RunLoop::main().postAndWait([&] { gtkTest::clickMenuItem(display, gtkTest::shownMenu(), 3); });
-    });
+    user.start([&](Display* display) { gtkTest::clickThenChoose(display, ox + 70, oy + 200 - 164, 3); });
     EXPECT_TRUE(screen.pump([&] { return button->titleOfSelectedItem() == "Oblique"; }));
     user.join();
     // The release went to the list, and the pointer is elsewhere now.

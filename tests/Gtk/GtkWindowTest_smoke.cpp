@@ -23,9 +23,13 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitTextField.h"
+#include "Platform/Kit/KitToolbar.h"
 #include "Platform/RunLoop.h"
 #include "UI/Controls/cTextField.h"
 #include "UI/Layout/cBackgroundPanel.h"
+#include "UI/Menus/cToolbar.h"
+#include "UI/Menus/cToolbarButton.h"
+#include "UI/Menus/cToolbarDisplayMode.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/Windows/cNativeWindow.h"
 #include "UI/support/WindowTestSupport.h"
@@ -300,4 +304,73 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     EXPECT_TRUE(waitFor([&] { return lexiconField->getText()->toStdString() == "b"; }));
     EXPECT_EQ(atlasField->getText()->toStdString(), "a");
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
+}
+
+TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
+{
+    // The frame (title bar, toolbar and content) at most 500 by 400 and at least 200 by 150.
+    frame->setUserMaximumSize(new zebMath::cDimension2<int>(500, 400));
+    frame->setUserMinimumSize(new zebMath::cDimension2<int>(200, 150));
+    tPointer<cToolbar> toolbar(new cToolbar());
+    toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+    tPointer<cToolbarButton> rotate(new cToolbarButton(zebCore::cString("Rotate")));
+    toolbar->getItems()->add(rotate.get());
+    frame->setToolbar(toolbar.get());
+    frame->getDisplayable()->set(true);
+    const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+    ASSERT_NE(kit, nullptr);
+    ASSERT_TRUE(kit->toolbar());
+    ASSERT_GT(kit->toolbarHeight(), 0);
+    const Window window = shownWindow();
+    ASSERT_NE(window, 0u);
+    // The window system sizes what lies below the title bar: the band and the content.
+    XSizeHints hints{};
+    long supplied = 0;
+    EXPECT_TRUE(waitFor([&] {
+        return XGetWMNormalHints(display, window, &hints, &supplied) && (hints.flags & PMaxSize) && hints.max_height == 400 - 22;
+    })) << hints.max_height << " with a band of " << kit->toolbarHeight();
+    EXPECT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(hints.max_width, 500);
+    EXPECT_EQ(hints.max_height, 400 - 22);
+    EXPECT_EQ(hints.min_width, 200);
+    EXPECT_EQ(hints.min_height, 150 - 22);
+    // At its largest the window shows the whole content below the band.
+    XResizeWindow(display, window, 500, 400 - 22);
+    XFlush(display);
+    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()).ends_with(" 500 400"); }))
+        << windowTest::text(frame->getBounds());
+    EXPECT_EQ(kit->contentRect().size.height, 400 - 22 - kit->toolbarHeight());
+}
+
+TEST_F(GtkWindowSmoke, TheToolbarBandShowsTheButtonUnderThePointer)
+{
+    tPointer<cToolbar> toolbar(new cToolbar());
+    toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+    tPointer<cToolbarButton> rotate(new cToolbarButton(zebCore::cString("Rotate")));
+    toolbar->getItems()->add(rotate.get());
+    frame->setToolbar(toolbar.get());
+    frame->getDisplayable()->set(true);
+    const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+    ASSERT_NE(kit, nullptr);
+    ASSERT_TRUE(kit->toolbar());
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+    const std::shared_ptr<zebPlatform::KitView> view = kit->toolbar()->items().at(0)->view();
+    auto* button = dynamic_cast<zebPlatform::KitControl*>(view.get());
+    ASSERT_NE(button, nullptr);
+    const zebPlatform::KitRect f = view->frame();
+    // The band lies just above the content, its y running up from the content's top.
+    auto moveTo = [&](double x, double y) {
+        XTestFakeMotionEvent(display, -1, ox + int(x), oy - int(y), 0);
+        XFlush(display);
+    };
+    moveTo(f.minX() + f.size.width / 2, f.minY() + f.size.height / 2);
+    EXPECT_TRUE(waitFor([&] { return button->cell()->isHovered(); }));
+    moveTo(f.maxX() + 40, f.minY() + f.size.height / 2);
+    EXPECT_TRUE(waitFor([&] { return !button->cell()->isHovered(); }));
+    moveTo(f.minX() + 4, f.minY() + 4);
+    EXPECT_TRUE(waitFor([&] { return button->cell()->isHovered(); }));
+    // Out of the window altogether.
+    moveTo(-60, 200);
+    EXPECT_TRUE(waitFor([&] { return !button->cell()->isHovered(); }));
 }

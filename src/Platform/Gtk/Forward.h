@@ -7,4 +7,7 @@ class GLibRunLoopBackend;
 class GtkChoosers;
 class GtkPresenter;
 class GtkTextInput;
+struct GtkScreenRect;
+struct GtkMonitorLayout;
+class GtkScreenSpace;
 } // namespace zebPlatform

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
@@ -25,11 +24,6 @@ double contentHeight(const KitWindow& window)
     return window.contentRect().size.height;
 }
 
-double screenTop()
-{
-    return KitScreen::main().frame.maxY();
-}
-
 } // namespace
 
 namespace GtkCoordinates {
@@ -50,20 +44,9 @@ GdkRectangle areaRect(const KitWindow& window, const KitRect& rect)
             rounded(rect.size.height)};
 }
 
-GdkRectangle screenRect(const KitRect& rect)
+KitPoint toolbarPoint(double bandHeight, double x, double y)
 {
-    return {rounded(rect.minX()), rounded(flipped(rect.maxY(), screenTop())), rounded(rect.size.width),
-            rounded(rect.size.height)};
-}
-
-KitRect kitScreenRect(const GdkRectangle& rect)
-{
-    return kitScreenRect(rect, screenTop());
-}
-
-KitRect kitScreenRect(const GdkRectangle& rect, double top)
-{
-    return {double(rect.x), flipped(rect.y + rect.height, top), double(rect.width), double(rect.height)};
+    return {x, flipped(y, bandHeight)};
 }
 
 } // namespace GtkCoordinates

@@ -13,6 +13,7 @@
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Gtk/GtkAlerts.h"
 #include "Platform/Gtk/GtkChoosers.h"
+#include "Platform/Gtk/GtkScreenSpace.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
@@ -199,6 +200,24 @@ gboolean onDelete(GtkWidget*, GdkEvent*, gpointer data)
     return TRUE;
 }
 
+// Where the kit's screens lie in the window system's, as the monitors were read last.
+GtkScreenSpace& screenSpace()
+{
+    static GtkScreenSpace space;
+    return space;
+}
+
+GdkRectangle gdkRectOf(const KitRect& r)
+{
+    const GtkScreenRect s = screenSpace().screenRect(r);
+    return {s.x, s.y, s.width, s.height};
+}
+
+KitRect kitRectOf(const GdkRectangle& r)
+{
+    return screenSpace().kitRect({r.x, r.y, r.width, r.height});
+}
+
 bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
 {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
@@ -244,15 +263,42 @@ gboolean onBandButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
     const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
     if (!toolbar || e->button != 1 || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE))
         return TRUE;
-    // The band lies just above the content: its points are the content's above its top,
-    // from which the toolbar counts.
-    KitPoint at = GtkCoordinates::kitPoint(*s->kit, e->x, e->y - gtk_widget_get_allocated_height(widget));
-    at.y -= s->kit->contentRect().size.height;
+    const KitPoint at = GtkCoordinates::toolbarPoint(gtk_widget_get_allocated_height(widget), e->x, e->y);
     if (e->type == GDK_BUTTON_PRESS)
         toolbar->mouseDown(at);
     else
         toolbar->mouseUp(at);
     gtk_widget_queue_draw(widget);
+    return TRUE;
+}
+
+// The pointer over the band gives its controls their hover look.
+void bandPointerAt(GtkWidget* widget, const GtkPresenter::Shown* s, double x, double y)
+{
+    const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
+    if (toolbar && toolbar->mouseMoved(GtkCoordinates::toolbarPoint(gtk_widget_get_allocated_height(widget), x, y)))
+        gtk_widget_queue_draw(widget);
+}
+
+gboolean onBandMotion(GtkWidget* widget, GdkEventMotion* e, gpointer data)
+{
+    bandPointerAt(widget, static_cast<GtkPresenter::Shown*>(data), e->x, e->y);
+    return TRUE;
+}
+
+// A pointer that jumps into the band brings an entry and no move.
+gboolean onBandEnter(GtkWidget* widget, GdkEventCrossing* e, gpointer data)
+{
+    bandPointerAt(widget, static_cast<GtkPresenter::Shown*>(data), e->x, e->y);
+    return TRUE;
+}
+
+gboolean onBandLeave(GtkWidget* widget, GdkEventCrossing*, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
+    if (toolbar && toolbar->mouseExited())
+        gtk_widget_queue_draw(widget);
     return TRUE;
 }
 
@@ -274,16 +320,16 @@ gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
         s->requested.erase(s->requested.begin(), echo + 1);
         return FALSE;
     }
-    const GdkRectangle shown = GtkCoordinates::screenRect(s->kit->contentRect());
+    const GdkRectangle shown = gdkRectOf(s->kit->contentRect());
     if (sameRect(shown, now))
         return FALSE;
     s->requested.clear();
     s->reporting = true;
     s->reported = now;
     if (shown.width == now.width && shown.height == now.height)
-        KitInput::windowMoved(*s->kit, GtkCoordinates::kitScreenRect(now));
+        KitInput::windowMoved(*s->kit, kitRectOf(now));
     else
-        KitInput::windowResized(*s->kit, GtkCoordinates::kitScreenRect(now));
+        KitInput::windowResized(*s->kit, kitRectOf(now));
     s->reporting = false;
     return FALSE;
 }
@@ -375,31 +421,32 @@ void GtkPresenter::readScreens()
     GdkDisplay* display = gdk_display_get_default();
     if (display == nullptr)
         return;
-    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
     const int count = gdk_display_get_n_monitors(display);
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
     if (primary == nullptr && count > 0)
         primary = gdk_display_get_monitor(display, 0);
     if (primary == nullptr)
         return;
-    // Kit y runs up from the bottom of the primary monitor.
-    GdkRectangle main;
-    gdk_monitor_get_geometry(primary, &main);
-    const double top = main.y + main.height;
-    auto screenOf = [&](GdkMonitor* monitor) {
+    std::vector<GtkMonitorLayout> monitors;
+    std::size_t primaryIndex = 0;
+    for (int i = 0; i < count; ++i) {
+        GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+        if (monitor == nullptr)
+            continue;
+        if (monitor == primary)
+            primaryIndex = monitors.size();
         GdkRectangle geometry, work;
         gdk_monitor_get_geometry(monitor, &geometry);
         gdk_monitor_get_workarea(monitor, &work);
-        KitScreen screen;
-        screen.frame = GtkCoordinates::kitScreenRect(geometry, top);
-        screen.visibleFrame = GtkCoordinates::kitScreenRect(work, top);
-        screen.backingScaleFactor = gdk_monitor_get_scale_factor(monitor);
-        return screen;
-    };
-    std::vector<KitScreen> screens{screenOf(primary)};
-    for (int i = 0; i < count; ++i)
-        if (GdkMonitor* monitor = gdk_display_get_monitor(display, i); monitor != primary)
-            screens.push_back(screenOf(monitor));
-    KitScreen::setScreens(screens);
+        monitors.push_back({{geometry.x, geometry.y, geometry.width, geometry.height},
+                            {work.x, work.y, work.width, work.height},
+                            gdk_monitor_get_scale_factor(monitor)});
+    }
+    if (monitors.empty())
+        return;
+    // Kit points run from the bottom left of the primary monitor, wherever it lies.
+    screenSpace() = GtkScreenSpace(monitors[primaryIndex].geometry);
+    KitScreen::setScreens(screenSpace().kitScreens(monitors, primaryIndex));
 }
 
 GtkWindow* GtkPresenter::gtkWindowOf(const KitWindow& window) const
@@ -501,7 +548,7 @@ void GtkPresenter::windowFrameChanged(KitWindow& window)
     if (it == mShown.end())
         return;
     Shown& shown = *it->second;
-    const GdkRectangle r = GtkCoordinates::screenRect(window.contentRect());
+    const GdkRectangle r = gdkRectOf(window.contentRect());
     if ((shown.reporting && sameRect(shown.reported, r)) ||
         (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
         return;
@@ -537,15 +584,17 @@ void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    // The limits are the frame's; the window system sizes the content.
+    // The limits are the frame's (title bar, toolbar and content); the window system sizes
+    // what lies below the title bar: the menu bar and the toolbar band over the content.
     const KitRect frame = window.frame();
     const double decoration = frame.size.height - window.contentRectForFrameRect(frame).size.height;
+    const double top = menuBarHeight(*it->second);
     auto clamp = [](double v) { return int(std::clamp(v, 1.0, double(INT_MAX / 2))); };
     GdkGeometry hints{};
     hints.min_width = clamp(window.minSize().width);
-    hints.min_height = clamp(window.minSize().height - decoration);
+    hints.min_height = clamp(window.minSize().height - decoration + top);
     hints.max_width = clamp(window.maxSize().width);
-    hints.max_height = clamp(window.maxSize().height - decoration);
+    hints.max_height = clamp(window.maxSize().height - decoration + top);
     gtk_window_set_geometry_hints(GTK_WINDOW(it->second->window), nullptr, &hints,
                                   GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
 }
@@ -639,10 +688,14 @@ void GtkPresenter::windowToolbarChanged(KitWindow& window)
     if (window.toolbar()) {
         shown.band = gtk_drawing_area_new();
         gtk_widget_set_size_request(shown.band, -1, int(std::lround(window.toolbarHeight())));
-        gtk_widget_add_events(shown.band, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+        gtk_widget_add_events(shown.band, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                              GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
         g_signal_connect(shown.band, "draw", G_CALLBACK(onBandDraw), &shown);
         g_signal_connect(shown.band, "button-press-event", G_CALLBACK(onBandButton), &shown);
         g_signal_connect(shown.band, "button-release-event", G_CALLBACK(onBandButton), &shown);
+        g_signal_connect(shown.band, "motion-notify-event", G_CALLBACK(onBandMotion), &shown);
+        g_signal_connect(shown.band, "enter-notify-event", G_CALLBACK(onBandEnter), &shown);
+        g_signal_connect(shown.band, "leave-notify-event", G_CALLBACK(onBandLeave), &shown);
         gtk_box_pack_start(GTK_BOX(shown.box), shown.band, FALSE, FALSE, 0);
         gtk_box_reorder_child(GTK_BOX(shown.box), shown.band, shown.menuBar != nullptr ? 1 : 0);
         gtk_widget_show(shown.band);
@@ -694,10 +747,12 @@ void GtkPresenter::beep()
 void GtkPresenter::placeTop(Shown& shown, int before)
 {
     // The window system may first lay the new top into the window's old size: that is ours too.
-    GdkRectangle between = GtkCoordinates::screenRect(shown.kit->contentRect());
+    GdkRectangle between = gdkRectOf(shown.kit->contentRect());
     between.height += before - menuBarHeight(shown);
     shown.requested.clear();
     shown.requested.push_back(between);
+    // The limits hold for the content, whatever now sits above it.
+    windowSizeLimitsChanged(*shown.kit);
     windowFrameChanged(*shown.kit);
 }
 

@@ -243,7 +243,10 @@ void KitButtonCell::drawButton(KitGraphics& graphics, const KitRect& frame, KitC
     KitColor text = mTitle.hasColor ? mTitle.color : theme.text;
     double radius = mBezelStyle == KitBezelStyle::CIRCULAR ? std::min(bezel.size.width, bezel.size.height) / 2
                                                             : KitMetrics::CORNER_RADIUS;
-    if (mBordered) {
+    const bool flat = mBezelStyle == KitBezelStyle::TEXTURED_ROUNDED && !pushedIn && !(isHovered() && isEnabled());
+    if (mBordered && flat) {
+        // A toolbar's button shows no face at rest, as the desktop's toolbars do.
+    } else if (mBordered) {
         KitColor face = pushedIn ? theme.pressedFace() : (isHovered() ? theme.hoverFace() : theme.controlFace);
         KitColor border = theme.controlBorder;
         if (isDefault) {
@@ -322,8 +325,10 @@ void KitButtonCell::drawButton(KitGraphics& graphics, const KitRect& frame, KitC
                                     Draw::Alignment::CENTER),
                         shadow);
     }
+    // Inside the button, as the desktop marks it: a button whose frame ends where its bezel
+    // does (or at the edge of what holds it) shows the whole ring.
     if (showsFirstResponder() && view.showsFocus())
-        Draw::focusRing(graphics, mBordered ? bezel : insetBy(bezel, 1, 1, 1, 1), radius, theme);
+        Draw::insetFocusRing(graphics, bezel, radius, theme);
 }
 
 void KitButtonCell::trackMouseDown(KitPoint, KitControl&)

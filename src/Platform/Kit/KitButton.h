@@ -28,6 +28,8 @@ constexpr int ROUNDED = 1;
 constexpr int REGULAR_SQUARE = 2;
 constexpr int SHADOWLESS_SQUARE = 6;
 constexpr int CIRCULAR = 7;
+// A toolbar's button: flat until the pointer is over it or it is pushed in.
+constexpr int TEXTURED_ROUNDED = 11;
 } // namespace KitBezelStyle
 
 // Where the picture goes beside the title.

@@ -376,6 +376,14 @@ void KitControl::keyDown(const KitEvent& event)
     KitView::keyDown(event);
 }
 
+void KitControl::scrollWheel(const KitEvent& event)
+{
+    std::shared_ptr<KitView> keep = shared_from_this();
+    if (mEnabled && mCell && mCell->trackScrollWheel(event, *this))
+        return;
+    KitView::scrollWheel(event);
+}
+
 const void* KitControl::hoverArea()
 {
     return &HOVER_AREA;

@@ -100,6 +100,9 @@ public:
     virtual void trackMouseUp(KitPoint point, KitControl& view) {}
     // A key typed while the control has the focus; true when the cell used it.
     virtual bool trackKeyDown(const KitEvent& event, KitControl& view) { return false; }
+    // The mouse wheel turned over the control (deltas with AppKit's signs: up and left are
+    // positive); true when the cell used it, otherwise it goes on to the views around.
+    virtual bool trackScrollWheel(const KitEvent& event, KitControl& view) { return false; }
     // A click without the pointer (the space key, performClick).
     virtual void performClick(KitControl& view);
 
@@ -178,6 +181,7 @@ public:
     void mouseEntered(const KitEvent& event) override;
     void mouseExited(const KitEvent& event) override;
     void keyDown(const KitEvent& event) override;
+    void scrollWheel(const KitEvent& event) override;
 
     // The user data of the tracking area every control keeps for its hover look.
     static const void* hoverArea();

@@ -124,4 +124,25 @@ void focusRing(KitGraphics& graphics, const KitRect& rect, double radius, const 
     strokeRoundedRect(graphics, outer, radius + w, theme.focusRing, w);
 }
 
+void insetFocusRing(KitGraphics& graphics, const KitRect& rect, double radius, const KitTheme& theme)
+{
+    strokeRoundedRect(graphics, inset(rect, 1), std::max(0.0, radius - 1), theme.focusRing, KitMetrics::FOCUS_RING_WIDTH);
+}
+
+void dropDownArrow(KitGraphics& graphics, KitPoint centre, const KitColor& color)
+{
+    // 8 wide and 4 high, on whole points so that its edges stay sharp.
+    const double x = std::round(centre.x), y = std::round(centre.y);
+    cairo_t* cr = graphics.context();
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - 4, y + 2);
+    cairo_line_to(cr, x + 4, y + 2);
+    cairo_line_to(cr, x, y - 2);
+    cairo_close_path(cr);
+    setColor(cr, color);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 } // namespace zebPlatform::KitControlDrawing

@@ -43,6 +43,13 @@ void drawTitle(KitGraphics& graphics, const std::string& text, const KitRect& bo
 
 // The theme's focus ring around the rounded rectangle, just outside it.
 void focusRing(KitGraphics& graphics, const KitRect& rect, double radius, const KitTheme& theme);
+// The theme's focus ring just inside the rounded rectangle's 1-point border, as the desktop
+// marks a focused button: nothing of it lies outside the rectangle.
+void insetFocusRing(KitGraphics& graphics, const KitRect& rect, double radius, const KitTheme& theme);
+
+// The desktop's arrow of a list that drops down: a small triangle pointing down, centred on
+// the point.
+void dropDownArrow(KitGraphics& graphics, KitPoint centre, const KitColor& color);
 
 } // namespace KitControlDrawing
 

@@ -117,8 +117,9 @@ void KitPopUpButtonCell::drawWithFrame(KitGraphics& graphics, const KitRect& fra
     KitControlDrawing::fillRoundedRect(graphics, bezel, radius, face);
     KitControlDrawing::strokeRoundedRect(graphics, bezel, radius,
                                          isEnabled() ? theme.controlBorder : theme.disabled(theme.controlBorder), 1);
+    // Inside the bezel: the frame leaves no room at the left.
     if (view.showsFocus())
-        KitControlDrawing::focusRing(graphics, bezel, radius, theme);
+        KitControlDrawing::insetFocusRing(graphics, bezel, radius, theme);
     const KitColor ink = isEnabled() ? theme.text : theme.disabledText;
     const double pad = KitMetrics::POP_UP_PADDING;
     const double arrow = KitMetrics::POP_UP_ARROW_WIDTH;
@@ -126,13 +127,10 @@ void KitPopUpButtonCell::drawWithFrame(KitGraphics& graphics, const KitRect& fra
                            bezel.size.height};
     KitControlDrawing::drawTitle(graphics, itemTitleAtIndex(mSelected), titleBox, font(), ink,
                                  KitControlDrawing::Alignment::LEFT);
-    // The double arrow: a chevron up over a chevron down.
+    // The desktop's arrow of a list that drops down, where the double arrow's room is.
     const double cx = bezel.maxX() - pad / 2 - arrow / 2;
     const double cy = bezel.minY() + bezel.size.height / 2;
-    KitControlDrawing::strokeLine(graphics, {cx - 3, cy + 2}, {cx, cy + 5}, ink, 1.2);
-    KitControlDrawing::strokeLine(graphics, {cx, cy + 5}, {cx + 3, cy + 2}, ink, 1.2);
-    KitControlDrawing::strokeLine(graphics, {cx - 3, cy - 2}, {cx, cy - 5}, ink, 1.2);
-    KitControlDrawing::strokeLine(graphics, {cx, cy - 5}, {cx + 3, cy - 2}, ink, 1.2);
+    KitControlDrawing::dropDownArrow(graphics, {cx, cy}, ink);
 }
 
 void KitPopUpButtonCell::choose(int index, KitControl& view)
@@ -183,6 +181,16 @@ bool KitPopUpButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
             choose(i, view);
             break;
         }
+    return true;
+}
+
+bool KitPopUpButtonCell::trackScrollWheel(const KitEvent& event, KitControl& view)
+{
+    // A sideways turn is the views around's.
+    if (event.deltaY == 0)
+        return false;
+    mTyped.clear();
+    choose(event.deltaY > 0 ? std::max(0, mSelected - 1) : mSelected + 1, view);
     return true;
 }
 

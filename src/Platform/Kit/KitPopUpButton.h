@@ -37,6 +37,9 @@ public:
     void trackMouseDown(KitPoint point, KitControl& view) override;
     void trackMouseUp(KitPoint point, KitControl& view) override;
     bool trackKeyDown(const KitEvent& event, KitControl& view) override;
+    // As GTK's combo boxes: the wheel turned up chooses the item before, down the one after,
+    // one item a turn and never past the ends.
+    bool trackScrollWheel(const KitEvent& event, KitControl& view) override;
 
 private:
     // Chooses the item and sends the action when the choice is another item.

@@ -60,21 +60,24 @@ double KitScroller::along(KitPoint point) const
 
 void KitScroller::drawRect(KitGraphics& graphics, const KitRect&)
 {
+    // As the desktop's overlay scroll bars: no track, the content's colour under a thin slider
+    // along the far edge, wider and darker while dragged. The scroller keeps its room and its
+    // knob's place for the pointer.
     const KitTheme& theme = KitTheme::current();
-    graphics.setFillColor(KitTheme::mix(theme.windowBackground, theme.viewBackground, 0.5));
+    graphics.setFillColor(theme.viewBackground);
     graphics.fillRect(bounds());
-    graphics.setFillColor(theme.separator);
-    const KitRect b = bounds();
-    if (isVertical())
-        graphics.fillRect({0, 0, 1, b.size.height});
-    else
-        graphics.fillRect({0, b.maxY() - 1, b.size.width, 1});
     const KitRect knob = knobRect();
     if (knob.isEmpty())
         return;
-    const KitColor face = mDragging ? theme.pressedFace() : KitTheme::mix(theme.controlBorder, theme.text, 0.2);
+    const double thickness = mDragging ? 8 : 6;
+    const double edge = 2;
+    const KitRect b = bounds();
+    const KitRect slider = isVertical() ? KitRect{b.maxX() - edge - thickness, knob.minY(), thickness, knob.size.height}
+                                        : KitRect{knob.minX(), b.minY() + edge, knob.size.width, thickness};
+    KitColor face = theme.text;
+    face.alpha = mDragging ? 0.7 : 0.45;
     graphics.setFillColor(face);
-    graphics.fillRoundedRect(knob, std::min(knob.size.width, knob.size.height) / 2);
+    graphics.fillRoundedRect(slider, thickness / 2);
 }
 
 void KitScroller::mouseDown(const KitEvent& event)

@@ -226,39 +226,56 @@ void KitSliderCell::trackMouseUp(KitPoint point, KitControl& view)
         view.sendAction();
 }
 
-bool KitSliderCell::trackKeyDown(const KitEvent& event, KitControl& view)
+double KitSliderCell::step() const
 {
-    if (event.characters.size() != 1)
-        return false;
-    const char16_t key = event.characters[0];
-    double step = (mMaxValue - mMinValue) / 20;
-    if (mTickMarks > 1)
-        step = (mMaxValue - mMinValue) / (mTickMarks - 1);
-    double value = doubleValue();
-    switch (key) {
-    case 0xF700: // up
-    case 0xF703: // right
-        value += step;
-        break;
-    case 0xF701: // down
-    case 0xF702: // left
-        value -= step;
-        break;
-    case 0xF729: // home
-        value = mMinValue;
-        break;
-    case 0xF72B: // end
-        value = mMaxValue;
-        break;
-    default: return false;
-    }
-    value = clamped(value);
+    return mTickMarks > 1 ? (mMaxValue - mMinValue) / (mTickMarks - 1) : (mMaxValue - mMinValue) / 20;
+}
+
+void KitSliderCell::moveTo(double target, KitControl& view)
+{
+    double value = clamped(target);
     if (mTickValuesOnly && mTickMarks > 0)
         value = closestTickMarkValueToValue(value);
     if (value != doubleValue()) {
         setDoubleValue(value);
         view.sendAction();
     }
+}
+
+bool KitSliderCell::trackKeyDown(const KitEvent& event, KitControl& view)
+{
+    if (event.characters.size() != 1)
+        return false;
+    switch (event.characters[0]) {
+    case 0xF700: // up
+    case 0xF703: // right
+        moveTo(doubleValue() + step(), view);
+        return true;
+    case 0xF701: // down
+    case 0xF702: // left
+        moveTo(doubleValue() - step(), view);
+        return true;
+    case 0xF729: // home
+        moveTo(mMinValue, view);
+        return true;
+    case 0xF72B: // end
+        moveTo(mMaxValue, view);
+        return true;
+    default: return false;
+    }
+}
+
+bool KitSliderCell::trackScrollWheel(const KitEvent& event, KitControl& view)
+{
+    // Right is a negative delta in AppKit's signs.
+    const double turns = event.deltaY - event.deltaX;
+    if (turns == 0)
+        return true;
+    double amount = turns * step();
+    // Only tick values: at least one tick a turn, whatever a smooth wheel reports.
+    if (mTickValuesOnly && mTickMarks > 1)
+        amount = turns > 0 ? std::max(amount, step()) : std::min(amount, -step());
+    moveTo(doubleValue() + amount, view);
     return true;
 }
 

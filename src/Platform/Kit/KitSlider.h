@@ -55,8 +55,16 @@ public:
     void trackMouseDragged(KitPoint point, KitControl& view) override;
     void trackMouseUp(KitPoint point, KitControl& view) override;
     bool trackKeyDown(const KitEvent& event, KitControl& view) override;
+    // As GTK's scales: the wheel turned up or right raises the value, down or left lowers it,
+    // by an arrow key's step a turn.
+    bool trackScrollWheel(const KitEvent& event, KitControl& view) override;
 
 private:
+    // What an arrow key moves the value by: a tick mark's distance, or a twentieth.
+    double step() const;
+    // Moves the value to the target (kept within the bounds, snapped to a tick when only
+    // those count) and sends the action on a change.
+    void moveTo(double target, KitControl& view);
     // Moves the knob to the pointer (less the grab offset) and sends the action on a change.
     void follow(KitPoint point, KitControl& view);
     double clamped(double value) const;

@@ -1,5 +1,8 @@
 #include "Platform/Kit/KitSplitView.h"
 
+#include "Platform/Kit/KitTabView.h"
+#include "Platform/Kit/KitTheme.h"
+
 namespace zebPlatform {
 
 bool KitSplitViewDelegate::canCollapseSubview(KitSplitView&, KitView*)
@@ -62,31 +65,65 @@ double KitSplitView::coordinateOf(KitPoint point) const
     return mVertical ? point.x : frame().size.height - point.y;
 }
 
+namespace {
+
+// Where a subview lines up with the divider: a tab view's frame reaches beyond its border.
+KitRect alignedFrame(const KitView& view)
+{
+    const auto* tabs = dynamic_cast<const KitTabView*>(&view);
+    return tabs != nullptr ? tabs->alignmentRect() : view.frame();
+}
+
+} // namespace
+
 KitRect KitSplitView::dividerRect() const
 {
-    // After the first subview, or at the leading edge without one to show.
+    // After the first subview (where it lines up: a tab view reaches beyond), or at the
+    // leading edge without one to show.
     const KitView* first = subviewAt(0);
     const bool after = first != nullptr && !first->isHidden();
     const KitRect b = bounds();
     if (mVertical) {
-        const double x = after ? first->frame().maxX() : 0;
+        const double x = after ? alignedFrame(*first).maxX() : 0;
         return {x, 0, THICKNESS, b.size.height};
     }
-    const double top = after ? first->frame().minY() : b.size.height;
+    const double top = after ? alignedFrame(*first).minY() : b.size.height;
     return {0, top - THICKNESS, b.size.width, THICKNESS};
+}
+
+KitView* KitSplitView::hitTest(KitPoint pointInSuperview)
+{
+    if (isHidden() || !frame().contains(pointInSuperview))
+        return nullptr;
+    const KitPoint local{pointInSuperview.x - frame().minX(), pointInSuperview.y - frame().minY()};
+    if (subviews().size() >= 2 && dividerRect().contains(local))
+        return this;
+    return KitView::hitTest(pointInSuperview);
 }
 
 void KitSplitView::drawRect(KitGraphics& graphics, const KitRect&)
 {
+    // The desktop's wide pane handle: the window's colour between two lines, a grip of three
+    // dots in the middle.
+    const KitTheme& theme = KitTheme::current();
     const KitRect divider = dividerRect();
-    graphics.setFillColor({0.86, 0.86, 0.86, 1});
+    graphics.setFillColor(theme.windowBackground);
     graphics.fillRect(divider);
-    // A grip in the middle of the bar.
-    const double grip = 3;
+    graphics.setFillColor(theme.separator);
+    if (mVertical) {
+        graphics.fillRect({divider.minX(), divider.minY(), 1, divider.size.height});
+        graphics.fillRect({divider.maxX() - 1, divider.minY(), 1, divider.size.height});
+    } else {
+        graphics.fillRect({divider.minX(), divider.minY(), divider.size.width, 1});
+        graphics.fillRect({divider.minX(), divider.maxY() - 1, divider.size.width, 1});
+    }
     const double cx = divider.minX() + divider.size.width / 2;
     const double cy = divider.minY() + divider.size.height / 2;
-    graphics.setFillColor({0.55, 0.55, 0.55, 1});
-    graphics.fillRect({cx - grip / 2, cy - grip / 2, grip, grip});
+    graphics.setFillColor(theme.controlBorder);
+    for (int i = -1; i <= 1; ++i) {
+        const KitPoint dot = mVertical ? KitPoint{cx, cy + 5 * i} : KitPoint{cx + 5 * i, cy};
+        graphics.fillCircle(dot, 1);
+    }
 }
 
 void KitSplitView::mouseDown(const KitEvent& event)

@@ -50,6 +50,9 @@ public:
     // The divider's coordinate along the axis for a point of the view.
     double coordinateOf(KitPoint point) const;
 
+    // The divider is the split view's own: a press on it drags it, whatever neighbour reaches
+    // over it (a tab view's frame is wider than the pane it shows).
+    KitView* hitTest(KitPoint pointInSuperview) override;
     void drawRect(KitGraphics& graphics, const KitRect& dirty) override;
     void mouseDown(const KitEvent& event) override;
     void mouseDragged(const KitEvent& event) override;

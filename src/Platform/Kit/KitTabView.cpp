@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Platform/Kit/KitTheme.h"
+
 namespace zebPlatform {
 
 namespace {
@@ -48,6 +50,13 @@ KitRect KitTabView::contentRect() const
     const KitRect& f = frame();
     return {f.minX() + SIDE_MARGIN, f.minY() + BOTTOM_MARGIN, f.size.width - 2 * SIDE_MARGIN,
             f.size.height - TOP_MARGIN - BOTTOM_MARGIN};
+}
+
+KitRect KitTabView::alignmentRect() const
+{
+    const KitRect& f = frame();
+    return {f.minX() + BORDER_SIDE, f.minY() + BORDER_BOTTOM, std::max(0.0, f.size.width - 2 * BORDER_SIDE),
+            std::max(0.0, f.size.height - BORDER_BOTTOM - TAB_TOP)};
 }
 
 std::shared_ptr<KitTabViewItem> KitTabView::tabViewItemAtIndex(int index) const
@@ -146,23 +155,33 @@ KitRect KitTabView::tabRectAtIndex(int index) const
 
 void KitTabView::drawRect(KitGraphics& graphics, const KitRect&)
 {
+    // As the desktop draws a notebook: a header band of tabs over the page, both in one
+    // border; the selected tab's label in the text colour over a bar of the accent, the
+    // others' dimmed. The tabs keep their places (centred) and the page its room.
+    const KitTheme& theme = KitTheme::current();
     const KitRect b = bounds();
-    const double borderTop = b.size.height - TAB_TOP - TAB_HEIGHT / 2;
-    const KitRect border{BORDER_SIDE, BORDER_BOTTOM, b.size.width - 2 * BORDER_SIDE, borderTop - BORDER_BOTTOM};
-    graphics.setFillColor({0.93, 0.93, 0.93, 1});
-    graphics.fillRect(border);
-    graphics.setFillColor({0.70, 0.70, 0.70, 1});
-    graphics.frameRect(border, 1);
+    const double tabTop = b.size.height - TAB_TOP;
+    const double headerBottom = tabTop - TAB_HEIGHT;
+    const KitRect box{BORDER_SIDE, BORDER_BOTTOM, b.size.width - 2 * BORDER_SIDE, tabTop - BORDER_BOTTOM};
+    if (box.isEmpty())
+        return;
+    graphics.setFillColor(theme.viewBackground);
+    graphics.fillRect(box);
+    graphics.setFillColor(KitTheme::mix(theme.controlBorder, theme.windowBackground, 0.5));
+    graphics.fillRect({box.minX(), headerBottom, box.size.width, tabTop - headerBottom});
+    graphics.setFillColor(theme.controlBorder);
+    graphics.fillRect({box.minX(), headerBottom - 1, box.size.width, 1});
+    graphics.frameRect(box, 1);
     for (int i = 0; i < numberOfTabViewItems(); ++i) {
         const KitRect tab = tabRectAtIndex(i);
         const bool selected = mItems[static_cast<std::size_t>(i)].get() == mSelected;
-        graphics.setFillColor(selected ? KitColor{0.24, 0.49, 0.91, 1} : KitColor{0.98, 0.98, 0.98, 1});
-        graphics.fillRect(tab);
-        graphics.setFillColor({0.70, 0.70, 0.70, 1});
-        graphics.frameRect(tab, 1);
+        if (selected) {
+            graphics.setFillColor(theme.accent);
+            graphics.fillRect({tab.minX(), headerBottom, tab.size.width, 3});
+        }
         const std::string& label = mItems[static_cast<std::size_t>(i)]->label();
         const KitSize size = KitGraphics::measureText(label, labelFont());
-        graphics.setFillColor(selected ? KitColor{1, 1, 1, 1} : KitColor{0.1, 0.1, 0.1, 1});
+        graphics.setFillColor(selected ? theme.text : theme.secondaryText);
         graphics.drawText(label, {tab.minX() + (tab.size.width - size.width) / 2, tab.minY() + (tab.size.height - size.height) / 2 + 4},
                           labelFont());
     }

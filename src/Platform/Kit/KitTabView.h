@@ -53,6 +53,9 @@ public:
 
     // The content area: inside the frame by the side, top (tabs) and bottom margins.
     KitRect contentRect() const;
+    // The drawn border and tabs, without the room around them (in the superview's
+    // coordinates): where the tab view lines up with its neighbours.
+    KitRect alignmentRect() const;
     int numberOfTabViewItems() const { return static_cast<int>(mItems.size()); }
     // Null outside the list.
     std::shared_ptr<KitTabViewItem> tabViewItemAtIndex(int index) const;

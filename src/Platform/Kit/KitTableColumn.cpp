@@ -18,12 +18,14 @@ KitTableHeaderCell::KitTableHeaderCell() = default;
 void KitTableHeaderCell::drawHeader(KitGraphics& graphics, const KitRect& frame, const KitPicture* indicator,
                                     bool pressed)
 {
+    // As the desktop's list headers: on the list's own colour, a line below and between the
+    // columns, the titles bold and dimmed.
     const KitTheme& theme = KitTheme::current();
-    graphics.setFillColor(pressed ? theme.pressedFace() : theme.controlFace);
+    graphics.setFillColor(pressed ? KitTheme::mix(theme.viewBackground, theme.controlBorder, 0.35) : theme.viewBackground);
     graphics.fillRect(frame);
     graphics.setFillColor(theme.separator);
     graphics.fillRect({frame.minX(), frame.minY(), frame.size.width, 1});
-    graphics.fillRect({frame.maxX() - 1, frame.minY() + 3, 1, std::max(0.0, frame.size.height - 6)});
+    graphics.fillRect({frame.maxX() - 1, frame.minY(), 1, frame.size.height});
     const double inset = KitMetrics::TABLE_TEXT_INSET + 2;
     double right = frame.maxX() - inset;
     if (indicator != nullptr) {
@@ -34,10 +36,12 @@ void KitTableHeaderCell::drawHeader(KitGraphics& graphics, const KitRect& frame,
         indicator->draw(graphics, place, 1, &tint);
         right = place.minX() - inset;
     }
+    KitFont bold = font();
+    bold.bold = true;
     KitControlDrawing::drawTitle(graphics, stringValue(),
                                  {frame.minX() + inset, frame.minY(), std::max(0.0, right - frame.minX() - inset),
                                   frame.size.height},
-                                 font(), isEnabled() ? theme.text : theme.disabledText,
+                                 bold, isEnabled() ? theme.secondaryText : theme.disabledText,
                                  KitControlDrawing::Alignment::LEFT);
 }
 

@@ -47,8 +47,11 @@ int KitTableHeaderView::resizableColumnAtPoint(KitPoint point) const
 void KitTableHeaderView::drawRect(KitGraphics& graphics, const KitRect& dirty)
 {
     const KitTheme& theme = KitTheme::current();
-    graphics.setFillColor(theme.controlFace);
+    graphics.setFillColor(theme.viewBackground);
     graphics.fillRect(dirty);
+    // The line below the header runs on past the last column (the view is flipped).
+    graphics.setFillColor(theme.separator);
+    graphics.fillRect({dirty.minX(), bounds().size.height - 1, dirty.size.width, 1});
     if (mTableView == nullptr)
         return;
     // The header is flipped: its cells draw upright in a y-up frame of their own.

@@ -6,10 +6,14 @@
 #include <cmath>
 
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitControlDrawing.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitPicture.h"
+#include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 
@@ -17,12 +21,6 @@ namespace zebPlatform {
 
 namespace {
 
-// The fixed look of the band and its items, until the theme gives them.
-const KitColor BAND_COLOR{0.93, 0.93, 0.93, 1};
-const KitColor BEZEL_COLOR{0.98, 0.98, 0.98, 1};
-const KitColor BEZEL_BORDER_COLOR{0.62, 0.62, 0.62, 1};
-const KitColor TEXT_COLOR{0.1, 0.1, 0.1, 1};
-const KitColor DISABLED_TEXT_COLOR{0.6, 0.6, 0.6, 1};
 constexpr double ITEM_SPACING = 4;
 constexpr double BAND_MARGIN = 4;
 constexpr double POP_UP_ARROW_WIDTH = 18;
@@ -50,12 +48,29 @@ KitSize viewSize(const KitToolbarItem& item)
             clampExtent(own.height, item.minSize().height, item.maxSize().height)};
 }
 
-void drawBezel(KitGraphics& graphics, const KitRect& rect)
+// A pop-up's face: the theme's button, in its hover and pressed shades.
+void drawBezel(KitGraphics& graphics, const KitRect& rect, const KitCell* cell)
 {
-    graphics.setFillColor(BEZEL_BORDER_COLOR);
-    graphics.fillRect(rect);
-    graphics.setFillColor(BEZEL_COLOR);
-    graphics.fillRect({rect.minX() + 1, rect.minY() + 1, rect.size.width - 2, rect.size.height - 2});
+    const KitTheme& theme = KitTheme::current();
+    KitColor face = theme.controlFace;
+    KitColor border = theme.controlBorder;
+    if (cell != nullptr && !cell->isEnabled()) {
+        face = theme.disabled(face);
+        border = theme.disabled(border);
+    } else if (cell != nullptr && cell->isHighlighted()) {
+        face = theme.pressedFace();
+    } else if (cell != nullptr && cell->isHovered()) {
+        face = theme.hoverFace();
+    }
+    KitControlDrawing::fillRoundedRect(graphics, rect, KitMetrics::CORNER_RADIUS, face);
+    KitControlDrawing::strokeRoundedRect(graphics, rect, KitMetrics::CORNER_RADIUS, border, 1);
+}
+
+// A text-only button shows its words itself: the label below would repeat them.
+bool showsOwnTitle(const KitView* view)
+{
+    const auto* button = dynamic_cast<const KitButton*>(view);
+    return button != nullptr && !button->title().empty() && button->imagePosition() != KitImagePosition::IMAGE_ONLY;
 }
 
 void drawCenteredText(KitGraphics& graphics, const std::string& text, const KitRect& rect, const KitFont& font,
@@ -242,14 +257,15 @@ void KitToolbar::itemChanged()
 
 void KitToolbar::draw(KitImage& image)
 {
+    const KitTheme& theme = KitTheme::current();
     KitGraphics graphics(image);
-    graphics.setFillColor(BAND_COLOR);
+    graphics.setFillColor(theme.windowBackground);
     graphics.fillRect({0, 0, image.pixelWidth() / image.scale(), image.pixelHeight() / image.scale()});
     const bool labels = mDisplayMode != KitToolbarDisplayMode::ICON_ONLY;
     for (const auto& item : mItems) {
         const KitRect& frame = item->frame();
         if (item->itemIdentifier() == KitToolbarItem::SEPARATOR_IDENTIFIER) {
-            graphics.setFillColor(BEZEL_BORDER_COLOR);
+            graphics.setFillColor(theme.separator);
             graphics.fillRect({frame.minX() + frame.size.width / 2, frame.minY(), 1, frame.size.height});
             continue;
         }
@@ -260,10 +276,10 @@ void KitToolbar::draw(KitImage& image)
             view->drawRect(graphics, view->bounds());
             graphics.restoreState();
         }
-        if (labels)
+        if (labels && !showsOwnTitle(item->view().get()))
             drawCenteredText(graphics, item->label(),
                              {frame.minX(), frame.minY(), frame.size.width, KitToolbarMetrics::LABEL_HEIGHT},
-                             labelFont(), TEXT_COLOR);
+                             labelFont(), theme.text);
     }
 }
 
@@ -300,8 +316,44 @@ void KitToolbar::mouseUp(KitPoint inBand)
     mPressed.reset();
 }
 
+namespace {
+
+bool setHovered(const std::shared_ptr<KitView>& view, bool hovered)
+{
+    auto* control = dynamic_cast<KitControl*>(view.get());
+    if (control == nullptr || control->cell() == nullptr || control->cell()->isHovered() == hovered ||
+        (hovered && !control->isEnabled()))
+        return false;
+    control->cell()->setHovered(hovered);
+    return true;
+}
+
+} // namespace
+
+bool KitToolbar::mouseMoved(KitPoint inBand)
+{
+    std::shared_ptr<KitView> under;
+    for (const auto& item : mItems)
+        if (item->view() && !item->view()->isHidden() && item->view()->frame().contains(inBand))
+            under = item->view();
+    const std::shared_ptr<KitView> before = mHovered.lock();
+    if (under == before)
+        return false;
+    mHovered = under;
+    const bool left = before && setHovered(before, false);
+    const bool entered = under && setHovered(under, true);
+    return left || entered;
+}
+
+bool KitToolbar::mouseExited()
+{
+    const std::shared_ptr<KitView> before = mHovered.lock();
+    mHovered.reset();
+    return before && setHovered(before, false);
+}
+
 KitToolbarPopUpButton::KitToolbarPopUpButton(const KitRect& frame)
-    : KitControl(frame)
+    : KitControl(frame, std::make_shared<KitCell>())
     , mMenu(std::make_shared<KitMenu>())
 {
     mMenu->setAutoenablesItems(false);
@@ -385,7 +437,9 @@ void KitToolbarPopUpButton::sizeToFit()
 
 void KitToolbarPopUpButton::drawRect(KitGraphics& graphics, const KitRect&)
 {
-    drawBezel(graphics, bounds());
+    drawBezel(graphics, bounds(), cell());
+    const KitTheme& theme = KitTheme::current();
+    const KitColor ink = isEnabled() ? theme.text : theme.disabledText;
     const KitRect face{POP_UP_TEXT_INSET / 2, 0, bounds().size.width - POP_UP_ARROW_WIDTH, bounds().size.height};
     if (mPullsDown) {
         if (std::shared_ptr<KitMenuItem> first = itemAtIndex(0); first && first->image) {
@@ -394,10 +448,10 @@ void KitToolbarPopUpButton::drawRect(KitGraphics& graphics, const KitRect&)
                                          (face.size.height - 4) / std::max(1.0, size.height)});
             const KitRect at{face.minX() + (face.size.width - size.width * fit) / 2,
                              (face.size.height - size.height * fit) / 2, size.width * fit, size.height * fit};
-            first->image->draw(graphics, at, isEnabled() ? 1.0 : 0.5, &TEXT_COLOR);
+            first->image->draw(graphics, at, isEnabled() ? 1.0 : 0.5, &ink);
         }
     } else if (std::shared_ptr<KitMenuItem> selected = itemAtIndex(mSelected)) {
-        drawCenteredText(graphics, selected->title, face, font(), isEnabled() ? TEXT_COLOR : DISABLED_TEXT_COLOR);
+        drawCenteredText(graphics, selected->title, face, font(), ink);
     }
     // The arrow: a small triangle pointing down.
     cairo_t* cr = graphics.context();
@@ -406,7 +460,7 @@ void KitToolbarPopUpButton::drawRect(KitGraphics& graphics, const KitRect&)
     cairo_line_to(cr, ax + 4, ay + 2);
     cairo_line_to(cr, ax, ay - 3);
     cairo_close_path(cr);
-    cairo_set_source_rgba(cr, TEXT_COLOR.red, TEXT_COLOR.green, TEXT_COLOR.blue, isEnabled() ? 1.0 : 0.5);
+    cairo_set_source_rgba(cr, ink.red, ink.green, ink.blue, ink.alpha);
     cairo_fill(cr);
 }
 

@@ -141,6 +141,10 @@ public:
     // bottom), for the item view there or the one that took the press.
     void mouseDown(KitPoint inBand);
     void mouseUp(KitPoint inBand);
+    // The pointer moved over the band, or left it: the control under it shows its hover
+    // look. True when a control's look changed (the band is to be drawn again).
+    bool mouseMoved(KitPoint inBand);
+    bool mouseExited();
 
     // For items: one of them changed its label, view or sizes.
     void itemChanged();
@@ -158,6 +162,7 @@ private:
     double mWidth = 0;
     KitWindow* mWindow = nullptr;
     std::weak_ptr<KitView> mPressed;
+    std::weak_ptr<KitView> mHovered;
 };
 
 // The pop-up button of a toolbar item: its menu's items, the selected one shown on its face

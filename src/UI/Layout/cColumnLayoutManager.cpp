@@ -63,23 +63,15 @@ void cColumnLayoutManager::updateMaximumSize()
     const int n = getLaidOutComponentCount();
     if (n == 0)
         return;
-    const int B = getBorderSize()->get();
-    int width = 0;
-    int height = 0;
+    // Every child goes into its slot centred at its maximum, and what the children cannot use
+    // stays empty: the column can take any size. Only preferred-size mode fixes its height, at
+    // the children's preferred heights (an empty column's none).
+    int height = INT_MAX;
     if (getPreferredSizeMode()->get()) {
-        width = largestLaidOut([](const cComponent* c) { return boundsOf(c)->getMaximumSize()->x; }, 0);
-        height = sumLaidOut(preferredHeight, B);
-        width = width == 0 ? INT_MAX : width;
+        height = sumLaidOut(preferredHeight, getBorderSize()->get());
         height = height == 0 ? INT_MAX : height;
-    } else {
-        width = smallestLaidOut([](const cComponent* c) { return boundsOf(c)->getMaximumSize()->x; }, INT_MAX);
-        height = sumLaidOut(
-            [](const cComponent* c) { return fractionOf(c) != nullptr ? boundsOf(c)->getMaximumSize()->y : 0; }, 0);
-        if (height == 0)
-            height = sumLaidOut([](const cComponent* c) { return boundsOf(c)->getMaximumSize()->y; }, 0);
-        height = zebMath::saturatingAdd(height, B * (n - 1));
     }
-    setSize(getMaximumSize(), width, height);
+    setSize(getMaximumSize(), INT_MAX, height);
 }
 
 void cColumnLayoutManager::updateMinimumSize()

@@ -1,6 +1,7 @@
 #include "UI/Layout/cRowLayoutManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "Math/Rectangles/cBoundedRectangle.h"
@@ -83,12 +84,14 @@ void cRowLayoutManager::updateMaximumSize()
 {
     if (getLaidOutComponentCount() == 0)
         return;
-    const int B = getBorderSize()->get();
+    // Every child goes into its slot centred at its maximum, and what the children cannot use
+    // stays empty at the end of the row: the row can take any size. Only preferred-size mode
+    // fixes its width, at the children's preferred widths.
     const int width = getPreferredSizeMode()->get()
-                          ? sumLaidOut([](const cComponent* c) { return boundsOf(c)->getPreferredSize()->x; }, B)
-                          : sumLaidOut([](const cComponent* c) { return boundsOf(c)->getMaximumSize()->x; }, 0);
-    const int height = largestLaidOut([](const cComponent* c) { return boundsOf(c)->getMaximumSize()->y; }, 0);
-    setSize(getMaximumSize(), width, height);
+                          ? sumLaidOut([](const cComponent* c) { return boundsOf(c)->getPreferredSize()->x; },
+                                       getBorderSize()->get())
+                          : INT_MAX;
+    setSize(getMaximumSize(), width, INT_MAX);
 }
 
 void cRowLayoutManager::updateMinimumSize()

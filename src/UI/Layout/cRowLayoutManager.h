@@ -9,7 +9,9 @@ namespace zebUI {
 // border size apart. In preferred-size mode each child is as wide as it prefers. Otherwise
 // the inner width is shared: a child whose constraint is a float number takes that fraction
 // of it, the others share what the fractions leave equally, and a child that cannot grow to
-// its share is held at its maximum while the rest is shared again.
+// its share is held at its maximum while the rest is shared again. Its maximum size limits
+// only preferred-size mode's width: a child is centred in a slot larger than its maximum, so a
+// row of buttons does not keep its container (or window) from growing.
 class cRowLayoutManager : public cLinearLayoutManager
 {
 public:

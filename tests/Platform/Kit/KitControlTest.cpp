@@ -6,9 +6,12 @@
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitPicture.h"
+#include "Platform/Kit/KitPopUpButton.h"
+#include "Platform/Kit/KitSlider.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
@@ -247,3 +250,140 @@ TEST_F(KitControlTest, AMissingPictureIsNull)
 }
 
 } // namespace
+
+namespace controlWheelTest {
+
+// Writes down each value the sender sends.
+class cValues : public zebPlatform::KitTarget
+{
+public:
+    void actionPerformed(zebPlatform::KitControl& sender) override
+    {
+        auto* popUp = dynamic_cast<zebPlatform::KitPopUpButton*>(&sender);
+        values.push_back(popUp != nullptr ? popUp->indexOfSelectedItem() : sender.doubleValue());
+    }
+    std::vector<double> values;
+};
+
+} // namespace controlWheelTest
+
+TEST_F(KitControlTest, TheWheelMovesASliderAsGtkScalesMove)
+{
+    auto slider = std::make_shared<KitSlider>(KitRect(20, 70, 150, 20));
+    auto heard = std::make_shared<controlWheelTest::cValues>();
+    slider->setTarget(heard);
+    slider->setAction(&KitTarget::actionPerformed);
+    window->contentView()->addSubview(slider);
+    struct Case
+    {
+        const char* name;
+        double value;
+        int ticks;       // tick marks, only their values when more than 0
+        double dx, dy;   // AppKit's signs: up and left are positive
+        double expected; // what it sends (nothing when it stays)
+    };
+    const Case cases[] = {
+        {"up raises by a twentieth", 4, 0, 0, 1, 4.5},
+        {"down lowers", 4, 0, 0, -1, 3.5},
+        {"right raises", 4, 0, -1, 0, 4.5},
+        {"left lowers", 4, 0, 1, 0, 3.5},
+        {"a smooth quarter turn", 4, 0, 0, 0.25, 4.125},
+        {"held at the maximum", 9.8, 0, 0, 1, 10},
+        {"at the minimum already", 0, 0, 0, -1, 0},
+        {"a smooth turn still reaches the next tick", 4, 11, 0, 0.2, 5},
+        {"a turn down to the tick below", 4, 11, 0, -1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slider->setMinValue(0);
+        slider->setMaxValue(10);
+        slider->setNumberOfTickMarks(c.ticks);
+        slider->setAllowsTickMarkValuesOnly(c.ticks > 0);
+        slider->setDoubleValue(c.value);
+        heard->values.clear();
+        KitInput::scrollWheel(*window, {60, 80}, c.dx, c.dy);
+        EXPECT_DOUBLE_EQ(slider->doubleValue(), c.expected);
+        EXPECT_EQ(heard->values, c.expected == c.value ? std::vector<double>{} : std::vector<double>{c.expected});
+    }
+    // Disabled, it takes nothing.
+    slider->setEnabled(false);
+    slider->setDoubleValue(4);
+    KitInput::scrollWheel(*window, {60, 80}, 0, 1);
+    EXPECT_EQ(slider->doubleValue(), 4);
+}
+
+TEST_F(KitControlTest, TheWheelStepsAPopUpButtonAsGtkComboBoxesStep)
+{
+    auto popUp = std::make_shared<KitPopUpButton>(KitRect(125, 20, 70, 28));
+    for (const char* title : {"Axial", "Coronal", "Sagittal"})
+        popUp->addItemWithTitle(title);
+    auto heard = std::make_shared<controlWheelTest::cValues>();
+    popUp->setTarget(heard);
+    popUp->setAction(&KitTarget::actionPerformed);
+    window->contentView()->addSubview(popUp);
+    struct Case
+    {
+        const char* name;
+        int selected;
+        double dx, dy;
+        int expected;
+    };
+    const Case cases[] = {
+        {"up: the item before", 1, 0, 1, 0},
+        {"down: the item after", 1, 0, -1, 2},
+        {"a smooth turn: one item", 1, 0, -0.1, 2},
+        {"not before the first", 0, 0, 1, 0},
+        {"not past the last", 2, 0, -1, 2},
+        {"sideways: nothing", 1, 1, 0, 1},
+        {"nothing selected: the first", -1, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popUp->selectItemAtIndex(c.selected);
+        heard->values.clear();
+        KitInput::scrollWheel(*window, {160, 34}, c.dx, c.dy);
+        EXPECT_EQ(popUp->indexOfSelectedItem(), c.expected);
+        EXPECT_EQ(heard->values, c.expected == c.selected ? std::vector<double>{} : std::vector<double>{double(c.expected)});
+    }
+}
+
+TEST_F(KitControlTest, AFocusedButtonShowsItsWholeRingWhereItsHolderEnds)
+{
+    // The button's bezel ends where the view holding it does, as a dialog's last button in its
+    // row: the ring must show the same at both sides.
+    auto holder = std::make_shared<KitView>(KitRect(20, 20, 126, 60));
+    window->contentView()->addSubview(holder);
+    auto focused = std::make_shared<KitButton>(KitRect(36, 10, 96, 43));
+    focused->setTitle("OK");
+    holder->addSubview(focused);
+    button->removeFromSuperview();
+    const KitRect bezel = focused->buttonCell()->bezelRect(focused->bounds());
+    ASSERT_EQ(focused->frame().minX() + bezel.maxX(), holder->bounds().maxX());
+    auto columnsAt = [&](int y) {
+        window->display();
+        const KitImage& image = window->image();
+        // Window points of the bezel's edges, and the row in the image (top down).
+        const int left = int(20 + 36 + bezel.minX());
+        const int right = int(20 + 36 + bezel.maxX()) - 1;
+        std::vector<std::pair<KitPixel, KitPixel>> mirrored;
+        for (int k = -3; k <= 3; ++k)
+            mirrored.emplace_back(image.pixel(left + k, y), image.pixel(right - k, y));
+        return mirrored;
+    };
+    const int row = int(100 - (20 + 10 + bezel.minY() + bezel.size.height / 2));
+    const auto unfocused = columnsAt(row);
+    window->makeFirstResponder(focused.get());
+    ASSERT_TRUE(focused->showsFocus());
+    const auto ring = columnsAt(row);
+    int changed = 0;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        SCOPED_TRACE(int(i) - 3);
+        const auto& [l, r] = ring[i];
+        EXPECT_TRUE(l.red == r.red && l.green == r.green && l.blue == r.blue)
+            << int(l.red) << "," << int(l.green) << "," << int(l.blue) << " against " << int(r.red) << "," << int(r.green)
+            << "," << int(r.blue);
+        changed += unfocused[i].first.red != l.red || unfocused[i].first.blue != l.blue ? 1 : 0;
+    }
+    // The ring shows.
+    EXPECT_GT(changed, 0);
+}

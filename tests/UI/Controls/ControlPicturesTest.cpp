@@ -1,5 +1,7 @@
-// The text controls as the kit draws them headless, compared with reference pictures: each
-// family normal, focused and disabled (labels: wrapped, truncated and disabled).
+// The controls as the kit draws them headless in the fixed theme, compared with reference
+// pictures: each family normal, focused and disabled (labels: wrapped, truncated and
+// disabled); the tab view, the split view's divider, a table's header and overlay scroll bar,
+// and the toolbar band with its flat buttons.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,15 @@
 #include <vector>
 
 #include "Graphics/support/ReferenceImage.h"
+#include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitScreen.h"
+#include "Platform/Kit/KitScrollView.h"
+#include "Platform/Kit/KitSplitView.h"
+#include "Platform/Kit/KitTabView.h"
+#include "Platform/Kit/KitTableView.h"
+#include "Platform/Kit/KitToolbar.h"
+#include "UI/Controls/cButton.h"
 #include "UI/Controls/cComboBox.h"
 #include "UI/Controls/cLabel.h"
 #include "UI/Controls/cSearchField.h"
@@ -58,7 +68,10 @@ protected:
     ::testing::AssertionResult matches(const std::string& reference)
     {
         window->display();
-        const zebPlatform::KitImage& image = window->image();
+        return matchesImage(reference, window->image());
+    }
+    static ::testing::AssertionResult matchesImage(const std::string& reference, const zebPlatform::KitImage& image)
+    {
         std::vector<std::uint8_t> rgba;
         for (int y = 0; y < image.pixelHeight(); ++y)
             for (int x = 0; x < image.pixelWidth(); ++x) {
@@ -129,4 +142,119 @@ TEST_F(ControlPicturesTest, LabelsWrappedTruncatedAndDisabled)
     place({label(text, true), truncated, label("Disabled label", false)}, 30);
     truncated->getTextWrapEnabled()->set(false);
     EXPECT_TRUE(matches("controls-label"));
+}
+
+namespace controlPicturesFile {
+
+// Names down its rows, in two columns.
+class cNames : public zebPlatform::KitTableViewDataSource
+{
+public:
+    int numberOfRowsInTableView(zebPlatform::KitTableView&) override { return 30; }
+    std::any objectValue(zebPlatform::KitTableView&, zebPlatform::KitTableColumn* column, int row) override
+    {
+        return column->identifier() + " " + std::to_string(row);
+    }
+};
+
+// Hands out the items it was given, in their order.
+class cToolbarItems : public zebPlatform::KitToolbarDelegate
+{
+public:
+    std::shared_ptr<zebPlatform::KitToolbarItem> itemForItemIdentifier(const std::string& identifier, bool) override
+    {
+        for (const auto& item : items)
+            if (item->itemIdentifier() == identifier)
+                return item;
+        return nullptr;
+    }
+    std::vector<std::string> allowedItemIdentifiers() override { return defaultItemIdentifiers(); }
+    std::vector<std::string> defaultItemIdentifiers() override
+    {
+        std::vector<std::string> identifiers;
+        for (const auto& item : items)
+            identifiers.push_back(item->itemIdentifier());
+        return identifiers;
+    }
+    std::shared_ptr<zebPlatform::KitButton> button(const std::string& identifier, const std::string& title)
+    {
+        auto button = std::make_shared<zebPlatform::KitButton>(KitRect(0, 0, 60, 23));
+        button->setBezelStyle(zebPlatform::KitBezelStyle::TEXTURED_ROUNDED);
+        button->setTitle(title);
+        auto item = std::make_shared<zebPlatform::KitToolbarItem>(identifier);
+        item->setLabel(title);
+        item->setView(button);
+        items.push_back(item);
+        return button;
+    }
+    std::vector<std::shared_ptr<zebPlatform::KitToolbarItem>> items;
+};
+
+} // namespace controlPicturesFile
+
+TEST_F(ControlPicturesTest, Buttons)
+{
+    place({new zebUI::cButton("Apply"), new zebUI::cButton("Rotate"), new zebUI::cButton("Dissect")}, 32);
+    EXPECT_TRUE(matches("controls-button"));
+}
+
+TEST_F(ControlPicturesTest, TabViewAsANotebook)
+{
+    auto tabs = std::make_shared<zebPlatform::KitTabView>(KitRect(0, 0, 240, 120));
+    for (const char* title : {"Bones", "Organs", "Skin"}) {
+        auto item = std::make_shared<zebPlatform::KitTabViewItem>();
+        item->setLabel(title);
+        tabs->addTabViewItem(item);
+    }
+    tabs->selectTabViewItemAtIndex(1);
+    window->contentView()->addSubview(tabs);
+    EXPECT_TRUE(matches("controls-tab-view"));
+}
+
+TEST_F(ControlPicturesTest, SplitViewDividers)
+{
+    for (bool vertical : {true, false}) {
+        auto split = std::make_shared<zebPlatform::KitSplitView>(vertical ? KitRect(0, 0, 120, 120) : KitRect(130, 0, 110, 120));
+        split->setVertical(vertical);
+        split->addSubview(std::make_shared<zebPlatform::KitView>(vertical ? KitRect(0, 0, 50, 120) : KitRect(0, 70, 110, 50)));
+        split->addSubview(std::make_shared<zebPlatform::KitView>(vertical ? KitRect(59, 0, 61, 120) : KitRect(0, 0, 110, 61)));
+        window->contentView()->addSubview(split);
+    }
+    EXPECT_TRUE(matches("controls-split-view"));
+}
+
+TEST_F(ControlPicturesTest, TableHeaderAndOverlayScrollBar)
+{
+    auto scroll = std::make_shared<zebPlatform::KitScrollView>(KitRect(0, 0, 240, 120));
+    scroll->setHasVerticalScroller(true);
+    auto table = std::make_shared<zebPlatform::KitTableView>(KitRect(0, 0, 240, 120));
+    for (const char* name : {"Structure", "System"}) {
+        auto column = std::make_shared<zebPlatform::KitTableColumn>(name);
+        column->headerCell()->setStringValue(name);
+        column->setWidth(100);
+        table->addTableColumn(column);
+    }
+    auto names = std::make_shared<controlPicturesFile::cNames>();
+    table->setDataSource(names);
+    scroll->setDocumentView(table);
+    window->contentView()->addSubview(scroll);
+    EXPECT_TRUE(matches("controls-table"));
+}
+
+TEST_F(ControlPicturesTest, ToolbarBandWithFlatButtons)
+{
+    controlPicturesFile::cToolbarItems items;
+    items.button("rotate", "Rotate");
+    auto hovered = items.button("dissect", "Dissect");
+    auto toggled = items.button("outline", "Outline");
+    toggled->setButtonType(zebPlatform::KitButtonType::PUSH_ON_PUSH_OFF);
+    toggled->setState(zebPlatform::KitCellState::ON);
+    auto toolbar = std::make_shared<zebPlatform::KitToolbar>("pictures");
+    toolbar->setDelegate(&items);
+    toolbar->layout(240);
+    const KitRect at = hovered->frame();
+    ASSERT_TRUE(toolbar->mouseMoved({at.minX() + 5, at.minY() + 5}));
+    zebPlatform::KitImage band(240, int(toolbar->height()), 1);
+    toolbar->draw(band);
+    EXPECT_TRUE(matchesImage("controls-toolbar", band));
 }

@@ -102,10 +102,13 @@ TEST_F(ColumnLayoutTest, LimitsFollowTheMode)
     const Case cases[] = {
         {"preferred, unlimited", true, 1, {{{10, 20, 5, 6, U, U}, -1}, {{30, 40, 7, 8, U, U}, -1}}, {U, 61}, {7, 61}},
         {"preferred, heights saturate", true, 0, {{{10, U / 2 + 1}, -1}, {{10, U / 2 + 1}, -1}}, {U, U}, {0, U}},
-        {"fractions: only their maxima", false, 2,
-         {{{0, 0, 0, 10, 80, 100}, 0.5f}, {{0, 0, 0, 5, 60, 300}, -1}}, {60, 102}, {0, 22}},
-        {"no fraction: every maximum", false, 0, {{{0, 0, 0, 0, 80, 100}, -1}, {{0, 0, 0, 0, 60, 300}, -1}}, {60, 400},
+        // Children centre in larger slots: shared, the column sets no maximum of its own.
+        {"fractions: no maximum", false, 2,
+         {{{0, 0, 0, 10, 80, 100}, 0.5f}, {{0, 0, 0, 5, 60, 300}, -1}}, {U, U}, {0, 22}},
+        {"no fraction: no maximum", false, 0, {{{0, 0, 0, 0, 80, 100}, -1}, {{0, 0, 0, 0, 60, 300}, -1}}, {U, U},
          {0, 0}},
+        {"preferred: the height fixed, the width free", true, 0,
+         {{{10, 20, 0, 0, 80, 20}, -1}, {{10, 30, 0, 0, 60, 30}, -1}}, {U, 50}, {0, 50}},
         // A child with no share and fractions that leave none ask for nothing of the column,
         // instead of an endless height.
         {"a zero fraction", false, 0, {{{0, 0, 0, 10, U, U}, 0.0f}, {{0, 0, 0, 10, U, U}, -1}}, {U, U}, {0, 10}},

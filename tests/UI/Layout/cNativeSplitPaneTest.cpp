@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Kit/KitSplitView.h"
+#include "Platform/Kit/KitTabView.h"
 #include "UI/Layout/cNativeSplitPane.h"
 #include "UI/Layout/cSplitPane.h"
+#include "UI/Layout/cTabbedPane.h"
 #include "UI/support/UiTestSupport.h"
 
 using namespace uiTest;
@@ -92,4 +94,64 @@ TEST_F(NativeSplitPaneTest, DragsEndWithTheModelsClampedLocation)
         EXPECT_EQ(second->getVisible()->get(), c.secondShown);
         EXPECT_EQ(view()->dividerRect().minX(), c.location);
     }
+}
+
+namespace {
+
+// A tabbed pane fills each side of a split pane 200 by 100; their tab views reach 7 points
+// beyond their panes, over the divider.
+class SplitPaneBesideTabsTest : public UiFixture
+{
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        pane = new cSplitPane();
+        pane->setOrientation(cOrientationType::VERTICAL.get());
+        left = new zebUI::cTabbedPane();
+        right = new zebUI::cTabbedPane();
+        left->addTab(new cInputPanel(), zebCore::cString("Bones"));
+        right->addTab(new cInputPanel(), zebCore::cString("Organs"));
+        setBounds(pane.get(), 0, 0, 200, 100);
+        pane->setTopLeftComponent(left.get());
+        pane->setBottomRightComponent(right.get());
+        add(root.get(), pane.get());
+        show();
+    }
+
+    tPointer<cSplitPane> pane;
+    tPointer<zebUI::cTabbedPane> left;
+    tPointer<zebUI::cTabbedPane> right;
+};
+
+} // namespace
+
+TEST_F(SplitPaneBesideTabsTest, EveryPointOfTheDividerDragsItWhereTabViewsReachOverIt)
+{
+    auto* split = dynamic_cast<zebPlatform::KitSplitView*>(pane->getNativeComponent()->getNativeView().get());
+    ASSERT_NE(split, nullptr);
+    ASSERT_EQ(split->dividerRect().size.width, 9);
+    for (int at = 0; at < 9; ++at) {
+        SCOPED_TRACE(at);
+        // Right by 20 and back again, in turn.
+        const double by = at % 2 == 0 ? 20 : -20;
+        const int before = pane->getDividerLocation()->get();
+        // Drawn where the model has it, after the left pane's border.
+        EXPECT_EQ(split->dividerRect().minX(), before);
+        const double x = split->dividerRect().minX() + at + 0.5;
+        EXPECT_EQ(window->contentView()->hitTest({x, 50}), split);
+        zebPlatform::KitInput::mouseDown(*window, {x, 50});
+        zebPlatform::KitInput::mouseDragged(*window, {x + by, 50});
+        zebPlatform::KitInput::mouseUp(*window, {x + by, 50});
+        EXPECT_EQ(pane->getDividerLocation()->get(), before + int(by));
+    }
+    // Beside the divider the tab views take their presses.
+    const auto* leftView = left->getNativeComponent()->getNativeView().get();
+    const auto* rightView = right->getNativeComponent()->getNativeView().get();
+    const zebPlatform::KitView* leftHit = window->contentView()->hitTest({60, 50});
+    const zebPlatform::KitView* rightHit = window->contentView()->hitTest({160, 50});
+    ASSERT_NE(leftHit, nullptr);
+    ASSERT_NE(rightHit, nullptr);
+    EXPECT_TRUE(leftHit->isDescendantOf(leftView));
+    EXPECT_TRUE(rightHit->isDescendantOf(rightView));
 }

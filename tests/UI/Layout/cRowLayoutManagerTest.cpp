@@ -90,6 +90,23 @@ TEST_F(RowLayoutTest, PreferredSizeModeLinesChildrenUpAtTheirPreferredWidths)
     EXPECT_EQ(place(b.get()), (V{45, 0, 60, 50}));
 }
 
+TEST_F(RowLayoutTest, ChildrensMaximaDoNotLimitTheRowUnlessItsModeFixesTheWidth)
+{
+    // Buttons 82 x 32 at most: proportional, the row takes any size (the buttons centre in
+    // their slots); in preferred-size mode its width is fixed, its height still free.
+    tPointer<cLeaf> a(child({82, 32, 82, 32, 82, 32}));
+    tPointer<cLeaf> b(child({82, 32, 82, 32, 82, 32}));
+    row->getBorderSize()->set(6);
+    row->updateMaximumSize();
+    EXPECT_EQ(maximum(), (V{INT_MAX, INT_MAX}));
+    area(0, 0, 300, 80);
+    EXPECT_EQ(place(a.get()), (V{0, 24, 82, 32}));
+    EXPECT_EQ(place(b.get()), (V{88, 24, 82, 32}));
+    row->getPreferredSizeMode()->set(true);
+    row->updateMaximumSize();
+    EXPECT_EQ(maximum(), (V{82 + 6 + 82, INT_MAX}));
+}
+
 TEST_F(RowLayoutTest, LimitsSumSaturatingAndSurviveTheLastChild)
 {
     tPointer<cLeaf> a(child({10, 10, 3, 4, INT_MAX, 100}));
@@ -99,7 +116,8 @@ TEST_F(RowLayoutTest, LimitsSumSaturatingAndSurviveTheLastChild)
     row->updateMaximumSize();
     row->updateMinimumSize();
     row->updatePreferredSize();
-    EXPECT_EQ(maximum(), (V{INT_MAX, 100}));
+    // Children centre in larger slots: the row sets no maximum of its own.
+    EXPECT_EQ(maximum(), (V{INT_MAX, INT_MAX}));
     EXPECT_EQ(minimum(), (V{10, 6}));
     EXPECT_EQ(preferred(), (V{32, 12}));
     box->getComponents()->removeAt(1);
@@ -107,7 +125,7 @@ TEST_F(RowLayoutTest, LimitsSumSaturatingAndSurviveTheLastChild)
     EXPECT_EQ(preferred(), (V{10, 10}));
     // Without children nothing is computed.
     box->getComponents()->removeAt(0);
-    EXPECT_EQ(maximum(), (V{INT_MAX, 100}));
+    EXPECT_EQ(maximum(), (V{INT_MAX, INT_MAX}));
     EXPECT_EQ(minimum(), (V{3, 4}));
     EXPECT_EQ(preferred(), (V{10, 10}));
 }
