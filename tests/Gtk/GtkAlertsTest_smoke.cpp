@@ -27,20 +27,9 @@
 #include "UI/Dialogs/cOptionType.h"
 
 using namespace zebUI;
+using gtkTest::shownAlert;
 
 namespace {
-
-// The message dialog on screen, or null.
-GtkWidget* shownAlert()
-{
-    GtkWidget* found = nullptr;
-    GList* toplevels = gtk_window_list_toplevels();
-    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
-        if (GTK_IS_MESSAGE_DIALOG(t->data))
-            found = GTK_WIDGET(t->data);
-    g_list_free(toplevels);
-    return found;
-}
 
 // The alert's suppression check box, or null.
 GtkWidget* suppressionBox(GtkWidget* dialog)

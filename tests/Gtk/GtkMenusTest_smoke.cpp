@@ -177,6 +177,21 @@ bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& wind
            });
 }
 
+// A titled frame at (100, 50) of 400 x 322, shown with a toolbar of those items (large icons
+// and text) in its band; its kit window, or null when it shows no toolbar.
+const cMacWindow* shownWithToolbar(cFrame* frame, std::initializer_list<zebUI::cToolbarItem*> items)
+{
+    windowTest::setBounds(frame, 100, 50, 400, 322);
+    tPointer<cToolbar> toolbar(new cToolbar());
+    toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+    for (zebUI::cToolbarItem* item : items)
+        toolbar->getItems()->add(item);
+    frame->setToolbar(toolbar.get());
+    frame->getDisplayable()->set(true);
+    const cMacWindow* kit = windowTest::peerOf(frame)->getNSWindow();
+    return kit != nullptr && kit->toolbar() && kit->toolbarHeight() > 0 ? kit : nullptr;
+}
+
 // A view that shows a list of its menu where it is pressed (as a pop-up button does), with a
 // timer of the default mode set to fire at once as it opens.
 class cListView : public zebPlatform::KitView
@@ -369,18 +384,11 @@ TEST_F(GtkMenusSmoke, TheToolbarBandShowsTheKitsToolbarAndItsButtonsFire)
     ASSERT_NE(display, nullptr);
     {
         tPointer<cFrame> frame(new cFrame(cString("Atlas")));
-        windowTest::setBounds(frame.get(), 100, 50, 400, 322);
-        tPointer<cToolbar> toolbar(new cToolbar());
-        toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
         tPointer<cToolbarButton> rotate(new cToolbarButton(cString("Rotate")));
         tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
         rotate->addActionEventListener(heard.get());
-        toolbar->getItems()->add(rotate.get());
-        frame->setToolbar(toolbar.get());
-        frame->getDisplayable()->set(true);
-        const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        const cMacWindow* kit = menusSmoke::shownWithToolbar(frame.get(), {rotate.get()});
         ASSERT_NE(kit, nullptr);
-        ASSERT_TRUE(kit->toolbar());
         // The content keeps the kit's rectangle (below the title bar and the band), the band
         // just above it.
         const zebPlatform::KitRect content = kit->contentRect();
@@ -405,21 +413,13 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
 {
     gtkTest::cOnScreen& screen = *onScreen;
     tPointer<cFrame> frame(new cFrame(cString("Atlas")));
-    windowTest::setBounds(frame.get(), 100, 50, 400, 322);
-    tPointer<cToolbar> toolbar(new cToolbar());
-    toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+    tPointer<cToolbarButton> rotate(new cToolbarButton(cString("Rotate")));
     tPointer<cToolbarPopupButton> views(new cToolbarPopupButton());
     views->setButtonType(cToolbarPopupButtonType::PULL_DOWN.get());
     for (const char* text : {"Views", "Axial", "Coronal"})
         views->getButtons()->add(new cToolbarButton(cString(text)));
-    toolbar->getItems()->add(new cToolbarButton(cString("Rotate")));
-    toolbar->getItems()->add(views.get());
-    frame->setToolbar(toolbar.get());
-    frame->getDisplayable()->set(true);
-    const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+    const cMacWindow* kit = menusSmoke::shownWithToolbar(frame.get(), {rotate.get(), views.get()});
     ASSERT_NE(kit, nullptr);
-    ASSERT_TRUE(kit->toolbar());
-    ASSERT_GT(kit->toolbarHeight(), 0);
     auto view = std::make_shared<cContextView>(kit->contentView()->bounds());
     view->setMenu(std::make_shared<zebPlatform::KitMenu>("Context"));
     view->menu()->addItem("Alpha")->action = [](zebPlatform::KitMenuItem&) {};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "artwork/Cursors.h"
+
 namespace artwork {
 
 namespace {
@@ -326,6 +328,9 @@ std::vector<Picture> pictures()
     planeSwitches(all, "Sagittal", 12, 18, 0);
     planeSwitches(all, "Coronal", 16, 18, 0);
     planeSwitches(all, "Oblique", 20, 12, -M_PI / 6);
+    // The tools' mouse cursors ("CustomCursors.xml" names them).
+    for (const Cursor& cursor : cursors())
+        all.push_back(cursor.picture);
     return all;
 }
 

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "artwork/Cursors.h"
 #include "artwork/Drawing.h"
 #include "artwork/Pictures.h"
 #include "artwork/Sheet.h"
+#include "artwork/Splash.h"
 
 int main(int argc, char** argv)
 {
@@ -20,8 +22,9 @@ int main(int argc, char** argv)
             sheet = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
-                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, into the folder;\n"
-                        "or all of them, at both scales and enlarged, onto one contact sheet.\n");
+                        "Draws every named picture of the bundle, <name>.png and <name>@2x.png, the product\n"
+                        "picture (About) and CustomCursors.xml, the definitions of the tools' cursors, into the\n"
+                        "folder; or the named pictures, at both scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
             std::fprintf(stderr, "pelorin-artwork: unknown argument \"%s\" (try --help)\n", argv[i]);
@@ -53,6 +56,14 @@ int main(int argc, char** argv)
             return 1;
         }
         ++written;
+    }
+    if (!artwork::renderSplash(out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write the About picture into %s\n", out.c_str());
+        return 1;
+    }
+    if (!artwork::writeCustomCursors(out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write CustomCursors.xml into %s\n", out.c_str());
+        return 1;
     }
     std::printf("pelorin-artwork: %d pictures\n", written);
     return 0;

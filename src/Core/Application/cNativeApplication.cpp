@@ -37,8 +37,9 @@ const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* argu
     }
     native->setArguments(arguments);
 
-    const cExitStatus* status = cExitStatus::ZEB_EXIT_SUCCESS;
-    if (!app->initialize() && native->shouldQuitAfterFailedInitialize())
+    // A program that cannot start (its screen cannot be opened) neither initialises nor runs.
+    const cExitStatus* status = native->prepare();
+    if (status == cExitStatus::ZEB_EXIT_SUCCESS && !app->initialize() && native->shouldQuitAfterFailedInitialize())
         status = cExitStatus::ZEB_EXIT_ERROR;
 
     cMemoryManager* manager = cMemoryManager::getInstance();

@@ -24,6 +24,9 @@ public:
     virtual cString getWorkingDirectory() = 0;
     virtual void setWorkingDirectory(const cString& directory) = 0;
     virtual cArrayList<cString*>* splitCommandLine(const cString& text) = 0;
+    // The run sequence's first step, before the application initialises: the UI layer opens
+    // the screen here. Any status but success ends the run before it starts.
+    virtual const cExitStatus* prepare() { return cExitStatus::ZEB_EXIT_SUCCESS; }
     // Called by the UI application when start-up has ended (the UI layer completes its menus).
     virtual void applicationInitialized() {}
     virtual const cExitStatus* run();
@@ -35,8 +38,8 @@ public:
     cArrayList<cString*>* getArguments() const { return mArguments.get(); }
     void setArguments(cArrayList<cString*>* arguments) { mArguments = arguments; }
 
-    // The run sequence: initialise, run, the event loop when run succeeded, exit, and
-    // the end of both singletons. Main thread only.
+    // The run sequence: prepare, initialise, run, the event loop when run succeeded, exit,
+    // terminate, and the end of both singletons. Main thread only.
     static const cExitStatus* runApplication(cArrayList<cString*>* arguments);
 
 private:

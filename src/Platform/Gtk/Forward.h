@@ -6,8 +6,8 @@ namespace zebPlatform {
 class GLibRunLoopBackend;
 class GtkChoosers;
 class GtkPresenter;
-class GtkTextInput;
 struct GtkScreenRect;
 struct GtkMonitorLayout;
 class GtkScreenSpace;
+class GtkTextInput;
 } // namespace zebPlatform

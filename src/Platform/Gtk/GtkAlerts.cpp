@@ -21,6 +21,7 @@ struct Pending
     std::function<void(long, bool)> done;
     GtkWidget* suppression = nullptr;
     int cancel = -1;
+    std::function<bool()> withdrawn;
 };
 
 GtkMessageType messageTypeOf(KitAlertStyle style)
@@ -36,9 +37,10 @@ GtkMessageType messageTypeOf(KitAlertStyle style)
     return GTK_MESSAGE_WARNING;
 }
 
-void onResponse(GtkDialog* dialog, gint response, gpointer data)
+// Takes the answer (a button's response, or any other for Escape and the close button) and
+// the check box's state, once.
+std::function<void()> answerOf(Pending* pending, gint response)
 {
-    auto* pending = static_cast<Pending*>(data);
     long answer = response;
     // Escape and the close button: Cancel when there is one, else the default button.
     if (response < KitAlertResponse::FIRST_BUTTON)
@@ -46,9 +48,37 @@ void onResponse(GtkDialog* dialog, gint response, gpointer data)
     const bool suppressed =
         pending->suppression != nullptr && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(pending->suppression));
     std::function<void(long, bool)> done = std::move(pending->done);
+    pending->done = nullptr;
+    return [done = std::move(done), answer, suppressed] {
+        if (done)
+            done(answer, suppressed);
+    };
+}
+
+void onResponse(GtkDialog* dialog, gint response, gpointer data)
+{
+    std::function<void()> answer = answerOf(static_cast<Pending*>(data), response);
     gtk_widget_destroy(GTK_WIDGET(dialog));
-    if (done)
-        done(answer, suppressed);
+    answer();
+}
+
+// Destroyed unanswered (with its parent, or with the presenter): the kit hears the close
+// button's answer.
+void onDestroy(GtkWidget* dialog, gpointer data)
+{
+    g_object_set_data(G_OBJECT(dialog), "zeb-pending", nullptr);
+    auto* pending = static_cast<Pending*>(data);
+    if (pending->done)
+        answerOf(pending, GTK_RESPONSE_DELETE_EVENT)();
+}
+
+// A sheet's parent left the screen: the dialog goes with the sheet the kit ended.
+void onParentHidden(GtkWidget*, gpointer data)
+{
+    GtkWidget* dialog = GTK_WIDGET(data);
+    auto* pending = static_cast<Pending*>(g_object_get_data(G_OBJECT(dialog), "zeb-pending"));
+    if (pending != nullptr && pending->withdrawn && pending->withdrawn())
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
 }
 
 // Return and Enter press the default button even while another one holds the focus (GTK
@@ -64,24 +94,27 @@ gboolean onKeyPress(GtkWidget* dialog, GdkEventKey* event, gpointer)
 
 } // namespace
 
-void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(long response, bool suppressed)> done)
+void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(long response, bool suppressed)> done,
+                  bool sheet, std::function<bool()> withdrawn)
 {
+    // A sheet goes with its window; an application's alert stays when the window it stands
+    // over goes.
     GtkWidget* dialog =
-        gtk_message_dialog_new(parent, parent != nullptr ? GTK_DIALOG_DESTROY_WITH_PARENT : GtkDialogFlags(0),
+        gtk_message_dialog_new(parent, parent != nullptr && sheet ? GTK_DIALOG_DESTROY_WITH_PARENT : GtkDialogFlags(0),
                                messageTypeOf(alert.alertStyle), GTK_BUTTONS_NONE, "%s", alert.messageText.c_str());
+    // Only the dialog takes input; a sheet leaves the other windows theirs, unless something
+    // holds GTK's input already (a modal window), which would keep it from the sheet too.
+    gtk_window_set_modal(GTK_WINDOW(dialog), !sheet || gtk_grab_get_current() != nullptr);
     if (!alert.informativeText.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", alert.informativeText.c_str());
     std::vector<std::string> titles = alert.buttons;
     if (titles.empty())
         titles.push_back("OK");
     // GTK lays buttons out right to left from the default: add them last first.
-    auto* pending = new Pending{std::move(done), nullptr, -1};
+    auto* pending = new Pending{std::move(done), nullptr, alert.cancelButton(), std::move(withdrawn)};
     std::vector<GtkWidget*> buttons(titles.size(), nullptr);
-    for (int i = int(titles.size()) - 1; i >= 0; --i) {
+    for (int i = int(titles.size()) - 1; i >= 0; --i)
         buttons[i] = gtk_dialog_add_button(GTK_DIALOG(dialog), titles[i].c_str(), KitAlertResponse::FIRST_BUTTON + i);
-        if (titles[i] == "Cancel")
-            pending->cancel = i;
-    }
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), KitAlertResponse::FIRST_BUTTON);
     if (alert.showsSuppressionButton) {
         const std::string title =
@@ -93,7 +126,12 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(l
     }
     g_signal_connect_data(dialog, "response", G_CALLBACK(onResponse), pending,
                           [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
+    g_signal_connect(dialog, "destroy", G_CALLBACK(onDestroy), pending);
     g_signal_connect(dialog, "key-press-event", G_CALLBACK(onKeyPress), nullptr);
+    if (parent != nullptr && sheet && pending->withdrawn) {
+        g_object_set_data(G_OBJECT(dialog), "zeb-pending", pending);
+        g_signal_connect_object(parent, "hide", G_CALLBACK(onParentHidden), dialog, GConnectFlags(0));
+    }
     gtk_widget_show_all(dialog);
     if (alert.focusedButton < buttons.size())
         gtk_widget_grab_focus(buttons[alert.focusedButton]);

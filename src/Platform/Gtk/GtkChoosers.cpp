@@ -140,7 +140,8 @@ void GtkChoosers::runFilePanel(KitSavePanel& panel, KitWindow* window,
                                                         : GTK_FILE_CHOOSER_ACTION_OPEN;
     const char* title = open == nullptr ? "Save" : folders ? "Select Folder" : "Open";
     const char* accept = open == nullptr ? "_Save" : folders ? "_Select" : "_Open";
-    GtkWindow* parent = window != nullptr ? mPresenter.gtkWindowOf(*window) : nullptr;
+    // A panel of the whole application stands over the key window.
+    GtkWindow* parent = window != nullptr ? mPresenter.gtkWindowOf(*window) : mPresenter.dialogParent();
     GtkWidget* dialog = gtk_file_chooser_dialog_new(title, parent, action, "_Cancel", GTK_RESPONSE_CANCEL, accept,
                                                     GTK_RESPONSE_ACCEPT, nullptr);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 
 #include "Platform/Gtk/GtkCoordinates.h"
@@ -23,6 +24,7 @@
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/ScreenPresenter.h"
 
 namespace zebPlatform {
 
@@ -37,6 +39,8 @@ struct GtkPresenter::Shown
     GtkWidget* menuBar = nullptr;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
     GtkWidget* band = nullptr;
+    // The modal sessions running for the window: it is modal for GTK while there are any.
+    int modalSessions = 0;
     // The content rectangles (screen pixels, top-left origin) asked of the window system and
     // not seen back yet: a configure event that brings one of them is the echo of our own move.
     std::deque<GdkRectangle> requested;
@@ -374,7 +378,17 @@ public:
     void runAlert(const KitAlert& alert, KitWindow* window,
                   std::function<void(long response, bool suppressed)> done) override
     {
-        showGtkAlert(window != nullptr ? mPresenter->gtkWindowOf(*window) : nullptr, alert, std::move(done));
+        if (window == nullptr) {
+            showGtkAlert(mPresenter->dialogParent(), alert, std::move(done));
+            return;
+        }
+        // A sheet's dialog goes once the kit ended the sheet (its window closed or went).
+        KitWindow* sheet = window->attachedSheet();
+        std::weak_ptr<KitWindow> weakSheet = sheet != nullptr ? sheet->weak_from_this() : std::weak_ptr<KitWindow>();
+        showGtkAlert(mPresenter->gtkWindowOf(*window), alert, std::move(done), true, [weakSheet] {
+            std::shared_ptr<KitWindow> s = weakSheet.lock();
+            return !s || s->sheetParent() == nullptr;
+        });
     }
 
     void runOpenPanel(KitOpenPanel& panel, KitWindow* window,
@@ -392,6 +406,23 @@ public:
 private:
     GtkPresenter* mPresenter;
 };
+
+// A program's start sequence makes this presenter once the library is loaded.
+[[maybe_unused]] const bool gGtkPresenterRegistered =
+    (ScreenPresenter::setMaker([](std::string& whyNot) -> std::shared_ptr<Presenter> {
+         std::shared_ptr<GtkPresenter> presenter = GtkPresenter::create();
+         if (presenter)
+             return presenter;
+         const char* display = std::getenv("DISPLAY");
+         if (display == nullptr || *display == '\0')
+             whyNot = "no display (DISPLAY is not set)";
+         else if (gdk_display_get_default() == nullptr)
+             whyNot = std::string("cannot open display ") + display;
+         else
+             whyNot = "GTK cannot share the main run loop";
+         return nullptr;
+     }),
+     true);
 
 } // namespace
 
@@ -467,6 +498,8 @@ GtkPresenter::~GtkPresenter()
         mTextInput->detach(*shown->kit);
         gtk_widget_destroy(shown->window);
     }
+    if (mModalFamily != nullptr)
+        g_object_unref(mModalFamily);
     if (mIcon != nullptr)
         g_object_unref(mIcon);
     // Headless again: the loop waits in epoll and GTK's display is left alone.
@@ -631,6 +664,57 @@ void GtkPresenter::windowParentChanged(KitWindow& window)
         return;
     const KitWindow* parent = window.sheetParent() != nullptr ? window.sheetParent() : window.parentWindow();
     gtk_window_set_transient_for(GTK_WINDOW(it->second->window), parent != nullptr ? gtkWindowOf(*parent) : nullptr);
+    updateModalFamilies();
+}
+
+GtkWindow* GtkPresenter::dialogParent() const
+{
+    auto shownAndVisible = [this](const KitWindow* window) -> GtkWindow* {
+        auto it = window != nullptr ? mShown.find(window) : mShown.end();
+        return it != mShown.end() && gtk_widget_get_visible(it->second->window) ? GTK_WINDOW(it->second->window)
+                                                                                : nullptr;
+    };
+    const KitApplication& application = KitApplication::shared();
+    if (GtkWindow* key = shownAndVisible(application.keyWindow()))
+        return key;
+    if (GtkWindow* menuBar = shownAndVisible(application.menuBarWindow()))
+        return menuBar;
+    for (const KitWindow* window : application.windows())
+        if (GtkWindow* any = shownAndVisible(window))
+            return any;
+    return nullptr;
+}
+
+void GtkPresenter::modalSessionChanged(KitWindow* window, bool running)
+{
+    auto it = window != nullptr ? mShown.find(window) : mShown.end();
+    if (it == mShown.end())
+        return;
+    Shown& shown = *it->second;
+    shown.modalSessions = std::max(0, shown.modalSessions + (running ? 1 : -1));
+    gtk_window_set_modal(GTK_WINDOW(shown.window), shown.modalSessions > 0);
+    updateModalFamilies();
+}
+
+void GtkPresenter::updateModalFamilies()
+{
+    for (auto& [kit, shown] : mShown) {
+        bool family = false;
+        for (const KitWindow* up = kit->sheetParent() != nullptr ? kit->sheetParent() : kit->parentWindow();
+             up != nullptr && !family; up = up->sheetParent() != nullptr ? up->sheetParent() : up->parentWindow()) {
+            auto it = mShown.find(up);
+            family = it != mShown.end() && it->second->modalSessions > 0;
+        }
+        GtkWindow* gtk = GTK_WINDOW(shown->window);
+        const bool inFamily = mModalFamily != nullptr && gtk_window_get_group(gtk) == mModalFamily;
+        if (family && !inFamily) {
+            if (mModalFamily == nullptr)
+                mModalFamily = gtk_window_group_new();
+            gtk_window_group_add_window(mModalFamily, gtk);
+        } else if (!family && inFamily) {
+            gtk_window_group_remove_window(mModalFamily, gtk);
+        }
+    }
 }
 
 void GtkPresenter::applicationIconChanged(const std::shared_ptr<const KitImage>& icon)

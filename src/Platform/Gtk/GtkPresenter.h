@@ -8,6 +8,7 @@
 typedef struct _GdkPixbuf GdkPixbuf;
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
+typedef struct _GtkWindowGroup GtkWindowGroup;
 
 namespace zebPlatform {
 
@@ -58,11 +59,21 @@ public:
     void readScreens();
     // The GTK window showing a kit window, or null.
     GtkWindow* gtkWindowOf(const KitWindow& window) const;
+    // The drawing area that shows a kit window's content (web views lie over it), or null.
+    GtkWidget* contentArea(const KitWindow& window) const { return contentWidget(window); }
 
     // The file and colour dialogs of the panels.
     GtkChoosers& choosers() { return *mChoosers; }
     // The input methods and drop targets of the windows shown.
     GtkTextInput& textInput() { return *mTextInput; }
+
+    // The GTK window a dialog of the whole application (not a sheet's) stands over: the key
+    // window's, else the menu-bar window's, else a shown one's; null when none is shown.
+    GtkWindow* dialogParent() const;
+    // While a modal session runs its window is modal for GTK, which keeps the other windows
+    // (their menu bars and toolbar bands too) from input; its sheets and child windows keep
+    // theirs. A session without a shown window leaves it to the dialog that answers it.
+    void modalSessionChanged(KitWindow* window, bool running) override;
 
     // Menus and the clipboard (GtkMenus.cpp): context menus and pop-up buttons' lists as GTK
     // menus at the pointer, whose items' states the kit validated; plain text on the
@@ -101,6 +112,9 @@ private:
     void placeMenuBar(const KitWindow* window, GtkWidget* menuBar);
     // Places the window again after what sits above its content changed (it was `before` high).
     void placeTop(Shown& shown, int before);
+    // Puts the sheets and child windows of modal windows in a window group of their own, so
+    // that the modal window's hold on GTK's input leaves them theirs, and the others back.
+    void updateModalFamilies();
     Menus& menus() const;
     // Makes the menu bar of the main menu at the top of the kit's menu-bar window, or takes it
     // away.
@@ -117,6 +131,8 @@ private:
     std::unique_ptr<GtkChoosers> mChoosers;
     std::unique_ptr<GtkTextInput> mTextInput;
     GdkPixbuf* mIcon = nullptr;
+    // The group of the windows that hang from a modal window (made on first need).
+    GtkWindowGroup* mModalFamily = nullptr;
 };
 
 } // namespace zebPlatform

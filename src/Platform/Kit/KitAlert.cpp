@@ -18,6 +18,17 @@ void answerCancel(std::function<void(const KitPanelAnswer& answer)> done)
     RunLoop::main().post([done = std::move(done)] { done(KitPanelAnswer{}); });
 }
 
+// The window a sheet alert hangs from its window by: the answer provider shows the alert.
+class KitAlertSheet : public KitWindow
+{
+public:
+    KitAlertSheet(const KitRect& contentRect, unsigned styleMask)
+        : KitWindow(contentRect, styleMask)
+    {
+    }
+    bool isShownByAnswerProvider() const override { return true; }
+};
+
 } // namespace
 
 void KitAnswerProvider::runOpenPanel(KitOpenPanel&, KitWindow*, std::function<void(const KitPanelAnswer& answer)> done)
@@ -50,25 +61,47 @@ long KitAlert::runModal()
     });
 }
 
+int KitAlert::cancelButton() const
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == "Cancel")
+            return static_cast<int>(i);
+    return -1;
+}
+
 void KitAlert::beginSheetModalForWindow(KitWindow& window, std::function<void(long response)> completion)
 {
     if (buttons.empty())
         buttons.push_back("OK");
-    // The alert's own window, shown as the window's sheet while the provider answers.
-    std::shared_ptr<KitWindow> sheet = KitWindow::create({0, 0, 420, 120}, KitWindowStyle::TITLED);
-    std::weak_ptr<KitWindow> parent = window.weak_from_this();
-    window.beginSheet(sheet, [completion = std::move(completion)](long response) {
+    const long cancelled =
+        cancelButton() >= 0 ? KitAlertResponse::FIRST_BUTTON + cancelButton() : KitModalResponse::ABORT;
+    // The alert's own window, the window's sheet while the provider answers.
+    std::shared_ptr<KitWindow> sheet = KitWindow::make<KitAlertSheet>(KitRect(0, 0, 420, 120), KitWindowStyle::TITLED);
+    // Whether the provider answered: a sheet ended otherwise answers as cancelled.
+    auto answered = std::make_shared<bool>(false);
+    window.beginSheet(sheet, [completion, answered, cancelled](long response) {
         if (completion)
-            completion(response);
+            completion(*answered ? response : cancelled);
     });
+    if (window.attachedSheet() != sheet.get()) {
+        // The window shows another sheet: this one ends unanswered, from the loop, as an answer
+        // would.
+        RunLoop::main().post([completion = std::move(completion), cancelled] {
+            if (completion)
+                completion(cancelled);
+        });
+        return;
+    }
+    std::weak_ptr<KitWindow> parent = window.weak_from_this();
     std::weak_ptr<bool> alive = mAlive;
-    KitApplication::shared().answerProvider().runAlert(*this, &window, [this, alive, parent, sheet](long response,
-                                                                                                   bool suppressed) {
-        if (!alive.expired())
-            suppressionButtonState = suppressed;
-        if (auto w = parent.lock())
-            w->endSheet(*sheet, response);
-    });
+    KitApplication::shared().answerProvider().runAlert(
+        *this, &window, [this, alive, parent, sheet, answered](long response, bool suppressed) {
+            if (!alive.expired())
+                suppressionButtonState = suppressed;
+            *answered = true;
+            if (auto w = parent.lock())
+                w->endSheet(*sheet, response);
+        });
 }
 
 KitScriptedAnswers::Answer KitScriptedAnswers::next(bool& scripted)

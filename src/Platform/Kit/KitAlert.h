@@ -52,10 +52,14 @@ public:
     bool suppressionButtonState = false;
 
     void addButton(std::string title) { buttons.push_back(std::move(title)); }
-    // Shows the alert and waits (a modal run) for the answer.
+    // The button titled "Cancel" (its index), or -1.
+    int cancelButton() const;
+    // Shows the alert and waits (a modal run, in which no window takes input) for the answer.
     long runModal();
-    // Shows the alert as a sheet of the window and answers through the completion; the
-    // window's delegate hears windowWillBeginSheet and windowDidEndSheet.
+    // Shows the alert as a sheet of the window and answers through the completion, once; the
+    // window's delegate hears windowWillBeginSheet and windowDidEndSheet. A sheet that ends
+    // without an answer (its window closed or went, or already showed a sheet) answers as
+    // cancelled: its Cancel button's response, else KitModalResponse::ABORT.
     void beginSheetModalForWindow(KitWindow& window, std::function<void(long response)> completion);
 
 private:

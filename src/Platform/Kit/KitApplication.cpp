@@ -84,19 +84,27 @@ void KitApplication::openURL(const std::string& url)
         mDelegate->openURL(url);
 }
 
+bool KitApplication::acceptsInputFor(const KitWindow& window) const
+{
+    if (mSessions.empty())
+        return true;
+    const Session& session = *mSessions.back();
+    if (session.window == nullptr)
+        return !session.windowless;
+    // The modal window, its sheets and its child windows.
+    for (const KitWindow* w = &window; w != nullptr;
+         w = w->sheetParent() != nullptr ? w->sheetParent() : w->parentWindow())
+        if (w == session.window)
+            return true;
+    return false;
+}
+
 bool KitApplication::acceptsInput(const KitEvent& event) const
 {
-    if (mSessions.empty() || mSessions.back()->window == nullptr)
-        return true;
     if (event.type == KitEventType::MOUSE_MOVED || event.type == KitEventType::MOUSE_ENTERED ||
         event.type == KitEventType::MOUSE_EXITED)
         return true;
-    // The modal window, its sheets and its child windows.
-    for (const KitWindow* w = event.window; w != nullptr;
-         w = w->sheetParent() != nullptr ? w->sheetParent() : w->parentWindow())
-        if (w == mSessions.back()->window)
-            return true;
-    return false;
+    return event.window == nullptr || acceptsInputFor(*event.window);
 }
 
 void KitApplication::sendEvent(const KitEvent& event)
@@ -104,16 +112,18 @@ void KitApplication::sendEvent(const KitEvent& event)
     kitAssertMainThread("KitApplication::sendEvent");
     if (mEventHook)
         mEventHook(event);
-    if (event.type == KitEventType::KEY_DOWN && (event.modifierFlags & KitModifier::COMMAND) && mMainMenu &&
-        mMainMenu->performKeyEquivalent(event))
-        return;
-    if (event.window == nullptr)
-        return;
+    // A window a modal session keeps from input gets nothing, not even the menus' key
+    // equivalents (those typed in the modal window still work).
     if (!acceptsInput(event)) {
         if (event.type == KitEventType::LEFT_MOUSE_DOWN || event.type == KitEventType::KEY_DOWN)
             beep();
         return;
     }
+    if (event.type == KitEventType::KEY_DOWN && (event.modifierFlags & KitModifier::COMMAND) && mMainMenu &&
+        mMainMenu->performKeyEquivalent(event))
+        return;
+    if (event.window == nullptr)
+        return;
     event.window->sendEvent(event);
 }
 
@@ -148,7 +158,12 @@ long KitApplication::runModalSession(const std::function<void(const ModalStop& s
     kitAssertMainThread("KitApplication::runModalSession");
     auto session = std::make_shared<Session>();
     session->window = window;
+    session->windowless = window == nullptr;
     mSessions.push_back(session);
+    // The presenter keeps the other windows from input too (and the one shown is kept alive
+    // until it heard of the end).
+    std::shared_ptr<Presenter> presenter = mPresenter;
+    presenter->modalSessionChanged(window, true);
     std::weak_ptr<Session> weak = session;
     ModalStop stop = [weak](long code) {
         auto s = weak.lock();
@@ -164,6 +179,8 @@ long KitApplication::runModalSession(const std::function<void(const ModalStop& s
     while (!session->stopped)
         RunLoop::main().runUntil([&] { return session->stopped; }, std::chrono::hours(1), RunLoopMode::MODAL);
     mSessions.erase(std::find(mSessions.begin(), mSessions.end(), session));
+    // A window that went meanwhile is told as none.
+    presenter->modalSessionChanged(session->window, false);
     return session->code;
 }
 

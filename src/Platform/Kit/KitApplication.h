@@ -73,7 +73,8 @@ public:
 
     // Every event passes here first (the application object's hook, when one is set), then
     // Command key-downs go to the main menu's key equivalents, the rest to their window.
-    // While a modal run has a window, presses and keys of other windows are dropped.
+    // While a modal session runs, the presses, keys and key equivalents of windows that take
+    // no input (acceptsInputFor) are dropped with a beep.
     using EventHook = std::function<void(const KitEvent& event)>;
     void setEventHook(EventHook hook) { mEventHook = std::move(hook); }
     void sendEvent(const KitEvent& event);
@@ -86,7 +87,8 @@ public:
     long runModalForWindow(KitWindow& window);
     // Runs a modal session around `begin`, which starts what will end it and is given the call
     // that ends this session with a code (it may end it at once; later calls do nothing); the
-    // window, if any, is the only one that takes input meanwhile.
+    // window (with its sheets and child windows) is the only one that takes input meanwhile,
+    // and none does without one. The presenter hears of the session's beginning and end.
     using ModalStop = std::function<void(long code)>;
     long runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window = nullptr);
     // Ends the innermost modal session (STOP, or the code given); nothing without one.
@@ -95,6 +97,11 @@ public:
     void abortModal() { stopModalWithCode(KitModalResponse::ABORT); }
     // The window of the innermost modal session, or null.
     KitWindow* modalWindow() const;
+    // Whether the user's input reaches the window now: outside modal sessions every window's
+    // does; during one only its window's, with its sheets and child windows, and no window's
+    // during a session without one (an alert the answer provider shows). The pointer's moves
+    // still reach every window.
+    bool acceptsInputFor(const KitWindow& window) const;
     int modalDepth() const { return static_cast<int>(mSessions.size()); }
 
     // The main menu and its special menus.
@@ -138,6 +145,8 @@ private:
     struct Session
     {
         KitWindow* window = nullptr;
+        // Begun without a window: no window takes input meanwhile.
+        bool windowless = false;
         bool stopped = false;
         long code = KitModalResponse::STOP;
     };

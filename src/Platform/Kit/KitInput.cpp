@@ -170,6 +170,8 @@ bool drop(KitWindow& w, KitPoint at, const std::shared_ptr<KitPasteboard>& paste
 
 void insertText(KitWindow& w, const std::string& text)
 {
+    if (!KitApplication::shared().acceptsInputFor(w))
+        return;
     std::shared_ptr<KitView> keep;
     if (KitTextInputClient* client = textClient(w, keep))
         client->insertText(utf16From(text));
@@ -177,6 +179,8 @@ void insertText(KitWindow& w, const std::string& text)
 
 void setMarkedText(KitWindow& w, const std::string& text, int cursor)
 {
+    if (!KitApplication::shared().acceptsInputFor(w))
+        return;
     std::shared_ptr<KitView> keep;
     KitTextInputClient* client = textClient(w, keep);
     if (client == nullptr)
@@ -191,6 +195,8 @@ void setMarkedText(KitWindow& w, const std::string& text, int cursor)
 
 bool acceptsTextInput(KitWindow& w)
 {
+    if (!KitApplication::shared().acceptsInputFor(w))
+        return false;
     std::shared_ptr<KitView> keep;
     return textClient(w, keep) != nullptr;
 }
@@ -215,6 +221,11 @@ void windowResized(KitWindow& window, const KitRect& contentRect)
 
 void windowCloseAsked(KitWindow& window)
 {
+    // A window a modal session keeps from input stays, as its close button does nothing.
+    if (!KitApplication::shared().acceptsInputFor(window)) {
+        KitApplication::shared().beep();
+        return;
+    }
     std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
     window.performClose();
 }
@@ -222,7 +233,8 @@ void windowCloseAsked(KitWindow& window)
 void windowFocusChanged(KitWindow& window, bool focused)
 {
     KitApplication& application = KitApplication::shared();
-    if (focused)
+    // During a modal session only the windows that take input become key.
+    if (focused && application.acceptsInputFor(window))
         window.makeKeyWindow();
     else if (application.keyWindow() == &window)
         application.setKeyWindow(nullptr);

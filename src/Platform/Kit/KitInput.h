@@ -50,7 +50,8 @@ bool drop(KitWindow& window, KitPoint at, const std::shared_ptr<KitPasteboard>& 
 
 // An input method's text for the view with the keyboard focus: committed text (UTF-8), and
 // the text being composed with the caret at `cursor` (characters into it; an empty text ends
-// the composition). Nothing happens when the focused view takes no text.
+// the composition). Nothing happens when the focused view takes no text, nor in a window a
+// modal session keeps from input (KitApplication::acceptsInputFor).
 void insertText(KitWindow& window, const std::string& text);
 void setMarkedText(KitWindow& window, const std::string& text, int cursor);
 // Whether the view with the keyboard focus takes an input method's text.
@@ -65,8 +66,10 @@ void windowMoved(KitWindow& window, const KitRect& contentRect);
 // The user resized the window (kept within its size limits).
 void windowResized(KitWindow& window, const KitRect& contentRect);
 // The close button was pressed: the window's close protocol, which its delegate may refuse.
+// A window a modal session keeps from input beeps and stays.
 void windowCloseAsked(KitWindow& window);
-// The window gained or lost the keyboard focus.
+// The window gained or lost the keyboard focus; one a modal session keeps from input does not
+// become key.
 void windowFocusChanged(KitWindow& window, bool focused);
 // The window was iconified or brought back.
 void windowMiniaturizedChanged(KitWindow& window, bool miniaturized);

@@ -61,8 +61,17 @@ KitWindow::~KitWindow()
 {
     for (auto& child : mChildren)
         child->mParent = nullptr;
-    if (mAttachedSheet)
-        mAttachedSheet->mSheetParent = nullptr;
+    if (std::shared_ptr<KitWindow> sheet = std::move(mAttachedSheet)) {
+        // The sheet ends with its window, as when the window closes (its delegate hears
+        // nothing: the window is going).
+        SheetCompletion completion = std::move(mSheetCompletion);
+        sheet->mSheetParent = nullptr;
+        sheet->layoutContentView();
+        sheet->orderOut();
+        KitApplication::shared().presenter().windowParentChanged(*sheet);
+        if (completion)
+            completion(0);
+    }
     if (mContentView)
         mContentView->setWindow(nullptr);
     if (mToolbar)

@@ -125,6 +125,11 @@ void NullPresenter::applicationIconChanged(const std::shared_ptr<const KitImage>
                      std::to_string(icon ? icon->pixelHeight() : 0));
 }
 
+void NullPresenter::modalSessionChanged(KitWindow* w, bool running)
+{
+    mCalls.push_back("modal " + std::to_string(w != nullptr ? w->number() : 0) + (running ? " begin" : " end"));
+}
+
 const std::vector<std::string>& NullPresenter::calls() const
 {
     writeMenuBar();

@@ -77,6 +77,13 @@ public:
     virtual void writeClipboardText(const std::string& text) {}
     // The text the clipboard holds, or none when it holds no text.
     virtual std::optional<std::string> readClipboardText() { return std::nullopt; }
+
+    // A modal session began (`running`) or ended. Meanwhile only its window, with that window's
+    // sheets and child windows, takes input; a session without a window (null: an alert the
+    // answer provider shows) lets no window take any. The kit drops what the others get; a
+    // presenter keeps them from input on screen too. Sessions nest: each end follows its
+    // beginning, innermost first (a window that went meanwhile ends as null).
+    virtual void modalSessionChanged(KitWindow* window, bool running) {}
 };
 
 // "x y width height", each without trailing zeros (the null presenter's record writes
@@ -88,7 +95,8 @@ std::string numberText(double value);
 // Shows nothing and writes down what it was asked, one line per call ("ordered 1 front",
 // "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
 // rectangle, "style 1 15", "limits 1 100 100 800 600", "key 1", "miniaturized 1 yes",
-// "alpha 1 0.5", "parent 2 1" (0 for none), "icon 128 128").
+// "alpha 1 0.5", "parent 2 1" (0 for none), "icon 128 128", "modal 2 begin" and "modal 2 end"
+// (0 for a session without a window)).
 class NullPresenter : public Presenter
 {
 public:
@@ -107,6 +115,7 @@ public:
     void windowAlphaChanged(KitWindow& window) override;
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
+    void modalSessionChanged(KitWindow* window, bool running) override;
 
     const std::vector<std::string>& calls() const;
     void clear() { mCalls.clear(); }

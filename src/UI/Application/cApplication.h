@@ -63,6 +63,11 @@ public:
     void fireApplicationEvent(const cApplicationEvent* event);
     virtual void applicationEventOccurred(const cApplicationEvent* event) {}
 
+    // Whether the program cannot do without showing windows: without a display its start says
+    // so on the command line and ends with an error. Otherwise it runs headless then, its
+    // windows shown nowhere.
+    virtual bool requiresDisplay() const { return false; }
+
     cWindow* getMainWindow() const { return mMainWindow.get(); }
     bool setMainWindow(cWindow* window);
     // With closeQuits the window's closed flag becomes the quit request itself.

@@ -1,6 +1,8 @@
 #include "UI/Application/cDefaultNativeApplication.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "Platform/Bundle.h"
 #include "UI/Application/cApplication.h"
@@ -44,6 +46,30 @@ cDefaultNativeApplication::~cDefaultNativeApplication()
     // A run that ended before the event loop left its delegate with the event loop's object.
     if (mDelegate)
         cMacApplication::sharedApplication()->setDelegate(nullptr);
+}
+
+const zebCore::cExitStatus* cDefaultNativeApplication::prepare()
+{
+    std::string whyNot;
+    if (cMacApplication::sharedApplication()->openScreen(whyNot))
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    cApplication* application = cApplication::getInstance();
+    if (application == nullptr || !application->requiresDisplay())
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    // The program's name as it was started, without its folder.
+    std::string program = "the program";
+    if (zebCore::cArrayList<zebCore::cString*>* arguments = getArguments();
+        arguments != nullptr && arguments->size() > 0 && arguments->get(0) != nullptr) {
+        program = arguments->get(0)->toStdString();
+        program = program.substr(program.rfind('/') + 1);
+    }
+    std::fprintf(stderr, "%s: cannot show its windows: %s\n", program.c_str(), whyNot.c_str());
+    return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+}
+
+void cDefaultNativeApplication::terminate()
+{
+    cMacApplication::sharedApplication()->closeScreen();
 }
 
 const zebCore::cExitStatus* cDefaultNativeApplication::run()

@@ -21,9 +21,13 @@ class cMacWindowMenuActionTarget;
 
 // The native application of both programs. Made by the run sequence's first request for the
 // native singleton, it makes the application object and follows its quit request: when that
-// becomes true (on any thread) the event loop stops. Its run starts the event loop's
-// application object and delegate, then the application's run; its exit builds the
-// application menu and runs the event loop. When start-up has ended it completes the menus.
+// becomes true (on any thread) the event loop stops. It prepares the run by opening the screen
+// the kit shows its windows on (cMacApplication::openScreen); without one (no display) a
+// program that requires a display says so in one line on the command line and ends with an
+// error, another one runs headless. Its run starts the event loop's application object and
+// delegate, then the application's run; its exit builds the application menu and runs the
+// event loop; its termination closes the screen. When start-up has ended it
+// completes the menus.
 class cDefaultNativeApplication : public zebCore::cDefaultNativeApplication, public cNativeApplication
 {
 public:
@@ -47,9 +51,10 @@ public:
     // The application menu's items and the Window menu (when there is a main window). The
     // update framework has no counterpart here: its set-up does nothing.
     void applicationInitialized() override;
+    const zebCore::cExitStatus* prepare() override;
     const zebCore::cExitStatus* run() override;
     const zebCore::cExitStatus* exit() override;
-    void terminate() override {}
+    void terminate() override;
 
     // The bundle's short version and build number joined with "."; padded to three parts
     // before the build number when asked. Null without those values.

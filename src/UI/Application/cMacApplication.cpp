@@ -10,6 +10,8 @@
 #include "Core/Text/cString.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/Presenter.h"
+#include "Platform/Kit/ScreenPresenter.h"
 #include "Platform/RunLoop.h"
 
 namespace zebUI {
@@ -109,6 +111,24 @@ bool cMacApplication::modalDialogDisplayed() const
 void cMacApplication::setModalDialogDisplayed(bool displayed)
 {
     zebPlatform::KitApplication::shared().setModalDialogDisplayed(displayed);
+}
+
+bool cMacApplication::openScreen(std::string& whyNot)
+{
+    mScreenPresenter = zebPlatform::ScreenPresenter::make(whyNot);
+    if (mScreenPresenter)
+        zebPlatform::KitApplication::shared().setPresenter(mScreenPresenter);
+    return mScreenPresenter != nullptr;
+}
+
+void cMacApplication::closeScreen()
+{
+    if (!mScreenPresenter)
+        return;
+    zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
+    if (&kit.presenter() == mScreenPresenter.get())
+        kit.setPresenter(nullptr);
+    mScreenPresenter.reset();
 }
 
 } // namespace zebUI

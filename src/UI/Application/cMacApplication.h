@@ -7,6 +7,7 @@
 namespace zebPlatform {
 class KitApplicationDelegate;
 class KitMenu;
+class Presenter;
 struct KitEvent;
 } // namespace zebPlatform
 
@@ -57,12 +58,20 @@ public:
     bool modalDialogDisplayed() const;
     void setModalDialogDisplayed(bool displayed);
 
+    // Opens the screen: the screen presenter (zebPlatform::ScreenPresenter) shows the kit's
+    // windows from now on. False, with the reason, when there is none (no display): the kit
+    // shows nothing then.
+    bool openScreen(std::string& whyNot);
+    // Lets the presenter openScreen made go.
+    void closeScreen();
+
 private:
     cMacApplication();
 
     std::uint64_t mCollectionTimer = 0;
     bool mCollectionAllowed = true;
     bool mRunning = false;
+    std::shared_ptr<zebPlatform::Presenter> mScreenPresenter;
 };
 
 } // namespace zebUI

@@ -68,6 +68,11 @@ bool cComponent::setConstraint(zebCore::cObject* constraint)
     return setObjectProperty(this, CONSTRAINT_PROPERTY, mConstraint, constraint);
 }
 
+bool cComponent::setConstraint(const zebCore::cObject* constraint)
+{
+    return setConstraint(const_cast<zebCore::cObject*>(constraint));
+}
+
 bool cComponent::setContextMenu(cMenu* menu)
 {
     return setObjectProperty(this, CONTEXT_MENU_PROPERTY, mContextMenu, menu);
@@ -327,7 +332,7 @@ const zebCore::cObject* cComponent::getConstPropertyValue(const zebCore::cProper
 bool cComponent::setConstPropertyValue(const zebCore::cProperty* p, const zebCore::cObject* v)
 {
     if (p == CONSTRAINT_PROPERTY)
-        return setConstraint(const_cast<zebCore::cObject*>(v));
+        return setConstraint(v);
     if (p == MOUSE_CURSOR_PROPERTY)
         return setMouseCursor(dynamic_cast<const cMouseCursorType*>(v));
     return zebCore::cEventProducer::setConstPropertyValue(p, v);

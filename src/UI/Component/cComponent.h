@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Objects/tSoftPointer.h"
@@ -57,6 +59,10 @@ public:
     bool setBounds(zebMath::cBoundedRectangle<int>* bounds);
     zebCore::cObject* getConstraint() const { return mConstraint.get(); }
     bool setConstraint(zebCore::cObject* constraint);
+    // A constant (a layout location such as cBorderLayoutLocation::NORTH, an alignment) is
+    // taken as it is: layout managers only compare constraints and read them.
+    bool setConstraint(const zebCore::cObject* constraint);
+    bool setConstraint(std::nullptr_t) { return setConstraint(static_cast<zebCore::cObject*>(nullptr)); }
     cMenu* getContextMenu() const { return mContextMenu.get(); }
     bool setContextMenu(cMenu* menu);
     zebCore::cBoolean* getContextMenuDisplayed() const { return mContextMenuDisplayed.get(); }

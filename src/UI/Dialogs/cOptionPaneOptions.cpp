@@ -14,6 +14,15 @@ cOptionPaneOptions::cOptionPaneOptions(const cOptionPaneOptions& other)
 {
 }
 
+cOptionPaneOptions::cOptionPaneOptions(const cQuestionOptions& question)
+    : zebCore::cObjectBase()
+    , zebCore::cObject()
+    , cQuestionOptions(question)
+{
+    if (const auto* pane = dynamic_cast<const cOptionPaneOptions*>(&question))
+        mOwner = pane->mOwner.get();
+}
+
 cOptionPaneOptions::cOptionPaneOptions(cComponent* owner, const zebCore::cObjectBase& message,
                                        const zebCore::cString& title, const cOptionType* optionType,
                                        const cOptionPaneMessageType* messageType)

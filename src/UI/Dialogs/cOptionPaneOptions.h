@@ -16,6 +16,9 @@ public:
 
     cOptionPaneOptions();
     cOptionPaneOptions(const cOptionPaneOptions& other);
+    // A question's options shown as a pane: its fields shared, no owner (or the other's owner
+    // when the question is itself a pane's options).
+    explicit cOptionPaneOptions(const cQuestionOptions& question);
     cOptionPaneOptions(cComponent* owner, const zebCore::cObjectBase& message, const zebCore::cString& title,
                        const cOptionType* optionType = nullptr, const cOptionPaneMessageType* messageType = nullptr);
     cOptionPaneOptions(cComponent* owner, const int& messageId, const int& titleId, const cOptionType* optionType,

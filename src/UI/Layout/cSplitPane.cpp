@@ -95,7 +95,7 @@ void cSplitPane::setTopLeftComponent(cComponent* component)
 {
     if (component == nullptr)
         return;
-    component->setConstraint(const_cast<cSplitPaneLocation*>(cSplitPaneLocation::TOP_LEFT.get()));
+    component->setConstraint(cSplitPaneLocation::TOP_LEFT);
     getComponents()->add(component);
 }
 
@@ -103,7 +103,7 @@ void cSplitPane::setBottomRightComponent(cComponent* component)
 {
     if (component == nullptr)
         return;
-    component->setConstraint(const_cast<cSplitPaneLocation*>(cSplitPaneLocation::BOTTOM_RIGHT.get()));
+    component->setConstraint(cSplitPaneLocation::BOTTOM_RIGHT);
     getComponents()->add(component);
 }
 

@@ -81,7 +81,7 @@ void cToolbarPopupWindowButton::showPopupWindow()
     const cVerticalAlignmentType* side = toolbar->getLocation() == cToolbarLocation::TOOLBAR_TOP.get()
                                              ? cVerticalAlignmentType::BOTTOM.get()
                                              : cVerticalAlignmentType::TOP.get();
-    popup->setConstraint(const_cast<cVerticalAlignmentType*>(side));
+    popup->setConstraint(side);
     popup->getDisplayable()->set(true);
     popup->getVisible()->set(true);
 }

@@ -61,6 +61,18 @@ inline GtkWidget* shownMenu()
     return found;
 }
 
+// The message dialog of an alert on screen, or null.
+inline GtkWidget* shownAlert()
+{
+    GtkWidget* found = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
+        if (GTK_IS_MESSAGE_DIALOG(t->data))
+            found = GTK_WIDGET(t->data);
+    g_list_free(toplevels);
+    return found;
+}
+
 // The title of the list's marked item (a pop-up list marks the selected one), or "".
 inline std::string markedItem(GtkWidget* menu)
 {

@@ -20,6 +20,7 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/KitStageSupport.h"
 
 using namespace zebPlatform;
 using namespace std::chrono_literals;
@@ -64,10 +65,6 @@ class KitWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        presenter = std::make_shared<NullPresenter>();
-        KitApplication::shared().setPresenter(presenter);
-        answers = std::make_shared<KitScriptedAnswers>();
-        KitApplication::shared().setAnswerProvider(answers);
         KitScreen screen;
         screen.frame = {0, 0, 1000, 700};
         screen.visibleFrame = {0, 70, 1000, 607};
@@ -81,13 +78,12 @@ protected:
     {
         window.reset();
         KitApplication::shared().setKeyWindow(nullptr);
-        KitApplication::shared().setAnswerProvider(nullptr);
-        KitApplication::shared().setPresenter(nullptr);
         KitScreen::setScreens({});
     }
 
-    std::shared_ptr<NullPresenter> presenter;
-    std::shared_ptr<KitScriptedAnswers> answers;
+    kitTest::cKitStage stage;
+    std::shared_ptr<NullPresenter>& presenter = stage.presenter;
+    std::shared_ptr<KitScriptedAnswers>& answers = stage.answers;
     std::shared_ptr<KitWindow> window;
     cDelegate delegate;
 };

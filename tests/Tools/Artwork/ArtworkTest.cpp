@@ -82,6 +82,14 @@ const NamedPicture PICTURES[] = {
     {"ObliquePlaneFilledOverlay", 24, 24},
     {"ObliquePlaneLeftOverlay", 24, 24},
     {"ObliquePlaneRightOverlay", 24, 24},
+    // The tools' mouse cursors.
+    {"DissectPlusCursor", 24, 24},
+    {"DissectMinusCursor", 24, 24},
+    {"DissectInvalidCursor", 24, 24},
+    {"HighlightPlusCursor", 24, 24},
+    {"HighlightMinusCursor", 24, 24},
+    {"HighlightInvalidCursor", 24, 24},
+    {"RotateLeftRightCursor", 24, 24},
 };
 
 void PrintTo(const NamedPicture& picture, std::ostream* out)
@@ -185,8 +193,8 @@ TEST(ArtworkMaskTest, MasksAreBlack)
 }
 
 // Two runs of the tool into folders of their own: each writes a single- and a double-scale file
-// of every picture listed above and nothing else, both write the same bytes, and so did the
-// build that made the bundle.
+// of every picture listed above and of the product picture, and the cursors' definitions,
+// nothing else; both write the same bytes, and so did the build that made the bundle.
 TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
 {
     using namespace demobodyTest;
@@ -198,6 +206,9 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
         listed.push_back(std::string(p.name) + ".png");
         listed.push_back(std::string(p.name) + "@2x.png");
     }
+    listed.push_back("CustomCursors.xml");
+    listed.push_back("About.png");
+    listed.push_back("About@2x.png");
     std::sort(listed.begin(), listed.end());
     const std::vector<std::string> drawn = filesBelow(first.path());
     EXPECT_EQ(drawn, listed);

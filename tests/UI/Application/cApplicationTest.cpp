@@ -201,10 +201,12 @@ TEST_F(cApplicationTest, OneProgressAtATimeOnTheIcon)
 
 TEST_F(cApplicationTest, TheVersionComesFromTheBundleOnce)
 {
-    EXPECT_EQ(application->getVersion(), nullptr);
     const std::string folder = ::testing::TempDir() + "application-version-bundle";
     std::remove((folder + "/Info.strings").c_str());
     ::mkdir(folder.c_str(), 0700);
+    // A bundle without the version keys gives no version, and none is kept.
+    zebPlatform::Bundle::setMainBundlePath(folder);
+    EXPECT_EQ(application->getVersion(), nullptr);
     {
         std::ofstream info(folder + "/Info.strings");
         info << "\"CFBundleShortVersionString\" = \"2.1\";\n\"CFBundleVersion\" = \"57\";\n";

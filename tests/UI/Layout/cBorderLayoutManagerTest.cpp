@@ -202,3 +202,27 @@ TEST_F(BorderLayoutTest, APreferredHeightThatShrinksLowersTheMinimumFirst)
         EXPECT_EQ(manager->calls.back(), "layout");
     }
 }
+
+TEST_F(BorderLayoutTest, ConstantLocationsAreGivenToSetConstraintAsTheyAre)
+{
+    manager->getBorderSize()->set(4);
+    tPointer<cLeaf> n(leaf({40, 10}));
+    tPointer<cLeaf> c(leaf({30, 20}));
+    // The constants themselves, as a caller names them, with no cast and nothing made.
+    EXPECT_TRUE(n->setConstraint(cBorderLayoutLocation::NORTH));
+    EXPECT_TRUE(c->setConstraint(cBorderLayoutLocation::CENTER));
+    add(n.get());
+    add(c.get());
+    area(0, 0, 100, 50);
+    EXPECT_EQ(n->getConstraint(), NORTH);
+    EXPECT_EQ(manager->getLocationComponent(NORTH), n.get());
+    EXPECT_EQ(manager->getLocationComponent(CENTER), c.get());
+    EXPECT_EQ(place(n.get()), (V{0, 0, 100, 10}));
+    EXPECT_EQ(place(c.get()), (V{0, 14, 100, 36}));
+    // Another constant moves the child; none takes it out of every region.
+    EXPECT_TRUE(n->setConstraint(cBorderLayoutLocation::SOUTH));
+    EXPECT_EQ(manager->getLocationComponent(SOUTH), n.get());
+    EXPECT_EQ(manager->getLocationComponent(NORTH), nullptr);
+    EXPECT_TRUE(n->setConstraint(nullptr));
+    EXPECT_EQ(manager->getLocationComponent(SOUTH), nullptr);
+}

@@ -41,8 +41,11 @@ public:
         return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
     }
 
+    bool requiresDisplay() const override { return needsDisplay; }
+
     std::vector<std::string> events;
     std::function<const zebCore::cExitStatus*(cTestApplication*)> onRun;
+    bool needsDisplay = false;
 };
 
 // The application singleton (made on the first call) and the native one beside it.

@@ -1,4 +1,4 @@
-#include "cObservedObjectType.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
 
 ZEB_DEFINE_CLASS(Pelorin::cObservedObjectType, ZEB_NO_FACTORY, zebCore::cEnumeration<Pelorin::cObservedObjectType>)
 ZEB_DEFINE_ENUMERATION_CONSTANT(Pelorin::cObservedObjectType, CURRENT_DATASET, "current dataset")

@@ -1,0 +1,412 @@
+#include "Pelorin/Shell/cPelorin.h"
+
+#include <string>
+
+#include "Core/Application/cErrorType.h"
+#include "Core/Events/cObservablePropertyStore.h"
+#include "Core/Objects/cTypedSingletonFactory.h"
+#include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Shell/cInfo.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/cPelorinError.h"
+#include "UI/Dialogs/cOptionPane.h"
+#include "UI/Dialogs/cOptionPaneOptions.h"
+#include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Windows/cWindow.h"
+#include "Utilities/Errors/cDebugConsoleErrorListener.h"
+
+namespace Pelorin {
+
+namespace {
+
+// The classes only ever made by name from data files: naming their records keeps them in
+// the program, and a missing one is noted.
+const char* const REQUIRED_CLASSES[] = {
+    "zebImaging::cSlicedVolume",  "zebImaging::cSlicedPNGVolume", "zebCrypto::cPartialEncryptionKey",
+    "zebImaging::cColor6BitVolume", "zebImaging::cMBVVolume",      "zebImaging::cMultiPlaneVolume",
+};
+
+// One published manager: its key and property.
+struct sPublishedManager
+{
+    const cObservedObjectType* key;
+    const zebCore::cProperty* property;
+};
+
+} // namespace
+
+cPelorin::cPelorin()
+{
+    reportMissingClasses();
+    setApplicationName(zebTypes::tPointer<zebCore::cString>(cInfo::getName())->toString());
+    setCompanyName(zebTypes::tPointer<zebCore::cString>(cInfo::getCompany())->toString());
+
+    zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
+    store->addObservablePropertyListener(cObservedObjectType::CURRENT_DATASET, this, false);
+    const sPublishedManager published[] = {
+        {cObservedObjectType::ANATOMICAL_INFO_MANAGER, ANATOMICAL_INFO_MANAGER_PROPERTY},
+        {cObservedObjectType::DATABASE_MANAGER, DATABASE_MANAGER_PROPERTY},
+        {cObservedObjectType::DATASET_MANAGER, DATASET_MANAGER_PROPERTY},
+        {cObservedObjectType::FAVORITES_MANAGER, FAVORITES_MANAGER_PROPERTY},
+        {cObservedObjectType::LESSON_MANAGER, LESSON_MANAGER_PROPERTY},
+        {cObservedObjectType::MODEL_MANAGER, MODEL_MANAGER_PROPERTY},
+        {cObservedObjectType::PLANE_MANAGER, PLANE_MANAGER_PROPERTY},
+        {cObservedObjectType::SHARED_STATE_MANAGER, SHARED_STATE_MANAGER_PROPERTY},
+        {cObservedObjectType::TOOL_MANAGER, TOOL_MANAGER_PROPERTY},
+        {cObservedObjectType::UI_MANAGER, UI_MANAGER_PROPERTY},
+        {cObservedObjectType::UNDO_MANAGER, UNDO_MANAGER_PROPERTY},
+    };
+    for (const sPublishedManager& manager : published)
+        store->addSource(manager.key, this, manager.property);
+}
+
+cPelorin::~cPelorin()
+{
+    // The process-wide links to what dies with the application: producers made later must not
+    // report to a chain that is gone.
+    if (mErrorFilter && zebCore::cErrorProducer::getDefaultErrorListener() == mErrorFilter.get())
+        zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
+    if (mOptions && cOptions::getInstance() == mOptions.get())
+        cOptions::setInstance(nullptr);
+    if (mFeatures && cFeatures::getInstance() == mFeatures.get())
+        cFeatures::setInstance(nullptr);
+}
+
+cPelorin* cPelorin::getInstance()
+{
+    return dynamic_cast<cPelorin*>(zebCore::cApplication::getInstance());
+}
+
+void cPelorin::reportMissingClasses()
+{
+    for (const char* name : REQUIRED_CLASSES) {
+        const zebCore::cClass* found = zebCore::cClass::getClassForName(name);
+        if (found != nullptr && found->isRegistered())
+            continue;
+        const std::string full(name);
+        const zebCore::cString shortName(full.substr(full.find("::") + 2));
+        fireInformation(zebCore::cString("Could not initialize class ") + shortName);
+    }
+}
+
+zebCore::cString cPelorin::getApplicationName() const
+{
+    return *zebTypes::tPointer<zebCore::cString>(zebCore::cNativeLocalization::getLocalizedString(418));
+}
+
+bool cPelorin::initialize()
+{
+    return false;
+}
+
+const zebCore::cExitStatus* cPelorin::run()
+{
+    zebUtilities::cUtilityApplication::parseArguments(getArguments());
+    mFeatures = cFeatures::createDefaults();
+    cFeatures::setInstance(mFeatures);
+    mOptions = cOptions::createDefaults();
+    cOptions::setInstance(mOptions);
+    parseArguments(getArguments(), true);
+    // The splash stays up while another application is active; the initializer shows it.
+    mAboutWindow = new cAboutWindow();
+    mAboutWindow->getHideWhenInactive()->set(false);
+    installErrorRouting();
+
+    mInitializer = new cInitializer();
+    if (!mInitializer->setupPreferences())
+        return mInitializer->getExitStatus();
+    if (mInitializer->isRunningFromDiskImage())
+        return mInitializer->getExitStatus();
+    if (!confirmAgreement())
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL;
+
+    if (const zebCore::cString* feed = getArgument(zebCore::cString("updateURL")))
+        setUpdateURL(new zebIO::cURI(*feed));
+    // The flag's own object: the update check follows it.
+    if (zebCore::cBoolean* forceUpdateCheck = mFeatures->getFeature(cFeatureType::FORCE_UPDATE_CHECK))
+        setForceUpdateCheck(forceUpdateCheck);
+    return mInitializer->start();
+}
+
+void cPelorin::installErrorRouting()
+{
+    mErrorFilter = new zebUtilities::cErrorFilter();
+    mErrorFilter->setFilter(new cPelorinErrorFilter());
+    zebCore::cErrorProducer::setDefaultErrorListener(mErrorFilter);
+    addErrorListener(mErrorFilter);
+    // Every error reaches the console, whatever the filter does with it.
+    mErrorFilter->setObserver(new zebUtilities::cDebugConsoleErrorListener(true));
+    // What passes the filter hides the splash, then becomes an alert.
+    mErrorAlertListener = new zebUI::cOptionPaneErrorListener(true);
+    mErrorFilter->addErrorListener(mAboutWindow);
+    mAboutWindow->addErrorListener(mErrorAlertListener);
+    zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions());
+    alert->setTitle(new zebCore::cString(getApplicationName()));
+    mErrorAlertListener->setOptionsTemplate(alert);
+}
+
+bool cPelorin::parseArguments(zebCore::cList<zebCore::cString*>* arguments, const bool& launchOptions)
+{
+    if (!launchOptions) {
+        zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(arguments));
+        if (!link)
+            return false;
+        openLink(link);
+        return true;
+    }
+    // The launch options are read from the command-line map, not from the list.
+    cFeatures* features = cFeatures::getInstance();
+    if (hasArgument(zebCore::cString("debug")) && features != nullptr)
+        if (zebCore::cBoolean* debug = features->getFeature(cFeatureType::DEBUG_OPTIONS))
+            debug->set(true);
+    cOptions* options = cOptions::getInstance();
+    if (const zebCore::cString* domain = getArgument(zebCore::cString("domain")); domain != nullptr && options)
+        if (zebIO::cURI* services = options->getURIOption(cOptionType::WEB_SERVICES_DOMAIN))
+            services->assign(zebIO::cURI(*domain));
+    // "verbose" and "locale".
+    applyStandardOptions();
+    // "verbose-network" and "ignore-proxy" switch the download manager's diagnostics and its
+    // use of the system proxy; they take effect once the download manager exists. "console"
+    // and "wait-for-debugger" have no effect: the console listener is always installed.
+    return false;
+}
+
+zebIO::cURI* cPelorin::linkFromArguments(zebCore::cList<zebCore::cString*>* arguments)
+{
+    if (arguments == nullptr)
+        return nullptr;
+    const zebCore::cString marker("-url");
+    const int count = arguments->size();
+    int at = 0;
+    while (at < count && (arguments->get(at) == nullptr || !arguments->get(at)->equals(marker)))
+        ++at;
+    if (at == count)
+        return nullptr;
+    zebCore::cString text;
+    for (int i = at + 1; i < count; ++i)
+        if (const zebCore::cString* part = arguments->get(i))
+            text = text + *part;
+    return new zebIO::cURI(text);
+}
+
+void cPelorin::openLink(zebIO::cURI* link)
+{
+    // The control area's lesson view follows the link like one of its own pages; it comes with
+    // the areas, and until then a link goes nowhere.
+}
+
+bool cPelorin::confirmAgreement()
+{
+    // The agreement dialog, which asks only when the agreement changed, comes with its own
+    // work; until then the run goes on.
+    return true;
+}
+
+void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
+{
+    if (event == nullptr)
+        return;
+    if (getMainWindow() == nullptr) {
+        mPendingApplicationEvent = event;
+        return;
+    }
+    if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
+        parseArguments(event->getArguments(), false);
+    } else if (event->getType() == zebUI::cApplicationEventType::REGISTERED_FILE_OPENED) {
+        // The lesson manager installs an opened lesson archive when lesson management is on;
+        // it comes with the lessons' work, and until then an opened file is ignored.
+    }
+}
+
+const zebUI::cUserOptionType* cPelorin::ask(zebUI::cQuestionOptions* options)
+{
+    if (options == nullptr || options->getMessage() == nullptr)
+        return zebUI::cUserOptionType::NO;
+    const zebCore::cString* given = options->getTitle();
+    const zebCore::cString title = given != nullptr && !given->isEmpty() ? *given : getApplicationName();
+    zebTypes::tPointer<zebUI::cOptionPaneOptions> pane(new zebUI::cOptionPaneOptions(*options));
+    pane->setMessage(new zebCore::cString(*options->getMessage()));
+    pane->setTitle(new zebCore::cString(title));
+    if (pane->getOwner() == nullptr && getMainWindow() != nullptr)
+        pane->setOwner(getMainWindow());
+    // The splash leaves the screen while the question is open.
+    const bool splashShown = mAboutWindow && mAboutWindow->getVisible()->get();
+    if (splashShown)
+        mAboutWindow->hide();
+    const zebUI::cUserOptionType* answer = zebUI::cOptionPane::show(pane);
+    const bool affirmative = zebUI::cUserOptionType::isAffirmative(answer);
+    if (splashShown && (mSplashAfterQuestion == 0 || (mSplashAfterQuestion == 1 && affirmative)))
+        mAboutWindow->show();
+    mSplashAfterQuestion = 0;
+    return answer;
+}
+
+namespace {
+
+// A manager setter: the change is fired through the application unless property is null.
+template <class T>
+bool setManager(cPelorin* application, const zebCore::cProperty* property, zebTypes::tPointer<T>& member, T* value)
+{
+    return zebCore::cEventProducer::setObjectProperty(application, property, member, value);
+}
+
+} // namespace
+
+bool cPelorin::setAnatomicalInfoManager(cAnatomicalInfoManager* manager)
+{
+    // No event: its readers fetch it when they need it.
+    return setManager(this, nullptr, mAnatomicalInfoManager, manager);
+}
+
+bool cPelorin::setDatabaseManager(cDatabaseManager* manager)
+{
+    return setManager(this, DATABASE_MANAGER_PROPERTY, mDatabaseManager, manager);
+}
+
+bool cPelorin::setDatasetManager(cDatasetManager* manager)
+{
+    return setManager(this, DATASET_MANAGER_PROPERTY, mDatasetManager, manager);
+}
+
+bool cPelorin::setFavoritesManager(cFavoritesManager* manager)
+{
+    return setManager(this, FAVORITES_MANAGER_PROPERTY, mFavoritesManager, manager);
+}
+
+bool cPelorin::setLessonManager(cLessonManager* manager)
+{
+    return setManager(this, LESSON_MANAGER_PROPERTY, mLessonManager, manager);
+}
+
+bool cPelorin::setModelManager(cModelManager* manager)
+{
+    return setManager(this, MODEL_MANAGER_PROPERTY, mModelManager, manager);
+}
+
+bool cPelorin::setPlaneManager(cPlaneManager* manager)
+{
+    return setManager(this, PLANE_MANAGER_PROPERTY, mPlaneManager, manager);
+}
+
+bool cPelorin::setSharedStateManager(cSharedStateManager* manager)
+{
+    return setManager(this, SHARED_STATE_MANAGER_PROPERTY, mSharedStateManager, manager);
+}
+
+bool cPelorin::setToolManager(cToolManager* manager)
+{
+    return setManager(this, TOOL_MANAGER_PROPERTY, mToolManager, manager);
+}
+
+bool cPelorin::setUIManager(cUIManager* manager)
+{
+    return setManager(this, UI_MANAGER_PROPERTY, mUIManager, manager);
+}
+
+bool cPelorin::setUndoManager(cUndoManager* manager)
+{
+    return setManager(this, UNDO_MANAGER_PROPERTY, mUndoManager, manager);
+}
+
+zebCore::cObject* cPelorin::getPropertyValue(const zebCore::cProperty* property)
+{
+    if (property == ANATOMICAL_INFO_MANAGER_PROPERTY)
+        return mAnatomicalInfoManager.get();
+    if (property == DATABASE_MANAGER_PROPERTY)
+        return mDatabaseManager.get();
+    if (property == DATASET_MANAGER_PROPERTY)
+        return mDatasetManager.get();
+    if (property == FAVORITES_MANAGER_PROPERTY)
+        return mFavoritesManager.get();
+    if (property == LESSON_MANAGER_PROPERTY)
+        return mLessonManager.get();
+    if (property == MODEL_MANAGER_PROPERTY)
+        return mModelManager.get();
+    if (property == PLANE_MANAGER_PROPERTY)
+        return mPlaneManager.get();
+    if (property == SHARED_STATE_MANAGER_PROPERTY)
+        return mSharedStateManager.get();
+    if (property == TOOL_MANAGER_PROPERTY)
+        return mToolManager.get();
+    if (property == UI_MANAGER_PROPERTY)
+        return mUIManager.get();
+    if (property == UNDO_MANAGER_PROPERTY)
+        return mUndoManager.get();
+    return zebUI::cApplication::getPropertyValue(property);
+}
+
+bool cPelorin::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
+{
+    if (property == ANATOMICAL_INFO_MANAGER_PROPERTY)
+        return setAnatomicalInfoManager(dynamic_cast<cAnatomicalInfoManager*>(value));
+    if (property == DATABASE_MANAGER_PROPERTY)
+        return setDatabaseManager(dynamic_cast<cDatabaseManager*>(value));
+    if (property == DATASET_MANAGER_PROPERTY)
+        return setDatasetManager(dynamic_cast<cDatasetManager*>(value));
+    if (property == FAVORITES_MANAGER_PROPERTY)
+        return setFavoritesManager(dynamic_cast<cFavoritesManager*>(value));
+    if (property == LESSON_MANAGER_PROPERTY)
+        return setLessonManager(dynamic_cast<cLessonManager*>(value));
+    if (property == MODEL_MANAGER_PROPERTY)
+        return setModelManager(dynamic_cast<cModelManager*>(value));
+    if (property == PLANE_MANAGER_PROPERTY)
+        return setPlaneManager(dynamic_cast<cPlaneManager*>(value));
+    if (property == SHARED_STATE_MANAGER_PROPERTY)
+        return setSharedStateManager(dynamic_cast<cSharedStateManager*>(value));
+    if (property == TOOL_MANAGER_PROPERTY)
+        return setToolManager(dynamic_cast<cToolManager*>(value));
+    if (property == UI_MANAGER_PROPERTY)
+        return setUIManager(dynamic_cast<cUIManager*>(value));
+    if (property == UNDO_MANAGER_PROPERTY)
+        return setUndoManager(dynamic_cast<cUndoManager*>(value));
+    return zebUI::cApplication::setPropertyValue(property, value);
+}
+
+void cPelorin::setMainWindowDisplayable(const bool& displayable)
+{
+    if (zebUI::cWindow* window = getMainWindow())
+        window->getDisplayable()->set(displayable);
+}
+
+void cPelorin::setMainWindowVisible(const bool& visible)
+{
+    if (zebUI::cWindow* window = getMainWindow())
+        window->getVisible()->set(visible);
+}
+
+void cPelorin::currentDatasetChanged(cPelorinDataset* dataset)
+{
+    // Without a dataset manager there is no current dataset to follow. The state-model actions
+    // and the "Restore Default State" item are bound to the current dataset's state model and
+    // its state-applied flag by the datasets' work, which brings the current dataset.
+}
+
+void cPelorin::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event)
+{
+    if (key == cObservedObjectType::CURRENT_DATASET.get())
+        currentDatasetChanged(nullptr);
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_SINGLETON_CLASS(zebCore::cApplication, Pelorin::cPelorin, zebUI::cApplication,
+                           zebUtilities::cUtilityApplication, zebCore::cObservablePropertyListener)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, ANATOMICAL_INFO_MANAGER_PROPERTY, "anatomical info manager",
+                    Pelorin::cAnatomicalInfoManager, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, DATABASE_MANAGER_PROPERTY, "database manager", Pelorin::cDatabaseManager,
+                    nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, DATASET_MANAGER_PROPERTY, "dataset manager", Pelorin::cDatasetManager,
+                    nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, FAVORITES_MANAGER_PROPERTY, "favorites manager", Pelorin::cFavoritesManager,
+                    nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, LESSON_MANAGER_PROPERTY, "lesson manager", Pelorin::cLessonManager, nullptr,
+                    nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, MODEL_MANAGER_PROPERTY, "model manager", Pelorin::cModelManager, nullptr,
+                    nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, PLANE_MANAGER_PROPERTY, "plane manager", Pelorin::cPlaneManager, nullptr,
+                    nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, SHARED_STATE_MANAGER_PROPERTY, "shared state manager",
+                    Pelorin::cSharedStateManager, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, TOOL_MANAGER_PROPERTY, "tool manager", Pelorin::cToolManager, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, UI_MANAGER_PROPERTY, "ui manager", Pelorin::cUIManager, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorin, UNDO_MANAGER_PROPERTY, "undo manager", Pelorin::cUndoManager, nullptr, nullptr)

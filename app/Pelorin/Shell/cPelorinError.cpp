@@ -1,0 +1,61 @@
+#include "Pelorin/Shell/cPelorinError.h"
+
+#include "Core/Application/cErrorType.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cNativeLocalization.h"
+
+namespace Pelorin {
+
+namespace {
+
+zebCore::cString localized(const int& id)
+{
+    return *zebTypes::tPointer<zebCore::cString>(zebCore::cNativeLocalization::getLocalizedString(id));
+}
+
+} // namespace
+
+cPelorinError::cPelorinError(zebCore::cEventProducer* source, const zebCore::cErrorType* type, const int& messageId,
+                             const int& detailsId)
+    : cError(source, type, localized(messageId), zebCore::cString())
+{
+    if (detailsId >= 0)
+        setDetails(localized(detailsId));
+}
+
+cPelorinError::cPelorinError(zebCore::cEventProducer* source, const zebCore::cErrorType* type,
+                             const zebCore::cString& message, const zebCore::cString& details)
+    : cError(source, type, message, zebCore::cString())
+{
+    if (!details.isEmpty())
+        setDetails(details);
+}
+
+cPelorinError::cPelorinError(const cPelorinError& other)
+    : zebCore::cObjectBase()
+    , zebCore::cObject()
+    , cError(other)
+{
+}
+
+cPelorinError::~cPelorinError() = default;
+
+zebCore::cError* cPelorinError::clone() const
+{
+    return new cPelorinError(*this);
+}
+
+cPelorinErrorFilter::cPelorinErrorFilter() = default;
+
+cPelorinErrorFilter::~cPelorinErrorFilter() = default;
+
+bool cPelorinErrorFilter::accept(zebCore::cError* error) const
+{
+    return error != nullptr && error->isInstanceOf(cPelorinError::ZEB_CLASS);
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cPelorinError, ZEB_NO_FACTORY, zebCore::cError)
+ZEB_DEFINE_CLASS(Pelorin::cPelorinErrorFilter, ZEB_FACTORY(Pelorin::cPelorinErrorFilter),
+                 zebUtilities::cFilter<zebCore::cError*>)

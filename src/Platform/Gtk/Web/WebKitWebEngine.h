@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Platform/Web/WebEngine.h"
+
+namespace zebPlatform {
+
+class GtkPresenter;
+class KitWindow;
+class WebBridgeServer;
+class WebKitEngineView;
+
+// The web engine on screen: WebKitGTK views placed over the kit views that host them, in the
+// presenter's windows. One web context for the process serves lesson files under the "x-zlp"
+// scheme, and its web processes load the program's extension, which offers the program
+// objects to the windows of trusted frames and passes their calls over a bridge socket that
+// only this user's processes may use. The program answers page calls at once on the main
+// thread; a call into a page waits (in a modal run) for its answer, and fails at once while
+// the page itself waits for the program. Main thread.
+class WebKitWebEngine : public WebEngine, public std::enable_shared_from_this<WebKitWebEngine>
+{
+public:
+    // Serves an "x-zlp" address: its bytes and media type, or false (the load fails).
+    using SchemeProvider = std::function<bool(const std::string& url, std::string& data, std::string& mimeType)>;
+
+    // An engine over the presenter's windows, or null when the bridge or the web context
+    // cannot be made. Install it with WebEngine::setCurrent.
+    static std::shared_ptr<WebKitWebEngine> create(GtkPresenter& presenter);
+    ~WebKitWebEngine() override;
+
+    std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
+    void setSchemeProvider(SchemeProvider provider) { mSchemeProvider = std::move(provider); }
+    // Where the web processes look for the program's extension.
+    static std::string extensionFolder();
+
+    // The engine's parts that its views and callbacks reach.
+    struct Context;
+    Context& context() { return *mContext; }
+
+private:
+    WebKitWebEngine(GtkPresenter& presenter);
+    std::string answer(const std::string& message);
+
+    GtkPresenter& mPresenter;
+    std::unique_ptr<Context> mContext;
+    std::unique_ptr<WebBridgeServer> mBridge;
+    SchemeProvider mSchemeProvider;
+    friend class WebKitEngineView;
+};
+
+} // namespace zebPlatform

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Web/WebEngine.h"
+
+namespace zebPlatform {
+
+class ModelWebView;
+
+// The headless web engine: a site of pages the test lays out, and views that load them when
+// the test says so, telling their delegates what a browser engine would (provisional start,
+// closing of the shown page, commit, cleared window objects, sub-frames, finish, failures).
+// Nothing is drawn and no script runs: a page's functions are those the test defines.
+class ModelWebEngine : public WebEngine
+{
+public:
+    struct Page
+    {
+        std::string html;
+        std::string characterSet = "UTF-8";
+        // Addresses of the frames the page embeds, loaded after it commits.
+        std::vector<std::string> frames;
+    };
+
+    std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
+
+    // The page served at an address; loads of other addresses fail.
+    void setPage(const std::string& url, Page page);
+    const Page* page(const std::string& url) const;
+
+    // The views alive, oldest first.
+    const std::vector<ModelWebView*>& views() const { return mViews; }
+    ModelWebView* lastView() const { return mViews.empty() ? nullptr : mViews.back(); }
+    // Finishes every pending load of every view (a bounded number of rounds).
+    void settle();
+
+private:
+    friend class ModelWebView;
+    std::map<std::string, Page> mPages;
+    std::vector<ModelWebView*> mViews;
+};
+
+// A view of the model engine: records what it was asked and lets the test drive the page.
+class ModelWebView : public WebView
+{
+public:
+    using tFunction = std::function<WebValue(const std::vector<std::string>& arguments)>;
+    static constexpr std::uint64_t MAIN_FRAME = 1;
+
+    ModelWebView(ModelWebEngine& engine, std::shared_ptr<KitView> host);
+    ~ModelWebView() override;
+
+    // WebView
+    void loadRequest(const WebRequest& request, std::uint64_t frame = 0) override;
+    void loadHTMLString(const std::string& html, const std::string& baseURL) override;
+    void reload() override;
+    void stopLoading(std::uint64_t frame = 0) override;
+    void setApplicationNameForUserAgent(const std::string& name) override { mApplicationName = name; }
+    void setAllowsScrolling(bool allows) override { mAllowsScrolling = allows; }
+    void performEditingCommand(WebEditingCommand command) override { mEditing.push_back(command); }
+    WebMainResource mainResource() override;
+    std::vector<std::optional<std::string>> anchors() override { return mAnchors; }
+    void setAnchorHref(int anchorElement, const std::string& href) override;
+    void setWindowObject(const WebFrame& frame, const std::string& name, WebScriptObject* object) override;
+    WebScriptResult callFunction(const std::string& name, const std::vector<std::string>& arguments) override;
+    void download(const std::string& url, WebDownloadDelegate* delegate) override;
+
+    // What the view was asked, one line each: "GET <url>", "POST <url> <body>" (with
+    // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP".
+    const std::vector<std::string>& requests() const { return mRequests; }
+    struct Post
+    {
+        std::string url;
+        std::string contentType;
+        std::size_t contentLength = 0;
+        std::string body;
+    };
+    const std::vector<Post>& posts() const { return mPosts; }
+    const std::string& applicationName() const { return mApplicationName; }
+    bool allowsScrolling() const { return mAllowsScrolling; }
+    const std::vector<WebEditingCommand>& editingCommands() const { return mEditing; }
+    const std::shared_ptr<KitView>& host() const { return mHost; }
+    // The main frame's address, "" before the first page.
+    const std::string& currentURL() const { return mURL; }
+    bool hasDocument() const { return mHasDocument; }
+
+    // Driving the page.
+    bool hasPendingLoad() const { return mPending.has_value(); }
+    // Completes the pending load of the main frame; false when there was none or it was
+    // stopped or failed.
+    bool finishLoad();
+    // Fails the pending load as the server would (before anything of it was shown).
+    void failLoad(const WebError& error);
+    // The user clicks the anchor at the index of anchors(); a link that is used starts loading.
+    void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
+    // A link or script of the page asks for a window of its own.
+    void requestNewWindow(const std::string& url);
+    // A function of the page's scripts (until the next page commits).
+    void defineFunction(const std::string& name, tFunction function) { mFunctions[name] = std::move(function); }
+    // A page script calls a method of a program object of a frame's window (undefined when
+    // the window has no such object).
+    WebValue callWindowObject(const std::string& object, const std::string& method,
+                              const std::vector<WebValue>& arguments, std::uint64_t frame = MAIN_FRAME);
+    // The names of the objects offered to a frame's window.
+    std::vector<std::string> windowObjectNames(std::uint64_t frame = MAIN_FRAME) const;
+    // The ids of the frames embedded in the main frame's page.
+    std::vector<std::uint64_t> subframes() const;
+    // The context menu the page would show over an element, as the UI delegate made it.
+    std::vector<WebMenuItem> contextMenu(const WebElementInfo& element);
+    void runAlert(const std::string& message);
+    bool runConfirm(const std::string& message);
+    // A download asks its delegate for a destination at once (suggesting the address's last
+    // part); the one under way then ends as the test says.
+    bool hasDownload() const { return mDownload.has_value(); }
+    const std::string& downloadURL() const;
+    const std::string& downloadPath() const;
+    void finishDownload();
+    void failDownload();
+
+private:
+    struct Pending
+    {
+        WebRequest request;
+        std::optional<std::string> html; // a text load
+        std::string htmlBase;
+    };
+    struct Frame
+    {
+        WebFrame frame;
+        std::map<std::string, WebScriptObject*> objects;
+    };
+    struct Download
+    {
+        std::string url;
+        WebDownloadDelegate* delegate;
+        std::string path;
+    };
+
+    WebFrame mainFrame() const;
+    void queue(Pending pending);
+    void loadSubframe(Frame& frame, const std::string& url);
+
+    ModelWebEngine& mEngine;
+    std::shared_ptr<KitView> mHost;
+    std::vector<std::string> mRequests;
+    std::vector<Post> mPosts;
+    std::string mApplicationName;
+    bool mAllowsScrolling = true;
+    std::vector<WebEditingCommand> mEditing;
+    std::optional<Pending> mPending;
+    bool mStopped = false;
+    bool mHasDocument = false;
+    bool mAnsweringPageCall = false;
+    std::string mURL;
+    std::string mHTML;
+    std::string mCharacterSet;
+    std::vector<std::optional<std::string>> mAnchors;
+    std::map<std::string, tFunction> mFunctions;
+    std::map<std::uint64_t, Frame> mFrames;
+    std::uint64_t mNextFrame = MAIN_FRAME + 1;
+    std::optional<Download> mDownload;
+};
+
+} // namespace zebPlatform

@@ -1,0 +1,139 @@
+#include "Platform/Web/WebBridgeServer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "Platform/RunLoop.h"
+#include "Platform/RunLoopBackend.h"
+#include "Platform/UserFolders.h"
+#include "Platform/Web/WebBridgeSocket.h"
+
+namespace zebPlatform {
+
+std::unique_ptr<WebBridgeServer> WebBridgeServer::create(RunLoop& loop, Handler handler)
+{
+    const std::string folder = getPrivateTemporaryFolder("pelorin-web");
+    if (folder.empty())
+        return nullptr;
+    std::random_device random;
+    const std::string path = folder + "bridge-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 100000) +
+                             ".socket";
+    sockaddr_un address;
+    if (!WebBridge::fillAddress(address, path))
+        return nullptr;
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener < 0)
+        return nullptr;
+    ::unlink(path.c_str());
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 16) != 0) {
+        ::close(listener);
+        return nullptr;
+    }
+    ::chmod(path.c_str(), 0600);
+    std::unique_ptr<WebBridgeServer> server(new WebBridgeServer(loop, std::move(handler), listener, path));
+    WebBridgeServer* self = server.get();
+    std::weak_ptr<bool> alive = server->mAlive;
+    if (!loop.addDescriptor(listener, DESCRIPTOR_READABLE, [self, alive](int, unsigned) {
+            if (!alive.expired())
+                self->accept();
+        }))
+        return nullptr;
+    return server;
+}
+
+WebBridgeServer::WebBridgeServer(RunLoop& loop, Handler handler, int listener, std::string path)
+    : mLoop(loop)
+    , mHandler(std::move(handler))
+    , mListener(listener)
+    , mPath(std::move(path))
+{
+}
+
+WebBridgeServer::~WebBridgeServer()
+{
+    mAlive.reset();
+    while (!mConnections.empty())
+        close(mConnections.begin()->first);
+    mLoop.removeDescriptor(mListener);
+    ::close(mListener);
+    ::unlink(mPath.c_str());
+}
+
+void WebBridgeServer::accept()
+{
+    for (;;) {
+        const int descriptor = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0)
+            return;
+        ucred credentials{};
+        socklen_t length = sizeof credentials;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+            credentials.uid != ::geteuid()) {
+            ++mRefused;
+            ::close(descriptor);
+            continue;
+        }
+        mConnections[descriptor];
+        std::weak_ptr<bool> alive = mAlive;
+        mLoop.addDescriptor(descriptor, DESCRIPTOR_READABLE, [this, alive](int d, unsigned) {
+            if (!alive.expired())
+                read(d);
+        });
+    }
+}
+
+void WebBridgeServer::read(int descriptor)
+{
+    auto it = mConnections.find(descriptor);
+    if (it == mConnections.end())
+        return;
+    char buffer[16384];
+    const ssize_t n = ::recv(descriptor, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        close(descriptor);
+        return;
+    }
+    if (n < 0)
+        return;
+    it->second.append(buffer, std::size_t(n));
+    std::weak_ptr<bool> alive = mAlive;
+    for (;;) {
+        auto found = mConnections.find(descriptor);
+        if (found == mConnections.end())
+            return;
+        std::optional<std::string> message = found->second.next();
+        if (found->second.failed()) {
+            ++mClosed;
+            close(descriptor);
+            return;
+        }
+        if (!message)
+            return;
+        const std::string reply = mHandler(*message);
+        if (alive.expired())
+            return;
+        if (reply.empty() || !WebBridge::writeAll(descriptor, WebBridge::frame(reply), 10000)) {
+            ++mClosed;
+            close(descriptor);
+            return;
+        }
+    }
+}
+
+void WebBridgeServer::close(int descriptor)
+{
+    mLoop.removeDescriptor(descriptor);
+    ::close(descriptor);
+    mConnections.erase(descriptor);
+}
+
+} // namespace zebPlatform

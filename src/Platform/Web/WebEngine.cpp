@@ -1,0 +1,61 @@
+#include "Platform/Web/WebEngine.h"
+
+#include <mutex>
+
+#include "Platform/Web/ModelWebEngine.h"
+
+namespace zebPlatform {
+
+namespace {
+
+void appendFormEncoded(std::string& out, const std::string& text)
+{
+    static const char* hex = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '*' || u == '-' ||
+            u == '.' || u == '_') {
+            out += c;
+        } else if (u == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        }
+    }
+}
+
+std::mutex gEngineMutex;
+std::shared_ptr<WebEngine> gEngine;
+
+} // namespace
+
+std::string formURLEncode(const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty())
+            body += '&';
+        appendFormEncoded(body, name);
+        body += '=';
+        appendFormEncoded(body, value);
+    }
+    return body;
+}
+
+WebEngine& WebEngine::current()
+{
+    std::lock_guard<std::mutex> lock(gEngineMutex);
+    if (!gEngine)
+        gEngine = std::make_shared<ModelWebEngine>();
+    return *gEngine;
+}
+
+void WebEngine::setCurrent(std::shared_ptr<WebEngine> engine)
+{
+    std::lock_guard<std::mutex> lock(gEngineMutex);
+    gEngine = std::move(engine);
+}
+
+} // namespace zebPlatform

@@ -1,0 +1,310 @@
+#include "UI/HTML/cMacHTMLPaneDelegates.h"
+
+#include "Core/Text/cNativeLocalization.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/UserFolders.h"
+#include "Platform/Workspace.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+
+namespace zebUI {
+
+namespace htmlPaneDelegatesFile {
+namespace {
+
+zebIO::cURI* uriOf(const std::string& url)
+{
+    return new zebIO::cURI(zebCore::cString(url));
+}
+
+std::string localized(int id)
+{
+    zebTypes::tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(id));
+    return text->toStdString();
+}
+
+// The scheme of a link, in lower case ("" when it has none).
+std::string schemeOf(const std::string& url)
+{
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos)
+        return {};
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return scheme;
+}
+
+void openExternally(const std::string& url)
+{
+    if (isExternallyOpenable(url))
+        zebPlatform::Workspace::getShared().openURL(url);
+}
+
+// The last part of a name a server suggests, never a way out of the download folder.
+std::string safeFileName(const std::string& suggested)
+{
+    std::string name = suggested;
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos)
+        name = name.substr(slash + 1);
+    std::string clean;
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            clean += c;
+    if (clean.empty() || clean == "." || clean == ".." || clean[0] == '.')
+        clean = "download" + clean;
+    return clean;
+}
+
+} // namespace
+} // namespace htmlPaneDelegatesFile
+
+using htmlPaneDelegatesFile::uriOf;
+
+bool isExternallyOpenable(const std::string& url)
+{
+    const std::string scheme = htmlPaneDelegatesFile::schemeOf(url);
+    return (scheme == "http" || scheme == "https" || scheme == "mailto") && zebPlatform::Workspace::isOpenableURL(url);
+}
+
+// --- frame loading ---------------------------------------------------------------------------
+
+cMacHTMLPaneLoadDelegate::cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane)
+    : mPane(pane)
+{
+}
+
+void cMacHTMLPaneLoadDelegate::didStartProvisionalLoad(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
+{
+    if (frame.main && mPane.get() != nullptr)
+        mPane->clearAnchors();
+}
+
+void cMacHTMLPaneLoadDelegate::didFinishLoad(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    if (!frame.main || pane == nullptr)
+        return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    pane->updateAnchors();
+    zebTypes::tPointer<zebIO::cURI> uri(pane->getBaseURI() != nullptr ? pane->getBaseURI() : uriOf(frame.url));
+    pane->getPageLoaded()->set(true);
+    if (cHTMLPane* model = pane->getModelPane()) {
+        zebTypes::tPointer<cHyperlinkEvent> event(
+            new cHyperlinkEvent(pane, cHyperlinkEventType::ENTERED.get(), uri.get()));
+        model->fireHyperlinkUpdate(event.get());
+    }
+}
+
+void cMacHTMLPaneLoadDelegate::willCloseFrame(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    if (!frame.main || pane == nullptr)
+        return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    cHTMLPane* model = pane->getModelPane();
+    zebTypes::tPointer<cHyperlinkEvent> exiting(
+        new cHyperlinkEvent(pane, cHyperlinkEventType::EXITING.get(), pane->getURI()));
+    if (model != nullptr && model->fireVetoableHyperlinkUpdate(exiting.get())) {
+        view.stopLoading(frame.id);
+        return;
+    }
+    pane->getPageLoaded()->set(false);
+    if (model != nullptr) {
+        zebTypes::tPointer<cHyperlinkEvent> exited(
+            new cHyperlinkEvent(pane, cHyperlinkEventType::EXITED.get(), pane->getURI()));
+        model->fireHyperlinkUpdate(exited.get());
+    }
+}
+
+void cMacHTMLPaneLoadDelegate::didFailProvisionalLoad(zebPlatform::WebView& view, const zebPlatform::WebError& error,
+                                                      const zebPlatform::WebFrame& frame)
+{
+    if (error.badCertificate) {
+        zebPlatform::KitAlert alert;
+        alert.messageText = error.description;
+        alert.addButton(htmlPaneDelegatesFile::localized(301));
+        if (alert.runModal() != zebPlatform::KitAlertResponse::FIRST_BUTTON)
+            view.reload();
+        return;
+    }
+    sendErrorMessage(view, frame);
+}
+
+void cMacHTMLPaneLoadDelegate::didFailLoad(zebPlatform::WebView& view, const zebPlatform::WebError&,
+                                           const zebPlatform::WebFrame& frame)
+{
+    sendErrorMessage(view, frame);
+}
+
+void cMacHTMLPaneLoadDelegate::sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    if (frame.url.empty() || model == nullptr)
+        return;
+    zebTypes::tPointer<zebIO::cURI> failed(uriOf(frame.url));
+    zebIO::cURI* replacement = model->fireGetReplacementURI(failed.get());
+    if (replacement == nullptr || !replacement->isAbsolute())
+        return;
+    view.loadRequest({replacement->toString().toStdString(), {}}, frame.id);
+}
+
+void cMacHTMLPaneLoadDelegate::didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    if (pane == nullptr || mScripting.empty() || !pane->isTrustedPage(frame.url, frame.main))
+        return;
+    for (const auto& delegate : mScripting)
+        view.setWindowObject(frame, delegate->objectName(), delegate.get());
+}
+
+// --- navigation decisions ----------------------------------------------------------------------
+
+cMacHTMLPanePolicyDelegate::cMacHTMLPanePolicyDelegate(cNativeHTMLPane* pane)
+    : mPane(pane)
+{
+}
+
+void cMacHTMLPanePolicyDelegate::decidePolicyForNavigation(zebPlatform::WebView& view,
+                                                           const zebPlatform::WebNavigationAction& action,
+                                                           zebPlatform::WebPolicyDecision& decision)
+{
+    if (action.type == zebPlatform::WebNavigationType::LINK_CLICKED)
+        handleClick(view, action, decision, action.anchorElement);
+    decision.use();
+}
+
+void cMacHTMLPanePolicyDelegate::decidePolicyForNewWindow(zebPlatform::WebView& view,
+                                                          const zebPlatform::WebNavigationAction& action,
+                                                          zebPlatform::WebPolicyDecision& decision)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    // No window of the engine's own, ever.
+    decision.ignore();
+    if (model == nullptr)
+        return;
+    zebTypes::tPointer<zebIO::cURI> uri(uriOf(action.url));
+    if (model->fireCanOpenExternally(uri.get())) {
+        htmlPaneDelegatesFile::openExternally(action.url);
+        return;
+    }
+    // Kept in the pane: a click of this pane, loaded here unless refused.
+    zebPlatform::WebPolicyDecision inPane;
+    handleClick(view, action, inPane, -1);
+    if (!inPane.isIgnored())
+        view.loadRequest({action.url, {}});
+}
+
+void cMacHTMLPanePolicyDelegate::handleClick(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
+                                             zebPlatform::WebPolicyDecision& decision, int anchorElement)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    zebTypes::tPointer<zebIO::cURI> uri(uriOf(action.url));
+    zebTypes::tPointer<cHTMLAnchor> anchor(new cHTMLAnchor(*uri));
+    if (anchor->getHref()->getScheme().equalsIgnoreCase("mailto")) {
+        decision.ignore();
+        htmlPaneDelegatesFile::openExternally(action.url);
+        return;
+    }
+    if (model == nullptr)
+        return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    zebTypes::tPointer<cHyperlinkEvent> event(
+        new cHyperlinkEvent(pane, cHyperlinkEventType::ACTIVATED.get(), new zebIO::cURI(*anchor->getHref()),
+                            anchor.get()));
+    const zebCore::cString before = anchor->getHref()->toString();
+    if (model->fireVetoableHyperlinkUpdate(event.get()))
+        decision.ignore();
+    const zebCore::cString after = anchor->getHref()->toString();
+    if (anchorElement >= 0 && !after.equalsIgnoreCase(before)) {
+        view.setAnchorHref(anchorElement, after.toStdString());
+        pane->clearAnchors();
+        pane->updateAnchors();
+    }
+}
+
+// --- context menu, downloads, panels -----------------------------------------------------------
+
+cMacHTMLPaneUIDelegate::cMacHTMLPaneUIDelegate(cNativeHTMLPane* pane)
+    : mPane(pane)
+{
+}
+
+std::vector<zebPlatform::WebMenuItem> cMacHTMLPaneUIDelegate::contextMenuItems(
+    zebPlatform::WebView& view, const zebPlatform::WebElementInfo& element,
+    std::vector<zebPlatform::WebMenuItem> defaults)
+{
+    if (zebCore::cString(element.nodeName).equalsIgnoreCase("INPUT"))
+        return defaults;
+    mElement = element;
+    std::vector<zebPlatform::WebMenuItem> items;
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    if (model != nullptr && model->getPresentationModeActive()->get())
+        return items;
+    zebPlatform::WebView* target = &view;
+    for (zebPlatform::WebMenuItem& item : defaults) {
+        namespace tag = zebPlatform::WebMenuItemTag;
+        switch (item.tag) {
+        case tag::OPEN_LINK_IN_NEW_WINDOW:
+            item.action = [this] { htmlPaneDelegatesFile::openExternally(mElement.linkURL); };
+            break;
+        case tag::OPEN_IMAGE_IN_NEW_WINDOW:
+            item.action = [this] { htmlPaneDelegatesFile::openExternally(mElement.imageURL); };
+            break;
+        case tag::DOWNLOAD_LINK_TO_DISK:
+            if (!mDownloadFileName.empty())
+                continue;
+            item.action = [this, target] { target->download(mElement.linkURL, this); };
+            break;
+        case tag::DOWNLOAD_IMAGE_TO_DISK:
+            if (!mDownloadFileName.empty())
+                continue;
+            item.action = [this, target] { target->download(mElement.imageURL, this); };
+            break;
+        default: break;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::string cMacHTMLPaneUIDelegate::decideDestination(const std::string& suggestedFilename)
+{
+    mDownloadFileName = zebPlatform::getUserDownloadFolder() + htmlPaneDelegatesFile::safeFileName(suggestedFilename);
+    return mDownloadFileName;
+}
+
+void cMacHTMLPaneUIDelegate::downloadFinished(const std::string&)
+{
+    mDownloadFileName.clear();
+}
+
+void cMacHTMLPaneUIDelegate::downloadFailed()
+{
+    mDownloadFileName.clear();
+}
+
+void cMacHTMLPaneUIDelegate::runAlertPanel(zebPlatform::WebView&, const std::string& message)
+{
+    zebPlatform::KitAlert alert;
+    alert.messageText = "JavaScript";
+    alert.informativeText = message;
+    alert.addButton(htmlPaneDelegatesFile::localized(301));
+    alert.runModal();
+}
+
+bool cMacHTMLPaneUIDelegate::runConfirmPanel(zebPlatform::WebView&, const std::string& message)
+{
+    zebPlatform::KitAlert alert;
+    alert.messageText = "JavaScript";
+    alert.informativeText = message;
+    alert.addButton(htmlPaneDelegatesFile::localized(301));
+    alert.addButton(htmlPaneDelegatesFile::localized(302));
+    return alert.runModal() == zebPlatform::KitAlertResponse::FIRST_BUTTON;
+}
+
+} // namespace zebUI

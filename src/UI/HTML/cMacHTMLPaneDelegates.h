@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Objects/tSoftPointer.h"
+#include "Platform/Web/WebEngine.h"
+#include "UI/HTML/cMacHTMLPaneWebScriptingDelegate.h"
+
+namespace zebUI {
+
+class cNativeHTMLPane;
+
+// Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
+// events ENTERED, EXITING and EXITED of the main frame, replacements of failed loads in any
+// frame, and the script objects in the window of every trusted frame.
+class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
+{
+public:
+    explicit cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane);
+
+    void didStartProvisionalLoad(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+    void didFinishLoad(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+    void willCloseFrame(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+    void didFailProvisionalLoad(zebPlatform::WebView& view, const zebPlatform::WebError& error,
+                                const zebPlatform::WebFrame& frame) override;
+    void didFailLoad(zebPlatform::WebView& view, const zebPlatform::WebError& error,
+                     const zebPlatform::WebFrame& frame) override;
+    void didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+
+    std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>>& webScriptingDelegates() { return mScripting; }
+
+private:
+    // Loads what a hyperlink listener offers instead of the failed address.
+    void sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame);
+
+    zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
+    std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>> mScripting;
+};
+
+// Navigation decisions: clicked links become vetoable ACTIVATED events (whose listeners may
+// rewrite the clicked anchor's address), "mailto" links and links for new windows go to the
+// system's opener unless a listener keeps them in the pane.
+class cMacHTMLPanePolicyDelegate : public zebPlatform::WebPolicyDelegate
+{
+public:
+    explicit cMacHTMLPanePolicyDelegate(cNativeHTMLPane* pane);
+
+    void decidePolicyForNavigation(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
+                                   zebPlatform::WebPolicyDecision& decision) override;
+    void decidePolicyForNewWindow(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
+                                  zebPlatform::WebPolicyDecision& decision) override;
+
+private:
+    void handleClick(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
+                     zebPlatform::WebPolicyDecision& decision, int anchorElement);
+
+    zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
+};
+
+// The page's context menu (none in presentation mode but over input fields; links and images
+// open in the user's browser or download to the download folder), its downloads, and the
+// script's alert and confirm panels, titled "JavaScript".
+class cMacHTMLPaneUIDelegate : public zebPlatform::WebUIDelegate, public zebPlatform::WebDownloadDelegate
+{
+public:
+    explicit cMacHTMLPaneUIDelegate(cNativeHTMLPane* pane);
+
+    std::vector<zebPlatform::WebMenuItem> contextMenuItems(zebPlatform::WebView& view,
+                                                           const zebPlatform::WebElementInfo& element,
+                                                           std::vector<zebPlatform::WebMenuItem> defaults) override;
+    void runAlertPanel(zebPlatform::WebView& view, const std::string& message) override;
+    bool runConfirmPanel(zebPlatform::WebView& view, const std::string& message) override;
+
+    std::string decideDestination(const std::string& suggestedFilename) override;
+    void downloadFinished(const std::string& path) override;
+    void downloadFailed() override;
+    // The destination of the download under way, "" when none.
+    const std::string& downloadFileName() const { return mDownloadFileName; }
+
+private:
+    zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
+    zebPlatform::WebElementInfo mElement;
+    std::string mDownloadFileName;
+};
+
+// The delegates of one web view, made with it.
+struct cMacHTMLPaneDelegates
+{
+    explicit cMacHTMLPaneDelegates(cNativeHTMLPane* pane)
+        : load(pane)
+        , policy(pane)
+        , ui(pane)
+    {
+    }
+    cMacHTMLPaneLoadDelegate load;
+    cMacHTMLPanePolicyDelegate policy;
+    cMacHTMLPaneUIDelegate ui;
+};
+
+// Whether the address may be handed to the system's opener: web and mail links only.
+bool isExternallyOpenable(const std::string& url);
+
+} // namespace zebUI

@@ -1,0 +1,145 @@
+// Application errors and the error routing of the run method: the errors' texts and copies,
+// the filter that lets only them through, and the path of any error to the console and of an
+// application error on to an alert titled with the application's name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Core/Application/cErrorType.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Shell/cPelorinError.h"
+#include "Pelorin/support/PelorinTestSupport.h"
+
+using Pelorin::cPelorinError;
+using Pelorin::cPelorinErrorFilter;
+using zebCore::cErrorType;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace pelorinErrorTest {
+
+std::string localized(int id)
+{
+    return tPointer<cString>(zebCore::cNativeLocalization::getLocalizedString(id))->toStdString();
+}
+
+// An application error of a class of its own.
+class cDatasetError : public cPelorinError
+{
+public:
+    ZEB_DECLARE_CLASS(cDatasetError)
+    cDatasetError()
+        : cPelorinError(nullptr, cErrorType::ZEB_ERROR, cString("dataset"), cString())
+    {
+    }
+};
+
+// Makes and sends errors, as any part of the program does.
+class cRaiser : public zebCore::cErrorProducer
+{
+public:
+    void raise(zebCore::cError* error) { fireError(error, false); }
+};
+
+using ErrorRoutingTest = pelorinTest::ApplicationFixture;
+
+} // namespace pelorinErrorTest
+
+ZEB_DEFINE_CLASS(pelorinErrorTest::cDatasetError, ZEB_NO_FACTORY, Pelorin::cPelorinError)
+
+using pelorinErrorTest::ErrorRoutingTest;
+using pelorinErrorTest::localized;
+
+TEST(PelorinErrorTest, TextsComeFromTheMessageNumbersOrAreTakenAsGiven)
+{
+    tPointer<zebCore::cEventProducer> source(new zebCore::cEventProducer());
+    tPointer<cPelorinError> numbered(new cPelorinError(source, cErrorType::ZEB_FATAL_ERROR, 424, 423));
+    EXPECT_EQ(numbered->getMessage().toStdString(), localized(424));
+    EXPECT_EQ(numbered->getDetails().toStdString(), localized(423));
+    EXPECT_NE(localized(424), "424") << "the bundle has the text";
+    EXPECT_EQ(numbered->getCode(), -1);
+    EXPECT_EQ(numbered->getSource(), source.get());
+    EXPECT_EQ(numbered->toString().toStdString(), localized(424));
+    tPointer<cPelorinError> noDetails(new cPelorinError(source, cErrorType::ZEB_FATAL_ERROR, 392, -1));
+    EXPECT_TRUE(noDetails->getDetails().isEmpty());
+    tPointer<cPelorinError> texts(new cPelorinError(source, cErrorType::ZEB_ERROR, cString("Cannot access index"),
+                                                    cString()));
+    EXPECT_EQ(texts->getMessage().toStdString(), "Cannot access index");
+    EXPECT_TRUE(texts->getDetails().isEmpty());
+    EXPECT_EQ(texts->getCode(), -1);
+    // Not made by name.
+    EXPECT_FALSE(cPelorinError::ZEB_CLASS->isInstantiable());
+}
+
+TEST(PelorinErrorTest, ACloneIsAnApplicationErrorWithEveryValue)
+{
+    tPointer<cPelorinError> error(new cPelorinError(nullptr, cErrorType::ZEB_WARNING, cString("Older lesson"),
+                                                    cString("Replace it?")));
+    error->setCode(7);
+    error->setHandled(true);
+    tPointer<zebCore::cError> copy(error->clone());
+    ASSERT_TRUE(copy->isInstanceOf(cPelorinError::ZEB_CLASS));
+    EXPECT_EQ(copy->getType(), cErrorType::ZEB_WARNING.get());
+    EXPECT_EQ(copy->getMessage().toStdString(), "Older lesson");
+    EXPECT_EQ(copy->getDetails().toStdString(), "Replace it?");
+    EXPECT_EQ(copy->getCode(), 7);
+    EXPECT_TRUE(copy->isHandled());
+}
+
+TEST(PelorinErrorTest, OnlyApplicationErrorsAndTheirSubclassesPassTheFilter)
+{
+    tPointer<cPelorinErrorFilter> filter(new cPelorinErrorFilter());
+    EXPECT_TRUE(filter->isActive());
+    tPointer<zebCore::cError> plain(new zebCore::cError(nullptr, cErrorType::ZEB_FATAL_ERROR, cString("x"),
+                                                        cString()));
+    tPointer<zebCore::cError> application(new cPelorinError(nullptr, cErrorType::ZEB_INFORMATION, cString("y"),
+                                                            cString()));
+    tPointer<zebCore::cError> subclass(new pelorinErrorTest::cDatasetError());
+    EXPECT_FALSE(filter->accept(plain));
+    EXPECT_TRUE(filter->accept(application));
+    EXPECT_TRUE(filter->accept(subclass));
+    EXPECT_FALSE(filter->accept(nullptr));
+    EXPECT_TRUE(cPelorinErrorFilter::ZEB_CLASS->isInstantiable());
+}
+
+TEST_F(ErrorRoutingTest, EveryErrorReachesTheConsoleAndOnlyApplicationErrorsAnAlert)
+{
+    ASSERT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    showMainWindow();
+    console.clear();
+    answers->clear();
+    // A producer made after the run method reports to the chain by itself.
+    tPointer<pelorinErrorTest::cRaiser> raiser(new pelorinErrorTest::cRaiser());
+    struct sCase
+    {
+        zebCore::cError* error;
+        bool alert;
+        std::string headline;
+        std::string body;
+    };
+    const sCase cases[] = {
+        {new zebCore::cError(raiser, cErrorType::ZEB_FATAL_ERROR, cString("Internal"), cString()), false, "", ""},
+        {new cPelorinError(raiser, cErrorType::ZEB_INFORMATION, cString("No structures to output"), cString()),
+         true, "Pelorin", "No structures to output"},
+        {new cPelorinError(raiser, cErrorType::ZEB_FATAL_ERROR, 424, 423), true, localized(423), localized(424)},
+        {new cPelorinError(raiser, cErrorType::ZEB_ERROR, 392, -1), true, "Pelorin", localized(392)},
+    };
+    for (const sCase& c : cases) {
+        console.clear();
+        answers->clear();
+        raiser->raise(c.error);
+        ASSERT_EQ(console.size(), 1u) << c.error->getMessage().toStdString();
+        EXPECT_EQ(console[0], c.error->getMessage().toStdString());
+        ASSERT_EQ(answers->shown().size(), c.alert ? 1u : 0u) << c.error->getMessage().toStdString();
+        if (c.alert) {
+            EXPECT_EQ(answers->shown()[0].messageText, c.headline);
+            EXPECT_EQ(answers->shown()[0].informativeText, c.body);
+        }
+    }
+    // The application's own producer, made before the chain, reports to it as well.
+    console.clear();
+    application->fireError(cString("Of the application"));
+    EXPECT_EQ(console, (std::vector<std::string>{"Of the application"}));
+}

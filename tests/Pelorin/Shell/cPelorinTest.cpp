@@ -1,0 +1,300 @@
+// Pelorin's application object: its names and construction, the run method over the launch
+// options (features, options, error routing, update feed), the link of a command line,
+// questions, the manager accessors and application events.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "Core/Application/cErrorType.h"
+#include "Core/Objects/cClass.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Pelorin/Shell/cInfo.h"
+#include "Pelorin/support/PelorinTestSupport.h"
+#include "UI/Dialogs/cOptionPaneOptions.h"
+#include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Windows/cFrame.h"
+#include "Utilities/Errors/cDebugConsoleErrorListener.h"
+
+using namespace Pelorin;
+using pelorinTest::strings;
+using zebTypes::tPointer;
+namespace KitAlertResponse = zebPlatform::KitAlertResponse;
+
+namespace pelorinAppTest {
+
+using PelorinTest = pelorinTest::ApplicationFixture;
+
+std::string text(const zebCore::cObjectBase* object)
+{
+    return object != nullptr ? object->toString().toStdString() : "null";
+}
+
+} // namespace pelorinAppTest
+
+using pelorinAppTest::PelorinTest;
+using pelorinAppTest::text;
+
+TEST_F(PelorinTest, TheApplicationIsTheSingletonNamedAfterTheProduct)
+{
+    start();
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(cPelorin::getInstance(), application);
+    EXPECT_EQ(zebCore::cApplication::getInstance()->getClass(), cPelorin::ZEB_CLASS);
+    EXPECT_EQ(application->getApplicationName().toStdString(), "Pelorin");
+    EXPECT_EQ(application->getCompanyName().toStdString(), "Halvane");
+    EXPECT_FALSE(application->initialize());
+    // The classes only made by name from data files are in the program.
+    for (const char* name : {"zebImaging::cSlicedVolume", "zebImaging::cSlicedPNGVolume",
+                             "zebCrypto::cPartialEncryptionKey", "zebImaging::cColor6BitVolume",
+                             "zebImaging::cMBVVolume", "zebImaging::cMultiPlaneVolume"}) {
+        const zebCore::cClass* record = zebCore::cClass::getClassForName(name);
+        EXPECT_TRUE(record != nullptr && record->isRegistered()) << name;
+    }
+}
+
+TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndLetsTheEventLoopEnd)
+{
+    EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    ASSERT_NE(application->getFeatures(), nullptr);
+    EXPECT_EQ(cFeatures::getInstance(), application->getFeatures());
+    EXPECT_EQ(cOptions::getInstance(), application->getOptions());
+    EXPECT_FALSE(application->getFeatures()->getFeature(cFeatureType::DEBUG_OPTIONS)->get());
+    // The update check follows the flag's own object.
+    EXPECT_EQ(application->getForceUpdateCheck(),
+              application->getFeatures()->getFeature(cFeatureType::FORCE_UPDATE_CHECK));
+    EXPECT_EQ(application->getUpdateURL(), nullptr);
+
+    zebUtilities::cErrorFilter* filter = application->getErrorFilter();
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(zebCore::cErrorProducer::getDefaultErrorListener(), filter);
+    EXPECT_NE(dynamic_cast<zebUtilities::cDebugConsoleErrorListener*>(filter->getObserver()), nullptr);
+    ASSERT_NE(application->getErrorAlertListener(), nullptr);
+    EXPECT_EQ(text(application->getErrorAlertListener()->getOptionsTemplate()->getTitle()), "Pelorin");
+
+    // With no main window to build, the run ends as soon as the event loop starts, and says so.
+    EXPECT_TRUE(application->getQuitRequested()->get());
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("no main window yet"), std::string::npos);
+}
+
+TEST_F(PelorinTest, LaunchOptionsTakeEffectBeforeAnythingIsBuilt)
+{
+    struct sCase
+    {
+        std::vector<const char*> arguments;
+        bool debug;
+        bool verbose;
+        const char* domain; // null: the default
+        const char* feed;   // null: none
+    };
+    const sCase cases[] = {
+        {{"-debug"}, true, false, nullptr, nullptr},
+        // Only the key's presence counts.
+        {{"-debug", "-verbose"}, true, true, nullptr, nullptr},
+        {{"-debug", "yes"}, true, false, nullptr, nullptr},
+        {{"-domain", "https://share.example.org/base/"}, false, false, "https://share.example.org/base/", nullptr},
+        // A key without value assigns the empty address.
+        {{"-domain"}, false, false, "", nullptr},
+        {{"-updateURL", "https://updates.example.org/feed.xml"}, false, false, nullptr,
+         "https://updates.example.org/feed.xml"},
+        // A link is no launch option, and unknown locales change nothing.
+        {{"-url", "x-pln://heart", "-locale", "xx_YY", "-console", "-wait-for-debugger"}, false, false, nullptr,
+         nullptr},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        ASSERT_EQ(run(c.arguments), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+        EXPECT_EQ(cFeatures::getInstance()->getFeature(cFeatureType::DEBUG_OPTIONS)->get(), c.debug);
+        EXPECT_EQ(zebCore::cErrorProducer::getDispatchHandledErrors(), c.verbose);
+        const zebIO::cURI* domain = cOptions::getInstance()->getURIOption(cOptionType::WEB_SERVICES_DOMAIN);
+        ASSERT_NE(domain, nullptr);
+        if (c.domain != nullptr)
+            EXPECT_EQ(text(domain), c.domain);
+        else
+            EXPECT_EQ(text(domain), text(tPointer<zebIO::cURI>(cInfo::getWebSite())));
+        EXPECT_EQ(text(application->getUpdateURL()), c.feed != nullptr ? c.feed : "null");
+        reset();
+    }
+}
+
+TEST_F(PelorinTest, AnAddressGivenOnTheCommandLineReplacesTheDomainInPlace)
+{
+    start({"-domain", "https://share.example.org/"});
+    tPointer<cFeatures> features(cFeatures::createDefaults());
+    cFeatures::setInstance(features);
+    tPointer<cOptions> options(cOptions::createDefaults());
+    cOptions::setInstance(options);
+    // Whoever fetched the value object before sees the new address.
+    tPointer<zebIO::cURI> held(options->getURIOption(cOptionType::WEB_SERVICES_DOMAIN));
+    application->zebUtilities::cUtilityApplication::parseArguments(zebCore::cApplication::getArguments());
+    EXPECT_FALSE(application->parseArguments(zebCore::cApplication::getArguments(), true));
+    EXPECT_EQ(text(held), "https://share.example.org/");
+    EXPECT_EQ(options->getURIOption(cOptionType::WEB_SERVICES_DOMAIN), held.get());
+    cOptions::setInstance(nullptr);
+    cFeatures::setInstance(nullptr);
+}
+
+TEST_F(PelorinTest, TheLinkIsEverythingAfterTheFirstUrlElementJoinedWithoutSeparator)
+{
+    struct sCase
+    {
+        std::vector<const char*> list;
+        const char* link; // null: none
+    };
+    const sCase cases[] = {
+        {{"pelorin", "-url", "x-pln://", "heart"}, "x-pln://heart"},
+        {{"-debug", "-url", "a", "b"}, "ab"},
+        {{"-url"}, ""},
+        {{"-url", "a", "-url", "b"}, "a-urlb"},
+        {{"pelorin", "-URL", "a"}, nullptr},
+        {{"pelorin", "-url ", "a"}, nullptr},
+        {{}, nullptr},
+    };
+    for (const sCase& c : cases) {
+        tPointer<zebCore::cArrayList<zebCore::cString*>> list(strings(c.list));
+        tPointer<zebIO::cURI> link(cPelorin::linkFromArguments(list));
+        EXPECT_EQ(text(link), c.link != nullptr ? c.link : "null");
+    }
+    EXPECT_EQ(cPelorin::linkFromArguments(nullptr), nullptr);
+    start();
+    tPointer<zebCore::cArrayList<zebCore::cString*>> with(strings({"-url", "x-pln://lung"}));
+    tPointer<zebCore::cArrayList<zebCore::cString*>> without(strings({"x-pln://lung"}));
+    EXPECT_TRUE(application->parseArguments(with, false));
+    EXPECT_FALSE(application->parseArguments(without, false));
+}
+
+TEST_F(PelorinTest, QuestionsAreTitledShownOverTheMainWindowAndAnsweredByThePane)
+{
+    start();
+    // Without a message: "no", and no pane.
+    tPointer<zebUI::cQuestionOptions> empty(new zebUI::cQuestionOptions());
+    application->setSplashAfterQuestion(2);
+    EXPECT_EQ(application->ask(empty), zebUI::cUserOptionType::NO.get());
+    EXPECT_EQ(application->ask(nullptr), zebUI::cUserOptionType::NO.get());
+    EXPECT_TRUE(answers->shown().empty());
+    EXPECT_EQ(application->getSplashAfterQuestion(), 2);
+
+    showMainWindow();
+    struct sCase
+    {
+        const char* title; // null: none
+        const zebUI::cOptionType* type;
+        long response;
+        const char* shownTitle;
+        const zebUI::cUserOptionType* answer;
+    };
+    const sCase cases[] = {
+        {nullptr, zebUI::cOptionType::YES_NO_OPTION, KitAlertResponse::FIRST_BUTTON, "Pelorin",
+         zebUI::cUserOptionType::YES},
+        {"", zebUI::cOptionType::YES_NO_OPTION, KitAlertResponse::SECOND_BUTTON, "Pelorin",
+         zebUI::cUserOptionType::NO},
+        {"Replace the lesson?", zebUI::cOptionType::OK_CANCEL_OPTION, KitAlertResponse::FIRST_BUTTON,
+         "Replace the lesson?", zebUI::cUserOptionType::OK},
+    };
+    for (const sCase& c : cases) {
+        answers->clear();
+        answers->push(c.response);
+        tPointer<zebUI::cQuestionOptions> question(
+            new zebUI::cQuestionOptions(zebCore::cString("The text"), zebCore::cString(), c.type));
+        question->setTitle(c.title != nullptr ? new zebCore::cString(c.title) : nullptr);
+        application->setSplashAfterQuestion(1);
+        EXPECT_EQ(application->ask(question), c.answer);
+        EXPECT_EQ(application->getSplashAfterQuestion(), 0);
+        ASSERT_EQ(answers->shown().size(), 1u);
+        EXPECT_EQ(answers->shown()[0].messageText, c.shownTitle);
+        EXPECT_EQ(answers->shown()[0].informativeText, "The text");
+        // The question itself is left as it was.
+        EXPECT_EQ(question->getTitle() != nullptr ? question->getTitle()->toStdString() : "null",
+                  c.title != nullptr ? c.title : "null");
+    }
+    // The yes/no form of the framework's question interface goes the same way.
+    answers->clear();
+    answers->push(KitAlertResponse::FIRST_BUTTON);
+    EXPECT_TRUE(static_cast<zebCore::cQuestion*>(application)->ask(zebCore::cString("Go on?"), true));
+}
+
+TEST_F(PelorinTest, ManagerSettersPublishTheirChangesButTheAnatomicalInfoManager)
+{
+    start();
+    windowTest::cChangeLog log;
+    application->addPropertyChangeListener(&log);
+    tPointer<cDatasetManager> datasets(new cDatasetManager());
+    tPointer<cAnatomicalInfoManager> info(new cAnatomicalInfoManager());
+    EXPECT_TRUE(application->setDatasetManager(datasets));
+    EXPECT_TRUE(application->setDatasetManager(datasets));
+    EXPECT_TRUE(application->setAnatomicalInfoManager(info));
+    EXPECT_TRUE(application->setPropertyValue(cPelorin::UNDO_MANAGER_PROPERTY, new cUndoManager()));
+    // A value of another class clears the manager, as a change.
+    EXPECT_TRUE(application->setPropertyValue(cPelorin::UNDO_MANAGER_PROPERTY, new cLessonManager()));
+    EXPECT_TRUE(application->setPropertyValue(cPelorin::ANATOMICAL_INFO_MANAGER_PROPERTY, nullptr));
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"dataset manager from none", "undo manager from none",
+                                                  "undo manager"}));
+    application->removePropertyChangeListener(&log);
+
+    EXPECT_EQ(application->getDatasetManager(), datasets.get());
+    EXPECT_EQ(application->getUndoManager(), nullptr);
+    EXPECT_EQ(application->getAnatomicalInfoManager(), nullptr);
+    EXPECT_EQ(application->getPropertyValue(cPelorin::DATASET_MANAGER_PROPERTY), datasets.get());
+    // Any other property is the base's: nothing.
+    EXPECT_EQ(application->getPropertyValue(zebUI::cApplication::MAIN_WINDOW_PROPERTY), nullptr);
+    EXPECT_FALSE(application->setPropertyValue(zebUI::cApplication::MAIN_WINDOW_PROPERTY, datasets));
+
+    struct sManagerCase
+    {
+        const zebCore::cProperty* property;
+        zebCore::cObject* manager;
+        std::function<zebCore::cObject*()> get;
+    };
+    tPointer<cToolManager> tools(new cToolManager());
+    tPointer<cUIManager> ui(new cUIManager());
+    tPointer<cPlaneManager> planes(new cPlaneManager());
+    tPointer<cModelManager> models(new cModelManager());
+    const sManagerCase managers[] = {
+        {cPelorin::TOOL_MANAGER_PROPERTY, tools, [&] { return application->getToolManager(); }},
+        {cPelorin::UI_MANAGER_PROPERTY, ui, [&] { return application->getUIManager(); }},
+        {cPelorin::PLANE_MANAGER_PROPERTY, planes, [&] { return application->getPlaneManager(); }},
+        {cPelorin::MODEL_MANAGER_PROPERTY, models, [&] { return application->getModelManager(); }},
+    };
+    for (const auto& m : managers) {
+        EXPECT_TRUE(application->setPropertyValue(m.property, m.manager));
+        EXPECT_EQ(m.get(), m.manager) << m.property->getName().toStdString();
+        EXPECT_EQ(application->getPropertyValue(m.property), m.manager);
+    }
+}
+
+TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
+{
+    start();
+    application->setMainWindowDisplayable(true);
+    application->setMainWindowVisible(true);
+    tPointer<zebUI::cApplicationEvent> first(new zebUI::cApplicationEvent(
+        application, zebUI::cApplicationEventType::INSTANCE_OPENED, strings({"-url", "x-pln://heart"})));
+    tPointer<zebUI::cApplicationEvent> second(new zebUI::cApplicationEvent(
+        application, zebUI::cApplicationEventType::REGISTERED_FILE_OPENED, zebCore::cString("/tmp/Heart.zlp")));
+    application->applicationEventOccurred(first);
+    application->applicationEventOccurred(second);
+    EXPECT_EQ(application->getPendingApplicationEvent(), second.get());
+
+    tPointer<zebUI::cFrame> window(new zebUI::cFrame(zebCore::cString("Main")));
+    windowTest::setBounds(window, 20, 20, 600, 400);
+    application->setMainWindow(window);
+    application->setMainWindowDisplayable(true);
+    application->setMainWindowVisible(true);
+    EXPECT_TRUE(window->getDisplayable()->get());
+    EXPECT_TRUE(window->getVisible()->get());
+    // A later event is handled, not kept; "-debug" among its arguments is no launch option.
+    tPointer<cFeatures> features(cFeatures::createDefaults());
+    cFeatures::setInstance(features);
+    tPointer<zebUI::cApplicationEvent> later(new zebUI::cApplicationEvent(
+        application, zebUI::cApplicationEventType::INSTANCE_OPENED, strings({"-debug", "-url", "x-pln://lung"})));
+    application->applicationEventOccurred(later);
+    EXPECT_EQ(application->getPendingApplicationEvent(), second.get());
+    EXPECT_FALSE(features->getFeature(cFeatureType::DEBUG_OPTIONS)->get());
+    application->setMainWindowVisible(false);
+    application->setMainWindowDisplayable(false);
+    cFeatures::setInstance(nullptr);
+}

@@ -1,0 +1,299 @@
+// Modal sessions as the user meets them: while one runs, only its window (with its sheets and
+// child windows) takes presses, keys, the menus' key equivalents, close requests, focus and an
+// input method's text, no window does while an alert waits, and the presenter hears of each
+// session. A sheet alert whose window closes, goes or shows another sheet answers as cancelled,
+// once, and leaves nothing behind.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitTextInputClient.h"
+#include "Platform/Kit/KitView.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/Presenter.h"
+#include "Platform/RunLoop.h"
+#include "Platform/support/KitStageSupport.h"
+
+using namespace zebPlatform;
+using namespace std::chrono_literals;
+
+namespace kitModalTest {
+
+// A view that takes the focus and notes what reaches it, with its window's name.
+class cRecorder : public KitView, public KitTextInputClient
+{
+public:
+    cRecorder(std::vector<std::string>* log, std::string name)
+        : KitView({0, 0, 300, 200})
+        , mLog(log)
+        , mName(std::move(name))
+    {
+    }
+    bool acceptsFirstResponder() const override { return true; }
+    void mouseDown(const KitEvent&) override { note("press"); }
+    void keyDown(const KitEvent&) override { note("key"); }
+    KitTextInputClient* textInputClient() override { return this; }
+    void insertText(const std::u16string&) override { note("text"); }
+    void setMarkedText(const std::u16string&, int) override { note("marked text"); }
+    void unmarkText() override {}
+    bool hasMarkedText() const override { return false; }
+    KitRect firstRectForCaret() const override { return {}; }
+
+private:
+    void note(const std::string& what) { mLog->push_back(mName + " " + what); }
+    std::vector<std::string>* mLog;
+    std::string mName;
+};
+
+class cWindowLog : public KitWindowDelegate
+{
+public:
+    cWindowLog(std::vector<std::string>* log, std::string name)
+        : mLog(log)
+        , mName(std::move(name))
+    {
+    }
+    bool windowShouldClose(KitWindow&) override
+    {
+        mLog->push_back(mName + " close asked");
+        return false;
+    }
+    void windowDidBecomeKey(KitWindow&) override { mLog->push_back(mName + " became key"); }
+
+private:
+    std::vector<std::string>* mLog;
+    std::string mName;
+};
+
+// One thing the user does to a window.
+struct Input
+{
+    const char* name;
+    std::function<void(KitWindow&)> act;
+};
+
+const std::vector<Input>& inputs()
+{
+    static const std::vector<Input> all = {
+        {"focus", [](KitWindow& w) { KitInput::windowFocusChanged(w, true); }},
+        {"press", [](KitWindow& w) { KitInput::click(w, {10, 10}); }},
+        {"key", [](KitWindow& w) { KitInput::keyDown(w, "a"); }},
+        {"Ctrl+W", [](KitWindow& w) { KitInput::keyDown(w, "w", KitModifier::COMMAND); }},
+        {"close button", [](KitWindow& w) { KitInput::windowCloseAsked(w); }},
+        {"input method", [](KitWindow& w) {
+             KitInput::setMarkedText(w, "e", 1);
+             KitInput::insertText(w, "\xc3\xa9");
+         }},
+    };
+    return all;
+}
+
+class KitModalTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The File menu's Close, whose key equivalent acts on the key window.
+        auto file = std::make_shared<KitMenu>("File");
+        auto close = std::make_shared<KitMenuItem>();
+        close->title = "Close";
+        close->keyEquivalent = "w";
+        close->action = [this](KitMenuItem&) {
+            KitWindow* key = KitApplication::shared().keyWindow();
+            log.push_back(std::string("menu close ") + (key == document.get() ? "document"
+                                                        : key == dialog.get()   ? "dialog"
+                                                                                : "another window"));
+        };
+        file->addItem(close);
+        auto holder = std::make_shared<KitMenuItem>();
+        holder->title = "File";
+        holder->submenu = file;
+        auto main = std::make_shared<KitMenu>();
+        main->addItem(holder);
+        KitApplication::shared().setMainMenu(main);
+        document = make("document", {100, 100, 300, 200}, documentLog);
+        dialog = make("dialog", {150, 150, 300, 200}, dialogLog);
+    }
+    void TearDown() override
+    {
+        document.reset();
+        dialog.reset();
+        KitApplication::shared().setMainMenu(nullptr);
+        KitApplication::shared().setKeyWindow(nullptr);
+    }
+    std::shared_ptr<KitWindow> make(const std::string& name, const KitRect& rect,
+                                    std::unique_ptr<cWindowLog>& delegate)
+    {
+        auto w = KitWindow::create(rect, KitWindowStyle::TITLED | KitWindowStyle::CLOSABLE);
+        auto view = std::make_shared<cRecorder>(&log, name);
+        w->contentView()->addSubview(view);
+        w->makeFirstResponder(view.get());
+        delegate = std::make_unique<cWindowLog>(&log, name);
+        w->setDelegate(delegate.get());
+        w->orderFront();
+        return w;
+    }
+    // Every input, each into the window; what reached a window or the menus.
+    std::vector<std::string> typeEverything(KitWindow& w)
+    {
+        log.clear();
+        for (const Input& input : inputs())
+            input.act(w);
+        return log;
+    }
+
+    kitTest::cKitStage stage;
+    std::shared_ptr<NullPresenter>& presenter = stage.presenter;
+    std::shared_ptr<KitScriptedAnswers>& answers = stage.answers;
+    std::vector<std::string> log;
+    std::unique_ptr<cWindowLog> documentLog;
+    std::unique_ptr<cWindowLog> dialogLog;
+    std::shared_ptr<KitWindow> document;
+    std::shared_ptr<KitWindow> dialog;
+};
+
+// The document not being key: the focus makes it key, then everything reaches it.
+const std::vector<std::string> DOCUMENT_TAKES_ALL = {
+    "document became key", "document press", "document key", "menu close document", "document close asked",
+    "document marked text", "document text"};
+
+} // namespace kitModalTest
+
+using namespace kitModalTest;
+
+TEST_F(KitModalTest, OnlyTheModalWindowAndWhatHangsFromItTakeInput)
+{
+    std::unique_ptr<cWindowLog> childLog;
+    auto child = make("child", {160, 160, 100, 50}, childLog);
+    dialog->addChildWindow(child);
+    std::vector<std::string> toDocument, toDialog, toChild;
+    RunLoop::main().post([&] {
+        toDocument = typeEverything(*document);
+        toDialog = typeEverything(*dialog);
+        toChild = typeEverything(*child);
+        KitApplication::shared().stopModal();
+    });
+    presenter->clear();
+    EXPECT_EQ(KitApplication::shared().runModalForWindow(*dialog), KitModalResponse::STOP);
+    // Nothing of the document's, not even Ctrl+W, its close button or the focus: the beeps
+    // say so for the press, the key and the close button.
+    EXPECT_EQ(toDocument, std::vector<std::string>{});
+    EXPECT_EQ(presenter->count("beep"), 4);
+    EXPECT_FALSE(document->isClosed());
+    // The modal window takes all, its menu key equivalents too.
+    EXPECT_EQ(toDialog, (std::vector<std::string>{"dialog press", "dialog key", "menu close dialog",
+                                                  "dialog close asked", "dialog marked text", "dialog text"}));
+    EXPECT_EQ(toChild, (std::vector<std::string>{"child became key", "child press", "child key",
+                                                 "menu close another window", "child close asked",
+                                                 "child marked text", "child text"}))
+        << "a child window of the modal window acts";
+    // The presenter heard of the session.
+    const std::string number = std::to_string(dialog->number());
+    EXPECT_EQ(presenter->count("modal"), 2);
+    EXPECT_EQ(presenter->calls().front(), "modal " + number + " begin");
+    EXPECT_EQ(presenter->calls().back(), "modal " + number + " end");
+    // Once it is over the document takes everything again.
+    KitApplication::shared().setKeyWindow(nullptr);
+    EXPECT_EQ(typeEverything(*document), DOCUMENT_TAKES_ALL);
+}
+
+TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
+{
+    std::vector<std::string> toDocument;
+    KitScriptedAnswers::Answer answer;
+    answer.response = KitAlertResponse::SECOND_BUTTON;
+    answer.during = [&] { toDocument = typeEverything(*document); };
+    answers->push(std::move(answer));
+    KitAlert alert;
+    alert.messageText = "Close the lesson?";
+    alert.addButton("Close");
+    alert.addButton("Cancel");
+    presenter->clear();
+    EXPECT_EQ(alert.runModal(), KitAlertResponse::SECOND_BUTTON);
+    EXPECT_EQ(toDocument, std::vector<std::string>{});
+    EXPECT_FALSE(document->isClosed());
+    EXPECT_EQ(presenter->count("modal 0 begin"), 1);
+    EXPECT_EQ(presenter->calls().back(), "modal 0 end");
+    KitApplication::shared().setKeyWindow(nullptr);
+    EXPECT_EQ(typeEverything(*document), DOCUMENT_TAKES_ALL);
+}
+
+TEST_F(KitModalTest, ASheetAlertEndedUnansweredAnswersAsCancelledOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> buttons;
+        long cancelled;
+        // Ends the sheet without an answer; answers whether the provider is asked.
+        std::function<bool(std::shared_ptr<KitWindow>& window)> end;
+    };
+    const Case cases[] = {
+        {"the window closes", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON,
+         [](std::shared_ptr<KitWindow>& w) {
+             w->close();
+             return true;
+         }},
+        {"the window closes, no Cancel button", {"Delete"}, KitModalResponse::ABORT,
+         [](std::shared_ptr<KitWindow>& w) {
+             w->close();
+             return true;
+         }},
+        {"the window goes", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON,
+         [](std::shared_ptr<KitWindow>& w) {
+             w.reset();
+             return true;
+         }},
+        {"the window shows another sheet", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t windowsBefore = KitApplication::shared().windows().size();
+        auto window = KitWindow::create({0, 0, 400, 300}, KitWindowStyle::TITLED);
+        window->orderFront();
+        std::shared_ptr<KitWindow> other;
+        if (!c.end) {
+            other = KitWindow::create({0, 0, 200, 100}, KitWindowStyle::TITLED);
+            window->beginSheet(other);
+        }
+        bool asked = false;
+        KitScriptedAnswers::Answer answer;
+        answer.response = KitAlertResponse::FIRST_BUTTON;
+        answer.during = [&] { asked = true; };
+        answers->clear();
+        answers->push(std::move(answer));
+        std::vector<long> completions;
+        {
+            KitAlert alert;
+            alert.messageText = "Delete the favourite?";
+            alert.buttons = c.buttons;
+            alert.beginSheetModalForWindow(*window, [&](long response) { completions.push_back(response); });
+            const bool providerAsked = c.end ? c.end(window) : false;
+            if (providerAsked) {
+                EXPECT_TRUE(RunLoop::main().runUntil([&] { return asked; }, 2s));
+            }
+            // Whatever the loop still holds runs.
+            bool flushed = false;
+            RunLoop::main().post([&] { flushed = true; });
+            EXPECT_TRUE(RunLoop::main().runUntil([&] { return flushed; }, 2s));
+        }
+        EXPECT_EQ(completions, std::vector<long>{c.cancelled});
+        if (window) {
+            EXPECT_EQ(window->attachedSheet(), other.get());
+            window->close();
+        }
+        other.reset();
+        window.reset();
+        // The alert's own window went too.
+        EXPECT_EQ(KitApplication::shared().windows().size(), windowsBefore);
+    }
+}

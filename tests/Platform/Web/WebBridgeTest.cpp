@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <thread>
+
+#include "Platform/RunLoop.h"
+#include "Platform/Web/WebBridgeClient.h"
+#include "Platform/Web/WebBridgeProtocol.h"
+#include "Platform/Web/WebBridgeServer.h"
+
+namespace webBridgeTest {
+namespace {
+
+using namespace std::chrono_literals;
+using zebPlatform::WebValue;
+namespace WebBridge = zebPlatform::WebBridge;
+
+TEST(WebBridgeTest, MessagesComeBackAsTheyWereSent)
+{
+    WebBridge::Cleared cleared{7, 9, true, "x-zlp://lesson/caf\xC3\xA9.html"};
+    WebBridge::Cleared clearedBack;
+    ASSERT_TRUE(WebBridge::decode(WebBridge::encode(cleared), clearedBack));
+    EXPECT_EQ(clearedBack.page, 7u);
+    EXPECT_EQ(clearedBack.frame, 9u);
+    EXPECT_TRUE(clearedBack.main);
+    EXPECT_EQ(clearedBack.url, cleared.url);
+
+    const std::vector<WebValue> values = {WebValue(),
+                                          WebValue::null(),
+                                          WebValue::ofBoolean(true),
+                                          WebValue::ofInteger(-3),
+                                          WebValue::ofNumber(0.5),
+                                          WebValue::ofNumber(std::numeric_limits<double>::infinity()),
+                                          WebValue::ofString(std::string("a\0b", 3))};
+    WebBridge::Call call{1, 2, "PelorinAPI", "getProduct", values};
+    WebBridge::Call callBack;
+    ASSERT_TRUE(WebBridge::decode(WebBridge::encode(call), callBack));
+    EXPECT_EQ(callBack.object, "PelorinAPI");
+    EXPECT_EQ(callBack.method, "getProduct");
+    EXPECT_EQ(callBack.arguments, values);
+    for (const WebValue& v : values) {
+        WebValue back;
+        ASSERT_TRUE(WebBridge::decodeAnswer(WebBridge::encodeAnswer(v), back));
+        EXPECT_EQ(back, v);
+    }
+    std::vector<std::string> names;
+    ASSERT_TRUE(WebBridge::decodeNames(WebBridge::encodeNames({"PelorinAPI", "PelorinFavoritesAPI"}), names));
+    EXPECT_EQ(names, (std::vector<std::string>{"PelorinAPI", "PelorinFavoritesAPI"}));
+    EXPECT_EQ(WebBridge::kindOf(WebBridge::encode(call)), WebBridge::Kind::CALL);
+}
+
+TEST(WebBridgeTest, AnyMalformedMessageIsRefusedWhole)
+{
+    const std::string call = WebBridge::encode(WebBridge::Call{1, 2, "O", "m", {WebValue::ofString("t")}});
+    WebBridge::Call out;
+    // Every shorter message, and one byte more.
+    for (std::size_t n = 0; n < call.size(); ++n)
+        EXPECT_FALSE(WebBridge::decode(call.substr(0, n), out)) << n;
+    EXPECT_FALSE(WebBridge::decode(call + "x", out));
+    // Another kind, a bad value tag, a boolean other than 0 or 1, invalid UTF-8, too many parts.
+    EXPECT_FALSE(WebBridge::decode(WebBridge::encodeAnswer(WebValue()), out));
+    std::string badTag = call;
+    badTag[badTag.size() - 6] = char(9);
+    EXPECT_FALSE(WebBridge::decode(badTag, out));
+    WebValue value;
+    EXPECT_FALSE(WebBridge::decodeAnswer(std::string("\x04\x02\x02", 3), value));
+    EXPECT_FALSE(WebBridge::decodeAnswer(std::string("\x04\x05\x01\x00\x00\x00\xC0", 7), value));
+    EXPECT_FALSE(WebBridge::decodeAnswer(std::string("\x04\x05\x03\x00\x00\x00\xED\xA0\x80", 9), value));
+    std::string many = WebBridge::encodeNames({});
+    many[1] = char(0xFF);
+    many[2] = char(0xFF);
+    std::vector<std::string> names;
+    EXPECT_FALSE(WebBridge::decodeNames(many, names));
+    EXPECT_FALSE(WebBridge::kindOf(std::string("\x09", 1)).has_value());
+    EXPECT_FALSE(WebBridge::kindOf("").has_value());
+}
+
+TEST(WebBridgeTest, FramesAreCutWhereverTheBytesBreakAndAnOverlongOneFailsTheStream)
+{
+    const std::string stream = WebBridge::frame("one") + WebBridge::frame("") + WebBridge::frame("three");
+    WebBridge::FrameReader reader;
+    std::vector<std::string> messages;
+    for (char c : stream) {
+        reader.append(&c, 1);
+        while (std::optional<std::string> m = reader.next())
+            messages.push_back(*m);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"one", "", "three"}));
+    WebBridge::FrameReader overlong;
+    overlong.append("\xFF\xFF\xFF\x7F", 4);
+    EXPECT_FALSE(overlong.next().has_value());
+    EXPECT_TRUE(overlong.failed());
+    overlong.append(WebBridge::frame("late").data(), 8);
+    EXPECT_FALSE(overlong.next().has_value());
+}
+
+// Runs the main loop until the predicate holds.
+bool runUntil(const std::function<bool()>& done)
+{
+    // A tick, so that what no descriptor announces (a child's end) is seen too.
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    const auto tick = loop.addTimer(10ms, true, [] {});
+    const bool held = loop.runUntil(done, 10s);
+    loop.cancelTimer(tick);
+    return held;
+}
+
+TEST(WebBridgeTest, AServerInAPrivateFolderAnswersItsClientsOnItsLoop)
+{
+    std::vector<std::string> heard;
+    auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(), [&](const std::string& m) {
+        heard.push_back(m);
+        return m == "close" ? std::string() : "re:" + m;
+    });
+    ASSERT_NE(server, nullptr);
+    struct stat folder{};
+    const std::string path = server->socketPath();
+    ASSERT_EQ(::stat(path.substr(0, path.rfind('/')).c_str(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+
+    std::optional<std::string> first, second, closed, after;
+    std::atomic<bool> finished{false};
+    std::thread webProcess([&] {
+        auto client = zebPlatform::WebBridgeClient::connect(path, 5000);
+        if (client) {
+            first = client->request("a");
+            second = client->request(std::string(100000, 'b'));
+            closed = client->request("close");
+            after = client->request("again");
+        }
+        finished = true;
+    });
+    EXPECT_TRUE(runUntil([&] { return finished.load(); }));
+    webProcess.join();
+    EXPECT_EQ(first, "re:a");
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->size(), 100003u);
+    EXPECT_FALSE(closed.has_value());
+    EXPECT_FALSE(after.has_value());
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(server->closedCount(), 1);
+    server.reset();
+    EXPECT_NE(::access(path.c_str(), F_OK), 0);
+}
+
+TEST(WebBridgeTest, AClientThatSendsAnOverlongFrameIsCutOffAndOneWithoutAnswerTimesOut)
+{
+    bool called = false;
+    auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(), [&](const std::string&) {
+        called = true;
+        return std::string("x");
+    });
+    ASSERT_NE(server, nullptr);
+    std::atomic<bool> finished{false};
+    std::optional<std::string> answer = std::string("unset");
+    std::thread webProcess([&] {
+        auto client = zebPlatform::WebBridgeClient::connect(server->socketPath(), 2000);
+        if (client)
+            answer = client->request(std::string(WebBridge::MAX_MESSAGE + 1, 'x'));
+        finished = true;
+    });
+    EXPECT_TRUE(runUntil([&] { return finished.load(); }));
+    webProcess.join();
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_FALSE(called);
+    EXPECT_EQ(server->closedCount(), 1);
+}
+
+TEST(WebBridgeTest, AProcessOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "changing the user needs root";
+    auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(),
+                                                       [](const std::string& m) { return "re:" + m; });
+    ASSERT_NE(server, nullptr);
+    const std::string path = server->socketPath();
+    // Let the other user reach the socket: only the credentials check stands in its way.
+    const std::string folder = path.substr(0, path.rfind('/'));
+    ::chmod(folder.c_str(), 0711);
+    ::chmod(path.c_str(), 0666);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        auto client = zebPlatform::WebBridgeClient::connect(path, 2000);
+        if (!client)
+            ::_exit(4);
+        ::_exit(client->request("hello") ? 1 : 0);
+    }
+    ASSERT_GT(child, 0);
+    int status = -1;
+    EXPECT_TRUE(runUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(server->refusedCount(), 1);
+}
+
+} // namespace
+} // namespace webBridgeTest

@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "Core/Values/cBoolean.h"
+#include "Core/Values/cNumber.h"
+#include "Platform/Bundle.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/UserFolders.h"
+#include "UI/HTML/cMacHTMLPaneDelegates.h"
+#include "UI/HTML/cMacWebView.h"
+#include "UI/HTML/support/HTMLTestSupport.h"
+
+namespace zebPlatform {
+// Values as the failure messages show them.
+inline void PrintTo(const WebValue& value, std::ostream* out)
+{
+    *out << "kind " << int(value.kind) << " " << value.boolean << " " << value.integer << " " << value.number << " \""
+         << value.text << "\"";
+}
+} // namespace zebPlatform
+
+namespace nativeHTMLPaneTest {
+namespace {
+
+using namespace htmlTest;
+using zebCore::cObject;
+using zebCore::cString;
+using zebPlatform::WebValue;
+using zebUI::cJavascriptFunction;
+using zebUI::cJavascriptObject;
+
+const zebCore::cExitStatus* SUCCESS = zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get();
+const zebCore::cExitStatus* FAILURE = zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
+
+std::string textOf(zebUI::cScriptReturnValue* result)
+{
+    auto* text = dynamic_cast<cString*>(result->getValue());
+    return text != nullptr ? text->toStdString() : "<none>";
+}
+
+// A program object: "describe" answers its arguments' kinds and values, "answer" answers what
+// the test put in `answer`.
+class cProbe : public cJavascriptObject
+{
+public:
+    explicit cProbe(const char* name = "PelorinAPI")
+        : cJavascriptObject(name)
+    {
+        getFunctions()->add(new cJavascriptFunction("describe", false));
+        getFunctions()->add(new cJavascriptFunction("answer", false));
+    }
+    cObject* callFunction(cJavascriptFunction* function, tArguments* arguments) override
+    {
+        ++calls;
+        if (function->getName().equals("answer")) {
+            cObject* made = answer();
+            return made;
+        }
+        std::string out = arguments == nullptr ? "none" : std::to_string(arguments->size());
+        for (int i = 0; arguments != nullptr && i < arguments->size(); ++i) {
+            cObject* a = arguments->get(i);
+            if (auto* n = dynamic_cast<zebCore::cNumber<int>*>(a))
+                out += " int " + std::to_string(n->get());
+            else if (dynamic_cast<zebCore::cNumberBase*>(a) != nullptr)
+            {
+                char number[32];
+                std::snprintf(number, sizeof number, "%g", getDoubleArgument(arguments, i));
+                out += std::string(" number ") + number;
+            }
+            else if (auto* b = dynamic_cast<zebCore::cBoolean*>(a))
+                out += b->get() ? " true" : " false";
+            else
+                out += " text " + getStringArgument(arguments, i).toStdString();
+        }
+        return new cString(out);
+    }
+    std::function<cObject*()> answer = [] { return nullptr; };
+    int calls = 0;
+};
+
+using NativeHTMLPaneTest = HTMLFixture;
+
+TEST_F(NativeHTMLPaneTest, AWebViewInALightBoxShowsWhatWasAskedForBeforeByGET)
+{
+    page("http://site/start", "start");
+    cHTMLPane* pane = addPane();
+    pane->getUserAgent()->set(cString("Pelorin Version/5"));
+    pane->getFormData()->put(new cString("a"), new cString("1"));
+    EXPECT_TRUE(pane->loadURL(uri("http://site/start")));
+    EXPECT_EQ(pane->getURI()->toString(), "http://site/start");
+    EXPECT_EQ(engine->views().size(), 0u);
+    show();
+    auto* box = dynamic_cast<zebUI::cMacHTMLPaneBox*>(pane->getNativeComponent()->getNativeView().get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->borderColor(), (zebPlatform::KitColor{0.77, 0.77, 0.77, 1.0}));
+    ASSERT_NE(box->getMacWebView(), nullptr);
+    EXPECT_EQ(box->getMacWebView()->frame(), KitRect(1, 1, 148, 78));
+    ModelWebView* view = viewOf(pane);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->requests(), (std::vector<std::string>{"GET http://site/start"}));
+    EXPECT_EQ(view->applicationName(), "Pelorin Version/5");
+    EXPECT_TRUE(view->allowsScrolling());
+    engine->settle();
+    EXPECT_TRUE(pane->getPageLoaded()->get());
+    EXPECT_EQ(links->log, (std::vector<std::string>{"entered http://site/start"}));
+    // Later changes reach the view.
+    pane->getUserAgent()->set(cString("Other"));
+    pane->getPresentationModeActive()->set(true);
+    EXPECT_EQ(view->applicationName(), "Other");
+    EXPECT_FALSE(view->allowsScrolling());
+    pane->getClipboard()->copy();
+    pane->getClipboard()->selectAll();
+    EXPECT_EQ(view->editingCommands().size(), 2u);
+    EXPECT_FALSE(pane->loadURL(uri("not a url")));
+}
+
+TEST_F(NativeHTMLPaneTest, FormDataIsPostedFormEncodedWithEveryLoadUntilRemoved)
+{
+    page("http://site/form", "posted");
+    cHTMLPane* pane = addPane();
+    show();
+    pane->getFormData()->put(new cString("a"), new cString("1"));
+    pane->getFormData()->put(new cString("b"), new cString("x y&c=3+4\xC3\xA9"));
+    EXPECT_TRUE(pane->loadURL(uri("http://site/form")));
+    EXPECT_TRUE(pane->loadURL(uri("http://site/form")));
+    pane->getFormData()->clear();
+    EXPECT_TRUE(pane->loadURL(uri("http://site/form")));
+    ModelWebView* view = viewOf(pane);
+    ASSERT_EQ(view->posts().size(), 2u);
+    const ModelWebView::Post& post = view->posts()[0];
+    // The value's "&", "=" and "+" stay inside it, and nothing follows the last value.
+    EXPECT_EQ(post.body, "a=1&b=x+y%26c%3D3%2B4%C3%A9");
+    EXPECT_EQ(post.contentLength, post.body.size());
+    EXPECT_EQ(post.contentType, "application/x-www-form-urlencoded");
+    EXPECT_EQ(view->requests().back(), "GET http://site/form");
+}
+
+TEST_F(NativeHTMLPaneTest, APageIsEnteredAndLeftWithItsEventsAndItsAnchors)
+{
+    page("http://site/one", "<a href='http://site/two'>2</a><A>none</A><a href=\"x-pln://lesson?a=1&amp;b=2\">s</a>");
+    page("http://site/two", "two");
+    cHTMLPane* pane = showPage("http://site/one");
+    ASSERT_EQ(pane->getAnchorCount(), 3);
+    EXPECT_EQ(pane->getAnchor(0)->getHref()->toString(), "http://site/two");
+    EXPECT_TRUE(pane->getAnchor(1)->getHref()->isEmpty());
+    EXPECT_EQ(pane->getAnchor(2)->getHref()->toString(), "x-pln://lesson?a=1&b=2");
+    EXPECT_EQ(pane->getAnchor(-1), nullptr);
+    EXPECT_EQ(pane->getAnchor(3), nullptr);
+    EXPECT_EQ(tPointer<cHTMLPane::tAnchors>(pane->getAnchors())->size(), 3);
+    links->log.clear();
+    viewOf(pane)->clickLink(0);
+    engine->settle();
+    EXPECT_EQ(links->log, (std::vector<std::string>{"activated http://site/two?", "exiting http://site/one?",
+                                                    "exited http://site/one", "entered http://site/two"}));
+    EXPECT_EQ(pane->getURI()->toString(), "http://site/two");
+    EXPECT_EQ(pane->getAnchorCount(), 0);
+
+    // A refused leave keeps the page, its flag and its anchors.
+    links->log.clear();
+    links->vetoesLeaving = true;
+    pane->loadURL(uri("http://site/one"));
+    engine->settle();
+    EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/two?"}));
+    EXPECT_TRUE(pane->getPageLoaded()->get());
+    EXPECT_EQ(pane->getURI()->toString(), "http://site/two");
+}
+
+TEST_F(NativeHTMLPaneTest, ARefusedClickStaysAndARewrittenAddressGoesIntoThePage)
+{
+    page("http://site/one", "<a href='x-pln://a'>a</a><a href='x-pln://b'>b</a>");
+    cHTMLPane* pane = showPage("http://site/one");
+    links->vetoesLinks = true;
+    links->rewrite = "x-pln://A";
+    viewOf(pane)->clickLink(0); // only the letter case: no rewrite
+    EXPECT_FALSE(viewOf(pane)->hasPendingLoad());
+    EXPECT_EQ(pane->getAnchor(0)->getHref()->toString(), "x-pln://a");
+    links->rewrite = "x-zlp://lesson/b.html";
+    viewOf(pane)->clickLink(1);
+    EXPECT_FALSE(viewOf(pane)->hasPendingLoad());
+    EXPECT_EQ(pane->getAnchor(1)->getHref()->toString(), "x-zlp://lesson/b.html");
+    EXPECT_EQ(*viewOf(pane)->anchors()[1], "x-zlp://lesson/b.html");
+}
+
+TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)
+{
+    page("http://site/one", "<a href='mailto:a@b.example'>mail</a>");
+    page("http://site/kept", "kept");
+    cHTMLPane* pane = showPage("http://site/one");
+    links->log.clear();
+    viewOf(pane)->clickLink(0);
+    viewOf(pane)->requestNewWindow("https://site/new");
+    viewOf(pane)->requestNewWindow("file:///etc/passwd");
+    viewOf(pane)->requestNewWindow("x-pln://script");
+    ASSERT_EQ(workspace.requests.size(), 2u);
+    EXPECT_EQ(workspace.requests[0].item, "mailto:a@b.example");
+    EXPECT_EQ(workspace.requests[1].item, "https://site/new");
+    EXPECT_EQ(links->log, (std::vector<std::string>{"external? https://site/new", "external? file:///etc/passwd",
+                                                    "external? x-pln://script"}));
+    // A listener keeps a new-window link in the pane: a click of the pane.
+    links->log.clear();
+    links->opens = false;
+    viewOf(pane)->requestNewWindow("http://site/kept");
+    engine->settle();
+    EXPECT_EQ(links->log, (std::vector<std::string>{"external? http://site/kept", "activated http://site/kept?",
+                                                    "exiting http://site/one?", "exited http://site/one",
+                                                    "entered http://site/kept"}));
+    // Context-menu items open in the browser only what may leave.
+    auto items = viewOf(pane)->contextMenu({"A", "file:///home/secret", ""});
+    ASSERT_FALSE(items.empty());
+    ASSERT_EQ(items[0].tag, zebPlatform::WebMenuItemTag::OPEN_LINK_IN_NEW_WINDOW);
+    items[0].action();
+    EXPECT_EQ(workspace.requests.size(), 2u);
+}
+
+TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffers)
+{
+    page("http://site/one", "one", "UTF-8", {"http://site/missing-frame"});
+    page("http://site/fallback", "fallback");
+    cHTMLPane* pane = addPane();
+    links->replacement = "http://site/fallback";
+    pane->loadURL(uri("http://site/one"));
+    show();
+    engine->settle();
+    EXPECT_EQ(links->log[0], "replacement? http://site/missing-frame");
+    EXPECT_EQ(viewOf(pane)->requests()[1], "GET http://site/fallback");
+    links->log.clear();
+    links->replacement = "";
+    pane->loadURL(uri("http://site/missing"));
+    engine->settle();
+    EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/one?", "exited http://site/one",
+                                                    "replacement? http://site/missing"}));
+}
+
+TEST_F(NativeHTMLPaneTest, ThePageSourceIsReadInThePagesOwnCharacterSet)
+{
+    page("http://site/latin", "caf\xE9", "windows-1252");
+    page("http://site/utf", "caf\xC3\xA9", "utf-8");
+    cHTMLPane* pane = showPage("http://site/latin");
+    EXPECT_EQ(pane->getPageSource().toStdString(), "caf\xC3\xA9");
+    EXPECT_EQ(pane->getTextEncoding(), nullptr);
+    pane->loadURL(uri("http://site/utf"));
+    engine->settle();
+    EXPECT_EQ(pane->getPageSource().toStdString(), "caf\xC3\xA9");
+    EXPECT_EQ(pane->getTextEncoding(), zebIO::cTextEncodingType::ZEB_UTF_8.get());
+}
+
+TEST_F(NativeHTMLPaneTest, HTMLTextIsReportedUnderItsBaseUntilALinkLeadsAway)
+{
+    page("http://site/next", "next");
+    cHTMLPane* pane = addPane();
+    show();
+    pane->loadHTML(cString("<a href='http://site/next'>next</a>"), uri("x-zlp://lesson/index.html"));
+    engine->settle();
+    EXPECT_EQ(pane->getURI()->toString(), "x-zlp://lesson/index.html");
+    viewOf(pane)->clickLink(0);
+    engine->settle();
+    EXPECT_EQ(pane->getURI()->toString(), "http://site/next");
+}
+
+TEST_F(NativeHTMLPaneTest, ScriptObjectsReachOnlyTrustedPagesWithTheirArgumentsConverted)
+{
+    const std::string bundlePage = "file://" + zebPlatform::Bundle::getMainBundle()->getPath() + "/lesson.html";
+    page(bundlePage, "bundle", "UTF-8", {"http://elsewhere/frame", "x-zlp://lesson/frame.html"});
+    page("http://elsewhere/frame", "frame");
+    page("x-zlp://lesson/frame.html", "frame");
+    page("http://elsewhere/page", "page");
+    page("file:///tmp/other.html", "other");
+    cHTMLPane* pane = addPane();
+    tPointer<cProbe> probe(new cProbe());
+    pane->getJavascriptObjects()->add(probe.get());
+    pane->loadURL(uri(bundlePage));
+    show();
+    tPointer<cProbe> late(new cProbe("Late"));
+    pane->getJavascriptObjects()->add(late.get());
+    engine->settle();
+    ModelWebView* view = viewOf(pane);
+    EXPECT_EQ(view->windowObjectNames(), (std::vector<std::string>{"PelorinAPI"}));
+    const std::vector<std::uint64_t> frames = view->subframes();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_TRUE(view->windowObjectNames(frames[0]).empty());
+    EXPECT_EQ(view->windowObjectNames(frames[1]).size(), 1u);
+
+    const WebValue described = view->callWindowObject(
+        "PelorinAPI", "describe",
+        {WebValue::ofInteger(3), WebValue::ofString("x"), WebValue::ofBoolean(true), WebValue::ofNumber(0.5),
+         WebValue::null(), WebValue()});
+    EXPECT_EQ(described, WebValue::ofString("4 int 3 text x true number 0.5"));
+    EXPECT_EQ(view->callWindowObject("PelorinAPI", "describe", {}), WebValue::ofString("none"));
+    EXPECT_EQ(view->callWindowObject("PelorinAPI", "describe", {WebValue::null()}), WebValue::ofString("0"));
+    EXPECT_EQ(view->callWindowObject("PelorinAPI", "Describe", {}), WebValue());
+    probe->answer = [] { return new zebCore::cNumber<float>(1.5f); };
+    EXPECT_EQ(view->callWindowObject("PelorinAPI", "answer", {}), WebValue::ofNumber(1.5));
+    probe->answer = [] { return new zebCore::cBoolean(false); };
+    EXPECT_EQ(view->callWindowObject("PelorinAPI", "answer", {}), WebValue::ofBoolean(false));
+    probe->answer = [] { return new zebCore::cNumber<long long>(7); };
+    EXPECT_EQ(view->callWindowObject("PelorinAPI", "answer", {}), WebValue());
+    EXPECT_EQ(view->callWindowObject("Late", "answer", {}), WebValue());
+
+    for (const char* untrusted : {"http://elsewhere/page", "file:///tmp/other.html"}) {
+        pane->loadURL(uri(untrusted));
+        engine->settle();
+        EXPECT_TRUE(view->windowObjectNames().empty()) << untrusted;
+    }
+    zebUI::cNativeHTMLPane::addTrustedFolder("/tmp");
+    zebUI::cNativeHTMLPane::addTrustedHost("Lessons.Example");
+    EXPECT_TRUE(pane->getNativeHTMLPane()->isTrustedPage("file:///tmp/other.html", true));
+    EXPECT_FALSE(pane->getNativeHTMLPane()->isTrustedPage("file:///tmp/../etc/passwd", true));
+    EXPECT_TRUE(pane->getNativeHTMLPane()->isTrustedPage("https://lessons.example/a", false));
+    EXPECT_FALSE(pane->getNativeHTMLPane()->isTrustedPage("http://lessons.example/a", true));
+    EXPECT_FALSE(pane->getNativeHTMLPane()->isTrustedPage("about:blank", true));
+}
+
+TEST_F(NativeHTMLPaneTest, CallsIntoThePageAnswerTextsAndNumbersAndFailOtherwise)
+{
+    page("x-zlp://lesson/index.html", "lesson");
+    cHTMLPane* pane = addPane();
+    tPointer<cProbe> probe(new cProbe());
+    pane->getJavascriptObjects()->add(probe.get());
+    pane->loadURL(uri("x-zlp://lesson/index.html"));
+    show();
+    engine->settle();
+    ModelWebView* view = viewOf(pane);
+    std::vector<std::string> seen;
+    view->defineFunction("five", [&](const std::vector<std::string>& a) {
+        seen = a;
+        return WebValue::ofInteger(5);
+    });
+    view->defineFunction("text", [](const std::vector<std::string>&) { return WebValue::ofString("t"); });
+    view->defineFunction("yes", [](const std::vector<std::string>&) { return WebValue::ofBoolean(true); });
+    view->defineFunction("nothing", [](const std::vector<std::string>&) { return WebValue(); });
+    tPointer<zebUI::cScriptReturnValue> five(pane->callScript(cString("five('a b', c)")));
+    EXPECT_EQ(five->getStatus(), SUCCESS);
+    EXPECT_EQ(textOf(five.get()), "5");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a b", "c"}));
+    EXPECT_EQ(textOf(pane->callScript(cString("text"))), "t");
+    EXPECT_EQ(textOf(pane->callScript(cString("yes"))), "1");
+    pane->callScript(cString("five"), json11::Json(json11::Json::object{{"k", 1}}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"{\"k\": 1}"}));
+    EXPECT_EQ(pane->callScript(cString("nothing"))->getStatus(), FAILURE);
+    EXPECT_EQ(pane->callScript(cString("undefinedFunction"))->getStatus(), FAILURE);
+    EXPECT_EQ(pane->callScript(cString(""))->getStatus(), FAILURE);
+    // While the page waits for a program object, a call into it fails at once.
+    const zebCore::cExitStatus* during = nullptr;
+    probe->answer = [&]() -> cObject* {
+        during = tPointer<zebUI::cScriptReturnValue>(pane->callScript(cString("five")))->getStatus();
+        return nullptr;
+    };
+    view->callWindowObject("PelorinAPI", "answer", {});
+    EXPECT_EQ(during, FAILURE);
+}
+
+TEST_F(NativeHTMLPaneTest, TheContextMenuFollowsPresentationModeAndDownloadsStayInTheDownloadFolder)
+{
+    page("http://site/one", "one");
+    cHTMLPane* pane = showPage("http://site/one");
+    ModelWebView* view = viewOf(pane);
+    const zebPlatform::WebElementInfo link{"A", "http://site/file.zip", "http://site/image.png"};
+    auto items = view->contextMenu(link);
+    std::vector<int> tags;
+    for (const auto& item : items)
+        tags.push_back(item.tag);
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3, 4, 5, 6, 8}));
+    items[1].action();
+    EXPECT_EQ(view->downloadURL(), "http://site/file.zip");
+    EXPECT_EQ(view->downloadPath(), zebPlatform::getUserDownloadFolder() + "file.zip");
+    tags.clear();
+    for (const auto& item : view->contextMenu(link))
+        tags.push_back(item.tag);
+    EXPECT_EQ(tags, (std::vector<int>{1, 3, 4, 6, 8}));
+    view->finishDownload();
+    EXPECT_EQ(view->contextMenu(link).size(), 7u);
+    view->contextMenu(link)[4].action();
+    view->failDownload();
+    EXPECT_EQ(view->contextMenu(link).size(), 7u);
+
+    pane->getPresentationModeActive()->set(true);
+    EXPECT_TRUE(view->contextMenu(link).empty());
+    EXPECT_EQ(view->contextMenu({"input", "", ""}).size(), 1u);
+}
+
+TEST_F(NativeHTMLPaneTest, DownloadNamesFromServersNeverLeaveTheDownloadFolder)
+{
+    page("http://site/one", "one");
+    cHTMLPane* pane = showPage("http://site/one");
+    ModelWebView* view = viewOf(pane);
+    const std::string folder = zebPlatform::getUserDownloadFolder();
+    for (const auto& [suggested, expected] : std::vector<std::pair<std::string, std::string>>{
+             {"lesson.zlp", "lesson.zlp"}, {"../../.bashrc", "download.bashrc"}, {"a/b\\c.txt", "c.txt"},
+             {"..", "download.."}, {"", "download"}}) {
+        auto items = view->contextMenu({"A", "http://site/f", ""});
+        items[1].action();
+        auto* ui = dynamic_cast<zebUI::cMacHTMLPaneUIDelegate*>(view->uiDelegate());
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->decideDestination(suggested), folder + expected) << suggested;
+        view->failDownload();
+    }
+}
+
+TEST_F(NativeHTMLPaneTest, ScriptPanelsAreTitledJavaScriptAndConfirmAnswersTheFirstButton)
+{
+    auto answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
+    zebPlatform::KitApplication::shared().setAnswerProvider(answers);
+    page("http://site/one", "one");
+    cHTMLPane* pane = showPage("http://site/one");
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+    viewOf(pane)->runAlert("hello");
+    EXPECT_TRUE(viewOf(pane)->runConfirm("sure?"));
+    EXPECT_FALSE(viewOf(pane)->runConfirm("sure?"));
+    ASSERT_EQ(answers->shown().size(), 3u);
+    EXPECT_EQ(answers->shown()[0].messageText, "JavaScript");
+    EXPECT_EQ(answers->shown()[0].informativeText, "hello");
+    EXPECT_EQ(answers->shown()[0].buttons, (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(answers->shown()[1].buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
+}
+
+} // namespace
+} // namespace nativeHTMLPaneTest
