@@ -215,29 +215,21 @@ TEST_F(ControlsSmoke, AClickOnTheComboBoxsArrowOpensItsListAndTheClickedItemIsSe
 {
     auto* view = dynamic_cast<zebPlatform::KitPopUpButton*>(viewOf(combo.get()));
     ASSERT_NE(view, nullptr);
-    // The list runs inside the press; meanwhile the loop's timer clicks its third item once it
-    // is on screen. GTK takes the opening click's release, which comes first, as the end of
-    // that click, and the next click as a choice.
+    // The list runs inside the press; meanwhile the user clicks its third item once it is on
+    // screen. GTK takes the opening click's release, which comes first, as the end of that
+    // click, and the next click as a choice.
     std::string marked;
-    bool clicked = false;
-    const auto timer = zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(20), true, [&] {
-        GtkWidget* menu = gtkTest::shownMenu();
-        if (clicked || menu == nullptr)
-            return;
-        marked = gtkTest::markedItem(menu);
-        gtkTest::clickMenuItem(display, menu, 2);
-        clicked = true;
-    });
     const zebPlatform::KitRect bezel = view->popUpCell()->bezelRectForFrame(view->bounds());
     const double arrow =
         bezel.maxX() - zebPlatform::KitMetrics::POP_UP_PADDING / 2 - zebPlatform::KitMetrics::POP_UP_ARROW_WIDTH / 2;
     int x = 0, y = 0;
     onScreenAt(view, {arrow, bezel.minY() + bezel.size.height / 2}, x, y);
-    gtkTest::clickAt(display, x, y);
+    gtkTest::cUser user(*onScreen);
+    ASSERT_NE(user.display, nullptr);
+    user.start([&](Display* display) { gtkTest::clickThenChoose(display, x, y, 2, &marked); });
     const auto selected = [&] { return combo->getSelectionList()->getSelectedIndex()->get(); };
     EXPECT_TRUE(onScreen->pump([&] { return selected() == 2 && gtkTest::shownMenu() == nullptr; }));
-    zebPlatform::RunLoop::main().cancelTimer(timer);
-    EXPECT_TRUE(clicked);
+    user.join();
     EXPECT_EQ(marked, "Axial");
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(view->titleOfSelectedItem(), "Sagittal");

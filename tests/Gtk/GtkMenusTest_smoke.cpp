@@ -1,6 +1,8 @@
-// On screen: a context menu shown as a GTK menu at the pointer, chosen by an XTest click while
-// the kit waits for it; and plain text through the CLIPBOARD selection, read and written by
-// another X client (xclip).
+// On screen: a context menu shown as a GTK menu at the pointer (in a titled window with a
+// toolbar too), chosen by an XTest click while the kit waits for it; a pop-up list whose items
+// are replaced while it shows; the menu bar made again as items come and go; the edit menu
+// following the focused text field; a control's state once a menu let go of the pointer; and
+// plain text through the CLIPBOARD selection, read and written by another X client (xclip).
 
 #include <gtest/gtest.h>
 
@@ -8,25 +10,34 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <fcntl.h>
+#include <gtk/gtk.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitFieldEditor.h"
+#include "Platform/Kit/KitPasteboard.h"
+#include "Platform/Kit/KitPopUpButton.h"
+#include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
+#include "UI/Menus/cEditMenu.h"
 #include "UI/Menus/cClipboard.h"
 #include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuItem.h"
@@ -35,6 +46,7 @@
 #include "UI/Menus/cNativeMenuComponent.h"
 #include "UI/Menus/cToolbar.h"
 #include "UI/Menus/cToolbarButton.h"
+#include "UI/Menus/cToolbarPopupButton.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/support/MenuTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
@@ -110,15 +122,96 @@ void typeKey(Display* display, KeySym key, bool control)
     XFlush(display);
 }
 
-void clickAt(Display* display, int x, int y)
+} // namespace
+
+namespace menusSmoke {
+
+// Where the GTK menu shown now has its top-left corner on the screen (main thread).
+bool shownMenuOrigin(int& x, int& y)
 {
-    XTestFakeMotionEvent(display, -1, x, y, 0);
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
+    GtkWidget* menu = gtkTest::shownMenu();
+    GdkWindow* window = menu != nullptr ? gtk_widget_get_window(gtk_widget_get_toplevel(menu)) : nullptr;
+    if (window == nullptr)
+        return false;
+    gdk_window_get_origin(window, &x, &y);
+    return true;
 }
 
-} // namespace
+// The item of the GTK menu shown now with that label, or null (main thread).
+GtkWidget* shownMenuItem(const std::string& label)
+{
+    GtkWidget* menu = gtkTest::shownMenu();
+    if (menu == nullptr)
+        return nullptr;
+    GtkWidget* found = nullptr;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    for (GList* i = items; i != nullptr; i = i->next)
+        if (GTK_IS_MENU_ITEM(i->data) && !GTK_IS_SEPARATOR_MENU_ITEM(i->data) &&
+            label == gtk_menu_item_get_label(GTK_MENU_ITEM(i->data)))
+            found = GTK_WIDGET(i->data);
+    g_list_free(items);
+    return found;
+}
+
+// Waits until the window's content shows where the kit has it, painted (the window system may
+// move it more than once while a menu bar is put in above it), and answers where that is.
+bool placed(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
+{
+    const zebPlatform::KitRect content = window.contentRect();
+    const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
+    return screen.pump([&] {
+        return screen.presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
+               screen.presenter->paintCount() > 0;
+    });
+}
+
+// Waits until the item of the window's menu bar shows just above the content, and answers
+// where it is.
+bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window,
+                  const zebPlatform::KitMenuItem* item, int& x, int& y, int& width, int& height)
+{
+    int ox = 0, oy = 0;
+    return placed(screen, window, ox, oy) && screen.pump([&] {
+               return screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
+                      y + height >= oy - 4;
+           });
+}
+
+// A titled frame at (100, 50) of 400 x 322, shown with a toolbar of those items (large icons
+// and text) in its band; its kit window, or null when it shows no toolbar.
+const cMacWindow* shownWithToolbar(cFrame* frame, std::initializer_list<zebUI::cToolbarItem*> items)
+{
+    windowTest::setBounds(frame, 100, 50, 400, 322);
+    tPointer<cToolbar> toolbar(new cToolbar());
+    toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+    for (zebUI::cToolbarItem* item : items)
+        toolbar->getItems()->add(item);
+    frame->setToolbar(toolbar.get());
+    frame->getDisplayable()->set(true);
+    const cMacWindow* kit = windowTest::peerOf(frame)->getNSWindow();
+    return kit != nullptr && kit->toolbar() && kit->toolbarHeight() > 0 ? kit : nullptr;
+}
+
+// A view that shows a list of its menu where it is pressed (as a pop-up button does), with a
+// timer of the default mode set to fire at once as it opens.
+class cListView : public zebPlatform::KitView
+{
+public:
+    using KitView::KitView;
+    void mouseDown(const zebPlatform::KitEvent& event) override
+    {
+        zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(1), false, [this] { timerFired = true; });
+        chose = zebPlatform::KitMenu::popUpMenu(list, list->items().at(0).get(),
+                                                convertPointFromView(event.locationInWindow, nullptr), this);
+        closed = true;
+    }
+    std::shared_ptr<zebPlatform::KitMenu> list = std::make_shared<zebPlatform::KitMenu>();
+    bool chose = false;
+    bool closed = false;
+    bool timerFired = false;
+};
+
+} // namespace menusSmoke
 
 TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerAndItsChoiceReachesTheModel)
 {
@@ -268,15 +361,15 @@ TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
         EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit", "Open"}));
 
         // A click on the menu, then on its disabled item (nothing), then on an item.
-        clickAt(display, x + w / 2, y + h / 2);
+        gtkTest::clickAt(display, x + w / 2, y + h / 2);
         const zebPlatform::KitMenuItem* exportKit = exportItem->getNativeMenuComponent()->getNativeItem().get();
         const zebPlatform::KitMenuItem* openKit = open->getNativeMenuComponent()->getNativeItem().get();
         int ex = 0, ey = 0, ew = 0, eh = 0;
         ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemRectangle(exportKit, ex, ey, ew, eh); }));
-        clickAt(display, ex + ew / 2, ey + eh / 2);
+        gtkTest::clickAt(display, ex + ew / 2, ey + eh / 2);
         int px = 0, py = 0, pw = 0, ph = 0;
         ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemRectangle(openKit, px, py, pw, ph); }));
-        clickAt(display, px + pw / 2, py + ph / 2);
+        gtkTest::clickAt(display, px + pw / 2, py + ph / 2);
         EXPECT_TRUE(screen.pump([&] { return heard->heard.size() == 3; }));
         EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit", "Open", "Open"}));
         frame->getDisplayable()->set(false);
@@ -291,18 +384,11 @@ TEST_F(GtkMenusSmoke, TheToolbarBandShowsTheKitsToolbarAndItsButtonsFire)
     ASSERT_NE(display, nullptr);
     {
         tPointer<cFrame> frame(new cFrame(cString("Atlas")));
-        windowTest::setBounds(frame.get(), 100, 50, 400, 322);
-        tPointer<cToolbar> toolbar(new cToolbar());
-        toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
         tPointer<cToolbarButton> rotate(new cToolbarButton(cString("Rotate")));
         tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
         rotate->addActionEventListener(heard.get());
-        toolbar->getItems()->add(rotate.get());
-        frame->setToolbar(toolbar.get());
-        frame->getDisplayable()->set(true);
-        const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        const cMacWindow* kit = menusSmoke::shownWithToolbar(frame.get(), {rotate.get()});
         ASSERT_NE(kit, nullptr);
-        ASSERT_TRUE(kit->toolbar());
         // The content keeps the kit's rectangle (below the title bar and the band), the band
         // just above it.
         const zebPlatform::KitRect content = kit->contentRect();
@@ -315,10 +401,255 @@ TEST_F(GtkMenusSmoke, TheToolbarBandShowsTheKitsToolbarAndItsButtonsFire)
         })) << ox << "," << oy;
         // A click on the button in the band fires its action.
         const zebPlatform::KitRect button = kit->toolbar()->items().at(0)->view()->frame();
-        clickAt(display, ox + int(button.minX() + button.size.width / 2), oy - int(button.minY() + button.size.height / 2));
+        gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2), oy - int(button.minY() + button.size.height / 2));
         EXPECT_TRUE(screen.pump([&] { return !heard->heard.empty(); }));
         EXPECT_EQ(heard->heard, (std::vector<std::string>{"Rotate"}));
         frame->getDisplayable()->set(false);
     }
     XCloseDisplay(display);
+}
+
+TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAndAToolbarMenuBelowItsButton)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    tPointer<cFrame> frame(new cFrame(cString("Atlas")));
+    tPointer<cToolbarButton> rotate(new cToolbarButton(cString("Rotate")));
+    tPointer<cToolbarPopupButton> views(new cToolbarPopupButton());
+    views->setButtonType(cToolbarPopupButtonType::PULL_DOWN.get());
+    for (const char* text : {"Views", "Axial", "Coronal"})
+        views->getButtons()->add(new cToolbarButton(cString(text)));
+    const cMacWindow* kit = menusSmoke::shownWithToolbar(frame.get(), {rotate.get(), views.get()});
+    ASSERT_NE(kit, nullptr);
+    auto view = std::make_shared<cContextView>(kit->contentView()->bounds());
+    view->setMenu(std::make_shared<zebPlatform::KitMenu>("Context"));
+    view->menu()->addItem("Alpha")->action = [](zebPlatform::KitMenuItem&) {};
+    kit->contentView()->addSubview(view);
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*kit, ox, oy) && screen.presenter->paintCount() > 0; }));
+
+    // A right click 30 right and 40 below the content's corner: the menu's corner is there.
+    {
+        gtkTest::cUser user(screen);
+        ASSERT_NE(user.display, nullptr);
+        int mx = -1000, my = -1000;
+        user.start([&](Display* display) {
+            XTestFakeMotionEvent(display, -1, ox + 30, oy + 40, 0);
+            XTestFakeButtonEvent(display, 3, True, 0);
+            XTestFakeButtonEvent(display, 3, False, 0);
+            XFlush(display);
+            gtkTest::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
+            gtkTest::chord(display, {XK_Escape});
+        });
+        EXPECT_TRUE(screen.pump([&] { return view->closed; }));
+        user.join();
+        EXPECT_NEAR(mx, ox + 30, 1);
+        EXPECT_NEAR(my, oy + 40, 1);
+    }
+
+    // The toolbar's pull-down in the band above the content: its menu hangs from the button's
+    // bottom-left corner.
+    const zebPlatform::KitToolbarItem* item = kit->toolbar()->items().at(1).get();
+    const zebPlatform::KitRect button = item->view()->frame();
+    {
+        gtkTest::cUser user(screen);
+        ASSERT_NE(user.display, nullptr);
+        int mx = -1000, my = -1000;
+        std::atomic<bool> done{false};
+        user.start([&](Display* display) {
+            gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
+                             oy - int(button.minY() + button.size.height / 2));
+            gtkTest::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
+            gtkTest::chord(display, {XK_Escape});
+            done = true;
+        });
+        EXPECT_TRUE(screen.pump([&] { return done && gtkTest::shownMenu() == nullptr; }));
+        user.join();
+        EXPECT_NEAR(mx, ox + button.minX(), 1);
+        EXPECT_NEAR(my, oy - button.minY(), 1);
+    }
+    frame->getDisplayable()->set(false);
+}
+
+TEST_F(GtkMenusSmoke, APopUpListsChoiceIsTheItemShownThoughItsItemsWereReplacedMeanwhile)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    auto window = zebPlatform::KitWindow::create({100, 100, 200, 200});
+    auto view = std::make_shared<menusSmoke::cListView>(zebPlatform::KitRect(0, 0, 200, 200));
+    window->contentView()->addSubview(view);
+    std::vector<std::string> ran;
+    for (const char* title : {"Alpha", "Beta"})
+        view->list->addItem(title)->action = [&ran](zebPlatform::KitMenuItem& item) { ran.push_back(item.title); };
+    window->orderFront();
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*window, ox, oy); }));
+
+    // While the list shows, a posted call replaces its items (the new ones are made where the
+    // old ones were freed); the user then clicks the second item shown.
+    gtkTest::cUser user(screen);
+    ASSERT_NE(user.display, nullptr);
+    bool firedWhileShown = true;
+    std::string marked;
+    user.start([&](Display* display) {
+        gtkTest::clickAt(display, ox + 20, oy + 20);
+        gtkTest::waitOnScreen(display, [&] { return gtkTest::shownMenu() != nullptr; });
+        zebPlatform::RunLoop::main().postAndWait([&] {
+            marked = gtkTest::markedItem(gtkTest::shownMenu());
+            view->list->removeAllItems();
+            for (const char* title : {"Gamma", "Delta"})
+                view->list->addItem(title)->action = [&ran](zebPlatform::KitMenuItem& item) {
+                    ran.push_back(item.title);
+                };
+            // Default-mode timers wait while a menu tracks the pointer; posted calls go on.
+            firedWhileShown = view->timerFired;
+        });
+        zebPlatform::RunLoop::main().postAndWait([&] { gtkTest::clickMenuItem(display, gtkTest::shownMenu(), 1); });
+    });
+    EXPECT_TRUE(screen.pump([&] { return view->closed; }));
+    user.join();
+    EXPECT_EQ(marked, "Alpha");
+    EXPECT_FALSE(firedWhileShown);
+    // "Beta" is no longer in the list: nothing runs, least of all an item made in its place.
+    EXPECT_FALSE(view->chose);
+    EXPECT_EQ(ran, std::vector<std::string>());
+    EXPECT_TRUE(screen.pump([&] { return view->timerFired; }));
+}
+
+TEST_F(GtkMenusSmoke, AMenuBarMadeAgainKeepsNoWidgetOfAnItemItNoLongerShows)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    auto window = zebPlatform::KitWindow::create({100, 100, 300, 150}, zebPlatform::KitWindowStyle::TITLED);
+    auto other = zebPlatform::KitWindow::create({150, 300, 100, 50}, zebPlatform::KitWindowStyle::TITLED);
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    auto file = std::make_shared<zebPlatform::KitMenu>("File");
+    auto windows = std::make_shared<zebPlatform::KitMenu>("Window");
+    auto open = file->addItem("Open");
+    auto exportItem = file->addItem("Export");
+    for (const auto& item : {open, exportItem})
+        item->action = [](zebPlatform::KitMenuItem&) {};
+    mainMenu->addItem("File")->setSubmenu(file);
+    mainMenu->addItem("Window")->setSubmenu(windows);
+    app.setWindowsMenu(windows);
+    app.addWindowsItem(*window, "Atlas", false);
+    app.addWindowsItem(*other, "Notes", false);
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    window->orderFront();
+    const zebPlatform::KitMenuItem* fileItem = mainMenu->items().at(0).get();
+    const zebPlatform::KitMenuItem* windowItem = mainMenu->items().at(1).get();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    // Opens a menu of the bar, waits until the item shows, and closes it again.
+    auto openAndClose = [&](const zebPlatform::KitMenuItem* title, const zebPlatform::KitMenuItem* inside) {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!menusSmoke::barItemShown(screen, *window, title, x, y, w, h))
+            return false;
+        gtkTest::clickAt(display, x + w / 2, y + h / 2);
+        const bool shown = screen.pump([&] { return screen.presenter->menuItemRectangle(inside, x, y, w, h); });
+        gtkTest::chord(display, {XK_Escape});
+        return screen.pump([&] { return gtkTest::shownMenu() == nullptr; }) && shown;
+    };
+    // File, Window, Open, Export, Atlas and Notes.
+    EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 6; }));
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(menusSmoke::placed(screen, *window, ox, oy));
+    EXPECT_TRUE(openAndClose(fileItem, exportItem.get()));
+
+    // Export hidden, the other window closed (its item leaves the Window menu): the bar made
+    // again has widgets for neither, and its menus open as before.
+    exportItem->hidden = true;
+    zebPlatform::KitMenu::menusChanged();
+    other.reset();
+    EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 4; }))
+        << screen.presenter->menuItemWidgetCount();
+    EXPECT_TRUE(openAndClose(fileItem, open.get()));
+    EXPECT_TRUE(openAndClose(windowItem, windows->items().at(0).get()));
+    EXPECT_EQ(windows->numberOfItems(), 1);
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    app.setWindowsMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextField)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    auto window = zebPlatform::KitWindow::create({100, 100, 300, 150}, zebPlatform::KitWindowStyle::TITLED);
+    auto field = std::make_shared<zebPlatform::KitTextField>(zebPlatform::KitRect(20, 60, 200, 22));
+    field->setStringValue("Atlas");
+    window->contentView()->addSubview(field);
+    tPointer<cEditMenu> edit(cEditMenu::createEditMenu(false));
+    edit->getDisplayable()->set(true);
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    mainMenu->addItem("Edit")->setSubmenu(edit->getNativeMenu()->getNativeMenu());
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    const zebPlatform::KitMenuItem* editItem = mainMenu->items().at(0).get();
+    const std::string copy = edit->getCopyItem()->getNativeMenuComponent()->getNativeItem()->title;
+    const std::string paste = edit->getPasteItem()->getNativeMenuComponent()->getNativeItem()->title;
+    zebPlatform::KitPasteboard::general().clearContents();
+    window->makeKeyAndOrderFront();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(menusSmoke::placed(screen, *window, ox, oy));
+    // The field takes the focus and its whole text is selected.
+    gtkTest::clickAt(display, ox + 60, oy + 150 - 71);
+    ASSERT_TRUE(screen.pump([&] { return field->currentEditor() != nullptr; }));
+    field->currentEditor()->selectAll();
+
+    // Opens Edit and answers whether the item shows enabled, clicking it when asked.
+    auto itemEnabled = [&](const std::string& title, bool click) {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!menusSmoke::barItemShown(screen, *window, editItem, x, y, w, h))
+            return false;
+        gtkTest::clickAt(display, x + w / 2, y + h / 2);
+        GtkWidget* widget = nullptr;
+        screen.pump([&] { return (widget = menusSmoke::shownMenuItem(title)) != nullptr; });
+        const bool enabled = widget != nullptr && gtk_widget_is_sensitive(widget);
+        if (click && enabled)
+            gtkTest::clickWidget(display, widget);
+        else
+            gtkTest::chord(display, {XK_Escape});
+        screen.pump([&] { return gtkTest::shownMenu() == nullptr; });
+        return enabled;
+    };
+    EXPECT_TRUE(itemEnabled(copy, true));
+    std::string copied;
+    EXPECT_TRUE(screen.pump([&] { return zebPlatform::KitPasteboard::general().readString(copied) && copied == "Atlas"; }));
+    EXPECT_TRUE(itemEnabled(paste, false));
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+TEST_F(GtkMenusSmoke, APopUpButtonIsNeitherPressedNorHoveredOnceItsListLetGoOfThePointer)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    auto window = zebPlatform::KitWindow::create({100, 100, 300, 200});
+    auto button = std::make_shared<zebPlatform::KitPopUpButton>(zebPlatform::KitRect(20, 150, 100, 28));
+    for (const char* title : {"Axial", "Coronal", "Sagittal", "Oblique"})
+        button->addItemWithTitle(title);
+    button->selectItemAtIndex(0);
+    window->contentView()->addSubview(button);
+    window->orderFront();
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*window, ox, oy) && screen.presenter->paintCount() > 0; }));
+
+    // Pressed and under the pointer, the button opens its list; the user clicks the last item,
+    // well below the button.
+    gtkTest::cUser user(screen);
+    ASSERT_NE(user.display, nullptr);
+    user.start([&](Display* display) { gtkTest::clickThenChoose(display, ox + 70, oy + 200 - 164, 3); });
+    EXPECT_TRUE(screen.pump([&] { return button->titleOfSelectedItem() == "Oblique"; }));
+    user.join();
+    // The release went to the list, and the pointer is elsewhere now.
+    EXPECT_TRUE(screen.pump([&] {
+        return !zebPlatform::KitControl::isAnyTracking() && !button->cell()->isHovered() &&
+               !button->cell()->isHighlighted();
+    }));
+    EXPECT_FALSE(zebPlatform::KitControl::isAnyTracking());
+    EXPECT_FALSE(button->cell()->isHovered());
+    EXPECT_FALSE(button->cell()->isHighlighted());
 }

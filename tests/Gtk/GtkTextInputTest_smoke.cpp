@@ -112,36 +112,17 @@ TEST(GtkTextInputSmoke, APopUpButtonsListIsAGtkMenuWhoseClickedItemIsChosen)
     window->contentView()->addSubview(button);
     int ox = 0, oy = 0;
     ASSERT_TRUE(show(screen, *window, ox, oy));
-    Display* display = XOpenDisplay(screen.server.display().c_str());
-    ASSERT_NE(display, nullptr);
 
-    // The list runs inside the press; meanwhile the loop's timer clicks its third item, once
-    // the menu has been up longer than GTK's guard against the opening click's release.
+    // The list runs inside the press; meanwhile the user clicks its third item once it shows.
     std::string marked;
-    bool clicked = false;
-    std::chrono::steady_clock::time_point seen{};
-    const auto timer = zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(50), true, [&] {
-        GtkWidget* menu = gtkTest::shownMenu();
-        if (clicked || menu == nullptr)
-            return;
-        if (seen == std::chrono::steady_clock::time_point{}) {
-            seen = std::chrono::steady_clock::now();
-            return;
-        }
-        if (std::chrono::steady_clock::now() - seen < std::chrono::milliseconds(800))
-            return;
-        marked = gtkTest::markedItem(menu);
-        gtkTest::clickMenuItem(display, menu, 2);
-        clicked = true;
-    });
+    gtkTest::cUser user(screen);
+    ASSERT_NE(user.display, nullptr);
     // The button's middle, from the top of the content.
-    gtkTest::clickAt(display, ox + 60, oy + 120 - 50 - 11);
-    // Longer than a pump: the menu stays up for most of a second first.
+    user.start([&](Display* display) { gtkTest::clickThenChoose(display, ox + 60, oy + 120 - 50 - 11, 2, &marked); });
     EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return button->indexOfSelectedItem() == 2; },
                                                       std::chrono::seconds(6)));
-    zebPlatform::RunLoop::main().cancelTimer(timer);
+    user.join();
     EXPECT_EQ(marked, "Axial");
     EXPECT_EQ(button->titleOfSelectedItem(), "Sagittal");
     EXPECT_EQ(gtkTest::shownMenu(), nullptr);
-    XCloseDisplay(display);
 }

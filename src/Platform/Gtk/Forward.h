@@ -9,4 +9,5 @@ class GtkPresenter;
 struct GtkScreenRect;
 struct GtkMonitorLayout;
 class GtkScreenSpace;
+class GtkTextInput;
 } // namespace zebPlatform

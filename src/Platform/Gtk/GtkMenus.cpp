@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "Platform/Gtk/GtkCoordinates.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
@@ -16,7 +17,8 @@ namespace zebPlatform {
 
 namespace {
 
-// One context menu on screen: the answer owed to the kit, given once.
+// One pop-up on screen (a context menu or a pop-up button's list): the answer owed to the
+// kit, given once.
 struct Popup
 {
     Presenter::MenuDone done;
@@ -85,20 +87,6 @@ GdkModifierType modifiersOf(std::uint64_t mask)
     return GdkModifierType(mods);
 }
 
-// The items shown: not the hidden ones, and no separator first, last or after another.
-std::vector<std::shared_ptr<KitMenuItem>> shownItems(const KitMenu& menu)
-{
-    std::vector<std::shared_ptr<KitMenuItem>> shown;
-    for (const std::shared_ptr<KitMenuItem>& item : menu.items()) {
-        if (item->hidden || (item->separator && (shown.empty() || shown.back()->separator)))
-            continue;
-        shown.push_back(item);
-    }
-    if (!shown.empty() && shown.back()->separator)
-        shown.pop_back();
-    return shown;
-}
-
 void answer(const std::shared_ptr<Popup>& popup)
 {
     if (popup->answered)
@@ -115,10 +103,11 @@ void onActivate(GtkMenuItem*, gpointer data)
         activation->popup->chosen = activation->item;
         return;
     }
-    // A menu bar's item: chosen as the kit would choose it, if it may be now.
+    // A menu bar's item: chosen as the kit would choose it, if it may be now (still in its
+    // menu, which may have changed while it was open).
     const std::shared_ptr<KitMenuItem> item = activation->item;
     const std::shared_ptr<KitMenu> menu = activation->menu;
-    if (item && menu && item->action && item->isEnabledIn(*menu))
+    if (item && menu && menu->indexOfItem(item.get()) >= 0 && item->action && item->isEnabledIn(*menu))
         item->action(*item);
 }
 
@@ -126,8 +115,16 @@ void onActivate(GtkMenuItem*, gpointer data)
 
 struct GtkPresenter::Menus
 {
-    // The widget of every kit item shown now.
-    std::map<const KitMenuItem*, GtkWidget*> widgets;
+    // The widget of every kit item shown now. A widget leaves when it is destroyed, and an
+    // entry counts only while its item lives: items and widgets go at their own times (a
+    // submenu's items are no descendants of the bar that shows them, and a kit item may go
+    // before the bar is made again).
+    struct ItemWidget
+    {
+        std::weak_ptr<KitMenuItem> item;
+        GtkWidget* widget = nullptr;
+    };
+    std::map<const KitMenuItem*, ItemWidget> widgets;
     std::shared_ptr<Popup> popup;
     // The idle call that answers a closed context menu, or 0.
     guint answering = 0;
@@ -147,26 +144,44 @@ struct GtkPresenter::Menus
             g_source_remove(updating);
     }
 
-    // A GTK menu of the kit menu's items, as the kit last validated them. A leaf writes itself
-    // into a context menu's answer, or, in the menu bar, is chosen at once.
-    GtkWidget* build(const std::shared_ptr<KitMenu>& menu, const std::shared_ptr<Popup>& answerTo)
+    // The widget shown for a kit item, or null.
+    GtkWidget* widgetOf(const KitMenuItem* item) const
+    {
+        auto it = widgets.find(item);
+        return it != widgets.end() && it->second.item.lock().get() == item ? it->second.widget : nullptr;
+    }
+
+    // A GTK menu of the kit menu's shown items, as the kit last validated them. A leaf writes
+    // itself into a pop-up's answer, or, in the menu bar, is chosen at once. A pop-up button's
+    // list shows its items as choices, the one `marked` chosen.
+    GtkWidget* build(const std::shared_ptr<KitMenu>& menu, const std::shared_ptr<Popup>& answerTo,
+                     const KitMenuItem* marked = nullptr, bool asList = false)
     {
         GtkWidget* shell = gtk_menu_new();
-        for (const std::shared_ptr<KitMenuItem>& item : shownItems(*menu))
-            gtk_menu_shell_append(GTK_MENU_SHELL(shell), buildItem(menu, item, answerTo));
+        std::vector<ItemWidget> built;
+        for (const std::shared_ptr<KitMenuItem>& item : menu->shownItems()) {
+            GtkWidget* widget = buildItem(menu, item, answerTo, marked, asList);
+            gtk_menu_shell_append(GTK_MENU_SHELL(shell), widget);
+            built.push_back({item, widget});
+        }
         if (!answerTo)
-            validateWhenShown(shell, menu);
+            validateWhenShown(shell, menu, std::move(built));
         return shell;
     }
 
     GtkWidget* buildItem(const std::shared_ptr<KitMenu>& menu, const std::shared_ptr<KitMenuItem>& item,
-                         const std::shared_ptr<Popup>& answerTo)
+                         const std::shared_ptr<Popup>& answerTo, const KitMenuItem* marked = nullptr,
+                         bool asList = false)
     {
         GtkWidget* widget = nullptr;
         if (item->separator) {
             widget = gtk_separator_menu_item_new();
         } else {
-            if (item->state == KitMenuItemState::ON) {
+            if (asList) {
+                widget = gtk_check_menu_item_new_with_label(item->title.c_str());
+                gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(widget), TRUE);
+                gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), item.get() == marked);
+            } else if (item->state == KitMenuItemState::ON) {
                 widget = gtk_check_menu_item_new_with_label(item->title.c_str());
                 gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(widget), TRUE);
             } else {
@@ -183,45 +198,48 @@ struct GtkPresenter::Menus
                                       [](gpointer data, GClosure*) { delete static_cast<Activation*>(data); },
                                       GConnectFlags(0));
         }
-        widgets[item.get()] = widget;
+        widgets[item.get()] = {item, widget};
+        g_signal_connect(widget, "destroy", G_CALLBACK(+[](GtkWidget* gone, gpointer data) {
+                             auto* menus = static_cast<Menus*>(data);
+                             for (auto it = menus->widgets.begin(); it != menus->widgets.end(); ++it)
+                                 if (it->second.widget == gone) {
+                                     menus->widgets.erase(it);
+                                     break;
+                                 }
+                         }),
+                         this);
         return widget;
     }
 
-    // Before a menu of the bar opens, the kit validates its items, and the widgets follow.
+    // Before a menu of the bar opens, the kit validates its items, and the widgets built for
+    // them follow.
     struct Validation
     {
         Menus* menus;
         std::shared_ptr<KitMenu> menu;
+        std::vector<ItemWidget> items;
     };
-    void validateWhenShown(GtkWidget* shell, const std::shared_ptr<KitMenu>& menu)
+    void validateWhenShown(GtkWidget* shell, const std::shared_ptr<KitMenu>& menu, std::vector<ItemWidget> items)
     {
         g_signal_connect_data(shell, "show", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                                   auto* validation = static_cast<Validation*>(data);
                                   validation->menus->barOpen = true;
                                   validation->menu->update();
-                                  for (const std::shared_ptr<KitMenuItem>& item : validation->menu->items())
-                                      if (auto it = validation->menus->widgets.find(item.get());
-                                          it != validation->menus->widgets.end() && !item->separator)
-                                          gtk_widget_set_sensitive(it->second, item->enabled);
+                                  for (const ItemWidget& shown : validation->items)
+                                      if (const std::shared_ptr<KitMenuItem> item = shown.item.lock();
+                                          item && !item->separator)
+                                          gtk_widget_set_sensitive(shown.widget, item->enabled);
                               }),
-                              new Validation{this, menu},
+                              new Validation{this, menu, std::move(items)},
                               [](gpointer data, GClosure*) { delete static_cast<Validation*>(data); }, GConnectFlags(0));
     }
 
-    // Forgets the widgets of a menu tree that goes.
-    void forget(GtkWidget* root)
-    {
-        for (auto it = widgets.begin(); it != widgets.end();)
-            it = it->second == root || gtk_widget_is_ancestor(it->second, root) ? widgets.erase(it) : std::next(it);
-    }
-
-    // Takes the shown context menu off the screen and forgets its widgets.
+    // Takes the shown pop-up off the screen and answers it.
     void dropPopup()
     {
         if (!popup)
             return;
         std::shared_ptr<Popup> gone = std::move(popup);
-        forget(gone->menu);
         gtk_widget_destroy(gone->menu);
         g_object_unref(gone->menu);
         answer(gone);
@@ -261,8 +279,6 @@ void GtkPresenter::updateMenuBar()
     KitApplication& kit = KitApplication::shared();
     KitWindow* window = kit.menuBarWindow();
     const std::shared_ptr<KitMenu>& mainMenu = kit.mainMenu();
-    if (state.bar != nullptr)
-        state.forget(state.bar);
     state.bar = nullptr;
     if (window == nullptr || !mainMenu || contentWidget(*window) == nullptr) {
         placeMenuBar(nullptr, nullptr);
@@ -271,7 +287,7 @@ void GtkPresenter::updateMenuBar()
     // Every key goes to the kit, which keeps the key equivalents: GTK's own menu-bar key too.
     g_object_set(gtk_settings_get_default(), "gtk-menu-bar-accel", nullptr, nullptr);
     GtkWidget* bar = gtk_menu_bar_new();
-    for (const std::shared_ptr<KitMenuItem>& item : shownItems(*mainMenu))
+    for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
         if (!item->separator)
             gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
     g_signal_connect(bar, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {
@@ -283,7 +299,6 @@ void GtkPresenter::updateMenuBar()
                      this);
     g_signal_connect(bar, "destroy", G_CALLBACK(+[](GtkWidget* gone, gpointer data) {
                          Menus& menus = static_cast<GtkPresenter*>(data)->menus();
-                         menus.forget(gone);
                          if (menus.bar == gone) {
                              menus.bar = nullptr;
                              menus.barOpen = false;
@@ -296,6 +311,18 @@ void GtkPresenter::updateMenuBar()
 
 void GtkPresenter::popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done)
 {
+    showPopUp(menu, nullptr, false, window, location, std::move(done));
+}
+
+void GtkPresenter::popUpList(KitMenu& menu, const KitMenuItem* positioned, KitWindow* window, KitPoint location,
+                             MenuDone done)
+{
+    showPopUp(menu, positioned, true, window, location, std::move(done));
+}
+
+void GtkPresenter::showPopUp(KitMenu& menu, const KitMenuItem* marked, bool asList, KitWindow* window,
+                             KitPoint location, MenuDone done)
+{
     GtkWidget* area = window != nullptr ? contentWidget(*window) : nullptr;
     GdkWindow* gdkWindow = area != nullptr ? gtk_widget_get_window(area) : nullptr;
     if (gdkWindow == nullptr) {
@@ -306,8 +333,10 @@ void GtkPresenter::popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location
     state.dropPopup();
     auto popup = std::make_shared<Popup>();
     popup->done = std::move(done);
-    // Not owned here: the items hold what they need.
-    popup->menu = GTK_WIDGET(g_object_ref_sink(state.build(std::shared_ptr<KitMenu>(&menu, [](KitMenu*) {}), popup)));
+    // Not owned here: the kit holds the menu while it waits for the answer, and the items
+    // hold the kit items they stand for, so a choice is never an item that went meanwhile.
+    popup->menu = GTK_WIDGET(g_object_ref_sink(
+        state.build(std::shared_ptr<KitMenu>(&menu, [](KitMenu*) {}), popup, marked, asList)));
     state.popup = popup;
     // The answer goes once the menu has closed and its chosen item, if any, was activated
     // (GTK deactivates the menu before it activates the item).
@@ -324,9 +353,10 @@ void GtkPresenter::popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location
                      }),
                      &state);
     gtk_widget_show_all(popup->menu);
-    const GdkRectangle at{int(location.x), int(window->frame().size.height - location.y), 1, 1};
+    const GdkPoint at = GtkCoordinates::areaPoint(*window, location);
+    const GdkRectangle rect{at.x, at.y, 1, 1};
     GdkEvent* trigger = gtk_get_current_event();
-    gtk_menu_popup_at_rect(GTK_MENU(popup->menu), gdkWindow, &at, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
+    gtk_menu_popup_at_rect(GTK_MENU(popup->menu), gdkWindow, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST,
                            trigger);
     if (trigger != nullptr)
         gdk_event_free(trigger);
@@ -339,24 +369,34 @@ bool GtkPresenter::menuItemRectangle(const KitMenuItem* item, int& x, int& y, in
 {
     if (!mMenus)
         return false;
-    auto it = mMenus->widgets.find(item);
-    if (it == mMenus->widgets.end() || !gtk_widget_get_mapped(it->second))
+    GtkWidget* widget = mMenus->widgetOf(item);
+    if (widget == nullptr || !gtk_widget_get_mapped(widget))
         return false;
-    GtkWidget* toplevel = gtk_widget_get_toplevel(it->second);
+    GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
     GdkWindow* gdkWindow = gtk_widget_get_window(toplevel);
     if (gdkWindow == nullptr)
         return false;
     int originX = 0, originY = 0, inX = 0, inY = 0;
     gdk_window_get_origin(gdkWindow, &originX, &originY);
-    if (!gtk_widget_translate_coordinates(it->second, toplevel, 0, 0, &inX, &inY))
+    if (!gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &inX, &inY))
         return false;
     GtkAllocation allocation;
-    gtk_widget_get_allocation(it->second, &allocation);
+    gtk_widget_get_allocation(widget, &allocation);
     x = originX + inX;
     y = originY + inY;
     width = allocation.width;
     height = allocation.height;
     return true;
+}
+
+int GtkPresenter::menuItemWidgetCount() const
+{
+    if (!mMenus)
+        return 0;
+    int count = 0;
+    for (const auto& [item, shown] : mMenus->widgets)
+        count += mMenus->widgetOf(item) != nullptr ? 1 : 0;
+    return count;
 }
 
 namespace {

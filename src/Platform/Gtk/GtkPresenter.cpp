@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "Platform/Gtk/GtkCoordinates.h"
 #include "Platform/Gtk/GtkKeys.h"
 #include "Platform/Gtk/GtkTextInput.h"
 #include "Platform/Gtk/GLibRunLoopBackend.h"
@@ -51,12 +52,6 @@ struct GtkPresenter::Shown
 
 namespace {
 
-// A pointer position of the drawing area (top-left origin) in kit points (bottom-left origin).
-KitPoint kitPoint(const GtkPresenter::Shown* s, double x, double y)
-{
-    return {x, s->kit->contentRect().size.height - y};
-}
-
 // AppKit's button numbers: 0 left, 1 right, 2 middle, then the further ones (X's 8, 9, ...).
 int buttonNumberOf(guint button)
 {
@@ -75,7 +70,7 @@ void send(const GtkPresenter::Shown* s, KitEventType type, double x, double y, g
     e.buttonNumber = button;
     e.type = type;
     e.window = s->kit;
-    e.locationInWindow = kitPoint(s, x, y);
+    e.locationInWindow = GtkCoordinates::kitPoint(*s->kit, x, y);
     e.modifierFlags = GtkKeys::modifiersOf(state);
     e.timestamp = time / 1000.0;
     KitInput::send(e);
@@ -132,18 +127,21 @@ gboolean onMotion(GtkWidget*, GdkEventMotion* e, gpointer data)
     return TRUE;
 }
 
+// The pointer came in, or a grab that held it elsewhere (a menu's) ended over the content:
+// the views under it now are found again.
 gboolean onEnter(GtkWidget*, GdkEventCrossing* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (e->mode == GDK_CROSSING_NORMAL)
+    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_UNGRAB || e->mode == GDK_CROSSING_GTK_UNGRAB)
         send(s, KitEventType::MOUSE_MOVED, e->x, e->y, e->state, e->time);
     return TRUE;
 }
 
+// The pointer went out, or a grab took it (a menu opened): no view is under it any more.
 gboolean onLeave(GtkWidget*, GdkEventCrossing* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (e->mode == GDK_CROSSING_NORMAL)
+    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_GRAB || e->mode == GDK_CROSSING_GTK_GRAB)
         send(s, KitEventType::MOUSE_MOVED, -1, -1, e->state, e->time); // outside every view
     return TRUE;
 }
@@ -154,7 +152,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
     KitEvent k;
     k.type = KitEventType::SCROLL_WHEEL;
     k.window = s->kit;
-    k.locationInWindow = kitPoint(s, e->x, e->y);
+    k.locationInWindow = GtkCoordinates::kitPoint(*s->kit, e->x, e->y);
     k.modifierFlags = GtkKeys::modifiersOf(e->state);
     k.timestamp = e->time / 1000.0;
     switch (e->direction) {
@@ -177,7 +175,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (GtkTextInput::filterKey(*s->kit, e))
+    if (s->presenter->textInput().filterKey(*s->kit, e))
         return TRUE;
     const bool press = e->type == GDK_KEY_PRESS;
     KitEvent k;
@@ -269,7 +267,7 @@ gboolean onBandButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
     const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
     if (!toolbar || e->button != 1 || (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE))
         return TRUE;
-    const KitPoint at{e->x, gtk_widget_get_allocated_height(widget) - e->y};
+    const KitPoint at = GtkCoordinates::toolbarPoint(gtk_widget_get_allocated_height(widget), e->x, e->y);
     if (e->type == GDK_BUTTON_PRESS)
         toolbar->mouseDown(at);
     else
@@ -282,7 +280,7 @@ gboolean onBandButton(GtkWidget* widget, GdkEventButton* e, gpointer data)
 void bandPointerAt(GtkWidget* widget, const GtkPresenter::Shown* s, double x, double y)
 {
     const std::shared_ptr<KitToolbar> toolbar = s->kit->toolbar();
-    if (toolbar && toolbar->mouseMoved({x, gtk_widget_get_allocated_height(widget) - y}))
+    if (toolbar && toolbar->mouseMoved(GtkCoordinates::toolbarPoint(gtk_widget_get_allocated_height(widget), x, y)))
         gtk_widget_queue_draw(widget);
 }
 
@@ -439,13 +437,13 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
         return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
-    GtkTextInput::install(*presenter);
     return presenter;
 }
 
 GtkPresenter::GtkPresenter()
     : mAnswers(std::make_unique<GtkAlertAnswers>(this))
     , mChoosers(std::make_unique<GtkChoosers>(*this))
+    , mTextInput(std::make_unique<GtkTextInput>())
 {
 }
 
@@ -496,9 +494,8 @@ KitAnswerProvider* GtkPresenter::answerProvider()
 GtkPresenter::~GtkPresenter()
 {
     mChoosers.reset();
-    GtkTextInput::uninstall();
     for (auto& [kit, shown] : mShown) {
-        GtkTextInput::detach(*shown->kit);
+        mTextInput->detach(*shown->kit);
         gtk_widget_destroy(shown->window);
     }
     if (mModalFamily != nullptr)
@@ -558,7 +555,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->window, "notify::scale-factor", G_CALLBACK(onScaleFactor), data);
     if (mIcon)
         gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
-    GtkTextInput::attach(window, shown->area);
+    mTextInput->attach(window, shown->area);
     mShown[&window] = std::move(shown);
     windowStyleChanged(window);
     windowSizeLimitsChanged(window);
@@ -573,7 +570,7 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    GtkTextInput::detach(window);
+    mTextInput->detach(window);
     gtk_widget_destroy(it->second->window);
     mShown.erase(it);
 }

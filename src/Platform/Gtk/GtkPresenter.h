@@ -13,6 +13,7 @@ typedef struct _GtkWindowGroup GtkWindowGroup;
 namespace zebPlatform {
 
 class GtkChoosers;
+class GtkTextInput;
 class KitWindow;
 
 // Shows the kit's windows on screen with GTK 3: one window with a drawing area per kit
@@ -63,6 +64,8 @@ public:
 
     // The file and colour dialogs of the panels.
     GtkChoosers& choosers() { return *mChoosers; }
+    // The input methods and drop targets of the windows shown.
+    GtkTextInput& textInput() { return *mTextInput; }
 
     // The GTK window a dialog of the whole application (not a sheet's) stands over: the key
     // window's, else the menu-bar window's, else a shown one's; null when none is shown.
@@ -72,10 +75,13 @@ public:
     // theirs. A session without a shown window leaves it to the dialog that answers it.
     void modalSessionChanged(KitWindow* window, bool running) override;
 
-    // Menus and the clipboard (GtkMenus.cpp): context menus as GTK menus at the pointer, whose
-    // items' states the kit validated; plain text on the CLIPBOARD selection.
+    // Menus and the clipboard (GtkMenus.cpp): context menus and pop-up buttons' lists as GTK
+    // menus at the pointer, whose items' states the kit validated; plain text on the
+    // CLIPBOARD selection.
     void menusChanged() override;
     void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) override;
+    void popUpList(KitMenu& menu, const KitMenuItem* positioned, KitWindow* window, KitPoint location,
+                   MenuDone done) override;
     bool hasClipboard() const override { return true; }
     void writeClipboardText(const std::string& text) override;
     std::optional<std::string> readClipboardText() override;
@@ -85,6 +91,9 @@ public:
     // Where the widget of a shown menu item is on the screen (top-left origin, pixels); false
     // while the item is not shown. For tests that click items.
     bool menuItemRectangle(const KitMenuItem* item, int& x, int& y, int& width, int& height) const;
+    // How many kit items have a widget in the menus made now (for tests: a menu bar made again
+    // keeps nothing of the items it no longer shows).
+    int menuItemWidgetCount() const;
 
     // How often windows were painted on screen.
     int paintCount() const { return mPaints; }
@@ -113,12 +122,17 @@ private:
     // Makes the menu bar of the main menu at the top of the kit's menu-bar window, or takes it
     // away.
     void updateMenuBar();
+    // Shows a pop-up (a list with its item `marked`, or a context menu) at the point of the
+    // window's content.
+    void showPopUp(KitMenu& menu, const KitMenuItem* marked, bool asList, KitWindow* window, KitPoint location,
+                   MenuDone done);
 
     int mPaints = 0;
     mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
     std::unique_ptr<KitAnswerProvider> mAnswers;
     std::unique_ptr<GtkChoosers> mChoosers;
+    std::unique_ptr<GtkTextInput> mTextInput;
     GdkPixbuf* mIcon = nullptr;
     // The group of the windows that hang from a modal window (made on first need).
     GtkWindowGroup* mModalFamily = nullptr;

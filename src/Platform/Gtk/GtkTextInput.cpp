@@ -2,29 +2,21 @@
 
 #include <gtk/gtk.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "Platform/Gtk/GtkPresenter.h"
+#include "Platform/Gtk/GtkCoordinates.h"
 #include "Platform/Kit/KitInput.h"
-#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitPasteboard.h"
 #include "Platform/Kit/KitTextInputClient.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
-#include "Platform/RunLoop.h"
 
 namespace zebPlatform {
 
-namespace {
-
-const char URI_LIST[] = "text/uri-list";
-
 // The text input and the drop target of one window.
-struct Input
+struct GtkTextInput::Input
 {
     KitWindow* kit = nullptr;
     GtkWidget* area = nullptr;
@@ -43,22 +35,11 @@ struct Input
     guint32 time = 0;
 };
 
-std::map<const KitWindow*, std::unique_ptr<Input>>& inputs()
-{
-    static std::map<const KitWindow*, std::unique_ptr<Input>> map;
-    return map;
-}
+namespace {
 
-GtkPresenter*& installedPresenter()
-{
-    static GtkPresenter* presenter = nullptr;
-    return presenter;
-}
+using Input = GtkTextInput::Input;
 
-KitPoint inputKitPoint(const Input* in, double x, double y)
-{
-    return {x, in->kit->contentRect().size.height - y};
-}
+const char URI_LIST[] = "text/uri-list";
 
 // --- the input method ---------------------------------------------------------------------
 
@@ -123,7 +104,7 @@ gboolean onDragMotion(GtkWidget* area, GdkDragContext* context, gint x, gint y, 
         forgetDrag(in);
         in->drag = GDK_DRAG_CONTEXT(g_object_ref(context));
     }
-    in->point = inputKitPoint(in, x, y);
+    in->point = GtkCoordinates::kitPoint(*in->kit, x, y);
     if (!in->pasteboard) {
         // The file names come later; until then nothing is accepted.
         askForData(area, in, context, time);
@@ -146,9 +127,15 @@ void onDragLeave(GtkWidget*, GdkDragContext*, guint, gpointer data)
 
 void finishDrop(Input* in, GdkDragContext* context, guint time)
 {
-    const bool taken = in->pasteboard && KitInput::drop(*in->kit, in->point, in->pasteboard);
-    gtk_drag_finish(context, taken, FALSE, time);
+    // The drop may let its window go, and this input with it: nothing of it is used after.
+    KitWindow& window = *in->kit;
+    const KitPoint point = in->point;
+    const std::shared_ptr<KitPasteboard> pasteboard = in->pasteboard;
+    g_object_ref(context);
     forgetDrag(in);
+    const bool taken = pasteboard && KitInput::drop(window, point, pasteboard);
+    gtk_drag_finish(context, taken, FALSE, time);
+    g_object_unref(context);
 }
 
 gboolean onDragDrop(GtkWidget* area, GdkDragContext* context, gint x, gint y, guint time, gpointer data)
@@ -158,7 +145,7 @@ gboolean onDragDrop(GtkWidget* area, GdkDragContext* context, gint x, gint y, gu
         forgetDrag(in);
         in->drag = GDK_DRAG_CONTEXT(g_object_ref(context));
     }
-    in->point = inputKitPoint(in, x, y);
+    in->point = GtkCoordinates::kitPoint(*in->kit, x, y);
     if (in->pasteboard) {
         finishDrop(in, context, time);
         return TRUE;
@@ -191,90 +178,27 @@ void onDragDataReceived(GtkWidget*, GdkDragContext* context, gint, gint, GtkSele
                     time);
 }
 
-// --- the pop-up list ----------------------------------------------------------------------
-
-struct PopUp
+// Lets go of what the input holds of GTK.
+void release(Input* in)
 {
-    KitMenuItem* chosen = nullptr;
-    bool done = false;
-};
-
-struct Choice
-{
-    PopUp* popUp;
-    KitMenuItem* item;
-};
-
-void onItemActivated(GtkMenuItem*, gpointer data)
-{
-    auto* choice = static_cast<Choice*>(data);
-    choice->popUp->chosen = choice->item;
-}
-
-void onMenuDeactivated(GtkMenuShell*, gpointer data)
-{
-    static_cast<PopUp*>(data)->done = true;
-}
-
-// Shows the list as a GTK menu over the view, the positioned item marked, and waits for it to
-// close while the run loop serves GTK and the kit.
-KitMenuItem* runPopUp(KitMenu& menu, KitMenuItem* positioned, KitPoint location, KitView* view)
-{
-    GtkPresenter* presenter = installedPresenter();
-    KitWindow* window = view != nullptr ? view->window() : nullptr;
-    auto found = window != nullptr ? inputs().find(window) : inputs().end();
-    if (presenter == nullptr || found == inputs().end())
-        return nullptr;
-    GtkWidget* area = found->second->area;
-    GdkWindow* gdkWindow = gtk_widget_get_window(area);
-    if (gdkWindow == nullptr)
-        return nullptr;
-    PopUp popUp;
-    std::vector<Choice> choices;
-    choices.reserve(menu.items().size());
-    GtkWidget* list = gtk_menu_new();
-    for (const std::shared_ptr<KitMenuItem>& entry : menu.items()) {
-        if (entry->separator) {
-            gtk_menu_shell_append(GTK_MENU_SHELL(list), gtk_separator_menu_item_new());
-            continue;
-        }
-        GtkWidget* item = gtk_check_menu_item_new_with_label(entry->title.c_str());
-        gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item), TRUE);
-        gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), entry.get() == positioned);
-        gtk_widget_set_sensitive(item, entry->isEnabledIn(menu));
-        choices.push_back({&popUp, entry.get()});
-        g_signal_connect(item, "activate", G_CALLBACK(onItemActivated), &choices.back());
-        gtk_menu_shell_append(GTK_MENU_SHELL(list), item);
-    }
-    g_signal_connect(list, "deactivate", G_CALLBACK(onMenuDeactivated), &popUp);
-    gtk_widget_show_all(list);
-    const KitPoint at = view->convertPointToView(location, nullptr);
-    const GdkRectangle rect{static_cast<int>(at.x), static_cast<int>(window->contentRect().size.height - at.y), 1, 1};
-    gtk_menu_popup_at_rect(GTK_MENU(list), gdkWindow, &rect, GDK_GRAVITY_NORTH_WEST, GDK_GRAVITY_NORTH_WEST, nullptr);
-    while (!popUp.done && gtk_widget_get_visible(list))
-        RunLoop::main().runUntil([&] { return popUp.done || !gtk_widget_get_visible(list); },
-                                 std::chrono::milliseconds(100));
-    gtk_widget_destroy(list);
-    return popUp.chosen;
+    g_signal_handlers_disconnect_by_data(in->area, in);
+    g_signal_handlers_disconnect_by_data(in->im, in);
+    gtk_im_context_set_client_window(in->im, nullptr);
+    g_object_unref(in->im);
+    forgetDrag(in);
 }
 
 } // namespace
 
-namespace GtkTextInput {
+GtkTextInput::GtkTextInput() = default;
 
-void install(GtkPresenter& presenter)
+GtkTextInput::~GtkTextInput()
 {
-    installedPresenter() = &presenter;
-    KitMenu::setPopUpRunner(runPopUp);
+    for (auto& [window, in] : mInputs)
+        release(in.get());
 }
 
-void uninstall()
-{
-    installedPresenter() = nullptr;
-    KitMenu::setPopUpRunner(nullptr);
-}
-
-void attach(KitWindow& window, GtkWidget* area)
+void GtkTextInput::attach(KitWindow& window, GtkWidget* area)
 {
     auto in = std::make_unique<Input>();
     in->kit = &window;
@@ -295,27 +219,22 @@ void attach(KitWindow& window, GtkWidget* area)
     g_signal_connect(area, "drag-leave", G_CALLBACK(onDragLeave), data);
     g_signal_connect(area, "drag-drop", G_CALLBACK(onDragDrop), data);
     g_signal_connect(area, "drag-data-received", G_CALLBACK(onDragDataReceived), data);
-    inputs()[&window] = std::move(in);
+    mInputs[&window] = std::move(in);
 }
 
-void detach(KitWindow& window)
+void GtkTextInput::detach(KitWindow& window)
 {
-    auto found = inputs().find(&window);
-    if (found == inputs().end())
+    auto found = mInputs.find(&window);
+    if (found == mInputs.end())
         return;
-    Input* in = found->second.get();
-    g_signal_handlers_disconnect_by_data(in->area, in);
-    g_signal_handlers_disconnect_by_data(in->im, in);
-    gtk_im_context_set_client_window(in->im, nullptr);
-    g_object_unref(in->im);
-    forgetDrag(in);
-    inputs().erase(found);
+    release(found->second.get());
+    mInputs.erase(found);
 }
 
-bool filterKey(KitWindow& window, GdkEventKey* event)
+bool GtkTextInput::filterKey(KitWindow& window, GdkEventKey* event)
 {
-    auto found = inputs().find(&window);
-    if (found == inputs().end())
+    auto found = mInputs.find(&window);
+    if (found == mInputs.end())
         return false;
     Input* in = found->second.get();
     KitView* focused = window.firstResponder();
@@ -329,14 +248,10 @@ bool filterKey(KitWindow& window, GdkEventKey* event)
     }
     if (client == nullptr)
         return false;
-    const KitRect caret = client->firstRectForCaret();
-    const GdkRectangle where{static_cast<int>(caret.minX()),
-                             static_cast<int>(window.contentRect().size.height - caret.maxY()), 1,
-                             static_cast<int>(caret.size.height)};
+    GdkRectangle where = GtkCoordinates::areaRect(window, client->firstRectForCaret());
+    where.width = 1;
     gtk_im_context_set_cursor_location(in->im, &where);
     return gtk_im_context_filter_keypress(in->im, event) != FALSE;
 }
-
-} // namespace GtkTextInput
 
 } // namespace zebPlatform

@@ -207,7 +207,7 @@ void KitApplication::addWindowsItem(KitWindow& window, const std::string& title,
         return;
     for (const auto& item : mWindowsMenu->items())
         if (item->representedObject == &window) {
-            item->title = title;
+            item->setTitle(title);
             return;
         }
     auto item = std::make_shared<KitMenuItem>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitWindow.h"
@@ -319,7 +320,12 @@ void KitControl::mouseDown(const KitEvent& event)
         ++gTracking;
     }
     std::shared_ptr<KitView> keep = shared_from_this();
+    const unsigned menus = KitMenu::shownCount();
     mCell->trackMouseDown(locationOf(event), *this);
+    // A menu the press opened (a pop-up button's list) took the pointer until it closed, and
+    // with it the release: the press is over.
+    if (KitMenu::shownCount() != menus && mTracking)
+        endTracking();
 }
 
 void KitControl::mouseDragged(const KitEvent& event)

@@ -75,6 +75,54 @@ KitEditResponder* editResponderFor(KitEditAction action)
     return nullptr;
 }
 
+// How many menus were shown (KitMenu::shownCount).
+unsigned gMenusShown = 0;
+
+// Asks the presenter to show a menu and waits for its answer (given once) in a nested run of
+// the main run loop in the tracking mode: posted calls go on, timers wait until the menu has
+// closed.
+std::shared_ptr<KitMenuItem> runMenu(const std::function<void(Presenter::MenuDone done)>& show)
+{
+    ++gMenusShown;
+    auto answer = std::make_shared<std::pair<bool, std::shared_ptr<KitMenuItem>>>();
+    show([answer](std::shared_ptr<KitMenuItem> chosen) {
+        if (answer->first)
+            return;
+        answer->first = true;
+        answer->second = std::move(chosen);
+        RunLoop::main().wakeUp();
+    });
+    RunLoop& loop = RunLoop::main();
+    while (!answer->first)
+        loop.runUntil([&] { return answer->first; }, std::chrono::hours(1), RunLoopMode::TRACKING);
+    return answer->second;
+}
+
+// The menu of the tree that holds the item, or null when the item is not (or no longer) in it.
+KitMenu* menuHolding(KitMenu& menu, const KitMenuItem* item)
+{
+    for (const std::shared_ptr<KitMenuItem>& i : menu.items()) {
+        if (i.get() == item)
+            return &menu;
+        if (i->submenu)
+            if (KitMenu* holder = menuHolding(*i->submenu, item))
+                return holder;
+    }
+    return nullptr;
+}
+
+// Runs the action of the item chosen in a shown menu when it may be chosen now: still in the
+// menu's tree, enabled there and with an action. The item is held meanwhile, whatever its
+// action does to the menu.
+bool perform(KitMenu& menu, const std::shared_ptr<KitMenuItem>& chosen)
+{
+    KitMenu* holder = chosen ? menuHolding(menu, chosen.get()) : nullptr;
+    if (holder == nullptr || chosen->separator || !chosen->action || !chosen->isEnabledIn(*holder))
+        return false;
+    chosen->action(*chosen);
+    return true;
+}
+
 } // namespace
 
 KitEditResponder::~KitEditResponder() = default;
@@ -249,55 +297,51 @@ bool KitMenu::performActionForItemAtIndex(int index)
     return true;
 }
 
+std::vector<std::shared_ptr<KitMenuItem>> KitMenu::shownItems() const
+{
+    std::vector<std::shared_ptr<KitMenuItem>> shown;
+    for (const std::shared_ptr<KitMenuItem>& item : mItems) {
+        if (item->hidden || (item->separator && (shown.empty() || shown.back()->separator)))
+            continue;
+        shown.push_back(item);
+    }
+    if (!shown.empty() && shown.back()->separator)
+        shown.pop_back();
+    return shown;
+}
+
+unsigned KitMenu::shownCount()
+{
+    return gMenusShown;
+}
+
 bool KitMenu::popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* positioned, KitPoint location,
                         KitView* view)
 {
-    if (!menu || !popUpRunner())
+    if (!menu)
         return false;
-    // The menu and the item stay whole while the item's action runs, whatever it does to them.
+    // The menu stays whole while it is shown and while the chosen item's action runs.
     const std::shared_ptr<KitMenu> keep = menu;
-    KitMenuItem* chosen = popUpRunner()(*menu, positioned, location, view);
-    auto it = std::find_if(menu->mItems.begin(), menu->mItems.end(), [&](const auto& i) { return i.get() == chosen; });
-    if (chosen == nullptr || it == menu->mItems.end())
-        return false;
-    const std::shared_ptr<KitMenuItem> item = *it;
-    if (!item->isEnabledIn(*menu) || !item->action)
-        return false;
-    item->action(*item);
-    return true;
-}
-
-KitMenu::tContextMenuRunner& KitMenu::contextMenuRunner()
-{
-    static tContextMenuRunner runner;
-    return runner;
+    keep->update();
+    KitWindow* window = view != nullptr ? view->window() : nullptr;
+    const KitPoint at = view != nullptr ? view->convertPointToView(location, nullptr) : location;
+    const std::shared_ptr<KitMenuItem> chosen = runMenu([&](Presenter::MenuDone done) {
+        KitApplication::shared().presenter().popUpList(*keep, positioned, window, at, std::move(done));
+    });
+    return perform(*keep, chosen);
 }
 
 void KitMenu::popUpContextMenu(const std::shared_ptr<KitMenu>& menu, const KitEvent& event, KitView* view)
 {
     if (!menu)
         return;
-    if (contextMenuRunner()) {
-        contextMenuRunner()(*menu, event, view);
-        return;
-    }
     const std::shared_ptr<KitMenu> keep = menu;
     keep->update();
     KitWindow* window = event.window != nullptr ? event.window : (view != nullptr ? view->window() : nullptr);
-    // The presenter may answer at once, or later from its own events: the kit waits for it in
-    // a nested run, which goes on with posted calls but fires no timers.
-    auto answer = std::make_shared<std::pair<bool, std::shared_ptr<KitMenuItem>>>();
-    KitApplication::shared().presenter().popUpMenu(*keep, window, event.locationInWindow,
-                                                   [answer](std::shared_ptr<KitMenuItem> chosen) {
-                                                       answer->first = true;
-                                                       answer->second = std::move(chosen);
-                                                       RunLoop::main().wakeUp();
-                                                   });
-    RunLoop& loop = RunLoop::main();
-    while (!answer->first)
-        loop.runUntil([&] { return answer->first; }, std::chrono::hours(1), RunLoopMode::TRACKING);
-    if (const std::shared_ptr<KitMenuItem> chosen = answer->second; chosen && chosen->action && !chosen->separator)
-        chosen->action(*chosen);
+    const std::shared_ptr<KitMenuItem> chosen = runMenu([&](Presenter::MenuDone done) {
+        KitApplication::shared().presenter().popUpMenu(*keep, window, event.locationInWindow, std::move(done));
+    });
+    perform(*keep, chosen);
 }
 
 bool KitMenu::sendEditAction(KitEditAction action)

@@ -123,12 +123,15 @@ public:
     // action. Answers whether the action ran.
     bool performActionForItemAtIndex(int index);
 
+    // The items a menu shows: not the hidden ones, and no separator first, last or after
+    // another.
+    std::vector<std::shared_ptr<KitMenuItem>> shownItems() const;
+
     // Shows the menu at the event's place over the view and returns when it has closed, after
-    // the chosen item's action. A runner installed by a test shows it; otherwise the presenter
-    // does, while the kit waits in a nested run of the main run loop (posted calls go on).
-    using tContextMenuRunner = std::function<void(KitMenu& menu, const KitEvent& event, KitView* view)>;
+    // the chosen item's action. The presenter shows it while the kit waits in a nested run of
+    // the main run loop in the tracking mode (posted calls go on, timers wait). The menu takes
+    // the pointer until it closes, and with it the release of a press that opened it.
     static void popUpContextMenu(const std::shared_ptr<KitMenu>& menu, const KitEvent& event, KitView* view);
-    static void setContextMenuRunner(tContextMenuRunner runner) { contextMenuRunner() = std::move(runner); }
 
     // Sends an edit command to the key window's focused view and up; false when none takes it.
     static bool sendEditAction(KitEditAction action);
@@ -141,22 +144,16 @@ public:
     // Shows the menu as the list of a pop-up button over the view, with the item `positioned`
     // (one of its items, or null) at the point (view coordinates), and runs the action of the
     // item chosen; false when the menu closed without a choice or the item chosen cannot be
-    // chosen. What shows it is the runner that the presenter (or a test) installs, answering
-    // the item chosen or null; without one nothing is chosen.
-    using tPopUpRunner =
-        std::function<KitMenuItem*(KitMenu& menu, KitMenuItem* positioned, KitPoint location, KitView* view)>;
+    // chosen any more (taken out of the menu while it was shown, or refused). The presenter
+    // shows it, as it shows a context menu.
     static bool popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* positioned, KitPoint location,
                           KitView* view);
-    static void setPopUpRunner(tPopUpRunner runner) { popUpRunner() = std::move(runner); }
+
+    // How many menus were shown so far: a press during which this grew lost its release to
+    // the menu.
+    static unsigned shownCount();
 
 private:
-    static tContextMenuRunner& contextMenuRunner();
-    static tPopUpRunner& popUpRunner()
-    {
-        static tPopUpRunner runner;
-        return runner;
-    }
-
     std::string mTitle;
     bool mAutoenablesItems = true;
     std::vector<std::shared_ptr<KitMenuItem>> mItems;

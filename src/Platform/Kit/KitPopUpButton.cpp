@@ -219,7 +219,10 @@ void KitPopUpButton::popUp()
     const int selected = indexOfSelectedItem();
     KitMenuItem* positioned = selected >= 0 ? menu->items()[static_cast<std::size_t>(selected)].get() : nullptr;
     const KitRect bezel = popUpCell()->bezelRectForFrame(bounds());
-    if (!KitMenu::popUpMenu(menu, positioned, {bezel.minX(), bezel.maxY()}, this) || chosen >= numberOfItems())
+    // The index chosen is one of the items shown: items changed meanwhile make it another's.
+    const std::vector<std::string> shown = popUpCell()->itemTitles();
+    if (!KitMenu::popUpMenu(menu, positioned, {bezel.minX(), bezel.maxY()}, this) ||
+        popUpCell()->itemTitles() != shown)
         return;
     selectItemAtIndex(chosen);
     sendAction();

@@ -873,12 +873,16 @@ void KitWindow::sendEvent(const KitEvent& incoming)
                 break;
             }
         mMouseDownView = view;
+        const unsigned menus = KitMenu::shownCount();
         if (event.type == KitEventType::LEFT_MOUSE_DOWN)
             view->mouseDown(event);
         else if (event.type == KitEventType::RIGHT_MOUSE_DOWN)
             view->rightMouseDown(event);
         else
             view->otherMouseDown(event);
+        // A menu the press opened took the pointer, and the release with it.
+        if (KitMenu::shownCount() != menus)
+            mMouseDownView.reset();
         break;
     }
     case KitEventType::LEFT_MOUSE_DRAGGED:

@@ -40,6 +40,11 @@ std::string rectText(const KitRect& r)
     return number(r.minX()) + " " + number(r.minY()) + " " + number(r.size.width) + " " + number(r.size.height);
 }
 
+std::string numberText(double value)
+{
+    return number(value);
+}
+
 Presenter::~Presenter() = default;
 
 void NullPresenter::windowCreated(KitWindow& w)
@@ -125,10 +130,16 @@ void NullPresenter::modalSessionChanged(KitWindow* w, bool running)
     mCalls.push_back("modal " + std::to_string(w != nullptr ? w->number() : 0) + (running ? " begin" : " end"));
 }
 
+const std::vector<std::string>& NullPresenter::calls() const
+{
+    writeMenuBar();
+    return mCalls;
+}
+
 int NullPresenter::count(const std::string& prefix) const
 {
     int n = 0;
-    for (const auto& c : mCalls)
+    for (const auto& c : calls())
         n += c.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
 }

@@ -63,6 +63,13 @@ public:
     // without menus of its own answers null at once.
     using MenuDone = std::function<void(std::shared_ptr<KitMenuItem> chosen)>;
     virtual void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) { done(nullptr); }
+    // Shows the menu as a pop-up button's list, as popUpMenu shows a context menu, with the
+    // item `positioned` (one of its items, or null) marked as the one chosen now.
+    virtual void popUpList(KitMenu& menu, const KitMenuItem* positioned, KitWindow* window, KitPoint location,
+                           MenuDone done)
+    {
+        done(nullptr);
+    }
 
     // The system clipboard's plain text (UTF-8). A presenter without one answers false, and
     // the kit keeps a clipboard of its own.
@@ -86,6 +93,8 @@ public:
 // "x y width height", each without trailing zeros (the null presenter's record writes
 // rectangles so).
 std::string rectText(const KitRect& rect);
+// A number so written.
+std::string numberText(double value);
 
 // Shows nothing and writes down what it was asked, one line per call ("ordered 1 front",
 // "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
@@ -115,14 +124,43 @@ public:
     void writePrimaryText(const std::string& text) override { mPrimary = text; }
     std::optional<std::string> readPrimaryText() override { return mPrimary; }
 
-    const std::vector<std::string>& calls() const { return mCalls; }
+    const std::vector<std::string>& calls() const;
     void clear() { mCalls.clear(); }
     // How many recorded calls start with the text.
     int count(const std::string& prefix) const;
 
+    // Menus and pop-ups, mirrored as a presenter that shows them would show them
+    // (NullPresenterMenus.cpp). The main menu as the menu bar of the kit's menu-bar window,
+    // written when the record is next read after a change to what it shows (as a presenter
+    // brings its bar up to date once the kit's events are handled): "menu bar 1" (or "menu bar
+    // none"), then a line
+    // per item shown, "item File > Open [Ctrl+O]", "item File > -" for a separator, with
+    // "disabled", "on", "mixed" and the keys in the brackets. A context menu: "popup 1 20 30"
+    // (window, point), a pop-up list "list 1 20 30", then their items as lines ("item Axial
+    // [marked]"). What the user chooses in them is the chooser's answer (by default none: the
+    // menu closes without a choice).
+    void menusChanged() override;
+    void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) override;
+    void popUpList(KitMenu& menu, const KitMenuItem* positioned, KitWindow* window, KitPoint location,
+                   MenuDone done) override;
+    using MenuChooser = std::function<std::shared_ptr<KitMenuItem>(KitMenu& menu)>;
+    void setMenuChooser(MenuChooser chooser) { mMenuChooser = std::move(chooser); }
+    // Opens the menu of the menu bar with that title as the user would: its items are
+    // validated and written ("opened File", then its item lines).
+    void openMenu(const std::string& title);
+
 private:
-    std::vector<std::string> mCalls;
+    // Writes the menu bar into the record when the menus changed since it was last written.
+    void writeMenuBar() const;
+    void writePopUp(const std::string& kind, KitMenu& menu, const KitMenuItem* marked, const KitWindow* window,
+                    KitPoint location);
+
+    mutable std::vector<std::string> mCalls;
     std::optional<std::string> mPrimary;
+    mutable bool mMenusChanged = false;
+    // The menu bar as last written (none at first).
+    mutable std::vector<std::string> mMenuBar{"menu bar none"};
+    MenuChooser mMenuChooser;
 };
 
 } // namespace zebPlatform

@@ -2,24 +2,30 @@
 
 // What on-screen tests do as a user would, through XTest on a display connection of their
 // own: clicks and keys; the GTK menu that is up and a click on one of its items; the widgets
-// shown in a GTK window and a click on one; and what the screen shows compared with the kit's
-// image.
+// shown in a GTK window and a click on one; what the screen shows compared with the kit's
+// image; and a user on a thread of his own while the kit waits in a menu's nested run (menus
+// track the pointer in a mode where the loop's timers wait, so only posted calls reach the
+// main thread meanwhile).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <poll.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Gtk/support/OnScreen.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/RunLoop.h"
 
 namespace gtkTest {
 
@@ -152,6 +158,73 @@ inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, 
         }
     XDestroyImage(shot);
     return differing;
+}
+
+// On the user's thread: waits for what the server maps (menus are windows of their own) until
+// `found`, asked on the main thread after each event, holds; false after five seconds. The
+// connection must have selected SubstructureNotify on the root window before what maps it.
+inline bool waitOnScreen(Display* display, const std::function<bool()>& found)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        bool ok = false;
+        zebPlatform::RunLoop::main().postAndWait([&] { ok = found(); });
+        if (ok)
+            return true;
+        while (XPending(display) == 0) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd ready{ConnectionNumber(display), POLLIN, 0};
+            poll(&ready, 1, int(left.count()));
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
+// A user on a display connection of his own, on a thread of his own while the kit waits in a
+// menu's nested run on the main thread; the thread is joined when the user goes.
+class cUser
+{
+public:
+    explicit cUser(cOnScreen& screen)
+        : display(XOpenDisplay(screen.server.display().c_str()))
+    {
+        if (display != nullptr)
+            XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    }
+    ~cUser()
+    {
+        if (thread.joinable())
+            thread.join();
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+    void start(std::function<void(Display* display)> act)
+    {
+        thread = std::thread([this, act = std::move(act)] { act(display); });
+    }
+    void join() { thread.join(); }
+
+    Display* display;
+    std::thread thread;
+};
+
+// A click that opens a menu, then, once the menu shows, a click on its item at the index; the
+// marked item's title (a pop-up list's chosen one) is noted first when asked. Meant for a
+// user's thread.
+inline void clickThenChoose(Display* display, int x, int y, int index, std::string* marked = nullptr)
+{
+    clickAt(display, x, y);
+    if (!waitOnScreen(display, [] { return shownMenu() != nullptr; }))
+        return;
+    zebPlatform::RunLoop::main().postAndWait([&] {
+        if (marked != nullptr)
+            *marked = markedItem(shownMenu());
+        clickMenuItem(display, shownMenu(), index);
+    });
 }
 
 // A suite on the shared server whose tests each have their own display connection, for XTest

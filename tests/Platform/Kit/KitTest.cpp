@@ -267,23 +267,56 @@ TEST_F(KitTest, BackingChangesReachEveryViewParentsFirst)
     EXPECT_EQ(log, (std::vector<std::string>{"left backing", "inner backing", "right backing"}));
 }
 
-TEST_F(KitTest, ContextMenusShowThroughTheInstalledRunner)
+TEST_F(KitTest, AContextMenuIsShownByThePresenterAndRunsTheChoiceThatMayStillBeMade)
 {
     auto menu = std::make_shared<KitMenu>("Context");
+    std::vector<std::string> ran;
+    auto alpha = menu->addItem("Alpha");
+    alpha->action = [&](KitMenuItem& item) { ran.push_back(item.title); };
+    alpha->setKeyEquivalent("a");
+    menu->addItem(KitMenuItem::separatorItem());
+    auto refused = menu->addItem("Refused");
+    refused->action = [&](KitMenuItem& item) { ran.push_back(item.title); };
+    refused->validate = [](KitMenuItem&) { return false; };
+    menu->addItem("Hidden")->hidden = true;
+    menu->addItem(KitMenuItem::separatorItem());
+    auto sub = std::make_shared<KitMenu>("More");
+    auto beta = sub->addItem("Beta");
+    beta->action = [&](KitMenuItem& item) { ran.push_back(item.title); };
+    beta->setState(KitMenuItemState::ON);
+    menu->addItem("More")->setSubmenu(sub);
     KitEvent event;
+    event.window = window.get();
     event.locationInWindow = {20, 30};
-    std::vector<std::string> shown;
-    KitMenu::setContextMenuRunner([&](KitMenu& m, const KitEvent& e, KitView* view) {
-        shown.push_back(m.title() + " " + std::to_string(int(e.locationInWindow.x)) + ","
-                        + std::to_string(int(e.locationInWindow.y)) + (view == left.get() ? " left" : " other"));
-    });
+    const std::string number = std::to_string(window->number());
+
+    // The presenter is asked to show what the menu shows, as the kit validated it, where the
+    // event was; by default the menu closes without a choice.
+    presenter->clear();
     KitMenu::popUpContextMenu(menu, event, left.get());
     KitMenu::popUpContextMenu(nullptr, event, left.get());
-    EXPECT_EQ(shown, (std::vector<std::string>{"Context 20,30 left"}));
-    // Without a runner the menu closes at once.
-    KitMenu::setContextMenuRunner(nullptr);
+    EXPECT_EQ(presenter->calls(), (std::vector<std::string>{"popup " + number + " 20 30", "item Alpha [Ctrl+A]",
+                                                           "item -", "item Refused [disabled]", "item -",
+                                                           "item More", "item More > Beta [on]"}));
+    EXPECT_TRUE(ran.empty());
+
+    // The chosen item runs when it may be chosen: in the menu (or a submenu) still, enabled.
+    std::shared_ptr<KitMenuItem> answer;
+    presenter->setMenuChooser([&](KitMenu&) { return answer; });
+    auto stranger = std::make_shared<KitMenuItem>();
+    stranger->action = [&](KitMenuItem&) { ran.push_back("stranger"); };
+    for (const auto& item : {alpha, beta, refused, stranger, KitMenuItem::separatorItem()}) {
+        answer = item;
+        KitMenu::popUpContextMenu(menu, event, left.get());
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"Alpha", "Beta"}));
+    // One taken out while the menu showed is not.
+    presenter->setMenuChooser([&](KitMenu& shown) {
+        shown.removeItem(alpha.get());
+        return alpha;
+    });
     KitMenu::popUpContextMenu(menu, event, left.get());
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(ran.size(), 2u);
 }
 
 TEST_F(KitTest, APopUpListRunsTheActionOfTheItemChosenWhenItCanBeChosen)
@@ -296,28 +329,85 @@ TEST_F(KitTest, APopUpListRunsTheActionOfTheItemChosenWhenItCanBeChosen)
     auto refused = menu->addItem("Refused");
     refused->action = [&](KitMenuItem&) { ran.push_back("Refused"); };
     refused->validate = [](KitMenuItem&) { return false; };
-    KitMenuItem stranger;
-    stranger.action = [&](KitMenuItem&) { ran.push_back("stranger"); };
+    auto stranger = std::make_shared<KitMenuItem>();
+    stranger->action = [&](KitMenuItem&) { ran.push_back("stranger"); };
+    window->orderFront();
 
-    KitMenuItem* answer = nullptr;
-    KitMenuItem* positioned = nullptr;
-    KitMenu::setPopUpRunner([&](KitMenu&, KitMenuItem* at, KitPoint, KitView*) {
-        positioned = at;
-        return answer;
-    });
-    answer = menu->items()[1].get();
-    EXPECT_TRUE(KitMenu::popUpMenu(menu, menu->items()[0].get(), {0, 0}, left.get()));
-    EXPECT_EQ(positioned, menu->items()[0].get());
+    std::shared_ptr<KitMenuItem> answer = menu->items()[1];
+    presenter->setMenuChooser([&](KitMenu&) { return answer; });
+    presenter->clear();
+    // Shown at the point of the view, in the window's content.
+    EXPECT_TRUE(KitMenu::popUpMenu(menu, menu->items()[0].get(), {5, 6}, right.get()));
+    EXPECT_EQ(presenter->calls(),
+              (std::vector<std::string>{"list " + std::to_string(window->number()) + " 105 6", "item Axial [marked]",
+                                        "item Coronal", "item No action [disabled]", "item Refused [disabled]"}));
     // Closed without a choice, an item without an action, a refused one, one of another menu.
-    for (KitMenuItem* item : {static_cast<KitMenuItem*>(nullptr), noAction.get(), refused.get(), &stranger}) {
+    for (const auto& item : {std::shared_ptr<KitMenuItem>(), noAction, refused, stranger}) {
         answer = item;
         EXPECT_FALSE(KitMenu::popUpMenu(menu, nullptr, {0, 0}, left.get()));
     }
     EXPECT_EQ(ran, (std::vector<std::string>{"Coronal"}));
-    // Without a runner nothing is chosen.
-    KitMenu::setPopUpRunner(nullptr);
+
+    // The list's items replaced while it shows: the item chosen is the one shown, gone from
+    // the list; no new item runs in its place.
+    presenter->setMenuChooser([&](KitMenu& shown) {
+        std::shared_ptr<KitMenuItem> chosen = shown.items()[0];
+        shown.removeAllItems();
+        for (const char* title : {"Sagittal", "Oblique"})
+            shown.addItem(title)->action = [&](KitMenuItem& item) { ran.push_back(item.title); };
+        return chosen;
+    });
     EXPECT_FALSE(KitMenu::popUpMenu(menu, nullptr, {0, 0}, left.get()));
     EXPECT_EQ(ran.size(), 1u);
+}
+
+TEST_F(KitTest, TheMenuBarIsMirroredAsItIsShownAndAnOpenedMenuIsValidated)
+{
+    auto mainMenu = std::make_shared<KitMenu>("Main");
+    auto file = std::make_shared<KitMenu>("File");
+    bool canExport = false;
+    auto open = file->addItem("Open");
+    open->action = [](KitMenuItem&) {};
+    open->setKeyEquivalent("o");
+    file->addItem(KitMenuItem::separatorItem());
+    auto exportItem = file->addItem("Export");
+    exportItem->action = [](KitMenuItem&) {};
+    exportItem->validate = [&](KitMenuItem&) { return canExport; };
+    auto redo = file->addItem("Redo");
+    redo->action = [](KitMenuItem&) {};
+    redo->setKeyEquivalent("z");
+    redo->setKeyEquivalentModifierMask(KitModifier::COMMAND | KitModifier::SHIFT);
+    mainMenu->addItem("File")->setSubmenu(file);
+    presenter->clear();
+    KitApplication& kit = KitApplication::shared();
+    kit.setMainMenu(mainMenu);
+    // No window shows the bar yet.
+    EXPECT_TRUE(presenter->calls().empty());
+
+    kit.setMenuBarWindow(window.get());
+    presenter->clear();
+    presenter->openMenu("File");
+    const std::string bar = "menu bar " + std::to_string(window->number());
+    EXPECT_EQ(presenter->calls(),
+              (std::vector<std::string>{bar, "item File", "item File > Open [Ctrl+O]", "item File > -",
+                                        "item File > Export", "item File > Redo [Ctrl+Shift+Z]", "opened File",
+                                        "item File > Open [Ctrl+O]", "item File > -", "item File > Export [disabled]",
+                                        "item File > Redo [Ctrl+Shift+Z]", bar, "item File",
+                                        "item File > Open [Ctrl+O]", "item File > -", "item File > Export [disabled]",
+                                        "item File > Redo [Ctrl+Shift+Z]"}));
+    // A hidden item leaves the bar, and the separator it leaves last goes with it.
+    presenter->clear();
+    exportItem->hidden = true;
+    redo->hidden = true;
+    KitMenu::menusChanged();
+    EXPECT_EQ(presenter->calls(), (std::vector<std::string>{bar, "item File", "item File > Open [Ctrl+O]"}));
+    // Changes elsewhere leave the bar as it is.
+    presenter->clear();
+    KitMenu("Context").addItem("Alpha")->setKeyEquivalent("a");
+    EXPECT_TRUE(presenter->calls().empty());
+    kit.setMainMenu(nullptr);
+    EXPECT_EQ(presenter->calls(), (std::vector<std::string>{"menu bar none"}));
+    kit.setMenuBarWindow(nullptr);
 }
 
 TEST(KitDeathTest, KitObjectsAreMainThreadOnly)

@@ -77,7 +77,6 @@ protected:
     }
     void TearDown() override
     {
-        KitMenu::setPopUpRunner(nullptr);
         window.reset();
         KitApplication::shared().setPresenter(nullptr);
     }
@@ -693,26 +692,45 @@ protected:
 
 TEST_F(KitPopUpButtonTest, APressShowsTheListAndAChoiceSendsTheAction)
 {
-    std::vector<std::string> shown;
-    int shownSelected = -2;
-    KitMenu::setPopUpRunner([&](KitMenu& menu, KitMenuItem* positioned, KitPoint, KitView* view) {
-        for (std::size_t i = 0; i < menu.items().size(); ++i) {
-            shown.push_back(menu.items()[i]->title);
-            if (menu.items()[i].get() == positioned)
-                shownSelected = static_cast<int>(i);
-        }
-        EXPECT_EQ(view, popUp.get());
-        return menu.items()[2].get();
-    });
+    presenter->setMenuChooser([](KitMenu& menu) { return menu.items()[2]; });
+    presenter->clear();
     KitInput::click(*window, {250, 55});
-    EXPECT_EQ(shown, (std::vector<std::string>{"Axial", "Coronal", "Sagittal", "Oblique"}));
-    EXPECT_EQ(shownSelected, 0);
+    // The list shows the items from the button's top left corner, the selected one marked.
+    const std::vector<std::string>& calls = presenter->calls();
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + std::min<std::size_t>(calls.size(), 5)),
+              (std::vector<std::string>{"list " + std::to_string(window->number()) + " 220 66", "item Axial [marked]",
+                                        "item Coronal", "item Sagittal", "item Oblique"}));
     EXPECT_EQ(popUp->titleOfSelectedItem(), "Sagittal");
     EXPECT_EQ(choices->chosen, (std::vector<int>{2}));
     // Closing the list without a choice changes nothing.
-    KitMenu::setPopUpRunner([](KitMenu&, KitMenuItem*, KitPoint, KitView*) -> KitMenuItem* { return nullptr; });
+    presenter->setMenuChooser(nullptr);
     KitInput::click(*window, {250, 55});
     EXPECT_EQ(choices->chosen, (std::vector<int>{2}));
+}
+
+TEST_F(KitPopUpButtonTest, TheListTakesThePressThatOpenedItAndAChoiceOfItemsReplacedMeanwhileIsDropped)
+{
+    // On screen the list holds the pointer until it closes, and the release goes to it: the
+    // button follows the pointer no more once the list has closed.
+    presenter->setMenuChooser([](KitMenu& menu) { return menu.items()[1]; });
+    KitInput::mouseDown(*window, {250, 55});
+    EXPECT_FALSE(KitControl::isAnyTracking());
+    EXPECT_FALSE(popUp->cell()->isHighlighted());
+    EXPECT_EQ(popUp->titleOfSelectedItem(), "Coronal");
+    KitInput::mouseUp(*window, {250, 55});
+    EXPECT_EQ(choices->chosen, (std::vector<int>{1}));
+
+    // Items replaced while the list shows (from a posted call): the index chosen was one of
+    // the items shown, and the button's items now are others.
+    presenter->setMenuChooser([&](KitMenu& menu) {
+        popUp->removeAllItems();
+        for (const char* title : {"Left", "Right", "Front", "Back"})
+            popUp->addItemWithTitle(title);
+        return menu.items()[3];
+    });
+    KitInput::click(*window, {250, 55});
+    EXPECT_EQ(choices->chosen, (std::vector<int>{1}));
+    EXPECT_NE(popUp->titleOfSelectedItem(), "Back");
 }
 
 TEST_F(KitPopUpButtonTest, TypingTheStartOfATitleAndArrowsChoose)

@@ -57,7 +57,6 @@ protected:
     }
     void TearDown() override
     {
-        zebPlatform::KitMenu::setPopUpRunner(nullptr);
         combo = nullptr;
         UiFixture::TearDown();
     }
@@ -80,12 +79,7 @@ protected:
     }
     void choose(int index)
     {
-        zebPlatform::KitMenu::setPopUpRunner(
-            [index](zebPlatform::KitMenu& menu, zebPlatform::KitMenuItem*, KitPoint,
-                    zebPlatform::KitView*) -> zebPlatform::KitMenuItem* {
-                return index >= 0 && index < menu.numberOfItems() ? menu.items()[static_cast<std::size_t>(index)].get()
-                                                                  : nullptr;
-            });
+        presenter->setMenuChooser([index](zebPlatform::KitMenu& menu) { return menu.itemAtIndex(index); });
         zebPlatform::KitInput::click(*window, at(combo.get(), 20, 11));
     }
 

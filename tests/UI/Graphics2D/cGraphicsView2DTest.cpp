@@ -20,7 +20,6 @@ using GraphicsView2DTest = Graphics2DFixture;
 struct sMenuRun
 {
     int runs = 0;
-    zebPlatform::KitView* view = nullptr;
     std::vector<bool> displayed; // the component's boolean while each menu is shown
 };
 
@@ -101,11 +100,10 @@ TEST_F(GraphicsView2DTest, AClearViewShowsTheWindowThrough)
 TEST_F(GraphicsView2DTest, TheContextMenuOpensByRightPressOrControlClickUnlessRefused)
 {
     sMenuRun run;
-    zebPlatform::KitMenu::setContextMenuRunner([&](zebPlatform::KitMenu&, const zebPlatform::KitEvent&,
-                                                   zebPlatform::KitView* shown) {
+    presenter->setMenuChooser([&](zebPlatform::KitMenu&) {
         ++run.runs;
-        run.view = shown;
         run.displayed.push_back(view->getContextMenuDisplayed()->get());
+        return std::shared_ptr<zebPlatform::KitMenuItem>();
     });
     std::vector<sSeen> log;
     cRecorder mouse(&log, "view");
@@ -121,7 +119,11 @@ TEST_F(GraphicsView2DTest, TheContextMenuOpensByRightPressOrControlClickUnlessRe
     zebPlatform::KitInput::rightMouseDown(*window, at(view.get(), 20, 20));
     zebPlatform::KitInput::rightMouseUp(*window, at(view.get(), 20, 20));
     EXPECT_EQ(run.runs, 1);
-    EXPECT_EQ(run.view, view->getNativeComponent()->getNativeView().get());
+    // Shown where the view was pressed.
+    const zebPlatform::KitPoint pressed = at(view.get(), 20, 20);
+    EXPECT_EQ(presenter->count("popup " + std::to_string(window->number()) + " " + std::to_string(int(pressed.x)) +
+                               " " + std::to_string(int(pressed.y))),
+              1);
     EXPECT_FALSE(view->getContextMenuDisplayed()->get());
     zebPlatform::KitInput::click(*window, at(view.get(), 20, 20), zebPlatform::KitModifier::CONTROL);
     EXPECT_EQ(run.runs, 2);
@@ -142,5 +144,4 @@ TEST_F(GraphicsView2DTest, TheContextMenuOpensByRightPressOrControlClickUnlessRe
     zebPlatform::KitInput::click(*window, at(view.get(), 20, 20), zebPlatform::KitModifier::CONTROL);
     EXPECT_EQ(run.runs, 2);
     view->getContextMenuDisplayed()->removeVetoableChangeListener(&refuser);
-    zebPlatform::KitMenu::setContextMenuRunner(nullptr);
 }

@@ -8,7 +8,11 @@
 
 #include "Core/Collections/cArrayList.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitPasteboard.h"
+#include "Platform/Kit/KitTextField.h"
+#include "Platform/Kit/KitTextLayout.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
@@ -208,6 +212,62 @@ TEST_F(NativeMenuTest, EditMenuCommandsGoToTheFocusedViewAndOthersToTheirItem)
     EXPECT_TRUE(kitMenuOf(other.get()).performKeyEquivalent(keyDown(u"x", zebPlatform::KitModifier::COMMAND)));
     EXPECT_EQ(heard->heard.back(), "Cut");
     EXPECT_EQ(view->done.size(), 3u);
+}
+
+TEST_F(NativeMenuTest, TheEditMenuFollowsTheSelectionOfTheFocusedTextFieldsEditor)
+{
+    auto presenter = std::make_shared<zebPlatform::NullPresenter>();
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    app.setPresenter(presenter);
+    zebPlatform::KitPasteboard::general().clearContents();
+    auto window = zebPlatform::KitWindow::create({0, 0, 300, 100});
+    auto field = std::make_shared<zebPlatform::KitTextField>(zebPlatform::KitRect(10, 60, 200, 22));
+    field->setStringValue("Atlas");
+    window->contentView()->addSubview(field);
+    window->orderFront();
+    window->makeKeyWindow();
+    ASSERT_TRUE(window->makeFirstResponder(field.get()));
+    ASSERT_NE(field->currentEditor(), nullptr);
+    tPointer<cEditMenu> edit(cEditMenu::createEditMenu(false));
+    edit->getDisplayable()->set(true);
+    auto mainMenu = std::make_shared<KitMenu>("Main");
+    mainMenu->addItem("Edit")->setSubmenu(edit->getNativeMenu()->getNativeMenu());
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    auto title = [](cMenuItem* item) { return item->getNativeMenuComponent()->getNativeItem()->title; };
+    const std::string cutTitle = title(edit->getCutItem()), copyTitle = title(edit->getCopyItem()),
+                      pasteTitle = title(edit->getPasteItem());
+    // What Edit shows of Cut, Copy and Paste once opened (and validated).
+    auto shown = [&] {
+        presenter->clear();
+        presenter->openMenu("Edit");
+        std::vector<std::string> lines;
+        for (const std::string& line : presenter->calls())
+            for (const std::string& wanted : {cutTitle, copyTitle, pasteTitle})
+                if (line.rfind("item Edit > " + wanted + " [", 0) == 0)
+                    lines.push_back(line.substr(std::string("item Edit > ").size()));
+        return std::vector<std::string>(lines.end() - std::min<long>(long(lines.size()), 3), lines.end());
+    };
+    // Nothing selected, nothing on the clipboard.
+    field->currentEditor()->setSelectedRange({5, 0});
+    EXPECT_EQ(shown(), (std::vector<std::string>{cutTitle + " [disabled, Ctrl+X]", copyTitle + " [disabled, Ctrl+C]",
+                                                 pasteTitle + " [disabled, Ctrl+V]"}));
+    // The text selected: Cut and Copy; once copied, Paste too, and choosing it pastes.
+    field->currentEditor()->selectAll();
+    EXPECT_EQ(shown(), (std::vector<std::string>{cutTitle + " [Ctrl+X]", copyTitle + " [Ctrl+C]",
+                                                 pasteTitle + " [disabled, Ctrl+V]"}));
+    KitMenu& kit = *edit->getNativeMenu()->getNativeMenu();
+    EXPECT_TRUE(kit.performActionForItemAtIndex(kit.indexOfItem(edit->getCopyItem()->getNativeMenuComponent()->getNativeItem().get())));
+    EXPECT_EQ(zebPlatform::KitPasteboard::general().string(), std::optional<std::string>("Atlas"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{cutTitle + " [Ctrl+X]", copyTitle + " [Ctrl+C]",
+                                                 pasteTitle + " [Ctrl+V]"}));
+    field->currentEditor()->setSelectedRange({5, 0});
+    EXPECT_TRUE(kit.performActionForItemAtIndex(kit.indexOfItem(edit->getPasteItem()->getNativeMenuComponent()->getNativeItem().get())));
+    EXPECT_EQ(zebPlatform::utf8From(field->currentEditor()->string()), "AtlasAtlas");
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    window.reset();
+    app.setPresenter(nullptr);
 }
 
 TEST_F(NativeMenuTest, ASeparatorIsAlwaysDisabledAndShownAgainAddsNoOperand)

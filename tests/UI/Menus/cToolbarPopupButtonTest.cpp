@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitToolbar.h"
+#include "Platform/Kit/Presenter.h"
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Menus/cNativeToolbar.h"
 #include "UI/Menus/cNativeToolbarPopupButton.h"
@@ -344,11 +346,13 @@ TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnythin
     };
     // A click shows the menu; here every item of it is chosen in turn.
     int shown = 0;
-    zebPlatform::KitMenu::setContextMenuRunner([&](zebPlatform::KitMenu& menu, const zebPlatform::KitEvent&,
-                                                   zebPlatform::KitView*) {
+    auto presenter = std::make_shared<zebPlatform::NullPresenter>();
+    zebPlatform::KitApplication::shared().setPresenter(presenter);
+    presenter->setMenuChooser([&](zebPlatform::KitMenu& menu) {
         ++shown;
         for (int i = 0; i < menu.numberOfItems(); ++i)
             menu.performActionForItemAtIndex(i);
+        return std::shared_ptr<zebPlatform::KitMenuItem>();
     });
     for (const sCase& c : cases) {
         SCOPED_TRACE(std::string(c.type->getName()->toStdString()) + (c.title ? " titled" : "") +
@@ -360,7 +364,7 @@ TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnythin
         if (c.emptied)
             popup->getSelectedIndex()->set(0);
         cNativeToolbarPopupButton* peer = show(popup.get());
-        // No assertion returns while the runner is installed.
+        // No assertion returns while the presenter is set.
         if (peer == nullptr || !peer->getPopUpButton()) {
             ADD_FAILURE() << "no pop-up button";
             continue;
@@ -381,5 +385,5 @@ TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnythin
             EXPECT_EQ(items(peer), c.items) << "a choice of no choice changed the menu";
         }
     }
-    zebPlatform::KitMenu::setContextMenuRunner(nullptr);
+    zebPlatform::KitApplication::shared().setPresenter(nullptr);
 }
