@@ -34,6 +34,7 @@ float cCrossSectionGuide::getPosition() const
 
 cCrossSectionAreaController::cCrossSectionAreaController(const zebImaging::cVolumeBrowserType* type)
     : mBrowser(new zebImaging::cThreadedVolumeDatasetBrowser())
+    , mScaleModel(new zebUtilities::cBoundedRangeModel<float>())
 {
     mBrowser->setBrowserType(type);
 }

@@ -31,10 +31,10 @@ private:
     zebTypes::tPointer<const zebMath::cColor4<float>> mColor;
 };
 
-// The controller of a cross-section area: its threaded slice browser of one orientation and
-// the vertical and horizontal guide lines of the area's view. The cross-section work gives it
-// its tools, its images and the drawing of the guides on the view; until then it keeps what
-// each guide line follows.
+// The controller of a cross-section area: its threaded slice browser of one orientation, the
+// zoom of the area's view and its vertical and horizontal guide lines. The cross-section work
+// gives it its tools, its images and the drawing of the guides on the view; until then it keeps
+// what each guide line follows.
 class cCrossSectionAreaController : public virtual zebCore::cObject
 {
 public:
@@ -43,6 +43,8 @@ public:
     ~cCrossSectionAreaController() override;
 
     zebImaging::cThreadedVolumeDatasetBrowser* getVolumeDatasetBrowser() const { return mBrowser.get(); }
+    // The zoom of the area's view.
+    zebUtilities::cBoundedRangeModel<float>* getScaleModel() const { return mScaleModel.get(); }
 
     // Binds the guide line to the range (null: no line), measured from the far end when
     // reversed, in the colour given; true.
@@ -56,6 +58,7 @@ public:
 
 private:
     zebTypes::tPointer<zebImaging::cThreadedVolumeDatasetBrowser> mBrowser;
+    zebTypes::tPointer<zebUtilities::cBoundedRangeModel<float>> mScaleModel;
     zebTypes::tPointer<cCrossSectionGuide> mVerticalGuide;
     zebTypes::tPointer<cCrossSectionGuide> mHorizontalGuide;
 };

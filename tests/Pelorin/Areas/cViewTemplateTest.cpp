@@ -11,12 +11,12 @@
 #include "Datasets/support/SliceTestSupport.h"
 #include "Pelorin/Areas/cLinkedCrossSectionViewTemplate.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Component/cNativeComponent.h"
 #include "UI/Component/cPanel.h"
 #include "UI/support/WindowTestSupport.h"
 
 using namespace Pelorin;
-using zebImaging::cVolumeBrowserType;
 using zebTypes::tPointer;
 
 namespace viewTemplateTest {
@@ -61,14 +61,9 @@ protected:
     {
         WindowFixture::SetUp();
         window = new windowTest::cPlainWindow();
-        manager = new cUIManager();
-        const std::pair<const cViewType*, const cVolumeBrowserType*> kinds[] = {
-            {cViewType::AXIAL_CROSS_SECTION_AREA_VIEW, cVolumeBrowserType::AXIAL},
-            {cViewType::CORONAL_CROSS_SECTION_AREA_VIEW, cVolumeBrowserType::CORONAL},
-            {cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW, cVolumeBrowserType::SAGITTAL},
-        };
-        for (const auto& [kind, browser] : kinds)
-            manager->setArea(kind, tPointer<cCrossSectionArea>(new cCrossSectionArea(browser)));
+        manager = new cUIManager(window);
+        // The templates here are the tests' own: the manager's first one leaves the window.
+        manager->getViewTemplates()->getSelectedObject()->remove(manager);
         axial = manager->getAxialCrossSectionArea();
         coronal = manager->getCoronalCrossSectionArea();
         sagittal = manager->getSagittalCrossSectionArea();
@@ -119,6 +114,7 @@ protected:
         return area->getController()->getVolumeDatasetBrowser()->getRange();
     }
 
+    pelorinTest::cSettingsScope settings;
     tPointer<windowTest::cPlainWindow> window;
     tPointer<cUIManager> manager;
     cCrossSectionArea* axial = nullptr;
