@@ -1,0 +1,187 @@
+#include "Pelorin/CrossSections/cCrossSectionView3D.h"
+
+#include <GL/glew.h>
+
+#include "Core/Events/cEvent.h"
+#include "Core/Objects/cPoolScope.h"
+#include "Graphics/Objects/cDescriptorGraphicsObject.h"
+#include "Graphics/Objects/cDescriptorGraphicsObjectType.h"
+#include "Graphics/Shaders/cGLSLFragmentShader.h"
+#include "Graphics/Textures/cTexture.h"
+#include "Graphics/Textures/cTextureUnit.h"
+#include "Pelorin/CrossSections/cCrossSectionView2D.h"
+#include "Utilities/Resources/cResourceLoader.h"
+
+namespace Pelorin {
+
+cCrossSectionView3D::cCrossSectionView3D(const bool& axial)
+    : cCrossSectionView(axial)
+    , zebGraphics::cGraphicsView3D(false)
+{
+    buildScene();
+    mTextDrawer = new zebGraphics::cGLText2D();
+}
+
+cCrossSectionView3D::~cCrossSectionView3D()
+{
+    if (mShaderProgram)
+        mShaderProgram->getLoaded()->removePropertyChangeListener(this);
+}
+
+bool cCrossSectionView3D::loadCrossSectionShader()
+{
+    zebCore::cPoolScope pool;
+    mShaderProgram = new zebGraphics::cGLSLShaderProgram();
+    mShaderProgram->setName(new zebCore::cString("Anatomy Shader"));
+    const zebCore::cString source = zebUtilities::cResourceLoader::loadText(zebCore::cString("CrossSectionAnatomy.shader"));
+    if (source.isEmpty())
+        return false;
+    mShaderProgram->setFragmentShader(new zebGraphics::cGLSLFragmentShader(source));
+    mShaderProgram->getLoaded()->addPropertyChangeListener(this);
+    return true;
+}
+
+void cCrossSectionView3D::buildScene()
+{
+    if (!loadCrossSectionShader())
+        return;
+    mRenderer = new zebGraphics::cGLRenderer();
+    mRenderer->setContext3D(getContext());
+    mRenderer->setClearColor(new zebMath::cColor4<float>(0, 0, 0, 1));
+    mSceneGraph = new zebGraphics::cSceneGraph();
+    auto* rootObject = new zebGraphics::cDescriptorGraphicsObject(zebGraphics::cDescriptorGraphicsObjectType::MODEL.get());
+    rootObject->setName(new zebCore::cString("Root"));
+    auto* root = new zebGraphics::cSceneNode(rootObject);
+    mSceneGraph->setRoot(root);
+    mRenderer->setSceneGraph(mSceneGraph);
+    mRendererCamera = new zebGraphics::cPerspectiveCamera();
+    mRenderer->setCamera(mRendererCamera);
+    mAnatomyCamera = new zebGraphics::cOrthographicCamera();
+    mAnatomyCamera->getNearDistance()->set(1.0f);
+    mAnatomyCamera->getFarDistance()->set(10.0f);
+    mAnatomyCamera->setName(new zebCore::cString("Anatomy Camera"));
+    mBillboard = new zebGraphics::cBillboard();
+    mBillboard->setName(new zebCore::cString("Anatomy Billboard"));
+    root->addChild(mAnatomyCamera)->addChild(mShaderProgram)->addChild(mBillboard);
+}
+
+bool cCrossSectionView3D::setTexture(const int& index, zebImaging::cImage<unsigned char>* image)
+{
+    if (!mBillboard)
+        return true;
+    auto* texture = new zebGraphics::cTypedTexture<unsigned char>(image);
+    zebCore::cList<zebGraphics::cTexture*>* textures = mBillboard->getTextures();
+    if (textures->size() > index)
+        textures->set(index, texture);
+    else
+        textures->add(texture);
+    texture->getMultitextureParams()->setTextureUnit(
+        index == 0 ? zebGraphics::cTextureUnit::TEXTURE_UNIT_0.get() : zebGraphics::cTextureUnit::TEXTURE_UNIT_1.get());
+    return true;
+}
+
+bool cCrossSectionView3D::setImage(zebImaging::cImage<unsigned char>* image)
+{
+    if (!cCrossSectionView::setImage(image))
+        return false;
+    return setTexture(0, getImage());
+}
+
+bool cCrossSectionView3D::setHighlightImage(zebImaging::cImage<unsigned char>* image)
+{
+    if (!cCrossSectionView::setHighlightImage(image))
+        return false;
+    return setTexture(1, getHighlightImage());
+}
+
+void cCrossSectionView3D::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    if (!mShaderProgram || event->getSource() != static_cast<zebCore::cEventProducer*>(mShaderProgram->getLoaded()) ||
+        !mShaderProgram->getLoaded()->get())
+        return;
+    mShaderProgram->setUniform1i(zebCore::cString("anatomyTexture"), 0);
+    mShaderProgram->setUniform1i(zebCore::cString("highlightTexture"), 1);
+}
+
+void cCrossSectionView3D::drawGL()
+{
+    const zebMath::cRectangle<int>* bounds = getContext() != nullptr ? getContext()->getBounds() : nullptr;
+    const int w = bounds != nullptr ? bounds->getSize()->x : getBounds()->getSize()->x;
+    const int h = bounds != nullptr ? bounds->getSize()->y : getBounds()->getSize()->y;
+    zebImaging::cImage<unsigned char>* image = getImage();
+    if (image != nullptr && mAnatomyCamera && image->getDimensions() != nullptr) {
+        const zebMath::cDimension2<int>* size = image->getDimensions();
+        mAnatomyCamera->setDimensions(new zebMath::cDimension2<int>(size->x, size->y));
+        mAnatomyCamera->getNearDistance()->set(1.0f);
+        mAnatomyCamera->getFarDistance()->set(10.0f);
+        mAnatomyCamera->setPostProjectionTransform(createImageTransform());
+        const float halfWidth = static_cast<float>(size->x) / 2;
+        const float halfHeight = static_cast<float>(size->y) / 2;
+        const bool inverted = getImageInvertY()->get();
+        mBillboard->setO(nullptr);
+        const float first[3] = {-halfWidth, inverted ? halfHeight : -halfHeight, -1};
+        const float second[3] = {halfWidth, inverted ? -halfHeight : halfHeight, -1};
+        mBillboard->getU()->setValues(first, 3);
+        mBillboard->getV()->setValues(second, 3);
+    }
+    if (mRenderer) {
+        mRenderer->render();
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    if (crossSectionCrosshairShown()) {
+        glViewport(0, 0, w, h);
+        glScissor(0, 0, w, h);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, w, 0, h, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glAlphaFunc(GL_GREATER, 1.0f);
+        glDisable(GL_DEPTH_TEST);
+        glBegin(GL_LINES);
+        // On the pixel centres, as the 2D view draws its one-point lines.
+        if (const zebMath::cColor4<float>* color = getXLineColor()) {
+            glColor4f(color->x, color->y, color->z, color->w);
+            glVertex2f(w / 2 + 0.5f, 0.5f);
+            glVertex2f(w / 2 + 0.5f, h + 0.5f);
+        }
+        if (const zebMath::cColor4<float>* color = getYLineColor()) {
+            glColor4f(color->x, color->y, color->z, color->w);
+            glVertex2f(0.5f, h / 2 + 0.5f);
+            glVertex2f(w + 0.5f, h / 2 + 0.5f);
+        }
+        glEnd();
+        glDisable(GL_BLEND);
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+    }
+
+    glViewport(0, 0, w, h);
+    glScissor(0, 0, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, w, 0, h, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glColor4f(1, 1, 1, 1);
+    glPixelZoom(1, 1);
+    glDisable(GL_DEPTH_TEST);
+    tTextRegions* regions = getTextRegions();
+    for (int i = 0; i < regions->size(); ++i)
+        mTextDrawer->draw(regions->get(i), this, true);
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cCrossSectionView3D, ZEB_NO_FACTORY, Pelorin::cCrossSectionView, zebGraphics::cGraphicsView3D,
+                 zebCore::cPropertyChangeListener)
