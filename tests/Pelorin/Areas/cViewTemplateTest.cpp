@@ -85,15 +85,16 @@ protected:
                 return name;
         return "another range";
     }
+    // By hue alone: the area controller draws a line opaque only while its slice is dragged.
     static std::string colorName(const zebMath::cColor4<float>* c)
     {
         if (c == nullptr)
             return "none";
-        if (c->x == 1 && c->y == 0 && c->z == 0 && c->w == 1)
+        if (c->x == 1 && c->y == 0 && c->z == 0)
             return "red";
-        if (c->x == 0 && c->y == 1 && c->z == 0 && c->w == 1)
+        if (c->x == 0 && c->y == 1 && c->z == 0)
             return "green";
-        if (c->x == 0 && c->y == 0 && c->z == 1 && c->w == 1)
+        if (c->x == 0 && c->y == 0 && c->z == 1)
             return "blue";
         return "other";
     }
