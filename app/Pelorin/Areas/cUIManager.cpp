@@ -39,6 +39,20 @@ void inUndoGroup(F&& change)
         undo->endUndoGroup();
 }
 
+// A change that the undo history does not record (Part 0.21: the scale ranges are recomputed
+// with undo recording suspended, so that a resize leaves no empty step behind).
+template <class F>
+void withoutUndoRecording(F&& change)
+{
+    auto* undo = zebCore::cObservablePropertyStore::getInstance()->getValueAs<zebUtilities::cUndoManager>(
+        cObservedObjectType::UNDO_MANAGER);
+    if (undo != nullptr)
+        undo->suspendRecording();
+    change();
+    if (undo != nullptr)
+        undo->resumeRecording();
+}
+
 } // namespace
 
 cUIManager::cUIManager(zebUI::cWindow* window)
@@ -285,7 +299,8 @@ void cUIManager::refitScales()
 {
     cDissectionArea* dissection = getDissectionArea();
     const float dissectionScale = refittedScale(dissection, 0);
-    if (dissectionScale > 0)
+    // A refit that changes nothing leaves no (empty) step in the history.
+    if (dissectionScale > 0 && dissectionScale != dissection->getScaleModel()->getValue()->get())
         inUndoGroup([&] { dissection->getScaleModel()->setAdjustedValue(dissectionScale); });
 
     float crossSectionScale = FLT_MAX;
@@ -296,7 +311,8 @@ void cUIManager::refitScales()
         crossSectionScale = std::min(crossSectionScale, refittedScale(getCrossSectionArea(kind), FLT_MAX));
     if (crossSectionScale <= 0 || crossSectionScale >= FLT_MAX)
         return;
-    if (zebCore::cNumber<float>* shared = cOptions::getInstance()->getNumberOption(cOptionType::CROSS_SECTION_SCALE))
+    zebCore::cNumber<float>* shared = cOptions::getInstance()->getNumberOption(cOptionType::CROSS_SECTION_SCALE);
+    if (shared != nullptr && shared->get() != crossSectionScale)
         inUndoGroup([&] { shared->set(crossSectionScale); });
 }
 
@@ -330,7 +346,7 @@ void cUIManager::fitDissectionScaleRange()
     if (!scaleRange(dissection, minimum, maximum))
         return;
     zebUtilities::cBoundedRangeModel<float>* model = dissection->getScaleModel();
-    inUndoGroup([&] {
+    withoutUndoRecording([&] {
         model->getMinimum()->set(minimum);
         model->getMaximum()->set(maximum);
     });
@@ -354,7 +370,7 @@ void cUIManager::fitCrossSectionScaleRange()
     const cOptions* options = cOptions::getInstance();
     zebCore::cNumber<float>* low = options->getNumberOption(cOptionType::CROSS_SECTION_MIN_SCALE);
     zebCore::cNumber<float>* high = options->getNumberOption(cOptionType::CROSS_SECTION_MAX_SCALE);
-    inUndoGroup([&] {
+    withoutUndoRecording([&] {
         if (low != nullptr)
             low->set(lower);
         if (high != nullptr)

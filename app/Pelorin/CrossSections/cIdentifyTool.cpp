@@ -69,7 +69,7 @@ bool cIdentifyTool::setComponent(zebUI::cComponent* component)
     return conversion != nullptr;
 }
 
-void cIdentifyTool::attachIdentifierImage(zebImaging::cImage<short>* image)
+void cIdentifyTool::attach(zebImaging::cImage<short>* image, zebCore::cBoolean* condition)
 {
     if (zebCore::cBoolean* flag = identifyParts::updateFlagOf(mIdentifierImage.get()))
         flag->removePropertyChangeListener(this);
@@ -77,7 +77,13 @@ void cIdentifyTool::attachIdentifierImage(zebImaging::cImage<short>* image)
     if (!cFeatures::isOn(cFeatureType::TABLE_GESTURES))
         if (zebCore::cBoolean* flag = identifyParts::updateFlagOf(image))
             flag->addPropertyChangeListener(this);
+    // The refresh comes before the condition is taken; the condition counts from its next change.
     refresh();
+    if (mEnableCondition)
+        mEnableCondition->removePropertyChangeListener(this);
+    mEnableCondition = condition;
+    if (mEnableCondition)
+        mEnableCondition->addPropertyChangeListener(this);
 }
 
 void cIdentifyTool::componentObjectChanged(zebCore::cObject* object)
@@ -90,12 +96,9 @@ void cIdentifyTool::componentObjectChanged(zebCore::cObject* object)
         return;
     // The dissection area's label image (its rendered-scene browser's) joins here with the
     // dissection area's own work.
-    auto* area = dynamic_cast<cCrossSectionArea*>(object);
-    if (area == nullptr)
-        return;
-    attachIdentifierImage(area->getController()->getVolumeDatasetBrowser()->getIdentifiableObjectImage());
-    mEnableCondition = area->getView()->getInteractionOperators();
-    mEnableCondition->addPropertyChangeListener(this);
+    if (auto* area = dynamic_cast<cCrossSectionArea*>(object))
+        attach(area->getController()->getVolumeDatasetBrowser()->getIdentifiableObjectImage(),
+               area->getView()->getInteractionOperators());
 }
 
 void cIdentifyTool::pointAt(const zebMath::cPoint2<float>& location)

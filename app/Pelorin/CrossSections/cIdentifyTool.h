@@ -51,13 +51,16 @@ public:
     void observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event) override;
     void propertyChange(zebCore::cPropertyChangeEvent* event) override;
 
+    // Follows a label image (its writes re-read the pixel, unless on the touch table) and the
+    // condition under which the pointer identifies anything; the area registered with the
+    // current view gives both. Then a refresh.
+    void attach(zebImaging::cImage<short>* image, zebCore::cBoolean* condition);
     // Reads the identifier under the last pointer position and publishes it.
     void refresh();
     // The 16-bit identifier of the stored pixel (x, y), sign-extended; 0 outside the image.
     static int identifierAt(const zebImaging::cImage<short>* image, const int& x, const int& y);
 
 private:
-    void attachIdentifierImage(zebImaging::cImage<short>* image);
     void pointAt(const zebMath::cPoint2<float>& location);
 
     zebTypes::tPointer<zebCore::cNumber<int>> mCurrentId;
