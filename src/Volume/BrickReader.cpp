@@ -294,7 +294,7 @@ bool BrickReader::decode(std::size_t entry, tDecoded& out) const
         return true;
     }
 
-    // The stored bytes: in place when mapped, else read.
+    // The stored bytes: in place when held in memory, else read.
     std::vector<unsigned char> stored;
     const unsigned char* payload = c.payload(b);
     if (payload == nullptr) {
@@ -392,7 +392,7 @@ namespace {
 // How many tiles ahead of the one being unpacked its rows are asked for.
 constexpr int PREFETCH_TILES = 2;
 
-// Asks the processor for the lines that rows of a RAW brick of a mapped file start on; a hint
+// Asks the processor for the lines that rows of a RAW brick held in memory start on; a hint
 // only, nothing is read.
 void prefetchRows(const BrickContainer& c, std::size_t entry, std::uint32_t first, std::uint32_t rowStride, int rows)
 {

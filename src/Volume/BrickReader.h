@@ -68,8 +68,9 @@ private:
     std::size_t mShardBudget;
 };
 
-// Reads the voxels of a checked brick file: RAW bricks of mapped files in place, everything
-// else through the decoded-brick cache. Damaged bricks read as zeros; the first one is kept
+// Reads the voxels of a checked brick file: RAW bricks of parts held in memory in place,
+// everything else (every brick of a plain file, read with positioned reads) through the
+// decoded-brick cache, so that a file is read a brick at a time, never a voxel at a time. Damaged bricks read as zeros; the first one is kept
 // for the owner to report. Safe to use from many threads at once.
 class BrickReader
 {
