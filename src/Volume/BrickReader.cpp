@@ -216,7 +216,7 @@ DecodedBrickCache::DecodedBrickCache(std::size_t budget)
 
 std::shared_ptr<const tDecoded> DecodedBrickCache::find(std::size_t entry)
 {
-    sShard& shard = mShards[entry % SHARDS];
+    sShard& shard = mShards[BrickVoxels::mixedBits(entry, SHARD_BITS)];
     std::lock_guard<std::mutex> lock(shard.mutex);
     auto found = shard.where.find(entry);
     if (found == shard.where.end())
@@ -227,7 +227,7 @@ std::shared_ptr<const tDecoded> DecodedBrickCache::find(std::size_t entry)
 
 void DecodedBrickCache::insert(std::size_t entry, const std::shared_ptr<const tDecoded>& brick)
 {
-    sShard& shard = mShards[entry % SHARDS];
+    sShard& shard = mShards[BrickVoxels::mixedBits(entry, SHARD_BITS)];
     std::lock_guard<std::mutex> lock(shard.mutex);
     if (shard.where.count(entry) != 0)
         return;
@@ -358,6 +358,7 @@ BrickVoxels::BrickVoxels(const BrickReader& reader)
     , mShift(reader.getContainer().edgeShift())
     , mKeyFits(mContainer.brickCount(0) <= KEY_MASK + 1 && mContainer.brickCount(1) <= KEY_MASK + 1 &&
                mContainer.brickCount(2) <= (1 << (31 - KEY_Z)))
+    , mViews(SLOTS)
 {
 }
 

@@ -63,7 +63,8 @@ private:
         std::unordered_map<std::size_t, decltype(order)::iterator> where;
         std::size_t bytes = 0;
     };
-    static constexpr int SHARDS = 64;
+    static constexpr int SHARD_BITS = 6;
+    static constexpr int SHARDS = 1 << SHARD_BITS;
     std::array<sShard, SHARDS> mShards;
     std::size_t mShardBudget;
 };
@@ -97,12 +98,13 @@ private:
 };
 
 // The voxels of one brick file as one caller (a worker's band, an extraction) walks them. It
-// remembers the last few bricks it looked at, so stepping within a brick or across the border
-// of two costs no index lookup and no lock. Not shared between threads.
+// remembers the bricks it looked at last in a table of its own (by entry, one brick a slot), so
+// stepping within a brick, across the border of two or back to the bricks of the row before
+// costs no lock. A view stays valid until the next call of view. Not shared between threads.
 class BrickVoxels
 {
 public:
-    static constexpr int WAYS = 8;
+    static constexpr int SLOTS = 256; // a power of two
 
     explicit BrickVoxels(const BrickReader& reader);
 
@@ -139,15 +141,18 @@ public:
         mLastBrick[1] = by;
         mLastBrick[2] = bz;
         const std::size_t entry = mContainer.entryOf(bx, by, bz);
-        for (int k = 0; k < WAYS; ++k)
-            if (mViews[k].entry == entry) {
-                mLast = k;
-                return mViews[k];
-            }
-        mLast = mNext;
-        mNext = (mNext + 1) % WAYS;
-        fill(mViews[mLast], entry);
-        return mViews[mLast];
+        mLast = slotOf(entry);
+        sView& slot = mViews[static_cast<std::size_t>(mLast)];
+        if (slot.entry != entry)
+            fill(slot, entry);
+        return slot;
+    }
+
+    // A slot or a shard for an entry: its bits mixed, so that the bricks of one slice (entries
+    // a brick row apart) spread over all of them.
+    static std::uint32_t mixedBits(std::size_t entry, int bits)
+    {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(entry) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 
     // Walks the nearest voxels of columns [lo, hi) of a row that starts at p and steps by
@@ -271,11 +276,13 @@ private:
     const BrickReader& mReader;
     const BrickContainer& mContainer;
     int mShift;
+    static int slotOf(std::size_t entry) { return static_cast<int>(mixedBits(entry, 8)); }
+    static_assert(SLOTS == 1 << 8);
+
     int mLast = 0;
-    int mNext = 0;
     int mLastBrick[3] = {-1, -1, -1};
     bool mKeyFits;
-    sView mViews[WAYS];
+    std::vector<sView> mViews;
 };
 
 // The voxel source of sampling::sampleRows for label files (nearest only: labels are never
