@@ -275,6 +275,21 @@ std::shared_ptr<const tDecoded> BrickReader::decoded(std::size_t entry) const
     return shared;
 }
 
+std::shared_ptr<const tDecoded> BrickReader::stored(std::size_t entry) const
+{
+    if (auto hit = mCache.find(entry))
+        return hit;
+    auto bytes = std::make_shared<tDecoded>();
+    if (!mContainer->readPayload(mContainer->brick(entry), *bytes)) {
+        // Not cached: the zeros of a decoded brick are no stored brick.
+        recordDamage(entry);
+        return nullptr;
+    }
+    std::shared_ptr<const tDecoded> shared = std::move(bytes);
+    mCache.insert(entry, shared);
+    return shared;
+}
+
 bool BrickReader::decode(std::size_t entry, tDecoded& out) const
 {
     const BrickContainer& c = *mContainer;
@@ -374,9 +389,21 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
         widenColor(v.value, v.rgb);
         return;
     }
-    if (b.encoding() == RAW && mContainer.isMapped()) {
+    if (b.encoding() == RAW) {
+        // In place when held in memory, else as stored from the cache: read as in place.
+        const unsigned char* payload = mContainer.payload(b);
+        if (payload == nullptr) {
+            v.hold = mReader.stored(entry);
+            payload = v.hold ? v.hold->data() : nullptr;
+        }
+        if (payload == nullptr) {
+            v.kind = VIEW_DECODED;
+            v.hold = mReader.zeros();
+            v.data = v.hold->data();
+            return;
+        }
         v.kind = VIEW_RAW;
-        v.data = mContainer.payload(b);
+        v.data = payload;
         v.count = b.count;
         v.bits = labels ? b.bits : COLOR_BITS;
         v.mask = v.bits == 0 ? 0 : (v.bits >= 32 ? ~0u : (1u << v.bits) - 1);

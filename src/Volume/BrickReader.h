@@ -69,9 +69,9 @@ private:
     std::size_t mShardBudget;
 };
 
-// Reads the voxels of a checked brick file: RAW bricks of parts held in memory in place,
-// everything else (every brick of a plain file, read with positioned reads) through the
-// decoded-brick cache, so that a file is read a brick at a time, never a voxel at a time. Damaged bricks read as zeros; the first one is kept
+// Reads the voxels of a checked brick file: RAW bricks of parts held in memory in place; RAW
+// bricks of plain files (read with positioned reads, a brick at a time, never a voxel at a
+// time) as they are stored, from the cache; all other bricks decoded, from the cache. Damaged bricks read as zeros; the first one is kept
 // for the owner to report. Safe to use from many threads at once.
 class BrickReader
 {
@@ -83,6 +83,11 @@ public:
     // The decoded brick of an entry (from the cache, or decoded now); a damaged brick gives
     // a brick of zeros and is recorded.
     std::shared_ptr<const tDecoded> decoded(std::size_t entry) const;
+    // The stored bytes of a RAW brick (with 8 zero bytes after them), from the cache or read
+    // now; null, and recorded, when they cannot be read.
+    std::shared_ptr<const tDecoded> stored(std::size_t entry) const;
+    // A decoded brick of zeros.
+    const std::shared_ptr<const tDecoded>& zeros() const { return mZeros; }
 
     // The lowest damaged entry met so far, or -1.
     long long firstDamagedEntry() const { return mFirstDamaged.load(std::memory_order_relaxed); }
@@ -392,8 +397,8 @@ public:
 private:
     // The bricks a row of samples used last (a sample across bricks uses up to eight, most
     // often two), copied: the row's stores (bytes) could alias the views in the cache, which
-    // would have them loaded again at every sample. Decoded bricks are not copied: only the
-    // cache keeps them alive.
+    // would have them loaded again at every sample. Bricks from the cache are not copied: only
+    // the walker's hold keeps them alive.
     struct sWalk
     {
         static constexpr int WAYS = 4;
@@ -421,7 +426,7 @@ private:
                 return walk.views[k];
             }
         const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
-        if (view.kind == BrickVoxels::VIEW_DECODED || !walk.keyFits)
+        if (view.hold || !walk.keyFits)
             return view;
         const int k = walk.next;
         walk.next = (walk.next + 1) % sWalk::WAYS;
