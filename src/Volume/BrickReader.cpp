@@ -209,43 +209,56 @@ void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, 
 
 } // namespace
 
-DecodedBrickCache::DecodedBrickCache(std::size_t budget)
+DecodedBrickCache::DecodedBrickCache(std::size_t budget, std::size_t entries)
     : mShardBudget(budget / SHARDS)
+    , mEntries(entries)
+    , mBricks(new std::atomic<std::shared_ptr<const tDecoded>>[entries])
+    , mFound(new std::atomic<bool>[entries])
 {
+    for (std::size_t e = 0; e < entries; ++e)
+        mFound[e].store(false, std::memory_order_relaxed);
 }
 
 std::shared_ptr<const tDecoded> DecodedBrickCache::find(std::size_t entry)
 {
-    sShard& shard = mShards[BrickVoxels::mixedBits(entry, SHARD_BITS)];
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    auto found = shard.where.find(entry);
-    if (found == shard.where.end())
+    if (entry >= mEntries)
         return nullptr;
-    shard.order.splice(shard.order.begin(), shard.order, found->second);
-    return found->second->second;
+    std::shared_ptr<const tDecoded> brick = mBricks[entry].load(std::memory_order_acquire);
+    if (brick && !mFound[entry].load(std::memory_order_relaxed))
+        mFound[entry].store(true, std::memory_order_relaxed);
+    return brick;
 }
 
 void DecodedBrickCache::insert(std::size_t entry, const std::shared_ptr<const tDecoded>& brick)
 {
+    if (entry >= mEntries || !brick)
+        return;
     sShard& shard = mShards[BrickVoxels::mixedBits(entry, SHARD_BITS)];
     std::lock_guard<std::mutex> lock(shard.mutex);
-    if (shard.where.count(entry) != 0)
+    if (mBricks[entry].load(std::memory_order_relaxed))
         return;
-    shard.order.emplace_front(entry, brick);
-    shard.where[entry] = shard.order.begin();
+    mBricks[entry].store(brick, std::memory_order_release);
+    mFound[entry].store(false, std::memory_order_relaxed);
+    shard.order.push_back(entry);
     shard.bytes += brick->size();
-    // Keep at least the brick just added, whatever the budget.
+    // Keep at least the brick just added, whatever the budget. Every turn evicts a brick or
+    // takes a brick's mark away, so the clock stops.
     while (shard.bytes > mShardBudget && shard.order.size() > 1) {
-        const auto& last = shard.order.back();
-        shard.bytes -= last.second->size();
-        shard.where.erase(last.first);
-        shard.order.pop_back();
+        const std::size_t next = shard.order.front();
+        shard.order.pop_front();
+        if (next == entry || mFound[next].exchange(false, std::memory_order_relaxed)) {
+            shard.order.push_back(next);
+            continue;
+        }
+        const std::shared_ptr<const tDecoded> leaving = mBricks[next].exchange(nullptr, std::memory_order_acq_rel);
+        if (leaving)
+            shard.bytes -= leaving->size();
     }
 }
 
 BrickReader::BrickReader(std::unique_ptr<BrickContainer> container, std::size_t cacheBudget)
     : mContainer(std::move(container))
-    , mCache(cacheBudget)
+    , mCache(cacheBudget, mContainer->entryCount())
     , mZeros(std::make_shared<const tDecoded>(
           static_cast<std::size_t>(mContainer->voxelsPerBrick()) * (mContainer->getKind() == BrickContainer::LABELS ? 2 : 3),
           0))

@@ -5,10 +5,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <list>
+#include <deque>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "Volume/BrickContainer.h"
@@ -43,14 +42,16 @@ inline void widenPacked(std::uint32_t packed, unsigned char* rgb)
 // A decoded brick: B³ labels (16-bit, little-endian) or B³ RGB voxels of 8 bits.
 using tDecoded = std::vector<unsigned char>;
 
-// The cache of decoded bricks: 64 shards keyed by entry number, each a mutex and a
-// least-recently-used list of shared bricks. Decoding happens outside the locks (a brick
-// decoded twice after a race is harmless), and a reader keeps the brick it uses alive, so
-// evicting never frees memory in use.
+// The cache of bricks (decoded, or RAW as stored): one slot per entry of the file, read without
+// a lock, so that the many threads that cut slices find their bricks at the cost of an atomic
+// load. Filling and evicting take one of 64 shard locks; a brick leaves by a clock (one that was
+// found since the clock last passed it gets a second round). Decoding happens outside the locks
+// (a brick decoded twice after a race is harmless), and a reader keeps the brick it uses alive,
+// so evicting never frees memory in use.
 class DecodedBrickCache
 {
 public:
-    explicit DecodedBrickCache(std::size_t budget);
+    DecodedBrickCache(std::size_t budget, std::size_t entries);
 
     std::shared_ptr<const tDecoded> find(std::size_t entry);
     void insert(std::size_t entry, const std::shared_ptr<const tDecoded>& brick);
@@ -59,14 +60,16 @@ private:
     struct sShard
     {
         std::mutex mutex;
-        std::list<std::pair<std::size_t, std::shared_ptr<const tDecoded>>> order; // most recent first
-        std::unordered_map<std::size_t, decltype(order)::iterator> where;
+        std::deque<std::size_t> order; // the shard's entries in the cache, the clock's next first
         std::size_t bytes = 0;
     };
     static constexpr int SHARD_BITS = 6;
     static constexpr int SHARDS = 1 << SHARD_BITS;
     std::array<sShard, SHARDS> mShards;
     std::size_t mShardBudget;
+    std::size_t mEntries;
+    std::unique_ptr<std::atomic<std::shared_ptr<const tDecoded>>[]> mBricks;
+    std::unique_ptr<std::atomic<bool>[]> mFound; // found since the clock last passed
 };
 
 // Reads the voxels of a checked brick file: RAW bricks of parts held in memory in place; RAW
