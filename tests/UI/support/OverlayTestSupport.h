@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -82,6 +84,7 @@ public:
                        const bool&) override
     {
         note("fill", {ox() + x, oy() + y, w, h, radius});
+        fillColors.push_back(*getColor());
     }
     void fillGradientRectangle(const int&, const int&, const int&, const int&,
                                const zebMath::cColor4<float>*) override
@@ -99,12 +102,15 @@ public:
         note("image", {ox() + x, oy() + y, w, h});
         images.push_back(image);
     }
-    // Six pixels a character, 14 high; (0, 0) for no text.
+    // Six pixels a character (cut off at the region's width, when it has one), 14 high; (0, 0)
+    // for no text.
     zebMath::Vector2<int> getTextRegionSize(const zebUI::cTextRegion* region) override
     {
         if (region == nullptr || region->getText()->isEmpty())
             return {};
-        return {6 * region->getText()->length(), 14};
+        const int width = 6 * region->getText()->length();
+        const float limit = region->getRectangle()->getSize()->x;
+        return {limit >= 0 ? std::min(width, static_cast<int>(limit)) : width, 14};
     }
     void drawTextRegion(const zebUI::cTextRegion* region) override
     {
@@ -132,6 +138,7 @@ public:
     std::vector<std::string> calls;
     std::vector<tImage*> images;
     std::vector<zebMath::cColor4<float>> textColors;
+    std::vector<zebMath::cColor4<float>> fillColors;
     int clipDepth = 0;
 
 private:
