@@ -8,6 +8,15 @@ class cOverlayControlAnimator;
 class cOverlayControlButton;
 class cOverlayControlColorDefines;
 class cOverlayControlContainer;
+class cDragHandle;
+class cOverlayControlDock;
+class cOverlayControlDockControl;
+class cOverlayControlDockButton;
+class cOverlayControlDockLayout;
+class cOverlayControlDockScrollingContainer;
+class cOverlayControlDockSeparator;
+class cOverlayControlDockVerticalContainer;
 class cOverlayControlRenderer;
+class cOverlayController;
 class cTextRegion;
 } // namespace zebUI

@@ -19,6 +19,7 @@
 #include "Imaging/Images/cImage.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "Platform/RunLoop.h"
+#include "UI/Graphics2D/cGraphicsView2D.h"
 #include "UI/Overlay/cOverlayControl.h"
 #include "UI/Overlay/cOverlayControlColorDefines.h"
 #include "UI/Overlay/cOverlayControlContainer.h"
@@ -33,8 +34,8 @@ using zebTypes::tPointer;
 class cRecordingRenderer : public zebUI::cOverlayControlRenderer
 {
 public:
-    cRecordingRenderer()
-        : cOverlayControlRenderer(nullptr)
+    explicit cRecordingRenderer(zebUI::cGraphicsView* view = nullptr)
+        : cOverlayControlRenderer(view)
     {
     }
     using cOverlayControlRenderer::drawImage;
@@ -151,6 +152,11 @@ private:
             call += " " + std::to_string(value);
         calls.push_back(call);
     }
+};
+
+// A view for the renderer to draw into (a 2D view: it takes input like any graphics view).
+class cOverlayTestView : public zebUI::cGraphicsView2D
+{
 };
 
 // A control that writes down what reaches it.
