@@ -57,10 +57,10 @@ protected:
         cGLTest::TearDown();
     }
 
-    sBox draw(const std::function<bool(const tPixel&)>& test)
+    sBox draw(const std::function<bool(const tPixel&)>& test, double scale = 0)
     {
         clear();
-        text->draw(region, nullptr, false);
+        text->draw(region, scale, false);
         readBack();
         sBox box;
         for (int y = 0; y < SIZE; ++y)
@@ -110,6 +110,23 @@ TEST_F(GLText2DTest, ATextTextureHasInkWhereTheTextIs)
     region->setText(new zebCore::cString("Hi\nHi"));
     EXPECT_EQ(text->getSize(region).y, twoLines.y);
     EXPECT_GT(twoLines.y, size.y * 3 / 2);
+}
+
+// At a backing scale of 2 the text is twice the size and its frame is anchored at the
+// region's corner in backing pixels.
+TEST_F(GLText2DTest, AtDoubleScaleTheFrameStaysAnchoredAtTheCorner)
+{
+    const zebMath::Vector2<int> size = text->getSize(region);
+    const sBox single = draw(ink);
+    const sBox doubled = draw(ink, 2.0);
+    ASSERT_GT(doubled.count, single.count * 2) << single.left << " " << single.top << " " << single.right << " "
+                                               << single.bottom << " / " << doubled.left << " " << doubled.top << " "
+                                               << doubled.right << " " << doubled.bottom;
+    EXPECT_GE(doubled.left, 8);
+    EXPECT_GE(doubled.top, 12);
+    // The glyphs start as far below the corner as at single scale, twice over.
+    EXPECT_NEAR(doubled.top - 12, (single.top - 6) * 2, 2);
+    EXPECT_LE(doubled.bottom, 12 + 2 * size.y);
 }
 
 // Blank text, disabled regions and no region draw nothing and measure (0, 0).
