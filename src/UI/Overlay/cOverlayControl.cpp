@@ -87,12 +87,13 @@ bool cOverlayControl::setAutoSize(zebCore::cBoolean* autoSize)
     return true;
 }
 
-bool cOverlayControl::setEnabled(zebCore::cBoolean* enabled)
+bool cOverlayControl::replaceSwitch(const zebCore::cProperty* property, zebTypes::tPointer<zebCore::cBoolean>& member,
+                                    zebCore::cBoolean* value)
 {
-    if (enabled == nullptr)
+    if (value == nullptr)
         return false;
-    const bool changed = enabled->get() != mEnabled->get();
-    setObservedObjectProperty(this, ENABLED_PROPERTY, mEnabled, enabled, this, nullptr, nullptr);
+    const bool changed = value->get() != member->get();
+    setObservedObjectProperty(this, property, member, value, this, nullptr, nullptr);
     if (changed) {
         invalidate();
         repaint();
@@ -100,18 +101,9 @@ bool cOverlayControl::setEnabled(zebCore::cBoolean* enabled)
     return true;
 }
 
-bool cOverlayControl::setVisible(zebCore::cBoolean* visible)
-{
-    if (visible == nullptr)
-        return false;
-    const bool changed = visible->get() != mVisible->get();
-    setObservedObjectProperty(this, VISIBLE_PROPERTY, mVisible, visible, this, nullptr, nullptr);
-    if (changed) {
-        invalidate();
-        repaint();
-    }
-    return true;
-}
+bool cOverlayControl::setEnabled(zebCore::cBoolean* enabled) { return replaceSwitch(ENABLED_PROPERTY, mEnabled, enabled); }
+
+bool cOverlayControl::setVisible(zebCore::cBoolean* visible) { return replaceSwitch(VISIBLE_PROPERTY, mVisible, visible); }
 
 bool cOverlayControl::setAlpha(zebCore::cNumber<float>* alpha)
 {

@@ -164,6 +164,9 @@ private:
 
     // Lays out, repaints and tells the hook after a switch changed.
     void switchChanged(bool visibility);
+    // Puts another boolean in the switch's place (reported; a new value lays out and repaints).
+    bool replaceSwitch(const zebCore::cProperty* property, zebTypes::tPointer<zebCore::cBoolean>& member,
+                       zebCore::cBoolean* value);
 
     zebTypes::tPointer<zebMath::cRectangle<int>> mRectangle;
     zebTypes::tPointer<zebCore::cBoolean> mAutoSize;

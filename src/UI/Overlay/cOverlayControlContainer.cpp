@@ -429,16 +429,27 @@ cOverlayControl* cOverlayControlContainer::gestureEvent(const cGestureEvent* eve
         mGestureTarget = nullptr;
         target->gestureEnded(event);
     }
-    const bool tap = type == cGestureEventType::TAP.get();
+    return deliverToFocused(
+        type == cGestureEventType::TAP.get(),
+        [&](cOverlayControl* focused) {
+            const zebTypes::tPointer<cGestureEvent> translated(translateGestureEvent(event, type, focused));
+            return focused->gestureEvent(translated.get());
+        },
+        [&] { return controlAtGesture(event); });
+}
+
+cOverlayControl* cOverlayControlContainer::deliverToFocused(
+    bool activation, const std::function<cOverlayControl*(cOverlayControl*)>& deliver,
+    const std::function<cOverlayControl*()>& controlAtPoint)
+{
     const zebTypes::tPointer<cOverlayControl> focused(mFocusedControl.get());
     if (!focused)
-        return tap ? controlAtGesture(event) : nullptr;
-    if (tap && dynamic_cast<cOverlayControlContainer*>(focused.get()) == nullptr && !isPopup(focused.get()))
+        return activation ? controlAtPoint() : nullptr;
+    if (activation && dynamic_cast<cOverlayControlContainer*>(focused.get()) == nullptr && !isPopup(focused.get()))
         focused->requestFocus(true);
-    const zebTypes::tPointer<cGestureEvent> translated(translateGestureEvent(event, type, focused.get()));
-    cOverlayControl* handler = focused->gestureEvent(translated.get());
-    if (tap && handler == nullptr)
-        handler = controlAtGesture(event);
+    cOverlayControl* handler = deliver(focused.get());
+    if (activation && handler == nullptr)
+        handler = controlAtPoint();
     return handler;
 }
 
@@ -523,17 +534,13 @@ cOverlayControl* cOverlayControlContainer::mouseEvent(cMouseEvent* event)
     } else if (type == cMouseEventType::PRESSED.get()) {
         updateMouseFocus(event);
     }
-    const bool clicked = type == cMouseEventType::CLICKED.get();
-    const zebTypes::tPointer<cOverlayControl> focused(mFocusedControl.get());
-    if (!focused)
-        return clicked ? controlAtMouse(event) : nullptr;
-    if (clicked && dynamic_cast<cOverlayControlContainer*>(focused.get()) == nullptr && !isPopup(focused.get()))
-        focused->requestFocus(true);
-    const zebTypes::tPointer<cMouseEvent> translated(translateMouseEvent(event, type, focused.get()));
-    cOverlayControl* handler = focused->mouseEvent(translated.get());
-    if (clicked && handler == nullptr)
-        handler = controlAtMouse(event);
-    return handler;
+    return deliverToFocused(
+        type == cMouseEventType::CLICKED.get(),
+        [&](cOverlayControl* focused) {
+            const zebTypes::tPointer<cMouseEvent> translated(translateMouseEvent(event, type, focused));
+            return focused->mouseEvent(translated.get());
+        },
+        [&] { return controlAtMouse(event); });
 }
 
 void cOverlayControlContainer::mouseMotionEvent(cMouseEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Core/Collections/cArrayList.h"
 #include "Core/Collections/cListListener.h"
 #include "Core/Objects/cClass.h"
@@ -119,6 +121,12 @@ public:
 private:
     void renderChild(cOverlayControl* child, cOverlayControlRenderer* renderer, const bool& visible,
                      const float& alpha, const int& ox, const int& oy);
+    // Hands an event to the focused control. An activation (a click or a tap) first gives a
+    // plain child the key focus, and one that no control handles answers the control at the
+    // point; without a focused control only an activation answers (that control).
+    cOverlayControl* deliverToFocused(bool activation,
+                                      const std::function<cOverlayControl*(cOverlayControl*)>& deliver,
+                                      const std::function<cOverlayControl*()>& controlAtPoint);
     // The focused control gets an exited event, loses its mouse-over and the focus.
     void leaveFocusedControl(cMouseEvent* event);
     bool isPopup(const cOverlayControl* control) const

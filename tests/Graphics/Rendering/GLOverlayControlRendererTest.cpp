@@ -4,7 +4,7 @@
 
 #include "Graphics/Rendering/cGLOverlayControlRenderer.h"
 #include "Graphics/View3D/cGraphicsView3D.h"
-#include "Graphics/support/GLTestSupport.h"
+#include "Graphics/support/GLOverlayTestSupport.h"
 
 using namespace zebGraphics;
 using namespace glTest;
@@ -12,25 +12,14 @@ using zebTypes::tPointer;
 
 namespace {
 
-class GLOverlayControlRendererTest : public cGLTest
+class GLOverlayControlRendererTest : public cGLOverlayTest
 {
 protected:
     void SetUp() override
     {
-        cGLTest::SetUp();
-        view = new cGraphicsView3D();
-        view->getBounds()->setBounds(0, 0, SIZE, SIZE);
-        overlay = new cGLOverlayControlRenderer(view.get());
+        cGLOverlayTest::SetUp();
         overlay->setColor(1, 0, 0, 1);
     }
-    void TearDown() override
-    {
-        overlay = nullptr;
-        view = nullptr;
-        cGLTest::TearDown();
-    }
-    // A pixel in the overlay's coordinates (y down from the top).
-    tPixel at(int x, int y) const { return pixel(x, SIZE - 1 - y); }
     // Draws with the overlay set up, then reads the frame back.
     template <class F>
     void frame(F&& draw)
@@ -41,9 +30,6 @@ protected:
         overlay->endRendering();
         readBack();
     }
-
-    tPointer<cGraphicsView3D> view;
-    tPointer<cGLOverlayControlRenderer> overlay;
 };
 
 } // namespace

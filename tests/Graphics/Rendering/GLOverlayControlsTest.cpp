@@ -4,7 +4,7 @@
 
 #include "Graphics/Rendering/cGLOverlayControlRenderer.h"
 #include "Graphics/View3D/cGraphicsView3D.h"
-#include "Graphics/support/GLTestSupport.h"
+#include "Graphics/support/GLOverlayTestSupport.h"
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Controls/cImageToggleButtonImageSet.h"
 #include "UI/Overlay/cOverlayControlAnimator.h"
@@ -29,12 +29,12 @@ const tPixel GREY_PIXEL = {128, 128, 128, 255};
 
 // Overlay controls drawn by the GL renderer over a 64 x 64 view, on a run loop whose clock
 // moves by hand.
-class GLOverlayControlsTest : public cGLTest
+class GLOverlayControlsTest : public cGLOverlayTest
 {
 protected:
     void SetUp() override
     {
-        cGLTest::SetUp();
+        cGLOverlayTest::SetUp();
         clock = std::make_shared<zebPlatform::ManualRunLoopClock>(std::chrono::milliseconds(0));
         zebPlatform::RunLoop::current().setClock(clock);
         // Body colours: normal blue, under the pointer green, pressed red, outlines white,
@@ -47,18 +47,12 @@ protected:
             defines.getColors()[i] = new zebMath::cColor4<float>(colours[i][0], colours[i][1], colours[i][2],
                                                                   colours[i][3]);
         zebUI::cOverlayControlColorDefines::setColorDefines(&defines);
-        view = new cGraphicsView3D();
-        view->getBounds()->setBounds(0, 0, SIZE, SIZE);
-        overlay = new cGLOverlayControlRenderer(view.get());
     }
     void TearDown() override
     {
-        overlay = nullptr;
-        view = nullptr;
         zebPlatform::RunLoop::current().setClock(nullptr);
-        cGLTest::TearDown();
+        cGLOverlayTest::TearDown();
     }
-    tPixel at(int x, int y) const { return pixel(x, SIZE - 1 - y); }
     void paint(zebUI::cOverlayControl* control)
     {
         clear();
@@ -97,8 +91,6 @@ protected:
     }
 
     std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
-    tPointer<cGraphicsView3D> view;
-    tPointer<cGLOverlayControlRenderer> overlay;
 };
 
 } // namespace

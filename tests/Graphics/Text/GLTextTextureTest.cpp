@@ -15,27 +15,13 @@ using zebTypes::tPointer;
 
 namespace {
 
-// The top and bottom rows (y down) and the number of the pixels that pass a test.
-struct sInk
-{
-    int top = INT_MAX;
-    int bottom = -1;
-    int left = INT_MAX;
-    int right = -1;
-    int count = 0;
-};
-
 class GLTextTextureDrawingTest : public cGLTest
 {
 protected:
     void SetUp() override
     {
         cGLTest::SetUp();
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, SIZE, SIZE, 0, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glDisable(GL_DEPTH_TEST);
+        useTopDownPixels();
         cGLTextTexture::sAttributes attributes;
         attributes.fontSize = 12;
         text = new cGLTextTexture("Hi", attributes, {0, 1, 0, 1}, std::nullopt, std::nullopt);
@@ -45,26 +31,14 @@ protected:
         text = nullptr;
         cGLTest::TearDown();
     }
-    sInk draw(const std::function<void()>& drawing, const std::function<bool(const tPixel&)>& test)
+    sInkBox draw(const std::function<void()>& drawing, const std::function<bool(const tPixel&)>& test)
     {
         clear();
         drawing();
         readBack();
-        sInk ink;
-        for (int y = 0; y < SIZE; ++y)
-            for (int x = 0; x < SIZE; ++x) {
-                if (!test(pixel(x, y)))
-                    continue;
-                const int down = SIZE - 1 - y;
-                ink.top = std::min(ink.top, down);
-                ink.bottom = std::max(ink.bottom, down);
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x);
-                ++ink.count;
-            }
-        return ink;
+        return inkBox(test);
     }
-    sInk drawAt(float x, float y, const std::function<bool(const tPixel&)>& test)
+    sInkBox drawAt(float x, float y, const std::function<bool(const tPixel&)>& test)
     {
         return draw([&] { text->drawAtPoint(x, y, 1.0); }, test);
     }
@@ -83,7 +57,7 @@ TEST_F(GLTextTextureDrawingTest, OnlyVisibleBoxColoursAreDrawn)
     text->setBoxColor(cGLTextTexture::tColor{0, 0, 1, 0});
     text->setBorderColor(cGLTextTexture::tColor{1, 0, 0, 1});
     const std::array<double, 2> frame = text->frameSize();
-    const sInk border = drawAt(4, 4, red);
+    const sInkBox border = drawAt(4, 4, red);
     EXPECT_GT(border.count, static_cast<int>(frame[0]));
     EXPECT_EQ(border.top, 4);
     EXPECT_EQ(border.left, 4);
@@ -133,7 +107,7 @@ TEST_F(GLTextTextureDrawingTest, EqualSizesReuseTheTexture)
     const int name = text->getTextureName();
     EXPECT_NE(name, 0);
     text->setString("ab", text->getAttributes());
-    const sInk ink = drawAt(0, 0, green);
+    const sInkBox ink = drawAt(0, 0, green);
     EXPECT_GT(ink.count, 4);
     EXPECT_EQ(text->getTextureName(), name);
     text->deleteTexture();
@@ -160,8 +134,8 @@ TEST_F(GLTextTextureDrawingTest, VerticalAlignmentPlacesTheTextInItsFrame)
 // Drawn in bounds, the texture is stretched over them.
 TEST_F(GLTextTextureDrawingTest, BoundsStretchTheTexture)
 {
-    const sInk natural = drawAt(0, 0, green);
-    const sInk stretched = draw([&] { text->drawWithBounds(0, 0, 60, 60, 1.0); }, green);
+    const sInkBox natural = drawAt(0, 0, green);
+    const sInkBox stretched = draw([&] { text->drawWithBounds(0, 0, 60, 60, 1.0); }, green);
     EXPECT_GT(stretched.right - stretched.left, (natural.right - natural.left) * 2);
     EXPECT_GT(stretched.bottom - stretched.top, (natural.bottom - natural.top) * 2);
 }
