@@ -52,6 +52,8 @@
 #include "Graphics/Models/cModelParser.h"
 #include "Graphics/Models/cModelParserFactory.h"
 #include "Graphics/Models/cOBJModelParser.h"
+#include "Graphics/Models/cObjectModel.h"
+#include "Graphics/Models/cPrimitiveModel.h"
 #include "Graphics/Objects/Forward.h"
 #include "Graphics/Objects/cAxis.h"
 #include "Graphics/Objects/cAxisGenerator.h"

@@ -10,4 +10,6 @@ class cModelParser;
 class cNamedModelParser;
 class cModelParserFactory;
 class cOBJModelParser;
+class cObjectModel;
+class cPrimitiveModel;
 } // namespace zebGraphics
