@@ -51,6 +51,7 @@
 #include "Graphics/Models/cModelCache.h"
 #include "Graphics/Models/cModelParser.h"
 #include "Graphics/Models/cModelParserFactory.h"
+#include "Graphics/Models/cModelsXMLDeserializerHandler.h"
 #include "Graphics/Models/cOBJModelParser.h"
 #include "Graphics/Models/cObjectModel.h"
 #include "Graphics/Models/cPrimitiveModel.h"

@@ -9,6 +9,7 @@ class cModelCache;
 class cModelParser;
 class cNamedModelParser;
 class cModelParserFactory;
+class cModelsXMLDeserializerHandler;
 class cOBJModelParser;
 class cObjectModel;
 class cPrimitiveModel;
