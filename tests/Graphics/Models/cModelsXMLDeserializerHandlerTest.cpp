@@ -62,6 +62,19 @@ const std::string SKULL = "<ObjectModel><Name>Skull</Name><Identifier>net.exampl
                           "<Location>skull.obj</Location></ObjectModel>";
 const std::string KEY = "<EncryptionKey name=\"models\" partialKeyName=\"net.example.store\">front</EncryptionKey>";
 
+// An entry of a test archive: stored, deflated (8) and AES-encrypted with the password.
+ioTest::ZipEntrySpec entry(const std::string& name, const std::string& data, int method = 0,
+                           const std::string& password = std::string())
+{
+    ioTest::ZipEntrySpec spec;
+    spec.name = name;
+    spec.data = data;
+    spec.method = method;
+    spec.aesStrength = password.empty() ? 0 : 3;
+    spec.password = password;
+    return spec;
+}
+
 std::string text(const zebCore::cString* value) { return value != nullptr ? value->toStdString() : "(null)"; }
 
 class cModelsXMLDeserializerHandlerTest : public ioTest::FolderFixture
@@ -165,7 +178,7 @@ TEST_F(cModelsXMLDeserializerHandlerTest, ModelsAreReadInDocumentOrderWithTheirV
 
 TEST_F(cModelsXMLDeserializerHandlerTest, ASingleModelDocumentStopsAtItsFirstModel)
 {
-    write("one.zip", ioTest::makeZip({{"models.xml", models(KEY + CUBE + SKULL + KEY, "Model"), 0}}));
+    write("one.zip", ioTest::makeZip({entry("models.xml", models(KEY + CUBE + SKULL + KEY, "Model"))}));
     const sRead read = fromFile("one.zip/models.xml");
     ASSERT_TRUE(read.read);
     EXPECT_EQ(read.name, "model");
@@ -194,7 +207,7 @@ TEST_F(cModelsXMLDeserializerHandlerTest, KeysGoToTheProducerThatHasAnEncryption
         {"no key", models(SKULL), false, true},
     };
     for (const sCase& c : cases) {
-        write("keys.zip", ioTest::makeZip({{"models.xml", c.document, 0}}));
+        write("keys.zip", ioTest::makeZip({entry("models.xml", c.document)}));
         tPointer<zebXML::cXMLDeserializer> deserializer(new zebXML::cXMLDeserializer(fileURI("keys.zip/models.xml")));
         const sRead read = fromDeserializer(deserializer.get());
         EXPECT_EQ(read.read, c.read) << c.name;
@@ -208,8 +221,9 @@ TEST_F(cModelsXMLDeserializerHandlerTest, KeysGoToTheProducerThatHasAnEncryption
             // The key is never shown: its text form is its name.
             EXPECT_EQ(key->toString().toStdString().find("front"), std::string::npos) << c.name;
         }
-        if (read.read)
+        if (read.read) {
             EXPECT_EQ(dynamic_cast<cObjectModel*>(read.models[0].get())->getInputStreamProducer(), zip) << c.name;
+        }
     }
 }
 
@@ -230,11 +244,8 @@ TEST_F(cModelsXMLDeserializerHandlerTest, AnEncryptedModelOpensWithTheFilesKeyAn
         {"no key", "frontback", models(SKULL), false},
     };
     for (const sCase& c : cases) {
-        ioTest::ZipEntrySpec obj{"skull.obj", mesh.text, 8, 3};
-        obj.password = c.password;
-        ioTest::ZipEntrySpec mtl{"skull.mtl", "Kd 1 0 0\n", 8, 1};
-        mtl.password = c.password;
-        write("models.zip", ioTest::makeZip({{"models.xml", c.document, 8}, obj, mtl}));
+        write("models.zip", ioTest::makeZip({entry("models.xml", c.document, 8), entry("skull.obj", mesh.text, 8, c.password),
+                                             entry("skull.mtl", "Kd 1 0 0\n", 0, c.password)}));
         const sRead read = fromFile("models.zip/models.xml");
         ASSERT_TRUE(read.read) << c.name;
         ASSERT_EQ(read.models.size(), 1u) << c.name;
