@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,6 +25,8 @@
 namespace zebGraphics {
 
 namespace objParsing {
+// Internal to this file, so that the scanners inline.
+namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -152,21 +155,37 @@ int resolve(int index, std::size_t count)
     return index < 0 && back >= 0 ? static_cast<int>(back) : -1;
 }
 
-// The stream's bytes with one zero byte after them. False when it fails, stops short of what
-// it announced, holds nothing or more than the limit; the read that finds the end is made, so
-// a stream that checks its data at the end is heard.
-bool readWhole(zebIO::cInputStream* stream, long long limit, std::vector<char>& bytes)
+// Bytes read whole, with one zero byte after them (not counted in the size). Left
+// uninitialised where the read fills them.
+struct sText
+{
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+
+    std::string_view view() const { return std::string_view(bytes.get(), size); }
+    void release()
+    {
+        bytes.reset();
+        size = 0;
+    }
+};
+
+// The stream's bytes. False when it fails, stops short of what it announced, holds nothing or
+// more than the limit; the read that finds the end is made, so a stream that checks its data
+// at the end is heard.
+bool readWhole(zebIO::cInputStream* stream, long long limit, sText& text)
 {
     const long long declared = stream->available();
     if (declared > limit)
         return false;
-    bytes.assign(static_cast<std::size_t>(std::max(declared, 0LL)) + 1, '\0');
+    std::size_t capacity = static_cast<std::size_t>(std::max(declared, 0LL));
+    std::unique_ptr<char[]> bytes(new char[capacity + 1]);
     std::size_t filled = 0;
     unsigned char probe[4096];
     for (;;) {
         // Into the room announced; past it (the read that finds the end) into a small probe.
-        const std::size_t room = bytes.size() - 1 - filled;
-        unsigned char* target = room > 0 ? reinterpret_cast<unsigned char*>(bytes.data() + filled) : probe;
+        const std::size_t room = capacity - filled;
+        unsigned char* target = room > 0 ? reinterpret_cast<unsigned char*>(bytes.get() + filled) : probe;
         const std::size_t asked = room > 0 ? std::min<std::size_t>(room, 1u << 30) : sizeof(probe);
         const int n = stream->read(target, static_cast<int>(asked));
         if (n <= 0)
@@ -175,15 +194,20 @@ bool readWhole(zebIO::cInputStream* stream, long long limit, std::vector<char>& 
         if (static_cast<long long>(filled + count) > limit)
             return false;
         if (target == probe) {
-            bytes.resize(std::min(std::max(bytes.size() * 2, filled + count + 1), static_cast<std::size_t>(limit) + 1));
-            std::memcpy(bytes.data() + filled, probe, count);
+            // More than announced: a larger buffer.
+            capacity = std::min(std::max(capacity * 2, filled + count + 65536), static_cast<std::size_t>(limit));
+            std::unique_ptr<char[]> larger(new char[capacity + 1]);
+            std::memcpy(larger.get(), bytes.get(), filled);
+            bytes = std::move(larger);
+            std::memcpy(bytes.get() + filled, probe, count);
         }
         filled += count;
     }
     if (stream->hasFailed() || filled == 0 || static_cast<long long>(filled) < declared)
         return false;
-    bytes.resize(filled + 1);
     bytes[filled] = '\0';
+    text.bytes = std::move(bytes);
+    text.size = filled;
     return true;
 }
 
@@ -205,20 +229,70 @@ zebIO::cURI locationOf(std::string_view name)
     return zebIO::cURI(text);
 }
 
+// A vector list filled in place: its buffer grows as values come and is cut to the whole
+// vectors added at the end. A value that finds no memory (or no room an int can count) is
+// dropped, never written outside the buffer.
 template <class T>
-zebTypes::tPointer<zebGeometry::cVectorList<T>> makeList(std::vector<T>& values, int size)
+class tListBuilder
 {
-    const int count = static_cast<int>(values.size() / static_cast<std::size_t>(size));
-    zebTypes::tPointer<zebGeometry::cVectorList<T>> list(new zebGeometry::cVectorList<T>(count, size));
-    const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(count) * static_cast<std::size_t>(size);
-    if (count > 0 && list->getBuffer()->getData() != nullptr &&
-        static_cast<long long>(list->getBuffer()->getSize()) == static_cast<long long>(count) * size)
-        std::memcpy(list->getBuffer()->getData(), values.data(), bytes);
-    else if (count > 0)
-        list->getVectorCount()->set(0); // no memory for it: an empty list, never a short one
-    std::vector<T>().swap(values);
-    return list;
-}
+public:
+    explicit tListBuilder(int vectorSize)
+        : mVectorSize(static_cast<std::size_t>(vectorSize))
+    {
+    }
+
+    void reserve(std::size_t values) { grow(values); }
+    void push_back(T value)
+    {
+        if (mCount == mCapacity && !grow(std::max<std::size_t>(mCapacity * 2, 3072)))
+            return;
+        mData[mCount++] = value;
+    }
+    std::size_t size() const { return mCount; }
+    bool empty() const { return mCount == 0; }
+
+    zebTypes::tPointer<zebGeometry::cVectorList<T>> finish()
+    {
+        const std::size_t vectors = mCount / mVectorSize;
+        zebTypes::tPointer<zebGeometry::cVectorList<T>> list(mList.get());
+        if (!list)
+            list = new zebGeometry::cVectorList<T>(0, static_cast<int>(mVectorSize));
+        list->getBuffer()->setSize(static_cast<int>(vectors * mVectorSize));
+        list->getVectorCount()->set(static_cast<int>(vectors));
+        mList = nullptr;
+        mData = nullptr;
+        mCount = 0;
+        mCapacity = 0;
+        return list;
+    }
+
+private:
+    bool grow(std::size_t values)
+    {
+        const std::size_t most = 0x7fffffff / mVectorSize * mVectorSize;
+        values = std::min((values + mVectorSize - 1) / mVectorSize * mVectorSize, most);
+        if (values <= mCapacity)
+            return values > mCount;
+        if (!mList) {
+            mList = new zebGeometry::cVectorList<T>(static_cast<int>(values / mVectorSize), static_cast<int>(mVectorSize));
+            if (static_cast<std::size_t>(mList->getBuffer()->getSize()) != values) {
+                mList = nullptr;
+                return false;
+            }
+        } else if (!mList->getBuffer()->setSize(static_cast<int>(values))) {
+            return false;
+        }
+        mData = mList->getBuffer()->getData();
+        mCapacity = values;
+        return true;
+    }
+
+    std::size_t mVectorSize;
+    zebTypes::tPointer<zebGeometry::cVectorList<T>> mList;
+    T* mData = nullptr;
+    std::size_t mCount = 0;
+    std::size_t mCapacity = 0;
+};
 
 // A node for the element appended below the given one; answers the new node.
 cSceneNode* below(cSceneNode* node, cGraphicsObject* element) { return node->addChild(element); }
@@ -236,6 +310,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+} // namespace
 } // namespace objParsing
 
 using namespace objParsing;
@@ -323,25 +398,25 @@ public:
         const bool textureCoordinates = !mTextureCoordinates.empty();
         if (normals) {
             auto* indices = new zebGeometry::cIndexList();
-            indices->setIndices(makeList(mNormalIndices, 3));
+            indices->setIndices(mNormalIndices.finish());
             node = below(node, indices);
             auto* list = new zebGeometry::cNormalsList();
-            list->setNormals(makeList(mNormals, 3));
+            list->setNormals(mNormals.finish());
             node = below(node, list);
         }
         if (textureCoordinates) {
             auto* indices = new zebGeometry::cIndexList();
-            indices->setIndices(makeList(mTextureIndices, 3));
+            indices->setIndices(mTextureIndices.finish());
             node = below(node, indices);
             auto* list = new zebGeometry::cTextureCoordinatesList();
-            list->setTextureCoordinates(makeList(mTextureCoordinates, 2));
+            list->setTextureCoordinates(mTextureCoordinates.finish());
             node = below(node, list);
         }
         auto* indices = new zebGeometry::cIndexList();
-        indices->setIndices(makeList(mVertexIndices, 3));
+        indices->setIndices(mVertexIndices.finish());
         node = below(node, indices);
         auto* vertices = new zebGeometry::cVertexList();
-        vertices->setVertices(makeList(mVertices, 3));
+        vertices->setVertices(mVertices.finish());
         below(node, vertices);
         return graph;
     }
@@ -364,7 +439,7 @@ private:
     }
 
     // Appends a vector of the numbers that follow on the line (0 for each one missing).
-    const char* readVector(const char* p, std::vector<float>& list, int size)
+    const char* readVector(const char* p, tListBuilder<float>& list, int size)
     {
         for (int i = 0; i < size; ++i) {
             while (p < mEnd && (isBlank(*p) || *p == '/'))
@@ -427,12 +502,12 @@ private:
     cOBJModelParser* mOwner;
     const char* mText;
     const char* mEnd;
-    std::vector<float> mVertices;
-    std::vector<float> mNormals;
-    std::vector<float> mTextureCoordinates;
-    std::vector<int> mVertexIndices;
-    std::vector<int> mNormalIndices;
-    std::vector<int> mTextureIndices;
+    tListBuilder<float> mVertices{3};
+    tListBuilder<float> mNormals{3};
+    tListBuilder<float> mTextureCoordinates{2};
+    tListBuilder<int> mVertexIndices{3};
+    tListBuilder<int> mNormalIndices{3};
+    tListBuilder<int> mTextureIndices{3};
     zebTypes::tPointer<cSceneNode> mMaterial;
 };
 
@@ -462,15 +537,15 @@ const zebCore::cExitStatus* cOBJModelParser::parse()
     if (stream == nullptr || stream->available() <= 0)
         return zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
     setParsingStatus();
-    std::vector<char> text;
+    sText text;
     if (!readWhole(stream, MAXIMUM_FILE_SIZE, text))
         return zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
     getCurrentValue()->set(0);
     getMaxValue()->set(100);
 
-    cParse reading(this, text.data(), text.size() - 1);
+    cParse reading(this, text.bytes.get(), text.size);
     const bool complete = reading.run();
-    std::vector<char>().swap(text);
+    text.release();
     if (!complete)
         return zebCore::cExitStatus::ZEB_EXIT_CANCEL.get();
     setStatus(zebCore::cStringBase("Compiling Scene Graph"));
@@ -481,42 +556,29 @@ const zebCore::cExitStatus* cOBJModelParser::parse()
 
 cOBJModelParser::sCounts cOBJModelParser::countElements(std::string_view text)
 {
+    // At a line start blanks and line ends are passed over and the first other character
+    // decides; after it nothing counts up to the next line end.
     sCounts counts;
-    bool lineStart = true;
-    bool comment = false;
-    const std::size_t length = text.size();
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (comment) {
-            if (isLineEnd(c)) {
-                comment = false;
-                lineStart = true;
-            }
-        } else if (lineStart) {
-            if (c == 'v') {
-                const char next = i + 1 < length ? text[i + 1] : '\0';
-                if (next == 'n') {
-                    ++counts.normals;
-                    ++i;
-                } else if (next == 't') {
-                    ++counts.textureCoordinates;
-                    ++i;
-                } else {
-                    ++counts.vertices;
-                }
-                lineStart = false;
-            } else if (c == 'f') {
-                ++counts.faces;
-                lineStart = false;
-            } else if (c == '#') {
-                comment = true;
-                lineStart = false;
-            } else if (!isSpace(c)) {
-                lineStart = false;
-            }
-        } else if (isLineEnd(c)) {
-            lineStart = true;
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+        const char c = *p;
+        if (isSpace(c)) {
+            ++p;
+            continue;
         }
+        if (c == 'v') {
+            const char next = p + 1 < end ? p[1] : '\0';
+            if (next == 'n')
+                ++counts.normals;
+            else if (next == 't')
+                ++counts.textureCoordinates;
+            else
+                ++counts.vertices;
+        } else if (c == 'f') {
+            ++counts.faces;
+        }
+        p = skipToLineEnd(p + 1, end);
     }
     return counts;
 }
@@ -558,12 +620,12 @@ cSceneNode* cOBJModelParser::loadMaterialLibrary()
     zebTypes::tPointer<zebIO::cInputStream> stream(producer->openInputStream(location, getEncryptionKey()));
     if (!stream)
         return nullptr;
-    std::vector<char> text;
+    sText text;
     const bool read = readWhole(stream.get(), MAXIMUM_FILE_SIZE, text);
     stream->close();
     if (!read)
         return nullptr;
-    return parseMaterialLibrary(std::string_view(text.data(), text.size() - 1));
+    return parseMaterialLibrary(text.view());
 }
 
 cSceneNode* cOBJModelParser::parseMaterialLibrary(std::string_view text)
