@@ -127,10 +127,10 @@ bool parseWithModelParser(const fs::path& file)
     return parser->getExitStatus() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get() && graph != nullptr;
 }
 
-} // namespace
-
-// Reading a one-million-face OBJ file into the mesh lists.
-void BM_OBJParse(benchmark::State& state)
+// Runs the reading of the model file, which answers whether it read it whole, and reports its
+// speed and the peak memory of the largest run.
+template <class tRead>
+void measure(benchmark::State& state, tRead read)
 {
     sModelFile& f = modelFile();
     if (f.size == 0) {
@@ -140,37 +140,30 @@ void BM_OBJParse(benchmark::State& state)
     double peak = 0;
     for (auto _ : state) {
         bool parsed = false;
-        peak = std::max(peak, peakMB([&] { parsed = parseWithModelParser(f.file); }));
+        peak = std::max(peak, peakMB([&] { parsed = read(f.file); }));
         if (!parsed)
-            state.SkipWithError("the model did not parse");
+            state.SkipWithError("the model was not read whole");
     }
     report(state, peak);
 }
+
+} // namespace
+
+// Reading a one-million-face OBJ file into the mesh lists.
+void BM_OBJParse(benchmark::State& state) { measure(state, parseWithModelParser); }
 BENCHMARK(BM_OBJParse)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 #ifdef ZEB_HAVE_TINYOBJLOADER
 // The same file read by tinyobjloader (triangulating, as the parser splits polygons).
 void BM_OBJParse_tinyobjloader(benchmark::State& state)
 {
-    sModelFile& f = modelFile();
-    if (f.size == 0) {
-        state.SkipWithError("the model file could not be written");
-        return;
-    }
-    double peak = 0;
-    for (auto _ : state) {
-        bool parsed = false;
-        peak = std::max(peak, peakMB([&] {
-            tinyobj::ObjReader reader;
-            tinyobj::ObjReaderConfig config;
-            config.triangulate = true;
-            parsed = reader.ParseFromFile(f.file.string(), config) && !reader.GetShapes().empty() &&
-                     reader.GetShapes()[0].mesh.indices.size() == static_cast<std::size_t>(FACES) * 3;
-        }));
-        if (!parsed)
-            state.SkipWithError("tinyobjloader did not read the model");
-    }
-    report(state, peak);
+    measure(state, [](const fs::path& file) {
+        tinyobj::ObjReader reader;
+        tinyobj::ObjReaderConfig config;
+        config.triangulate = true;
+        return reader.ParseFromFile(file.string(), config) && !reader.GetShapes().empty() &&
+               reader.GetShapes()[0].mesh.indices.size() == static_cast<std::size_t>(FACES) * 3;
+    });
 }
 BENCHMARK(BM_OBJParse_tinyobjloader)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 #endif

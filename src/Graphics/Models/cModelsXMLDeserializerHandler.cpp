@@ -28,6 +28,19 @@ zebCore::cString attributeText(const DOMNode* node, const char16_t* name)
     return zebXML::toString(static_cast<const xercesc::DOMElement*>(node)->getAttribute(name));
 }
 
+// A new model of the class for an element of that name, with its name and identifier; null
+// for another element or without an identifier.
+template <class T>
+zebTypes::tPointer<T> startModel(const DOMNode* node, const char16_t* name)
+{
+    if (!zebXML::isElement(node, name))
+        return nullptr;
+    zebTypes::tPointer<T> model(new T());
+    if (!cModelsXMLDeserializerHandler::readModelNameAndIdentifier(node, model.get()))
+        return nullptr;
+    return model;
+}
+
 float numberOf(const DOMNode* node)
 {
     return zebCore::cString::toNumber<float>(zebXML::firstChildText(node), false);
@@ -115,10 +128,8 @@ bool cModelsXMLDeserializerHandler::readModelNameAndIdentifier(const DOMNode* no
 
 cPrimitiveModel* cModelsXMLDeserializerHandler::readPrimitiveModel(const DOMNode* node)
 {
-    if (!zebXML::isElement(node, u"PrimitiveModel"))
-        return nullptr;
-    zebTypes::tPointer<cPrimitiveModel> model(new cPrimitiveModel());
-    if (!readModelNameAndIdentifier(node, model.get()))
+    zebTypes::tPointer<cPrimitiveModel> model = startModel<cPrimitiveModel>(node, u"PrimitiveModel");
+    if (!model)
         return nullptr;
     for (const DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
         if (zebXML::isElement(child, u"Size"))
@@ -128,10 +139,8 @@ cPrimitiveModel* cModelsXMLDeserializerHandler::readPrimitiveModel(const DOMNode
 
 cObjectModel* cModelsXMLDeserializerHandler::readObjectModel(const DOMNode* node)
 {
-    if (!zebXML::isElement(node, u"ObjectModel"))
-        return nullptr;
-    zebTypes::tPointer<cObjectModel> model(new cObjectModel());
-    if (!readModelNameAndIdentifier(node, model.get()))
+    zebTypes::tPointer<cObjectModel> model = startModel<cObjectModel>(node, u"ObjectModel");
+    if (!model)
         return nullptr;
     for (const DOMNode* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
         if (zebXML::isElement(child, u"Location")) {

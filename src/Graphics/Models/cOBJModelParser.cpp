@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -34,13 +35,24 @@ bool isSpace(char c) { return isBlank(c) || isLineEnd(c); }
 // What separates the tokens of a statement: "/" too, so that "1/2/3" reads as three numbers.
 bool isSeparator(char c) { return isSpace(c) || c == '/'; }
 
+// The next CR or LF (a lone CR ends a line too), or the end: eight bytes at a time while
+// none of them is either (lines are short, a library search per line costs more).
 const char* skipToLineEnd(const char* p, const char* end)
 {
-    const void* found = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    const char* lineFeed = found != nullptr ? static_cast<const char*>(found) : end;
-    // A lone CR ends a line too.
-    const void* carriage = std::memchr(p, '\r', static_cast<std::size_t>(lineFeed - p));
-    return carriage != nullptr ? static_cast<const char*>(carriage) : lineFeed;
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    constexpr std::uint64_t HIGHS = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof(word));
+        const std::uint64_t lineFeeds = word ^ (ONES * '\n');
+        const std::uint64_t returns = word ^ (ONES * '\r');
+        if ((((lineFeeds - ONES) & ~lineFeeds) | ((returns - ONES) & ~returns)) & HIGHS)
+            break;
+        p += 8;
+    }
+    while (p < end && !isLineEnd(*p))
+        ++p;
+    return p;
 }
 
 // The number at the start of [p, end) as atof reads it (decimal with sign, fraction and
