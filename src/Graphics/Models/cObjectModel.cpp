@@ -34,7 +34,7 @@ cSceneGraph* cObjectModel::createSceneGraph()
     auto* descriptor = new cDescriptorGraphicsObject(cDescriptorGraphicsObjectType::MODEL.get());
     descriptor->setComponentTransform(getComponentTransform());
     if (getName() != nullptr)
-        descriptor->setName(getName());
+        descriptor->setName(new zebCore::cString(*getName()));
     cSceneNode* root = new cSceneNode(descriptor);
     graph->setRoot(root);
     for (int i = 0; i < mModelLocations->size(); ++i) {
