@@ -49,6 +49,7 @@
 #include "Platform/Kit/KitViewAnimation.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/Locale.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
