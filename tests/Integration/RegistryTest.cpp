@@ -8,7 +8,9 @@
 #include "Graphics/zebGraphics.h"
 #include "IO/zebIO.h"
 #include "Imaging/zebImaging.h"
+#include "Lessons/zebLessons.h"
 #include "Math/zebMath.h"
+#include "Networking/zebNetworking.h"
 #include "Platform/zebPlatform.h"
 #include "Somadex/zebSomadex.h"
 #include "UI/zebUI.h"
@@ -24,7 +26,8 @@ TEST(Registry, AClassOfEveryLibraryIsFoundByName)
                              "zebCore::cExitStatus", "zebMath::cTupleBase", "zebIO::cInputStream", "zebCrypto::cPartialEncryptionKey",
                              "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph", "zebImaging::cColorSpace", "zebImaging::cMBVVolume",
                              "zebXML::cDOMParser", "zebXML::cSignature",
-                             "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication"}) {
+                             "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication",
+                             "zebIO::cMessageInterProcessCommunicationHandler", "zebLessons::cLessonDescriptor"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);
         ASSERT_NE(c, nullptr);
