@@ -4,3 +4,4 @@
 #include "Lessons/Descriptors/Forward.h"
 #include "Lessons/Descriptors/cLessonDescripterXMLDeserializerHandler.h"
 #include "Lessons/Descriptors/cLessonDescriptor.h"
+#include "Lessons/Descriptors/cLessonDescriptorIPCObject.h"

@@ -2,8 +2,11 @@
 
 // The public headers of zebNetworking.
 #include "Networking/IPC/Forward.h"
+#include "Networking/IPC/cBooleanIPCObject.h"
 #include "Networking/IPC/cInterProcessCommunicationController.h"
 #include "Networking/IPC/cInterProcessCommunicationData.h"
 #include "Networking/IPC/cInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cInterProcessCommunicationObject.h"
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
+#include "Networking/IPC/cNumberIPCObject.h"
+#include "Networking/IPC/cStringIPCObject.h"

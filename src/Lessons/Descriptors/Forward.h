@@ -5,4 +5,5 @@
 namespace zebLessons {
 class cLessonDescripterXMLDeserializerHandler;
 class cLessonDescriptor;
+class cLessonDescriptorIPCObject;
 } // namespace zebLessons

@@ -7,7 +7,7 @@ namespace zebLessons {
 using zebCore::cEventProducer;
 using zebCore::cString;
 
-namespace {
+namespace descriptorHelpers {
 
 // A copy of the object, or null.
 template <class T>
@@ -30,7 +30,7 @@ bool isPresent(const cString* text)
     return text != nullptr && !text->isEmpty();
 }
 
-} // namespace
+} // namespace descriptorHelpers
 
 cLessonDescriptor::cLessonDescriptor()
     : mIsUpdate(new zebCore::cBoolean(false))
@@ -47,14 +47,14 @@ cLessonDescriptor::cLessonDescriptor(const bool& notInstallable, const bool& aux
 cLessonDescriptor::cLessonDescriptor(const cLessonDescriptor& other)
     : zebCore::cObjectBase()
     , zebCore::cObject()
-    , mName(copyOf(other.mName.get()))
-    , mDescription(copyOf(other.mDescription.get()))
-    , mURL(copyOf(other.mURL.get()))
-    , mTarget(copyOf(other.mTarget.get()))
-    , mIdentifier(copyOf(other.mIdentifier.get()))
-    , mVersion(copyOf(other.mVersion.get()))
-    , mIsUpdate(copyOf(other.mIsUpdate.get()))
-    , mUpdateVersion(copyOf(other.mUpdateVersion.get()))
+    , mName(descriptorHelpers::copyOf(other.mName.get()))
+    , mDescription(descriptorHelpers::copyOf(other.mDescription.get()))
+    , mURL(descriptorHelpers::copyOf(other.mURL.get()))
+    , mTarget(descriptorHelpers::copyOf(other.mTarget.get()))
+    , mIdentifier(descriptorHelpers::copyOf(other.mIdentifier.get()))
+    , mVersion(descriptorHelpers::copyOf(other.mVersion.get()))
+    , mIsUpdate(descriptorHelpers::copyOf(other.mIsUpdate.get()))
+    , mUpdateVersion(descriptorHelpers::copyOf(other.mUpdateVersion.get()))
     , mNotInstallable(other.mNotInstallable)
     , mAuxiliaryFlag(other.mAuxiliaryFlag)
 {
@@ -167,7 +167,7 @@ zebIO::cPath cLessonDescriptor::getIdentifierPath() const
 
 bool cLessonDescriptor::isIdentifierValid() const
 {
-    if (!isPresent(mIdentifier.get()))
+    if (!descriptorHelpers::isPresent(mIdentifier.get()))
         return false;
     const int first = mIdentifier->indexOf(static_cast<unsigned short>('.'));
     if (first < 1)
@@ -207,20 +207,20 @@ cString cLessonDescriptor::toHTMLAnchor(const zebIO::cUNCPath* location) const
     if (!mName || !mURL)
         return cString();
     cString anchor("<a href=\"");
-    anchor.append(escapedForHTML(getAnchorReference(location)));
+    anchor.append(descriptorHelpers::escapedForHTML(getAnchorReference(location)));
     anchor.append("\"");
-    if (isPresent(mTarget.get())) {
+    if (descriptorHelpers::isPresent(mTarget.get())) {
         anchor.append(" target=\"");
-        anchor.append(escapedForHTML(*mTarget));
+        anchor.append(descriptorHelpers::escapedForHTML(*mTarget));
         anchor.append("\"");
     }
     if (mDescription) {
         anchor.append(" title=\"");
-        anchor.append(escapedForHTML(*mDescription));
+        anchor.append(descriptorHelpers::escapedForHTML(*mDescription));
         anchor.append("\"");
     }
     anchor.append(">");
-    anchor.append(escapedForHTML(*mName));
+    anchor.append(descriptorHelpers::escapedForHTML(*mName));
     anchor.append("</a>");
     return anchor;
 }

@@ -65,3 +65,50 @@ protected:
 };
 
 } // namespace networkingTest
+
+#include <vector>
+
+#include "Core/Collections/cBuffer.h"
+#include "Networking/IPC/cInterProcessCommunicationData.h"
+#include "Networking/IPC/cInterProcessCommunicationHandler.h"
+#include "Networking/IPC/cInterProcessCommunicationObject.h"
+
+namespace networkingTest {
+
+// The channel played in one thread: a message sent is kept and reaches the peer object's
+// receive at once, whose answer is the send's (0 without a peer).
+class cLoopbackHandler : public zebIO::cInterProcessCommunicationHandler
+{
+public:
+    void start() override {}
+    void stop() override {}
+    int send(zebIO::cInterProcessCommunicationData* message) override
+    {
+        sent.push_back(message);
+        return peer != nullptr ? peer->receive(message) : 0;
+    }
+    // The payload of the last message sent.
+    std::vector<unsigned char> lastPayload() const
+    {
+        const zebCore::cBuffer<unsigned char>* data = sent.empty() ? nullptr : sent.back()->getData();
+        if (data == nullptr || data->getData() == nullptr)
+            return {};
+        return std::vector<unsigned char>(data->getData(), data->getData() + data->getSize());
+    }
+
+    zebIO::cInterProcessCommunicationObject* peer = nullptr;
+    std::vector<zebTypes::tPointer<zebIO::cInterProcessCommunicationData>> sent;
+};
+
+// A message for the name with the data type and payload.
+inline zebIO::cInterProcessCommunicationData* messageOf(const char* name, const zebCore::cDataType* type,
+                                                       std::vector<unsigned char> payload)
+{
+    auto* message = new zebIO::cInterProcessCommunicationData();
+    message->setName(new zebCore::cString(name));
+    message->setDataType(type);
+    message->setData(new zebCore::cBuffer<unsigned char>(payload.data(), static_cast<int>(payload.size()), true));
+    return message;
+}
+
+} // namespace networkingTest
