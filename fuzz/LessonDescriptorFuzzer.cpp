@@ -94,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tPointer<zebXML::cXMLDeserializer> reader(new zebXML::cXMLDeserializer(new zebIO::cBufferInputStream(bytes.get())));
     if (!reader->deserialize() || reader->getResults() == nullptr)
         return 0;
-    for (zebIO::cNamedObject* result : *reader->getResults())
-        if (auto* descriptor = dynamic_cast<cLessonDescriptor*>(result->getObject()))
+    zebCore::cList<zebIO::cNamedObject*>* results = reader->getResults();
+    for (int i = 0; i < results->size(); ++i)
+        if (auto* descriptor = dynamic_cast<cLessonDescriptor*>(results->getAt(i)->getObject()))
             check(descriptor);
     return 0;
 }
