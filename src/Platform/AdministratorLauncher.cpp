@@ -49,6 +49,24 @@ int PkexecLauncher::run(const std::string& program, const std::vector<std::strin
     return WIFEXITED(status) ? WEXITSTATUS(status) : FAILED;
 }
 
+std::unique_ptr<ChildProcess> PkexecLauncher::start(const std::string& program,
+                                                    const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words;
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return ChildProcess::start("/usr/bin/pkexec", words, std::string(), ChildProcess::CAPTURE_OUTPUT);
+}
+
+std::unique_ptr<ChildProcess> RecordingAdministratorLauncher::start(const std::string& program,
+                                                                    const std::vector<std::string>& arguments)
+{
+    requests.push_back(Request{program, arguments});
+    if (!startable)
+        return nullptr;
+    return std::make_unique<FinishedChildProcess>(output, answer);
+}
+
 int RecordingAdministratorLauncher::run(const std::string& program, const std::vector<std::string>& arguments)
 {
     requests.push_back(Request{program, arguments});

@@ -3,6 +3,7 @@
 // The public headers of zebPlatform.
 #include "Platform/AdministratorLauncher.h"
 #include "Platform/Bundle.h"
+#include "Platform/ChildProcess.h"
 #include "Platform/Demangle.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Kit/Forward.h"
