@@ -17,6 +17,7 @@
 #include "IO/Locations/cSystemLocation.h"
 #include "IO/Locations/cUNCPath.h"
 #include "IO/Locations/cURI.h"
+#include "IO/Processes/Forward.h"
 #include "IO/Processes/cNativeProcessStarter.h"
 #include "IO/Processes/cProcessHandle.h"
 #include "IO/Processes/cProcessInfo.h"

@@ -1,6 +1,12 @@
 #pragma once
 
 // The public headers of zebNetworking.
+#include "Networking/HTTP/cHTTPHeader.h"
+#include "Networking/HTTP/cHTTPHeaderType.h"
+#include "Networking/HTTP/cHTTPMessage.h"
+#include "Networking/HTTP/cHTTPRequestMethodType.h"
+#include "Networking/HTTP/cHTTPResponse.h"
+#include "Networking/HTTP/cHTTPResponseStatusType.h"
 #include "Networking/IPC/Forward.h"
 #include "Networking/IPC/cBooleanIPCObject.h"
 #include "Networking/IPC/cInterProcessCommunicationController.h"
