@@ -1,6 +1,10 @@
 #pragma once
 
 // The public headers of zebNetworking.
+#include "Networking/Downloads/cDownloadState.h"
+#include "Networking/Downloads/cDownloadableFile.h"
+#include "Networking/Downloads/cProxySettings.h"
+#include "Networking/HTTP/Forward.h"
 #include "Networking/HTTP/cHTTPHeader.h"
 #include "Networking/HTTP/cHTTPHeaderType.h"
 #include "Networking/HTTP/cHTTPMessage.h"

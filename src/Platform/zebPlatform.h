@@ -52,6 +52,7 @@
 #include "Platform/Kit/Presenter.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/Locale.h"
+#include "Platform/NetworkSettings.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"

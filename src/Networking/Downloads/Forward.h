@@ -1,0 +1,11 @@
+#pragma once
+
+// Forward declarations of the classes in Networking/Downloads.
+
+namespace zebNetworking {
+class cDownloadState;
+class cDownloadError;
+class cDownloadableFile;
+class cProxySettings;
+class cReachability;
+} // namespace zebNetworking
