@@ -1,6 +1,8 @@
 #pragma once
 
 // The public headers of zebNetworking.
+#include "Networking/Downloads/Forward.h"
+#include "Networking/Downloads/cDownloadManager.h"
 #include "Networking/Downloads/cDownloadState.h"
 #include "Networking/Downloads/cDownloadableFile.h"
 #include "Networking/Downloads/cProxySettings.h"

@@ -3,6 +3,7 @@
 // Forward declarations of the classes in Networking/Downloads.
 
 namespace zebNetworking {
+class cDownloadManager;
 class cDownloadState;
 class cDownloadError;
 class cDownloadableFile;
