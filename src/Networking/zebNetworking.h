@@ -5,6 +5,7 @@
 #include "Networking/Downloads/cDownloadManager.h"
 #include "Networking/Downloads/cDownloadState.h"
 #include "Networking/Downloads/cDownloadableFile.h"
+#include "Networking/Downloads/cFileDownloader.h"
 #include "Networking/Downloads/cProxySettings.h"
 #include "Networking/HTTP/Forward.h"
 #include "Networking/HTTP/cHTTPHeader.h"

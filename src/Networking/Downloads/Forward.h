@@ -7,6 +7,7 @@ class cDownloadManager;
 class cDownloadState;
 class cDownloadError;
 class cDownloadableFile;
+class cFileDownloader;
 class cProxySettings;
 class cReachability;
 } // namespace zebNetworking
