@@ -16,6 +16,7 @@
 #include "UI/zebUI.h"
 #include "Utilities/zebUtilities.h"
 #include "Volume/zebVolume.h"
+#include "WebServices/zebWebServices.h"
 #include "XML/zebXML.h"
 
 // Every framework library registers its classes before main, whichever of its classes the
@@ -27,7 +28,8 @@ TEST(Registry, AClassOfEveryLibraryIsFoundByName)
                              "zebGeometry::cBoundingBox", "zebGraphics::cSceneGraph", "zebImaging::cColorSpace", "zebImaging::cMBVVolume",
                              "zebXML::cDOMParser", "zebXML::cSignature",
                              "zebUtilities::cUndoableEventProducer", "zebUI::cDefaultNativeApplication",
-                             "zebIO::cMessageInterProcessCommunicationHandler", "zebLessons::cLessonDescriptor"}) {
+                             "zebIO::cMessageInterProcessCommunicationHandler", "zebLessons::cLessonDescriptor",
+                             "zebNetworking::cDownloadManager", "zebWebServices::cRESTClient"}) {
         SCOPED_TRACE(name);
         const zebCore::cClass* c = zebCore::cClass::getClassForName(name);
         ASSERT_NE(c, nullptr);
