@@ -288,17 +288,20 @@ TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
     manager->waitForCompletion();
     EXPECT_TRUE(holds(folder / "a2", data));
 
-    // A probe alone stores nothing and changes no state.
-    tPointer<cDownloadableFile> only(file("/a", "a3"));
+    // A probe alone stores nothing, changes no state and takes not the data.
+    LoopbackHTTPServer own;
+    own.route("/big", body(std::string(3000000, 'b')));
+    auto* only = new cDownloadableFile(new zebIO::cURI(cString(own.url("/big"))));
+    only->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("a3")))));
+    tPointer<cDownloadableFile> held3(only);
     tPointer<cDownloadManager> prober(new cDownloadManager(1));
-    prober->setDownloadableFiles(list({only.get()}));
-    const long long sentBefore = server.bytesSent();
+    prober->setDownloadableFiles(list({only}));
     prober->probeSizes();
-    EXPECT_EQ(only->getSize()->get(), 5000);
+    EXPECT_EQ(only->getSize()->get(), 3000000);
     EXPECT_EQ(only->getDownloadState(), cDownloadState::NOT_STARTED_STATE.get());
     EXPECT_FALSE(fs::exists(folder / "a3"));
     EXPECT_FALSE(fs::exists(folder / "a3.download"));
-    EXPECT_LE(server.bytesSent() - sentBefore, 5000);
+    EXPECT_LT(own.bytesSent(), 3000000);
 }
 
 TEST_F(DownloadManagerTest, AFailureIsTriedOnceMoreThenStopsTheBatch)
