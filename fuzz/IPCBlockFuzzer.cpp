@@ -8,21 +8,13 @@
 #include <cstring>
 
 #include "Core/Objects/cPoolScope.h"
+#include "FuzzBytes.h"
 #include "Core/Objects/tPointer.h"
 #include "Networking/IPC/cInterProcessCommunicationData.h"
 
 using zebIO::cInterProcessCommunicationData;
 
-namespace {
-
-std::int64_t read32(const std::uint8_t* at)
-{
-    std::int32_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-} // namespace
+using fuzzBytes::read32;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

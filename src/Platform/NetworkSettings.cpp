@@ -6,24 +6,22 @@
 #include <gio/gio.h>
 #include <proxy.h>
 
+#include "Platform/SharedService.h"
+
 namespace zebPlatform {
 
 namespace {
-std::mutex gResolverLock;
-ProxyResolver* gResolver = nullptr;
+SharedService<ProxyResolver, SystemProxyResolver> gResolver;
 } // namespace
 
 ProxyResolver& ProxyResolver::getShared()
 {
-    static SystemProxyResolver system;
-    std::lock_guard<std::mutex> lock(gResolverLock);
-    return gResolver != nullptr ? *gResolver : system;
+    return gResolver.get();
 }
 
 void ProxyResolver::setShared(ProxyResolver* resolver)
 {
-    std::lock_guard<std::mutex> lock(gResolverLock);
-    gResolver = resolver;
+    gResolver.install(resolver);
 }
 
 // One factory for the process, made on first use; its lookups are made one at a time.

@@ -1,5 +1,7 @@
 #include "Networking/IPC/cBooleanIPCObject.h"
 
+#include "Core/Events/cEventProducer.h"
+
 namespace zebIO {
 
 cBooleanIPCObject::cBooleanIPCObject() = default;
@@ -19,13 +21,7 @@ cBooleanIPCObject::~cBooleanIPCObject()
 
 void cBooleanIPCObject::setValue(zebCore::cBoolean* value)
 {
-    if (value != mValue.get()) {
-        if (mValue)
-            mValue->removePropertyChangeListener(this);
-        mValue = value;
-        if (mValue)
-            mValue->addPropertyChangeListener(this);
-    }
+    zebCore::cEventProducer::setObservedObjectProperty(this, nullptr, mValue, value, this, nullptr, nullptr);
     send();
 }
 

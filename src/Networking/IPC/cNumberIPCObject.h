@@ -6,6 +6,7 @@
 
 #include "Core/Events/cEvent.h"
 #include "Core/Events/cEventListener.h"
+#include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cDataType.h"
 #include "Core/Objects/tPointer.h"
@@ -47,13 +48,7 @@ public:
     // Null allowed; then sends (nothing without a value).
     void setValue(zebCore::cNumber<T>* value)
     {
-        if (value != mValue.get()) {
-            if (mValue)
-                mValue->removePropertyChangeListener(this);
-            mValue = value;
-            if (mValue)
-                mValue->addPropertyChangeListener(this);
-        }
+        zebCore::cEventProducer::setObservedObjectProperty(this, nullptr, mValue, value, this, nullptr, nullptr);
         send();
     }
 

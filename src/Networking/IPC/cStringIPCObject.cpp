@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Core/Events/cEventProducer.h"
+
 namespace zebIO {
 
 cStringIPCObject::cStringIPCObject(zebCore::cString* value)
@@ -20,12 +22,8 @@ cStringIPCObject::~cStringIPCObject()
 
 void cStringIPCObject::setValue(zebCore::cString* value)
 {
-    if (value != nullptr && value != mValue.get()) {
-        if (mValue)
-            mValue->removePropertyChangeListener(this);
-        mValue = value;
-        mValue->addPropertyChangeListener(this);
-    }
+    if (value != nullptr)
+        zebCore::cEventProducer::setObservedObjectProperty(this, nullptr, mValue, value, this, nullptr, nullptr);
     send();
 }
 

@@ -22,7 +22,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/support/IOTestSupport.h"
 #include "Networking/Downloads/cDownloadManager.h"
-#include "Networking/support/LoopbackHTTPServer.h"
+#include "Networking/support/DownloadTestSupport.h"
 #include "Platform/NetworkSettings.h"
 
 using zebCore::cString;
@@ -89,15 +89,12 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
     return true;
 }
 
-class DownloadManagerTest : public ioTest::FolderFixture
+class DownloadManagerTest : public networkingTest::DownloadFixture
 {
 protected:
     void SetUp() override
     {
-        ioTest::FolderFixture::SetUp();
-        // No test asks the system for a proxy: every address goes direct.
-        resolver.answer = {"direct://"};
-        zebPlatform::ProxyResolver::setShared(&resolver);
+        networkingTest::DownloadFixture::SetUp();
         diagnostics = new cDiagnostics();
         zebCore::cErrorProducer::setDefaultErrorListener(diagnostics.get());
         zebCore::cErrorProducer::setDispatchHandledErrors(true);
@@ -106,12 +103,10 @@ protected:
     {
         zebCore::cErrorProducer::setDispatchHandledErrors(false);
         zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
-        zebPlatform::ProxyResolver::setShared(nullptr);
         cDownloadManager::setStallLimit(cDownloadManager::DEFAULT_STALL_LIMIT);
         cDownloadManager::setVerboseNetwork(false);
         cDownloadManager::setIgnoreProxy(false);
-        server.releaseStalls();
-        ioTest::FolderFixture::TearDown();
+        networkingTest::DownloadFixture::TearDown();
     }
 
     cDownloadableFile* file(const std::string& path, const std::string& output, int size = 0)
@@ -139,15 +134,8 @@ protected:
         manager->waitForCompletion();
         return manager;
     }
-    static LoopbackHTTPServer::Route body(const std::string& content)
-    {
-        LoopbackHTTPServer::Route route;
-        route.body = content;
-        return route;
-    }
+    static LoopbackHTTPServer::Route body(const std::string& content) { return networkingTest::bodyRoute(content); }
 
-    LoopbackHTTPServer server;
-    zebPlatform::FixedProxyResolver resolver;
     tPointer<cDiagnostics> diagnostics;
 };
 

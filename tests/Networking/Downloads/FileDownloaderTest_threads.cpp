@@ -14,7 +14,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "IO/support/IOTestSupport.h"
 #include "Networking/Downloads/cFileDownloader.h"
-#include "Networking/support/LoopbackHTTPServer.h"
+#include "Networking/support/DownloadTestSupport.h"
 #include "Networking/support/NetworkingTestSupport.h"
 #include "Platform/NetworkSettings.h"
 #include "IO/Locations/cSystemLocation.h"
@@ -47,33 +47,14 @@ std::size_t temporaryFiles()
     return count;
 }
 
-class FileDownloaderTest : public ioTest::FolderFixture
+class FileDownloaderTest : public networkingTest::DownloadFixture
 {
 protected:
-    void SetUp() override
-    {
-        ioTest::FolderFixture::SetUp();
-        resolver.answer = {"direct://"};
-        zebPlatform::ProxyResolver::setShared(&resolver);
-    }
-    void TearDown() override
-    {
-        zebPlatform::ProxyResolver::setShared(nullptr);
-        ioTest::FolderFixture::TearDown();
-    }
     cFileDownloader* downloader(const std::string& route)
     {
         return new cFileDownloader(zebIO::cURI(cString(server.url(route))));
     }
-    static LoopbackHTTPServer::Route body(const std::string& content)
-    {
-        LoopbackHTTPServer::Route route;
-        route.body = content;
-        return route;
-    }
-
-    LoopbackHTTPServer server;
-    zebPlatform::FixedProxyResolver resolver;
+    static LoopbackHTTPServer::Route body(const std::string& content) { return networkingTest::bodyRoute(content); }
 };
 
 TEST_F(FileDownloaderTest, WithoutAnOutputFileTheBodyIsInMemoryAndNoFileStays)
