@@ -95,7 +95,8 @@ void cNativeProcessStarter::waitForProcesses(zebCore::cCollection<cProcessInfo*>
         cProcessInfo* info = infos->getAt(i);
         cProcessHandle* handle = info != nullptr ? info->getProcessHandle() : nullptr;
         zebPlatform::ChildProcess* task = handle != nullptr ? handle->getTask() : nullptr;
-        if (task != nullptr && task->isRunning())
+        // One that ended already answers at once.
+        if (task != nullptr && (task->isRunning() || info->getExitStatus() == nullptr))
             info->setExitStatus(exitStatusOf(task->wait()));
     }
 }

@@ -33,7 +33,8 @@ public:
     // Waits for the info's process and stores how it ended; nothing without a handle. On the
     // main thread the periodic pool recycling is held meanwhile.
     static void waitForProcess(cProcessInfo* info);
-    // Waits for every plain launch that still runs; ended ones and privileged ones are skipped.
+    // Waits for every plain launch that still runs and stores how each plain launch ended;
+    // privileged ones are skipped.
     static void waitForProcesses(zebCore::cCollection<cProcessInfo*>* infos);
 
     // The status of an end (see above).

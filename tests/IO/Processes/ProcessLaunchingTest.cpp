@@ -196,6 +196,7 @@ TEST_F(ProcessLaunchingTest, SeveralProcessesAreStartedAndWaitedForInTurn)
     cNativeProcessStarter::startProcesses(infos.get());
     cNativeProcessStarter::waitForProcesses(infos.get());
     EXPECT_EQ(infos->get(0)->getExitStatus(), cExitStatus::ZEB_EXIT_CANCEL);
+    EXPECT_EQ(infos->get(1)->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
     EXPECT_EQ(infos->get(2)->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
 }
 

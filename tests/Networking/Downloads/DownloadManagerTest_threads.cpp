@@ -381,7 +381,7 @@ TEST_F(DownloadManagerTest, FourFilesAtOnce)
     std::vector<tPointer<cDownloadableFile>> files;
     LoopbackHTTPServer::Route slow;
     slow.chunkBytes = 16384;
-    slow.chunkDelayMilliseconds = 5;
+    slow.chunkDelayMilliseconds = 30;
     for (int i = 0; i < 6; ++i) {
         slow.body = bytes(100000 + static_cast<std::size_t>(i) * 1000, static_cast<unsigned>(i));
         server.route("/f" + std::to_string(i), slow);
@@ -394,16 +394,12 @@ TEST_F(DownloadManagerTest, FourFilesAtOnce)
         all->add(f.get());
     manager->setDownloadableFiles(all);
     ASSERT_TRUE(manager->start(false));
-    // Four transfers take a file each at once.
-    EXPECT_TRUE(waitFor([&] {
-        return std::count_if(files.begin(), files.end(), [](const tPointer<cDownloadableFile>& f) {
-                   return f->getDownloadState() == cDownloadState::DOWNLOADING_STATE.get();
-               }) == 4;
-    }));
     manager->waitForCompletion();
     EXPECT_EQ(manager->getDownloadState(), cDownloadState::FINISHED_STATE.get());
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(holds(folder / ("f" + std::to_string(i)), bytes(100000 + static_cast<std::size_t>(i) * 1000, static_cast<unsigned>(i))));
+    // Four transfers took a file each at once, never more.
+    EXPECT_EQ(server.peakAnswers(), 4);
     EXPECT_EQ(manager->getMaxValue()->get(), 615);
     EXPECT_EQ(manager->getCurrentValue()->get(), 615);
 }

@@ -117,6 +117,8 @@ public:
     }
     // Body bytes sent for requests so far (all paths).
     long long bytesSent() const { return mBytesSent.load(); }
+    // The most answers that were being sent at once.
+    int peakAnswers() const { return mPeakAnswers.load(); }
 
     // Lets stalled answers end (their connections close).
     void releaseStalls()
@@ -234,6 +236,19 @@ private:
 
     void respond(int socket, const Request& request, const Route& route)
     {
+        struct Answering
+        {
+            explicit Answering(LoopbackHTTPServer& server)
+                : server(server)
+            {
+                const int now = ++server.mAnswering;
+                int peak = server.mPeakAnswers.load();
+                while (now > peak && !server.mPeakAnswers.compare_exchange_weak(peak, now)) {
+                }
+            }
+            ~Answering() { --server.mAnswering; }
+            LoopbackHTTPServer& server;
+        } answering(*this);
         int status = route.status;
         std::string reason = route.reason;
         std::string body = route.body;
@@ -295,6 +310,8 @@ private:
     std::map<std::string, Route> mRoutes;
     std::vector<Request> mRequests;
     std::atomic<long long> mBytesSent{0};
+    std::atomic<int> mAnswering{0};
+    std::atomic<int> mPeakAnswers{0};
     bool mStopping = false;
     bool mStallsReleased = false;
 };
