@@ -62,6 +62,7 @@ std::vector<std::string> SystemProxyResolver::proxiesFor(const std::string& url)
 
 std::vector<std::string> FixedProxyResolver::proxiesFor(const std::string& url)
 {
+    std::lock_guard<std::mutex> lock(mLock);
     asked.push_back(url);
     return answer;
 }

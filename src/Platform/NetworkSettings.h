@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ private:
     Factory* mFactory;
 };
 
-// Answers a fixed list and keeps the addresses it was asked about (tests).
+// Answers a fixed list and keeps the addresses it was asked about (tests). Transfers ask on
+// their threads; set the answer and read what was asked while none runs.
 class FixedProxyResolver : public ProxyResolver
 {
 public:
@@ -44,6 +46,9 @@ public:
 
     std::vector<std::string> answer;
     std::vector<std::string> asked;
+
+private:
+    std::mutex mLock;
 };
 
 // Whether the host name resolves to an address that the machine's routes reach; false for an

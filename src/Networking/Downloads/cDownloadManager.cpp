@@ -296,11 +296,13 @@ void cDownloadManager::batchFinished()
     setDownloadState(anyError ? cDownloadState::ERROR_STATE.get() : cDownloadState::FINISHED_STATE.get());
 }
 
-void cDownloadManager::transferFailed()
+void cDownloadManager::transferFailed(zebCore::cBoolean* sharedStopFlag)
 {
     mFailed = true;
-    if (mThreadPool)
-        mThreadPool->requestStop();
+    // The pool's shared flag, set here rather than through the pool: a worker must not take the
+    // pool's lock, which its start holds while it starts the workers.
+    if (sharedStopFlag != nullptr)
+        sharedStopFlag->set(true);
 }
 
 void cDownloadManager::setVerboseNetwork(const bool& verbose)
@@ -432,7 +434,7 @@ void cDownloadManager::cFileDownload::run()
             if (state == cDownloadState::ERROR_STATE.get()) {
                 if (!retryAllowed || mRetried) {
                     mCurrentFile = nullptr;
-                    mManager->transferFailed();
+                    mManager->transferFailed(getStopFlag());
                 } else {
                     mRetried = true;
                 }

@@ -120,7 +120,7 @@ private:
     void batchFinished();
     void addReceived(int bytes);
     // A transfer gave up: the others end as cancelled.
-    void transferFailed();
+    void transferFailed(zebCore::cBoolean* sharedStopFlag);
 
     int mMaximumParallelTransfers;
     zebTypes::tPointer<zebCore::cList<cDownloadableFile*>> mFiles;

@@ -41,7 +41,7 @@ bool cDownloadableFile::setSize(zebCore::cNumber<int>* size)
 
 bool cDownloadableFile::setHeaders(zebCore::cCollection<cHTTPHeader*>* headers)
 {
-    if (mState.get() != cDownloadState::NOT_STARTED_STATE.get())
+    if (mState.load() != cDownloadState::NOT_STARTED_STATE.get())
         return false;
     mHeaders = headers;
     return true;
@@ -66,11 +66,9 @@ bool cDownloadableFile::setDownloadState(const cDownloadState* state, const cDow
 {
     if (state == nullptr)
         return false;
-    if (state != mState.get()) {
-        const zebTypes::tPointer<const cDownloadState> old(mState.get());
-        mState = state;
-        firePropertyChange(DOWNLOAD_STATE_PROPERTY, old.get(), state);
-    }
+    const cDownloadState* old = mState.exchange(state);
+    if (old != state)
+        firePropertyChange(DOWNLOAD_STATE_PROPERTY, old, state);
     if (state == cDownloadState::ERROR_STATE.get())
         mError = error;
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Core/Application/cProgress.h"
 #include "Core/Collections/cBuffer.h"
 #include "Core/Collections/cCollection.h"
@@ -25,7 +27,8 @@ namespace zebNetworking {
 // body of such answers too (a web service's error message) and finishes as for any answer.
 //
 // Threads: the members are changed on the thread of the transfer; the state's change reaches
-// listeners there. Listeners that touch the user interface hand over to the main thread.
+// listeners there. Listeners that touch the user interface hand over to the main thread. The
+// state and the error may be read on any thread.
 class cDownloadableFile : public zebCore::cProgress
 {
 public:
@@ -65,11 +68,12 @@ public:
     cHTTPResponse* getResponse() const { return mResponse.get(); }
     void setResponse(cHTTPResponse* response) { mResponse = response; }
 
-    const cDownloadState* getDownloadState() const { return mState.get(); }
+    // Any thread may read the state and the error.
+    const cDownloadState* getDownloadState() const { return mState.load(); }
     // A null state is refused. A new state is fired; with ERROR_STATE (new or not) the error
     // is taken (null included); other states leave the error.
     bool setDownloadState(const cDownloadState* state, const cDownloadError* error);
-    const cDownloadError* getDownloadError() const { return mError.get(); }
+    const cDownloadError* getDownloadError() const { return mError.load(); }
 
     // The size in thousands of bytes (rounded down) when known, else 1.
     int getWeight() const override;
@@ -85,8 +89,9 @@ private:
     zebTypes::tPointer<zebIO::cFile> mOutputFile;
     zebTypes::tPointer<zebIO::cFile> mTemporaryFile;
     zebTypes::tPointer<cHTTPResponse> mResponse;
-    zebTypes::tPointer<const cDownloadState> mState;
-    zebTypes::tPointer<const cDownloadError> mError;
+    // Constants of the enumerations, which live for the whole run.
+    std::atomic<const cDownloadState*> mState;
+    std::atomic<const cDownloadError*> mError{nullptr};
     bool mKeepsErrorResponses = false;
 };
 

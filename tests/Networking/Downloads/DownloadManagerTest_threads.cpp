@@ -360,14 +360,22 @@ TEST_F(DownloadManagerTest, APausedBatchGoesOnWhereItStood)
     tPointer<cDownloadManager> held(manager);
     manager->setDownloadableFiles(list({f.get()}));
     ASSERT_TRUE(manager->start(false));
-    ASSERT_TRUE(waitFor([&] { return f->getCurrentValue()->get() > 0; }));
+    // What arrived is on disk as it comes: the temporary file shows how far it is.
+    const fs::path partial = folder / "paused.bin.download";
+    auto received = [&] {
+        std::error_code ignored;
+        const auto size = fs::file_size(partial, ignored);
+        return ignored ? 0 : size;
+    };
+    ASSERT_TRUE(waitFor([&] { return received() > 0; }));
     EXPECT_TRUE(manager->pause());
     EXPECT_EQ(manager->getDownloadState(), cDownloadState::PAUSED_STATE.get());
     EXPECT_FALSE(manager->pause());
     ASSERT_TRUE(waitFor([&] { return f->getDownloadState() == cDownloadState::PAUSED_STATE.get(); }));
-    const int stood = f->getCurrentValue()->get();
+    const auto stood = received();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(f->getCurrentValue()->get(), stood);
+    EXPECT_EQ(received(), stood);
+    EXPECT_LT(stood, data.size());
     ASSERT_TRUE(manager->start(false));
     EXPECT_EQ(manager->getDownloadState(), cDownloadState::DOWNLOADING_STATE.get());
     manager->waitForCompletion();
