@@ -12,6 +12,8 @@
 // - BM_Renderer_HitTest5000: a hit test on a 5000-node scene (1250 square meshes, each under a
 //   model descriptor, a transform and an index list). Compare with BM_PlainGL_Select1250: the
 //   same squares drawn in GL selection mode through the same pick matrix, nearest record found.
+// Every GL case is timed by the wall clock (frames/s too): Mesa's software rasteriser draws on
+// threads of its own, whose work the calling thread's processor time leaves out.
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -196,7 +198,7 @@ void BM_Renderer_Frame2000(benchmark::State& state)
     }
     frames(state, cubeScene(gl.onscreen, 0));
 }
-BENCHMARK(BM_Renderer_Frame2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Renderer_Frame2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainGL_Frame2000(benchmark::State& state)
 {
@@ -254,7 +256,7 @@ void BM_PlainGL_Frame2000(benchmark::State& state)
     glDeleteLists(cube, 1);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlainGL_Frame2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainGL_Frame2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Renderer_DepthPeeledFrame(benchmark::State& state)
 {
@@ -272,7 +274,7 @@ void BM_Renderer_DepthPeeledFrame(benchmark::State& state)
     renderer->getDepthPeelLayerCount()->set(4);
     frames(state, renderer);
 }
-BENCHMARK(BM_Renderer_DepthPeeledFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Renderer_DepthPeeledFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Renderer_SinglePassFrame(benchmark::State& state)
 {
@@ -283,7 +285,7 @@ void BM_Renderer_SinglePassFrame(benchmark::State& state)
     }
     frames(state, cubeScene(gl.onscreen, 0));
 }
-BENCHMARK(BM_Renderer_SinglePassFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Renderer_SinglePassFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- hit tests --------------------------------------------------------------------------
 
@@ -344,7 +346,7 @@ void BM_Renderer_HitTest5000(benchmark::State& state)
         renderer = nullptr;
     }
 }
-BENCHMARK(BM_Renderer_HitTest5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Renderer_HitTest5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainGL_Select1250(benchmark::State& state)
 {
@@ -396,7 +398,7 @@ void BM_PlainGL_Select1250(benchmark::State& state)
         benchmark::DoNotOptimize(name);
     }
 }
-BENCHMARK(BM_PlainGL_Select1250)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainGL_Select1250)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace glRendererBenchFile

@@ -2,6 +2,7 @@
 // - BM_TextureUpload_SubImage: the texture drawer's upload after a change of the slice's
 //   values (glTexSubImage2D of the whole slice, inside its bind and pixel-store push).
 // - BM_Memcpy_Slice: a plain memcpy of the same bytes, the floor for moving them at all.
+// Both by the wall clock: the upload's glFinish waits for Mesa's own threads.
 #include <benchmark/benchmark.h>
 
 #include <GL/glew.h>
@@ -51,7 +52,7 @@ void BM_TextureUpload_SubImage(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
 }
-BENCHMARK(BM_TextureUpload_SubImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextureUpload_SubImage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_Memcpy_Slice(benchmark::State& state)
 {
@@ -66,7 +67,7 @@ void BM_Memcpy_Slice(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
 }
-BENCHMARK(BM_Memcpy_Slice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Memcpy_Slice)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 } // namespace textureUploadBenchFile

@@ -4,7 +4,7 @@
 //   loop over the raw voxel arrays of the same volume;
 // - whole axial, coronal and sagittal faces, against memcpy of the same number of bytes.
 // The brick files are written to a scratch folder and read through their named inputs, as the
-// application reads them (mapped, the page cache warm).
+// application reads them (positioned reads into the decoded-brick cache, the page cache warm).
 
 #include <benchmark/benchmark.h>
 

@@ -8,22 +8,14 @@
 #include <cstring>
 
 #include "Core/Objects/cPoolScope.h"
+#include "FuzzBytes.h"
 #include "Core/Objects/tPointer.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 
 using zebUI::cOptionPaneOptions;
 using zebUI::cQuestionIPCObject;
 
-namespace {
-
-std::int64_t read32(const std::uint8_t* at)
-{
-    std::int32_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-} // namespace
+using fuzzBytes::read32;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

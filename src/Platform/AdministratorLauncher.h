@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/ChildProcess.h"
+
 namespace zebPlatform {
 
-// Runs a system tool with administrator rights and waits for it.
+// Runs a system tool with administrator rights: waits for it, or starts it with its standard
+// output captured (the tool reports through it; the launcher's own refusal shows in the exit
+// code).
 class AdministratorLauncher
 {
 public:
@@ -17,6 +22,10 @@ public:
     // The tool's exit status (0 success), or CANCELLED or FAILED. No shell is involved: the
     // arguments reach the tool as they are.
     virtual int run(const std::string& program, const std::vector<std::string>& arguments) = 0;
+    // The tool started with its standard output captured; null when the launcher cannot be
+    // started. Its exit code is the tool's, or CANCELLED or FAILED.
+    virtual std::unique_ptr<ChildProcess> start(const std::string& program,
+                                                const std::vector<std::string>& arguments) = 0;
 
     // The launcher in use: pkexec's, or the one a test installed.
     static AdministratorLauncher& getShared();
@@ -29,9 +38,11 @@ class PkexecLauncher : public AdministratorLauncher
 {
 public:
     int run(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments) override;
 };
 
-// Records what it was asked to run and answers a fixed status (tests).
+// Records what it was asked to run and answers a fixed status (tests); a start gives a child
+// that has ended with that status and the output given, or none when `startable` is false.
 class RecordingAdministratorLauncher : public AdministratorLauncher
 {
 public:
@@ -41,9 +52,12 @@ public:
         std::vector<std::string> arguments;
     };
     int run(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments) override;
 
     std::vector<Request> requests;
     int answer = 0;
+    std::string output;
+    bool startable = true;
 };
 
 } // namespace zebPlatform

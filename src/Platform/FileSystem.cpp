@@ -10,7 +10,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -443,6 +442,14 @@ long long FileHandle::getSize() const
     return static_cast<long long>(info.st_size);
 }
 
+FileIdentity FileHandle::identity() const
+{
+    struct stat info;
+    if (mDescriptor < 0 || ::fstat(mDescriptor, &info) != 0)
+        return {};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
 bool FileHandle::setPermissions(unsigned mode)
 {
     return mDescriptor >= 0 && ::fchmod(mDescriptor, static_cast<mode_t>(mode)) == 0;
@@ -469,36 +476,6 @@ bool FileHandle::close()
     mDescriptor = -1;
     // After a failed close the descriptor is gone on this system: never close it twice.
     return ::close(descriptor) == 0 || errno == EINTR;
-}
-
-// --- MappedFile ---------------------------------------------------------------------------
-
-std::shared_ptr<const MappedFile> MappedFile::map(const std::string& path)
-{
-    return map(FileHandle::openForReading(path));
-}
-
-std::shared_ptr<const MappedFile> MappedFile::map(const FileHandle& file)
-{
-    if (!file.isOpen())
-        return nullptr;
-    const long long size = file.getSize();
-    if (size < 0)
-        return nullptr;
-    if (size == 0)
-        return std::shared_ptr<const MappedFile>(new MappedFile(nullptr, 0));
-    // The mapping stays valid after the descriptor is closed.
-    void* data = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_SHARED, file.mDescriptor, 0);
-    if (data == MAP_FAILED)
-        return nullptr;
-    return std::shared_ptr<const MappedFile>(
-        new MappedFile(static_cast<const unsigned char*>(data), static_cast<std::uint64_t>(size)));
-}
-
-MappedFile::~MappedFile()
-{
-    if (mData != nullptr)
-        ::munmap(const_cast<unsigned char*>(mData), static_cast<std::size_t>(mSize));
 }
 
 unsigned getFileCreationMask()

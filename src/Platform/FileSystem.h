@@ -7,7 +7,7 @@
 #include <vector>
 
 // The file system as the framework's files and streams need it: open, read, write, flush to
-// disk, rename, walk folders, temporary files and read-only mappings. Paths are UTF-8 texts.
+// disk, rename, walk folders and temporary files. Paths are UTF-8 texts.
 namespace zebPlatform {
 
 enum class FileKind { None, Regular, Directory, SymbolicLink, Other };
@@ -54,6 +54,15 @@ struct DirectoryEntry
 // False when the folder cannot be read.
 bool listDirectory(const std::string& path, std::vector<DirectoryEntry>& entries);
 
+// Which file an open file is: the same file whatever its name, another after a replacement.
+struct FileIdentity
+{
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool known() const { return inode != 0; }
+    bool operator==(const FileIdentity&) const = default;
+};
+
 // An open file. Reads and writes retry after interruptions and go on until done; readAt may be
 // called from several threads at once.
 class FileHandle
@@ -91,6 +100,8 @@ public:
     bool truncate(std::uint64_t size);
     // The size now; -1 on failure.
     long long getSize() const;
+    // Unknown (inode 0) when closed or on failure.
+    FileIdentity identity() const;
     bool setPermissions(unsigned mode);
     unsigned getPermissions() const;
     // Flushes the file's data to the disk.
@@ -99,7 +110,6 @@ public:
     bool close();
 
 private:
-    friend class MappedFile;
     explicit FileHandle(int descriptor)
         : mDescriptor(descriptor)
     {
@@ -107,31 +117,6 @@ private:
     int mDescriptor = -1;
 };
 
-// A read-only mapping of a whole regular file, shared by its users. A file that shrinks while
-// mapped faults its readers: files that may be mapped are replaced by rename, never cut.
-class MappedFile
-{
-public:
-    // Null when the file cannot be opened or mapped. An empty file maps to no bytes.
-    static std::shared_ptr<const MappedFile> map(const std::string& path);
-    // The same for a file already open (the one the handle reads, whatever its name now).
-    static std::shared_ptr<const MappedFile> map(const FileHandle& file);
-    ~MappedFile();
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    const unsigned char* data() const { return mData; }
-    std::uint64_t size() const { return mSize; }
-
-private:
-    MappedFile(const unsigned char* data, std::uint64_t size)
-        : mData(data)
-        , mSize(size)
-    {
-    }
-    const unsigned char* mData;
-    std::uint64_t mSize;
-};
 
 // The umask of the process (read without changing it for good).
 unsigned getFileCreationMask();

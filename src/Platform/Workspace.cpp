@@ -8,33 +8,24 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "Platform/SharedService.h"
+
 extern char** environ;
 
 namespace zebPlatform {
 
 namespace {
-
-std::mutex gWorkspaceMutex;
-Workspace* gWorkspace = nullptr;
-
-DesktopWorkspace& desktopWorkspace()
-{
-    static DesktopWorkspace workspace;
-    return workspace;
-}
-
+SharedService<Workspace, DesktopWorkspace> gWorkspace;
 } // namespace
 
 Workspace& Workspace::getShared()
 {
-    std::lock_guard<std::mutex> lock(gWorkspaceMutex);
-    return gWorkspace != nullptr ? *gWorkspace : desktopWorkspace();
+    return gWorkspace.get();
 }
 
 void Workspace::setShared(Workspace* workspace)
 {
-    std::lock_guard<std::mutex> lock(gWorkspaceMutex);
-    gWorkspace = workspace;
+    gWorkspace.install(workspace);
 }
 
 bool Workspace::isOpenableURL(const std::string& url)

@@ -3,6 +3,7 @@
 // The public headers of zebPlatform.
 #include "Platform/AdministratorLauncher.h"
 #include "Platform/Bundle.h"
+#include "Platform/ChildProcess.h"
 #include "Platform/Demangle.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Kit/Forward.h"
@@ -50,7 +51,9 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/Kit/ScreenPresenter.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/Locale.h"
+#include "Platform/NetworkSettings.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"

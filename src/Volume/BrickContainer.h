@@ -77,7 +77,7 @@ public:
     }
     // Whether every part is in memory, so RAW payloads are read in place.
     bool isMapped() const { return mMapped; }
-    // The payload of a brick of a mapped part, or null.
+    // The payload of a brick of a part held in memory, or null.
     const unsigned char* payload(const sBrick& b) const
     {
         const unsigned char* base = mBases[static_cast<std::size_t>(b.part())];

@@ -209,43 +209,56 @@ void copyTile(const BrickVoxels::sView& view, bool labels, std::uint32_t first, 
 
 } // namespace
 
-DecodedBrickCache::DecodedBrickCache(std::size_t budget)
+DecodedBrickCache::DecodedBrickCache(std::size_t budget, std::size_t entries)
     : mShardBudget(budget / SHARDS)
+    , mEntries(entries)
+    , mBricks(new std::atomic<std::shared_ptr<const tDecoded>>[entries])
+    , mFound(new std::atomic<bool>[entries])
 {
+    for (std::size_t e = 0; e < entries; ++e)
+        mFound[e].store(false, std::memory_order_relaxed);
 }
 
 std::shared_ptr<const tDecoded> DecodedBrickCache::find(std::size_t entry)
 {
-    sShard& shard = mShards[entry % SHARDS];
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    auto found = shard.where.find(entry);
-    if (found == shard.where.end())
+    if (entry >= mEntries)
         return nullptr;
-    shard.order.splice(shard.order.begin(), shard.order, found->second);
-    return found->second->second;
+    std::shared_ptr<const tDecoded> brick = mBricks[entry].load(std::memory_order_acquire);
+    if (brick && !mFound[entry].load(std::memory_order_relaxed))
+        mFound[entry].store(true, std::memory_order_relaxed);
+    return brick;
 }
 
 void DecodedBrickCache::insert(std::size_t entry, const std::shared_ptr<const tDecoded>& brick)
 {
-    sShard& shard = mShards[entry % SHARDS];
-    std::lock_guard<std::mutex> lock(shard.mutex);
-    if (shard.where.count(entry) != 0)
+    if (entry >= mEntries || !brick)
         return;
-    shard.order.emplace_front(entry, brick);
-    shard.where[entry] = shard.order.begin();
+    sShard& shard = mShards[BrickVoxels::mixedBits(entry, SHARD_BITS)];
+    std::lock_guard<std::mutex> lock(shard.mutex);
+    if (mBricks[entry].load(std::memory_order_relaxed))
+        return;
+    mBricks[entry].store(brick, std::memory_order_release);
+    mFound[entry].store(false, std::memory_order_relaxed);
+    shard.order.push_back(entry);
     shard.bytes += brick->size();
-    // Keep at least the brick just added, whatever the budget.
+    // Keep at least the brick just added, whatever the budget. Every turn evicts a brick or
+    // takes a brick's mark away, so the clock stops.
     while (shard.bytes > mShardBudget && shard.order.size() > 1) {
-        const auto& last = shard.order.back();
-        shard.bytes -= last.second->size();
-        shard.where.erase(last.first);
-        shard.order.pop_back();
+        const std::size_t next = shard.order.front();
+        shard.order.pop_front();
+        if (next == entry || mFound[next].exchange(false, std::memory_order_relaxed)) {
+            shard.order.push_back(next);
+            continue;
+        }
+        const std::shared_ptr<const tDecoded> leaving = mBricks[next].exchange(nullptr, std::memory_order_acq_rel);
+        if (leaving)
+            shard.bytes -= leaving->size();
     }
 }
 
 BrickReader::BrickReader(std::unique_ptr<BrickContainer> container, std::size_t cacheBudget)
     : mContainer(std::move(container))
-    , mCache(cacheBudget)
+    , mCache(cacheBudget, mContainer->entryCount())
     , mZeros(std::make_shared<const tDecoded>(
           static_cast<std::size_t>(mContainer->voxelsPerBrick()) * (mContainer->getKind() == BrickContainer::LABELS ? 2 : 3),
           0))
@@ -275,6 +288,21 @@ std::shared_ptr<const tDecoded> BrickReader::decoded(std::size_t entry) const
     return shared;
 }
 
+std::shared_ptr<const tDecoded> BrickReader::stored(std::size_t entry) const
+{
+    if (auto hit = mCache.find(entry))
+        return hit;
+    auto bytes = std::make_shared<tDecoded>();
+    if (!mContainer->readPayload(mContainer->brick(entry), *bytes)) {
+        // Not cached: the zeros of a decoded brick are no stored brick.
+        recordDamage(entry);
+        return nullptr;
+    }
+    std::shared_ptr<const tDecoded> shared = std::move(bytes);
+    mCache.insert(entry, shared);
+    return shared;
+}
+
 bool BrickReader::decode(std::size_t entry, tDecoded& out) const
 {
     const BrickContainer& c = *mContainer;
@@ -294,7 +322,7 @@ bool BrickReader::decode(std::size_t entry, tDecoded& out) const
         return true;
     }
 
-    // The stored bytes: in place when mapped, else read.
+    // The stored bytes: in place when held in memory, else read.
     std::vector<unsigned char> stored;
     const unsigned char* payload = c.payload(b);
     if (payload == nullptr) {
@@ -358,6 +386,7 @@ BrickVoxels::BrickVoxels(const BrickReader& reader)
     , mShift(reader.getContainer().edgeShift())
     , mKeyFits(mContainer.brickCount(0) <= KEY_MASK + 1 && mContainer.brickCount(1) <= KEY_MASK + 1 &&
                mContainer.brickCount(2) <= (1 << (31 - KEY_Z)))
+    , mViews(SLOTS)
 {
 }
 
@@ -373,9 +402,21 @@ void BrickVoxels::fill(sView& v, std::size_t entry)
         widenColor(v.value, v.rgb);
         return;
     }
-    if (b.encoding() == RAW && mContainer.isMapped()) {
+    if (b.encoding() == RAW) {
+        // In place when held in memory, else as stored from the cache: read as in place.
+        const unsigned char* payload = mContainer.payload(b);
+        if (payload == nullptr) {
+            v.hold = mReader.stored(entry);
+            payload = v.hold ? v.hold->data() : nullptr;
+        }
+        if (payload == nullptr) {
+            v.kind = VIEW_DECODED;
+            v.hold = mReader.zeros();
+            v.data = v.hold->data();
+            return;
+        }
         v.kind = VIEW_RAW;
-        v.data = mContainer.payload(b);
+        v.data = payload;
         v.count = b.count;
         v.bits = labels ? b.bits : COLOR_BITS;
         v.mask = v.bits == 0 ? 0 : (v.bits >= 32 ? ~0u : (1u << v.bits) - 1);
@@ -392,7 +433,7 @@ namespace {
 // How many tiles ahead of the one being unpacked its rows are asked for.
 constexpr int PREFETCH_TILES = 2;
 
-// Asks the processor for the lines that rows of a RAW brick of a mapped file start on; a hint
+// Asks the processor for the lines that rows of a RAW brick held in memory start on; a hint
 // only, nothing is read.
 void prefetchRows(const BrickContainer& c, std::size_t entry, std::uint32_t first, std::uint32_t rowStride, int rows)
 {

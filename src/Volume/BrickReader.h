@@ -5,10 +5,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <list>
+#include <deque>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "Volume/BrickContainer.h"
@@ -43,14 +42,16 @@ inline void widenPacked(std::uint32_t packed, unsigned char* rgb)
 // A decoded brick: B³ labels (16-bit, little-endian) or B³ RGB voxels of 8 bits.
 using tDecoded = std::vector<unsigned char>;
 
-// The cache of decoded bricks: 64 shards keyed by entry number, each a mutex and a
-// least-recently-used list of shared bricks. Decoding happens outside the locks (a brick
-// decoded twice after a race is harmless), and a reader keeps the brick it uses alive, so
-// evicting never frees memory in use.
+// The cache of bricks (decoded, or RAW as stored): one slot per entry of the file, read without
+// a lock, so that the many threads that cut slices find their bricks at the cost of an atomic
+// load. Filling and evicting take one of 64 shard locks; a brick leaves by a clock (one that was
+// found since the clock last passed it gets a second round). Decoding happens outside the locks
+// (a brick decoded twice after a race is harmless), and a reader keeps the brick it uses alive,
+// so evicting never frees memory in use.
 class DecodedBrickCache
 {
 public:
-    explicit DecodedBrickCache(std::size_t budget);
+    DecodedBrickCache(std::size_t budget, std::size_t entries);
 
     std::shared_ptr<const tDecoded> find(std::size_t entry);
     void insert(std::size_t entry, const std::shared_ptr<const tDecoded>& brick);
@@ -59,17 +60,21 @@ private:
     struct sShard
     {
         std::mutex mutex;
-        std::list<std::pair<std::size_t, std::shared_ptr<const tDecoded>>> order; // most recent first
-        std::unordered_map<std::size_t, decltype(order)::iterator> where;
+        std::deque<std::size_t> order; // the shard's entries in the cache, the clock's next first
         std::size_t bytes = 0;
     };
-    static constexpr int SHARDS = 64;
+    static constexpr int SHARD_BITS = 6;
+    static constexpr int SHARDS = 1 << SHARD_BITS;
     std::array<sShard, SHARDS> mShards;
     std::size_t mShardBudget;
+    std::size_t mEntries;
+    std::unique_ptr<std::atomic<std::shared_ptr<const tDecoded>>[]> mBricks;
+    std::unique_ptr<std::atomic<bool>[]> mFound; // found since the clock last passed
 };
 
-// Reads the voxels of a checked brick file: RAW bricks of mapped files in place, everything
-// else through the decoded-brick cache. Damaged bricks read as zeros; the first one is kept
+// Reads the voxels of a checked brick file: RAW bricks of parts held in memory in place; RAW
+// bricks of plain files (read with positioned reads, a brick at a time, never a voxel at a
+// time) as they are stored, from the cache; all other bricks decoded, from the cache. Damaged bricks read as zeros; the first one is kept
 // for the owner to report. Safe to use from many threads at once.
 class BrickReader
 {
@@ -81,6 +86,11 @@ public:
     // The decoded brick of an entry (from the cache, or decoded now); a damaged brick gives
     // a brick of zeros and is recorded.
     std::shared_ptr<const tDecoded> decoded(std::size_t entry) const;
+    // The stored bytes of a RAW brick (with 8 zero bytes after them), from the cache or read
+    // now; null, and recorded, when they cannot be read.
+    std::shared_ptr<const tDecoded> stored(std::size_t entry) const;
+    // A decoded brick of zeros.
+    const std::shared_ptr<const tDecoded>& zeros() const { return mZeros; }
 
     // The lowest damaged entry met so far, or -1.
     long long firstDamagedEntry() const { return mFirstDamaged.load(std::memory_order_relaxed); }
@@ -96,12 +106,13 @@ private:
 };
 
 // The voxels of one brick file as one caller (a worker's band, an extraction) walks them. It
-// remembers the last few bricks it looked at, so stepping within a brick or across the border
-// of two costs no index lookup and no lock. Not shared between threads.
+// remembers the bricks it looked at last in a table of its own (by entry, one brick a slot), so
+// stepping within a brick, across the border of two or back to the bricks of the row before
+// costs no lock. A view stays valid until the next call of view. Not shared between threads.
 class BrickVoxels
 {
 public:
-    static constexpr int WAYS = 8;
+    static constexpr int SLOTS = 256; // a power of two
 
     explicit BrickVoxels(const BrickReader& reader);
 
@@ -138,15 +149,18 @@ public:
         mLastBrick[1] = by;
         mLastBrick[2] = bz;
         const std::size_t entry = mContainer.entryOf(bx, by, bz);
-        for (int k = 0; k < WAYS; ++k)
-            if (mViews[k].entry == entry) {
-                mLast = k;
-                return mViews[k];
-            }
-        mLast = mNext;
-        mNext = (mNext + 1) % WAYS;
-        fill(mViews[mLast], entry);
-        return mViews[mLast];
+        mLast = slotOf(entry);
+        sView& slot = mViews[static_cast<std::size_t>(mLast)];
+        if (slot.entry != entry)
+            fill(slot, entry);
+        return slot;
+    }
+
+    // A slot or a shard for an entry: its bits mixed, so that the bricks of one slice (entries
+    // a brick row apart) spread over all of them.
+    static std::uint32_t mixedBits(std::size_t entry, int bits)
+    {
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(entry) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
 
     // Walks the nearest voxels of columns [lo, hi) of a row that starts at p and steps by
@@ -270,11 +284,13 @@ private:
     const BrickReader& mReader;
     const BrickContainer& mContainer;
     int mShift;
+    static int slotOf(std::size_t entry) { return static_cast<int>(mixedBits(entry, 8)); }
+    static_assert(SLOTS == 1 << 8);
+
     int mLast = 0;
-    int mNext = 0;
     int mLastBrick[3] = {-1, -1, -1};
     bool mKeyFits;
-    sView mViews[WAYS];
+    std::vector<sView> mViews;
 };
 
 // The voxel source of sampling::sampleRows for label files (nearest only: labels are never
@@ -384,8 +400,8 @@ public:
 private:
     // The bricks a row of samples used last (a sample across bricks uses up to eight, most
     // often two), copied: the row's stores (bytes) could alias the views in the cache, which
-    // would have them loaded again at every sample. Decoded bricks are not copied: only the
-    // cache keeps them alive.
+    // would have them loaded again at every sample. Bricks from the cache are not copied: only
+    // the walker's hold keeps them alive.
     struct sWalk
     {
         static constexpr int WAYS = 4;
@@ -413,7 +429,7 @@ private:
                 return walk.views[k];
             }
         const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
-        if (view.kind == BrickVoxels::VIEW_DECODED || !walk.keyFits)
+        if (view.hold || !walk.keyFits)
             return view;
         const int k = walk.next;
         walk.next = (walk.next + 1) % sWalk::WAYS;

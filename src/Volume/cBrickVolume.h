@@ -16,8 +16,9 @@ class BrickReader;
 // A volume read from a brick file and its parts, named by its input. The header gives the
 // size and the scale (a scale given beforehand that differs is replaced, with a warning); the
 // file is checked whole when the header is read, and refused with the code and reason of the
-// rejection table when anything is wrong. RAW bricks of plain files are read in place; zlib
-// bricks, and every brick of a source that is not in memory, through a decoded-brick cache.
+// rejection table when anything is wrong. RAW bricks of files read into memory are read in
+// place; zlib bricks, and every brick of a plain file (read with positioned reads, so that a
+// file cut meanwhile reads as damaged bricks), through a decoded-brick cache.
 class cBrickVolume : public cVolume, public cNamedVolumeInput
 {
 public:

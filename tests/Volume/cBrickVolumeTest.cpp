@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -542,6 +543,49 @@ TEST_F(BrickVolumeTest, ADamagedBrickIsReportedOnceAsAWarning)
     volume->getDimension();
     ASSERT_EQ(log.count(zebCore::cErrorType::ZEB_WARNING.get()), 1);
     EXPECT_NE(log.reports.back().message.find("brick " + std::to_string(e)), std::string::npos);
+}
+
+// A file cut by another process while the volume reads it: the bricks past the cut read as 0
+// and are reported as damage, on every path (slices, oblique planes); nothing faults the reader.
+TEST_F(BrickVolumeTest, AFileCutWhileOpenReadsItsLostBricksAsDamageNotAsACrash)
+{
+    const sVolume v = volumeFixtures::makeColor(40, 24, 18);
+    volumepack::sOptions options;
+    options.brickEdge = 8;
+    options.profile = volumepack::eProfile::FAST;
+    ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), "cut.c6bv", v, options));
+    auto volume = open<cColor6BitVolume>("cut.c6bv");
+    ASSERT_TRUE(volume->readHeader());
+    const std::filesystem::path file = folder.path() + "/volumes/cut.c6bv";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+
+    std::vector<unsigned char> image(40 * 24 * 3);
+    int wrong = 0;
+    int lost = 0;
+    for (int z = 0; z < 18; ++z) {
+        ASSERT_TRUE(volume->extractSlice(image.data(), 2, z, 40, 24));
+        for (int i = 0; i < 40 * 24; ++i) {
+            unsigned char want[3];
+            expected(v, i % 40, i / 40, z, want);
+            const unsigned char* got = &image[3 * static_cast<std::size_t>(i)];
+            if (std::memcmp(got, want, 3) == 0)
+                continue;
+            const bool zero = got[0] == 0 && got[1] == 0 && got[2] == 0;
+            lost += zero;
+            wrong += !zero;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "a voxel is either read or lost, never anything else";
+    EXPECT_GT(lost, 0);
+    const float start[3] = {-0.3f, 0.2f, 8.6f};
+    const float column[3] = {0.9f, 0.1f, 0.05f};
+    const float row[3] = {-0.1f, 0.9f, 0.3f};
+    std::vector<unsigned char> plane(48 * 30 * 3);
+    volume->samplePlane(plane.data(), start, column, row, 48, 0, 30, true);
+    volume->getDimension();
+    volume->getDimension();
+    ASSERT_EQ(log.count(zebCore::cErrorType::ZEB_WARNING.get()), 1);
+    EXPECT_NE(log.reports.back().message.find("is damaged"), std::string::npos);
 }
 
 namespace {

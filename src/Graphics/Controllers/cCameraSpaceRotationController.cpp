@@ -51,7 +51,7 @@ bool cCameraSpaceRotationController::trackballTurn(zebMath::Quaternion<float>& t
 
 void cCameraSpaceRotationController::rotate()
 {
-    zebMath::cComponentTransform<float>* target = getTargetTransform();
+    zebMath::cComponentTransform<float>* target = getEffectiveTransform();
     if (target == nullptr || !mCamera)
         return;
     // K turns the camera's axes into the world's; a turn R about the camera's own axes is

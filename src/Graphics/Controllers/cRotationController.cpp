@@ -29,7 +29,7 @@ bool cRotationController::setTransform(zebMath::cComponentTransform<float>* tran
     return setObjectProperty(this, COMPONENT_TRANSFORM_PROPERTY, mTransform, transform);
 }
 
-zebMath::cComponentTransform<float>* cRotationController::getTargetTransform() const
+zebMath::cComponentTransform<float>* cRotationController::getEffectiveTransform() const
 {
     if (mGraphicsObject) {
         const auto* node = dynamic_cast<const cTransformGraphicsObject*>(mGraphicsObject.get());

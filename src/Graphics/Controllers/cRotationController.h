@@ -33,7 +33,7 @@ public:
     zebMath::cComponentTransform<float>* getTransform() const { return mTransform.get(); }
     bool setTransform(zebMath::cComponentTransform<float>* transform);
     // The graphics object's component transform when one is set, else the transform (or null).
-    zebMath::cComponentTransform<float>* getTargetTransform() const;
+    zebMath::cComponentTransform<float>* getEffectiveTransform() const;
 
     zebMath::cPoint3<float>* getCurrentPoint() const { return mCurrentPoint.get(); }
     // Refuses null; the listening moves to the new point.

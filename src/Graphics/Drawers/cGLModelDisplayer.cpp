@@ -3,7 +3,9 @@
 #include <GL/glew.h>
 
 #include "Core/Objects/tPointer.h"
+#include "Graphics/Drawers/cGLTexture.h"
 #include "Graphics/Drawers/cGLTextureManager.h"
+#include "Graphics/Textures/cTexture.h"
 
 namespace zebGeometry {
 
@@ -42,6 +44,47 @@ const T* vectorAt(const cVectorList<T>* list, int index)
         return nullptr;
     return list->getVector(index);
 }
+
+// The one texture set the manager holds, with what drawing it needs; none with no set or
+// more than one (the mesh is then drawn without texture coordinates).
+struct sTexturing
+{
+    const cVectorList<float>* coordinates = nullptr;
+    const cVectorList<int>* indices = nullptr;
+    const zebGraphics::cTextureUnit* unit = nullptr;
+    float s1 = 1.0f;
+    float t1 = 1.0f;
+
+    sTexturing()
+    {
+        const zebCore::cArrayList<zebGraphics::cGLTextureSet*>* sets =
+            zebGraphics::cGLTextureManager::getInstance()->getTextureSets();
+        if (sets == nullptr || sets->size() != 1 || sets->get(0) == nullptr)
+            return;
+        const zebGraphics::cGLTextureSet* set = sets->get(0);
+        const auto* texture = dynamic_cast<const zebGraphics::cTexture*>(
+            set->getTexture() != nullptr ? set->getTexture()->getGraphicsObject() : nullptr);
+        coordinates = usable<float>(set->getTextureCoordinates(), 2);
+        indices = usable<int>(set->getTextureCoordinateIndices(), 3);
+        if (texture == nullptr || coordinates == nullptr || indices == nullptr) {
+            coordinates = nullptr;
+            return;
+        }
+        const zebGraphics::cMultitextureParams* params = texture->getMultitextureParams();
+        unit = params != nullptr ? params->getTextureUnit() : nullptr;
+        // Texels for a rectangle texture, the picture's part of a padded 2D one.
+        zebGraphics::cGLTexture::getTextureExtent(texture, s1, t1);
+    }
+
+    // The corner's coordinates on the texture's unit, as the other texture drawers give them.
+    void give(const float* st) const
+    {
+        if (GLEW_ARB_multitexture && unit != nullptr)
+            glMultiTexCoord2fARB(static_cast<GLenum>(unit->getGLTextureUnit()), st[0] * s1, st[1] * t1);
+        else
+            glTexCoord2f(st[0] * s1, st[1] * t1);
+    }
+};
 
 } // namespace
 
@@ -148,6 +191,7 @@ void cGLModelDisplayer::drawMesh()
         usable<int>(s.normalIndices ? s.normalIndices.get() : s.vertexIndices.get(), 3);
     const cVectorList<float>* colors = usable<float>(s.colors, 3);
     const cVectorList<int>* colorIndices = usable<int>(s.colorIndices ? s.colorIndices.get() : s.vertexIndices.get(), 3);
+    const sTexturing texturing;
 
     glBegin(GL_TRIANGLES);
     const int triangles = vertexIndices->getVectorCount()->get();
@@ -162,7 +206,11 @@ void cGLModelDisplayer::drawMesh()
             continue;
         const int* normalCorners = normals != nullptr ? vectorAt(normalIndices, t) : nullptr;
         const int* colorCorners = colors != nullptr ? vectorAt(colorIndices, t) : nullptr;
+        const int* textureCorners = texturing.coordinates != nullptr ? vectorAt(texturing.indices, t) : nullptr;
         for (int k = 0; k < 3; ++k) {
+            if (textureCorners != nullptr)
+                if (const float* st = vectorAt(texturing.coordinates, textureCorners[k]))
+                    texturing.give(st);
             if (normalCorners != nullptr)
                 if (const float* n = vectorAt(normals, normalCorners[k]))
                     glNormal3fv(n);

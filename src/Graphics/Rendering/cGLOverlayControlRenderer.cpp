@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Graphics/Objects/cBillboard.h"
@@ -14,6 +15,8 @@ namespace zebGraphics {
 namespace {
 
 constexpr float DEGREE = 0.017453292f;
+// Segments of a quarter circle at a rounded corner.
+constexpr int CORNER_STEPS = 8;
 
 } // namespace
 
@@ -28,7 +31,7 @@ cGLOverlayControlRenderer::~cGLOverlayControlRenderer()
     mBillboards = nullptr;
 }
 
-void cGLOverlayControlRenderer::setColor() const
+void cGLOverlayControlRenderer::sendColor() const
 {
     const zebMath::cColor4<float>* c = getColor();
     glColor4f(c->x, c->y, c->z, c->w * getAlpha()->get());
@@ -59,17 +62,75 @@ void cGLOverlayControlRenderer::beginRendering()
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glAlphaFunc(GL_GREATER, 1.0f);
+    mSavedClips.clear();
+    mClip = sClip();
+    applyClip();
 }
 
 void cGLOverlayControlRenderer::endRendering()
 {
     glDisable(GL_BLEND);
+    mSavedClips.clear();
+    mClip = sClip();
+    applyClip();
     checkGLError(zebCore::cString());
+}
+
+void cGLOverlayControlRenderer::applyClip() const
+{
+    if (!mClip.on) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glScissor(mClip.box[0], mClip.box[1], mClip.box[2], mClip.box[3]);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+int cGLOverlayControlRenderer::beginClip()
+{
+    mSavedClips.push_back(mClip);
+    return static_cast<int>(mSavedClips.size());
+}
+
+void cGLOverlayControlRenderer::clipRoundedRectangle(const int& x, const int& y, const int& width, const int& height,
+                                                     const float&, const float&, const float&, const float&,
+                                                     const int&)
+{
+    const zebUI::cGraphicsView* view = getView();
+    const int viewHeight = view != nullptr ? view->getBounds()->getSize()->y : 0;
+    const zebMath::cPoint2<int>* o = getOrigin()->getLocation();
+    // GL's window y runs up from the bottom.
+    int left = x + o->x;
+    int bottom = viewHeight - (y + o->y + height);
+    int right = left + std::max(0, width);
+    int top = bottom + std::max(0, height);
+    if (mClip.on) {
+        left = std::max(left, mClip.box[0]);
+        bottom = std::max(bottom, mClip.box[1]);
+        right = std::min(right, mClip.box[0] + mClip.box[2]);
+        top = std::min(top, mClip.box[1] + mClip.box[3]);
+    }
+    mClip.on = true;
+    mClip.box[0] = left;
+    mClip.box[1] = bottom;
+    mClip.box[2] = std::max(0, right - left);
+    mClip.box[3] = std::max(0, top - bottom);
+    applyClip();
+}
+
+int cGLOverlayControlRenderer::endClip()
+{
+    if (!mSavedClips.empty()) {
+        mClip = mSavedClips.back();
+        mSavedClips.pop_back();
+        applyClip();
+    }
+    return static_cast<int>(mSavedClips.size());
 }
 
 void cGLOverlayControlRenderer::drawLine(const int& x1, const int& y1, const int& x2, const int& y2)
 {
-    setColor();
+    sendColor();
     glBegin(GL_LINES);
     vertex(x1, y1);
     vertex(x2, y2);
@@ -85,7 +146,7 @@ void cGLOverlayControlRenderer::drawLine(const int& width, const int& x1, const 
 
 void cGLOverlayControlRenderer::drawPoint(const int& size, const int& x, const int& y)
 {
-    setColor();
+    sendColor();
     glPointSize(static_cast<float>(size));
     glBegin(GL_POINTS);
     vertex(x, y);
@@ -93,9 +154,14 @@ void cGLOverlayControlRenderer::drawPoint(const int& size, const int& x, const i
 }
 
 void cGLOverlayControlRenderer::drawRectangle(const int& x, const int& y, const int& width, const int& height,
-                                              const int&, const int&, const bool&)
+                                              const int& lineWidth, const int& radius, const bool&)
 {
-    setColor();
+    if (radius > 0) {
+        const float r = static_cast<float>(radius);
+        drawRoundedRectangle(x, y, width, height, lineWidth, r, r, r, r, 0);
+        return;
+    }
+    sendColor();
     glBegin(GL_LINES);
     vertex(x, y);
     vertex(x + width, y);
@@ -108,10 +174,51 @@ void cGLOverlayControlRenderer::drawRectangle(const int& x, const int& y, const 
     glEnd();
 }
 
-void cGLOverlayControlRenderer::fillRectangle(const int& x, const int& y, const int& width, const int& height,
-                                              const int&, const bool&)
+void cGLOverlayControlRenderer::roundedVertices(float x, float y, float width, float height, float radius,
+                                                bool closed) const
 {
-    setColor();
+    const float r = std::max(0.0f, std::min(radius, std::min(width, height) * 0.5f));
+    // Corner centres clockwise from the top left (y runs down), each arc a quarter turn on.
+    const float centres[4][2] = {{x + r, y + r}, {x + width - r, y + r}, {x + width - r, y + height - r},
+                                 {x + r, y + height - r}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int step = 0; step <= CORNER_STEPS; ++step) {
+            const float angle = (180.0f + 90.0f * (static_cast<float>(corner) +
+                                                   static_cast<float>(step) / static_cast<float>(CORNER_STEPS))) *
+                                DEGREE;
+            vertex(centres[corner][0] + std::cos(angle) * r, centres[corner][1] + std::sin(angle) * r);
+        }
+    if (closed)
+        vertex(x, y + r);
+}
+
+void cGLOverlayControlRenderer::drawRoundedRectangle(const int& x, const int& y, const int& width, const int& height,
+                                                     const int& lineWidth, const float& radius1, const float& radius2,
+                                                     const float& radius3, const float& radius4, const int&)
+{
+    const float radius = std::max(std::max(radius1, radius2), std::max(radius3, radius4));
+    sendColor();
+    glLineWidth(static_cast<float>(std::max(1, lineWidth)));
+    glBegin(GL_LINE_LOOP);
+    roundedVertices(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width - 1),
+                    static_cast<float>(height - 1), radius, false);
+    glEnd();
+    glLineWidth(1.0f);
+}
+
+void cGLOverlayControlRenderer::fillRectangle(const int& x, const int& y, const int& width, const int& height,
+                                              const int& radius, const bool&)
+{
+    sendColor();
+    if (radius > 0) {
+        glBegin(GL_TRIANGLE_FAN);
+        vertex(static_cast<float>(x) + static_cast<float>(width) * 0.5f,
+               static_cast<float>(y) + static_cast<float>(height - 1) * 0.5f);
+        roundedVertices(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                        static_cast<float>(height - 1), static_cast<float>(radius), true);
+        glEnd();
+        return;
+    }
     glBegin(GL_QUADS);
     vertex(x, y);
     vertex(x + width, y);
@@ -124,13 +231,13 @@ void cGLOverlayControlRenderer::fillGradientRectangle(const int& x, const int& y
                                                       const zebMath::cColor4<float>* second)
 {
     glBegin(GL_QUADS);
-    setColor();
+    sendColor();
     vertex(x, y);
     if (second != nullptr)
         glColor4f(second->x, second->y, second->z, second->w * getAlpha()->get());
     vertex(x + width, y);
     vertex(x + width, y + height - 1);
-    setColor();
+    sendColor();
     vertex(x, y + height - 1);
     glEnd();
 }
@@ -147,7 +254,7 @@ void cGLOverlayControlRenderer::ovalVertices(int x, int y, int width, int height
 
 void cGLOverlayControlRenderer::drawOval(const int& x, const int& y, const int& width, const int& height)
 {
-    setColor();
+    sendColor();
     glBegin(GL_LINE_LOOP);
     ovalVertices(x, y, width, height);
     glEnd();
@@ -155,7 +262,7 @@ void cGLOverlayControlRenderer::drawOval(const int& x, const int& y, const int& 
 
 void cGLOverlayControlRenderer::fillOval(const int& x, const int& y, const int& width, const int& height)
 {
-    setColor();
+    sendColor();
     glBegin(GL_TRIANGLE_FAN);
     vertex(static_cast<float>(x) + static_cast<float>(width) * 0.5f,
            static_cast<float>(y) + static_cast<float>(height) * 0.5f);
@@ -232,7 +339,7 @@ void cGLOverlayControlRenderer::drawImageRegion(zebImaging::cImage<unsigned char
         else
             texture->setBounds(new zebMath::cRectangle<int>(sourceX, sourceY, sourceWidth, sourceHeight));
     }
-    setColor();
+    sendColor();
     // The overlay's y runs down: the picture's first row goes to the top.
     cGLRenderInformation information(nullptr);
     information.setImageFlipped(1.0f);
@@ -285,7 +392,7 @@ void cGLOverlayControlRenderer::drawTextRegion(const zebUI::cTextRegion* region)
         mText = new cGLText2D();
     zebTypes::tPointer<zebUI::cTextRegion> copy(new zebUI::cTextRegion(*region));
     copy->setRectangle(createTranslatedRectangle(region->getRectangle()));
-    setColor();
+    sendColor();
     mText->draw(copy.get(), getView(), false);
 }
 

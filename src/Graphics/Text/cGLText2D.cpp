@@ -171,21 +171,27 @@ std::array<double, 2> cGLText2D::layout(const zebUI::cTextRegion* region, float&
 
 void cGLText2D::draw(const zebUI::cTextRegion* region, zebUI::cComponent* component, const bool& flipped)
 {
+    draw(region, backingScaleOf(component), flipped);
+}
+
+void cGLText2D::draw(const zebUI::cTextRegion* region, const double& scale, const bool& flipped)
+{
     if (!isDrawable(region) || !updateString(region))
         return;
     glPushMatrix();
-    const double scale = backingScaleOf(component);
     float x = 0;
     float y = 0;
     float z = 0;
     const std::array<double, 2> frame = layout(region, x, y, z, scale);
+    const double backing = scale > 0 ? scale : 1.0;
     if (flipped) {
         glScalef(1.0f, -1.0f, 1.0f);
         glTranslatef(x, -y, z);
     } else {
-        glTranslatef(x, static_cast<float>(static_cast<double>(y) - frame[1]), z);
+        // The anchor is in backing pixels: so is the frame height taken from it.
+        glTranslatef(x, static_cast<float>(static_cast<double>(y) - frame[1] * backing), z);
     }
-    mString->drawAtPoint(0.0f, 0.0f, scale > 0 ? scale : 1.0);
+    mString->drawAtPoint(0.0f, 0.0f, backing);
     glPopMatrix();
 }
 

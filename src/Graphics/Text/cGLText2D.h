@@ -32,6 +32,8 @@ public:
     // window that shows the GL view (its window gives the backing scale); flipped is true for
     // a projection whose y grows upwards. Nothing for a region that draws nothing.
     void draw(const zebUI::cTextRegion* region, zebUI::cComponent* component, const bool& flipped);
+    // The same at a backing scale (backing pixels per point; 0 for none).
+    void draw(const zebUI::cTextRegion* region, const double& scale, const bool& flipped);
     // The frame a draw would use, in points, truncated; (0, 0) when a draw draws nothing.
     zebMath::Vector2<int> getSize(const zebUI::cTextRegion* region);
 

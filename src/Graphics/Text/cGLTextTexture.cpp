@@ -48,6 +48,11 @@ cGLTextTexture::cGLTextTexture(const std::string& text, const sAttributes& attri
 {
 }
 
+cGLTextTexture::cGLTextTexture(const std::string& text, const sAttributes& attributes)
+    : cGLTextTexture(text, attributes, {1, 1, 1, 1}, std::nullopt, std::nullopt)
+{
+}
+
 cGLTextTexture::~cGLTextTexture()
 {
     // Deleted on its own context, at that context's next draw.
@@ -83,6 +88,26 @@ void cGLTextTexture::setBoxColor(const std::optional<tColor>& color)
 void cGLTextTexture::setBorderColor(const std::optional<tColor>& color)
 {
     mBorderColor = color;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::setVerticalAlignment(int alignment)
+{
+    mVerticalAlignment = alignment;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::setAntialias(bool antialias)
+{
+    mAntialias = antialias;
+    mRequiresUpdate = true;
+}
+
+void cGLTextTexture::deleteTexture()
+{
+    if (mName)
+        mName->scheduleRelease();
+    mName = nullptr;
     mRequiresUpdate = true;
 }
 
@@ -168,6 +193,7 @@ void cGLTextTexture::generateTexture(double scale)
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
+    cairo_set_antialias(cr, mAntialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     if (visible(mBoxColor) || visible(mBorderColor)) {
         zebPlatform::KitGraphics::addRoundedRectangle(cr, 0.5, 0.5, frame[0] - 1.0, frame[1] - 1.0, mCornerRadius);
         if (visible(mBoxColor)) {
@@ -188,16 +214,26 @@ void cGLTextTexture::generateTexture(double scale)
     cairo_rectangle(cr, mMarginWidth, mMarginHeight, innerWidth, innerHeight);
     cairo_clip(cr);
     PangoLayout* layout = createLayout(cr, mText, mAttributes, innerWidth);
+    // The top of the text (y runs down here): centred in the frame, or on the bottom margin.
+    double top = mMarginHeight;
+    if (mVerticalAlignment != ALIGN_FILL) {
+        int w = 0;
+        int h = 0;
+        pango_layout_get_size(layout, &w, &h);
+        const double textHeight = static_cast<double>(h) / PANGO_SCALE;
+        top = mVerticalAlignment == ALIGN_CENTER ? frame[1] / 2 - textHeight / 2
+                                                 : frame[1] - mMarginHeight - textHeight;
+    }
     if (mAttributes.hasShadow) {
         const tColor& c = mAttributes.shadowColor;
         cairo_set_source_rgba(cr, c[0], c[1], c[2], c[3]);
-        cairo_move_to(cr, mMarginWidth + mAttributes.shadowOffsetX, mMarginHeight - mAttributes.shadowOffsetY);
+        cairo_move_to(cr, mMarginWidth + mAttributes.shadowOffsetX, top - mAttributes.shadowOffsetY);
         pango_cairo_show_layout(cr, layout);
     }
     // The glyphs take the text colour; the GL colour current at the draw modulates the whole
     // texture (an overlay's opacity).
     cairo_set_source_rgba(cr, mTextColor[0], mTextColor[1], mTextColor[2], mTextColor[3]);
-    cairo_move_to(cr, mMarginWidth, mMarginHeight);
+    cairo_move_to(cr, mMarginWidth, top);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
     cairo_destroy(cr);
@@ -239,11 +275,22 @@ void cGLTextTexture::generateTexture(double scale)
     cairo_surface_destroy(surface);
 }
 
-void cGLTextTexture::drawAtPoint(float x, float y, double scale)
+bool cGLTextTexture::prepare(double scale)
 {
     if (mRequiresUpdate || scale != mScale || getTextureName() == 0)
         generateTexture(scale);
-    if (getTextureName() == 0)
+    return getTextureName() != 0;
+}
+
+void cGLTextTexture::drawAtPoint(float x, float y, double scale)
+{
+    if (prepare(scale))
+        drawWithBounds(x, y, static_cast<float>(mTextureSize[0]), static_cast<float>(mTextureSize[1]), scale);
+}
+
+void cGLTextTexture::drawWithBounds(float x, float y, float width, float height, double scale)
+{
+    if (!prepare(scale))
         return;
     const float w = static_cast<float>(mTextureSize[0]);
     const float h = static_cast<float>(mTextureSize[1]);
@@ -258,11 +305,11 @@ void cGLTextTexture::drawAtPoint(float x, float y, double scale)
     glTexCoord2f(0.0f, 0.0f);
     glVertex2f(x, y);
     glTexCoord2f(0.0f, h);
-    glVertex2f(x, y + h);
+    glVertex2f(x, y + height);
     glTexCoord2f(w, h);
-    glVertex2f(x + w, y + h);
+    glVertex2f(x + width, y + height);
     glTexCoord2f(w, 0.0f);
-    glVertex2f(x + w, y);
+    glVertex2f(x + width, y);
     glEnd();
     glPopAttrib();
 }

@@ -41,9 +41,16 @@ public:
         bool operator==(const sAttributes&) const = default;
     };
 
+    // Where the text sits in its frame.
+    static constexpr int ALIGN_FILL = 0;
+    static constexpr int ALIGN_CENTER = 1;
+    static constexpr int ALIGN_BOTTOM = 2;
+
     // Margins (4, 2), corner radius 4, a frame that follows the text.
     cGLTextTexture(const std::string& text, const sAttributes& attributes, const tColor& textColor,
                    const std::optional<tColor>& boxColor, const std::optional<tColor>& borderColor);
+    // White text, no box.
+    cGLTextTexture(const std::string& text, const sAttributes& attributes);
     ~cGLTextTexture() override;
 
     void setString(const std::string& text, const sAttributes& attributes);
@@ -55,6 +62,14 @@ public:
     void setBorderColor(const std::optional<tColor>& color);
     const std::optional<tColor>& getBoxColor() const { return mBoxColor; }
     const std::optional<tColor>& getBorderColor() const { return mBorderColor; }
+    const tColor& getTextColor() const { return mTextColor; }
+    // The text fills the frame inside the margins (from its top), is centred in its height or
+    // sits on the bottom margin.
+    void setVerticalAlignment(int alignment);
+    int getVerticalAlignment() const { return mVerticalAlignment; }
+    // Antialiasing of the box and border.
+    void setAntialias(bool antialias);
+    bool getAntialias() const { return mAntialias; }
     // A frame that follows the text is computed again.
     void setMargins(double width, double height);
     double getMarginWidth() const { return mMarginWidth; }
@@ -74,6 +89,11 @@ public:
     // (x, y), its pixel size extending towards +x and +y, premultiplied over what is drawn;
     // GL state is restored after it. scale: backing pixels per point.
     void drawAtPoint(float x, float y, double scale);
+    // The same, stretched over the rectangle.
+    void drawWithBounds(float x, float y, float width, float height, double scale);
+    // Lets go of the texture (deleted on the context it was made in); the next draw makes a
+    // new one.
+    void deleteTexture();
     // The texture's size in pixels; its GL name (0 before the first draw).
     std::array<int, 2> getTextureSize() const { return mTextureSize; }
     int getTextureName() const;
@@ -86,6 +106,8 @@ private:
     // The size the text takes: unbounded, or wrapped in a width (negative: none).
     std::array<double, 2> textSize(double width) const;
     void generateTexture(double scale);
+    // Renders the texture again when anything changed; false when there is none to draw.
+    bool prepare(double scale);
 
     std::string mText;
     sAttributes mAttributes;
@@ -98,6 +120,8 @@ private:
     double mFrameWidth = 0.0;
     double mFrameHeight = 0.0;
     double mCornerRadius = 4.0;
+    int mVerticalAlignment = ALIGN_FILL;
+    bool mAntialias = true;
     double mScale = 0.0;
     bool mRequiresUpdate = true;
     std::array<int, 2> mTextureSize{0, 0};

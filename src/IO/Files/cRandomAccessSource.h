@@ -21,10 +21,11 @@ public:
     // undefined) when the range is not inside the source or the bytes could not be had.
     // Thread-safe.
     virtual bool readAt(std::uint64_t offset, void* dst, std::size_t n) const = 0;
-    // All the bytes, when the source holds them in memory (a mapping); null otherwise.
+    // All the bytes, when the source holds them in memory; null otherwise.
     virtual const unsigned char* mapped() const { return nullptr; }
 
-    // A regular file, mapped into memory; null when it cannot be opened or mapped.
+    // A regular file, read where it is asked for (never mapped: a file cut meanwhile fails the
+    // read); null when it cannot be opened.
     static std::shared_ptr<cRandomAccessSource> openFile(const std::string& fileSystemPath);
     // Bytes held in memory.
     static std::shared_ptr<cRandomAccessSource> fromBytes(std::vector<unsigned char> bytes);

@@ -43,7 +43,7 @@ public:
     cInputStream* openInputStream();
     // The same for another name in the same folder (a part file of the named input).
     cInputStream* openInputStream(const zebCore::cStringBase& name);
-    // The named input's bytes for reading at any offset: a mapped file, a stored archive entry,
+    // The named input's bytes for reading at any offset: a plain file, a stored archive entry,
     // or (for anything else of at most inMemoryLimit bytes, never more than MAX_IN_MEMORY) a
     // copy read once into memory. Null when it cannot be opened or is larger.
     std::shared_ptr<cRandomAccessSource> openRandomAccess();

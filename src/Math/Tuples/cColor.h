@@ -7,6 +7,24 @@
 
 namespace zebMath {
 
+namespace colorDetail {
+
+// Byte colours are values wherever they are held: equal to another byte colour of the same kind
+// with the same bytes, as their hash says, so hash containers keyed by them find equal keys.
+// Other colours keep identity (their hash is 0).
+template <class C, class T>
+bool equalColors(const C* self, const zebCore::cObjectBase* other)
+{
+    if constexpr (std::is_same_v<T, unsigned char>) {
+        const auto* color = dynamic_cast<const C*>(other);
+        return color != nullptr && self->equalsTuple(color);
+    } else {
+        return self->zebCore::cObjectBase::equals(other);
+    }
+}
+
+} // namespace colorDetail
+
 // An RGB colour: x red, y green, z blue.
 template <class T>
 class cColor3 : public cTuple3<T>
@@ -31,6 +49,15 @@ public:
         return *this;
     }
     ~cColor3() override = default;
+
+    bool equals(const zebCore::cObjectBase* other) const override
+    {
+        return colorDetail::equalColors<cColor3<T>, T>(this, other);
+    }
+    bool equals(const zebCore::cObject* other) const override
+    {
+        return other != nullptr && equals(static_cast<const zebCore::cObjectBase*>(other));
+    }
 
     // Byte colours hash to r | g << 8 | b << 16, so colour tables can key by value; other
     // colours answer 0.
@@ -72,6 +99,15 @@ public:
         return *this;
     }
     ~cColor4() override = default;
+
+    bool equals(const zebCore::cObjectBase* other) const override
+    {
+        return colorDetail::equalColors<cColor4<T>, T>(this, other);
+    }
+    bool equals(const zebCore::cObject* other) const override
+    {
+        return other != nullptr && equals(static_cast<const zebCore::cObjectBase*>(other));
+    }
 
     // Byte colours hash to the four components as one word, r | g << 8 | b << 16 | a << 24;
     // other colours answer 0.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Core/Objects/cClass.h"
+#include "Core/Objects/cDataType.h"
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
@@ -26,6 +29,13 @@ public:
 
     // A message sent to this object's name (its payload comes from the other process).
     virtual int receive(cInterProcessCommunicationData* message) = 0;
+
+protected:
+    // Sends a message of this object's name, the data type (null for none) and a copy of the
+    // payload to the peer without waiting; nothing without a handler or a name.
+    void sendPayload(const zebCore::cDataType* dataType, const unsigned char* bytes, std::size_t size) const;
+    // Whether a received message is of this object's name (exactly) and of the data type.
+    bool isAddressedTo(const cInterProcessCommunicationData* message, const zebCore::cDataType* dataType) const;
 
 private:
     zebTypes::tPointer<cInterProcessCommunicationHandler> mHandler;

@@ -11,21 +11,6 @@ namespace zebUI {
 
 namespace {
 
-// A byte colour whose equality is its value, so that equal colours of a call share one picture.
-class cColorKey final : public zebMath::cColor3<unsigned char>
-{
-public:
-    cColorKey(unsigned char red, unsigned char green, unsigned char blue)
-        : cColor3(red, green, blue)
-    {
-    }
-    bool equals(const zebCore::cObjectBase* other) const override
-    {
-        const auto* color = dynamic_cast<const zebMath::cColor3<unsigned char>*>(other);
-        return color != nullptr && color->x == x && color->y == y && color->z == z;
-    }
-};
-
 unsigned char component(float value)
 {
     return static_cast<unsigned char>(zebCore::numberCast<int>(value * 255.0f) & 0xFF);
@@ -231,7 +216,7 @@ cImageSet::tCache* cImageSet::createColorCache()
 
 cImageSet::tByteColor* cImageSet::createColorKey(unsigned char red, unsigned char green, unsigned char blue)
 {
-    return new cColorKey(red, green, blue);
+    return new tByteColor(red, green, blue);
 }
 
 zebMath::cColor3<float>* cImageSet::grayColor(float level)

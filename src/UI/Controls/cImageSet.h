@@ -89,9 +89,9 @@ public:
     static tImage* createTintedImage(tImage* source, const zebMath::cColor3<float>* color, tCache* cache);
     // A byte colour from a float colour as the tinting takes it; null for null.
     static tByteColor* toByteColor(const zebMath::cColor3<float>* color);
-    // A new cache for one factory call: its keys compare by colour value.
+    // A new cache for one factory call: its keys compare by colour value, as byte colours do.
     static tCache* createColorCache();
-    // A colour that compares by value (for caches of colours made elsewhere).
+    // A new byte colour of those components.
     static tByteColor* createColorKey(unsigned char red, unsigned char green, unsigned char blue);
 
 protected:

@@ -34,7 +34,8 @@ void cMacAppleMenuActionTarget::about()
     const zebCore::cString command("About");
     zebTypes::tPointer<zebCore::cArrayList<cActionEventListener*>> listeners(store->getActionEventListeners(command));
     if (listeners->size() > 0) {
-        zebTypes::tPointer<cActionEvent> event(new cActionEvent(application, command));
+        // The action is the menu's: the event names no source.
+        zebTypes::tPointer<cActionEvent> event(new cActionEvent(nullptr, command));
         for (int i = 0; i < listeners->size(); ++i)
             listeners->get(i)->actionPerformed(event.get());
         return;

@@ -1,6 +1,7 @@
 #include "UI/Overlay/cTextRegion.h"
 
 #include "Core/Objects/CopyOf.h"
+#include "Core/Text/cStringTokenizer.h"
 
 namespace zebUI {
 
@@ -102,6 +103,89 @@ bool cTextRegion::setMultiline(zebCore::cBoolean* multiline)
 }
 
 bool cTextRegion::setShadow(cShadow* shadow) { return setObjectProperty(this, SHADOW_PROPERTY, mShadow, shadow); }
+
+int cTextRegion::getLineCount() const
+{
+    if (!mText || mText->isEmpty())
+        return 0;
+    if (!mMultiline->get())
+        return 1;
+    zebCore::cStringTokenizer lines(*mText, zebCore::cString("\r\n"), false);
+    return lines.countTokens();
+}
+
+zebCore::cObject* cTextRegion::getPropertyValue(const zebCore::cProperty* property)
+{
+    if (property == BACKGROUND_COLOR_PROPERTY)
+        return mBackgroundColor.get();
+    if (property == BACKGROUND_OUTLINE_COLOR_PROPERTY)
+        return mBackgroundOutlineColor.get();
+    if (property == ENABLED_PROPERTY)
+        return mEnabled.get();
+    if (property == FONT_PROPERTY)
+        return mFont.get();
+    if (property == RECTANGLE_PROPERTY)
+        return mRectangle.get();
+    if (property == BOTTOM_UP_PROPERTY)
+        return mBottomUp.get();
+    if (property == FILL_RECTANGLE_PROPERTY)
+        return mFillRectangle.get();
+    if (property == TEXT_PROPERTY)
+        return mText.get();
+    if (property == TEXT_COLOR_PROPERTY)
+        return mTextColor.get();
+    if (property == MULTILINE_PROPERTY)
+        return mMultiline.get();
+    if (property == SHADOW_PROPERTY)
+        return mShadow.get();
+    return cEventProducer::getPropertyValue(property);
+}
+
+bool cTextRegion::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
+{
+    using tColor = zebMath::cColor4<float>;
+    if (property == BACKGROUND_COLOR_PROPERTY)
+        return setBackgroundColor(dynamic_cast<tColor*>(value));
+    if (property == BACKGROUND_OUTLINE_COLOR_PROPERTY)
+        return setBackgroundOutlineColor(dynamic_cast<tColor*>(value));
+    if (property == ENABLED_PROPERTY)
+        return setEnabled(dynamic_cast<zebCore::cBoolean*>(value));
+    if (property == FONT_PROPERTY)
+        return setFont(dynamic_cast<cFont*>(value));
+    if (property == RECTANGLE_PROPERTY)
+        return setRectangle(dynamic_cast<zebMath::cRectangle<float>*>(value));
+    if (property == BOTTOM_UP_PROPERTY)
+        return setBottomUp(dynamic_cast<zebCore::cBoolean*>(value));
+    if (property == FILL_RECTANGLE_PROPERTY)
+        return setFillRectangle(dynamic_cast<zebCore::cBoolean*>(value));
+    if (property == TEXT_PROPERTY)
+        return setText(dynamic_cast<zebCore::cString*>(value));
+    if (property == TEXT_COLOR_PROPERTY)
+        return setTextColor(dynamic_cast<tColor*>(value));
+    if (property == MULTILINE_PROPERTY)
+        return setMultiline(dynamic_cast<zebCore::cBoolean*>(value));
+    if (property == SHADOW_PROPERTY)
+        return setShadow(dynamic_cast<cShadow*>(value));
+    return cEventProducer::setPropertyValue(property, value);
+}
+
+const zebCore::cObject* cTextRegion::getConstPropertyValue(const zebCore::cProperty* property) const
+{
+    if (property == HORIZONTAL_TEXT_ALIGNMENT_PROPERTY)
+        return mHorizontal.get();
+    if (property == VERTICAL_TEXT_ALIGNMENT_PROPERTY)
+        return mVertical.get();
+    return cEventProducer::getConstPropertyValue(property);
+}
+
+bool cTextRegion::setConstPropertyValue(const zebCore::cProperty* property, const zebCore::cObject* value)
+{
+    if (property == HORIZONTAL_TEXT_ALIGNMENT_PROPERTY)
+        return setHorizontalTextAlignment(dynamic_cast<const cHorizontalAlignmentType*>(value));
+    if (property == VERTICAL_TEXT_ALIGNMENT_PROPERTY)
+        return setVerticalTextAlignment(dynamic_cast<const cVerticalAlignmentType*>(value));
+    return cEventProducer::setConstPropertyValue(property, value);
+}
 
 zebCore::cBoolean* cTextRegion::getDebugDrawing()
 {

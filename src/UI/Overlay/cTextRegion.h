@@ -70,6 +70,17 @@ public:
     bool setMultiline(zebCore::cBoolean* multiline);
     bool setShadow(cShadow* shadow);
 
+    // The lines the text takes: 0 for no or an empty text, 1 for a single-line region, else the
+    // runs of text between carriage returns and line feeds (runs of those make no empty lines).
+    int getLineCount() const;
+
+    // By property record: the getters' objects; set goes through the setters, an object of
+    // another class counting as null. The alignments go through the const forms.
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
+    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
+    const zebCore::cObject* getConstPropertyValue(const zebCore::cProperty* property) const override;
+    bool setConstPropertyValue(const zebCore::cProperty* property, const zebCore::cObject* value) override;
+
     // The class-wide debug switch (false from start-up): while its value is true, the text
     // drawers outline each region's rectangle, text frame and bare text.
     static zebCore::cBoolean* getDebugDrawing();

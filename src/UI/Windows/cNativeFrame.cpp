@@ -134,6 +134,8 @@ zebImaging::cImage<unsigned char>* cNativeFrame::captureImage(const int& width)
     cMacWindow* window = getNSWindow();
     if (window == nullptr)
         return nullptr;
+    // What the program drew: the title bar is the desktop's, drawn outside the process where
+    // its pixels cannot be read, so the picture (and a scaled one's aspect) is the content's.
     std::unique_ptr<zebPlatform::KitImage> shot = window->snapshot();
     if (!shot || shot->pixelWidth() <= 0 || shot->pixelHeight() <= 0)
         return nullptr;

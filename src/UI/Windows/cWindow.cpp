@@ -212,6 +212,8 @@ void cWindow::center()
     const int bx = b->getLocation()->x, by = b->getLocation()->y;
     const int bw = b->getSize()->x, bh = b->getSize()->y;
     const int top = (r->getLocation()->y + r->getSize()->y) - (by + bh);
+    // The exact middle of the visible frame, by the halvings above: not the desktop's own
+    // centring, which sets a window somewhat above the middle.
     const int at[2] = {bx + bw / 2 - width / 2, top + bh / 2 - height / 2};
     getBounds()->getLocation()->setValues(at, 2);
 }

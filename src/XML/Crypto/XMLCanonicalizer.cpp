@@ -146,13 +146,68 @@ bool isNamespaceDeclaration(const DOMNode* attribute)
     return xercesc::XMLString::equals(attribute->getNamespaceURI(), xercesc::XMLUni::fgXMLNSURIName);
 }
 
+// The prefix a declaration binds ("" for the default namespace).
+const XMLCh* declaredPrefix(const DOMNode* attribute)
+{
+    return *unitsOf(attribute->getPrefix()) == 0 ? NO_TEXT : unitsOf(attribute->getLocalName());
+}
+
+bool isXMLAttribute(const DOMNode* attribute)
+{
+    return xercesc::XMLString::equals(attribute->getNamespaceURI(), xercesc::XMLUni::fgXMLURIName);
+}
+
+// What an element takes from its ancestors when it is canonicalised without them (a document
+// subset): the namespace declarations in scope and the xml: attributes, the nearest of each.
+struct cInherited
+{
+    std::vector<cDeclaration> declarations;
+    std::vector<const DOMNode*> xmlAttributes;
+};
+
+cInherited inheritedBy(const DOMNode* element)
+{
+    cInherited inherited;
+    for (const DOMNode* up = element->getParentNode(); up != nullptr && up->getNodeType() == DOMNode::ELEMENT_NODE;
+         up = up->getParentNode()) {
+        const xercesc::DOMNamedNodeMap* map = up->getAttributes();
+        const XMLSize_t count = map != nullptr ? map->getLength() : 0;
+        for (XMLSize_t i = 0; i < count; ++i) {
+            const DOMNode* attribute = map->item(i);
+            if (isNamespaceDeclaration(attribute)) {
+                const XMLCh* prefix = declaredPrefix(attribute);
+                const bool nearer = std::any_of(inherited.declarations.begin(), inherited.declarations.end(),
+                                                [&](const cDeclaration& d) { return xercesc::XMLString::equals(d.prefix, prefix); });
+                if (!nearer)
+                    inherited.declarations.push_back({prefix, unitsOf(attribute->getNodeValue())});
+            } else if (isXMLAttribute(attribute)) {
+                const bool nearer = std::any_of(inherited.xmlAttributes.begin(), inherited.xmlAttributes.end(), [&](const DOMNode* a) {
+                    return xercesc::XMLString::equals(a->getLocalName(), attribute->getLocalName());
+                });
+                if (!nearer)
+                    inherited.xmlAttributes.push_back(attribute);
+            }
+        }
+    }
+    return inherited;
+}
+
 class cCanonicalizer
 {
 public:
-    cCanonicalizer(cCanonicalWriter& writer, const DOMNode* skipped)
+    cCanonicalizer(cCanonicalWriter& writer, const DOMNode* skipped, bool comments = false)
         : mWriter(writer)
         , mSkipped(skipped)
+        , mComments(comments)
     {
+    }
+
+    // One element and its content, as a document subset: what it inherits is rendered on it.
+    void subset(const DOMNode* apex)
+    {
+        mApex = apex;
+        mInherited = inheritedBy(apex);
+        element(apex);
     }
 
     void document(const DOMNode* document)
@@ -197,6 +252,13 @@ private:
                 break;
             case DOMNode::PROCESSING_INSTRUCTION_NODE:
                 instruction(node);
+                break;
+            case DOMNode::COMMENT_NODE:
+                if (mComments) {
+                    mWriter.ascii("<!--");
+                    mWriter.plain(node->getNodeValue());
+                    mWriter.ascii("-->");
+                }
                 break;
             case DOMNode::ENTITY_REFERENCE_NODE:
                 descend = true;
@@ -254,8 +316,7 @@ private:
             for (XMLSize_t i = 0; i < count; ++i) {
                 const DOMNode* attribute = map->item(i);
                 if (isNamespaceDeclaration(attribute)) {
-                    const XMLCh* prefix = *unitsOf(attribute->getPrefix()) == 0 ? NO_TEXT
-                                                                                : unitsOf(attribute->getLocalName());
+                    const XMLCh* prefix = declaredPrefix(attribute);
                     const XMLCh* uri = attributeValue(attribute);
                     // Rendered only where it changes what the ancestors rendered.
                     if (!xercesc::XMLString::equals(uri, renderedURI(prefix, inherited)))
@@ -267,6 +328,8 @@ private:
                 }
             }
         }
+        if (node == mApex)
+            applyInherited(node, inherited);
         if (mRendered.size() > inherited) {
             std::sort(mRendered.begin() + static_cast<std::ptrdiff_t>(inherited), mRendered.end(),
                       [](const cDeclaration& a, const cDeclaration& b) {
@@ -295,6 +358,40 @@ private:
         mWriter.ascii(">");
     }
 
+    // The apex of a subset renders the declarations in scope that it does not make itself (an
+    // empty default namespace is never rendered there), and the ancestors' xml: attributes that it
+    // does not have.
+    void applyInherited(const DOMNode* apex, std::size_t own)
+    {
+        const std::size_t declared = mRendered.size();
+        for (const cDeclaration& d : mInherited.declarations) {
+            const bool redeclared = std::any_of(mRendered.begin() + static_cast<std::ptrdiff_t>(own),
+                                                mRendered.begin() + static_cast<std::ptrdiff_t>(declared),
+                                                [&](const cDeclaration& o) { return xercesc::XMLString::equals(o.prefix, d.prefix); });
+            const bool ownEmptyDefault = *d.prefix == 0 && apexDeclaresEmptyDefault(apex);
+            if (!redeclared && !ownEmptyDefault && *d.uri != 0)
+                mRendered.push_back(d);
+        }
+        for (const DOMNode* attribute : mInherited.xmlAttributes) {
+            const bool own = std::any_of(mAttributes.begin(), mAttributes.end(), [&](const cAttribute& a) {
+                return xercesc::XMLString::equals(a.namespaceURI, xercesc::XMLUni::fgXMLURIName)
+                       && xercesc::XMLString::equals(a.localName, attribute->getLocalName());
+            });
+            if (!own)
+                mAttributes.push_back({xercesc::XMLUni::fgXMLURIName, unitsOf(attribute->getLocalName()), attribute});
+        }
+    }
+
+    static bool apexDeclaresEmptyDefault(const DOMNode* apex)
+    {
+        const xercesc::DOMNamedNodeMap* map = apex->getAttributes();
+        const XMLSize_t count = map != nullptr ? map->getLength() : 0;
+        for (XMLSize_t i = 0; i < count; ++i)
+            if (isNamespaceDeclaration(map->item(i)) && *declaredPrefix(map->item(i)) == 0)
+                return true;
+        return false;
+    }
+
     void instruction(const DOMNode* node)
     {
         const auto* pi = static_cast<const xercesc::DOMProcessingInstruction*>(node);
@@ -310,6 +407,10 @@ private:
 
     cCanonicalWriter& mWriter;
     const DOMNode* mSkipped;
+    bool mComments;
+    // The element canonicalised as a subset, and what it inherits; none for a whole document.
+    const DOMNode* mApex = nullptr;
+    cInherited mInherited;
     // The declarations rendered by the open elements, each element's after its ancestors'.
     std::vector<cDeclaration> mRendered;
     std::vector<std::size_t> mScopeStarts;
@@ -319,13 +420,12 @@ private:
     std::vector<cAttribute> mAttributes;
 };
 
-} // namespace
-
-std::vector<unsigned char> digestCanonicalDocument(const DOMNode* document, const DOMNode* skipped,
-                                                   const char* digestName)
+// The digest of what the walk writes, streamed; empty on failure.
+template <class Walk>
+std::vector<unsigned char> digestOf(const char* digestName, Walk walk)
 {
-    const EVP_MD* algorithm = EVP_get_digestbyname(digestName);
-    if (document == nullptr || algorithm == nullptr)
+    const EVP_MD* algorithm = digestName != nullptr ? EVP_get_digestbyname(digestName) : nullptr;
+    if (algorithm == nullptr)
         return {};
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), algorithm, nullptr) != 1)
@@ -334,7 +434,7 @@ std::vector<unsigned char> digestCanonicalDocument(const DOMNode* document, cons
         auto writer = std::make_unique<cCanonicalWriter>([&](const char* bytes, std::size_t count) {
             EVP_DigestUpdate(context.get(), bytes, count);
         });
-        cCanonicalizer(*writer, skipped).document(document);
+        walk(*writer);
     }
     std::vector<unsigned char> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
@@ -344,17 +444,53 @@ std::vector<unsigned char> digestCanonicalDocument(const DOMNode* document, cons
     return digest;
 }
 
-std::string canonicalDocument(const DOMNode* document, const DOMNode* skipped)
+// What the walk writes, as text.
+template <class Walk>
+std::string textOf(Walk walk)
 {
     std::string text;
-    if (document == nullptr)
-        return text;
     {
         auto writer =
             std::make_unique<cCanonicalWriter>([&](const char* bytes, std::size_t count) { text.append(bytes, count); });
-        cCanonicalizer(*writer, skipped).document(document);
+        walk(*writer);
     }
     return text;
+}
+
+bool isElement(const DOMNode* node)
+{
+    return node != nullptr && node->getNodeType() == DOMNode::ELEMENT_NODE;
+}
+
+} // namespace
+
+std::vector<unsigned char> digestCanonicalDocument(const DOMNode* document, const DOMNode* skipped,
+                                                   const char* digestName)
+{
+    if (document == nullptr)
+        return {};
+    return digestOf(digestName, [&](cCanonicalWriter& writer) { cCanonicalizer(writer, skipped).document(document); });
+}
+
+std::string canonicalDocument(const DOMNode* document, const DOMNode* skipped)
+{
+    if (document == nullptr)
+        return {};
+    return textOf([&](cCanonicalWriter& writer) { cCanonicalizer(writer, skipped).document(document); });
+}
+
+std::vector<unsigned char> digestCanonicalElement(const DOMNode* element, bool comments, const char* digestName)
+{
+    if (!isElement(element))
+        return {};
+    return digestOf(digestName, [&](cCanonicalWriter& writer) { cCanonicalizer(writer, nullptr, comments).subset(element); });
+}
+
+std::string canonicalElement(const DOMNode* element, bool comments)
+{
+    if (!isElement(element))
+        return {};
+    return textOf([&](cCanonicalWriter& writer) { cCanonicalizer(writer, nullptr, comments).subset(element); });
 }
 
 } // namespace zebXML

@@ -17,4 +17,12 @@ std::vector<unsigned char> digestCanonicalDocument(const xercesc::DOMNode* docum
 // The canonical form itself, for tests.
 std::string canonicalDocument(const xercesc::DOMNode* document, const xercesc::DOMNode* skipped);
 
+// The digest of one element and its content canonicalised as a document subset (inclusive
+// Canonical XML 1.0, with or without comments): the namespace declarations in scope and the xml:
+// attributes of its ancestors are rendered on it. What a SignedInfo element is signed by.
+std::vector<unsigned char> digestCanonicalElement(const xercesc::DOMNode* element, bool comments,
+                                                  const char* digestName);
+// That canonical form itself, for tests.
+std::string canonicalElement(const xercesc::DOMNode* element, bool comments);
+
 } // namespace zebXML

@@ -77,4 +77,14 @@ const XMLCh* signatureURI(int signatureMethod, int hashMethod)
     return find(SIGNATURES, signatureMethod, hashMethod);
 }
 
+int rsaHashForSignatureURI(const XMLCh* uri)
+{
+    if (uri == nullptr)
+        return 0;
+    for (const cAlgorithm& algorithm : SIGNATURES)
+        if (algorithm.first == 3 && xercesc::XMLString::equals(*algorithm.uri, uri))
+            return algorithm.second;
+    return 0;
+}
+
 } // namespace zebXML

@@ -16,5 +16,7 @@ const XMLCh* hashURI(int method);
 const char* digestNameForURI(const XMLCh* uri);
 // Signature methods: 1 DSA, 2 HMAC, 3 RSA, 4 ECDSA, each with a hash method.
 const XMLCh* signatureURI(int signatureMethod, int hashMethod);
+// The hash method of an RSA signature URI; 0 for any other signature method.
+int rsaHashForSignatureURI(const XMLCh* uri);
 
 } // namespace zebXML

@@ -52,6 +52,8 @@ public:
     virtual void applyVerificationKey(DSIGSignature* signature);
 
     XSECCryptoKey* getProviderKey() const { return mProviderKey; }
+    // The key that signs: this key's own provider key (a certificate's is its private key's).
+    virtual XSECCryptoKey* getSigningProviderKey() const { return mProviderKey; }
     // Null without a provider key.
     const cCryptoKeyType* getKeyType() const;
     cKeyInfo* getKeyInfo() const { return mKeyInfo.get(); }
@@ -103,6 +105,10 @@ public:
     void appendKeyInfo(DSIGSignature* signature) override;
     // Signs with the private key; nothing without one.
     void applySigningKey(DSIGSignature* signature) override;
+    XSECCryptoKey* getSigningProviderKey() const override
+    {
+        return mPrivateKey ? mPrivateKey->getSigningProviderKey() : nullptr;
+    }
 
     bool hasPrivateKey() const { return mPrivateKey; }
     cCryptoKey* getPrivateKey() const { return mPrivateKey.get(); }

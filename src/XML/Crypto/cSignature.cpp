@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <openssl/evp.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <xercesc/dom/DOMDocument.hpp>
@@ -18,6 +19,8 @@
 #include <xsec/dsig/DSIGTransformList.hpp>
 #include <xsec/dsig/DSIGSignature.hpp>
 #include <xsec/enc/OpenSSL/OpenSSLCryptoX509.hpp>
+#include <xsec/enc/XSECCryptoHash.hpp>
+#include <xsec/enc/XSECCryptoKeyRSA.hpp>
 #include <xsec/enc/XSECCryptoException.hpp>
 #include <xsec/framework/XSECException.hpp>
 #include <xsec/framework/XSECProvider.hpp>
@@ -33,6 +36,7 @@ namespace zebXML {
 namespace {
 
 // The library's enumerated numbers of the fixed algorithms.
+constexpr int CANONICAL_XML = 1;
 constexpr int CANONICAL_XML_WITH_COMMENTS = 2;
 constexpr int SIGNATURE_RSA = 3;
 constexpr int HASH_SHA1 = 1;
@@ -132,6 +136,112 @@ bool referenceDigestMatches(DSIGSignature* signature, const DOMNode* document, c
     return length > 0 && digest.size() == length && std::equal(digest.begin(), digest.end(), stored);
 }
 
+// The first child element of the signature namespace with that local name, or null.
+xercesc::DOMElement* signatureChild(DOMNode* parent, const XMLCh* localName)
+{
+    for (DOMNode* child = parent != nullptr ? parent->getFirstChild() : nullptr; child != nullptr;
+         child = child->getNextSibling())
+        if (child->getNodeType() == DOMNode::ELEMENT_NODE
+            && xercesc::XMLString::equals(child->getNamespaceURI(), DSIG_NAMESPACE)
+            && xercesc::XMLString::equals(child->getLocalName(), localName))
+            return static_cast<xercesc::DOMElement*>(child);
+    return nullptr;
+}
+
+// Sets an element's text to ASCII text, in the text node the library made for it when there is one.
+bool setText(xercesc::DOMElement* element, const std::string& ascii)
+{
+    if (element == nullptr)
+        return false;
+    const std::u16string units(ascii.begin(), ascii.end());
+    DOMNode* text = element->getFirstChild();
+    if (text != nullptr && text->getNodeType() == DOMNode::TEXT_NODE)
+        text->setNodeValue(units.c_str());
+    else
+        element->appendChild(element->getOwnerDocument()->createTextNode(units.c_str()));
+    return true;
+}
+
+std::string base64(const std::vector<unsigned char>& bytes)
+{
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                       static_cast<int>(bytes.size()));
+    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    return text;
+}
+
+// Fills in the reference's digest and the signature value of a blank signature. The document and
+// the SignedInfo are canonicalised here, as verification here and other verifiers do it, not by
+// the library: it takes every attribute whose name begins with "xmlns" (an ordinary "xmlnsx"
+// too) for a namespace declaration, orders it apart and passes it on to the SignedInfo, so a
+// document with one would fail verification.
+bool signWithOwnCanonicalForms(DSIGSignature* signature, const DOMNode* document, DOMNode* element, XSECCryptoKey* key)
+{
+    auto* rsa = dynamic_cast<XSECCryptoKeyRSA*>(key);
+    if (rsa == nullptr)
+        return false;
+    const std::vector<unsigned char> digest =
+        digestCanonicalDocument(document, element, digestNameForURI(hashURI(HASH_SHA1)));
+    xercesc::DOMElement* reference = signatureChild(signatureChild(element, u"SignedInfo"), u"Reference");
+    if (digest.empty() || !setText(signatureChild(reference, u"DigestValue"), base64(digest)))
+        return false;
+    std::vector<unsigned char> hash =
+        digestCanonicalElement(signatureChild(element, u"SignedInfo"), true, digestNameForURI(hashURI(HASH_SHA1)));
+    // Room for the Base64 text of an RSA signature of up to 16384 bits, with its line breaks.
+    char value[3072];
+    const unsigned int length =
+        hash.empty() ? 0
+                     : rsa->signSHA1PKCS1Base64Signature(hash.data(), static_cast<unsigned int>(hash.size()), value,
+                                                         sizeof(value), XSECCryptoHash::HASH_SHA1);
+    return length > 0 && setText(signatureChild(element, u"SignatureValue"), std::string(value, length));
+}
+
+// The element's text as ASCII without white space; empty when it holds anything else.
+std::string base64Text(const xercesc::DOMElement* element)
+{
+    std::string text;
+    const XMLCh* units = element != nullptr ? element->getTextContent() : nullptr;
+    for (const XMLCh* unit = units; unit != nullptr && *unit != 0; ++unit) {
+        if (*unit == u' ' || *unit == u'\t' || *unit == u'\n' || *unit == u'\r')
+            continue;
+        if (*unit >= 0x80)
+            return {};
+        text.push_back(static_cast<char>(*unit));
+    }
+    return text;
+}
+
+// Whether the signature value signs the SignedInfo. For inclusive Canonical XML 1.0 and RSA (what
+// signing here makes, and what other signers make of the same template) the SignedInfo is
+// canonicalised here, as signing does it; any other method is left to the library.
+bool signatureValueMatches(DSIGSignature* signature, DOMNode* element, XSECCryptoKey* key)
+{
+    // The SignedInfo whose references the library read: the signature's first element.
+    xercesc::DOMElement* signedInfo = signatureChild(element, u"SignedInfo");
+    DOMNode* first = element->getFirstChild();
+    while (first != nullptr && first->getNodeType() != DOMNode::ELEMENT_NODE)
+        first = first->getNextSibling();
+    if (signedInfo == nullptr || first != signedInfo)
+        return false;
+    const xercesc::DOMElement* canonicalization = signatureChild(signedInfo, u"CanonicalizationMethod");
+    const xercesc::DOMElement* method = signatureChild(signedInfo, u"SignatureMethod");
+    const XMLCh* canonicalizationName = canonicalization != nullptr ? canonicalization->getAttribute(u"Algorithm") : nullptr;
+    const bool comments = xercesc::XMLString::equals(canonicalizationName, canonicalizationURI(CANONICAL_XML_WITH_COMMENTS));
+    const bool inclusive = comments || xercesc::XMLString::equals(canonicalizationName, canonicalizationURI(CANONICAL_XML));
+    const int hashMethod = method != nullptr ? rsaHashForSignatureURI(method->getAttribute(u"Algorithm")) : 0;
+    auto* rsa = dynamic_cast<XSECCryptoKeyRSA*>(key);
+    if (!inclusive || hashMethod == 0 || rsa == nullptr)
+        return signature->verifySignatureOnly();
+    const std::vector<unsigned char> hash =
+        digestCanonicalElement(signedInfo, comments, digestNameForURI(hashURI(hashMethod)));
+    const std::string value = base64Text(signatureChild(element, u"SignatureValue"));
+    return !hash.empty() && !value.empty()
+           && rsa->verifySHA1PKCS1Base64Signature(hash.data(), static_cast<unsigned int>(hash.size()), value.data(),
+                                                  static_cast<unsigned int>(value.size()),
+                                                  static_cast<XSECCryptoHash::HashType>(hashMethod));
+}
+
 struct cSignatureRelease
 {
     XSECProvider* provider;
@@ -171,8 +281,7 @@ bool cSignature::sign()
                 if (cCryptoKey* key = mKeys->get(i); key != nullptr && key != mKey.get())
                     key->appendKeyInfo(signature.get());
         }
-        signature->sign();
-        return true;
+        return signWithOwnCanonicalForms(signature.get(), document, element, mKey->getSigningProviderKey());
     } catch (const XSECException&) {
     } catch (const XSECCryptoException&) {
     } catch (const xercesc::XMLException&) {
@@ -225,7 +334,8 @@ bool cSignature::verify()
         if (mKey->getProviderKey() == nullptr || !coversTheWholeDocument(signature.get()))
             return false;
         mKey->applyVerificationKey(signature.get());
-        if (!referenceDigestMatches(signature.get(), document, element) || !signature->verifySignatureOnly())
+        if (!referenceDigestMatches(signature.get(), document, element)
+            || !signatureValueMatches(signature.get(), element, mKey->getProviderKey()))
             return false;
         return !chainBuilt || chainTrusted(chain);
     } catch (const XSECException&) {

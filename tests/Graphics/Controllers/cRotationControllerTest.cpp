@@ -53,7 +53,7 @@ TEST_F(RotationControllerTest, ANewControllerIsEnabledFreeAndAtTheOrigin)
     EXPECT_NE(controller->getCurrentPoint(), controller->getPreviousPoint());
     EXPECT_FALSE(controller->getIsAbsolutePosition()->get());
     EXPECT_EQ(controller->getGraphicsObject(), nullptr);
-    EXPECT_EQ(controller->getTargetTransform(), nullptr);
+    EXPECT_EQ(controller->getEffectiveTransform(), nullptr);
     const zebCore::cClass* c = zebCore::cClass::getClassForName("zebGraphics::cRotationController");
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(c->isInstantiable());
@@ -124,9 +124,9 @@ TEST_F(RotationControllerTest, TheGraphicsObjectsTransformComesFirst)
 {
     tPointer<zebMath::cComponentTransform<float>> own(new zebMath::cComponentTransform<float>());
     EXPECT_TRUE(controller->setTransform(own));
-    EXPECT_EQ(controller->getTargetTransform(), own.get());
+    EXPECT_EQ(controller->getEffectiveTransform(), own.get());
     tPointer<cTransformGraphicsObject> node(new cTransformGraphicsObject());
     EXPECT_TRUE(controller->setGraphicsObject(node));
-    EXPECT_EQ(controller->getTargetTransform(), node->getComponentTransform());
+    EXPECT_EQ(controller->getEffectiveTransform(), node->getComponentTransform());
     EXPECT_EQ(recorder.log.size(), 2u);
 }

@@ -8,7 +8,7 @@
 #include "Graphics/Objects/cBillboard.h"
 #include "Graphics/Rendering/cGLOverlayControlRenderer.h"
 #include "Graphics/View3D/cGraphicsView3D.h"
-#include "Graphics/support/GLTestSupport.h"
+#include "Graphics/support/GLOverlayTestSupport.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cImage.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
@@ -37,27 +37,8 @@ zebImaging::cImage<unsigned char>* picture()
     return image;
 }
 
-class GLOverlayImageTest : public cGLTest
+class GLOverlayImageTest : public cGLOverlayTest
 {
-protected:
-    void SetUp() override
-    {
-        cGLTest::SetUp();
-        view = new cGraphicsView3D();
-        view->getBounds()->setBounds(0, 0, SIZE, SIZE);
-        overlay = new cGLOverlayControlRenderer(view.get());
-    }
-    void TearDown() override
-    {
-        overlay = nullptr;
-        view = nullptr;
-        cGLTest::TearDown();
-    }
-    // A pixel in the overlay's coordinates (y down from the top).
-    tPixel at(int x, int y) const { return pixel(x, SIZE - 1 - y); }
-
-    tPointer<cGraphicsView3D> view;
-    tPointer<cGLOverlayControlRenderer> overlay;
 };
 
 } // namespace

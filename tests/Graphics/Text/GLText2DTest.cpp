@@ -22,28 +22,13 @@ using zebTypes::tPointer;
 
 namespace {
 
-// The box of the pixels that pass a test, in window pixels with y growing downwards.
-struct sBox
-{
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = -1;
-    int bottom = -1;
-    int count = 0;
-};
-
 class GLText2DTest : public cGLTest
 {
 protected:
     void SetUp() override
     {
         cGLTest::SetUp();
-        // Pixel units with y growing downwards, as under the overlay renderer.
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, SIZE, SIZE, 0, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glDisable(GL_DEPTH_TEST);
+        useTopDownPixels();
         text = new cGLText2D();
         region = new zebUI::cTextRegion();
         region->setText(new zebCore::cString("Hi"));
@@ -57,24 +42,12 @@ protected:
         cGLTest::TearDown();
     }
 
-    sBox draw(const std::function<bool(const tPixel&)>& test)
+    sInkBox draw(const std::function<bool(const tPixel&)>& test, double scale = 0)
     {
         clear();
-        text->draw(region, nullptr, false);
+        text->draw(region, scale, false);
         readBack();
-        sBox box;
-        for (int y = 0; y < SIZE; ++y)
-            for (int x = 0; x < SIZE; ++x) {
-                const int down = SIZE - 1 - y;
-                if (!test(pixel(x, y)))
-                    continue;
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, down);
-                box.bottom = std::max(box.bottom, down);
-                ++box.count;
-            }
-        return box;
+        return inkBox(test);
     }
 
     static bool ink(const tPixel& p) { return p[0] > 0 || p[1] > 0 || p[2] > 0; }
@@ -93,7 +66,7 @@ TEST_F(GLText2DTest, ATextTextureHasInkWhereTheTextIs)
     const zebMath::Vector2<int> size = text->getSize(region);
     EXPECT_GT(size.x, 8);
     EXPECT_GT(size.y, 8);
-    const sBox box = draw(ink);
+    const sInkBox box = draw(ink);
     ASSERT_GT(box.count, 10);
     // Bottom alignment under a y-down projection: the frame spans (4, 6) to (4 + w, 6 + h).
     EXPECT_GE(box.left, 4);
@@ -110,6 +83,23 @@ TEST_F(GLText2DTest, ATextTextureHasInkWhereTheTextIs)
     region->setText(new zebCore::cString("Hi\nHi"));
     EXPECT_EQ(text->getSize(region).y, twoLines.y);
     EXPECT_GT(twoLines.y, size.y * 3 / 2);
+}
+
+// At a backing scale of 2 the text is twice the size and its frame is anchored at the
+// region's corner in backing pixels.
+TEST_F(GLText2DTest, AtDoubleScaleTheFrameStaysAnchoredAtTheCorner)
+{
+    const zebMath::Vector2<int> size = text->getSize(region);
+    const sInkBox single = draw(ink);
+    const sInkBox doubled = draw(ink, 2.0);
+    ASSERT_GT(doubled.count, single.count * 2) << single.left << " " << single.top << " " << single.right << " "
+                                               << single.bottom << " / " << doubled.left << " " << doubled.top << " "
+                                               << doubled.right << " " << doubled.bottom;
+    EXPECT_GE(doubled.left, 8);
+    EXPECT_GE(doubled.top, 12);
+    // The glyphs start as far below the corner as at single scale, twice over.
+    EXPECT_NEAR(doubled.top - 12, (single.top - 6) * 2, 2);
+    EXPECT_LE(doubled.bottom, 12 + 2 * size.y);
 }
 
 // Blank text, disabled regions and no region draw nothing and measure (0, 0).
@@ -154,12 +144,12 @@ TEST_F(GLText2DTest, TheShadowIsOffsetAsGiven)
     region->setFont(new zebUI::cFont(zebCore::cString("DejaVu Sans"), 20));
     region->setRectangle(new zebMath::cRectangle<float>(4, 6, 50, 40));
     region->setText(new zebCore::cString("H"));
-    const sBox glyph = draw(greenInk);
+    const sInkBox glyph = draw(greenInk);
     ASSERT_GT(glyph.count, 4);
 
     region->setShadow(new zebUI::cShadow(new zebMath::cColor4<float>(1, 0, 0, 1), new zebMath::cVector2<float>(4, -4),
                                          new zebCore::cNumber<float>(0)));
-    const sBox shadow = draw(redInk);
+    const sInkBox shadow = draw(redInk);
     ASSERT_GT(shadow.count, 4);
     EXPECT_NEAR(shadow.left - glyph.left, 4, 1);
     EXPECT_NEAR(shadow.top - glyph.top, 4, 1);

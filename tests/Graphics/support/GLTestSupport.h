@@ -8,7 +8,9 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -88,6 +90,43 @@ protected:
             for (int x = 0; x < SIZE; ++x)
                 n += pixel(x, y) == colour ? 1 : 0;
         return n;
+    }
+
+    // Pixel units with y growing downwards, as under the overlay renderer; no depth test.
+    static void useTopDownPixels()
+    {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, SIZE, SIZE, 0, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    // The box of the pixels read back that pass a test, y growing downwards.
+    struct sInkBox
+    {
+        int left = INT_MAX;
+        int top = INT_MAX;
+        int right = -1;
+        int bottom = -1;
+        int count = 0;
+    };
+    template <class F>
+    sInkBox inkBox(F&& test) const
+    {
+        sInkBox box;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                if (!test(pixel(x, y)))
+                    continue;
+                const int down = SIZE - 1 - y;
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, down);
+                box.bottom = std::max(box.bottom, down);
+                ++box.count;
+            }
+        return box;
     }
 
     static GLint matrixDepth()

@@ -90,7 +90,7 @@ TEST_F(ProducerTest, FileProducersResolveAndServeFoldersAndArchives)
     EXPECT_EQ(readAll(input->openInputStream()), "raw bytes");
     EXPECT_EQ(input->openInputStream(cStringBase("missing")), nullptr);
     ASSERT_TRUE(input->openRandomAccess());
-    EXPECT_NE(input->openRandomAccess()->mapped(), nullptr);
+    EXPECT_EQ(input->openRandomAccess()->mapped(), nullptr) << "a plain file is read in place, never mapped";
     EXPECT_EQ(cNamedInput().openInputStream(), nullptr);
     const zebCore::cClass* c = input->getClass();
     for (const char* name : {"input stream producer", "data directory", "name", "encryption key"})

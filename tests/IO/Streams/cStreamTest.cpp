@@ -198,8 +198,10 @@ TEST_F(StreamTest, RandomAccessOverFilesAndMemory)
     std::shared_ptr<cRandomAccessSource> source = cRandomAccessSource::openFile(path("v.raw"));
     ASSERT_TRUE(source);
     EXPECT_EQ(source->size(), 100000u);
-    ASSERT_NE(source->mapped(), nullptr);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(source->mapped()), 100000), content);
+    EXPECT_EQ(source->mapped(), nullptr) << "a file is read where it is asked for, never mapped";
+    std::string whole(100000, '\0');
+    ASSERT_TRUE(source->readAt(0, whole.data(), whole.size()));
+    EXPECT_EQ(whole, content);
     char piece[16];
     EXPECT_TRUE(source->readAt(99984, piece, 16));
     EXPECT_EQ(std::string(piece, 16), content.substr(99984));

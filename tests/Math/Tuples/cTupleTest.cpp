@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Collections/cHashMap.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Values/cNumber.h"
@@ -560,6 +561,52 @@ TEST_F(TupleTest, ColourHashes)
     }
     EXPECT_EQ(cColor4<unsigned char>(9, 8, 7, 6).hashCode(), cColor4<unsigned char>(9, 8, 7, 6).hashCode());
     EXPECT_NE(cColor4<unsigned char>(9, 8, 7, 6).hashCode(), cColor4<unsigned char>(9, 8, 7, 5).hashCode());
+}
+
+// Byte colours are values: equal components make equal keys, consistent with their hash, so a
+// hash map finds an entry under any equal colour; other colours keep identity.
+TEST_F(TupleTest, ByteColoursAreEqualByTheirBytes)
+{
+    struct sCase
+    {
+        const char* name;
+        const zebCore::cObject* a;
+        const zebCore::cObject* b;
+        bool equal;
+    };
+    const cColor3<unsigned char> rgb(1, 2, 3), sameRgb(1, 2, 3), otherRgb(1, 2, 4);
+    const cColor4<unsigned char> rgba(1, 2, 3, 4), sameRgba(1, 2, 3, 4), otherRgba(1, 2, 3, 5);
+    const cTuple3<unsigned char> plain(1, 2, 3);
+    const cColor3<float> floats(1, 2, 3), sameFloats(1, 2, 3);
+    const sCase cases[] = {
+        {"rgb same bytes", &rgb, &sameRgb, true},
+        {"rgb other bytes", &rgb, &otherRgb, false},
+        {"rgba same bytes", &rgba, &sameRgba, true},
+        {"rgba other alpha", &rgba, &otherRgba, false},
+        {"rgb and rgba", &rgb, &rgba, false},
+        {"rgb and a plain tuple", &rgb, &plain, false},
+        {"float colours by identity", &floats, &sameFloats, false},
+        {"float colour itself", &floats, &floats, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.a->equals(c.b), c.equal);
+        EXPECT_EQ(c.b->equals(c.a), c.equal);
+        EXPECT_EQ(c.a->equals(static_cast<const zebCore::cObjectBase*>(c.b)), c.equal);
+        if (c.equal)
+            EXPECT_EQ(c.a->hashCode(), c.b->hashCode());
+    }
+    EXPECT_FALSE(rgb.equals(static_cast<const zebCore::cObject*>(nullptr)));
+
+    zebTypes::tPointer<zebCore::cHashMap<cColor3<unsigned char>*, zebCore::cNumber<int>*>> map(
+        new zebCore::cHashMap<cColor3<unsigned char>*, zebCore::cNumber<int>*>(8, 0.75f));
+    zebTypes::tPointer<cColor3<unsigned char>> key(new cColor3<unsigned char>(10, 20, 30));
+    zebTypes::tPointer<zebCore::cNumber<int>> value(new zebCore::cNumber<int>(7));
+    map->put(key.get(), value.get());
+    zebTypes::tPointer<cColor3<unsigned char>> probe(new cColor3<unsigned char>(10, 20, 30));
+    EXPECT_EQ(map->get(probe.get()), value.get());
+    zebTypes::tPointer<cColor3<unsigned char>> other(new cColor3<unsigned char>(10, 20, 31));
+    EXPECT_EQ(map->get(other.get()), nullptr);
 }
 
 TEST_F(TupleTest, ColourConstants)

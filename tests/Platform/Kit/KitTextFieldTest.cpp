@@ -335,13 +335,12 @@ TEST_F(KitTextFieldTest, TheContextMenuOffersTheEditCommandsAsTheyApply)
     // `choose`, if any, is chosen.
     std::vector<std::string> shown;
     int choose = -1;
-    KitMenu::setContextMenuRunner([&](KitMenu& menu, const KitEvent&, KitView*) {
+    presenter->setMenuChooser([&](KitMenu& menu) -> std::shared_ptr<KitMenuItem> {
         menu.update();
         shown.clear();
         for (const auto& item : menu.items())
             shown.push_back(item->separator ? "-" : item->title + (item->enabled ? " on" : " off"));
-        if (choose >= 0)
-            menu.performActionForItemAtIndex(choose);
+        return choose >= 0 ? menu.items()[static_cast<std::size_t>(choose)] : nullptr;
     });
     field->setStringValue("alpha beta");
     other->setStringValue("fixed");

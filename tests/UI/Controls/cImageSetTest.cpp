@@ -154,6 +154,21 @@ TEST(ImageSetTintTest, NullsTheCacheAndFloatColours)
     EXPECT_EQ(cImageSet::toByteColor(nullptr), nullptr);
 }
 
+// A caller's own byte colour finds the picture made for an equal colour, whichever made the key.
+TEST(ImageSetTintTest, TheCacheAnswersEqualColoursOfAnyCaller)
+{
+    tPointer<tImage> source(makeSource(cColorSpace::RGBA_COLOR_SPACE.get()));
+    tPointer<cImageSet::tCache> cache(cImageSet::createColorCache());
+    tPointer<cImageSet::tByteColor> first(new cImageSet::tByteColor(40, 50, 60));
+    tImage* made = cImageSet::createTintedImage(source.get(), first.get(), cache.get());
+    ASSERT_NE(made, nullptr);
+    tPointer<cImageSet::tByteColor> again(new cImageSet::tByteColor(40, 50, 60));
+    EXPECT_EQ(cImageSet::createTintedImage(source.get(), again.get(), cache.get()), made);
+    const tColor floats(40.5f / 255.0f, 50.5f / 255.0f, 60.5f / 255.0f);
+    EXPECT_EQ(cImageSet::createTintedImage(source.get(), &floats, cache.get()), made);
+    EXPECT_EQ(cache->size(), 1);
+}
+
 TEST(ImageSetTest, EntriesByIdentityFirstAddedWinsAndSetMovesToTheEnd)
 {
     tPointer<cImageButtonImageSet> set(new cImageButtonImageSet());

@@ -13,6 +13,7 @@
 #include "UI/Menus/cMenuItem.h"
 #include "UI/Menus/cTextToggleMenuItem.h"
 #include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/Menus/cMacAppleMenuActionTarget.h"
 #include "UI/support/ApplicationTestSupport.h"
 #include "UI/support/CallbackLog.h"
 #include "UI/support/MenuTestSupport.h"
@@ -286,4 +287,31 @@ TEST_F(MenuItemTest, TheEditMenusItemsRegisterWithTheApplicationsStore)
     plain->getCutItem()->fireActionPerformed();
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"Cut", "Cut"}));
     store->removeActionEventListener(cString("Cut"), heard.get());
+}
+
+// The application menu's About item tells the listeners stored for "About" with an event of no
+// source: the action is the menu's, not the application object's.
+TEST_F(MenuItemTest, TheAboutItemTellsTheStoredListenersWithAnEventOfNoSource)
+{
+    appTest::cTestApplication* application = appTest::application();
+    ASSERT_NE(application, nullptr);
+    tPointer<cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    ASSERT_TRUE(store);
+    struct cSources : public cActionEventListener
+    {
+        void actionPerformed(const cActionEvent* event) override
+        {
+            commands.push_back(event->getActionCommand()->toStdString());
+            sources.push_back(event->getSource());
+        }
+        std::vector<std::string> commands;
+        std::vector<const zebCore::cEventProducer*> sources;
+    };
+    tPointer<cSources> heard(new cSources());
+    store->addActionEventListener(cString("About"), heard.get(), false);
+    cMacAppleMenuActionTarget(nullptr).about();
+    store->removeActionEventListener(cString("About"), heard.get());
+    EXPECT_EQ(heard->commands, (std::vector<std::string>{"About"}));
+    EXPECT_EQ(heard->sources, (std::vector<const zebCore::cEventProducer*>{nullptr}));
 }

@@ -74,6 +74,7 @@ protected:
     void TearDown() override { zebCore::cMemoryManager::getInstance()->recyclePool(); }
 
     zebTypes::tPointer<cRecorder> renderer{new cRecorder()};
+    const zebMath::cRectangle<int>* noRectangle = nullptr;
 };
 
 } // namespace
@@ -93,15 +94,17 @@ TEST_F(OverlayControlRendererTest, DerivedFormsDrawThroughThePrimitives)
 {
     renderer->drawLine(1, 2, 3, 4);
     renderer->drawLine(2.9f, 1.5f, -1.5f, 3.99f, 4.0f);
+    renderer->drawLine(0.9f, 0.9f, 10.9f, 0.9f);
     renderer->drawRectangle(10, 20, 30, 40, 2, 7, true);
     zebTypes::tPointer<zebMath::cRectangle<int>> box(new zebMath::cRectangle<int>(1, 2, 3, 4));
     renderer->drawRectangle(box.get(), 1, 0, false);
-    renderer->drawRectangle(nullptr, 1, 0, false);
+    renderer->drawRectangle(noRectangle, 1, 0, false);
     renderer->fillRectangle(box.get(), 5, true);
-    renderer->fillRectangle(nullptr, 5, true);
+    renderer->fillRectangle(noRectangle, 5, true);
     EXPECT_EQ(renderer->calls, (std::vector<std::string>{
                                    "line 1 1 2 3 4",
                                    "line 2 1 -1 3 4", // truncated toward zero
+                                   "line 1 0 0 10 0",
                                    "line 2 10 20 40 20",
                                    "line 2 40 20 40 60",
                                    "line 2 40 60 10 60",
@@ -137,7 +140,7 @@ TEST_F(OverlayControlRendererTest, TranslatedRectanglesMoveByTheOrigin)
     EXPECT_FLOAT_EQ(moved->getLocation()->y, 22.5f);
     EXPECT_FLOAT_EQ(moved->getSize()->x, 3.0f);
     EXPECT_FLOAT_EQ(moved->getSize()->y, 4.0f);
-    zebTypes::tPointer<zebMath::cRectangle<float>> empty(renderer->createTranslatedRectangle(nullptr));
+    zebTypes::tPointer<zebMath::cRectangle<float>> empty(renderer->createTranslatedRectangle(static_cast<const zebMath::cRectangle<float>*>(nullptr)));
     EXPECT_FLOAT_EQ(empty->getLocation()->x, 10.0f);
     EXPECT_FLOAT_EQ(empty->getLocation()->y, 20.0f);
     EXPECT_FLOAT_EQ(empty->getSize()->x, 0.0f);

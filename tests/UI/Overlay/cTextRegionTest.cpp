@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Math/support/EventRecorder.h"
 #include "UI/Overlay/cTextRegion.h"
 #include "Utilities/support/MemoryPoolFixture.h"
 
@@ -74,4 +75,93 @@ TEST_F(TextRegionTest, ACopyIsDeepAndSharesOnlyTheAlignments)
     EXPECT_EQ(plainCopy->getBackgroundColor(), nullptr);
     expectColor(plainCopy->getTextColor(), 1, 1, 1, 1);
     EXPECT_TRUE(plainCopy->getFillRectangle()->get());
+}
+
+TEST_F(TextRegionTest, ANewRegionHasTheDefaults)
+{
+    tPointer<cTextRegion> region(new cTextRegion());
+    EXPECT_TRUE(region->getEnabled()->get());
+    EXPECT_EQ(region->getHorizontalTextAlignment(), zebUI::cHorizontalAlignmentType::LEFT.get());
+    EXPECT_EQ(region->getVerticalTextAlignment(), zebUI::cVerticalAlignmentType::BOTTOM.get());
+    EXPECT_FLOAT_EQ(region->getRectangle()->getLocation()->x, 0.0f);
+    EXPECT_FLOAT_EQ(region->getRectangle()->getSize()->x, -1.0f);
+    EXPECT_FLOAT_EQ(region->getRectangle()->getSize()->y, -1.0f);
+    EXPECT_TRUE(region->getBottomUp()->get());
+    EXPECT_TRUE(region->getFillRectangle()->get());
+    EXPECT_EQ(region->getText()->toStdString(), "");
+    expectColor(region->getTextColor(), 1, 1, 1, 1);
+    EXPECT_FALSE(region->getMultiline()->get());
+    EXPECT_EQ(region->getBackgroundColor(), nullptr);
+    EXPECT_EQ(region->getBackgroundOutlineColor(), nullptr);
+    EXPECT_EQ(region->getShadow(), nullptr);
+}
+
+// Null is refused where a value is required and clears the optional ones; the object held
+// already fires nothing.
+TEST_F(TextRegionTest, SettersFireOncePerNewObject)
+{
+    tPointer<cTextRegion> region(new cTextRegion());
+    zebMathTest::cRecorder recorder;
+    region->addPropertyChangeListener(&recorder);
+    zebCore::cString* text = region->getText();
+    EXPECT_FALSE(region->setText(nullptr));
+    EXPECT_EQ(region->getText(), text);
+
+    tPointer<cColor4<float>> color(new cColor4<float>(1, 0, 0, 1));
+    EXPECT_TRUE(region->setTextColor(color.get()));
+    EXPECT_TRUE(region->setTextColor(color.get()));
+    EXPECT_EQ(recorder.log.size(), 1u);
+
+    EXPECT_TRUE(region->setShadow(nullptr)); // none held: nothing fires
+    EXPECT_EQ(recorder.log.size(), 1u);
+    region->setShadow(new zebUI::cShadow(new cColor4<float>(0, 0, 0, 1), new zebMath::cTuple2<float>(1, 1),
+                                         new zebCore::cNumber<float>(0)));
+    EXPECT_TRUE(region->setShadow(nullptr));
+    EXPECT_EQ(region->getShadow(), nullptr);
+    ASSERT_EQ(recorder.log.size(), 3u);
+    EXPECT_EQ(recorder.log[2].property, cTextRegion::SHADOW_PROPERTY);
+    EXPECT_EQ(recorder.log[2].newValue, nullptr);
+    region->removePropertyChangeListener(&recorder);
+}
+
+TEST_F(TextRegionTest, LineCountsFollowTheLineBreaks)
+{
+    struct sCase
+    {
+        const char* text;
+        bool multiline;
+        int lines;
+    };
+    const sCase cases[] = {
+        {"", false, 0},        {"", true, 0},           {"a\nb", false, 1},          {"a", true, 1},
+        {"a\nb\r\nc", true, 3}, {"a\r\n\r\nb", true, 2}, {"\r\na\n", true, 1}, {"a\rb", true, 2},
+    };
+    tPointer<cTextRegion> region(new cTextRegion());
+    for (const sCase& c : cases) {
+        region->setText(new zebCore::cString(c.text));
+        region->getMultiline()->set(c.multiline);
+        EXPECT_EQ(region->getLineCount(), c.lines) << "\"" << c.text << "\" multiline " << c.multiline;
+    }
+}
+
+// Generic access by record: the held objects; an object of another class counts as null.
+TEST_F(TextRegionTest, PropertiesCanBeReachedByRecord)
+{
+    tPointer<cTextRegion> region(new cTextRegion());
+    EXPECT_EQ(region->getPropertyValue(cTextRegion::TEXT_PROPERTY), region->getText());
+    EXPECT_EQ(region->getConstPropertyValue(cTextRegion::VERTICAL_TEXT_ALIGNMENT_PROPERTY),
+              region->getVerticalTextAlignment());
+    tPointer<zebCore::cString> text(new zebCore::cString("Tibia"));
+    EXPECT_TRUE(region->setPropertyValue(cTextRegion::TEXT_PROPERTY, text.get()));
+    EXPECT_EQ(region->getText(), text.get());
+    EXPECT_FALSE(region->setPropertyValue(cTextRegion::TEXT_PROPERTY, new zebCore::cBoolean(true)));
+    EXPECT_EQ(region->getText(), text.get());
+    region->setBackgroundColor(new cColor4<float>(0, 0, 0, 1));
+    EXPECT_TRUE(region->setPropertyValue(cTextRegion::BACKGROUND_COLOR_PROPERTY, text.get()));
+    EXPECT_EQ(region->getBackgroundColor(), nullptr);
+    EXPECT_TRUE(region->setConstPropertyValue(cTextRegion::HORIZONTAL_TEXT_ALIGNMENT_PROPERTY,
+                                              zebUI::cHorizontalAlignmentType::RIGHT.get()));
+    EXPECT_EQ(region->getHorizontalTextAlignment(), zebUI::cHorizontalAlignmentType::RIGHT.get());
+    EXPECT_FALSE(region->setConstPropertyValue(cTextRegion::HORIZONTAL_TEXT_ALIGNMENT_PROPERTY,
+                                               zebUI::cVerticalAlignmentType::TOP.get()));
 }

@@ -2,6 +2,10 @@
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
+#include <xsec/dsig/DSIGReference.hpp>
+#include <xsec/dsig/DSIGReferenceList.hpp>
+#include <xsec/dsig/DSIGSignature.hpp>
+#include <xsec/framework/XSECProvider.hpp>
 
 #include "IO/Streams/cBufferInputStream.h"
 #include "XML/Crypto/XMLCanonicalizer.h"
@@ -34,6 +38,10 @@ TEST_F(XMLCanonicalizerTest, CanonicalFormOfTheUsualConstructs)
         {"<r xmlns='u' xmlns:b='v' b:z='1' a='2'><c xmlns='u' xmlns:b='w'/><d xmlns=''/></r>",
          "<r xmlns=\"u\" xmlns:b=\"v\" a=\"2\" b:z=\"1\"><c xmlns:b=\"w\"></c><d xmlns=\"\"></d></r>"},
         {"<n:r xmlns:n='a'><m xmlns=''/></n:r>", "<n:r xmlns:n=\"a\"><m></m></n:r>"},
+        // Names that begin with "xmlns" but declare nothing are ordinary attributes.
+        {"<r xmlnsx='1' b='2' xmlns:a='u' a:c='3' xmlns-y='4'/>",
+         "<r xmlns:a=\"u\" b=\"2\" xmlns-y=\"4\" xmlnsx=\"1\" a:c=\"3\"></r>"},
+        {"<r xmlns:xmlnsq='q' xmlnsq:k='1' a='2'/>", "<r xmlns:xmlnsq=\"q\" a=\"2\" xmlnsq:k=\"1\"></r>"},
         {"<!DOCTYPE r [<!ENTITY e 'v&#62;'><!ATTLIST r d CDATA 'def'>]><r>&e;<![CDATA[<x>]]></r>",
          "<r d=\"def\">v&gt;&lt;x&gt;</r>"},
     };
@@ -45,8 +53,36 @@ TEST_F(XMLCanonicalizerTest, CanonicalFormOfTheUsualConstructs)
     }
 }
 
-// The digest streamed here equals the one the signature library computes when it signs.
-TEST_F(XMLCanonicalizerTest, DigestsAgreeWithTheSignatureLibrary)
+// An element canonicalised alone (a SignedInfo) carries the namespaces in scope and the xml:
+// attributes of its ancestors, never their other attributes ("xmlnsx" declares nothing).
+TEST_F(XMLCanonicalizerTest, AnElementAloneCarriesWhatItInherits)
+{
+    struct Case
+    {
+        const char* document;
+        bool comments;
+        const char* canonical;
+    };
+    const Case cases[] = {
+        {"<r xmlns='u' xmlns:a='v' xmlnsx='1' xml:lang='en' b='2'><s xmlns:b='w'><t xml:lang='de'/><!--c--></s></r>", true,
+         "<s xmlns=\"u\" xmlns:a=\"v\" xmlns:b=\"w\" xml:lang=\"en\"><t xml:lang=\"de\"></t><!--c--></s>"},
+        {"<r xmlns='u' xmlns:a='v' xmlnsx='1' xml:lang='en' b='2'><s xmlns:b='w'><t xml:lang='de'/><!--c--></s></r>", false,
+         "<s xmlns=\"u\" xmlns:a=\"v\" xmlns:b=\"w\" xml:lang=\"en\"><t xml:lang=\"de\"></t></s>"},
+        {"<r xmlns='u' xmlns:a='v'><s xmlns='' xmlns:a='x' xml:lang='fr'><t xmlns='u'/></s></r>", true,
+         "<s xmlns:a=\"x\" xml:lang=\"fr\"><t xmlns=\"u\"></t></s>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        zebTypes::tPointer<cDOMDocument> document(xmlTest::parseText(c.document));
+        ASSERT_TRUE(document);
+        const xercesc::DOMNode* s = document->getXercesDocument()->getDocumentElement()->getFirstChild();
+        EXPECT_EQ(canonicalElement(s, c.comments), c.canonical);
+    }
+}
+
+// For documents without attribute names that begin with "xmlns", the digest streamed here
+// equals the one the signature library computes for the reference; signing stores it.
+TEST_F(XMLCanonicalizerTest, DigestsAgreeWithTheSignatureLibraryOnOrdinaryDocuments)
 {
     xmlTest::ScratchFolder folder;
     ASSERT_EQ(xmlTest::run({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", folder.path("k.pem"),
@@ -84,6 +120,13 @@ TEST_F(XMLCanonicalizerTest, DigestsAgreeWithTheSignatureLibrary)
             digestCanonicalDocument(document->getXercesDocument(), element, "SHA1");
         ASSERT_EQ(digest.size(), 20u);
         EXPECT_TRUE(std::equal(digest.begin(), digest.end(), stored->getData()));
+        XSECProvider provider;
+        DSIGSignature* library = provider.newSignatureFromDOM(document->getXercesDocument(), element);
+        library->load();
+        XMLByte theirs[20];
+        ASSERT_EQ(library->getReferenceList()->item(0)->calculateHash(theirs, sizeof(theirs)), 20u);
+        provider.releaseSignature(library);
+        EXPECT_TRUE(std::equal(digest.begin(), digest.end(), theirs));
         // And the document verifies through that path.
         zebTypes::tPointer<cSignature> checker(new cSignature());
         checker->load(document.get());

@@ -214,6 +214,72 @@ TEST_F(SignatureTest, ADocumentSignedByXmlsec1VerifiesHereAndYieldsItsCertificat
     EXPECT_FALSE(verifies(changedAt("<DigestValue>", 3)));
 }
 
+namespace {
+
+// Documents whose canonical form is easy to get wrong: attributes whose names begin with "xmlns"
+// but declare nothing, a prefix that begins with "xmlns", namespaced and plain attributes in
+// one element, declarations made again below, escapes and characters beyond ASCII.
+const char* const TRICKY_DOCUMENTS[] = {
+    "<Manifest xmlnsx=\"1\" version=\"2\"><file name=\"a\">first</file></Manifest>",
+    "<Manifest xmlns-a=\"1\" xmlns.b=\"2\" xmlnsz=\"3\" a=\"4\" z=\"5\"><file xmlnsa=\"6\" b=\"7\"/></Manifest>",
+    "<m:Manifest xmlns:m=\"urn:m\" xmlns:xmlnsq=\"urn:q\" xmlnsq:k=\"1\" m:a=\"2\" b=\"3\" xmlns=\"urn:d\">"
+    "<file xmlns=\"urn:d\" xmlns:m=\"urn:other\" xmlnsq:j=\"4\"><inner xmlns=\"\" xmlnsy=\"5\"/></file></m:Manifest>",
+    "<Manifest xml:lang=\"en\" a=\"x&#9;y&#10;z&#13;&lt;&amp;&quot;&gt;\"><file>t&#13;&lt;&gt;&amp;\"\xC3\xA9\xF0\x9F\x98\x80"
+    "</file><!-- c --><?pi data?></Manifest>",
+};
+
+class TrickySignatureTest : public SignatureTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+} // namespace
+
+// A document signed here verifies here and with xmlsec1, whatever its attribute names.
+TEST_P(TrickySignatureTest, ADocumentSignedHereVerifiesHereAndWithXmlsec1)
+{
+    Keys loaded = load("alone.p12");
+    Doc document(xmlTest::parseText(GetParam()));
+    ASSERT_TRUE(document);
+    zebTypes::tPointer<cSignature> signature(new cSignature());
+    signature->load(document.get());
+    signature->setKey(loaded->getFromEnd(0));
+    ASSERT_TRUE(signature->sign());
+    const std::string bytes = write(document.get());
+    EXPECT_TRUE(verifies(bytes));
+    if (!xmlTest::available("xmlsec1"))
+        GTEST_SKIP() << "xmlsec1 is not installed";
+    xmlTest::writeFile(keys->path("tricky-here.xml"), bytes);
+    EXPECT_EQ(xmlTest::run({"xmlsec1", "--verify", "--trusted-pem", keys->path("alone.pem"),
+                            keys->path("tricky-here.xml")}),
+              0)
+        << bytes;
+}
+
+// A document xmlsec1 signed verifies here.
+TEST_P(TrickySignatureTest, ADocumentSignedByXmlsec1VerifiesHere)
+{
+    if (!xmlTest::available("xmlsec1"))
+        GTEST_SKIP() << "xmlsec1 is not installed";
+    std::string templateText = GetParam();
+    const std::string end = "</" + templateText.substr(1, templateText.find_first_of(" >") - 1) + ">";
+    templateText.insert(templateText.rfind(end),
+                        "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo>"
+                        "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315#WithComments\"/>"
+                        "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"\">"
+                        "<Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+                        "</Transforms><DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue/>"
+                        "</Reference></SignedInfo><SignatureValue/><KeyInfo><X509Data/></KeyInfo></Signature>");
+    xmlTest::writeFile(keys->path("tricky-template.xml"), templateText);
+    ASSERT_EQ(xmlTest::run({"xmlsec1", "--sign", "--pkcs12", keys->path("alone.p12"), "--pwd", "secret", "--output",
+                            keys->path("tricky-there.xml"), keys->path("tricky-template.xml")}),
+              0)
+        << templateText;
+    const std::string bytes = xmlTest::readFile(keys->path("tricky-there.xml"));
+    EXPECT_TRUE(verifies(bytes)) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TrickySignatureTest, ::testing::ValuesIn(TRICKY_DOCUMENTS));
+
 TEST_F(SignatureTest, ChainsAreFollowedToTheirEnd)
 {
     zebCore::cString certificate;

@@ -108,7 +108,7 @@ zebCore::cRow* cNativeTreeTablePane::getRowAt(int viewRow) const
 void cNativeTreeTablePane::updateSelectedRows()
 {
     cTreeTablePane* pane = getTreeTablePane();
-    if (pane == nullptr)
+    if (pane == nullptr || mKeepSelectedRows)
         return;
     zebTypes::tPointer<cTreeTablePane::tRows> selected(pane->getSelectedRows());
     selected->clear();
@@ -162,7 +162,9 @@ void cNativeTreeTablePane::treeRowsChanged(zebCore::cPropertyChangeEvent* event)
         mDataSource->forgetAll();
     if (auto* now = dynamic_cast<tTree*>(event != nullptr ? event->getNewValue() : nullptr))
         followRows(now, now->getRoot(), true);
+    mKeepSelectedRows = true;
     updateRows();
+    mKeepSelectedRows = false;
 }
 
 bool cNativeTreeTablePane::treeChanging(tTreeEvent* event)

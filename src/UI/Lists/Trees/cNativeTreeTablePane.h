@@ -64,6 +64,9 @@ private:
     std::shared_ptr<cMacTreeTableDataSource> mDataSource;
     // The children of a change being made, between its two events.
     std::vector<zebTypes::tPointer<zebCore::cRow>> mChanging;
+    // While a new tree is read: the selection the outline loses with the old rows is not the
+    // user's, and the pane keeps its selected rows until the user selects again.
+    bool mKeepSelectedRows = false;
 };
 
 } // namespace zebUI

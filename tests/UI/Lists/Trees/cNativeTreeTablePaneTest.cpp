@@ -257,6 +257,32 @@ TEST_F(NativeTreeTablePaneTest, RemovedSelectedRowsLeaveTheSelectionInOneCallBef
     pane->getSelectedRows()->removeListEventListener(pairs.get());
 }
 
+TEST_F(NativeTreeTablePaneTest, ANewTreeLeavesTheSelectedRowsUntilTheUserSelectsAgain)
+{
+    standardColumns();
+    pane->setSelectionType(cSelectionType::MULTIPLE_INTERVAL.get());
+    tree->add(top.get(), {row("a"), row("b"), row("c")});
+    pane->setTreeRows(tree.get());
+    show();
+    zebPlatform::KitIndexSet two(0);
+    two.addIndex(2);
+    outline()->selectRowIndexes(two, false);
+    ASSERT_EQ(selectedNames(), (S{"a", "c"}));
+    tPointer<cPairs> pairs(new cPairs());
+    pane->getSelectedRows()->addListEventListener(pairs.get());
+    tPointer<cTestRow> otherRoot(row("other root"));
+    tPointer<tTree> other(new tTree(otherRoot.get()));
+    other->add(otherRoot.get(), {row("x"), row("y")});
+    pane->setTreeRows(other.get());
+    EXPECT_EQ(names(), (S{"x", "y"}));
+    EXPECT_EQ(selectedNames(), (S{"a", "c"}));
+    EXPECT_TRUE(pairs->seen.empty());
+    // The user's next selection replaces them.
+    outline()->selectRowIndexes(zebPlatform::KitIndexSet(1), false);
+    EXPECT_EQ(selectedNames(), (S{"y"}));
+    pane->getSelectedRows()->removeListEventListener(pairs.get());
+}
+
 TEST_F(NativeTreeTablePaneTest, AddedChildrenAreFollowedButNotTheirOwnChildren)
 {
     standardColumns();

@@ -1,0 +1,10 @@
+#pragma once
+
+// Forward declarations of the classes in IO/Processes.
+
+namespace zebIO {
+class cNativeProcessStarter;
+class cProcessHandle;
+class cProcessInfo;
+class cProcessStarter;
+} // namespace zebIO

@@ -1,0 +1,709 @@
+#include "Networking/Downloads/cDownloadManager.h"
+
+#include <chrono>
+#include <mutex>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "Core/Application/cExitStatus.h"
+#include "Core/Objects/cPoolScope.h"
+#include "Core/Text/cString.h"
+#include "Core/Threads/cLockGuard.h"
+#include "Core/Threads/cThread.h"
+#include "IO/Files/cOpenMode.h"
+#include "Networking/Downloads/cProxySettings.h"
+
+namespace zebNetworking {
+
+using zebCore::cString;
+
+namespace downloadTransfers {
+
+std::atomic<bool> gVerboseNetwork{false};
+std::atomic<bool> gIgnoreProxy{false};
+std::atomic<int> gStallLimit{cDownloadManager::DEFAULT_STALL_LIMIT};
+std::atomic<int> gNextId{0};
+std::mutex gLibraryLock;
+bool gLibraryInitialized = false;
+
+std::int64_t now()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::size_t writeCallback(char* data, std::size_t size, std::size_t count, void* transfer)
+{
+    return static_cast<cDownloadManager::cFileDownload*>(transfer)->written(data, size * count);
+}
+
+int progressCallback(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+{
+    return static_cast<cDownloadManager::cFileDownload*>(transfer)->progressed(total, received);
+}
+
+std::size_t headerCallback(char* data, std::size_t size, std::size_t count, void* transfer)
+{
+    return static_cast<cDownloadManager::cFileDownload*>(transfer)->headerReceived(data, size * count);
+}
+
+int debugCallback(CURL*, curl_infotype kind, char* data, std::size_t size, void* transfer)
+{
+    static_cast<cDownloadManager::cFileDownload*>(transfer)->traced(static_cast<int>(kind), data, size);
+    return 0;
+}
+
+const char* kindText(int kind)
+{
+    switch (kind) {
+    case CURLINFO_TEXT:
+        return "CURLINFO_TEXT ";
+    case CURLINFO_HEADER_IN:
+        return "CURLINFO_HEADER_IN ";
+    case CURLINFO_HEADER_OUT:
+        return "CURLINFO_HEADER_OUT ";
+    case CURLINFO_DATA_IN:
+        return "CURLINFO_DATA_IN ";
+    case CURLINFO_DATA_OUT:
+        return "CURLINFO_DATA_OUT ";
+    case CURLINFO_SSL_DATA_IN:
+        return "CURLINFO_SSL_DATA_IN ";
+    case CURLINFO_SSL_DATA_OUT:
+        return "CURLINFO_SSL_DATA_OUT ";
+    default:
+        return "CURLINFO_END ";
+    }
+}
+
+// An answer whose status says that its body is not the data asked for.
+bool isErrorStatus(long code)
+{
+    return code >= 400;
+}
+
+long responseCode(void* handle)
+{
+    long code = 0;
+    curl_easy_getinfo(static_cast<CURL*>(handle), CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
+} // namespace downloadTransfers
+
+// --- the manager ---------------------------------------------------------------------------
+
+cDownloadManager::cDownloadManager()
+    : cDownloadManager(1)
+{
+}
+
+cDownloadManager::cDownloadManager(const int& maximumParallelTransfers)
+    : mMaximumParallelTransfers(maximumParallelTransfers < 1 ? 1 : maximumParallelTransfers)
+    , mResumePartialDownloads(new zebCore::cBoolean(false))
+    , mState(cDownloadState::NOT_STARTED_STATE.get())
+{
+    getCancelable()->set(true);
+}
+
+cDownloadManager::~cDownloadManager()
+{
+    stopTransfers();
+}
+
+bool cDownloadManager::setDownloadableFiles(zebCore::cList<cDownloadableFile*>* files)
+{
+    return setObjectProperty(this, DOWNLOADABLE_FILES_PROPERTY, mFiles, files);
+}
+
+bool cDownloadManager::setResumePartialDownloads(zebCore::cBoolean* resume)
+{
+    return setNonNullObjectProperty(this, RESUME_PARTIAL_DOWNLOADS_PROPERTY, mResumePartialDownloads, resume);
+}
+
+bool cDownloadManager::setDownloadState(const cDownloadState* state)
+{
+    if (state == nullptr)
+        return false;
+    const cDownloadState* old = mState.exchange(state);
+    if (old != state)
+        firePropertyChange(DOWNLOAD_STATE_PROPERTY, old, state);
+    return true;
+}
+
+bool cDownloadManager::start(const bool& probeSizes)
+{
+    if (mRunning || !initializeLibrary())
+        return false;
+    if (mPaused) {
+        resumeBatch();
+        return true;
+    }
+    stopTransfers();
+    if (!mFiles)
+        return false;
+    mFileQueue = new zebUtilities::cThreadSafeQueue<cDownloadableFile*>();
+    for (int i = 0; i < mFiles->size(); ++i)
+        mFileQueue->push(mFiles->getAt(i));
+    const int queued = mFileQueue->getList()->getSize()->get();
+    const int count = queued < mMaximumParallelTransfers ? (queued > 0 ? queued : 1) : mMaximumParallelTransfers;
+    mThreadPool = new zebUtilities::cThreadPool(count, false);
+    mThreadPool->getFinishedFlag()->addPropertyChangeListener(this);
+    for (int i = 0; i < count; ++i) {
+        const zebTypes::tPointer<cFileDownload> transfer(new cFileDownload(this));
+        transfer->getByteCounter()->addPropertyChangeListener(this);
+        mThreadPool->getQueue()->push(transfer.get());
+    }
+    mRunning = true;
+    mPaused = false;
+    if (probeSizes)
+        this->probeSizes();
+    // What is still to come: the size of each file less what its temporary file holds.
+    double total = 0;
+    for (int i = 0; i < mFiles->size(); ++i) {
+        cDownloadableFile* file = mFiles->getAt(i);
+        const int size = file != nullptr ? file->getSize()->get() : 0;
+        if (size <= 0)
+            continue;
+        const zebIO::cFile* temporary = file->getTemporaryFile();
+        const long long held = temporary != nullptr && temporary->exists() ? temporary->getSize() : 0;
+        total += size - held > 0 ? static_cast<double>(size - held) : 0.0;
+    }
+    mTotal = total;
+    mReceived = 0;
+    getMaxValue()->set(static_cast<int>(mTotal / 1000));
+    getCurrentValue()->set(0);
+    mLock = new zebCore::cMutex();
+    if (getDownloadState() != cDownloadState::CANCELLED_STATE.get())
+        setDownloadState(cDownloadState::DOWNLOADING_STATE.get());
+    mThreadPool->start(false);
+    return true;
+}
+
+void cDownloadManager::resumeBatch()
+{
+    mPauseRequested = false;
+    mRunning = true;
+    mPaused = false;
+    if (getDownloadState() != cDownloadState::CANCELLED_STATE.get())
+        setDownloadState(cDownloadState::DOWNLOADING_STATE.get());
+}
+
+bool cDownloadManager::pause()
+{
+    if (!mRunning)
+        return false;
+    mPauseRequested = true;
+    mRunning = false;
+    mPaused = true;
+    setDownloadState(cDownloadState::PAUSED_STATE.get());
+    return true;
+}
+
+bool cDownloadManager::cancelDownloads()
+{
+    if (!mRunning && !mPaused)
+        return false;
+    mRunning = false;
+    mPaused = false;
+    setDownloadState(cDownloadState::CANCELLED_STATE.get());
+    stopTransfers();
+    mPauseRequested = false;
+    return true;
+}
+
+void cDownloadManager::cancel()
+{
+    cancelDownloads();
+}
+
+void cDownloadManager::probeSizes()
+{
+    if (!mFiles || !initializeLibrary())
+        return;
+    for (int i = 0; i < mFiles->size(); ++i) {
+        cDownloadableFile* file = mFiles->getAt(i);
+        if (file == nullptr || file->getSize()->get() != 0)
+            continue;
+        const zebTypes::tPointer<cFileDownload> probe(new cFileDownload(file));
+        probe->run();
+    }
+}
+
+void cDownloadManager::stopTransfers()
+{
+    if (!mThreadPool)
+        return;
+    // Paused transfers must see the stop: they go on first.
+    if (mPaused)
+        resumeBatch();
+    mThreadPool->requestStop();
+    mThreadPool->join();
+    mThreadPool = nullptr;
+}
+
+void cDownloadManager::waitForCompletion()
+{
+    if ((mRunning || mFailed) && mThreadPool)
+        mThreadPool->join();
+    if (mFailed.exchange(false))
+        mThreadPool = nullptr;
+}
+
+void cDownloadManager::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    if (event == nullptr)
+        return;
+    zebUtilities::cThreadPool* pool = mThreadPool.get();
+    if (pool != nullptr && event->getSource() == static_cast<zebCore::cEventProducer*>(pool->getFinishedFlag())) {
+        if (pool->getFinishedFlag()->get())
+            batchFinished();
+        return;
+    }
+    const auto* oldValue = dynamic_cast<const zebCore::cNumberBase*>(event->getOldValue());
+    const auto* newValue = dynamic_cast<const zebCore::cNumberBase*>(event->getNewValue());
+    if (oldValue == nullptr || newValue == nullptr)
+        return;
+    // A counter that falls back to 0 for the transfer's next file subtracts nothing.
+    if (newValue->getInt32() < 1)
+        return;
+    addReceived(newValue->getInt32() - oldValue->getInt32());
+}
+
+void cDownloadManager::addReceived(int bytes)
+{
+    zebCore::cLockGuard held(mLock.get());
+    mReceived += bytes;
+    getCurrentValue()->set(static_cast<int>(mReceived / 1000));
+}
+
+void cDownloadManager::batchFinished()
+{
+    if (mFailed) {
+        mRunning = false;
+        mPaused = false;
+        setDownloadState(cDownloadState::ERROR_STATE.get());
+        return;
+    }
+    if (!mRunning)
+        return;
+    bool anyError = false;
+    for (int i = 0; mFiles && i < mFiles->size(); ++i)
+        if (const cDownloadableFile* file = mFiles->getAt(i); file != nullptr &&
+                                                                file->getDownloadState() == cDownloadState::ERROR_STATE.get())
+            anyError = true;
+    setDownloadState(anyError ? cDownloadState::ERROR_STATE.get() : cDownloadState::FINISHED_STATE.get());
+}
+
+void cDownloadManager::transferFailed(zebCore::cBoolean* sharedStopFlag)
+{
+    mFailed = true;
+    // The pool's shared flag, set here rather than through the pool: a worker must not take the
+    // pool's lock, which its start holds while it starts the workers.
+    if (sharedStopFlag != nullptr)
+        sharedStopFlag->set(true);
+}
+
+void cDownloadManager::setVerboseNetwork(const bool& verbose)
+{
+    downloadTransfers::gVerboseNetwork = verbose;
+}
+
+bool cDownloadManager::isVerboseNetwork()
+{
+    return downloadTransfers::gVerboseNetwork;
+}
+
+void cDownloadManager::setIgnoreProxy(const bool& ignore)
+{
+    downloadTransfers::gIgnoreProxy = ignore;
+}
+
+bool cDownloadManager::isIgnoreProxy()
+{
+    return downloadTransfers::gIgnoreProxy;
+}
+
+void cDownloadManager::setStallLimit(const int& milliseconds)
+{
+    downloadTransfers::gStallLimit = milliseconds < 1 ? 1 : milliseconds;
+}
+
+int cDownloadManager::getStallLimit()
+{
+    return downloadTransfers::gStallLimit;
+}
+
+bool cDownloadManager::initializeLibrary()
+{
+    std::lock_guard<std::mutex> lock(downloadTransfers::gLibraryLock);
+    if (!downloadTransfers::gLibraryInitialized)
+        downloadTransfers::gLibraryInitialized = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+    return downloadTransfers::gLibraryInitialized;
+}
+
+void cDownloadManager::cleanupLibrary()
+{
+    std::lock_guard<std::mutex> lock(downloadTransfers::gLibraryLock);
+    if (downloadTransfers::gLibraryInitialized)
+        curl_global_cleanup();
+    downloadTransfers::gLibraryInitialized = false;
+}
+
+// --- a transfer ----------------------------------------------------------------------------
+
+cDownloadManager::cFileDownload::cFileDownload(cDownloadManager* manager)
+    : mManager(manager)
+    , mId(downloadTransfers::gNextId++)
+    , mByteCounter(new zebCore::cNumber<int>(0))
+    , mProbe(false)
+{
+}
+
+cDownloadManager::cFileDownload::cFileDownload(cDownloadableFile* file)
+    : mManager(nullptr)
+    , mId(downloadTransfers::gNextId++)
+    , mCurrentFile(file)
+    , mByteCounter(new zebCore::cNumber<int>(0))
+    , mProbe(true)
+{
+}
+
+cDownloadManager::cFileDownload::~cFileDownload() = default;
+
+cString cDownloadManager::cFileDownload::idText() const
+{
+    return cString("(id=") + mId + ")";
+}
+
+bool cDownloadManager::cFileDownload::stopRequested() const
+{
+    const zebCore::cBoolean* flag = getStopFlag();
+    return flag != nullptr && flag->get();
+}
+
+bool cDownloadManager::cFileDownload::pauseRequested() const
+{
+    return mManager != nullptr && mManager->mPauseRequested;
+}
+
+void cDownloadManager::cFileDownload::applyStandardOptions()
+{
+    CURL* handle = static_cast<CURL*>(mHandle);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &downloadTransfers::writeCallback);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &downloadTransfers::progressCallback);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &downloadTransfers::headerCallback);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+    const bool verbose = isVerboseNetwork();
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, verbose ? 1L : 0L);
+    if (verbose) {
+        curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &downloadTransfers::debugCallback);
+        curl_easy_setopt(handle, CURLOPT_DEBUGDATA, this);
+    }
+    // HTTP/1.1 only (header names are compared exactly), and nothing but http and https: the
+    // addresses come from manifests and other outside documents.
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+}
+
+void cDownloadManager::cFileDownload::run()
+{
+    mHandle = curl_easy_init();
+    if (mHandle == nullptr)
+        return;
+    applyStandardOptions();
+    if (mProbe) {
+        transfer();
+    } else {
+        mRetried = false;
+        mCurrentFile = mManager->mFileQueue->pop();
+        while (mCurrentFile) {
+            if (stopRequested())
+                break;
+            const zebCore::cPoolScope pool;
+            mProgressCalls = 0;
+            const bool retryAllowed = transfer();
+            curl_easy_reset(static_cast<CURL*>(mHandle));
+            applyStandardOptions();
+            const cDownloadState* state = mCurrentFile->getDownloadState();
+            if (state == cDownloadState::ERROR_STATE.get()) {
+                if (!retryAllowed || mRetried) {
+                    mCurrentFile = nullptr;
+                    mManager->transferFailed(getStopFlag());
+                } else {
+                    mRetried = true;
+                }
+            } else if (state == cDownloadState::FINISHED_STATE.get()) {
+                mCurrentFile = mManager->mFileQueue->pop();
+                mRetried = false;
+            } else {
+                mCurrentFile = nullptr;
+            }
+        }
+    }
+    curl_easy_cleanup(static_cast<CURL*>(mHandle));
+    mHandle = nullptr;
+}
+
+bool cDownloadManager::cFileDownload::transfer()
+{
+    CURL* handle = static_cast<CURL*>(mHandle);
+    cDownloadableFile* file = mCurrentFile.get();
+    if (handle == nullptr || file == nullptr || (!mProbe && file->getOutputFile() == nullptr))
+        return true;
+    const bool resume = mManager != nullptr && mManager->getResumePartialDownloads()->get();
+    mResuming = resume;
+    const cString source = file->getSource() != nullptr ? cString(file->getSource()->toString()) : cString();
+    cString message = cString("Downloading ") + idText() + ": " + source;
+    mResumeOffset = 0;
+    mStalled = false;
+    mHandlePaused = false;
+    mRefusedAnswer = false;
+    mFirstData = true;
+    mByteCounter->set(0);
+    zebIO::cFile* temporary = nullptr;
+    if (!mProbe) {
+        temporary = file->getTemporaryFile();
+        const int size = file->getSize()->get();
+        const long long held = temporary->exists() ? temporary->getSize() : -1;
+        if (held >= 0 && resume && size > 0 && held < size)
+            mResumeOffset = held;
+        else if (held >= 0)
+            temporary->remove();
+        // Written in place from the start or from where it stopped: what arrived stays on disk.
+        mOutputStream = new zebIO::cFileOutputStream(*temporary, zebIO::cOpenMode::APPEND.get());
+        message.append(cString("\nOutput File: ") + cString(temporary->getPath().toString()));
+    }
+    const std::string url = source.toStdString();
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    // Always set, so that nothing is taken from the environment.
+    std::string proxy;
+    if (!isIgnoreProxy() && file->getSource() != nullptr &&
+        !file->getSource()->getScheme().toLowerCase().startsWith(zebCore::cStringBase("https"))) {
+        const zebTypes::tPointer<zebIO::cURI> found(cProxySettings::getProxyURL(*file->getSource()));
+        if (found) {
+            proxy = found->toString().toStdString();
+            fireInformation(idText() + ": Setting proxy url to " + cString(proxy), true);
+        }
+    }
+    curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+    if (const zebCore::cBuffer<unsigned char>* post = file->getPostData(); post != nullptr && post->getSize() > 0) {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(post->getSize()));
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, post->getData());
+        message.append(cString("\nPost Data Size: ") + post->getSize());
+    }
+    curl_slist* headers = nullptr;
+    if (zebCore::cCollection<cHTTPHeader*>* list = file->getHeaders(); list != nullptr && list->getSize()->get() > 0) {
+        message.append("\nHTTP Headers: ");
+        for (int i = 0; i < list->size(); ++i) {
+            const cHTTPHeader* header = list->getAt(i);
+            if (header == nullptr)
+                continue;
+            const cString line(header->toString());
+            message.append(cString("\n\t") + line);
+            headers = curl_slist_append(headers, line.getCString());
+        }
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
+    }
+    if (mResumeOffset > 0)
+        curl_easy_setopt(handle, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(mResumeOffset));
+    mLastActivity = downloadTransfers::now();
+    if (file->getConnectTimeout() > 0)
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(file->getConnectTimeout()));
+    fireInformation(message, true);
+
+    CURLcode result;
+    {
+        const zebCore::cPoolScope pool;
+        result = curl_easy_perform(handle);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, nullptr);
+    if (mProbe)
+        return true;
+    mOutputStream->close();
+    const bool writeFailed = mOutputStream->hasFailed();
+    mOutputStream = nullptr;
+
+    // An answer that is not the data asked for: the output file is kept as it was.
+    const long status = downloadTransfers::responseCode(handle);
+    if (result == CURLE_OK && !writeFailed && !mRefusedAnswer && !file->getKeepsErrorResponses() &&
+        downloadTransfers::isErrorStatus(status))
+        mRefusedAnswer = true;
+
+    if (result == CURLE_OK && !writeFailed && !mRefusedAnswer) {
+        zebIO::cFile* output = file->getOutputFile();
+        if (output->exists()) {
+            if (!output->isWritable())
+                output->setWritable();
+            output->remove();
+        }
+        // A copy moves: the file's temporary file keeps naming the ".download" path.
+        zebIO::cFile moving(*temporary);
+        if (moving.rename(output->getName())) {
+            fireInformation(cString("Download ") + idText() + " completed", true);
+            setExitStatus(zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+            file->setDownloadState(cDownloadState::FINISHED_STATE.get(), nullptr);
+        } else {
+            temporary->remove();
+            fireWarning(idText() + " Error renaming downloaded file: " + cString(output->getPath().toString()), true);
+            setExitStatus(zebCore::cExitStatus::ZEB_EXIT_ERROR);
+            file->setDownloadState(cDownloadState::ERROR_STATE.get(), cDownloadError::WRITE_ERROR.get());
+        }
+        file->getIndeterminate()->set(false);
+        file->getCurrentValue()->set(file->getMaxValue()->get());
+        return true;
+    }
+    if (!mRefusedAnswer && stopRequested() &&
+        (result == CURLE_WRITE_ERROR || (result == CURLE_ABORTED_BY_CALLBACK && !mStalled))) {
+        if (!resume)
+            temporary->remove();
+        fireInformation(cString("Download ") + idText() + " canceled", true);
+        setExitStatus(zebCore::cExitStatus::ZEB_EXIT_CANCEL);
+        file->setDownloadState(cDownloadState::CANCELLED_STATE.get(), nullptr);
+        return true;
+    }
+    // A partial file the server cannot continue (it ignores ranges, or cannot serve this one) is
+    // dropped: the retry fetches the whole data.
+    if (!resume || result == CURLE_RANGE_ERROR || (mRefusedAnswer && status == 416))
+        temporary->remove();
+    const cDownloadError* error = cDownloadError::GENERIC_ERROR.get();
+    if (result == CURLE_COULDNT_RESOLVE_HOST)
+        error = cDownloadError::HOST_RESOLVE_ERROR.get();
+    else if (mRefusedAnswer)
+        error = cDownloadError::GENERIC_ERROR.get();
+    else if (result == CURLE_WRITE_ERROR || writeFailed)
+        error = cDownloadError::WRITE_ERROR.get();
+    else if (result == CURLE_OPERATION_TIMEDOUT)
+        error = cDownloadError::TIMEOUT_ERROR.get();
+    const cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
+                                              : cString(curl_easy_strerror(result));
+    fireWarning(cString("Download ") + idText() + " error: " + cString(*error->getName()) + ". Underlying error: " +
+                    underlying,
+                true);
+    setExitStatus(zebCore::cExitStatus::ZEB_EXIT_ERROR);
+    file->setDownloadState(cDownloadState::ERROR_STATE.get(), error);
+    // The server's answer does not change by asking again, unless it refused the range of a
+    // partial file that is gone now.
+    if (mRefusedAnswer)
+        return status == 416;
+    return !(file->getConnectTimeout() > 0 &&
+             (error == cDownloadError::TIMEOUT_ERROR.get() || error == cDownloadError::HOST_RESOLVE_ERROR.get()));
+}
+
+std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size_t size)
+{
+    CURL* handle = static_cast<CURL*>(mHandle);
+    cDownloadableFile* file = mCurrentFile.get();
+    if (mProbe) {
+        // The announced length is all a probe wants; the body is never read.
+        curl_off_t length = -1;
+        if (file != nullptr && file->getSize()->get() == 0 &&
+            curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+            file->getSize()->set(static_cast<int>(length));
+        return 0;
+    }
+    if (pauseRequested()) {
+        file->setDownloadState(cDownloadState::PAUSED_STATE.get(), nullptr);
+        mHandlePaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    if (stopRequested() || !mOutputStream || !mOutputStream->isOpen())
+        return 0;
+    if (mFirstData) {
+        mFirstData = false;
+        const long status = downloadTransfers::responseCode(handle);
+        if (!file->getKeepsErrorResponses() && downloadTransfers::isErrorStatus(status)) {
+            mRefusedAnswer = true;
+            return 0;
+        }
+    }
+    const int count = mOutputStream->write(reinterpret_cast<const unsigned char*>(data), static_cast<int>(size));
+    file->setDownloadState(cDownloadState::DOWNLOADING_STATE.get(), nullptr);
+    mLastActivity = downloadTransfers::now();
+    // A retry that carries the file further may be retried again; without resuming every
+    // retry starts over, and data it gets again is no progress.
+    if (count == static_cast<int>(size) && mResuming)
+        mRetried = false;
+    return count < 0 ? 0 : static_cast<std::size_t>(count);
+}
+
+int cDownloadManager::cFileDownload::progressed(std::int64_t total, std::int64_t received)
+{
+    if (stopRequested())
+        return 1;
+    cDownloadableFile* file = mCurrentFile.get();
+    if (file == nullptr)
+        return 0;
+    if (file->getSize()->get() == 0)
+        file->getSize()->set(static_cast<int>(mResumeOffset + total));
+    if (mProbe)
+        return 0;
+    mByteCounter->set(static_cast<int>(received));
+    if (total > 0) {
+        file->getIndeterminate()->set(false);
+        file->getMaxValue()->set(static_cast<int>(mResumeOffset + total));
+        file->getCurrentValue()->set(static_cast<int>(mResumeOffset + received));
+    } else if (received > 0) {
+        file->getIndeterminate()->set(true);
+    }
+    if (mHandlePaused && !pauseRequested() && !file->isComplete())
+        continueHandle();
+    if (!pauseRequested() && mLastActivity > 0 && downloadTransfers::now() - mLastActivity >= getStallLimit()) {
+        mStalled = true;
+        return 1;
+    }
+    if (++mProgressCalls >= 52) {
+        mProgressCalls = 0;
+        if (zebCore::cThread* thread = getThread())
+            thread->cycleMemory();
+    }
+    return 0;
+}
+
+void cDownloadManager::cFileDownload::continueHandle()
+{
+    mHandlePaused = false;
+    // The time paused is no stall.
+    mLastActivity = downloadTransfers::now();
+    curl_easy_pause(static_cast<CURL*>(mHandle), CURLPAUSE_CONT);
+}
+
+std::size_t cDownloadManager::cFileDownload::headerReceived(const char* data, std::size_t size)
+{
+    cDownloadableFile* file = mCurrentFile.get();
+    if (file == nullptr)
+        return size;
+    const cString line(data, 0, static_cast<int>(size));
+    if (file->getResponse() == nullptr) {
+        if (const zebTypes::tPointer<cHTTPResponse> response(cHTTPResponse::parse(line)); response)
+            file->setResponse(response.get());
+    } else if (const zebTypes::tPointer<cHTTPHeader> header(cHTTPHeader::parse(line)); header) {
+        file->getResponse()->getHeaders()->add(header.get());
+    }
+    return size;
+}
+
+void cDownloadManager::cFileDownload::traced(int kind, const char* data, std::size_t size)
+{
+    fireInformation(cString(downloadTransfers::kindText(kind)) + idText() + ": " +
+                        cString(data, 0, static_cast<int>(size)),
+                    true);
+}
+
+} // namespace zebNetworking
+
+ZEB_DEFINE_CLASS(zebNetworking::cDownloadManager, ZEB_FACTORY(zebNetworking::cDownloadManager), zebCore::cProgress)
+ZEB_DEFINE_PROPERTY(zebNetworking::cDownloadManager, DOWNLOADABLE_FILES_PROPERTY, "downloadable files",
+                    zebCore::cList<zebNetworking::cDownloadableFile*>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebNetworking::cDownloadManager, DOWNLOAD_STATE_PROPERTY, "download state",
+                    zebNetworking::cDownloadState, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(zebNetworking::cDownloadManager, RESUME_PARTIAL_DOWNLOADS_PROPERTY, "resume partial downloads",
+                    zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebNetworking::cDownloadManager::cFileDownload, ZEB_NO_FACTORY, zebCore::cRunnable,
+                 zebCore::cErrorProducer)

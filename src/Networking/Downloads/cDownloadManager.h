@@ -1,0 +1,197 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "Core/Application/cErrorProducer.h"
+#include "Core/Application/cProgress.h"
+#include "Core/Collections/cList.h"
+#include "Core/Events/cEvent.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Threads/cMutex.h"
+#include "Core/Threads/cRunnable.h"
+#include "Core/Values/cBoolean.h"
+#include "Core/Values/cNumber.h"
+#include "IO/Streams/cFileOutputStream.h"
+#include "Networking/Downloads/cDownloadState.h"
+#include "Networking/Downloads/cDownloadableFile.h"
+#include "Utilities/Tasks/cThreadPool.h"
+#include "Utilities/Tasks/cThreadSafeQueue.h"
+
+namespace zebNetworking {
+
+// Downloads a batch of files over HTTP/1.1 (libcurl), up to a number of transfers at once on a
+// thread pool made for the batch. Each file is written into its temporary file (the output
+// file's path + ".download") and given the output file's name only when it is complete; a
+// partial temporary file is continued from where it stopped when resuming is switched on.
+// Sizes that were not announced can be learnt first. A file that fails is tried once more
+// (not when its connect time-out ran out or its host was not found, nor for an answer with an
+// error status); a file that fails for good stops the batch. The batch's progress counts
+// thousands of bytes; it ends in one download state.
+//
+// Only http and https addresses are fetched. The proxy option is always set: the system's
+// proxy for plain HTTP addresses (none with the ignore-proxy switch), nothing taken from the
+// environment. No redirect is followed and no time limit applies but the connect time-out of a
+// file and the stall limit: a transfer that receives nothing for that long (60001 ms) fails.
+//
+// Every step is told as verbose-only information or warning through the transfer's error
+// producer; with the verbose-network switch libcurl's own trace is added.
+//
+// Threads: start, pause, cancelDownloads and waitForCompletion are called on the client's
+// thread; cancelDownloads and waitForCompletion block until the pool's threads have ended.
+// Each transfer runs its files and every libcurl callback on one worker. The byte counts reach
+// the manager on the workers (the received bytes under the batch's lock); the end of the batch
+// on the pool's control thread. Property changes of the manager and of the files reach
+// listeners on those threads: listeners that touch the user interface hand over themselves.
+class cDownloadManager : public zebCore::cProgress, public zebCore::cPropertyChangeListener
+{
+public:
+    ZEB_DECLARE_CLASS(cDownloadManager)
+    static const zebCore::cProperty* DOWNLOADABLE_FILES_PROPERTY;
+    static const zebCore::cProperty* DOWNLOAD_STATE_PROPERTY;
+    static const zebCore::cProperty* RESUME_PARTIAL_DOWNLOADS_PROPERTY;
+
+    // No data for this long ends a transfer, in milliseconds.
+    static constexpr int DEFAULT_STALL_LIMIT = 60001;
+
+    class cFileDownload;
+
+    // One transfer at a time.
+    cDownloadManager();
+    // At least one transfer at a time.
+    explicit cDownloadManager(const int& maximumParallelTransfers);
+    // Stops the transfers of a batch that runs.
+    ~cDownloadManager() override;
+
+    int getMaximumParallelTransfers() const { return mMaximumParallelTransfers; }
+    zebCore::cList<cDownloadableFile*>* getDownloadableFiles() const { return mFiles.get(); }
+    bool setDownloadableFiles(zebCore::cList<cDownloadableFile*>* files);
+    zebCore::cBoolean* getResumePartialDownloads() const { return mResumePartialDownloads.get(); }
+    // Null is refused.
+    bool setResumePartialDownloads(zebCore::cBoolean* resume);
+    const cDownloadState* getDownloadState() const { return mState.load(); }
+    // Null is refused; a new state is fired.
+    bool setDownloadState(const cDownloadState* state);
+
+    // Starts the batch of the files set (or resumes a paused one); with probing, the sizes
+    // of files of size 0 are learnt first on this thread. False while a batch runs (also one
+    // that ended by itself: a manager serves one batch), without a list of files, or when
+    // libcurl cannot be initialised.
+    bool start(const bool& probeSizes);
+    // Asks the transfers to stop taking data; false when no batch runs.
+    bool pause();
+    // Stops the batch (running or paused) and waits for its transfers: they end their files
+    // as cancelled. False when there is none.
+    bool cancelDownloads();
+    // cProgress: cancelDownloads.
+    void cancel() override;
+    // Learns the sizes of the list's files of size 0 on this thread without downloading them:
+    // each request is ended at its first data. Neither the files' states nor their temporary
+    // files change.
+    void probeSizes();
+    // Blocks until the running batch has ended.
+    void waitForCompletion();
+    bool isRunning() const { return mRunning.load(); }
+
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+
+    // Class-wide switches: libcurl's trace in the diagnostics; no proxy for any address.
+    static void setVerboseNetwork(const bool& verbose);
+    static bool isVerboseNetwork();
+    static void setIgnoreProxy(const bool& ignore);
+    static bool isIgnoreProxy();
+    // The stall limit in milliseconds (at least 1; DEFAULT_STALL_LIMIT unless set).
+    static void setStallLimit(const int& milliseconds);
+    static int getStallLimit();
+    // libcurl's global initialisation, done once; answers whether libcurl is initialised.
+    static bool initializeLibrary();
+    static void cleanupLibrary();
+
+private:
+    friend class cFileDownload;
+
+    cDownloadManager(const cDownloadManager&) = delete;
+    cDownloadManager& operator=(const cDownloadManager&) = delete;
+
+    void resumeBatch();
+    void stopTransfers();
+    void batchFinished();
+    void addReceived(int bytes);
+    // A transfer gave up: the others end as cancelled.
+    void transferFailed(zebCore::cBoolean* sharedStopFlag);
+
+    int mMaximumParallelTransfers;
+    zebTypes::tPointer<zebCore::cList<cDownloadableFile*>> mFiles;
+    zebTypes::tPointer<zebCore::cBoolean> mResumePartialDownloads;
+    std::atomic<const cDownloadState*> mState;
+    double mTotal = 0;
+    double mReceived = 0;
+    zebTypes::tPointer<zebCore::cMutex> mLock;
+    zebTypes::tPointer<zebUtilities::cThreadPool> mThreadPool;
+    zebTypes::tPointer<zebUtilities::cThreadSafeQueue<cDownloadableFile*>> mFileQueue;
+    std::atomic<bool> mRunning{false};
+    std::atomic<bool> mPaused{false};
+    std::atomic<bool> mPauseRequested{false};
+    std::atomic<bool> mFailed{false};
+};
+
+// One transfer of a batch: takes files from the manager's queue one after the other and runs
+// each to its end with one libcurl handle (reset between files). Made for one file instead, it
+// only learns that file's size.
+class cDownloadManager::cFileDownload : public zebCore::cRunnable, public zebCore::cErrorProducer
+{
+public:
+    ZEB_DECLARE_CLASS(cFileDownload)
+
+    // A transfer of the manager's batch.
+    explicit cFileDownload(cDownloadManager* manager);
+    // A probe of the file's size (the file is held).
+    explicit cFileDownload(cDownloadableFile* file);
+    ~cFileDownload() override;
+
+    void run() override;
+
+    // The bytes received by the current file's transfer.
+    zebCore::cNumber<int>* getByteCounter() const { return mByteCounter.get(); }
+    long long getResumeOffset() const { return mResumeOffset; }
+    int getId() const { return mId; }
+
+    // libcurl's callbacks (public for the plain functions that forward to them).
+    std::size_t written(const char* data, std::size_t size);
+    int progressed(std::int64_t total, std::int64_t received);
+    std::size_t headerReceived(const char* data, std::size_t size);
+    void traced(int kind, const char* data, std::size_t size);
+
+private:
+    // One transfer of the current file; answers whether a failure may be retried.
+    bool transfer();
+    void applyStandardOptions();
+    void continueHandle();
+    bool stopRequested() const;
+    bool pauseRequested() const;
+    // The text that labels this transfer's diagnostics: "(id=n)".
+    zebCore::cString idText() const;
+
+    cDownloadManager* mManager;
+    void* mHandle = nullptr;
+    const int mId;
+    zebTypes::tPointer<cDownloadableFile> mCurrentFile;
+    zebTypes::tPointer<zebIO::cFileOutputStream> mOutputStream;
+    zebTypes::tPointer<zebCore::cNumber<int>> mByteCounter;
+    long long mResumeOffset = 0;
+    const bool mProbe;
+    std::int64_t mLastActivity = 0;
+    bool mStalled = false;
+    int mProgressCalls = 0;
+    bool mRetried = false;
+    bool mResuming = false;
+    bool mHandlePaused = false;
+    // The answer has an error status and the file does not keep such answers: nothing is
+    // written, the transfer ends.
+    bool mRefusedAnswer = false;
+    bool mFirstData = true;
+};
+
+} // namespace zebNetworking

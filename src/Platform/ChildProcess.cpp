@@ -1,0 +1,210 @@
+#include "Platform/ChildProcess.h"
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace zebPlatform {
+
+namespace {
+
+ChildExit exitOf(int status)
+{
+    if (WIFEXITED(status))
+        return ChildExit{true, WEXITSTATUS(status), 0};
+    if (WIFSIGNALED(status))
+        return ChildExit{false, 0, WTERMSIG(status)};
+    return ChildExit{};
+}
+
+// A pipe whose ends do not pass to other children.
+bool makePipe(int ends[2])
+{
+    return ::pipe2(ends, O_CLOEXEC) == 0;
+}
+
+void closeIfOpen(int& descriptor)
+{
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+}
+
+} // namespace
+
+// The process's own implementation of a real child: its id and the read ends of its pipes.
+class SpawnedChildProcess : public ChildProcess
+{
+public:
+    SpawnedChildProcess(pid_t process, int output, int error)
+        : mProcess(process)
+        , mOutput(output)
+        , mError(error)
+    {
+    }
+
+    ~SpawnedChildProcess() override
+    {
+        closeIfOpen(mOutput);
+        closeIfOpen(mError);
+        std::lock_guard<std::mutex> lock(mLock);
+        if (!mExit) {
+            const pid_t process = mProcess;
+            std::thread([process] {
+                int status = 0;
+                while (::waitpid(process, &status, 0) < 0 && errno == EINTR) {
+                }
+            }).detach();
+        }
+    }
+
+    bool isRunning() override
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        if (mExit)
+            return false;
+        int status = 0;
+        const pid_t got = ::waitpid(mProcess, &status, WNOHANG);
+        if (got == mProcess) {
+            mExit = exitOf(status);
+            return false;
+        }
+        return got == 0;
+    }
+
+    ChildExit wait() override
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        if (mExit)
+            return *mExit;
+        int status = 0;
+        pid_t got;
+        do {
+            got = ::waitpid(mProcess, &status, 0);
+        } while (got < 0 && errno == EINTR);
+        mExit = got == mProcess ? exitOf(status) : ChildExit{};
+        return *mExit;
+    }
+
+    ChildOutput readToEnd() override
+    {
+        ChildOutput read;
+        pollfd watched[2];
+        std::string* into[2];
+        char buffer[4096];
+        for (;;) {
+            int count = 0;
+            if (mOutput >= 0) {
+                watched[count] = pollfd{mOutput, POLLIN, 0};
+                into[count++] = &read.output;
+            }
+            if (mError >= 0) {
+                watched[count] = pollfd{mError, POLLIN, 0};
+                into[count++] = &read.error;
+            }
+            if (count == 0)
+                return read;
+            if (::poll(watched, static_cast<nfds_t>(count), -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                closeIfOpen(mOutput);
+                closeIfOpen(mError);
+                return read;
+            }
+            for (int i = 0; i < count; ++i) {
+                if (watched[i].revents == 0)
+                    continue;
+                const ssize_t got = ::read(watched[i].fd, buffer, sizeof buffer);
+                if (got > 0)
+                    into[i]->append(buffer, static_cast<std::size_t>(got));
+                else if (got == 0 || errno != EINTR)
+                    closeIfOpen(watched[i].fd == mOutput ? mOutput : mError);
+            }
+        }
+    }
+
+private:
+    pid_t mProcess;
+    int mOutput;
+    int mError;
+    std::mutex mLock;
+    std::optional<ChildExit> mExit;
+};
+
+ChildProcess::~ChildProcess() = default;
+
+bool ChildProcess::isRunning()
+{
+    return false;
+}
+
+ChildExit ChildProcess::wait()
+{
+    return ChildExit{};
+}
+
+ChildOutput ChildProcess::readToEnd()
+{
+    return ChildOutput{};
+}
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
+                                                  const std::string& folder, int capture, std::string* failure)
+{
+    auto fail = [failure](int error) -> std::unique_ptr<ChildProcess> {
+        if (failure != nullptr)
+            *failure = std::strerror(error);
+        return nullptr;
+    };
+    if (program.empty())
+        return fail(ENOENT);
+    std::vector<std::string> words;
+    words.reserve(arguments.size() + 1);
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int output[2] = {-1, -1};
+    int error[2] = {-1, -1};
+    if (((capture & CAPTURE_OUTPUT) != 0 && !makePipe(output)) || ((capture & CAPTURE_ERROR) != 0 && !makePipe(error))) {
+        const int reason = errno;
+        for (int* end : {&output[0], &output[1], &error[0], &error[1]})
+            closeIfOpen(*end);
+        return fail(reason);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (output[1] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    if (error[1] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, error[1], STDERR_FILENO);
+    pid_t process = 0;
+    const int result = ::posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    closeIfOpen(output[1]);
+    closeIfOpen(error[1]);
+    if (result != 0) {
+        closeIfOpen(output[0]);
+        closeIfOpen(error[0]);
+        return fail(result);
+    }
+    return std::unique_ptr<ChildProcess>(new SpawnedChildProcess(process, output[0], error[0]));
+}
+
+} // namespace zebPlatform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zebPlatform {
+
+// How a child process ended: its exit code, or the signal that ended it.
+struct ChildExit
+{
+    bool exited = false; // with a code
+    int code = 0;
+    int signal = 0;      // when it was ended by a signal
+};
+
+// What a child wrote to the streams that were captured.
+struct ChildOutput
+{
+    std::string output;
+    std::string error;
+};
+
+// A process started from a program file (no search along a path, no shell: the arguments
+// reach it as they are). Streams that are not captured are this process's own.
+class ChildProcess
+{
+public:
+    static constexpr int CAPTURE_NONE = 0;
+    static constexpr int CAPTURE_OUTPUT = 1;
+    static constexpr int CAPTURE_ERROR = 2;
+
+    // Starts the program in the folder ("" keeps this process's current folder); null, with the
+    // reason in `failure` when given, when it cannot be started (no such program, no right to
+    // run it, no such folder).
+    static std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments,
+                                               const std::string& folder, int capture,
+                                               std::string* failure = nullptr);
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    // Closes the captured streams; a child that has not been waited for is reaped in the
+    // background.
+    virtual ~ChildProcess();
+
+    // Whether it has not ended yet.
+    virtual bool isRunning();
+    // Blocks until it has ended (at once when that is known); every call answers the same.
+    virtual ChildExit wait();
+    // The captured streams read to their ends (both at once, so that neither fills up); read
+    // once, later calls answer nothing more.
+    virtual ChildOutput readToEnd();
+
+protected:
+    ChildProcess() = default;
+};
+
+// A child that has ended already, with the output and the exit code given (tests, and the
+// launchers' fakes).
+class FinishedChildProcess : public ChildProcess
+{
+public:
+    FinishedChildProcess(std::string output, int code)
+        : mOutput(std::move(output))
+        , mCode(code)
+    {
+    }
+    bool isRunning() override { return false; }
+    ChildExit wait() override { return ChildExit{true, mCode, 0}; }
+    ChildOutput readToEnd() override { return ChildOutput{std::exchange(mOutput, std::string()), std::string()}; }
+
+private:
+    std::string mOutput;
+    int mCode;
+};
+
+} // namespace zebPlatform

@@ -1,0 +1,436 @@
+#include "Platform/LocalChannel.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "Platform/UserFolders.h"
+
+namespace zebPlatform {
+
+namespace {
+
+std::mutex gFolderLock;
+std::string gFolderOverride;
+
+// The user whose folder holds the endpoints: this process's, or, for root started through
+// pkexec, the user who started it (whose programs it talks to).
+uid_t channelUser()
+{
+    const uid_t self = ::geteuid();
+    if (self == 0) {
+        if (const char* text = std::getenv("PKEXEC_UID"); text != nullptr && *text != '\0') {
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long value = std::strtoul(text, &end, 10);
+            if (errno == 0 && end != nullptr && *end == '\0' && value < 0xFFFFFFFFul)
+                return static_cast<uid_t>(value);
+        }
+    }
+    return self;
+}
+
+bool isFolderOf(const std::string& path, uid_t uid)
+{
+    struct stat status{};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == uid;
+}
+
+// A folder nobody but its owner may enter, owned by the user.
+bool isPrivateFolder(const std::string& path, uid_t uid)
+{
+    struct stat status{};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == uid &&
+           (status.st_mode & 077) == 0;
+}
+
+// The folder, made (mode 0700, given to the user when root makes it) when missing; "" when
+// it is not the user's alone.
+std::string privateFolder(const std::string& path, uid_t uid)
+{
+    if (::mkdir(path.c_str(), 0700) == 0) {
+        if (::geteuid() != uid && ::lchown(path.c_str(), uid, static_cast<gid_t>(-1)) != 0) {
+            ::rmdir(path.c_str());
+            return std::string();
+        }
+    } else if (errno != EEXIST) {
+        return std::string();
+    }
+    return isPrivateFolder(path, uid) ? path + "/" : std::string();
+}
+
+// A plain file name that fits a socket address with the folder.
+bool isEndpointName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos && name.size() < 64;
+}
+
+bool addressOf(const std::string& name, sockaddr_un& address, std::string& path)
+{
+    if (!isEndpointName(name))
+        return false;
+    const std::string folder = getLocalChannelFolder();
+    if (folder.empty())
+        return false;
+    path = folder + name;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+bool hasTrustedPeer(int socket)
+{
+    struct ucred credentials{};
+    socklen_t length = sizeof credentials;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+           length == sizeof credentials && isTrustedChannelPeer(credentials.uid);
+}
+
+bool readFully(int socket, unsigned char* into, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t got = ::recv(socket, into, size, 0);
+        if (got == 0)
+            return false;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        into += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool writeFully(int socket, const unsigned char* bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
+{
+    std::memcpy(at, &kind, 4);
+    std::memcpy(at + 4, &length, 4);
+}
+
+bool readHeader(int socket, std::uint32_t& kind, std::uint32_t& length)
+{
+    unsigned char header[localChannelFrame::HEADER_BYTES];
+    if (!readFully(socket, header, sizeof header))
+        return false;
+    std::memcpy(&kind, header, 4);
+    std::memcpy(&length, header + 4, 4);
+    return length <= localChannelFrame::MAXIMUM_PAYLOAD;
+}
+
+} // namespace
+
+std::string getLocalChannelFolder()
+{
+    {
+        std::lock_guard<std::mutex> lock(gFolderLock);
+        if (!gFolderOverride.empty())
+            return gFolderOverride;
+    }
+    const uid_t uid = channelUser();
+    std::string runtime;
+    if (const char* folder = std::getenv("XDG_RUNTIME_DIR");
+        folder != nullptr && folder[0] == '/' && uid == ::geteuid())
+        runtime = folder;
+    else
+        runtime = "/run/user/" + std::to_string(uid);
+    if (isFolderOf(runtime, uid))
+        return privateFolder(runtime + "/pelorin", uid);
+    // No runtime folder (root in CI, for one): a folder of the user's under the temporary one.
+    return privateFolder(getSystemTemporaryFolder() + "pelorin-" + std::to_string(uid), uid);
+}
+
+void setLocalChannelFolder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(gFolderLock);
+    gFolderOverride = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+bool isTrustedChannelPeer(unsigned int uid)
+{
+    return uid == ::geteuid() || uid == 0 || uid == channelUser();
+}
+
+// --- the endpoint ------------------------------------------------------------------------
+
+struct LocalChannelServer::State
+{
+    struct Reader
+    {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    std::mutex lock;
+    int listener = -1;
+    std::string path;
+    Receiver receiver;
+    struct Connection
+    {
+        int socket;
+        std::thread::id reader;
+    };
+
+    std::vector<Connection> connections;
+    std::thread acceptor;
+    std::vector<Reader> readers;
+    bool closed = false;
+
+    static void accept(std::shared_ptr<State> state);
+    static void read(std::shared_ptr<State> state, int socket);
+};
+
+void LocalChannelServer::State::accept(std::shared_ptr<State> state)
+{
+    for (;;) {
+        const int socket = ::accept4(state->listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // closed
+        }
+        if (!hasTrustedPeer(socket)) {
+            ::close(socket);
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(state->lock);
+        if (state->closed) {
+            ::close(socket);
+            return;
+        }
+        // Readers of connections that ended go now, so that a long-lived endpoint keeps none.
+        for (auto it = state->readers.begin(); it != state->readers.end();) {
+            if (it->done->load()) {
+                it->thread.join();
+                it = state->readers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread reader([state, socket, done] {
+            read(state, socket);
+            done->store(true);
+        });
+        state->connections.push_back(Connection{socket, reader.get_id()});
+        state->readers.push_back(Reader{std::move(reader), done});
+    }
+}
+
+void LocalChannelServer::State::read(std::shared_ptr<State> state, int socket)
+{
+    for (;;) {
+        std::uint32_t kind = 0;
+        std::uint32_t length = 0;
+        if (!readHeader(socket, kind, length) ||
+            (kind != localChannelFrame::ONE_WAY && kind != localChannelFrame::CALL))
+            break;
+        std::vector<unsigned char> block(length);
+        if (!readFully(socket, block.data(), block.size()))
+            break;
+        Receiver receiver;
+        {
+            std::lock_guard<std::mutex> lock(state->lock);
+            if (state->closed)
+                break;
+            receiver = state->receiver;
+        }
+        const bool waiting = kind == localChannelFrame::CALL;
+        std::int32_t answer = -1;
+        try {
+            answer = receiver(std::move(block), waiting);
+        } catch (...) {
+            answer = -1;
+        }
+        if (waiting) {
+            unsigned char frame[localChannelFrame::HEADER_BYTES + 4];
+            putHeader(frame, localChannelFrame::ANSWER, 4);
+            std::memcpy(frame + localChannelFrame::HEADER_BYTES, &answer, 4);
+            if (!writeFully(socket, frame, sizeof frame))
+                break;
+        }
+        // The receiver may have closed the endpoint: its own connection was left open for the
+        // answer.
+        std::lock_guard<std::mutex> lock(state->lock);
+        if (state->closed)
+            break;
+    }
+    std::lock_guard<std::mutex> lock(state->lock);
+    for (auto it = state->connections.begin(); it != state->connections.end(); ++it) {
+        if (it->socket == socket) {
+            state->connections.erase(it);
+            break;
+        }
+    }
+    ::close(socket);
+}
+
+LocalChannelServer::LocalChannelServer(std::string name, std::shared_ptr<State> state)
+    : mName(std::move(name))
+    , mState(std::move(state))
+{
+}
+
+std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, Receiver receiver)
+{
+    sockaddr_un address{};
+    std::string path;
+    if (!receiver || !addressOf(name, address, path))
+        return nullptr;
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return nullptr;
+    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // A name left by a process that ended is taken over; a live endpoint keeps it.
+        const bool inUse = errno == EADDRINUSE;
+        const bool taken = inUse && LocalChannelConnection::connect(name) != nullptr;
+        struct stat status{};
+        if (taken || !inUse || ::lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
+            ::unlink(path.c_str()) != 0 ||
+            ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(listener);
+            return nullptr;
+        }
+    }
+    // The folder keeps others out already; the socket says so too.
+    const uid_t uid = channelUser();
+    if (::chmod(path.c_str(), 0600) != 0 ||
+        (uid != ::geteuid() && ::lchown(path.c_str(), uid, static_cast<gid_t>(-1)) != 0) ||
+        ::listen(listener, 8) != 0) {
+        ::unlink(path.c_str());
+        ::close(listener);
+        return nullptr;
+    }
+    auto state = std::make_shared<State>();
+    state->listener = listener;
+    state->path = path;
+    state->receiver = std::move(receiver);
+    state->acceptor = std::thread([state] { State::accept(state); });
+    return std::unique_ptr<LocalChannelServer>(new LocalChannelServer(name, std::move(state)));
+}
+
+LocalChannelServer::~LocalChannelServer()
+{
+    std::thread acceptor;
+    std::vector<State::Reader> readers;
+    {
+        std::lock_guard<std::mutex> lock(mState->lock);
+        mState->closed = true;
+        ::unlink(mState->path.c_str());
+        // Wakes the acceptor and every reader: they end and close their sockets themselves.
+        ::shutdown(mState->listener, SHUT_RDWR);
+        // A receiver closing its own endpoint still answers on its connection, then ends.
+        const std::thread::id self = std::this_thread::get_id();
+        for (const State::Connection& connection : mState->connections)
+            if (connection.reader != self)
+                ::shutdown(connection.socket, SHUT_RDWR);
+        acceptor = std::move(mState->acceptor);
+        readers = std::move(mState->readers);
+    }
+    if (acceptor.joinable())
+        acceptor.join();
+    // Readers end by themselves now that their sockets are shut; one may be waiting for its
+    // receiver's answer on the very thread that closes the endpoint, so none is waited for.
+    for (State::Reader& reader : readers)
+        reader.thread.detach();
+    ::close(mState->listener);
+}
+
+// --- a connection ------------------------------------------------------------------------
+
+LocalChannelConnection::LocalChannelConnection(int socket)
+    : mSocket(socket)
+{
+}
+
+LocalChannelConnection::~LocalChannelConnection()
+{
+    ::close(mSocket);
+}
+
+std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const std::string& name)
+{
+    sockaddr_un address{};
+    std::string path;
+    if (!addressOf(name, address, path))
+        return nullptr;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return nullptr;
+    int result;
+    do {
+        result = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0 || !hasTrustedPeer(socket)) {
+        ::close(socket);
+        return nullptr;
+    }
+    return std::unique_ptr<LocalChannelConnection>(new LocalChannelConnection(socket));
+}
+
+bool LocalChannelConnection::writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size)
+{
+    if (size > localChannelFrame::MAXIMUM_PAYLOAD || (bytes == nullptr && size > 0))
+        return false;
+    std::vector<unsigned char> frame(localChannelFrame::HEADER_BYTES + size);
+    putHeader(frame.data(), kind, static_cast<std::uint32_t>(size));
+    if (size > 0)
+        std::memcpy(frame.data() + localChannelFrame::HEADER_BYTES, bytes, size);
+    std::lock_guard<std::mutex> lock(mWriteLock);
+    if (writeFully(mSocket, frame.data(), frame.size()))
+        return true;
+    ::shutdown(mSocket, SHUT_RDWR);
+    return false;
+}
+
+bool LocalChannelConnection::send(const unsigned char* bytes, std::size_t size)
+{
+    return writeFrame(localChannelFrame::ONE_WAY, bytes, size);
+}
+
+std::optional<std::int32_t> LocalChannelConnection::call(const unsigned char* bytes, std::size_t size)
+{
+    std::lock_guard<std::mutex> lock(mCallLock);
+    if (!writeFrame(localChannelFrame::CALL, bytes, size))
+        return std::nullopt;
+    std::uint32_t kind = 0;
+    std::uint32_t length = 0;
+    unsigned char answer[4];
+    if (!readHeader(mSocket, kind, length) || kind != localChannelFrame::ANSWER || length != 4 ||
+        !readFully(mSocket, answer, sizeof answer)) {
+        ::shutdown(mSocket, SHUT_RDWR);
+        return std::nullopt;
+    }
+    std::int32_t value;
+    std::memcpy(&value, answer, 4);
+    return value;
+}
+
+} // namespace zebPlatform

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Named endpoints between the processes of one user: the channel between the two programs.
+//
+// Each endpoint is a Unix-domain socket named after its endpoint in a folder of the user's own
+// (mode 0700: under the runtime folder, or, where there is none, made under the temporary
+// folder, its owner checked). Blocks travel in frames that keep their boundaries: a one-way
+// block, a block whose sender waits for a 32-bit answer, and that answer. Each end checks the
+// credentials of the other: a peer must run as the same user (or as root, which may act as
+// any user; a root process started through pkexec also accepts the user who started it).
+namespace zebPlatform {
+
+// The folder the endpoints live in, made when missing; "" when it cannot be made or is not
+// this user's alone (another owner, other permissions, a link).
+std::string getLocalChannelFolder();
+// Tests: endpoints in another folder (which must exist); "" gives the user's folder back.
+void setLocalChannelFolder(const std::string& folder);
+
+// Whether a process running as that user may talk to this one.
+bool isTrustedChannelPeer(unsigned int uid);
+
+// An endpoint that others reach by its name. Every connection is read on a thread of its own;
+// the receiver runs there, one block after the other in the order they came, and its answer
+// goes back to a sender that waits.
+class LocalChannelServer
+{
+public:
+    // The block (its bytes are the receiver's) and whether the sender waits for the answer.
+    using Receiver = std::function<std::int32_t(std::vector<unsigned char>&& block, bool waiting)>;
+
+    // Registers the name; null when it is no plain file name, the folder cannot be had, or a
+    // live endpoint holds the name already (a socket left by a process that ended is taken
+    // over).
+    static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
+
+    LocalChannelServer(const LocalChannelServer&) = delete;
+    LocalChannelServer& operator=(const LocalChannelServer&) = delete;
+    // Withdraws the name and ends every connection. The reading threads end by themselves (a
+    // receiver may be waiting for the thread that closes the endpoint, or be that thread).
+    ~LocalChannelServer();
+
+    const std::string& getName() const { return mName; }
+
+    struct State; // shared with the reading threads
+
+private:
+    LocalChannelServer(std::string name, std::shared_ptr<State> state);
+
+    std::string mName;
+    std::shared_ptr<State> mState;
+};
+
+// A connection to another process's endpoint. Any thread may send; waiting calls are made one
+// at a time, one-way sends go on beside them.
+class LocalChannelConnection
+{
+public:
+    // Null when no endpoint of that name is registered, or its process may not be trusted.
+    static std::unique_ptr<LocalChannelConnection> connect(const std::string& name);
+
+    LocalChannelConnection(const LocalChannelConnection&) = delete;
+    LocalChannelConnection& operator=(const LocalChannelConnection&) = delete;
+    ~LocalChannelConnection();
+
+    // False once the peer has gone (the connection is then of no further use).
+    bool send(const unsigned char* bytes, std::size_t size);
+    // Waits for the peer's answer; none when the peer went before it answered.
+    std::optional<std::int32_t> call(const unsigned char* bytes, std::size_t size);
+
+private:
+    explicit LocalChannelConnection(int socket);
+    bool writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size);
+
+    int mSocket;
+    std::mutex mWriteLock; // one frame at a time
+    std::mutex mCallLock;  // one waiting call at a time: its answer is the next frame read
+};
+
+// The frames of the channel. The header is the kind and the payload's length, two 32-bit
+// integers in the host's byte order.
+namespace localChannelFrame {
+constexpr std::uint32_t ONE_WAY = 0;
+constexpr std::uint32_t CALL = 1;
+constexpr std::uint32_t ANSWER = 2;
+constexpr std::size_t HEADER_BYTES = 8;
+// Longer payloads are refused: the connection ends.
+constexpr std::size_t MAXIMUM_PAYLOAD = 64u << 20;
+} // namespace localChannelFrame
+
+} // namespace zebPlatform

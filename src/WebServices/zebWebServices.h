@@ -1,0 +1,5 @@
+#pragma once
+
+// The public headers of zebWebServices.
+#include "WebServices/REST/cRESTClient.h"
+#include "WebServices/REST/cRESTResponse.h"

@@ -1,0 +1,490 @@
+// Batches of downloads against a loopback server of the test's own: files stored under their
+// names, partial files continued, answers with an error status, stalls, cancelling, pausing,
+// several transfers at once, the request's parts, proxies and the diagnostics.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <tuple>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
+#include "Core/Application/cErrorProducer.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "IO/support/IOTestSupport.h"
+#include "Networking/Downloads/cDownloadManager.h"
+#include "Networking/support/DownloadTestSupport.h"
+#include "Platform/NetworkSettings.h"
+
+using zebCore::cString;
+using zebNetworking::cDownloadableFile;
+using zebNetworking::cDownloadError;
+using zebNetworking::cDownloadManager;
+using zebNetworking::cDownloadState;
+using networkingTest::LoopbackHTTPServer;
+using zebTypes::tPointer;
+
+namespace downloadManagerTest {
+
+namespace fs = std::filesystem;
+
+// Keeps the texts of the diagnostics (any thread).
+class cDiagnostics : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        texts.push_back(error->getMessage().toStdString());
+        return true;
+    }
+    std::vector<std::string> matching(const std::string& part)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::vector<std::string> found;
+        for (const std::string& text : texts)
+            if (text.find(part) != std::string::npos)
+                found.push_back(text);
+        return found;
+    }
+    std::mutex mutex;
+    std::vector<std::string> texts;
+};
+
+std::string bytes(std::size_t count, unsigned seed = 1)
+{
+    std::string data(count, '\0');
+    for (std::size_t i = 0; i < count; ++i)
+        data[i] = static_cast<char>((i * 131 + seed * 7 + (i >> 8)) & 0xff);
+    return data;
+}
+
+// Whether the file holds exactly the data (sizes told, never the bytes).
+::testing::AssertionResult holds(const std::filesystem::path& file, const std::string& data)
+{
+    const std::string content = ioTest::readFile(file);
+    if (content == data)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << file << " holds " << content.size() << " bytes, not the " << data.size()
+                                         << " expected";
+}
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+class DownloadManagerTest : public networkingTest::DownloadFixture
+{
+protected:
+    void SetUp() override
+    {
+        networkingTest::DownloadFixture::SetUp();
+        diagnostics = new cDiagnostics();
+        zebCore::cErrorProducer::setDefaultErrorListener(diagnostics.get());
+        zebCore::cErrorProducer::setDispatchHandledErrors(true);
+    }
+    void TearDown() override
+    {
+        zebCore::cErrorProducer::setDispatchHandledErrors(false);
+        zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
+        cDownloadManager::setStallLimit(cDownloadManager::DEFAULT_STALL_LIMIT);
+        cDownloadManager::setVerboseNetwork(false);
+        cDownloadManager::setIgnoreProxy(false);
+        networkingTest::DownloadFixture::TearDown();
+    }
+
+    cDownloadableFile* file(const std::string& path, const std::string& output, int size = 0)
+    {
+        auto* made = new cDownloadableFile(new zebIO::cURI(cString(server.url(path))));
+        made->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(this->path(output)))));
+        made->getSize()->set(size);
+        return made;
+    }
+    static zebCore::cArrayList<cDownloadableFile*>* list(std::initializer_list<cDownloadableFile*> files)
+    {
+        auto* made = new zebCore::cArrayList<cDownloadableFile*>(0);
+        for (cDownloadableFile* f : files)
+            made->add(f);
+        return made;
+    }
+    // Runs a batch of the files to its end.
+    cDownloadManager* download(std::initializer_list<cDownloadableFile*> files, int transfers = 1,
+                               bool resume = false, bool probe = false)
+    {
+        auto* manager = new cDownloadManager(transfers);
+        manager->setDownloadableFiles(list(files));
+        manager->getResumePartialDownloads()->set(resume);
+        EXPECT_TRUE(manager->start(probe));
+        manager->waitForCompletion();
+        return manager;
+    }
+    static LoopbackHTTPServer::Route body(const std::string& content) { return networkingTest::bodyRoute(content); }
+
+    tPointer<cDiagnostics> diagnostics;
+};
+
+TEST_F(DownloadManagerTest, AFileIsStoredUnderItsNameWhenComplete)
+{
+    const std::string data = bytes(10000);
+    server.route("/data.bin", body(data));
+    tPointer<cDownloadableFile> f(file("/data.bin", "out/data.bin", 10000));
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_TRUE(holds(folder / "out/data.bin", data));
+    EXPECT_FALSE(fs::exists(folder / "out/data.bin.download"));
+    EXPECT_EQ(f->getTemporaryFile()->toString().toStdString(), path("out/data.bin") + ".download");
+    EXPECT_EQ(manager->getMaxValue()->get(), 10);
+    EXPECT_EQ(manager->getCurrentValue()->get(), 10);
+    EXPECT_EQ(f->getCurrentValue()->get(), 10000);
+    ASSERT_NE(f->getResponse(), nullptr);
+    EXPECT_EQ(f->getResponse()->getStatusType(), zebNetworking::cHTTPResponseStatusType::OK.get());
+    EXPECT_EQ(f->getResponse()->getHeader(zebNetworking::cHTTPHeaderType::CONTENT_LENGTH.get())->getValue()->toStdString(),
+              "10000");
+    // A manager serves one batch.
+    EXPECT_FALSE(manager->start(false));
+}
+
+TEST_F(DownloadManagerTest, StartsAndRefusals)
+{
+    tPointer<cDownloadManager> empty(download({}));
+    EXPECT_EQ(empty->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    tPointer<cDownloadManager> none(new cDownloadManager(0));
+    EXPECT_EQ(none->getMaximumParallelTransfers(), 1);
+    EXPECT_FALSE(none->start(false));
+    EXPECT_FALSE(none->pause());
+    EXPECT_FALSE(none->cancelDownloads());
+    EXPECT_EQ(none->getDownloadState(), cDownloadState::NOT_STARTED_STATE.get());
+    EXPECT_TRUE(none->getCancelable()->get());
+    EXPECT_FALSE(none->setResumePartialDownloads(nullptr));
+    EXPECT_FALSE(none->setDownloadState(nullptr));
+}
+
+TEST_F(DownloadManagerTest, APartialFileIsContinuedFromWhereItStopped)
+{
+    const std::string data = bytes(10000);
+    server.route("/data.bin", body(data));
+    write("data.bin.download", data.substr(0, 4000));
+    tPointer<cDownloadableFile> f(file("/data.bin", "data.bin", 10000));
+    auto* manager = new cDownloadManager(1);
+    tPointer<cDownloadManager> held(manager);
+    manager->setDownloadableFiles(list({f.get()}));
+    manager->getResumePartialDownloads()->set(true);
+    ASSERT_TRUE(manager->start(false));
+    EXPECT_EQ(manager->getMaxValue()->get(), 6); // 6000 bytes still to come
+    manager->waitForCompletion();
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_TRUE(holds(folder / "data.bin", data));
+    ASSERT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].header("Range"), "bytes=4000-");
+    EXPECT_EQ(f->getMaxValue()->get(), 10000);
+    EXPECT_EQ(f->getCurrentValue()->get(), 10000);
+}
+
+TEST_F(DownloadManagerTest, AWholeOrUnknownPartialFileIsFetchedAgainFromTheStart)
+{
+    const std::string data = bytes(10000);
+    server.route("/data.bin", body(data));
+    for (const auto& [held, size, resume] : std::vector<std::tuple<std::size_t, int, bool>>{
+             {10000, 10000, true}, {4000, 0, true}, {4000, 10000, false}}) {
+        write("data.bin.download", data.substr(0, held));
+        tPointer<cDownloadableFile> f(file("/data.bin", "data.bin", size));
+        const std::size_t before = server.requestCount();
+        tPointer<cDownloadManager> manager(download({f.get()}, 1, resume));
+        EXPECT_TRUE(holds(folder / "data.bin", data)) << held << " " << size << " " << resume;
+        ASSERT_EQ(server.requestCount(), before + 1);
+        EXPECT_FALSE(server.requests().back().hasHeader("Range")) << held << " " << size << " " << resume;
+    }
+}
+
+TEST_F(DownloadManagerTest, AServerThatIgnoresTheRangeDoesNotCorruptTheFile)
+{
+    const std::string data = bytes(10000);
+    LoopbackHTTPServer::Route whole = body(data);
+    whole.ranges = false;
+    server.route("/data.bin", whole);
+    write("data.bin.download", data.substr(0, 4000));
+    tPointer<cDownloadableFile> f(file("/data.bin", "data.bin", 10000));
+    tPointer<cDownloadManager> manager(download({f.get()}, 1, true));
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_TRUE(holds(folder / "data.bin", data));
+}
+
+TEST_F(DownloadManagerTest, AnAnswerWithAnErrorStatusFailsTheFileAndKeepsTheOldOne)
+{
+    LoopbackHTTPServer::Route broken;
+    broken.status = 500;
+    broken.reason = "Internal Server Error";
+    broken.body = "<html>oops</html>";
+    server.route("/broken", broken);
+    write("missing.bin", "the good old content");
+    write("broken.bin", "the good old content");
+    for (const char* name : {"missing", "broken"}) {
+        tPointer<cDownloadableFile> f(file(std::string("/") + name, std::string(name) + ".bin"));
+        const std::size_t before = server.requestCount();
+        tPointer<cDownloadManager> manager(download({f.get()}));
+        EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get()) << name;
+        EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get()) << name;
+        EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get()) << name;
+        EXPECT_EQ(ioTest::readFile(folder / (std::string(name) + ".bin")), "the good old content") << name;
+        EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".bin.download"))) << name;
+        // Asking again gives the same answer: not retried.
+        EXPECT_EQ(server.requestCount(), before + 1) << name;
+        ASSERT_NE(f->getResponse(), nullptr) << name;
+    }
+    // A file that keeps such answers gets the body, as any answer.
+    tPointer<cDownloadableFile> kept(file("/missing", "message.txt"));
+    kept->setKeepsErrorResponses(true);
+    tPointer<cDownloadManager> manager(download({kept.get()}));
+    EXPECT_EQ(kept->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_EQ(ioTest::readFile(folder / "message.txt"), "Not here");
+    EXPECT_EQ(kept->getResponse()->getStatusType(), zebNetworking::cHTTPResponseStatusType::NOT_FOUND.get());
+}
+
+TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
+{
+    const std::string data = bytes(5000);
+    server.route("/a", body(data));
+    tPointer<cDownloadableFile> during(file("/a", "a1"));
+    tPointer<cDownloadManager> first(download({during.get()}));
+    EXPECT_EQ(during->getSize()->get(), 5000);
+    EXPECT_EQ(first->getMaxValue()->get(), 0);
+
+    tPointer<cDownloadableFile> probed(file("/a", "a2"));
+    auto* manager = new cDownloadManager(1);
+    tPointer<cDownloadManager> held(manager);
+    manager->setDownloadableFiles(list({probed.get()}));
+    ASSERT_TRUE(manager->start(true));
+    EXPECT_EQ(probed->getSize()->get(), 5000);
+    EXPECT_EQ(manager->getMaxValue()->get(), 5);
+    manager->waitForCompletion();
+    EXPECT_TRUE(holds(folder / "a2", data));
+
+    // A probe alone stores nothing, changes no state and takes not the data.
+    LoopbackHTTPServer own;
+    own.route("/big", body(std::string(3000000, 'b')));
+    auto* only = new cDownloadableFile(new zebIO::cURI(cString(own.url("/big"))));
+    only->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("a3")))));
+    tPointer<cDownloadableFile> held3(only);
+    tPointer<cDownloadManager> prober(new cDownloadManager(1));
+    prober->setDownloadableFiles(list({only}));
+    prober->probeSizes();
+    EXPECT_EQ(only->getSize()->get(), 3000000);
+    EXPECT_EQ(only->getDownloadState(), cDownloadState::NOT_STARTED_STATE.get());
+    EXPECT_FALSE(fs::exists(folder / "a3"));
+    EXPECT_FALSE(fs::exists(folder / "a3.download"));
+    EXPECT_LT(own.bytesSent(), 3000000);
+}
+
+TEST_F(DownloadManagerTest, AFailureIsTriedOnceMoreThenStopsTheBatch)
+{
+    // Nothing listens on the port of a server that has gone.
+    int closedPort;
+    {
+        LoopbackHTTPServer gone;
+        closedPort = gone.port();
+    }
+    auto* refused = new cDownloadableFile(new zebIO::cURI(cString("http://127.0.0.1:" + std::to_string(closedPort) + "/x")));
+    refused->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("x")))));
+    tPointer<cDownloadableFile> f(refused);
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_EQ(diagnostics->matching(" error: generic error. Underlying error: ").size(), 2u);
+    EXPECT_FALSE(manager->isRunning());
+}
+
+TEST_F(DownloadManagerTest, AStalledTransferFails)
+{
+    cDownloadManager::setStallLimit(300);
+    LoopbackHTTPServer::Route stalling = body(bytes(100000));
+    stalling.stallAfter = 1000;
+    server.route("/stall", stalling);
+    tPointer<cDownloadableFile> f(file("/stall", "stall.bin"));
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
+    EXPECT_EQ(server.requestCount(), 2u); // tried once more
+    EXPECT_FALSE(fs::exists(folder / "stall.bin"));
+    EXPECT_FALSE(fs::exists(folder / "stall.bin.download"));
+}
+
+TEST_F(DownloadManagerTest, CancellingEndsTheRunningFileAndLeavesTheOthers)
+{
+    LoopbackHTTPServer::Route slow = body(bytes(2000000));
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMilliseconds = 20;
+    server.route("/slow", slow);
+    tPointer<cDownloadableFile> running(file("/slow", "one"));
+    tPointer<cDownloadableFile> waiting(file("/slow", "two"));
+    auto* manager = new cDownloadManager(1);
+    tPointer<cDownloadManager> held(manager);
+    manager->setDownloadableFiles(list({running.get(), waiting.get()}));
+    ASSERT_TRUE(manager->start(false));
+    ASSERT_TRUE(waitFor([&] { return running->getDownloadState() == cDownloadState::DOWNLOADING_STATE.get(); }));
+    EXPECT_TRUE(manager->cancelDownloads());
+    EXPECT_EQ(running->getDownloadState(), cDownloadState::CANCELLED_STATE.get());
+    EXPECT_EQ(waiting->getDownloadState(), cDownloadState::NOT_STARTED_STATE.get());
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::CANCELLED_STATE.get());
+    EXPECT_EQ(diagnostics->matching(" canceled").size(), 1u);
+    EXPECT_FALSE(fs::exists(folder / "one.download"));
+    EXPECT_FALSE(manager->cancelDownloads());
+}
+
+TEST_F(DownloadManagerTest, APausedBatchGoesOnWhereItStood)
+{
+    const std::string data = bytes(400000);
+    LoopbackHTTPServer::Route slow = body(data);
+    slow.chunkBytes = 8192;
+    slow.chunkDelayMilliseconds = 10;
+    server.route("/slow", slow);
+    tPointer<cDownloadableFile> f(file("/slow", "paused.bin"));
+    auto* manager = new cDownloadManager(1);
+    tPointer<cDownloadManager> held(manager);
+    manager->setDownloadableFiles(list({f.get()}));
+    ASSERT_TRUE(manager->start(false));
+    // What arrived is on disk as it comes: the temporary file shows how far it is.
+    const fs::path partial = folder / "paused.bin.download";
+    auto received = [&] {
+        std::error_code ignored;
+        const auto size = fs::file_size(partial, ignored);
+        return ignored ? 0 : size;
+    };
+    ASSERT_TRUE(waitFor([&] { return received() > 0; }));
+    EXPECT_TRUE(manager->pause());
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::PAUSED_STATE.get());
+    EXPECT_FALSE(manager->pause());
+    ASSERT_TRUE(waitFor([&] { return f->getDownloadState() == cDownloadState::PAUSED_STATE.get(); }));
+    const auto stood = received();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(received(), stood);
+    EXPECT_LT(stood, data.size());
+    ASSERT_TRUE(manager->start(false));
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::DOWNLOADING_STATE.get());
+    manager->waitForCompletion();
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    EXPECT_TRUE(holds(folder / "paused.bin", data));
+}
+
+TEST_F(DownloadManagerTest, FourFilesAtOnce)
+{
+    std::vector<tPointer<cDownloadableFile>> files;
+    LoopbackHTTPServer::Route slow;
+    slow.chunkBytes = 16384;
+    slow.chunkDelayMilliseconds = 30;
+    for (int i = 0; i < 6; ++i) {
+        slow.body = bytes(100000 + static_cast<std::size_t>(i) * 1000, static_cast<unsigned>(i));
+        server.route("/f" + std::to_string(i), slow);
+        files.emplace_back(file("/f" + std::to_string(i), "f" + std::to_string(i), 100000 + i * 1000));
+    }
+    auto* manager = new cDownloadManager(4);
+    tPointer<cDownloadManager> held(manager);
+    auto* all = new zebCore::cArrayList<cDownloadableFile*>(0);
+    for (auto& f : files)
+        all->add(f.get());
+    manager->setDownloadableFiles(all);
+    ASSERT_TRUE(manager->start(false));
+    manager->waitForCompletion();
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(holds(folder / ("f" + std::to_string(i)), bytes(100000 + static_cast<std::size_t>(i) * 1000, static_cast<unsigned>(i))));
+    // Four transfers took a file each at once, never more.
+    EXPECT_EQ(server.peakAnswers(), 4);
+    EXPECT_EQ(manager->getMaxValue()->get(), 615);
+    EXPECT_EQ(manager->getCurrentValue()->get(), 615);
+}
+
+TEST_F(DownloadManagerTest, ThePostDataAndHeadersOfTheRequest)
+{
+    server.route("/post", body("answer"));
+    tPointer<cDownloadableFile> f(file("/post", "post.txt"));
+    const std::string sent = "<request>one</request>";
+    f->setPostData(new zebCore::cBuffer<unsigned char>(
+        reinterpret_cast<unsigned char*>(const_cast<char*>(sent.data())), static_cast<int>(sent.size()), true));
+    auto* headers = new zebCore::cArrayList<zebNetworking::cHTTPHeader*>(0);
+    headers->add(new zebNetworking::cHTTPHeader(zebNetworking::cHTTPHeaderType::ACCEPT.get(), cString("a/b+xml")));
+    headers->add(new zebNetworking::cHTTPHeader(zebNetworking::cHTTPHeaderType::EXPECT.get(), cString("")));
+    ASSERT_TRUE(f->setHeaders(headers));
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    ASSERT_EQ(server.requestCount(), 1u);
+    const LoopbackHTTPServer::Request request = server.requests()[0];
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.body, sent);
+    EXPECT_EQ(request.header("Accept"), "a/b+xml");
+    EXPECT_FALSE(request.hasHeader("Expect"));
+    EXPECT_FALSE(request.hasHeader("User-Agent"));
+    EXPECT_EQ(ioTest::readFile(folder / "post.txt"), "answer");
+    EXPECT_EQ(diagnostics->matching("Post Data Size: 22").size(), 1u);
+    EXPECT_EQ(diagnostics->matching("\n\tAccept: a/b+xml").size(), 1u);
+}
+
+TEST_F(DownloadManagerTest, TheSystemsProxyIsUsedForPlainHTTPOnly)
+{
+    // The loopback server plays the proxy: it gets the whole address of the request.
+    server.route("http://data.invalid/file", body("through the proxy"));
+    resolver.answer = {"http://127.0.0.1:" + std::to_string(server.port())};
+    auto* viaProxy = new cDownloadableFile(new zebIO::cURI(cString("http://data.invalid/file")));
+    viaProxy->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("proxied")))));
+    tPointer<cDownloadableFile> f(viaProxy);
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(ioTest::readFile(folder / "proxied"), "through the proxy");
+    EXPECT_EQ(diagnostics->matching(": Setting proxy url to http://127.0.0.1:").size(), 1u);
+
+    // With the switch no address uses one; neither does an https address.
+    cDownloadManager::setIgnoreProxy(true);
+    server.route("/direct", body("direct"));
+    tPointer<cDownloadableFile> direct(file("/direct", "direct"));
+    tPointer<cDownloadManager> second(download({direct.get()}));
+    EXPECT_EQ(ioTest::readFile(folder / "direct"), "direct");
+    cDownloadManager::setIgnoreProxy(false);
+    const std::size_t asked = resolver.asked.size();
+    auto* secure = new cDownloadableFile(new zebIO::cURI(cString("HTTPS://127.0.0.1:1/x")));
+    secure->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("secure")))));
+    tPointer<cDownloadableFile> s(secure);
+    tPointer<cDownloadManager> third(download({s.get()}));
+    EXPECT_EQ(resolver.asked.size(), asked);
+}
+
+TEST_F(DownloadManagerTest, OnlyWebAddressesAreFetched)
+{
+    write("secret.txt", "local data");
+    auto* local = new cDownloadableFile(new zebIO::cURI(cString("file://" + path("secret.txt"))));
+    local->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("copied")))));
+    tPointer<cDownloadableFile> f(local);
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_FALSE(fs::exists(folder / "copied"));
+}
+
+TEST_F(DownloadManagerTest, TheTraceOfLibcurlWithTheVerboseNetworkSwitch)
+{
+    cDownloadManager::setVerboseNetwork(true);
+    server.route("/t", body("traced"));
+    tPointer<cDownloadableFile> f(file("/t", "t"));
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    const std::vector<std::string> lines = diagnostics->matching("CURLINFO_HEADER_IN (id=");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("CURLINFO_HEADER_IN (id=", 0), 0u);
+    EXPECT_NE(lines[0].find("): HTTP/1.1 200 OK"), std::string::npos);
+    EXPECT_FALSE(diagnostics->matching("CURLINFO_HEADER_OUT (id=").empty());
+}
+
+} // namespace downloadManagerTest

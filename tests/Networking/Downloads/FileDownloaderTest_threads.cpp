@@ -1,0 +1,164 @@
+// One request run to its end: the body in memory or in a file, the request's parts, a stop
+// asked for meanwhile, answers with an error status, and the size learnt without the data.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "Core/Application/cExitStatus.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "IO/support/IOTestSupport.h"
+#include "Networking/Downloads/cFileDownloader.h"
+#include "Networking/support/DownloadTestSupport.h"
+#include "Networking/support/NetworkingTestSupport.h"
+#include "Platform/NetworkSettings.h"
+#include "IO/Locations/cSystemLocation.h"
+
+using zebCore::cExitStatus;
+using zebCore::cString;
+using zebNetworking::cFileDownloader;
+using networkingTest::LoopbackHTTPServer;
+using zebTypes::tPointer;
+
+namespace fileDownloaderTest {
+
+namespace fs = std::filesystem;
+
+std::string text(const zebCore::cBuffer<unsigned char>* buffer)
+{
+    return buffer == nullptr ? "(none)" : std::string(reinterpret_cast<const char*>(buffer->getData()),
+                                                      static_cast<std::size_t>(buffer->getSize()));
+}
+
+// The files of this process's temporary folder.
+std::size_t temporaryFiles()
+{
+    const tPointer<zebIO::cUNCPath> where(zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
+    const std::string folder = where->toFileSystemPath();
+    std::size_t count = 0;
+    std::error_code ignored;
+    for (auto it = fs::directory_iterator(folder, ignored); it != fs::directory_iterator(); ++it)
+        ++count;
+    return count;
+}
+
+class FileDownloaderTest : public networkingTest::DownloadFixture
+{
+protected:
+    cFileDownloader* downloader(const std::string& route)
+    {
+        return new cFileDownloader(zebIO::cURI(cString(server.url(route))));
+    }
+    static LoopbackHTTPServer::Route body(const std::string& content) { return networkingTest::bodyRoute(content); }
+};
+
+TEST_F(FileDownloaderTest, WithoutAnOutputFileTheBodyIsInMemoryAndNoFileStays)
+{
+    server.route("/doc", body("<response>yes</response>"));
+    tPointer<cFileDownloader> d(downloader("/doc"));
+    const std::size_t before = temporaryFiles();
+    d->run();
+    EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
+    EXPECT_EQ(text(d->getResponseData()), "<response>yes</response>");
+    ASSERT_NE(d->getResponse(), nullptr);
+    EXPECT_EQ(d->getResponse()->getStatusType(), zebNetworking::cHTTPResponseStatusType::OK.get());
+    EXPECT_EQ(temporaryFiles(), before);
+    // Shares the transfer's progress.
+    EXPECT_EQ(d->getCancelable()->get(), true);
+}
+
+TEST_F(FileDownloaderTest, WithAnOutputFileTheBodyIsThere)
+{
+    server.route("/doc", body("content"));
+    tPointer<cFileDownloader> d(downloader("/doc"));
+    d->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("stored.txt")))));
+    d->run();
+    EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
+    EXPECT_EQ(ioTest::readFile(folder / "stored.txt"), "content");
+    EXPECT_EQ(d->getResponseData(), nullptr);
+}
+
+TEST_F(FileDownloaderTest, PartsSetAfterTheFirstRunAreNotSent)
+{
+    server.route("/doc", body("a"));
+    tPointer<cFileDownloader> d(downloader("/doc"));
+    d->run();
+    const std::string post = "late";
+    d->setPostData(new zebCore::cBuffer<unsigned char>(reinterpret_cast<unsigned char*>(const_cast<char*>(post.data())),
+                                                       4, true));
+    d->run();
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "GET");
+    // Without a source nothing is asked.
+    tPointer<cFileDownloader> none(new cFileDownloader());
+    none->run();
+    EXPECT_EQ(none->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
+}
+
+TEST_F(FileDownloaderTest, SettingTheStopFlagEndsTheRequestWithoutResponse)
+{
+    LoopbackHTTPServer::Route slow = body(std::string(2000000, 'x'));
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMilliseconds = 20;
+    server.route("/slow", slow);
+    tPointer<cFileDownloader> d(downloader("/slow"));
+    tPointer<zebCore::cBoolean> stop(new zebCore::cBoolean(false));
+    EXPECT_FALSE(d->setStopFlag(nullptr));
+    ASSERT_TRUE(d->setStopFlag(stop.get()));
+    std::atomic<bool> done{false};
+    std::thread runner = networkingTest::frameworkThread([&] {
+        d->run();
+        done = true;
+    });
+    ASSERT_TRUE(networkingTest::runMainUntil([&] { return server.bytesSent() > 0; }));
+    stop->set(true);
+    EXPECT_TRUE(networkingTest::runMainUntil([&] { return done.load(); }));
+    runner.join();
+    EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
+    EXPECT_EQ(d->getResponse(), nullptr);
+    EXPECT_EQ(d->getResponseData(), nullptr);
+}
+
+TEST_F(FileDownloaderTest, AnErrorStatusFailsAFileDownloadUnlessItsAnswersAreWanted)
+{
+    write("kept.txt", "good");
+    tPointer<cFileDownloader> file(downloader("/missing"));
+    file->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("kept.txt")))));
+    file->run();
+    EXPECT_EQ(file->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
+    EXPECT_EQ(file->getResponse(), nullptr);
+    EXPECT_EQ(ioTest::readFile(folder / "kept.txt"), "good");
+
+    const std::size_t before = temporaryFiles();
+    tPointer<cFileDownloader> service(downloader("/missing"));
+    service->setKeepsErrorResponses(true);
+    service->run();
+    EXPECT_EQ(service->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
+    ASSERT_NE(service->getResponse(), nullptr);
+    EXPECT_EQ(service->getResponse()->getStatusType(), zebNetworking::cHTTPResponseStatusType::NOT_FOUND.get());
+    EXPECT_EQ(text(service->getResponseData()), "Not here");
+    EXPECT_EQ(temporaryFiles(), before);
+}
+
+TEST_F(FileDownloaderTest, TheSizeIsLearntWithoutTheDataAndNothingStays)
+{
+    server.route("/big", body(std::string(3000000, 'b')));
+    tPointer<cFileDownloader> d(downloader("/big"));
+    const std::size_t before = temporaryFiles();
+    EXPECT_EQ(d->getFileSize(), 3000000);
+    EXPECT_LT(server.bytesSent(), 3000000);
+    EXPECT_EQ(temporaryFiles(), before);
+    EXPECT_EQ(d->getFileSize(), 3000000);
+    EXPECT_EQ(server.requestCount(), 1u);
+    // The size known, a run still fetches the data.
+    d->run();
+    EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
+    EXPECT_EQ(d->getResponseData()->getSize(), 3000000);
+}
+
+} // namespace fileDownloaderTest

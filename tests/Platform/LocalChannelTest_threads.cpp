@@ -1,0 +1,284 @@
+// Named local endpoints: the user's private folder they live in, frames that keep their
+// boundaries, names taken and left behind, and peers of another user refused both ways (a
+// forked child that runs as another user).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/LocalChannel.h"
+
+using zebPlatform::LocalChannelConnection;
+using zebPlatform::LocalChannelServer;
+namespace fs = std::filesystem;
+
+namespace localChannelTest {
+
+using Bytes = std::vector<unsigned char>;
+
+// Sets an environment variable for the test's duration.
+struct ScopedVariable
+{
+    ScopedVariable(const char* name, const char* value)
+        : name(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved = old, hadOld = true;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (hadOld)
+            ::setenv(name, saved.c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    const char* name;
+    std::string saved;
+    bool hadOld = false;
+};
+
+class LocalChannelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-local-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        zebPlatform::setLocalChannelFolder(folder.string());
+    }
+    void TearDown() override
+    {
+        zebPlatform::setLocalChannelFolder("");
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // An endpoint that keeps the blocks it gets and answers their size.
+    std::unique_ptr<LocalChannelServer> recording(const std::string& name)
+    {
+        return LocalChannelServer::listen(name, [this](Bytes&& block, bool waiting) {
+            std::lock_guard<std::mutex> lock(mutex);
+            blocks.push_back(block);
+            waited.push_back(waiting);
+            return static_cast<std::int32_t>(block.size());
+        });
+    }
+    std::size_t count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return blocks.size();
+    }
+    bool waitForCount(std::size_t n)
+    {
+        for (int i = 0; i < 500 && count() < n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return count() >= n;
+    }
+
+    fs::path folder;
+    std::mutex mutex;
+    std::vector<Bytes> blocks;
+    std::vector<bool> waited;
+};
+
+TEST_F(LocalChannelTest, BlocksKeepTheirBoundariesAndCallsGetTheirAnswers)
+{
+    auto server = recording("end");
+    ASSERT_TRUE(server);
+    auto connection = LocalChannelConnection::connect("end");
+    ASSERT_TRUE(connection);
+    const Bytes one = {1, 2, 3}, empty, big(200000, 7);
+    EXPECT_TRUE(connection->send(one.data(), one.size()));
+    EXPECT_TRUE(connection->send(empty.data(), empty.size()));
+    EXPECT_EQ(connection->call(big.data(), big.size()), std::optional<std::int32_t>(200000));
+    ASSERT_EQ(count(), 3u);
+    EXPECT_EQ(blocks[0], one);
+    EXPECT_EQ(blocks[1], empty);
+    EXPECT_EQ(blocks[2], big);
+    EXPECT_EQ(waited, (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(LocalChannelTest, OnlyPlainNamesAreEndpoints)
+{
+    for (const char* name : {"", ".", "..", "a/b", "/abs"})
+        EXPECT_FALSE(recording(name)) << name;
+    EXPECT_FALSE(LocalChannelConnection::connect("nobody-here"));
+}
+
+TEST_F(LocalChannelTest, ALiveNameIsNotTakenALeftOneIsTakenOver)
+{
+    auto first = recording("name");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(recording("name"));
+    first.reset();
+    EXPECT_FALSE(fs::exists(folder / "name"));
+    // A socket left behind by a process that ended: bound, never listened to.
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (folder / "name").string();
+    std::strcpy(address.sun_path, path.c_str());
+    ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(left);
+    auto second = recording("name");
+    ASSERT_TRUE(second);
+    struct stat status{};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(LocalChannelTest, AFrameOverTheLimitEndsTheConnectionUnread)
+{
+    auto server = recording("end");
+    const int raw = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (folder / "end").c_str());
+    ASSERT_EQ(::connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::uint32_t header[2] = {zebPlatform::localChannelFrame::CALL,
+                                     static_cast<std::uint32_t>(zebPlatform::localChannelFrame::MAXIMUM_PAYLOAD + 1)};
+    ASSERT_EQ(::send(raw, header, sizeof header, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof header));
+    char byte;
+    EXPECT_EQ(::recv(raw, &byte, 1, 0), 0); // closed
+    ::close(raw);
+    EXPECT_EQ(count(), 0u);
+}
+
+TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)
+{
+    std::unique_ptr<LocalChannelServer> server;
+    std::atomic<bool> closed{false};
+    server = LocalChannelServer::listen("self", [&](Bytes&&, bool) {
+        server.reset();
+        closed = true;
+        return 1;
+    });
+    auto connection = LocalChannelConnection::connect("self");
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(connection->call(nullptr, 0), std::optional<std::int32_t>(1));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(LocalChannelConnection::connect("self"));
+}
+
+TEST(LocalChannelFolderTest, TheFolderIsTheUsersAlone)
+{
+    std::string pattern = (fs::path(::testing::TempDir()) / "zeb-runtime-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path runtime = pattern;
+    {
+        ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
+        ScopedVariable pkexec("PKEXEC_UID", nullptr);
+        const std::string folder = zebPlatform::getLocalChannelFolder();
+        EXPECT_EQ(folder, (runtime / "pelorin").string() + "/");
+        struct stat status{};
+        ASSERT_EQ(::lstat((runtime / "pelorin").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        // Opened up by someone: refused, never used.
+        ::chmod((runtime / "pelorin").c_str(), 0755);
+        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
+        fs::remove(runtime / "pelorin");
+        // A link in its place: refused.
+        fs::create_directory(runtime / "elsewhere");
+        fs::create_directory_symlink(runtime / "elsewhere", runtime / "pelorin");
+        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
+    }
+    {
+        // No runtime folder: one of the user's under the temporary folder.
+        ScopedVariable xdg("XDG_RUNTIME_DIR", (runtime / "missing").c_str());
+        ScopedVariable tmp("TMPDIR", runtime.c_str());
+        const std::string folder = zebPlatform::getLocalChannelFolder();
+        EXPECT_EQ(folder, (runtime / ("pelorin-" + std::to_string(::geteuid()))).string() + "/");
+    }
+    std::error_code ignored;
+    fs::remove_all(runtime, ignored);
+}
+
+TEST(LocalChannelPeerTest, PeersOfTheSameUserAndRootAreTrusted)
+{
+    ScopedVariable pkexec("PKEXEC_UID", nullptr);
+    EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(::geteuid()));
+    EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(0));
+    EXPECT_FALSE(zebPlatform::isTrustedChannelPeer(::geteuid() + 4321));
+    if (::geteuid() == 0) {
+        ScopedVariable started("PKEXEC_UID", "4321");
+        EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(4321));
+        EXPECT_FALSE(zebPlatform::isTrustedChannelPeer(4322));
+    }
+}
+
+// The child's side runs as another user: it may only make async-signal-safe calls.
+TEST_F(LocalChannelTest, APeerOfAnotherUserIsRefusedBothWays)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "changing the user of a child needs root";
+    constexpr uid_t other = 65534;
+    ::chmod(folder.c_str(), 0777); // the other user may reach the endpoints; the check must refuse it
+    auto server = recording("mine");
+    ASSERT_TRUE(server);
+    ::chmod((folder / "mine").c_str(), 0666);
+
+    sockaddr_un mine{};
+    mine.sun_family = AF_UNIX;
+    std::strcpy(mine.sun_path, (folder / "mine").c_str());
+    sockaddr_un theirs{};
+    theirs.sun_family = AF_UNIX;
+    std::strcpy(theirs.sun_path, (folder / "theirs").c_str());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(other) != 0 || ::setuid(other) != 0)
+            ::_exit(10);
+        // Its own endpoint, for the parent to try.
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::bind(listener, reinterpret_cast<sockaddr*>(&theirs), sizeof theirs) != 0 || ::listen(listener, 4) != 0)
+            ::_exit(11);
+        // A call to the parent's endpoint: refused means the connection ends unanswered.
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&mine), sizeof mine) != 0)
+            ::_exit(12);
+        const std::uint32_t frame[3] = {zebPlatform::localChannelFrame::CALL, 4, 7};
+        ::send(socket, frame, sizeof frame, MSG_NOSIGNAL);
+        char answer[12];
+        const ssize_t got = ::recv(socket, answer, sizeof answer, MSG_WAITALL);
+        const char verdict = got <= 0 ? 'r' : 'a';
+        ::write(ready[1], &verdict, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char verdict = 0;
+    ASSERT_EQ(::read(ready[0], &verdict, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(verdict, 'r') << "the parent answered a peer of another user";
+    EXPECT_EQ(count(), 0u);
+    EXPECT_FALSE(LocalChannelConnection::connect("theirs")) << "a peer of another user was trusted";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+} // namespace localChannelTest
