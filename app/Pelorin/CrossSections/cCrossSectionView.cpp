@@ -1,5 +1,6 @@
 #include "Pelorin/CrossSections/cCrossSectionView.h"
 
+#include "UI/Overlay/cOverlayControlRenderer.h"
 #include "Utilities/Operators/cBooleanOperationType.h"
 
 namespace Pelorin {
@@ -40,6 +41,7 @@ cCrossSectionView::cCrossSectionView(const bool& axial)
 
 cCrossSectionView::~cCrossSectionView()
 {
+    setOverlayController(nullptr);
     setList(nullptr);
     mRepaintListener->setComponent(nullptr);
 }
@@ -85,6 +87,36 @@ bool cCrossSectionView::setPlane(cPlane* plane)
     if (plane != mPlane.get())
         mPlane = plane;
     repaint();
+    return true;
+}
+
+bool cCrossSectionView::setOverlayController(zebUI::cOverlayController* controller)
+{
+    const zebTypes::tPointer<zebUI::cOverlayController> old(mOverlayController.get());
+    if (controller == old.get())
+        return true;
+    mOverlayController = controller;
+    if (old) {
+        // The framework's controller takes its input from the view its renderer serves.
+        if (old->getRenderer() != nullptr && old->getRenderer()->getView() == this)
+            old->setRenderer(nullptr);
+        else if (old->getComponent() == this)
+            old->unbindComponent();
+        mInteraction->removeOperand(old->getAnyMouseOver());
+    }
+    if (controller != nullptr) {
+        const zebUI::cOverlayControlRenderer* renderer = controller->getRenderer();
+        if (renderer == nullptr || renderer->getView() != this) {
+            zebTypes::tPointer<zebUI::cOverlayControlRenderer> made(createOverlayControlRenderer());
+            if (made)
+                controller->setRenderer(made.get());
+            else
+                controller->bindComponent(this);
+        }
+        // True exactly while no overlay control is engaged.
+        mInteraction->addOperation(controller->getAnyMouseOver(), zebUtilities::cBooleanOperationType::AND_OPERATION.get(),
+                                   true);
+    }
     return true;
 }
 

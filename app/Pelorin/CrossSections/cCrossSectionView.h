@@ -11,6 +11,7 @@
 #include "UI/Component/cComponentRepaintListener.h"
 #include "UI/Graphics2D/cGraphicsView.h"
 #include "UI/Graphics2D/cImageLocationConversion.h"
+#include "UI/Overlay/cOverlayController.h"
 #include "UI/Overlay/cTextRegion.h"
 #include "Utilities/Models/cBoundedRangeModel.h"
 #include "Utilities/Operators/cBooleanOperators.h"
@@ -51,6 +52,13 @@ public:
     virtual zebGraphics::cSceneGraph* getSceneGraph() const = 0;
 
     cPlane* getPlane() const { return mPlane.get(); }
+
+    // The overlay controls over the view (none at first). Attaching one binds it to the view
+    // (its input and drawing through a renderer the view makes, or the component alone when
+    // the view makes none) and makes the interaction condition false while one of its
+    // controls is under the pointer; the old one is let go of. Accepts none; true.
+    zebUI::cOverlayController* getOverlayController() const { return mOverlayController.get(); }
+    bool setOverlayController(zebUI::cOverlayController* controller);
     // Repaints; true.
     bool setPlane(cPlane* plane);
     bool isAxial() const { return mAxial; }
@@ -107,6 +115,7 @@ private:
     zebTypes::tPointer<zebMath::cColor4<float>> mXLineColor;
     zebTypes::tPointer<zebMath::cColor4<float>> mYLineColor;
     zebTypes::tPointer<zebUtilities::cBooleanOperators> mInteraction;
+    zebTypes::tPointer<zebUI::cOverlayController> mOverlayController;
     zebTypes::tPointer<zebUI::cComponentRepaintListener> mRepaintListener;
 };
 

@@ -15,6 +15,9 @@ public:
     static tConstant BODY_SENSOR;
     static tConstant NEEDLE_SENSOR;
 
+    // The constant whose display name equals the text ignoring case, or null.
+    static const cOrlanXSISensorType* forName(const zebCore::cStringBase& name) { return findByName(name); }
+
 private:
     explicit cOrlanXSISensorType(const zebCore::cStringBase& name)
         : cEnumeration(name)

@@ -7,6 +7,7 @@
 #include "Geometry/cBoundingBox.h"
 #include "Geometry/cRay.h"
 #include "Graphics/Cameras/cCamera.h"
+#include "Graphics/Controllers/cManipulationConstraint.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -49,6 +50,7 @@ cPlaneInteractionTool::cPlaneInteractionTool()
     , mRotationController(new zebGraphics::cCameraSpaceRotationController())
 {
     mRotationController->getIsAbsolutePosition()->set(true);
+    mRotationController->setManipulationConstraint(zebGraphics::cManipulationConstraint::XYZ_AXIS.get());
     zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
     store->addObservablePropertyListener(cObservedObjectType::PLANE_MANAGER, this, false);
     store->addObservablePropertyListener(cObservedObjectType::CURRENT_DATASET, this, false);

@@ -126,7 +126,11 @@ void cIdentifiableObjectHighlightController::propertyChange(zebCore::cPropertyCh
     auto* flag = dynamic_cast<zebCore::cBoolean*>(event->getSource());
     if (flag == nullptr)
         return;
-    const bool busy = flag->get();
+    // The value this change gave the flag, which may have changed again since the event was
+    // made (a boolean's event carries the boolean itself as new value, its old value as a
+    // constant): the opposite of the old value.
+    const auto* old = dynamic_cast<const zebCore::cBoolean*>(event->getOldValue());
+    const bool busy = old != nullptr ? !old->get() : flag->get();
     if (zebCore::cSystem::isMainThread()) {
         identifierImageWritten(flag, busy);
         return;

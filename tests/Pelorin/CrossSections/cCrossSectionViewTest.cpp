@@ -6,6 +6,7 @@
 #include "Pelorin/CrossSections/cCrossSectionView2D.h"
 #include "Pelorin/CrossSections/cIdentifyTool.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "UI/support/OverlayTestSupport.h"
 
 using namespace Pelorin;
 using crossSectionTest::tPointer;
@@ -107,6 +108,37 @@ TEST_F(CrossSectionViewTest, TheScaleModelImageAndLinesDriveTheConversion)
     EXPECT_TRUE(view->setXLineColor(nullptr));
     EXPECT_EQ(view->getXLineColor(), nullptr);
     EXPECT_TRUE(tPointer<cCrossSectionView2D>(makeView(false, 10, 10, 4, 4))->getImageInvertY()->get());
+}
+
+// An attached overlay controller is bound to the view and makes the interaction condition
+// false while one of its controls is under the pointer; a detached one lets go of the view.
+TEST_F(CrossSectionViewTest, AnEngagedOverlayControlStopsTheInteraction)
+{
+    tPointer<cCrossSectionView2D> view(makeView(true, 400, 300, 200, 100));
+    EXPECT_EQ(view->getOverlayController(), nullptr);
+    EXPECT_TRUE(view->getInteractionOperators()->get());
+    tPointer<zebUI::cOverlayController> controller(new zebUI::cOverlayController());
+    tPointer<overlayTest::cProbeControl> control(new overlayTest::cProbeControl(10, 10, 30, 20));
+    controller->getControls()->add(control.get());
+    EXPECT_TRUE(view->setOverlayController(controller));
+    EXPECT_EQ(controller->getComponent(), static_cast<zebUI::cComponent*>(view.get()));
+    EXPECT_TRUE(view->getInteractionOperators()->get());
+    control->getMouseOver()->set(true);
+    EXPECT_FALSE(view->getInteractionOperators()->get());
+    control->getMouseOver()->set(false);
+    EXPECT_TRUE(view->getInteractionOperators()->get());
+    // A controller already drawing through the view keeps its renderer.
+    tPointer<zebUI::cOverlayController> drawn(new zebUI::cOverlayController());
+    tPointer<overlayTest::cRecordingRenderer> renderer(new overlayTest::cRecordingRenderer(view.get()));
+    drawn->setRenderer(renderer);
+    EXPECT_TRUE(view->setOverlayController(drawn));
+    EXPECT_EQ(drawn->getRenderer(), renderer.get());
+    EXPECT_EQ(controller->getComponent(), nullptr);
+    control->getMouseOver()->set(true);
+    EXPECT_TRUE(view->getInteractionOperators()->get()) << "the old controller no longer counts";
+    EXPECT_TRUE(view->setOverlayController(nullptr));
+    EXPECT_EQ(drawn->getRenderer(), nullptr);
+    EXPECT_EQ(drawn->getComponent(), nullptr);
 }
 
 // Ids 1 to 0x7FFF read as they are; samples 0x8000 to 0xFFFF are signed 16-bit values and read

@@ -130,8 +130,9 @@ protected:
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            // A pass of the loop delivers the calls queued meanwhile (a deadline already past
+            // would end the run before any pass).
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(2));
         }
         return true;
     }
