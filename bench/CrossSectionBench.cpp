@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tPointer.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cImage.h"
@@ -110,6 +111,8 @@ void BM_CrossSection_IdentifyPerMouseMove(benchmark::State& state)
     for (auto _ : state) {
         scene.tool->handleMouseMotionEvent(scene.moves[i++ & 63].get());
         sum += scene.tool->getCurrentId()->get();
+        // The run loop drains the pool after each event it hands out.
+        zebCore::cMemoryManager::getInstance()->recyclePool();
     }
     if (sum == 0)
         state.SkipWithError("no structure was found");
@@ -168,6 +171,8 @@ void BM_CrossSection_ExportComposite(benchmark::State& state)
             Pelorin::cCrossSectionImageExport::composite(scene.highlight, scene.slice, 0.5f, scene.label));
         if (!out)
             state.SkipWithError("no composite");
+        out = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
     }
     state.SetItemsProcessed(state.iterations() * SLICE_W * SLICE_H);
 }
@@ -181,6 +186,8 @@ void BM_CrossSection_ExportResample(benchmark::State& state)
             Pelorin::cCrossSectionImageExport::resample(scene.slice, ASPECT_X, ASPECT_Y));
         if (!out || out->getDimensions()->x != 1024 || out->getDimensions()->y != 1824)
             state.SkipWithError("wrong size");
+        out = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
     }
     state.SetItemsProcessed(state.iterations() * 1024 * 1824);
 }
@@ -231,6 +238,9 @@ void BM_CrossSection_ExportSlicePNG(benchmark::State& state)
             Pelorin::cCrossSectionImageExport::resample(composite, ASPECT_X, ASPECT_Y));
         if (!Pelorin::cCrossSectionImageExport::write(stretched, path, nullptr))
             state.SkipWithError("not written");
+        composite = nullptr;
+        stretched = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -244,9 +254,11 @@ void BM_CrossSection_WritePNG(benchmark::State& state)
         Pelorin::cCrossSectionImageExport::resample(scene.slice, ASPECT_X, ASPECT_Y));
     benchPeers::ScratchFolder folder;
     const zebCore::cString path((folder.path() + "/slice.png").c_str());
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!Pelorin::cCrossSectionImageExport::write(stretched, path, nullptr))
             state.SkipWithError("not written");
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+    }
 }
 BENCHMARK(BM_CrossSection_WritePNG)->Unit(benchmark::kMillisecond);
 
@@ -257,9 +269,11 @@ void BM_CrossSection_WriteJPEG(benchmark::State& state)
         Pelorin::cCrossSectionImageExport::resample(scene.slice, ASPECT_X, ASPECT_Y));
     benchPeers::ScratchFolder folder;
     const zebCore::cString path((folder.path() + "/slice.jpg").c_str());
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!Pelorin::cCrossSectionImageExport::write(stretched, path, nullptr))
             state.SkipWithError("not written");
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+    }
 }
 BENCHMARK(BM_CrossSection_WriteJPEG)->Unit(benchmark::kMillisecond);
 
