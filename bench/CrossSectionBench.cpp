@@ -121,7 +121,7 @@ void BM_CrossSection_IdentifyPerMouseMove(benchmark::State& state)
 }
 BENCHMARK(BM_CrossSection_IdentifyPerMouseMove);
 
-// The peer: the view-to-image mapping of Part 22.102 and the label read, inline.
+// The peer: the cross-section view's view-to-image mapping and the label read, inline.
 void BM_Plain_IdentifyPerMouseMove(benchmark::State& state)
 {
     IdentifyScene scene;

@@ -39,8 +39,8 @@ void inUndoGroup(F&& change)
         undo->endUndoGroup();
 }
 
-// A change that the undo history does not record (Part 0.21: the scale ranges are recomputed
-// with undo recording suspended, so that a resize leaves no empty step behind).
+// A change that the undo history does not record: the scale ranges follow the views' sizes,
+// and a resize must leave no (empty) step behind.
 template <class F>
 void withoutUndoRecording(F&& change)
 {

@@ -54,11 +54,10 @@ void cCrossSectionView3D::buildScene()
     auto* root = new zebGraphics::cSceneNode(rootObject);
     mSceneGraph->setRoot(root);
     mRenderer->setSceneGraph(mSceneGraph);
-    // The Part makes a default perspective camera the renderer's camera. The framework's GL
-    // cameras multiply their projection onto the one before them (Part 11.210), so the anatomy
-    // camera's projection would land under the perspective one and the slice would not stand
-    // where the 2D view and the pointer conversion put it: the camera is kept, but the renderer
-    // draws without a camera of its own and the anatomy camera alone frames the slice.
+    // The GL cameras multiply their projection onto the one before them, so under the
+    // renderer's perspective camera the anatomy camera's projection would put the slice
+    // elsewhere than the 2D view and the pointer conversion do: the perspective camera is kept,
+    // but the renderer draws without a camera and the anatomy camera alone frames the slice.
     mRendererCamera = new zebGraphics::cPerspectiveCamera();
     mAnatomyCamera = new zebGraphics::cOrthographicCamera();
     mAnatomyCamera->getNearDistance()->set(1.0f);
@@ -123,10 +122,9 @@ void cCrossSectionView3D::drawGL()
         const float halfHeight = static_cast<float>(size->y) / 2;
         const bool inverted = getImageInvertY()->get();
         mBillboard->setO(nullptr);
-        // The framework's billboard starts the texture (s = 0) at V and runs its rows from V's
-        // side as the texture's rows are stored; these corners show the slice as the 2D view
-        // and the pointer conversion place it (the Part's corner pairs, taken this way round,
-        // mirror it).
+        // The billboard starts the texture (s = 0) at V and runs its rows from V's side as the
+        // texture's rows are stored; these corners show the slice as the 2D view and the
+        // pointer conversion place it.
         const float left[3] = {-halfWidth, inverted ? -halfHeight : halfHeight, -1};
         const float right[3] = {halfWidth, inverted ? halfHeight : -halfHeight, -1};
         mBillboard->getV()->setValues(left, 3);

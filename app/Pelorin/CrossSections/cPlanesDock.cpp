@@ -197,7 +197,7 @@ cPlanesDock::cPlanesDock(zebUI::cOverlayControlDock* dock)
     , mOptions(new tOptionsList(0))
 {
     // The base joined the plane manager before this class's hooks were in place: the planes
-    // listed then get their rows now (the Part leaves this open).
+    // listed then get their rows now.
     if (tPlanes* planes = getPlanes())
         for (int i = 0; i < planes->size(); ++i)
             planeAdded(planes->get(i));

@@ -1,5 +1,5 @@
-// The cross-section view's mapping between view points and image pixels with the worked
-// numbers, its scale model and image, and the identify tool reading 16-bit label images.
+// The cross-section view's mapping between view points and image pixels (centre, zoom, pixel
+// aspect, location, row direction), its scale model and image, and the identify tool reading 16-bit label images.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ struct sMappingCase
 };
 
 // ix = (vx - W/2) sx / s + lx + w/2; iy = (vy - H/2) sy / s + ly + h/2, then h - iy unless axial.
-TEST_F(CrossSectionViewTest, ViewPointsMapToImagePixelsAsTheWorkedNumbersSay)
+TEST_F(CrossSectionViewTest, ViewPointsMapToImagePixelsAndBack)
 {
     const int W = 400, H = 300, w = 200, h = 100;
     for (const sMappingCase& c : {sMappingCase{"AxialCentreIsImageCentre", true, 1, 1, 1, 0, 0, 200, 150},

@@ -1,5 +1,5 @@
-// The slice synchronization controller: the pixel a press reads with the Part's worked
-// numbers, the depth (packed or not) turned back into the volume's third coordinate, the
+// The slice synchronization controller: the pixel a press reads (centred, off centre, zoomed
+// and moved), the depth (packed or not) turned back into the volume's third coordinate, the
 // modifier keys, the bounds of the rendered image, and the axial slice range as the default
 // target.
 
@@ -87,7 +87,7 @@ protected:
     tPointer<zebMath::cRectangle<int>> bounds;
 };
 
-TEST_F(SliceSyncTest, APressReadsThePixelOfTheWorkedNumbers)
+TEST_F(SliceSyncTest, APressReadsThePixelUnderItAtAnyZoomAndPlace)
 {
     // The mark and the background unproject to different slices, so a wrong pixel shows.
     ASSERT_NE(expectedZ(256, 256, MARK), expectedZ(256, 256, BACKGROUND));
