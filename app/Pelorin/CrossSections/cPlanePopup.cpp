@@ -2,6 +2,7 @@
 
 #include "Core/Events/cEvent.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/CrossSections/CrossSectionPopupLayout.h"
 #include "UI/Component/cPanel.h"
 #include "UI/Controls/cFont.h"
 #include "UI/Layout/cAlignmentType.h"
@@ -62,13 +63,7 @@ cPlanePopup::cPlanePopup()
         mExclusivity->addState(mButtons[i]->getToggleState());
         buttons->getComponents()->add(mButtons[i]);
     }
-    buttons->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
-    getComponents()->add(buttons);
-
-    auto* spacer = new zebUI::cPanel();
-    spacer->setUserMinimumSize(new zebMath::cDimension2<int>(13, 0));
-    spacer->setConstraint(zebUI::cBorderLayoutLocation::WEST);
-    getComponents()->add(spacer);
+    placeChoicesAfterInset(this, buttons);
 
     // The visible boolean may be replaced (a popup button shares its toggle state with it):
     // the listener follows the one held at each change.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Pelorin/CrossSections/CrossSectionPopupLayout.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Core/Events/cEvent.h"
 #include "Core/Text/cNativeLocalization.h"
@@ -112,13 +113,7 @@ cPlanesPopup::cPlanesPopupOptions::cPlanesPopupOptions(const zebCore::cString& n
             buttons->getComponents()->add(box->get());
         }
     }
-    buttons->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
-    getComponents()->add(buttons);
-
-    auto* spacer = new zebUI::cPanel();
-    spacer->setUserMinimumSize(new zebMath::cDimension2<int>(13, 0));
-    spacer->setConstraint(zebUI::cBorderLayoutLocation::WEST);
-    getComponents()->add(spacer);
+    placeChoicesAfterInset(this, buttons);
 
     if (!name.equals(zebCore::cString(""))) {
         mNameLabel->setText(new zebCore::cString(name));

@@ -32,16 +32,7 @@ constexpr int H = 80;
 constexpr int TOLERANCE = 3;
 constexpr int BLOCK = 5;
 
-std::vector<std::uint8_t> rgbaOf(const zebPlatform::KitImage& image)
-{
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < image.pixelHeight(); ++y)
-        for (int x = 0; x < image.pixelWidth(); ++x) {
-            const zebPlatform::KitPixel p = image.pixel(x, y);
-            rgba.insert(rgba.end(), {p.red, p.green, p.blue, p.alpha});
-        }
-    return rgba;
-}
+using uiTest::rgbaOf;
 
 // A window showing one view of W x H points.
 struct sShown
@@ -108,6 +99,24 @@ protected:
         view->setImage(image);
         view->setHighlightImage(over);
     }
+    // Draws the last two views shown (the 2D one first) and answers their pictures.
+    ::testing::AssertionResult drawBoth(cCrossSectionView3D* gl, std::vector<std::uint8_t>& flat,
+                                        std::vector<std::uint8_t>& drawn)
+    {
+        if (gl->getShaderProgram() == nullptr)
+            return ::testing::AssertionFailure() << "no shader in the bundle";
+        sShown& first = shown[shown.size() - 2];
+        first.window->display();
+        flat = rgbaOf(first.window->image());
+        gl->renderView();
+        auto* kit = dynamic_cast<zebGraphics::cMacOpenGLView*>(gl->getNativeComponent()->getNativeView().get());
+        if (kit == nullptr || kit->getFrameImage() == nullptr)
+            return ::testing::AssertionFailure() << "no GL frame";
+        drawn = rgbaOf(*kit->getFrameImage());
+        if (drawn.size() != flat.size())
+            return ::testing::AssertionFailure() << "pictures of other sizes";
+        return ::testing::AssertionSuccess();
+    }
     // The largest channel difference over the pixels whose view point (x, y from the top)
     // shows the slice as the tolerance says; how many were compared.
     static int largestDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
@@ -153,15 +162,8 @@ TEST_F(CrossSectionView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
         prepare(gl.get(), c.scale, c.lx, c.ly);
         show(flat);
         show(gl);
-        ASSERT_NE(gl->getShaderProgram(), nullptr) << "the bundle's shader";
-        shown[shown.size() - 2].window->display();
-        const std::vector<std::uint8_t> expected = rgbaOf(shown[shown.size() - 2].window->image());
-        gl->renderView();
-        auto* kit = dynamic_cast<zebGraphics::cMacOpenGLView*>(gl->getNativeComponent()->getNativeView().get());
-        ASSERT_NE(kit, nullptr);
-        ASSERT_NE(kit->getFrameImage(), nullptr);
-        const std::vector<std::uint8_t> drawn = rgbaOf(*kit->getFrameImage());
-        ASSERT_EQ(drawn.size(), expected.size());
+        std::vector<std::uint8_t> expected, drawn;
+        ASSERT_TRUE(drawBoth(gl, expected, drawn));
         int compared = 0;
         EXPECT_LE(largestDifference(expected, drawn, flat, compared), TOLERANCE);
         EXPECT_GT(compared, 400);
@@ -186,14 +188,8 @@ TEST_F(CrossSectionView3DTest, TheCrosshairCrossesTheCentreInBoth)
     prepare(gl.get(), 1, 0, 0);
     show(flat);
     show(gl);
-    shown[0].window->display();
-    const std::vector<std::uint8_t> expected = rgbaOf(shown[0].window->image());
-    gl->renderView();
-    auto* kit = dynamic_cast<zebGraphics::cMacOpenGLView*>(gl->getNativeComponent()->getNativeView().get());
-    ASSERT_NE(kit, nullptr);
-    ASSERT_NE(kit->getFrameImage(), nullptr);
-    const std::vector<std::uint8_t> drawn = rgbaOf(*kit->getFrameImage());
-    ASSERT_EQ(drawn.size(), expected.size());
+    std::vector<std::uint8_t> expected, drawn;
+    ASSERT_TRUE(drawBoth(gl, expected, drawn));
     // Outside the slice: the background, and the lines where they cross it (their end pixels
     // on the view's edge are rasterised otherwise by GL and by the 2D drawing: the outermost
     // rows and columns are not compared).
