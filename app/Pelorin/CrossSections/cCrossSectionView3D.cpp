@@ -1,11 +1,11 @@
 #include "Pelorin/CrossSections/cCrossSectionView3D.h"
 
-#include <GL/glew.h>
-
 #include "Core/Events/cEvent.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Graphics/Objects/cDescriptorGraphicsObject.h"
 #include "Graphics/Objects/cDescriptorGraphicsObjectType.h"
+#include "Graphics/Rendering/cGLOverlayControlRenderer.h"
+#include "Graphics/Rendering/cGLPixelDrawing.h"
 #include "Graphics/Shaders/cGLSLFragmentShader.h"
 #include "Graphics/Textures/cTexture.h"
 #include "Graphics/Textures/cTextureUnit.h"
@@ -130,61 +130,34 @@ void cCrossSectionView3D::drawGL()
         mBillboard->getV()->setValues(left, 3);
         mBillboard->getU()->setValues(right, 3);
     }
-    if (mRenderer) {
+    if (mRenderer)
         mRenderer->render();
-    } else {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    else
+        zebGraphics::cGLPixelDrawing::clear(zebMath::cColor4<float>(0, 0, 0, 1));
 
     if (crossSectionCrosshairShown()) {
-        glViewport(0, 0, w, h);
-        glScissor(0, 0, w, h);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(0, w, 0, h, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glDisable(GL_LIGHTING);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glAlphaFunc(GL_GREATER, 1.0f);
-        glDisable(GL_DEPTH_TEST);
-        glBegin(GL_LINES);
+        zebGraphics::cGLPixelDrawing::beginLines(w, h);
         // On the pixel centres, as the 2D view draws its one-point lines.
-        if (const zebMath::cColor4<float>* color = getXLineColor()) {
-            glColor4f(color->x, color->y, color->z, color->w);
-            glVertex2f(w / 2 + 0.5f, 0.5f);
-            glVertex2f(w / 2 + 0.5f, h + 0.5f);
-        }
-        if (const zebMath::cColor4<float>* color = getYLineColor()) {
-            glColor4f(color->x, color->y, color->z, color->w);
-            glVertex2f(0.5f, h / 2 + 0.5f);
-            glVertex2f(w + 0.5f, h / 2 + 0.5f);
-        }
-        glEnd();
-        glDisable(GL_BLEND);
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
+        if (const zebMath::cColor4<float>* color = getXLineColor())
+            zebGraphics::cGLPixelDrawing::drawLine(*color, w / 2 + 0.5f, 0.5f, w / 2 + 0.5f, h + 0.5f);
+        if (const zebMath::cColor4<float>* color = getYLineColor())
+            zebGraphics::cGLPixelDrawing::drawLine(*color, 0.5f, h / 2 + 0.5f, w + 0.5f, h / 2 + 0.5f);
+        zebGraphics::cGLPixelDrawing::endLines();
     }
 
-    glViewport(0, 0, w, h);
-    glScissor(0, 0, w, h);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, w, 0, h, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glColor4f(1, 1, 1, 1);
-    glPixelZoom(1, 1);
-    glDisable(GL_DEPTH_TEST);
+    zebGraphics::cGLPixelDrawing::beginLabels(w, h);
     tTextRegions* regions = getTextRegions();
     for (int i = 0; i < regions->size(); ++i)
         mTextDrawer->draw(regions->get(i), this, true);
+
+    if (zebUI::cOverlayController* overlay = getOverlayController()) {
+        if (overlay->getRenderer() == nullptr) {
+            zebTypes::tPointer<zebGraphics::cGLOverlayControlRenderer> renderer(
+                new zebGraphics::cGLOverlayControlRenderer(this));
+            overlay->setRenderer(renderer.get());
+        }
+        overlay->renderControls();
+    }
 }
 
 } // namespace Pelorin
