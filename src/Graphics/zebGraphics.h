@@ -83,6 +83,7 @@
 #include "Graphics/Rendering/cGLExtension.h"
 #include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
 #include "Graphics/Rendering/cGLOverlayControlRenderer.h"
+#include "Graphics/Rendering/cGLPixelDrawing.h"
 #include "Graphics/Rendering/cGLRenderer.h"
 #include "Graphics/Rendering/cRenderer.h"
 #include "Graphics/Rendering/cRendererListener.h"

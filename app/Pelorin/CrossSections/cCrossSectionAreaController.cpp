@@ -1,19 +1,94 @@
 #include "Pelorin/CrossSections/cCrossSectionAreaController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Core/Application/cSystem.h"
+#include "Core/Events/cEvent.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
+#include "Somadex/Databases/cAnatomicalStructureDatabase.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/CrossSections/cMoveTool.h"
+#include "Pelorin/CrossSections/cToolManager.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Dissection/cPlaneManager.h"
+#include "Pelorin/Shell/cFeatures.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/cOptions.h"
+#include "Somadex/Terms/cAnatomicalTermInfoObjectStringFormatter.h"
+#include "Somadex/Terms/cAnatomicalTermInfoSet.h"
+#include "UI/Controls/cFont.h"
+#include "UI/Layout/cAlignmentType.h"
+#include "Utilities/Operators/cBooleanOperationType.h"
+#include "Utilities/Operators/cNumberOperator.h"
+#include "Utilities/Operators/cTimedBoolean.h"
+#include "Utilities/Text/cDerivedStrings.h"
+
 namespace Pelorin {
 
-namespace {
+namespace crossSectionControllerParts {
 
-cCrossSectionGuide* guideOf(zebUtilities::cBoundedRangeModel<int>* range, const bool& reversed,
-                            const zebMath::cColor4<float>* color)
+using tOperation = zebUtilities::cBooleanOperationType;
+
+cOptions* options()
 {
-    return range != nullptr ? new cCrossSectionGuide(range, reversed, color) : nullptr;
+    return cOptions::getInstance();
 }
 
-} // namespace
+zebCore::cBoolean* booleanOption(const cOptionType* type)
+{
+    return options() != nullptr ? options()->getBooleanOption(type) : nullptr;
+}
+
+template <class T>
+T* storeValue(const cObservedObjectType* key)
+{
+    return zebCore::cObservablePropertyStore::getInstance()->getValueAs<T>(key);
+}
+
+// A text region with the background colours of the options, the alignments and rows counted
+// from the bottom.
+zebUI::cTextRegion* newTextRegion(const zebUI::cHorizontalAlignmentType* horizontal,
+                                  const zebUI::cVerticalAlignmentType* vertical)
+{
+    auto* region = new zebUI::cTextRegion();
+    region->setHorizontalTextAlignment(horizontal);
+    region->setVerticalTextAlignment(vertical);
+    region->getBottomUp()->set(true);
+    if (options() != nullptr) {
+        if (zebMath::cColor4<float>* background = options()->getColorOption(cOptionType::TEXT_BACKGROUND_COLOR))
+            region->setBackgroundColor(background);
+        if (zebMath::cColor4<float>* border = options()->getColorOption(cOptionType::TEXT_BACKGROUND_BORDER_COLOR))
+            region->setBackgroundOutlineColor(border);
+    }
+    return region;
+}
+
+int sliceMessage(const zebImaging::cVolumeBrowserType* type)
+{
+    if (type == zebImaging::cVolumeBrowserType::AXIAL.get())
+        return 462;
+    if (type == zebImaging::cVolumeBrowserType::CORONAL.get())
+        return 394;
+    if (type == zebImaging::cVolumeBrowserType::SAGITTAL.get())
+        return 395;
+    return -1;
+}
+
+bool isOblique(const zebImaging::cVolumeBrowserType* type)
+{
+    return type == zebImaging::cVolumeBrowserType::OBLIQUE.get();
+}
+
+} // namespace crossSectionControllerParts
+
+namespace parts = crossSectionControllerParts;
+
+// --- cCrossSectionGuide ---------------------------------------------------------------------
 
 cCrossSectionGuide::cCrossSectionGuide(zebUtilities::cBoundedRangeModel<int>* range, const bool& reversed,
-                                       const zebMath::cColor4<float>* color)
+                                       zebMath::cColor4<float>* color)
     : mRange(range)
     , mReversed(reversed)
     , mColor(color)
@@ -32,26 +107,757 @@ float cCrossSectionGuide::getPosition() const
     return mReversed ? 1 - fraction : fraction;
 }
 
-cCrossSectionAreaController::cCrossSectionAreaController(const zebImaging::cVolumeBrowserType* type)
-    : mBrowser(new zebImaging::cThreadedVolumeDatasetBrowser())
+// --- the view listener -------------------------------------------------------------------------
+
+cCrossSectionAreaController::cViewListener::cViewListener(cCrossSectionAreaController* owner)
+    : mOwner(owner)
 {
+    setLocationListenerEnabled(true);
+    setSizeListenerEnabled(true);
+    setBoundsAdjustingListenerEnabled(true);
+    setEffectiveVisibleListenerEnabled(true);
+}
+
+void cCrossSectionAreaController::cViewListener::locationChanged(zebCore::cPropertyChangeEvent* event)
+{
+    if (mOwner != nullptr)
+        mOwner->viewBoundsChanged(false);
+}
+
+void cCrossSectionAreaController::cViewListener::sizeChanged(zebCore::cPropertyChangeEvent* event)
+{
+    if (mOwner != nullptr && !isFontEvent(event))
+        mOwner->viewBoundsChanged(true);
+}
+
+void cCrossSectionAreaController::cViewListener::boundsAdjustingChanged(zebCore::cPropertyChangeEvent* event)
+{
+    if (mOwner != nullptr)
+        mOwner->viewBoundsChanged(false);
+}
+
+void cCrossSectionAreaController::cViewListener::effectiveVisibleChanged(zebCore::cPropertyChangeEvent* event)
+{
+    if (mOwner != nullptr)
+        mOwner->viewVisibilityChanged();
+}
+
+// --- construction ------------------------------------------------------------------------------
+
+cCrossSectionAreaController::cCrossSectionAreaController(cCrossSectionView* view,
+                                                         const zebImaging::cVolumeBrowserType* type)
+    : mView(view)
+    , mBrowser(new zebImaging::cThreadedVolumeDatasetBrowser(true, true))
+    , mContinuousLoading(new zebUtilities::cBooleanOperators())
+    , mScrolling(new zebCore::cBoolean(false))
+    , mTableGestures(cFeatures::isOn(cFeatureType::TABLE_GESTURES))
+{
+    mContinuousLoading->addOperand(parts::booleanOption(cOptionType::CONTINUOUS_CROSS_SECTION_LOADING_ENABLED),
+                                   parts::tOperation::DEFAULT_OPERATION.get());
+    mContinuousLoading->addOperand(mScrolling, parts::tOperation::OR_OPERATION.get());
+
+    mBrowser->setImageFactory(view);
+    mBrowser->setEnabled(new zebCore::cBoolean(false));
     mBrowser->setBrowserType(type);
+    if (parts::isOblique(type))
+        mBrowser->setObliqueSizeType(zebImaging::cVolumeBrowserType::AXIAL.get());
+    mBrowser->setUpdateWhileAdjusting(mContinuousLoading);
+    mBrowser->addPropertyChangeListener(this);
+    buildSliceLabel(nullptr);
+
+    if (type == zebImaging::cVolumeBrowserType::AXIAL.get() && parts::options() != nullptr)
+        if (zebMath::cPoint2<float>* location = parts::options()->getPoint2Option(cOptionType::AXIAL_CROSS_SECTION_LOCATION))
+            mView->setImageLocation(location);
+    watchImageLocation(true);
+
+    mScaleModel = new zebUtilities::cBoundedRangeModel<float>(false);
+    if (parts::options() != nullptr) {
+        if (zebCore::cNumber<float>* minimum = parts::options()->getNumberOption(cOptionType::CROSS_SECTION_MIN_SCALE))
+            mScaleModel->setMinimum(minimum);
+        if (zebCore::cNumber<float>* maximum = parts::options()->getNumberOption(cOptionType::CROSS_SECTION_MAX_SCALE))
+            mScaleModel->setMaximum(maximum);
+    }
+    mScaleModel->getInterval()->set(0.01f);
+    zebCore::cNumber<float>* sharedScale =
+        parts::options() != nullptr ? parts::options()->getNumberOption(cOptionType::CROSS_SECTION_SCALE) : nullptr;
+    if (sharedScale != nullptr)
+        mScaleModel->getValue()->set(sharedScale->get());
+    mView->setScaleModel(mScaleModel);
+    mScaleModel->getValue()->addPropertyChangeListener(this);
+    mScaleModel->getValueIsAdjusting()->addPropertyChangeListener(this);
+    if (sharedScale != nullptr)
+        sharedScale->addPropertyChangeListener(this);
+
+    for (zebMath::cColor4<float>* color : {mView->getXLineColor(), mView->getYLineColor()})
+        if (color != nullptr)
+            color->setValue(3, 0.2f);
+
+    mHighlightController = new cIdentifiableObjectHighlightController();
+    mHighlightController->setHighlightImageFactory(view);
+    mHighlightController->setEnabled(new zebCore::cBoolean(false));
+    mHighlightController->setTwoDimensionalView(new zebCore::cBoolean(view->isHighlightTranslucent()));
+
+    buildIdentificationText();
+
+    mViewListener = new cViewListener(this);
+    mViewListener->setComponent(view);
+
+    zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
+    for (const cObservedObjectType* key : {cObservedObjectType::PLANE_MANAGER.get(), cObservedObjectType::TOOL_MANAGER.get(),
+                                           cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET.get()}) {
+        store->addObservablePropertyListener(key, this, false);
+        observablePropertyChanged(key, nullptr);
+    }
+
+    publishSliceLocation();
+    for (const cOptionType* type :
+         {cOptionType::CROSS_SECTION_LOCATION.get(), cOptionType::CROSS_SECTION_LOCATION_IS_ADJUSTING.get()})
+        if (parts::options() != nullptr)
+            if (auto* producer = dynamic_cast<zebCore::cEventProducer*>(parts::options()->getOption(type)))
+                producer->addPropertyChangeListener(this);
+
+    if (mTableGestures)
+        mView->addGestureEventListener(this);
+    if (parts::isOblique(type) && parts::options() != nullptr)
+        if (zebCore::cNumber<int>* index = parts::options()->getIntegerOption(cOptionType::SELECTED_CROSS_SECTION_INDEX))
+            index->addPropertyChangeListener(this);
 }
 
-cCrossSectionAreaController::~cCrossSectionAreaController() = default;
-
-bool cCrossSectionAreaController::setVerticalGuide(zebUtilities::cBoundedRangeModel<int>* range, const bool& reversed,
-                                                   const zebMath::cColor4<float>* color)
+cCrossSectionAreaController::~cCrossSectionAreaController()
 {
-    mVerticalGuide = guideOf(range, reversed, color);
+    zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
+    store->removeObservablePropertyListener(cObservedObjectType::PLANE_MANAGER, this);
+    store->removeObservablePropertyListener(cObservedObjectType::TOOL_MANAGER, this);
+    store->removeObservablePropertyListener(cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET, this);
+    mViewListener->setComponent(nullptr);
+    mViewListener->detach();
+    // The thread slices into images the view makes: it stops before the view can go.
+    mBrowser->stop();
+    mBrowser->removePropertyChangeListener(this);
+    if (mWatchedDragging)
+        mWatchedDragging->removePropertyChangeListener(this);
+}
+
+// --- the labels ----------------------------------------------------------------------------------
+
+void cCrossSectionAreaController::buildSliceLabel(zebUtilities::cBoundedRangeModel<int>* previous)
+{
+    if (previous != nullptr)
+        watchRange(previous, false);
+    zebUtilities::cBoundedRangeModel<int>* range = mBrowser->getRange();
+    mWatchedSliceRange = range;
+    if (range != nullptr)
+        watchRange(range, true);
+
+    auto* text = new zebUtilities::cConcatenatedString();
+    const int message = parts::sliceMessage(mBrowser->getBrowserType());
+    if (message >= 0)
+        text->getStrings()->add(zebCore::cNativeLocalization::getLocalizedString(message));
+    text->getStrings()->add(new zebCore::cString(": "));
+    if (range != nullptr)
+        text->getStrings()->add(new zebUtilities::cPropertyString(zebCore::cNumber<int>::VALUE_PROPERTY, range->getValue()));
+
+    if (mSliceLabelRegion)
+        mView->getTextRegions()->remove(mSliceLabelRegion);
+    mSliceLabelRegion =
+        parts::newTextRegion(zebUI::cHorizontalAlignmentType::LEFT.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
+    mSliceLabelRegion->setText(text);
+    auto* enabled = new zebUtilities::cBooleanOperators();
+    enabled->addOperand(parts::booleanOption(cOptionType::CROSS_SECTION_NUMBER_ALWAYS_VISIBLE_ENABLED),
+                        parts::tOperation::DEFAULT_OPERATION.get());
+    if (range != nullptr)
+        enabled->addOperand(new zebUtilities::cTimedBoolean(range->getValueIsAdjusting(), 2000),
+                            parts::tOperation::OR_OPERATION.get());
+    mSliceLabelRegion->setEnabled(enabled);
+    mView->getTextRegions()->add(mSliceLabelRegion);
+    layoutTextRegions();
+}
+
+void cCrossSectionAreaController::buildIdentificationText()
+{
+    mCurrentStructure = new zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController();
+    auto* text = new zebUtilities::cPropertyString(
+        zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController::CURRENT_ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_PROPERTY,
+        mCurrentStructure);
+    mFormatter = new zebSomadex::cAnatomicalStructureIdentifiableObjectStringFormatter();
+    mFormatter->setSeparator(new zebCore::cString("\n"));
+    text->setStringFormatter(mFormatter);
+
+    mIdentificationRegion =
+        parts::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::TOP.get());
+    mIdentificationRegion->setText(text);
+    if (parts::options() != nullptr)
+        if (zebUI::cFont* font = parts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT))
+            mIdentificationRegion->setFont(font);
+
+    // Shown while the pointer is in the view (or its context menu is open), the option is on
+    // and no navigation tool has the input.
+    auto* enabled = new zebUtilities::cBooleanOperators();
+    enabled->addOperand(mView->getContextMenuDisplayed(), parts::tOperation::DEFAULT_OPERATION.get());
+    enabled->addOperand(mView->getGestureActive(), parts::tOperation::OR_OPERATION.get());
+    if (!mTableGestures)
+        enabled->addOperand(mView->getMouseInside(), parts::tOperation::OR_OPERATION.get());
+    enabled->addOperand(parts::booleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED), parts::tOperation::AND_OPERATION.get());
+    if (cToolManager* tools = parts::storeValue<cToolManager>(cObservedObjectType::TOOL_MANAGER))
+        enabled->addOperation(tools->getNavigationActive(), parts::tOperation::AND_OPERATION.get(), true);
+    mIdentificationRegion->setEnabled(enabled);
+    mView->getTextRegions()->add(mIdentificationRegion);
+}
+
+void cCrossSectionAreaController::setInformationText(zebCore::cString* text)
+{
+    auto* composite = dynamic_cast<zebUtilities::cSeparatorString*>(mIdentificationRegion->getText());
+    if (text == nullptr) {
+        if (composite != nullptr) {
+            mIdentificationRegion->setText(composite->getStrings()->get(0));
+            mIdentificationRegion->getMultiline()->set(false);
+        }
+        return;
+    }
+    if (composite != nullptr)
+        setInformationText(nullptr);
+    auto* joined = new zebUtilities::cSeparatorString();
+    joined->setSeparator(new zebCore::cString("\n"));
+    joined->getStrings()->add(mIdentificationRegion->getText());
+    joined->getStrings()->add(text);
+    mIdentificationRegion->setText(joined);
+    mIdentificationRegion->getMultiline()->set(true);
+}
+
+void cCrossSectionAreaController::setExtendedInformationText(zebCore::cString* text)
+{
+    if (!mExtendedRegion) {
+        mExtendedRegion =
+            parts::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
+        zebUI::cFont* shared =
+            parts::options() != nullptr ? parts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT) : nullptr;
+        if (shared != nullptr) {
+            // A copy whose size stays 0.85 times the option font's.
+            auto* font = new zebUI::cFont(*shared);
+            auto* size = new zebCore::cCastNumber<int, float>(new zebUtilities::cNumberOperator<float>(
+                new zebCore::cCastNumber<float, int>(shared->getSize()), new zebCore::cNumber<float>(0.85f),
+                zebUtilities::cNumberOperationType::MULTIPLY_OPERATION.get()));
+            font->setSize(size);
+            mExtendedRegion->setFont(font);
+        }
+        mExtendedRegion->setEnabled(mIdentificationRegion->getEnabled());
+        mExtendedRegion->getMultiline()->set(true);
+        mView->getTextRegions()->add(mExtendedRegion);
+        layoutTextRegions();
+    }
+    mExtendedRegion->setText(text);
+}
+
+void cCrossSectionAreaController::layoutTextRegions()
+{
+    if (!mView)
+        return;
+    const float width = static_cast<float>(mView->getBounds()->getSize()->x);
+    const int height = mView->getBounds()->getSize()->y;
+    const float half = static_cast<float>(height / 2);
+    if (mIdentificationRegion)
+        mIdentificationRegion->getRectangle()->setBounds(4, half, width - 8, half - 4);
+    if (mSliceLabelRegion)
+        mSliceLabelRegion->getRectangle()->setBounds(4, 4, width - 8, half - 4);
+    if (mExtendedRegion)
+        mExtendedRegion->getRectangle()->setBounds(4, 4, width - 8, -1);
+}
+
+// --- datasets and images -----------------------------------------------------------------------
+
+bool cCrossSectionAreaController::setDataset(cPelorinDataset* dataset)
+{
+    if (dataset != mDataset.get())
+        mDataset = dataset;
+    update();
     return true;
 }
 
-bool cCrossSectionAreaController::setHorizontalGuide(zebUtilities::cBoundedRangeModel<int>* range,
-                                                     const bool& reversed, const zebMath::cColor4<float>* color)
+void cCrossSectionAreaController::update()
 {
-    mHorizontalGuide = guideOf(range, reversed, color);
+    if (!mDataset)
+        return;
+    mBrowser->stop();
+    removePlane();
+    mView->setPlane(nullptr);
+    zebImaging::cDataset* imaging = mDataset->getDataset();
+    mBrowser->setVolumeDataset(imaging != nullptr ? imaging->getVolumeDataset() : nullptr);
+    mHighlightController->setPelorinDataset(mDataset);
+    // The registration of the highlight controller and the view with the dataset's
+    // current-structure producer comes with the structure lists' work.
+    zebImaging::cIdentifiableObjectBoundingBoxStore* boxes =
+        imaging != nullptr ? imaging->getIdentifiableObjectBoundingBoxStore() : nullptr;
+    if (boxes != nullptr) {
+        auto* store = dynamic_cast<zebImaging::cIdentifiableObjectBoundingBoxRectangleStore*>(
+            mHighlightController->getRectangleStore());
+        if (store == nullptr) {
+            store = new zebImaging::cIdentifiableObjectBoundingBoxRectangleStore();
+            mHighlightController->setRectangleStore(store);
+        }
+        store->setIdentifiableObjectBoundingBoxStore(boxes);
+    } else {
+        mHighlightController->setRectangleStore(nullptr);
+    }
+    updateImages();
+    mCurrentStructure->setCurrentIdentifiableObject(mDataset->getCurrentIdentifiableObjectEventProducer());
+    zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* structures =
+        mDataset->getAnatomicalStructureIdentifiableObjectDatabase();
+    mCurrentStructure->setAnatomicalStructureIdentifiableObjectDatabase(structures);
+    if (structures != nullptr && structures->getAnatomicalStructureDatabase() != nullptr)
+        mFormatter->setAnatomicalTermDatabase(structures->getAnatomicalStructureDatabase()->getAnatomicalTermDatabase());
+    if (mView->getEffectiveVisible()->get())
+        createPlane();
+    mBrowser->start();
+    updateCrossSectionScaleRange();
+}
+
+void cCrossSectionAreaController::updateImages()
+{
+    // On the main thread alone, so that no repaint of the highlight image runs while it is
+    // made anew.
+    mHighlightController->setIdentifiableObjectImage(mBrowser->getIdentifiableObjectImage(), false);
+    mHighlightController->rebuildHighlightImage(true);
+    mView->setImage(mBrowser->getColorImage());
+    mView->setHighlightImage(mHighlightController->getHighlightImage());
+    if (cPlane* plane = mView->getPlane())
+        plane->setPlaneImage(mView->getImage());
+}
+
+void cCrossSectionAreaController::updateCrossSectionScaleRange()
+{
+    if (cUIManager* manager = parts::storeValue<cUIManager>(cObservedObjectType::UI_MANAGER))
+        manager->fitCrossSectionScaleRange();
+}
+
+// --- the plane -------------------------------------------------------------------------------------
+
+const zebImaging::cVolumeBrowserType* cCrossSectionAreaController::planeType() const
+{
+    const zebImaging::cVolumeBrowserType* type = mBrowser->getBrowserType();
+    return parts::isOblique(type) ? mBrowser->getObliqueSizeType() : type;
+}
+
+void cCrossSectionAreaController::createPlane()
+{
+    cPlaneManager* manager = parts::storeValue<cPlaneManager>(cObservedObjectType::PLANE_MANAGER);
+    if (manager == nullptr)
+        return;
+    if (cPlane* plane = mView->getPlane()) {
+        // A plane the manager lists already stays listed once: its clip flag is counted once.
+        if (manager->getPlane(plane->getBoundedPlane()) != plane)
+            manager->addPlane(plane);
+        return;
+    }
+    zebTypes::tPointer<cPlane> plane(new cPlane(mBrowser->getBrowserType(), mBrowser->getPlane(),
+                                                mBrowser->getRange()->getValueIsAdjusting(), cPlane::getTypeColor(planeType()),
+                                                !mTableGestures, true));
+    plane->setPlaneImage(mView->getImage());
+    const zebCore::cBoolean* hidden = parts::booleanOption(cOptionType::DEFAULT_PLANES_HIDDEN);
+    if (hidden != nullptr && hidden->get())
+        plane->setDisplayState(true, false, false, false);
+    manager->addPlane(plane.get());
+    mView->setPlane(plane.get());
+}
+
+void cCrossSectionAreaController::removePlane()
+{
+    if (cPlaneManager* manager = parts::storeValue<cPlaneManager>(cObservedObjectType::PLANE_MANAGER))
+        manager->removePlane(mBrowser->getPlane());
+}
+
+void cCrossSectionAreaController::applySelectedCrossSection()
+{
+    const zebCore::cNumber<int>* index =
+        parts::options() != nullptr ? parts::options()->getIntegerOption(cOptionType::SELECTED_CROSS_SECTION_INDEX) : nullptr;
+    if (index == nullptr)
+        return;
+    const zebImaging::cVolumeBrowserType* types[3] = {zebImaging::cVolumeBrowserType::AXIAL.get(),
+                                                      zebImaging::cVolumeBrowserType::CORONAL.get(),
+                                                      zebImaging::cVolumeBrowserType::SAGITTAL.get()};
+    if (index->get() >= 0 && index->get() < 3)
+        mBrowser->setObliqueSizeType(types[index->get()]);
+    if (cPlane* plane = mView->getPlane()) {
+        zebTypes::tPointer<zebMath::cColor4<float>> color(cPlane::getTypeColor(planeType()));
+        plane->getColor()->assign(color.get());
+        removePlane();
+        createPlane();
+    }
+}
+
+// --- links with the other slices ----------------------------------------------------------------
+
+void cCrossSectionAreaController::watchRange(zebUtilities::cBoundedRangeModel<int>* range, const bool& watch)
+{
+    for (zebCore::cEventProducer* producer : {static_cast<zebCore::cEventProducer*>(range->getValue()),
+                                              static_cast<zebCore::cEventProducer*>(range->getValueIsAdjusting())}) {
+        if (watch)
+            producer->addPropertyChangeListener(this);
+        else
+            producer->removePropertyChangeListener(this);
+    }
+}
+
+void cCrossSectionAreaController::watchImageLocation(const bool& watch)
+{
+    if (watch) {
+        mWatchedLocation = mView->getImageLocation();
+        mWatchedLocation->addPropertyChangeListener(this);
+        mWatchedLocation->addModifiableChangeListener(this);
+    } else if (mWatchedLocation) {
+        mWatchedLocation->removePropertyChangeListener(this);
+        mWatchedLocation->removeModifiableChangeListener(this);
+    }
+}
+
+bool cCrossSectionAreaController::setSliceRange(zebTypes::tPointer<cCrossSectionGuide>& guide,
+                                                zebUtilities::cBoundedRangeModel<int>* range, const bool& inverted,
+                                                zebMath::cColor4<float>* color, const bool& vertical)
+{
+    zebTypes::tPointer<cCrossSectionGuide> old(guide.get());
+    if (old && old->getRange() != nullptr)
+        watchRange(old->getRange(), false);
+    guide = range != nullptr ? new cCrossSectionGuide(range, inverted, color) : nullptr;
+    if (range != nullptr) {
+        watchRange(range, true);
+        if (color != nullptr)
+            color->setValue(3, range->getValueIsAdjusting()->get() ? 1.0f : 0.2f);
+        if (vertical)
+            mView->setXLineColor(color);
+        else
+            mView->setYLineColor(color);
+    } else if (vertical) {
+        mView->setXLineColor(nullptr);
+    } else {
+        mView->setYLineColor(nullptr);
+    }
+    updateImageLocation();
     return true;
+}
+
+bool cCrossSectionAreaController::setXSliceRange(zebUtilities::cBoundedRangeModel<int>* range, const bool& inverted,
+                                                 zebMath::cColor4<float>* color)
+{
+    return setSliceRange(mXGuide, range, inverted, color, true);
+}
+
+bool cCrossSectionAreaController::setYSliceRange(zebUtilities::cBoundedRangeModel<int>* range, const bool& inverted,
+                                                 zebMath::cColor4<float>* color)
+{
+    return setSliceRange(mYGuide, range, inverted, color, false);
+}
+
+int cCrossSectionAreaController::imageXToSliceValue(const float& x) const
+{
+    const zebMath::cDimension2<int>* dimensions = mView->getImageDimensions();
+    if (!mXGuide || dimensions == nullptr || dimensions->x <= 0)
+        return -1;
+    zebUtilities::cBoundedRangeModel<int>* range = mXGuide->getRange();
+    const float width = static_cast<float>(dimensions->x);
+    float u = (x + width * 0.5f) / width;
+    if (mXGuide->isReversed())
+        u = 1 - u;
+    const int minimum = range->getMinimum()->get();
+    const int maximum = range->getMaximum()->get();
+    return range->adjust(static_cast<int>(std::trunc(static_cast<float>(minimum) + u * static_cast<float>(maximum + 1 - minimum))));
+}
+
+int cCrossSectionAreaController::imageYToSliceValue(const float& y) const
+{
+    const zebMath::cDimension2<int>* dimensions = mView->getImageDimensions();
+    if (!mYGuide || dimensions == nullptr || dimensions->y <= 0)
+        return -1;
+    zebUtilities::cBoundedRangeModel<int>* range = mYGuide->getRange();
+    const float height = static_cast<float>(dimensions->y);
+    float u = (y + height * 0.5f) / height;
+    if (mYGuide->isReversed())
+        u = 1 - u;
+    const int minimum = range->getMinimum()->get();
+    const int maximum = range->getMaximum()->get();
+    return range->adjust(minimum + static_cast<int>(std::round(u * static_cast<float>(maximum - minimum))));
+}
+
+namespace crossSectionControllerParts {
+
+// The image coordinate (centred) of step index of a linked range across an image side.
+float sliceIndexToImage(const cCrossSectionGuide* guide, const int& index, const int& side, const float& current)
+{
+    if (guide == nullptr || side <= 0)
+        return current;
+    zebUtilities::cBoundedRangeModel<int>* range = guide->getRange();
+    const int minimum = range->getMinimum()->get();
+    const int maximum = range->getMaximum()->get();
+    const int count = range->getStepCount();
+    const int i = index < 0 ? 0 : (index > count ? count : index);
+    const float value = static_cast<float>(minimum) + static_cast<float>(i) * static_cast<float>(range->getInterval()->get() > 0 ? range->getInterval()->get() : 1);
+    float f = maximum != minimum ? (value - static_cast<float>(minimum)) / static_cast<float>(maximum - minimum) : 0.0f;
+    if (guide->isReversed())
+        f = 1 - f;
+    return f * static_cast<float>(side) - static_cast<float>(side) * 0.5f;
+}
+
+} // namespace crossSectionControllerParts
+
+float cCrossSectionAreaController::sliceIndexToImageX(const int& index) const
+{
+    const zebMath::cDimension2<int>* dimensions = mView->getImageDimensions();
+    return parts::sliceIndexToImage(mXGuide.get(), index, dimensions != nullptr ? dimensions->x : 0,
+                                    mView->getImageLocation()->x);
+}
+
+float cCrossSectionAreaController::sliceIndexToImageY(const int& index) const
+{
+    const zebMath::cDimension2<int>* dimensions = mView->getImageDimensions();
+    return parts::sliceIndexToImage(mYGuide.get(), index, dimensions != nullptr ? dimensions->y : 0,
+                                    mView->getImageLocation()->y);
+}
+
+void cCrossSectionAreaController::updateImageLocation()
+{
+    const float x = mXGuide ? sliceIndexToImageX(mXGuide->getRange()->getStepIndex()) : mView->getImageLocation()->x;
+    const float y = mYGuide ? sliceIndexToImageY(mYGuide->getRange()->getStepIndex()) : mView->getImageLocation()->y;
+    watchImageLocation(false);
+    const float values[2] = {x, y};
+    mView->getImageLocation()->setValues(values, 2);
+    watchImageLocation(true);
+}
+
+bool cCrossSectionAreaController::modifiableChange(zebCore::cModifiableChangeEvent* event)
+{
+    auto* location = dynamic_cast<zebMath::cPoint2<float>*>(event->getModifiedValue());
+    const zebMath::cDimension2<int>* dimensions = mView->getImageDimensions();
+    if (location == nullptr || dimensions == nullptr || dimensions->x == 0 || dimensions->y == 0)
+        return false;
+    const float halfWidth = static_cast<float>(dimensions->x) * 0.5f;
+    const float halfHeight = static_cast<float>(dimensions->y) * 0.5f;
+    float x = std::clamp(location->x, -halfWidth, halfWidth);
+    float y = std::clamp(location->y, -halfHeight, halfHeight);
+    const cPlaneManager* manager = parts::storeValue<cPlaneManager>(cObservedObjectType::PLANE_MANAGER);
+    if (manager != nullptr && manager->getPlanes()->size() >= 2) {
+        if (mXGuide)
+            x = sliceIndexToImageX(mXGuide->getRange()->indexOfValue(imageXToSliceValue(x)));
+        if (mYGuide)
+            y = sliceIndexToImageY(mYGuide->getRange()->indexOfValue(imageYToSliceValue(y)));
+    }
+    if (x == location->x && y == location->y)
+        return false;
+    const float values[2] = {x, y};
+    location->setValues(values, 2);
+    return true;
+}
+
+// --- the shared slice location -------------------------------------------------------------------
+
+void cCrossSectionAreaController::publishSliceLocation()
+{
+    const int axis = mBrowser->getBrowserType()->getAxis();
+    if (axis < 0 || parts::options() == nullptr)
+        return;
+    zebMath::cPoint3<int>* location = parts::options()->getPoint3Option(cOptionType::CROSS_SECTION_LOCATION);
+    zebCore::cBoolean* adjusting = parts::booleanOption(cOptionType::CROSS_SECTION_LOCATION_IS_ADJUSTING);
+    const bool sliding = getSliceRange()->getValueIsAdjusting()->get();
+    if (adjusting != nullptr && sliding && !adjusting->get())
+        adjusting->set(true);
+    if (location != nullptr)
+        location->setValue(axis, getSliceRange()->getValue()->get());
+    if (adjusting != nullptr && !sliding && adjusting->get())
+        adjusting->set(false);
+}
+
+void cCrossSectionAreaController::applySliceLocation()
+{
+    const int axis = mBrowser->getBrowserType()->getAxis();
+    if (axis < 0 || parts::options() == nullptr)
+        return;
+    const zebCore::cBoolean* adjusting = parts::booleanOption(cOptionType::CROSS_SECTION_LOCATION_IS_ADJUSTING);
+    const zebMath::cPoint3<int>* location = parts::options()->getPoint3Option(cOptionType::CROSS_SECTION_LOCATION);
+    if ((adjusting != nullptr && adjusting->get()) || location == nullptr)
+        return;
+    const int wanted = location->getValues()[axis];
+    if (wanted != getSliceRange()->getValue()->get())
+        getSliceRange()->setAdjustedValue(wanted);
+}
+
+// --- events ------------------------------------------------------------------------------------------
+
+void cCrossSectionAreaController::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    const zebCore::cEventProducer* source = event->getSource();
+    zebCore::cNumber<float>* sharedScale =
+        parts::options() != nullptr ? parts::options()->getNumberOption(cOptionType::CROSS_SECTION_SCALE) : nullptr;
+    cToolManager* tools = parts::storeValue<cToolManager>(cObservedObjectType::TOOL_MANAGER);
+    if (tools != nullptr && tools->getMoveTool() != nullptr && source == tools->getMoveTool()->getDragging() &&
+        tools->getMoveTool()->getComponent() == static_cast<zebUI::cComponent*>(mView.get())) {
+        const bool dragging = tools->getMoveTool()->getDragging()->get();
+        for (const auto& guide : {mXGuide, mYGuide})
+            if (guide)
+                guide->getRange()->getValueIsAdjusting()->set(dragging);
+        return;
+    }
+    if (mWatchedLocation && source == mWatchedLocation.get()) {
+        if (mXGuide) {
+            zebCore::cNumber<int>* value = mXGuide->getRange()->getValue();
+            value->removePropertyChangeListener(this);
+            value->set(imageXToSliceValue(mWatchedLocation->x));
+            value->addPropertyChangeListener(this);
+        }
+        if (mYGuide) {
+            zebCore::cNumber<int>* value = mYGuide->getRange()->getValue();
+            value->removePropertyChangeListener(this);
+            value->set(imageYToSliceValue(mWatchedLocation->y));
+            value->addPropertyChangeListener(this);
+        }
+        return;
+    }
+    if (source == mScaleModel->getValue()) {
+        if (sharedScale != nullptr)
+            sharedScale->set(mScaleModel->getValue()->get());
+        return;
+    }
+    if (source == mScaleModel->getValueIsAdjusting()) {
+        if (zebCore::cBoolean* adjusting = parts::booleanOption(cOptionType::CROSS_SECTION_SCALE_IS_ADJUSTING))
+            adjusting->set(mScaleModel->getValueIsAdjusting()->get());
+        return;
+    }
+    if (sharedScale != nullptr && source == sharedScale) {
+        mScaleModel->getValue()->set(sharedScale->get());
+        return;
+    }
+    for (const zebTypes::tPointer<cCrossSectionGuide>* guide : {&mXGuide, &mYGuide}) {
+        if (!*guide)
+            continue;
+        zebUtilities::cBoundedRangeModel<int>* range = (*guide)->getRange();
+        if (source == range->getValue()) {
+            updateImageLocation();
+            return;
+        }
+        if (source == range->getValueIsAdjusting()) {
+            if (zebMath::cColor4<float>* color = (*guide)->getColor())
+                color->setValue(3, range->getValueIsAdjusting()->get() ? 1.0f : 0.2f);
+            return;
+        }
+    }
+    if (source == static_cast<zebCore::cEventProducer*>(mBrowser.get())) {
+        if (event->getProperty() == zebImaging::cThreadedVolumeDatasetBrowser::RANGE_PROPERTY)
+            buildSliceLabel(dynamic_cast<zebUtilities::cBoundedRangeModel<int>*>(event->getOldValue()));
+        return;
+    }
+    if (mWatchedSliceRange &&
+        (source == mWatchedSliceRange->getValue() || source == mWatchedSliceRange->getValueIsAdjusting())) {
+        publishSliceLocation();
+        return;
+    }
+    if (parts::options() != nullptr) {
+        if (source == dynamic_cast<zebCore::cEventProducer*>(parts::options()->getOption(cOptionType::CROSS_SECTION_LOCATION)) ||
+            source == parts::booleanOption(cOptionType::CROSS_SECTION_LOCATION_IS_ADJUSTING)) {
+            applySliceLocation();
+            return;
+        }
+        if (source == parts::options()->getIntegerOption(cOptionType::SELECTED_CROSS_SECTION_INDEX)) {
+            applySelectedCrossSection();
+            return;
+        }
+    }
+    layoutTextRegions();
+}
+
+void cCrossSectionAreaController::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event)
+{
+    if (key == cObservedObjectType::PLANE_MANAGER.get()) {
+        createPlane();
+    } else if (key == cObservedObjectType::TOOL_MANAGER.get()) {
+        cToolManager* tools = parts::storeValue<cToolManager>(cObservedObjectType::TOOL_MANAGER);
+        if (tools != nullptr && tools->getMoveTool() != nullptr && tools->getMoveTool()->getDragging() != mWatchedDragging.get()) {
+            if (mWatchedDragging)
+                mWatchedDragging->removePropertyChangeListener(this);
+            mWatchedDragging = tools->getMoveTool()->getDragging();
+            mWatchedDragging->addPropertyChangeListener(this);
+        }
+    } else if (key == cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET.get()) {
+        const auto* set =
+            parts::storeValue<zebSomadex::cAnatomicalTermInfoSet>(cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET);
+        const zebCore::cProperty* current = zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController::
+            CURRENT_ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_PROPERTY;
+        auto textOf = [&](zebSomadex::cAnatomicalTermInfoDatabase* database) {
+            auto* text = new zebUtilities::cPropertyString(current, mCurrentStructure);
+            text->setStringFormatter(new zebSomadex::cAnatomicalTermInfoObjectStringFormatter(database));
+            return text;
+        };
+        if (set != nullptr && set->getAnatomicalTermInfoDatabase() != nullptr)
+            setInformationText(textOf(set->getAnatomicalTermInfoDatabase()));
+        else
+            setInformationText(nullptr);
+        if (set != nullptr && set->getExtendedAnatomicalTermInfoDatabase() != nullptr)
+            setExtendedInformationText(textOf(set->getExtendedAnatomicalTermInfoDatabase()));
+        else if (mExtendedRegion)
+            mExtendedRegion->setText(new zebCore::cString());
+    }
+}
+
+bool cCrossSectionAreaController::boundsAdjusting() const
+{
+    const zebCore::cBoolean* adjusting = mView->getBounds()->getChanging();
+    return adjusting != nullptr && adjusting->get();
+}
+
+void cCrossSectionAreaController::viewBoundsChanged(const bool& resized)
+{
+    if (boundsAdjusting())
+        return;
+    layoutTextRegions();
+    if (resized)
+        updateCrossSectionScaleRange();
+}
+
+void cCrossSectionAreaController::viewVisibilityChanged()
+{
+    if (mView->getEffectiveVisible()->get())
+        createPlane();
+    else
+        removePlane();
+    updateCrossSectionScaleRange();
+}
+
+unsigned cCrossSectionAreaController::gestureEventOccurred(const zebUI::cGestureEvent* event)
+{
+    const zebUI::cGestureEventType* type = event->getType();
+    auto tellManager = [this] {
+        mView->repaintImmediately();
+        if (cUIManager* manager = parts::storeValue<cUIManager>(cObservedObjectType::UI_MANAGER))
+            manager->repaintViews(mView);
+    };
+    if (type == zebUI::cGestureEventType::MAGNIFY.get()) {
+        const float magnification = event->getScale();
+        mScaleModel->getValue()->set(mScaleModel->getValue()->get() * (magnification + (magnification - 1) * -0.5f));
+        tellManager();
+        return zebUI::cGestureEventListener::RESULT_HANDLED;
+    }
+    if (type == zebUI::cGestureEventType::SCROLL.get()) {
+        if (event->isInitial()) {
+            if (event->getTouchCount() == 2)
+                return zebUI::cGestureEventListener::RESULT_INPUT_UNAVAILABLE;
+            // The browser slices continuously while the finger scrolls; the user's own option
+            // is left as it was.
+            mScrolling->set(true);
+            getSliceRange()->getValueIsAdjusting()->set(true);
+        }
+        const zebMath::cVector2<float>* amounts = event->getVector1();
+        const float dx = amounts != nullptr ? amounts->x : 0.0f;
+        const float dy = amounts != nullptr ? amounts->y : 0.0f;
+        if (dy == 0 || std::fabs(dy) <= std::fabs(dx))
+            return zebUI::cGestureEventListener::RESULT_HANDLED;
+        getSliceRange()->setAdjustedValue(getSliceRange()->getValue()->get() + static_cast<int>(std::trunc(dy)));
+        tellManager();
+        return zebUI::cGestureEventListener::RESULT_HANDLED;
+    }
+    if (type == zebUI::cGestureEventType::END.get()) {
+        mScrolling->set(false);
+        getSliceRange()->getValueIsAdjusting()->set(false);
+        return zebUI::cGestureEventListener::RESULT_HANDLED;
+    }
+    return zebUI::cGestureEventListener::RESULT_NONE;
 }
 
 } // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cCrossSectionAreaController, ZEB_NO_FACTORY, zebCore::cObject,
+                 zebCore::cPropertyChangeListener, zebCore::cModifiableChangeListener, zebUI::cGestureEventListener)

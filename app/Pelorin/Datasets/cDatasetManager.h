@@ -1,13 +1,37 @@
 #pragma once
 
-#include "Core/Objects/cObject.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
 
 namespace Pelorin {
 
-// The manager of the datasets: found, checked, selected and switched. Its work comes with its own
-// area of the program; until then it is an empty class that the application can hold and publish.
-class cDatasetManager : public virtual zebCore::cObject
+class cPelorinDataset;
+
+// The manager of the datasets: found, checked, selected and switched. That work comes with its
+// own area of the program; until then the manager holds the current dataset, which the
+// application can publish under CURRENT_DATASET.
+class cDatasetManager : public virtual zebCore::cEventProducer
 {
+public:
+    ZEB_DECLARE_CLASS(cDatasetManager)
+    static const zebCore::cProperty* CURRENT_DATASET_PROPERTY;
+
+    cDatasetManager();
+    ~cDatasetManager() override;
+
+    cPelorinDataset* getCurrentDataset() const { return mCurrentDataset.get(); }
+    // Stores the dataset with a property change when it differs; true.
+    bool setCurrentDataset(cPelorinDataset* dataset);
+
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
+    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
+
+private:
+    cDatasetManager(const cDatasetManager&) = delete;
+    cDatasetManager& operator=(const cDatasetManager&) = delete;
+
+    zebTypes::tPointer<cPelorinDataset> mCurrentDataset;
 };
 
 } // namespace Pelorin

@@ -1,13 +1,21 @@
 #pragma once
 
-#include "Core/Objects/cObject.h"
+#include "Core/Objects/cClass.h"
+#include "Utilities/Undo/cUndoManager.h"
 
 namespace Pelorin {
 
-// The application's undo manager. Its work comes with its own area of the program; until then it
-// is an empty class that the application can hold and publish.
-class cUndoManager : public virtual zebCore::cObject
+// The application's undo manager: the framework's, named with the texts 118 and 119 while
+// nothing can be undone or redone, and recording nothing until start-up has ended (its first
+// resumeRecording). Which objects it watches, and how a change of dataset is grouped, come
+// with its own work.
+class cUndoManager : public zebUtilities::cUndoManager
 {
+public:
+    ZEB_DECLARE_CLASS(cUndoManager)
+
+    cUndoManager();
+    ~cUndoManager() override;
 };
 
 } // namespace Pelorin

@@ -1,13 +1,60 @@
 #pragma once
 
-#include "Core/Objects/cObject.h"
+#include "Core/Collections/cArrayList.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
+#include "Geometry/cBoundedPlane.h"
+#include "Pelorin/Dissection/cPlane.h"
 
 namespace Pelorin {
 
-// The manager of the clipping and section planes. Its work comes with its own area of the program;
-// until then it is an empty class that the application can hold and publish.
-class cPlaneManager : public virtual zebCore::cObject
+class cPlaneView;
+
+// The application's registry of planes: the section planes the cross-section areas hand to it,
+// in the order of addition, beside the list of their bounded planes; the plane views, whose
+// plane lists it keeps in step with its own; and the interactive clipping plane. The
+// dissection work adds the planes' common opacity and the surface-opacity override. Main
+// thread only.
+class cPlaneManager : public virtual zebCore::cEventProducer
 {
+public:
+    ZEB_DECLARE_CLASS(cPlaneManager)
+    static const zebCore::cProperty* INTERACTIVE_CLIPPING_PLANE_PROPERTY;
+
+    cPlaneManager();
+    ~cPlaneManager() override;
+
+    // The live lists.
+    zebCore::cArrayList<cPlane*>* getPlanes() const { return mPlanes.get(); }
+    zebCore::cArrayList<zebGeometry::cBoundedPlane*>* getBoundedPlanes() const { return mBoundedPlanes.get(); }
+    // The first listed plane with that bounded plane, or null.
+    cPlane* getPlane(const zebGeometry::cBoundedPlane* boundedPlane) const;
+
+    // Appends the plane to the lists and to every plane view's list; false for null.
+    bool addPlane(cPlane* plane);
+    // Takes the plane out of every view and of the lists (first occurrence) and ends any
+    // adjustment of its slice; false for null.
+    bool removePlane(cPlane* plane);
+    // removePlane of the plane with that bounded plane; false when none has it.
+    bool removePlane(const zebGeometry::cBoundedPlane* boundedPlane);
+
+    // The view takes every listed plane; later additions and removals reach it. Null ignored.
+    void addPlaneView(cPlaneView* view);
+    void removePlaneView(cPlaneView* view);
+
+    cPlane* getInteractiveClippingPlane() const { return mInteractiveClippingPlane.get(); }
+    // Fires the property when it differs, then takes the old plane out and adds the new one.
+    bool setInteractiveClippingPlane(cPlane* plane);
+
+private:
+    cPlaneManager(const cPlaneManager&) = delete;
+    cPlaneManager& operator=(const cPlaneManager&) = delete;
+
+    zebTypes::tPointer<zebCore::cArrayList<cPlane*>> mPlanes;
+    zebTypes::tPointer<zebCore::cArrayList<cPlaneView*>> mPlaneViews;
+    zebTypes::tPointer<zebCore::cArrayList<zebGeometry::cBoundedPlane*>> mBoundedPlanes;
+    zebTypes::tPointer<cPlane> mInteractiveClippingPlane;
 };
 
 } // namespace Pelorin

@@ -43,6 +43,13 @@ bool cFeatures::setInstance(cFeatures* features)
     return true;
 }
 
+bool cFeatures::isOn(const cFeatureType* type)
+{
+    const cFeatures* features = getInstance();
+    const zebCore::cBoolean* flag = features != nullptr ? features->getFeature(type) : nullptr;
+    return flag != nullptr && flag->get();
+}
+
 cFeatures* cFeatures::createDefaults()
 {
     auto* features = new cFeatures();

@@ -36,6 +36,8 @@ public:
     static bool setInstance(cFeatures* features);
     // New flags holding the defaults: every type but UPDATE_CHECK has an entry.
     static cFeatures* createDefaults();
+    // The value of the process-wide flag; false without flags or without an entry.
+    static bool isOn(const cFeatureType* type);
 
 private:
     cFeatures(const cFeatures&) = delete;

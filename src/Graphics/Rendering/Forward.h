@@ -9,6 +9,7 @@ class cGLExtension;
 class cGLMultitexture;
 class cGLGraphicsCapabilitiesView;
 class cGLOverlayControlRenderer;
+class cGLPixelDrawing;
 class cGLRenderer;
 class cRenderer;
 class cRendererListener;

@@ -122,7 +122,8 @@ public:
         return v;
     }
 
-    // Each refuses null; a different object replaces the held one with a property change.
+    // Each refuses null; a different object replaces the held one with a property change, so
+    // that two models (or a model and an option) can share one number. Nothing is corrected.
     bool setValue(zebCore::cNumber<T>* value)
     {
         return setNonNullObjectProperty(this, VALUE_PROPERTY, mValue, value);
@@ -130,6 +131,18 @@ public:
     bool setValueIsAdjusting(zebCore::cBoolean* flag)
     {
         return setNonNullObjectProperty(this, VALUE_IS_ADJUSTING_PROPERTY, mValueIsAdjusting, flag);
+    }
+    bool setMinimum(zebCore::cNumber<T>* minimum)
+    {
+        return setNonNullObjectProperty(this, MINIMUM_PROPERTY, mMinimum, minimum);
+    }
+    bool setMaximum(zebCore::cNumber<T>* maximum)
+    {
+        return setNonNullObjectProperty(this, MAXIMUM_PROPERTY, mMaximum, maximum);
+    }
+    bool setInterval(zebCore::cNumber<T>* interval)
+    {
+        return setNonNullObjectProperty(this, INTERVAL_PROPERTY, mInterval, interval);
     }
 
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override
@@ -153,6 +166,12 @@ public:
             return setValue(dynamic_cast<zebCore::cNumber<T>*>(value));
         if (property == VALUE_IS_ADJUSTING_PROPERTY)
             return setValueIsAdjusting(dynamic_cast<zebCore::cBoolean*>(value));
+        if (property == MINIMUM_PROPERTY)
+            return setMinimum(dynamic_cast<zebCore::cNumber<T>*>(value));
+        if (property == MAXIMUM_PROPERTY)
+            return setMaximum(dynamic_cast<zebCore::cNumber<T>*>(value));
+        if (property == INTERVAL_PROPERTY)
+            return setInterval(dynamic_cast<zebCore::cNumber<T>*>(value));
         return zebCore::cEventProducer::setPropertyValue(property, value);
     }
 

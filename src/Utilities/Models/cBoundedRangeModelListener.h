@@ -104,7 +104,8 @@ public:
     virtual void valueIsAdjustingChanged(zebCore::cPropertyChangeEvent* event) {}
 
 private:
-    // Moves the registration of one of the bound numbers (they are never replaced) to a number.
+    // Moves the registration of one of the bound numbers to a number (the model's own, or the one
+    // that replaced it).
     void watchBound(zebTypes::tPointer<zebCore::cNumber<T>>& held, int bit, zebCore::cNumber<T>* number)
     {
         if (held)
@@ -191,6 +192,18 @@ private:
             watchAdjusting(model->getValueIsAdjusting());
             if (mFlags & VALUE_IS_ADJUSTING_CHANGED)
                 valueIsAdjustingChanged(event);
+        } else if (event->getProperty() == cBoundedRangeModel<T>::INTERVAL_PROPERTY) {
+            watchBound(mWatchedInterval, INTERVAL_CHANGED, model->getInterval());
+            if (mFlags & INTERVAL_CHANGED)
+                intervalChanged(event);
+        } else if (event->getProperty() == cBoundedRangeModel<T>::MAXIMUM_PROPERTY) {
+            watchBound(mWatchedMaximum, MAXIMUM_CHANGED, model->getMaximum());
+            if (mFlags & MAXIMUM_CHANGED)
+                maximumChanged(event);
+        } else if (event->getProperty() == cBoundedRangeModel<T>::MINIMUM_PROPERTY) {
+            watchBound(mWatchedMinimum, MINIMUM_CHANGED, model->getMinimum());
+            if (mFlags & MINIMUM_CHANGED)
+                minimumChanged(event);
         }
     }
 

@@ -6,5 +6,6 @@ namespace zebUtilities {
 class cBooleanOperationType;
 class cBooleanOperators;
 class cNumberOperationType;
+template <class T> class cNumberOperator;
 class cTimedBoolean;
 } // namespace zebUtilities

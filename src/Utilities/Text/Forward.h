@@ -8,4 +8,5 @@ class cPropertyString;
 class cConcatenatedString;
 class cSeparatorString;
 class cMLParser;
+template <class T> class cNumberString;
 } // namespace zebUtilities

@@ -20,17 +20,7 @@ namespace {
 
 constexpr int SIDE = 96;
 
-// The kit image as RGBA rows from the top.
-std::vector<std::uint8_t> rgbaOf(const zebPlatform::KitImage& image)
-{
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < image.pixelHeight(); ++y)
-        for (int x = 0; x < image.pixelWidth(); ++x) {
-            const zebPlatform::KitPixel p = image.pixel(x, y);
-            rgba.insert(rgba.end(), {p.red, p.green, p.blue, p.alpha});
-        }
-    return rgba;
-}
+using uiTest::rgbaOf;
 
 class GraphicsView3DTest : public uiTest::UiFixture
 {

@@ -11,12 +11,12 @@
 #include "Datasets/support/SliceTestSupport.h"
 #include "Pelorin/Areas/cLinkedCrossSectionViewTemplate.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Component/cNativeComponent.h"
 #include "UI/Component/cPanel.h"
 #include "UI/support/WindowTestSupport.h"
 
 using namespace Pelorin;
-using zebImaging::cVolumeBrowserType;
 using zebTypes::tPointer;
 
 namespace viewTemplateTest {
@@ -61,14 +61,9 @@ protected:
     {
         WindowFixture::SetUp();
         window = new windowTest::cPlainWindow();
-        manager = new cUIManager();
-        const std::pair<const cViewType*, const cVolumeBrowserType*> kinds[] = {
-            {cViewType::AXIAL_CROSS_SECTION_AREA_VIEW, cVolumeBrowserType::AXIAL},
-            {cViewType::CORONAL_CROSS_SECTION_AREA_VIEW, cVolumeBrowserType::CORONAL},
-            {cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW, cVolumeBrowserType::SAGITTAL},
-        };
-        for (const auto& [kind, browser] : kinds)
-            manager->setArea(kind, tPointer<cCrossSectionArea>(new cCrossSectionArea(browser)));
+        manager = new cUIManager(window);
+        // The templates here are the tests' own: the manager's first one leaves the window.
+        manager->getViewTemplates()->getSelectedObject()->remove(manager);
         axial = manager->getAxialCrossSectionArea();
         coronal = manager->getCoronalCrossSectionArea();
         sagittal = manager->getSagittalCrossSectionArea();
@@ -90,15 +85,16 @@ protected:
                 return name;
         return "another range";
     }
+    // By hue alone: the area controller draws a line opaque only while its slice is dragged.
     static std::string colorName(const zebMath::cColor4<float>* c)
     {
         if (c == nullptr)
             return "none";
-        if (c->x == 1 && c->y == 0 && c->z == 0 && c->w == 1)
+        if (c->x == 1 && c->y == 0 && c->z == 0)
             return "red";
-        if (c->x == 0 && c->y == 1 && c->z == 0 && c->w == 1)
+        if (c->x == 0 && c->y == 1 && c->z == 0)
             return "green";
-        if (c->x == 0 && c->y == 0 && c->z == 1 && c->w == 1)
+        if (c->x == 0 && c->y == 0 && c->z == 1)
             return "blue";
         return "other";
     }
@@ -119,6 +115,7 @@ protected:
         return area->getController()->getVolumeDatasetBrowser()->getRange();
     }
 
+    pelorinTest::cSettingsScope settings;
     tPointer<windowTest::cPlainWindow> window;
     tPointer<cUIManager> manager;
     cCrossSectionArea* axial = nullptr;

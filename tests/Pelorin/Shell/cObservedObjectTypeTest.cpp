@@ -10,6 +10,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "UI/Windows/cFrame.h"
 
 using namespace Pelorin;
 using zebCore::cObservablePropertyStore;
@@ -88,7 +89,8 @@ TEST_F(PublishedObjectsTest, ManagersAreFoundFollowedAndBoundUnderTheirKeys)
 
     tPointer<cDatasetManager> datasets(new cDatasetManager());
     tPointer<cAnatomicalInfoManager> info(new cAnatomicalInfoManager());
-    tPointer<cUIManager> ui(new cUIManager());
+    pelorinTest::cSettingsScope settings;
+    tPointer<cUIManager> ui(new cUIManager(tPointer<zebUI::cFrame>(new zebUI::cFrame(zebCore::cString("Main")))));
     tPointer<cFavoritesManager> favorites(new cFavoritesManager());
     application->setDatasetManager(datasets);
     application->setAnatomicalInfoManager(info);

@@ -250,7 +250,8 @@ TEST_F(PelorinTest, ManagerSettersPublishTheirChangesButTheAnatomicalInfoManager
         std::function<zebCore::cObject*()> get;
     };
     tPointer<cToolManager> tools(new cToolManager());
-    tPointer<cUIManager> ui(new cUIManager());
+    pelorinTest::cSettingsScope settings;
+    tPointer<cUIManager> ui(new cUIManager(tPointer<zebUI::cFrame>(new zebUI::cFrame(zebCore::cString("Main")))));
     tPointer<cPlaneManager> planes(new cPlaneManager());
     tPointer<cModelManager> models(new cModelManager());
     const sManagerCase managers[] = {

@@ -35,6 +35,29 @@ inline zebCore::cArrayList<zebCore::cString*>* strings(const std::vector<const c
     return list;
 }
 
+// The process-wide feature flags and options with their defaults (changed as the test says)
+// while the scope lives, as the application's run makes them.
+struct cSettingsScope
+{
+    cSettingsScope()
+    {
+        Pelorin::cFeatures::setInstance(features);
+        Pelorin::cOptions::setInstance(options);
+    }
+    ~cSettingsScope()
+    {
+        Pelorin::cOptions::setInstance(nullptr);
+        Pelorin::cFeatures::setInstance(nullptr);
+    }
+    cSettingsScope(const cSettingsScope&) = delete;
+    cSettingsScope& operator=(const cSettingsScope&) = delete;
+
+    void setFeature(const Pelorin::cFeatureType* type, bool on) { features->getFeature(type)->set(on); }
+
+    zebTypes::tPointer<Pelorin::cFeatures> features{Pelorin::cFeatures::createDefaults()};
+    zebTypes::tPointer<Pelorin::cOptions> options{Pelorin::cOptions::createDefaults()};
+};
+
 class ApplicationFixture : public windowTest::WindowFixture
 {
 protected:

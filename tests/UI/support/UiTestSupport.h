@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,18 @@ inline void setBounds(zebUI::cComponent* c, int x, int y, int w, int h)
 inline void add(zebUI::cContainer* parent, zebUI::cComponent* child)
 {
     parent->getComponents()->add(child);
+}
+
+// A kit image as RGBA bytes, rows from the top.
+inline std::vector<std::uint8_t> rgbaOf(const zebPlatform::KitImage& image)
+{
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            const zebPlatform::KitPixel p = image.pixel(x, y);
+            rgba.insert(rgba.end(), {p.red, p.green, p.blue, p.alpha});
+        }
+    return rgba;
 }
 
 // One model event as a listener saw it.

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Core/Events/cEventListener.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cString.h"
+#include "Core/Values/cBoolean.h"
+#include "Geometry/cBoundedPlane.h"
+#include "Imaging/Images/cImage.h"
+#include "Math/Tuples/cColor.h"
+#include "Volume/cVolumeBrowserType.h"
+
+namespace Pelorin {
+
+// One plane of the three-dimensional scene: the section plane of a cross-section area, or a
+// clipping plane ("Oblique"). It joins the plane's geometry (shared with the area's slice
+// browser), its colour, the slice range's adjusting flag, the image drawn on it and five
+// display flags (outline, filled, anatomy, clip, clip invert), each a boolean object that
+// every observer holds. Clip and clip invert can be switched on only while anatomy is on, and
+// go off with it. The dissection work adds the plane's scene nodes, highlighter and outline
+// drawing. Main thread only.
+class cPlane : public virtual zebCore::cEventProducer,
+               public zebCore::cPropertyChangeListener,
+               public zebCore::cVetoableChangeListener
+{
+public:
+    ZEB_DECLARE_CLASS(cPlane)
+    static const zebCore::cProperty* PLANE_IMAGE_PROPERTY;
+    static const zebCore::cProperty* DRAGABLE_PROPERTY;
+    static const zebCore::cProperty* USER_CONFIGURABLE_PROPERTY;
+
+    // The bounded plane, adjusting flag and colour are shared; outline and filled on.
+    cPlane(const zebImaging::cVolumeBrowserType* type, zebGeometry::cBoundedPlane* boundedPlane,
+           zebCore::cBoolean* valueIsAdjusting, zebMath::cColor4<float>* color, const bool& dragable,
+           const bool& userConfigurable);
+    ~cPlane() override;
+
+    const zebImaging::cVolumeBrowserType* getType() const { return mType; }
+    // The localised name of the type (462 axial, 394 coronal, 395 sagittal), empty otherwise.
+    zebCore::cString* getDisplayName() const { return mDisplayName.get(); }
+    zebGeometry::cBoundedPlane* getBoundedPlane() const { return mBoundedPlane.get(); }
+    zebCore::cBoolean* getValueIsAdjusting() const { return mValueIsAdjusting.get(); }
+    zebMath::cColor4<float>* getColor() const { return mColor.get(); }
+    zebCore::cBoolean* getDragable() const { return mDragable.get(); }
+    zebCore::cBoolean* getUserConfigurable() const { return mUserConfigurable.get(); }
+    zebImaging::cImage<unsigned char>* getPlaneImage() const { return mPlaneImage.get(); }
+    // Null allowed; a property change when it differs; true.
+    bool setPlaneImage(zebImaging::cImage<unsigned char>* image);
+
+    zebCore::cBoolean* getOutline() const { return mOutline.get(); }
+    zebCore::cBoolean* getFilled() const { return mFilled.get(); }
+    zebCore::cBoolean* getAnatomy() const { return mAnatomy.get(); }
+    zebCore::cBoolean* getClip() const { return mClip.get(); }
+    zebCore::cBoolean* getClipInvert() const { return mClipInvert.get(); }
+
+    // The first true choice in the order anatomy, filled, outline, hidden sets outline, filled
+    // and anatomy to (false, false, true), (true, true, false), (true, false, false) or all
+    // false; no choice changes nothing. Clip and clip invert are left alone.
+    void setDisplayState(const bool& hidden, const bool& outline, const bool& filled, const bool& anatomy);
+    // Outline, filled or anatomy.
+    bool isVisible() const;
+
+    // A new colour of the type: blue axial, green coronal, red sagittal, white otherwise.
+    static zebMath::cColor4<float>* getTypeColor(const zebImaging::cVolumeBrowserType* type);
+
+    // Anatomy switched off takes clip and clip invert with it.
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+    // Refuses clip or clip invert on while anatomy is off.
+    bool vetoableChange(zebCore::cPropertyChangeEvent* event) override;
+    void vetoableChangeCancelled(zebCore::cPropertyChangeEvent* event) override {}
+
+private:
+    cPlane(const cPlane&) = delete;
+    cPlane& operator=(const cPlane&) = delete;
+
+    const zebImaging::cVolumeBrowserType* mType;
+    zebTypes::tPointer<zebCore::cString> mDisplayName;
+    zebTypes::tPointer<zebGeometry::cBoundedPlane> mBoundedPlane;
+    zebTypes::tPointer<zebCore::cBoolean> mValueIsAdjusting;
+    zebTypes::tPointer<zebMath::cColor4<float>> mColor;
+    zebTypes::tPointer<zebCore::cBoolean> mDragable;
+    zebTypes::tPointer<zebCore::cBoolean> mUserConfigurable;
+    zebTypes::tPointer<zebImaging::cImage<unsigned char>> mPlaneImage;
+    zebTypes::tPointer<zebCore::cBoolean> mOutline;
+    zebTypes::tPointer<zebCore::cBoolean> mFilled;
+    zebTypes::tPointer<zebCore::cBoolean> mAnatomy;
+    zebTypes::tPointer<zebCore::cBoolean> mClip;
+    zebTypes::tPointer<zebCore::cBoolean> mClipInvert;
+};
+
+} // namespace Pelorin

@@ -1,0 +1,86 @@
+#include "Pelorin/Dissection/cPlaneManager.h"
+
+#include "Pelorin/Dissection/cPlaneView.h"
+
+namespace Pelorin {
+
+cPlaneManager::cPlaneManager()
+    : mPlanes(new zebCore::cArrayList<cPlane*>(0))
+    , mPlaneViews(new zebCore::cArrayList<cPlaneView*>(0))
+    , mBoundedPlanes(new zebCore::cArrayList<zebGeometry::cBoundedPlane*>(0))
+{
+}
+
+cPlaneManager::~cPlaneManager() = default;
+
+cPlane* cPlaneManager::getPlane(const zebGeometry::cBoundedPlane* boundedPlane) const
+{
+    if (boundedPlane == nullptr)
+        return nullptr;
+    for (int i = 0; i < mPlanes->size(); ++i)
+        if (mPlanes->get(i)->getBoundedPlane() == boundedPlane)
+            return mPlanes->get(i);
+    return nullptr;
+}
+
+bool cPlaneManager::addPlane(cPlane* plane)
+{
+    if (plane == nullptr)
+        return false;
+    mPlanes->add(plane);
+    mBoundedPlanes->add(plane->getBoundedPlane());
+    for (int i = 0; i < mPlaneViews->size(); ++i)
+        mPlaneViews->get(i)->getPlanes()->add(plane);
+    return true;
+}
+
+bool cPlaneManager::removePlane(cPlane* plane)
+{
+    if (plane == nullptr)
+        return false;
+    zebTypes::tPointer<cPlane> keep(plane);
+    for (int i = 0; i < mPlaneViews->size(); ++i)
+        mPlaneViews->get(i)->getPlanes()->remove(plane);
+    mPlanes->remove(plane);
+    mBoundedPlanes->remove(plane->getBoundedPlane());
+    plane->getValueIsAdjusting()->set(false);
+    return true;
+}
+
+bool cPlaneManager::removePlane(const zebGeometry::cBoundedPlane* boundedPlane)
+{
+    cPlane* plane = getPlane(boundedPlane);
+    return plane != nullptr && removePlane(plane);
+}
+
+void cPlaneManager::addPlaneView(cPlaneView* view)
+{
+    if (view == nullptr)
+        return;
+    mPlaneViews->add(view);
+    for (int i = 0; i < mPlanes->size(); ++i)
+        view->getPlanes()->add(mPlanes->get(i));
+}
+
+void cPlaneManager::removePlaneView(cPlaneView* view)
+{
+    if (view != nullptr)
+        mPlaneViews->remove(view);
+}
+
+bool cPlaneManager::setInteractiveClippingPlane(cPlane* plane)
+{
+    zebTypes::tPointer<cPlane> old(mInteractiveClippingPlane.get());
+    setObjectProperty(this, INTERACTIVE_CLIPPING_PLANE_PROPERTY, mInteractiveClippingPlane, plane);
+    if (old)
+        removePlane(old.get());
+    if (mInteractiveClippingPlane)
+        addPlane(mInteractiveClippingPlane.get());
+    return true;
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cPlaneManager, ZEB_FACTORY(Pelorin::cPlaneManager), zebCore::cEventProducer)
+ZEB_DEFINE_PROPERTY(Pelorin::cPlaneManager, INTERACTIVE_CLIPPING_PLANE_PROPERTY, "interactive clipping plane",
+                    Pelorin::cPlane, nullptr, nullptr)

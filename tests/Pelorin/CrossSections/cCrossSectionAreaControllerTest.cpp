@@ -1,0 +1,299 @@
+// The cross-section area controller: the links with the other two slices (slice values and
+// image coordinates), the shared slice location and zoom, the section plane listed once, touch
+// scrolling that leaves the user's option alone, the labels; the area built around it; and the
+// slice synchronisation writing the axial slice.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/CrossSections/cCrossSectionView2D.h"
+#include "Pelorin/CrossSections/cIdentifyTool.h"
+#include "Pelorin/CrossSections/cLabeledSliderPopup.h"
+#include "Pelorin/CrossSections/cMoveTool.h"
+#include "Pelorin/CrossSections/cSliceSynchronizationController.h"
+#include "Pelorin/support/CrossSectionTestSupport.h"
+#include "UI/Windows/cFrame.h"
+
+using namespace Pelorin;
+using crossSectionTest::tPointer;
+using tType = zebImaging::cVolumeBrowserType;
+
+namespace areaControllerTest {
+
+zebUtilities::cBoundedRangeModel<int>* range(int minimum, int maximum, int value)
+{
+    auto* made = new zebUtilities::cBoundedRangeModel<int>(true);
+    made->getMaximum()->set(maximum);
+    made->getMinimum()->set(minimum);
+    made->getValue()->set(value);
+    return made;
+}
+
+class AreaControllerTest : public crossSectionTest::CrossSectionFixture
+{
+protected:
+    // A controller of a W x H view showing a 100 x 80 image.
+    cCrossSectionAreaController* makeController(const tType* type, int W = 400, int H = 300)
+    {
+        view = new cCrossSectionView2D(type == tType::AXIAL.get());
+        view->getBounds()->setBounds(0, 0, W, H);
+        auto* controller = new cCrossSectionAreaController(view, type);
+        tPointer<zebImaging::cImage<unsigned char>> image(crossSectionTest::colorImage(
+            100, 80, zebImaging::cColorSpace::RGB_COLOR_SPACE.get(), [](int, int) { return std::vector<int>{0, 0, 0}; }));
+        view->setImage(image);
+        return controller;
+    }
+    zebMath::cPoint3<int>* location() const
+    {
+        return settings.options->getPoint3Option(cOptionType::CROSS_SECTION_LOCATION);
+    }
+
+    tPointer<cCrossSectionView2D> view;
+};
+
+TEST_F(AreaControllerTest, SliceValuesAndImageCoordinatesConvertBothWays)
+{
+    tPointer<cCrossSectionAreaController> controller(makeController(tType::CORONAL));
+    EXPECT_EQ(controller->imageXToSliceValue(0), -1); // no link
+    tPointer<zebUtilities::cBoundedRangeModel<int>> x(range(10, 29, 15)), y(range(0, 40, 0));
+    controller->setXSliceRange(x, false, nullptr);
+    controller->setYSliceRange(y, false, nullptr);
+    // x divides the width into one part per slice; the right edge is max + 1 before the bounds.
+    EXPECT_EQ(controller->imageXToSliceValue(50), 29);
+    EXPECT_EQ(controller->imageXToSliceValue(-50), 10);
+    EXPECT_EQ(controller->imageXToSliceValue(0), 20);
+    // y puts min and max at the edges and rounds.
+    EXPECT_EQ(controller->imageYToSliceValue(0), 20);
+    EXPECT_EQ(controller->imageYToSliceValue(40), 40);
+    controller->setXSliceRange(x, true, nullptr);
+    EXPECT_EQ(controller->imageXToSliceValue(50), 10);
+    EXPECT_EQ(controller->imageXToSliceValue(-50), 29);
+    // The image location is the intersection of the two other slices.
+    controller->setXSliceRange(x, false, nullptr);
+    x->getValue()->set(29);
+    EXPECT_FLOAT_EQ(view->getImageLocation()->x, 50);
+    y->getValue()->set(20);
+    EXPECT_FLOAT_EQ(view->getImageLocation()->y, 0);
+    // Moving the image moves the other slices.
+    const float moved[2] = {-50, 40};
+    view->getImageLocation()->setValues(moved, 2);
+    EXPECT_EQ(x->getValue()->get(), 10);
+    EXPECT_EQ(y->getValue()->get(), 40);
+    // A location outside the image is brought back to its edge.
+    const float outside[2] = {-500, 0};
+    view->getImageLocation()->setValues(outside, 2);
+    EXPECT_FLOAT_EQ(view->getImageLocation()->x, -50);
+}
+
+TEST_F(AreaControllerTest, TheLineOfADraggedSliceIsDrawnOpaque)
+{
+    tPointer<cCrossSectionAreaController> controller(makeController(tType::AXIAL));
+    tPointer<zebUtilities::cBoundedRangeModel<int>> x(range(0, 9, 0));
+    tPointer<zebMath::cColor4<float>> red(new zebMath::cColor4<float>(1, 0, 0, 1));
+    controller->setXSliceRange(x, false, red);
+    EXPECT_EQ(view->getXLineColor(), red.get());
+    EXPECT_FLOAT_EQ(red->w, 0.2f);
+    x->getValueIsAdjusting()->set(true);
+    EXPECT_FLOAT_EQ(red->w, 1.0f);
+    x->getValueIsAdjusting()->set(false);
+    EXPECT_FLOAT_EQ(red->w, 0.2f);
+    controller->setXSliceRange(nullptr, false, nullptr);
+    EXPECT_EQ(view->getXLineColor(), nullptr);
+    // A drag of the move tool in this view marks the linked slices as adjusting.
+    tPointer<cToolManager> tools(new cToolManager());
+    application->setToolManager(tools);
+    controller->setXSliceRange(x, false, red);
+    tools->getMoveTool()->addComponent(view, nullptr);
+    tools->getMoveTool()->setComponent(view);
+    tools->getMoveTool()->getDragging()->set(true);
+    EXPECT_TRUE(x->getValueIsAdjusting()->get());
+    tools->getMoveTool()->getDragging()->set(false);
+    EXPECT_FALSE(x->getValueIsAdjusting()->get());
+    application->setToolManager(nullptr);
+}
+
+TEST_F(AreaControllerTest, TheSliceIsPublishedAndFollowsTheSharedLocationOnceTheDragEnds)
+{
+    tPointer<cCrossSectionAreaController> controller(makeController(tType::CORONAL));
+    zebUtilities::cBoundedRangeModel<int>* slices = controller->getSliceRange();
+    slices->getMaximum()->set(50);
+    slices->getValue()->set(12);
+    EXPECT_EQ(location()->y, 12); // the coronal axis is 1
+    zebCore::cBoolean* adjusting = settings.options->getBooleanOption(cOptionType::CROSS_SECTION_LOCATION_IS_ADJUSTING);
+    slices->getValueIsAdjusting()->set(true);
+    EXPECT_TRUE(adjusting->get());
+    slices->getValueIsAdjusting()->set(false);
+    EXPECT_FALSE(adjusting->get());
+    // Applied: while the option says adjusting the slice stays; once it ends it moves.
+    adjusting->set(true);
+    location()->setValue(1, 30);
+    EXPECT_EQ(slices->getValue()->get(), 12);
+    adjusting->set(false);
+    EXPECT_EQ(slices->getValue()->get(), 30);
+    location()->setValue(1, 99);
+    EXPECT_EQ(slices->getValue()->get(), 50); // the range's own bounds
+}
+
+TEST_F(AreaControllerTest, TheZoomIsTheSharedOptionBothWays)
+{
+    tPointer<cCrossSectionAreaController> controller(makeController(tType::SAGITTAL));
+    zebCore::cNumber<float>* shared = settings.options->getNumberOption(cOptionType::CROSS_SECTION_SCALE);
+    shared->set(1.5f);
+    EXPECT_FLOAT_EQ(controller->getScaleModel()->getValue()->get(), 1.5f);
+    controller->getScaleModel()->getValue()->set(2.5f);
+    EXPECT_FLOAT_EQ(shared->get(), 2.5f);
+    settings.options->getNumberOption(cOptionType::CROSS_SECTION_MIN_SCALE)->set(0.7f);
+    EXPECT_FLOAT_EQ(controller->getScaleModel()->getMinimum()->get(), 0.7f);
+    EXPECT_EQ(view->getImageScale(), controller->getScaleModel()->getValue());
+}
+
+TEST_F(AreaControllerTest, TheSectionPlaneIsListedOnceAndLeavesWithTheView)
+{
+    tPointer<cPlaneManager> planes(new cPlaneManager());
+    application->setPlaneManager(planes);
+    tPointer<cCrossSectionAreaController> controller(makeController(tType::AXIAL));
+    ASSERT_EQ(planes->getPlanes()->size(), 1);
+    cPlane* plane = planes->getPlanes()->get(0);
+    EXPECT_EQ(view->getPlane(), plane);
+    EXPECT_EQ(plane->getBoundedPlane(), controller->getVolumeDatasetBrowser()->getPlane());
+    EXPECT_FALSE(plane->isVisible()); // DEFAULT_PLANES_HIDDEN
+    // Creating it again while listed adds nothing: one plane, its clip flag counted once.
+    controller->createPlane();
+    controller->createPlane();
+    EXPECT_EQ(planes->getPlanes()->size(), 1);
+    controller->removePlane();
+    EXPECT_EQ(planes->getPlanes()->size(), 0);
+    controller->createPlane();
+    ASSERT_EQ(planes->getPlanes()->size(), 1);
+    EXPECT_EQ(planes->getPlanes()->get(0), plane);
+    application->setPlaneManager(nullptr);
+}
+
+// A view that takes gestures, as the touch table's would.
+class cTouchView : public cCrossSectionView2D
+{
+public:
+    cTouchView()
+        : cCrossSectionView2D(false)
+    {
+    }
+    bool isGestureInputAvailable() override { return true; }
+};
+
+TEST_F(AreaControllerTest, TouchScrollingLeavesTheUsersContinuousLoadingOption)
+{
+    settings.setFeature(cFeatureType::TABLE_GESTURES, true);
+    tPointer<cTouchView> touch(new cTouchView());
+    tPointer<cCrossSectionAreaController> controller(new cCrossSectionAreaController(touch, tType::CORONAL));
+    zebCore::cBoolean* option = settings.options->getBooleanOption(cOptionType::CONTINUOUS_CROSS_SECTION_LOADING_ENABLED);
+    ASSERT_FALSE(option->get());
+    zebUtilities::cBoundedRangeModel<int>* slices = controller->getSliceRange();
+    slices->getMaximum()->set(50);
+    slices->getValue()->set(10);
+    auto scroll = [&](bool initial, float dx, float dy) {
+        tPointer<zebUI::cGestureEvent> event(zebUI::cGestureEvent::createScroll(
+            touch, 1, initial, zebUI::cGestureScrollDirection::getDirection(dx, dy), dx, dy));
+        return touch->fireGestureEvent(event);
+    };
+    scroll(true, 0, 2.7f);
+    EXPECT_FALSE(option->get()) << "the user's option is not written";
+    EXPECT_TRUE(controller->getContinuousLoading()->get());
+    EXPECT_TRUE(controller->getVolumeDatasetBrowser()->getUpdateWhileAdjusting()->get());
+    EXPECT_EQ(slices->getValue()->get(), 12);
+    scroll(false, 0, -2.7f);
+    EXPECT_EQ(slices->getValue()->get(), 10);
+    scroll(false, 3, 3);
+    EXPECT_EQ(slices->getValue()->get(), 10);
+    tPointer<zebUI::cGestureEvent> end(zebUI::cGestureEvent::createEnd(touch, 1, 0, 0));
+    touch->fireGestureEvent(end);
+    EXPECT_FALSE(controller->getContinuousLoading()->get());
+    EXPECT_FALSE(slices->getValueIsAdjusting()->get());
+    // The user's own choice still counts.
+    option->set(true);
+    EXPECT_TRUE(controller->getVolumeDatasetBrowser()->getUpdateWhileAdjusting()->get());
+}
+
+TEST_F(AreaControllerTest, TheLabelsNameTheSliceAndTheStructure)
+{
+    tPointer<cCrossSectionAreaController> controller(makeController(tType::AXIAL));
+    controller->getSliceRange()->getMaximum()->set(40);
+    controller->getSliceRange()->getValue()->set(7);
+    EXPECT_EQ(controller->getSliceLabelRegion()->getText()->toStdString(), localizedText(462).toStdString() + ": 7");
+    EXPECT_FALSE(controller->getSliceLabelRegion()->getEnabled()->get());
+    settings.options->getBooleanOption(cOptionType::CROSS_SECTION_NUMBER_ALWAYS_VISIBLE_ENABLED)->set(true);
+    EXPECT_TRUE(controller->getSliceLabelRegion()->getEnabled()->get());
+    // Regions laid out in the view when it is resized: the identification in the upper half
+    // (from the integer half of 301 up), the label below.
+    view->getBounds()->setBounds(0, 0, 400, 301);
+    const zebMath::cRectangle<float>* upper = controller->getIdentificationRegion()->getRectangle();
+    EXPECT_FLOAT_EQ(upper->getLocation()->y, 150);
+    EXPECT_FLOAT_EQ(upper->getSize()->x, 392);
+    EXPECT_EQ(view->getTextRegions()->size(), 2);
+}
+
+TEST_F(AreaControllerTest, TheAxialSliceFollowsThePointedDepth)
+{
+    tPointer<zebUI::cFrame> window(new zebUI::cFrame(zebCore::cString("Main")));
+    tPointer<cUIManager> manager(new cUIManager(window));
+    application->setUIManager(manager);
+    zebUtilities::cBoundedRangeModel<int>* axial = manager->getAxialCrossSectionArea()->getController()->getSliceRange();
+    axial->getMaximum()->set(100);
+    tPointer<cSliceSynchronizationController> sync(new cSliceSynchronizationController());
+    EXPECT_EQ(sync->getTargetRange(), axial);
+    // A rendered image of 4 x 4 whose camera maps image points to the volume unchanged.
+    tPointer<zebImaging::cRenderParameters> camera(new zebImaging::cRenderParameters());
+    camera->setDimension(new zebMath::cDimension2<int>(4, 4));
+    sync->setRenderParameters(camera);
+    sync->setImageLocation(new zebMath::cPoint2<float>(0, 0));
+    sync->setImageScale(new zebCore::cNumber<float>(1));
+    tPointer<zebImaging::cImage<unsigned char>> depth(crossSectionTest::colorImage(
+        4, 4, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [](int, int) { return std::vector<int>{0, 0, 0, 0}; }));
+    sync->setDepthImage(depth, false);
+    // Without a camera that can be inverted nothing moves.
+    sync->synchronizeAtPixel(1, 1);
+    EXPECT_EQ(axial->getValue()->get(), 0);
+    application->setUIManager(nullptr);
+    manager = nullptr;
+}
+
+TEST_F(AreaControllerTest, TheAreaBuildsItsPanelAndFollowsTheDataset)
+{
+    tPointer<cCrossSectionArea> area(new cCrossSectionArea(tType::SAGITTAL));
+    EXPECT_EQ(area->getSceneGraphName(0).toStdString(), "Cross Section Area - Sagittal");
+    EXPECT_EQ(area->getSceneGraph(0), nullptr);
+    EXPECT_TRUE(area->getView()->getImageInvertY()->get());
+    ASSERT_NE(area->getToolPanel(), nullptr);
+    EXPECT_FALSE(area->getPlaneButtonVisible()->get());
+    EXPECT_EQ(area->getArrowKeysEnabled(), area->getArrowKeysButton()->getToggleState());
+    cScalePopup* scale = area->getScalePopup();
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->getRangeModel(), area->getScaleModel());
+    tPointer<cPelorinDataset> dataset(crossSectionTest::demoDataset());
+    zebImaging::cVolume* color = dataset->getDataset()->getVolumeDataset()->getColorVolume();
+    const zebMath::cVector3<float>* voxel = color->getScale();
+    datasets->setCurrentDataset(dataset);
+    EXPECT_EQ(area->getCurrentDataset(), dataset.get());
+    EXPECT_FLOAT_EQ(scale->getScaleDivisor()->get(), std::min({voxel->x, voxel->y, voxel->z}));
+    area->getController()->getVolumeDatasetBrowser()->getEnabled()->set(true);
+    EXPECT_TRUE(waitFor([&] { return area->getView()->getImage() != nullptr && area->getImageDimensions() != nullptr; }));
+    datasets->setCurrentDataset(nullptr);
+    area->getController()->getVolumeDatasetBrowser()->stop();
+}
+
+TEST_F(AreaControllerTest, OnTheTouchTableTheAreaHasNoToolPanel)
+{
+    settings.setFeature(cFeatureType::TABLE_GESTURES, true);
+    tPointer<cCrossSectionArea> area(new cCrossSectionArea(tType::AXIAL));
+    EXPECT_EQ(area->getToolPanel(), nullptr);
+    tPointer<zebCore::cBoolean> first(area->getArrowKeysEnabled());
+    tPointer<zebCore::cBoolean> second(area->getArrowKeysEnabled());
+    EXPECT_TRUE(first->get());
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_FALSE(area->getView()->getImageInvertY()->get());
+}
+
+} // namespace areaControllerTest
