@@ -276,20 +276,22 @@ TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
     manager->waitForCompletion();
     EXPECT_TRUE(holds(folder / "a2", data));
 
-    // A probe alone stores nothing, changes no state and takes not the data.
+    // A probe alone stores nothing, changes no state and takes not the data. The body is far
+    // larger than what loopback socket buffers can hold, so a probe that read it would show.
+    constexpr long long BIG = 64 * 1024 * 1024;
     LoopbackHTTPServer own;
-    own.route("/big", body(std::string(3000000, 'b')));
+    own.route("/big", body(std::string(BIG, 'b')));
     auto* only = new cDownloadableFile(new zebIO::cURI(cString(own.url("/big"))));
     only->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("a3")))));
     tPointer<cDownloadableFile> held3(only);
     tPointer<cDownloadManager> prober(new cDownloadManager(1));
     prober->setDownloadableFiles(list({only}));
     prober->probeSizes();
-    EXPECT_EQ(only->getSize()->get(), 3000000);
+    EXPECT_EQ(only->getSize()->get(), BIG);
     EXPECT_EQ(only->getDownloadState(), cDownloadState::NOT_STARTED_STATE.get());
     EXPECT_FALSE(fs::exists(folder / "a3"));
     EXPECT_FALSE(fs::exists(folder / "a3.download"));
-    EXPECT_LT(own.bytesSent(), 3000000);
+    EXPECT_LT(own.bytesSent(), BIG / 4);
 }
 
 TEST_F(DownloadManagerTest, AFailureIsTriedOnceMoreThenStopsTheBatch)

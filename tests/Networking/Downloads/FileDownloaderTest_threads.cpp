@@ -147,18 +147,20 @@ TEST_F(FileDownloaderTest, AnErrorStatusFailsAFileDownloadUnlessItsAnswersAreWan
 
 TEST_F(FileDownloaderTest, TheSizeIsLearntWithoutTheDataAndNothingStays)
 {
-    server.route("/big", body(std::string(3000000, 'b')));
+    // Far larger than what loopback socket buffers hold, so a probe that read the data shows.
+    constexpr long long BIG = 32 * 1024 * 1024;
+    server.route("/big", body(std::string(BIG, 'b')));
     tPointer<cFileDownloader> d(downloader("/big"));
     const std::size_t before = temporaryFiles();
-    EXPECT_EQ(d->getFileSize(), 3000000);
-    EXPECT_LT(server.bytesSent(), 3000000);
+    EXPECT_EQ(d->getFileSize(), BIG);
+    EXPECT_LT(server.bytesSent(), BIG / 2);
     EXPECT_EQ(temporaryFiles(), before);
-    EXPECT_EQ(d->getFileSize(), 3000000);
+    EXPECT_EQ(d->getFileSize(), BIG);
     EXPECT_EQ(server.requestCount(), 1u);
     // The size known, a run still fetches the data.
     d->run();
     EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
-    EXPECT_EQ(d->getResponseData()->getSize(), 3000000);
+    EXPECT_EQ(d->getResponseData()->getSize(), BIG);
 }
 
 } // namespace fileDownloaderTest
