@@ -7,13 +7,14 @@
 #include "UI/Component/cPanel.h"
 #include "UI/Dialogs/cQuestion.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "Utilities/Actions/cActionEvent.h"
 
 namespace Pelorin {
 
 // The lesson panel: an HTML pane that shows the lessons' pages. Its navigation, links and
 // commands come with the lessons' own work; until then it is the pane inside a panel, made
-// with the two locations it will use.
-class cLessonView : public zebUI::cPanel
+// with the two locations it will use, that takes the lesson commands by name and does nothing.
+class cLessonView : public zebUI::cPanel, public zebUI::cActionEventListener
 {
 public:
     ZEB_DECLARE_CLASS(cLessonView)
@@ -25,6 +26,8 @@ public:
     zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
     zebUI::cQuestion* getQuestion() const { return mQuestion.get(); }
     void setQuestion(zebUI::cQuestion* question) { mQuestion = question; }
+
+    void actionPerformed(const zebUI::cActionEvent* event) override {}
 
 private:
     zebTypes::tPointer<zebIO::cURI> mWebServicesDomain;
