@@ -25,6 +25,9 @@ public:
     zebUtilities::cBoundedRangeModel<float>* getScaleModel() const override { return mScaleModel.get(); }
     zebUI::cComponent* getViewComponent() const override { return mView.get(); }
 
+    // The VISIBLE boolean of the planes button of the tool panel (the 3D template hides it).
+    zebCore::cBoolean* getPlanesButtonVisible() const { return mPlanesButtonVisible.get(); }
+
     int getSceneGraphCount() const override { return 1; }
     zebCore::cString getSceneGraphName(const int& index) const override;
     zebGraphics::cSceneGraph* getSceneGraph(const int& index) const override { return nullptr; }
@@ -37,6 +40,7 @@ public:
 private:
     zebTypes::tPointer<zebUI::cPanel> mView;
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<float>> mScaleModel;
+    zebTypes::tPointer<zebCore::cBoolean> mPlanesButtonVisible;
 };
 
 } // namespace Pelorin
