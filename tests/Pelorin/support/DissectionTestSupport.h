@@ -49,7 +49,7 @@ inline zebImaging::cRenderParameters* demoParameters()
 // from its dataset description; null when it cannot be read.
 inline Pelorin::cPelorinDataset* demoBody()
 {
-    const std::string file = std::string(ZEB_DEMOBODY_TINY_DIR) + "/data/net.halvane.plm.synthetic/PelorinDataset.xml";
+    const std::string file = std::string(ZEB_DEMOBODY_DEMO_DIR) + "/data/net.halvane.plm.synthetic/PelorinDataset.xml";
     tPointer<zebXML::cXMLDeserializer> reader(
         new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase("file://" + file))));
     if (!reader->deserialize() || reader->getResults() == nullptr || reader->getResults()->size() == 0)
@@ -57,8 +57,12 @@ inline Pelorin::cPelorinDataset* demoBody()
     auto* dataset = dynamic_cast<Pelorin::cPelorinDataset*>(reader->getResults()->get(0)->getObject());
     if (dataset == nullptr)
         return nullptr;
-    if (dataset->getIdentifiableObjectStateModel() == nullptr)
-        dataset->setIdentifiableObjectStateModel(new Pelorin::cPelorinDataset::tStateModel());
+    // Every structure of the body drawn, as the dataset's own start does.
+    auto* model = new Pelorin::cPelorinDataset::tStateModel();
+    for (int id = 1; id < 1000; ++id)
+        model->registerObject(id, true);
+    model->setAllAdded(true);
+    dataset->setIdentifiableObjectStateModel(model);
     return dataset;
 }
 
