@@ -366,10 +366,30 @@ bool cDissectionAreaController::setRotation(zebCore::cNumber<int>* value, zebCor
     return true;
 }
 
+void cDissectionAreaController::markRowsFromTheBottom()
+{
+    // A rendered angle's rows run from the bottom of the picture up, and the highlight image
+    // follows the identifier image row by row: the drawing, the textures and the readers of
+    // pixels under the pointer go by the flag.
+    auto mark = [](auto* image) {
+        if (image != nullptr && image->getSampleModel() != nullptr)
+            image->getSampleModel()->getBottomUp()->set(true);
+    };
+    mark(mBrowser->getColorImage());
+    mark(mBrowser->getIdentifiableObjectImage());
+    mark(mBrowser->getDepthImage());
+    mark(mBrowser->getSurfaceColorImage());
+    mark(mBrowser->getSurfaceIdentifiableObjectImage());
+    mark(mBrowser->getSurfaceDepthImage());
+    mark(mHighlightController->getHighlightImage());
+}
+
 bool cDissectionAreaController::setHighlightImage(zebImaging::cImage<unsigned char>* image)
 {
     if (image == nullptr || !mView)
         return false;
+    if (image->getSampleModel() != nullptr)
+        image->getSampleModel()->getBottomUp()->set(true);
     if (image != mHighlightImage.get())
         mHighlightImage = image;
     return mView->setHighlightImage(image);
@@ -448,6 +468,7 @@ void cDissectionAreaController::update()
         mDataset->getAnatomicalStructureIdentifiableObjectDatabase();
     mCurrentStructure->setAnatomicalStructureIdentifiableObjectDatabase(structures);
 
+    markRowsFromTheBottom();
     mView->setColorImage(mBrowser->getColorImage());
     mView->setSurfaceImage(mBrowser->getSurfaceColorImage());
     if (mHighlightController->getHighlightImage() != nullptr)

@@ -95,6 +95,7 @@ private:
     };
 
     void update();
+    void markRowsFromTheBottom();
     void buildIdentificationText();
     void attachView(cRenderedSceneView* view);
     void updateInformationTexts();
