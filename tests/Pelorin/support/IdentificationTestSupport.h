@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,11 @@ public:
 private:
     void note(tStateEvent* event)
     {
-        std::string word = event->getType()->getName()->toStdString() + ":";
+        // The type's name as its constant is written: "objects added" as OBJECTS_ADDED.
+        std::string word = event->getType()->getName()->toStdString();
+        for (char& c : word)
+            c = c == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        word += ":";
         for (int i = 0; i < event->getIds()->size(); ++i)
             word += (i > 0 ? "," : "") + std::to_string(event->getIds()->get(i));
         words.push_back(word);
