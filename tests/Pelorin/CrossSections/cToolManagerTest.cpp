@@ -1,7 +1,7 @@
 // The application's tool manager: its tools by feature and their order, the modifier keys
 // between them, the current component following the pointer and gestures, navigation active;
 // the zoom tool's scroll, the pan-zoom and surface-opacity gestures, the move tool's cursor and
-// its pan that redraws the linked views.
+// its pan that redraws the linked views, the view rotate tool's quarter turns.
 
 #include <gtest/gtest.h>
 
@@ -296,6 +296,32 @@ TEST_F(ToolManagerTest, DraggingPansTheCrossSectionAndRefreshesTheLinkedViewsPla
     EXPECT_TRUE(view->getImageLocation()->x != start.x || view->getImageLocation()->y != start.y);
     EXPECT_EQ(redrawn, (std::vector<std::string>{"sagittal", "coronal"}));
     application->setUIManager(nullptr);
+}
+
+TEST_F(ToolManagerTest, FiveFingersTurnTheDissectionViewAQuarterAtMostAndBackWithTenDegrees)
+{
+    tPointer<zebUI::cPanel> view(new zebUI::cPanel());
+    tPointer<cViewRotateTool> tool(new cViewRotateTool());
+    tool->addComponent(view, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    ASSERT_TRUE(tool->setComponent(view));
+    const auto turn = [&](int touches, float degrees) {
+        tPointer<zebUI::cGestureEvent> event(zebUI::cGestureEvent::createComplex(
+            view, touches, 0, 0, 0, 0, 1, 0, degrees / 57.29578f, nullptr, nullptr, nullptr, nullptr));
+        tool->handleGestureEvent(event);
+        return view->getRotation();
+    };
+    using tTurn = zebUI::cNinetyDegreeRotation;
+    tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createBegin(view, 5, 0, 0)));
+    EXPECT_EQ(turn(5, 44), tTurn::ZERO_DEGREES.get());
+    EXPECT_EQ(turn(5, 45), tTurn::NINETY_DEGREES.get());
+    // Further on it stays a quarter; 10 degrees back is enough to come upright again.
+    EXPECT_EQ(turn(5, 120), tTurn::NINETY_DEGREES.get());
+    EXPECT_EQ(turn(5, 35), tTurn::ZERO_DEGREES.get());
+    EXPECT_EQ(turn(5, -45), tTurn::TWO_SEVENTY_DEGREES.get());
+    // Four or six fingers do not turn it.
+    tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createEnd(view, 5, 0, 0)));
+    for (int touches : {4, 6})
+        EXPECT_EQ(turn(touches, 90), tTurn::TWO_SEVENTY_DEGREES.get());
 }
 
 // A view that takes gestures, as the touch table's would.
