@@ -109,6 +109,17 @@ protected:
         zebTypes::tPointer<zebIO::cUNCPath> path(Pelorin::cLessonManager::getDefaultManifestPath());
         ASSERT_TRUE(path);
         manifest = path->toFileSystemPath();
+        // The preferences of this program's tests: one folder for the process (the store of a
+        // folder lives as long as the process), emptied of what the lessons keep there.
+        static const std::string config = [] {
+            std::string pattern = (fs::path(::testing::TempDir()) / "zeb-lessons-config-XXXXXX").string();
+            return std::string(::mkdtemp(pattern.data()));
+        }();
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        if (zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences()) {
+            preferences->setObject(zebCore::cString("favorites"), nullptr);
+            preferences->setObject(zebCore::cString("shared states"), nullptr);
+        }
         log = folder / "installer.log";
         useFakeInstaller("none");
     }
