@@ -4,6 +4,7 @@
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Application/cSystem.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Core/Threads/cThread.h"
 #include "Imaging/Files/cNativeImageLocalization.h"
 #include "Math/Rectangles/cInset.h"
@@ -53,7 +54,18 @@ zebCore::cString sharedText(cSharedLessonState* state)
     return localizedText(538) + "\n" + (url != nullptr ? zebCore::cString(url->toString()) : zebCore::cString(""));
 }
 
+zebTypes::tSoftPointer<cSharedStateDialog>& lastShown()
+{
+    static zebTypes::tSoftPointer<cSharedStateDialog> dialog;
+    return dialog;
+}
+
 } // namespace sharedStateDialogParts
+
+cSharedStateDialog* cSharedStateDialog::lastShown()
+{
+    return sharedStateDialogParts::lastShown().get();
+}
 
 cSharedStateDialog::cSharedStateDialog(cSharedLessonState* state)
     : zebUI::cOKCancelModalFrame(localizedText(536))
@@ -187,8 +199,10 @@ const zebNetworking::cDownloadState* cSharedStateDialog::runWithGracePeriod(cons
 void cSharedStateDialog::updateDisplayable()
 {
     zebUI::cOKCancelModalFrame::updateDisplayable();
-    if (getDisplayable()->get())
+    if (getDisplayable()->get()) {
+        sharedStateDialogParts::lastShown() = this;
         startWorker();
+    }
 }
 
 void cSharedStateDialog::threadEventOccurred(zebCore::cThreadEvent* event)

@@ -51,6 +51,9 @@ public:
     // Starts the fetch and waits up to the period (in steps of 100 ms) before it shows itself.
     const zebNetworking::cDownloadState* runWithGracePeriod(const int& milliseconds);
 
+    // The dialog shown last, while it lives.
+    static cSharedStateDialog* lastShown();
+
     void createButtons() override;
     void updateDisplayable() override;
     // OK: after a failure tries again and stays open; else ends with success.
