@@ -1,3 +1,4 @@
+#include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
 
 #include "Core/Application/cExitStatus.h"
@@ -44,19 +45,6 @@ namespace favoritesParts {
 
 const char* const KEY = "favorites";
 
-zebUI::cActionEventProducerStore* store(zebTypes::tPointer<zebUI::cActionEventProducerStore>& holder)
-{
-    if (zebUI::cApplication* application = zebUI::cApplication::getInstance())
-        application->getActionEventProducerStore(holder);
-    return holder.get();
-}
-
-zebUI::cWindow* mainWindow()
-{
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    return application != nullptr ? application->getMainWindow() : nullptr;
-}
-
 zebCore::cString nameOf(const cState* favorite)
 {
     return favorite != nullptr && favorite->getName() != nullptr ? zebCore::cString(*favorite->getName())
@@ -74,7 +62,7 @@ cFavoritesManager::cFavoritesManager()
     loadFavorites();
     buildFavoritesMenu();
     zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
-    if (zebUI::cActionEventProducerStore* actions = favoritesParts::store(holder)) {
+    if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder)) {
         for (const char* command : {"Add Favorite", "Organize Favorites", "Export Favorites"})
             actions->addActionEventListener(zebCore::cString(command), this, false);
         if (zebUI::cActionEventProducer* organize =
@@ -100,7 +88,7 @@ cFavoritesManager::~cFavoritesManager()
         cObservedObjectType::JAVASCRIPT_ENVIRONMENT, this);
     setList(nullptr);
     zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
-    if (zebUI::cActionEventProducerStore* actions = favoritesParts::store(holder))
+    if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder))
         for (const char* command : {"Add Favorite", "Organize Favorites", "Export Favorites"})
             actions->removeActionEventListener(zebCore::cString(command), this);
     for (int i = 0; i < mFavorites->size(); ++i)
@@ -354,7 +342,7 @@ bool cFavoritesManager::confirmFavoriteName(const zebCore::cString& name, zebUI:
 
 void cFavoritesManager::addFavorite()
 {
-    zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(300), favoritesParts::mainWindow()));
+    zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(300), lessonsParts::mainWindow()));
     dialog->getCentered()->set(true);
     dialog->setValidator([this](zebUI::cTextDialog* asking, zebCore::cString text, bool final) {
         if (text.isEmpty())
@@ -390,7 +378,7 @@ void cFavoritesManager::exportFavorites(zebCore::cList<cState*>* favorites, zebU
     zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
     chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("html,htm"), zebCore::cString("HTML Files")));
     if (!zebUI::cUserOptionType::isAffirmative(
-            chooser->showSaveDialog(owner != nullptr ? owner : favoritesParts::mainWindow(), nullptr)))
+            chooser->showSaveDialog(owner != nullptr ? owner : lessonsParts::mainWindow(), nullptr)))
         return;
     zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
     if (files == nullptr || files->size() == 0 || files->get(0) == nullptr)

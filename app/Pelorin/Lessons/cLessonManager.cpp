@@ -8,6 +8,7 @@
 #include "IO/Serialization/cNamedObject.h"
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cKestrin.h"
 #include "Pelorin/Lessons/cLessonOrganizer.h"
 #include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
@@ -68,12 +69,9 @@ void cLessonManager::construct(const zebIO::cUNCPath* manifestPath)
     setListensToAdded(true);
     setListensToElementChanged(true);
     setListensToRemoved(true);
-    if (zebUI::cApplication* application = zebUI::cApplication::getInstance()) {
-        zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
-        application->getActionEventProducerStore(store);
-        if (store)
-            store->addActionEventListener(zebCore::cString(lessonManagerParts::ORGANIZE_LESSONS), this, false);
-    }
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
+    if (zebUI::cActionEventProducerStore* store = lessonsParts::actionStore(holder))
+        store->addActionEventListener(zebCore::cString(lessonManagerParts::ORGANIZE_LESSONS), this, false);
 }
 
 cLessonManager::~cLessonManager()
@@ -85,12 +83,9 @@ cLessonManager::~cLessonManager()
         mInstallClient->getActive()->removePropertyChangeListener(this);
     if (mOrganizer)
         mOrganizer->getActive()->removePropertyChangeListener(this);
-    if (zebUI::cApplication* application = zebUI::cApplication::getInstance()) {
-        zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
-        application->getActionEventProducerStore(store);
-        if (store)
-            store->removeActionEventListener(zebCore::cString(lessonManagerParts::ORGANIZE_LESSONS), this);
-    }
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
+    if (zebUI::cActionEventProducerStore* store = lessonsParts::actionStore(holder))
+        store->removeActionEventListener(zebCore::cString(lessonManagerParts::ORGANIZE_LESSONS), this);
 }
 
 zebIO::cUNCPath* cLessonManager::getDefaultManifestPath()
@@ -222,9 +217,7 @@ bool cLessonManager::openLessonArchive()
     chooser->getMultiSelectEnabled()->set(true);
     chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("zlp"),
                                                                zebCore::cString("Pelorin Lesson Archive")));
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    const zebUI::cUserOptionType* answer =
-        chooser->showOpenDialog(application != nullptr ? application->getMainWindow() : nullptr);
+    const zebUI::cUserOptionType* answer = chooser->showOpenDialog(lessonsParts::mainWindow());
     if (!zebUI::cUserOptionType::isAffirmative(answer))
         return false;
     return installLessons(chooser->getSelectedFiles());

@@ -1,3 +1,4 @@
+#include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cLessonView.h"
 
 #include <chrono>
@@ -105,19 +106,6 @@ zebCore::cBoolean* option(const cOptionType* type)
     return options != nullptr ? options->getBooleanOption(type) : nullptr;
 }
 
-zebUI::cActionEventProducerStore* store(zebTypes::tPointer<zebUI::cActionEventProducerStore>& holder)
-{
-    if (zebUI::cApplication* application = zebUI::cApplication::getInstance())
-        application->getActionEventProducerStore(holder);
-    return holder.get();
-}
-
-zebUI::cWindow* mainWindow()
-{
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    return application != nullptr ? application->getMainWindow() : nullptr;
-}
-
 void showLessonView()
 {
     if (cPelorin* application = cPelorin::getInstance())
@@ -185,7 +173,7 @@ cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
 {
     if (zebUI::cApplication* application = zebUI::cApplication::getInstance())
         setQuitRequested(application->getQuitRequested());
-    zebUI::cWindow* window = lessonViewParts::mainWindow();
+    zebUI::cWindow* window = lessonsParts::mainWindow();
     mDocumentEdited = window != nullptr ? window->getDocumentEdited() : new zebCore::cBoolean(false);
     zebTypes::tPointer<zebIO::cUNCPath> resources(
         zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::APPLICATION_BUNDLE_RESOURCES_DIRECTORY));
@@ -237,7 +225,7 @@ cLessonView::~cLessonView()
     if (mQuitRequested)
         mQuitRequested->removeVetoableChangeListener(this);
     zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
-    if (zebUI::cActionEventProducerStore* actions = lessonViewParts::store(holder))
+    if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder))
         for (const char* command : lessonViewParts::ACTIONS)
             actions->removeActionEventListener(zebCore::cString(command), this);
     if (mHTMLPane)
@@ -262,7 +250,7 @@ void cLessonView::setQuitRequested(zebCore::cBoolean* quitRequested)
 void cLessonView::registerActions()
 {
     zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
-    zebUI::cActionEventProducerStore* actions = lessonViewParts::store(holder);
+    zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder);
     if (actions == nullptr)
         return;
     for (const char* command : lessonViewParts::ACTIONS)
@@ -370,7 +358,7 @@ bool cLessonView::navigate(const zebIO::cURI& uri)
         const zebCore::cString message = localizedText(359) + zebCore::cString(zebCore::cSystem::getLineSeparator()) + text;
         if (cPelorin* application = cPelorin::getInstance()) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(new zebUI::cOptionPaneOptions(
-                lessonViewParts::mainWindow(), message, localizedText(418), zebUI::cOptionType::YES_NO_OPTION,
+                lessonsParts::mainWindow(), message, localizedText(418), zebUI::cOptionType::YES_NO_OPTION,
                 zebUI::cOptionPaneMessageType::QUESTION_MESSAGE));
             if (zebUI::cUserOptionType::isAffirmative(application->ask(options.get())))
                 if (cLessonManager* manager = lessonViewParts::lessonManager()) {
@@ -443,7 +431,7 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
     if (isDevelopmentMode()) {
         if (mQuestion) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(
-                new zebUI::cOptionPaneOptions(lessonViewParts::mainWindow(), localizedText(338), localizedText(418),
+                new zebUI::cOptionPaneOptions(lessonsParts::mainWindow(), localizedText(338), localizedText(418),
                                               zebUI::cOptionType::YES_NO_OPTION,
                                               zebUI::cOptionPaneMessageType::WARNING_MESSAGE));
             if (!zebUI::cUserOptionType::isAffirmative(mQuestion->ask(options.get())))
@@ -555,7 +543,7 @@ bool cLessonView::confirmSaveChanges()
                                 application->getQuitCancelable()->get();
         const zebCore::cString text = localizedText(342) + mLessonFile->getName() + localizedText(343);
         zebTypes::tPointer<zebUI::cOptionPaneOptions> options(new zebUI::cOptionPaneOptions(
-            lessonViewParts::mainWindow(), text, localizedText(418),
+            lessonsParts::mainWindow(), text, localizedText(418),
             cancelable ? zebUI::cOptionType::YES_NO_CANCEL_OPTION : zebUI::cOptionType::YES_NO_OPTION,
             zebUI::cOptionPaneMessageType::WARNING_MESSAGE));
         answer = mQuestion->ask(options.get());
@@ -658,7 +646,7 @@ void cLessonView::saveLessonAs()
     if (oldVersions)
         chooser->getFilters()->add(
             new zebUI::cExtensionFileFilter(zebCore::cString("html,htm"), zebCore::cString("PLN Script V1 Files")));
-    if (!zebUI::cUserOptionType::isAffirmative(chooser->showSaveDialog(lessonViewParts::mainWindow(), nullptr)))
+    if (!zebUI::cUserOptionType::isAffirmative(chooser->showSaveDialog(lessonsParts::mainWindow(), nullptr)))
         return;
     zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
     zebIO::cFile* file = files != nullptr && files->size() > 0 ? files->get(0) : nullptr;
@@ -752,7 +740,7 @@ void cLessonView::openLesson()
     if (confirmSaveChanges()) {
         zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
         chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("htm,html"), localizedText(381)));
-        if (zebUI::cUserOptionType::isAffirmative(chooser->showOpenDialog(lessonViewParts::mainWindow()))) {
+        if (zebUI::cUserOptionType::isAffirmative(chooser->showOpenDialog(lessonsParts::mainWindow()))) {
             zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
             if (files != nullptr && files->size() > 0 && files->get(0) != nullptr) {
                 zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(files->get(0)->getPath()));
@@ -771,7 +759,7 @@ void cLessonView::navigateURL()
     const bool edited = mDocumentEdited->get();
     bool navigated = false;
     if (confirmSaveChanges()) {
-        zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(396), lessonViewParts::mainWindow()));
+        zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(396), lessonsParts::mainWindow()));
         dialog->setValidator([](zebUI::cTextDialog*, zebCore::cString text, bool) { return !text.isEmpty(); });
         dialog->getDisplayable()->set(true);
         if (dialog->runModal() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS) {

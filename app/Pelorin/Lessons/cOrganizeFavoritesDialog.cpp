@@ -4,6 +4,7 @@
 #include "Core/Collections/cCastList.h"
 #include "Math/Rectangles/cInset.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
 #include "Pelorin/Shell/cFeatureType.h"
 #include "Pelorin/Shell/cFeatures.h"
@@ -74,22 +75,7 @@ cOrganizeFavoritesDialog::cOrganizeFavoritesDialog(cFavoritesManager* manager)
     listPanel->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
     getComponents()->add(listPanel.get());
 
-    zebTypes::tPointer<zebUI::cPanel> closePanel(new zebUI::cPanel());
-    closePanel->getInset()->setValue(1, 6);
-    closePanel->setLayoutManager(new zebUI::cBorderLayoutManager());
-    mCloseButton = dynamic_cast<zebUI::cButton*>(
-        zebUI::cStandardControls::createStandardButton(zebUI::cStandardButtonType::APPLY));
-    mCloseButton->setText(new zebCore::cString(localizedText(311)));
-    mCloseButton->getActionCommand()->set(zebCore::cString("Close"));
-    mCloseButton->getFocused()->set(true);
-    mCloseButton->addActionEventListener(this);
-    mCloseButton->setConstraint(zebUI::cBorderLayoutLocation::EAST);
-    closePanel->getComponents()->add(mCloseButton.get());
-    zebTypes::tPointer<zebUI::cPanel> filler(new zebUI::cPanel());
-    filler->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
-    closePanel->getComponents()->add(filler.get());
-    closePanel->setConstraint(zebUI::cBorderLayoutLocation::SOUTH);
-    getComponents()->add(closePanel.get());
+    getComponents()->add(lessonsParts::closePanel(6, this, mCloseButton));
 
     getFocusComponents()->add(mFavoriteList.get());
     getFocusComponents()->add(mDeleteButton.get());

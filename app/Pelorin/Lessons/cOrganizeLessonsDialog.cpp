@@ -4,6 +4,7 @@
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Math/Rectangles/cInset.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "UI/Application/cStandardControls.h"
 #include "UI/Component/cKeyEvent.h"
@@ -55,22 +56,7 @@ cOrganizeLessonsDialog::cOrganizeLessonsDialog(cLessonManager* manager, tDescrip
     lessonPanel->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
     getComponents()->add(lessonPanel.get());
 
-    zebTypes::tPointer<zebUI::cPanel> buttonPanel(new zebUI::cPanel());
-    buttonPanel->getInset()->setValue(1, 4);
-    buttonPanel->setLayoutManager(new zebUI::cBorderLayoutManager());
-    mCloseButton = dynamic_cast<zebUI::cButton*>(
-        zebUI::cStandardControls::createStandardButton(zebUI::cStandardButtonType::APPLY));
-    mCloseButton->setText(new zebCore::cString(localizedText(311)));
-    mCloseButton->getActionCommand()->set(zebCore::cString("Close"));
-    mCloseButton->getFocused()->set(true);
-    mCloseButton->addActionEventListener(this);
-    mCloseButton->setConstraint(zebUI::cBorderLayoutLocation::EAST);
-    buttonPanel->getComponents()->add(mCloseButton.get());
-    zebTypes::tPointer<zebUI::cPanel> filler(new zebUI::cPanel());
-    filler->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
-    buttonPanel->getComponents()->add(filler.get());
-    buttonPanel->setConstraint(zebUI::cBorderLayoutLocation::SOUTH);
-    getComponents()->add(buttonPanel.get());
+    getComponents()->add(lessonsParts::closePanel(4, this, mCloseButton));
 
     getFocusComponents()->add(mLessonList.get());
     getFocusComponents()->add(mUninstallButton.get());

@@ -1,3 +1,4 @@
+#include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
 
 #include "Core/Application/cExitStatus.h"
@@ -17,27 +18,20 @@ namespace sharedStateManagerParts {
 const char* const SHARE_ACTION = "Share Lesson State";
 const char* const PREFERENCES_KEY = "shared states";
 
-zebUI::cActionEventProducerStore* store(zebTypes::tPointer<zebUI::cActionEventProducerStore>& holder)
-{
-    if (zebUI::cApplication* application = zebUI::cApplication::getInstance())
-        application->getActionEventProducerStore(holder);
-    return holder.get();
-}
-
 } // namespace sharedStateManagerParts
 
 cSharedStateManager::cSharedStateManager()
 {
     loadSharedStates();
     zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
-    if (zebUI::cActionEventProducerStore* actions = sharedStateManagerParts::store(holder))
+    if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder))
         actions->addActionEventListener(zebCore::cString(sharedStateManagerParts::SHARE_ACTION), this, false);
 }
 
 cSharedStateManager::~cSharedStateManager()
 {
     zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
-    if (zebUI::cActionEventProducerStore* actions = sharedStateManagerParts::store(holder))
+    if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder))
         actions->removeActionEventListener(zebCore::cString(sharedStateManagerParts::SHARE_ACTION), this);
 }
 
