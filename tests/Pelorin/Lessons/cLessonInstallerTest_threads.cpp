@@ -288,6 +288,8 @@ TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
         SCOPED_TRACE(c.name);
         tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
         ASSERT_TRUE(c.start(client.get()));
+        // The run's thread reads the arguments: they are read here once it has ended.
+        ASSERT_TRUE(runMainUntil([&] { return !client->getActive()->get(); }));
         zebCore::cArrayList<cString*>* arguments = client->getProcessStarter()->getProcessInfo()->getArguments();
         std::vector<std::string> texts;
         for (int i = 0; i < arguments->size(); ++i)
@@ -296,7 +298,6 @@ TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
                                              "kestrinClient"};
         expected.insert(expected.end(), c.extra.begin(), c.extra.end());
         EXPECT_EQ(texts, expected);
-        ASSERT_TRUE(runMainUntil([&] { return !client->getActive()->get(); }));
     }
     // A manifest on a host is passed with its host.
     tPointer<Pelorin::cKestrin> remote(
