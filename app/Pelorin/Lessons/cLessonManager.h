@@ -23,7 +23,7 @@ public:
     // The web services' domain (the option WEB_SERVICES_DOMAIN), or null.
     zebIO::cURI* getWebServicesDomain() const;
     // The lessons' index page in the bundle ("lessons/index.html").
-    zebIO::cURI* getLessonsIndexURI() const { return mLessonsIndexURI.get(); }
+    zebIO::cURI* getLessonIndexURI() const { return mLessonsIndexURI.get(); }
     zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
     void setHTMLPane(zebUI::cHTMLPane* pane) { mHTMLPane = pane; }
 
