@@ -25,7 +25,6 @@ public:
     }
     // The set the installation requires, or null: with one there is no choice of set.
     zebSomadex::cAnatomicalTermInfoSet* getRequiredAnatomicalTermInfoSet() const { return mRequired.get(); }
-    void setRequiredAnatomicalTermInfoSet(zebSomadex::cAnatomicalTermInfoSet* set) { mRequired = set; }
 
 private:
     zebTypes::tPointer<zebCore::cSelectionList<zebSomadex::cAnatomicalTermInfoSet*>> mSets;
