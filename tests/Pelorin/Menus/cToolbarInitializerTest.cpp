@@ -88,8 +88,9 @@ protected:
             description->setDatasetReference(reference);
             tPointer<cPelorinDataset> dataset(new cPelorinDataset());
             dataset->setDataset(description);
-            manager->getDatasets()->add(dataset);
+            manager->addDataset(dataset);
         }
+        manager->selectInitialDataset();
         return manager;
     }
     static cAnatomicalInfoManager* infoSets(std::initializer_list<const char*> names)
