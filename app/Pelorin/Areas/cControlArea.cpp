@@ -4,21 +4,13 @@
 
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Identification/cDatabaseManager.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorin.h"
 
 namespace Pelorin {
-
-namespace controlArea {
-
-zebCore::cString localized(const int& message)
-{
-    return *zebTypes::tPointer<zebCore::cString>(zebCore::cNativeLocalization::getLocalizedString(message));
-}
-
-} // namespace controlArea
 
 cControlArea::cControlArea()
     : mDatabaseViews(new tDatabaseViews(0))
@@ -36,8 +28,8 @@ cControlArea::cControlArea()
     if (!tableLayout && !cFeatures::isOn(cFeatureType::VIEWS_IN_TOOLBAR)) {
         mTabbedPane = new zebUI::cTabbedPane();
         mTabbedPane->getInset()->setValues(std::array<int, 4>{4, 4, 4, 4}.data(), 4);
-        mTabbedPane->addTab(mIndexView, controlArea::localized(272));
-        mTabbedPane->addTab(mLessonView, controlArea::localized(273));
+        mTabbedPane->addTab(mIndexView, localizedText(272));
+        mTabbedPane->addTab(mLessonView, localizedText(273));
         getComponents()->add(mTabbedPane);
     } else {
         getComponents()->add(mLessonView);
