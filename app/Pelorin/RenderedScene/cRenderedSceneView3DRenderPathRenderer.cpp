@@ -522,9 +522,10 @@ bool cRenderedSceneView3DRenderPathRenderer::loadShaders()
 
 int cRenderedSceneView3DRenderPathRenderer::collectClipPlanes(float* positions, float* normals) const
 {
+    // The first five clipping nodes in list order, wherever they stand in the list.
     int count = 0;
-    const int nodes = std::min(mPlaneNodes->size(), MAX_CLIP_PLANES);
-    for (int j = 0; j < nodes; ++j) {
+    const int nodes = mPlaneNodes->size();
+    for (int j = 0; j < nodes && count < MAX_CLIP_PLANES; ++j) {
         const cPlane* plane = mPlaneNodes->get(j)->getPlane();
         if (!plane->getClip()->get())
             continue;

@@ -89,8 +89,8 @@ public:
     // when it is missing, unreadable or empty.
     zebGraphics::cGLSLFragmentShader* loadShader(const zebCore::cString& name);
 
-    // The clip-plane positions and normals (five each at most) of the clipping plane nodes, in
-    // list order; answers their count.
+    // The clip-plane positions and normals of the first five clipping plane nodes in list
+    // order; answers their count.
     int collectClipPlanes(float* positions, float* normals) const;
 
     // The loaded flag of a program rising: that program's uniforms.

@@ -347,16 +347,23 @@ TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
         EXPECT_FLOAT_EQ(normals[2], c.z);
         planes->removePlane(plane);
     }
-    // Six plane nodes of which only the sixth clips: none is sent.
-    std::vector<tPointer<cPlane>> six;
-    for (int i = 0; i < 6; ++i) {
-        six.emplace_back(dissectionTest::plane());
-        planes->addPlane(six.back());
+    // Six plane nodes of which only the sixth clips: the sixth is sent; of seven clipping
+    // ones the first five.
+    std::vector<tPointer<cPlane>> seven;
+    for (int i = 0; i < 7; ++i) {
+        seven.emplace_back(dissectionTest::plane());
+        planes->addPlane(seven.back());
+        seven.back()->setDisplayState(false, false, false, true);
     }
-    six.back()->setDisplayState(false, false, false, true);
-    six.back()->getClip()->set(true);
+    seven[5]->getClip()->set(true);
+    seven[5]->getBoundedPlane()->getTransform()->setValues(
+        std::vector<float>{1, 0, 0, 7, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}.data());
     float positions[15], normals[15];
-    EXPECT_EQ(renderer()->collectClipPlanes(positions, normals), 0);
+    ASSERT_EQ(renderer()->collectClipPlanes(positions, normals), 1);
+    EXPECT_FLOAT_EQ(positions[0], 7);
+    for (auto& p : seven)
+        p->getClip()->set(true);
+    EXPECT_EQ(renderer()->collectClipPlanes(positions, normals), 5);
 }
 
 } // namespace renderedSceneView3DTest
