@@ -404,29 +404,52 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
     const int strideA = a->getPixelStride();
     const int strideB = b->getPixelStride();
     const int strideR = result->getPixelStride();
+    // Pixels already in D's layout are read in place; others go through their converter.
+    const bool directA = sa->isEquivalent(d) && strideA == n;
+    const bool directB = strideB == n;
+    const float keep = 1.0f - opacity;
+    std::vector<unsigned char> rowA(directA ? 0 : static_cast<std::size_t>(size->x) * 4);
+    std::vector<unsigned char> rowB(directB ? 0 : static_cast<std::size_t>(size->x) * 4);
     for (int row = 0; row < size->y; ++row) {
         const unsigned char* pa = a->getBytes() + static_cast<long long>(row) * a->getRowStride();
         const unsigned char* pb = b->getBytes() + static_cast<long long>(row) * b->getRowStride();
         unsigned char* pr = result->getBytes() + static_cast<long long>(row) * result->getRowStride();
-        for (int x = 0; x < size->x; ++x) {
-            unsigned char ca[4] = {0, 0, 0, 255};
-            unsigned char cb[4] = {0, 0, 0, 255};
-            fromA(ca, pa + x * strideA, 255);
-            fromB(cb, pb + x * strideB, 255);
-            unsigned char out[4];
-            if (!alphaWeighting) {
-                for (int c = 0; c < 4; ++c)
-                    out[c] = static_cast<unsigned char>(ca[c] * opacity + cb[c] * (1.0f - opacity));
-            } else if (cb[k] == 0) {
-                std::memcpy(out, ca, 4);
-            } else if (ca[k] == 0) {
-                std::memcpy(out, cb, 4);
-            } else {
-                const float f = (static_cast<float>(cb[k]) / 255.0f) * opacity;
-                for (int c = 0; c < 4; ++c)
-                    out[c] = static_cast<unsigned char>(ca[c] * f + cb[c] * (1.0f - f));
+        int sa4 = n;
+        int sb4 = n;
+        if (!directA) {
+            for (int x = 0; x < size->x; ++x) {
+                unsigned char* c = rowA.data() + x * 4;
+                c[3] = 255;
+                fromA(c, pa + x * strideA, 255);
             }
-            std::memcpy(pr + x * strideR, out, static_cast<std::size_t>(n));
+            pa = rowA.data();
+            sa4 = 4;
+        }
+        if (!directB) {
+            for (int x = 0; x < size->x; ++x) {
+                unsigned char* c = rowB.data() + x * 4;
+                c[3] = 255;
+                fromB(c, pb + x * strideB, 255);
+            }
+            pb = rowB.data();
+            sb4 = 4;
+        }
+        for (int x = 0; x < size->x; ++x, pa += sa4, pb += sb4, pr += strideR) {
+            const unsigned char ka = k < n ? pa[k] : 255;
+            const unsigned char kb = k < n ? pb[k] : 255;
+            if (!alphaWeighting) {
+                for (int c = 0; c < n; ++c)
+                    pr[c] = static_cast<unsigned char>(pa[c] * opacity + pb[c] * keep);
+            } else if (kb == 0) {
+                std::memcpy(pr, pa, static_cast<std::size_t>(n));
+            } else if (ka == 0) {
+                std::memcpy(pr, pb, static_cast<std::size_t>(n));
+            } else {
+                const float f = (static_cast<float>(kb) / 255.0f) * opacity;
+                const float g = 1.0f - f;
+                for (int c = 0; c < n; ++c)
+                    pr[c] = static_cast<unsigned char>(pa[c] * f + pb[c] * g);
+            }
         }
     }
     return result;
