@@ -286,3 +286,4 @@ TEST_F(DissectionAreaTest, TheExportImageLaysTheLayersOver)
 }
 
 } // namespace dissectionAreaTest
+
