@@ -134,20 +134,31 @@ struct sGLView
     tPointer<Pelorin::cRenderedSceneView3DRenderPathRenderer> renderer;
 };
 
+// The scene drawn once (the first frame builds it); null, the run skipped, without GL, the
+// demo body or a render path.
+std::unique_ptr<sGLView> prepare(benchmark::State& state, benchGL::sGL& gl)
+{
+    if (!gl.ready()) {
+        state.SkipWithError("no GL context");
+        return nullptr;
+    }
+    auto scene = std::make_unique<sGLView>(gl.onscreen);
+    if (scene->renderer)
+        scene->frame();
+    if (!scene->ready()) {
+        state.SkipWithError("no demo body or no render path");
+        return nullptr;
+    }
+    return scene;
+}
+
 void BM_Dissection_Frame1024x768(benchmark::State& state)
 {
     benchGL::sGL gl(kWidth, kHeight);
-    if (!gl.ready()) {
-        state.SkipWithError("no GL context");
+    std::unique_ptr<sGLView> prepared = prepare(state, gl);
+    if (!prepared)
         return;
-    }
-    sGLView scene(gl.onscreen);
-    if (scene.renderer)
-        scene.frame();
-    if (!scene.ready()) {
-        state.SkipWithError("no demo body or no render path");
-        return;
-    }
+    sGLView& scene = *prepared;
     for (auto _ : state)
         scene.frame();
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -159,17 +170,10 @@ BENCHMARK(BM_Dissection_Frame1024x768)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_Dissection_Frame1024x768SinglePass(benchmark::State& state)
 {
     benchGL::sGL gl(kWidth, kHeight);
-    if (!gl.ready()) {
-        state.SkipWithError("no GL context");
+    std::unique_ptr<sGLView> prepared = prepare(state, gl);
+    if (!prepared)
         return;
-    }
-    sGLView scene(gl.onscreen);
-    if (scene.renderer)
-        scene.frame();
-    if (!scene.ready()) {
-        state.SkipWithError("no demo body or no render path");
-        return;
-    }
+    sGLView& scene = *prepared;
     scene.renderer->getGLRenderer()->getDepthPeelingEnabled()->set(false);
     for (auto _ : state)
         scene.frame();
@@ -226,17 +230,10 @@ BENCHMARK(BM_PlainGL_TexturedQuad1024x768)->Unit(benchmark::kMillisecond)->UseRe
 void BM_Dissection_AnglesWhileTurning(benchmark::State& state)
 {
     benchGL::sGL gl(kWidth, kHeight);
-    if (!gl.ready()) {
-        state.SkipWithError("no GL context");
+    std::unique_ptr<sGLView> prepared = prepare(state, gl);
+    if (!prepared)
         return;
-    }
-    sGLView scene(gl.onscreen);
-    if (scene.renderer)
-        scene.frame();
-    if (!scene.ready()) {
-        state.SkipWithError("no demo body or no render path");
-        return;
-    }
+    sGLView& scene = *prepared;
     for (auto _ : state) {
         scene.scene.browser->rotateRight();
         scene.frame();

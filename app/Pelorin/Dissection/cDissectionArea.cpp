@@ -6,6 +6,7 @@
 #include "Core/Events/cEvent.h"
 #include "Imaging/Color/cPixelConversion.h"
 #include "Imaging/Images/cImageFactory.h"
+#include "Pelorin/CrossSections/AreaToolButtons.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cHighlightDissectTool.h"
 #include "Pelorin/CrossSections/cIdentifyTool.h"
@@ -37,27 +38,6 @@ namespace Pelorin {
 namespace dissectionAreaParts {
 
 using tOperation = zebUtilities::cBooleanOperationType;
-
-zebUI::cImageToggleButtonImageSet* imagesOf(const char* name)
-{
-    zebTypes::tPointer<zebCore::cString> toggled(new zebCore::cString(zebCore::cString(name) + zebCore::cString("Toggled")));
-    zebTypes::tPointer<zebCore::cString> normal(new zebCore::cString(zebCore::cString(name) + zebCore::cString("Normal")));
-    return new zebUI::cImageToggleButtonImageSet(toggled.get(), normal.get(), nullptr, toggled.get());
-}
-
-template <class T>
-T* button(const zebCore::cString& name, const char* images)
-{
-    auto* entry = new T(name);
-    entry->setImageSet(imagesOf(images));
-    return entry;
-}
-
-zebUI::cWindow* mainWindow()
-{
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    return application != nullptr ? application->getMainWindow() : nullptr;
-}
 
 template <class T>
 T* storeValue(const cObservedObjectType* key)
@@ -135,22 +115,18 @@ void cDissectionArea::buildPanel()
     if (cFeatures::isOn(cFeatureType::TABLE_GESTURES))
         return;
 
-    mToolPanel = new zebUI::cToolPanel();
-    const int inset[4] = {10, 4, 10, 4};
-    mToolPanel->getInset()->setValues(inset, 4);
-    mToolPanel->setBackgroundColor(new zebMath::cColor4<unsigned char>(202, 202, 202, 255));
-    mToolPanel->setOutlineColor(new zebMath::cColor4<unsigned char>(133, 133, 133, 255));
+    mToolPanel = areaToolButtons::newToolPanel();
     auto* left = new zebUI::cToolPanelGroup(zebCore::cString("Left"), zebUI::cHorizontalAlignmentType::LEFT.get());
-    zebUI::cWindow* window = dissectionAreaParts::mainWindow();
+    zebUI::cWindow* window = areaToolButtons::mainWindow();
 
-    mZoomButton = dissectionAreaParts::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(459), "Zoom");
+    mZoomButton = areaToolButtons::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(459), "Zoom");
     auto* scale = new cScalePopup();
     scale->setParentWindow(window);
     scale->setRangeModel(mScaleModel);
     mZoomButton->setPopup(scale);
     left->getToolComponents()->add(mZoomButton);
 
-    mSkinButton = dissectionAreaParts::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(460), "Skin");
+    mSkinButton = areaToolButtons::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(460), "Skin");
     mSkinButton->getComponent()->setToolTipText(zebCore::cNativeLocalization::getLocalizedString(503));
     auto* skin = new cSkinOpacityPopup();
     skin->setParentWindow(window);
@@ -159,7 +135,7 @@ void cDissectionArea::buildPanel()
     left->getToolComponents()->add(mSkinButton);
 
     auto* planes = new cPlanesPopup();
-    mPlanesButton = dissectionAreaParts::button<zebUI::cPopupButtonToolPanelComponent>(zebCore::cString(), "Planes");
+    mPlanesButton = areaToolButtons::button<zebUI::cPopupButtonToolPanelComponent>(zebCore::cString(), "Planes");
     mPlanesButton->setName(planes->getCaption());
     mPlanesButton->getComponent()->setToolTipText(zebCore::cNativeLocalization::getLocalizedString(504));
     planes->setParentWindow(window);
@@ -167,10 +143,10 @@ void cDissectionArea::buildPanel()
     mPlanesButton->setPopup(planes);
     left->getToolComponents()->add(mPlanesButton);
 
-    mDissectButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(467), "Dissect");
-    mHighlightButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(279), "Highlight");
-    mRotateButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(468), "Rotate");
-    mMoveButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(469), "Move");
+    mDissectButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(467), "Dissect");
+    mHighlightButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(279), "Highlight");
+    mRotateButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(468), "Rotate");
+    mMoveButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(469), "Move");
     auto* center = new zebUI::cToolPanelGroup(zebCore::cString("Center"), zebUI::cHorizontalAlignmentType::CENTER.get());
     for (zebUI::cToolPanelComponent* entry : std::initializer_list<zebUI::cToolPanelComponent*>{
              mDissectButton.get(), mHighlightButton.get(), mRotateButton.get(), mMoveButton.get()})
