@@ -103,6 +103,13 @@ public:
     void listElementChanging(zebCore::cListEvent<cPlane*>* event) override;
     void listElementChanged(zebCore::cListEvent<cPlane*>* event) override;
 
+    // The depth-peel tolerance for a GL vendor: 0.0005 for any vendor named Intel in any case,
+    // else the renderer's own 0.00001.
+    static float peelToleranceFor(const zebCore::cString& vendor);
+    // The size the clip test maps fragments by: the view's bounds, turned for quarter turns.
+    static void clipAreaSize(const zebMath::cRectangle<int>* bounds, const zebUI::cNinetyDegreeRotation* rotation,
+                             float& width, float& height);
+
     // The clip-plane texts registered with the GL renderer while the touch table's gestures
     // are on.
     static zebCore::cString clipPlaneUniformDefines();

@@ -14,6 +14,7 @@
 #include "Core/Application/cErrorListener.h"
 #include "Geometry/cBoundedPlaneHit.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cZoomTools.h"
 #include "Pelorin/Datasets/cUndoManager.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Dissection/cDissectionAreaActionListener.h"
@@ -316,6 +317,65 @@ TEST_F(DissectionToolsTest, ReloadShadersReachesTheRendererThroughTheActionStore
     const zebGraphics::cGLSLFragmentShader* second = renderer->getSurfaceProgram()->getFragmentShader();
     renderer->actionPerformed(other);
     EXPECT_EQ(renderer->getSurfaceProgram()->getFragmentShader(), second);
+}
+
+} // namespace dissectionToolsTest
+
+namespace dissectionToolsTest {
+
+TEST_F(DissectionToolsTest, TheWorkedNumbersOfTheRenderer)
+{
+    struct sVendor
+    {
+        const char* vendor;
+        float tolerance;
+    };
+    for (const sVendor& c : {sVendor{"Intel Open Source Technology Center", 0.0005f}, sVendor{"iNTEL", 0.0005f},
+                             sVendor{"Mesa", 0.00001f}, sVendor{"", 0.00001f}})
+        EXPECT_FLOAT_EQ(cRenderedSceneView3DRenderPathRenderer::peelToleranceFor(zebCore::cString(c.vendor)), c.tolerance)
+            << c.vendor;
+    using tRotation = zebUI::cNinetyDegreeRotation;
+    tPointer<zebMath::cRectangle<int>> bounds(new zebMath::cRectangle<int>(0, 0, 800, 600));
+    struct sTurn
+    {
+        const tRotation* rotation;
+        float width, height;
+    };
+    for (const sTurn& c : {sTurn{tRotation::ZERO_DEGREES.get(), 800, 600}, sTurn{tRotation::NINETY_DEGREES.get(), 600, 800},
+                           sTurn{tRotation::ONE_EIGHTY_DEGREES.get(), 800, 600},
+                           sTurn{tRotation::TWO_SEVENTY_DEGREES.get(), 600, 800}}) {
+        float w = 0, h = 0;
+        cRenderedSceneView3DRenderPathRenderer::clipAreaSize(bounds, c.rotation, w, h);
+        EXPECT_EQ(w, c.width);
+        EXPECT_EQ(h, c.height);
+    }
+    // The clip texts: five entries, and the test inserted in front of main.
+    const std::string defines = cRenderedSceneView3DRenderPathRenderer::clipPlaneUniformDefines().toStdString();
+    EXPECT_NE(defines.find("uniform vec3 clipPlanePositions[5];\r\n"), std::string::npos);
+    EXPECT_NE(defines.find("uniform mat4 inverseProjectionModelViewMatrix;"), std::string::npos);
+    EXPECT_NE(cRenderedSceneView3DRenderPathRenderer::clipPlaneFunction().toStdString().find("bool clipPlaneTest("),
+              std::string::npos);
+}
+
+TEST_F(DissectionToolsTest, TheSurfaceOpacityToolTakesTheRenderedSceneViewsSkin)
+{
+    tPointer<cRenderedSceneView2D> view(new cRenderedSceneView2D());
+    tPointer<cSurfaceOpacityTool> tool(new cSurfaceOpacityTool());
+    tool->addComponent(view, nullptr);
+    EXPECT_TRUE(tool->setComponent(view));
+    EXPECT_EQ(tool->getSurfaceOpacity(), view->getSurfaceOpacity());
+    zebMath::cVector2<float> moved(0, -200);
+    tPointer<zebUI::cGestureEvent> event(zebUI::cGestureEvent::createComplex(
+        view, 1, 0, 100, 5, 5, 1, 0, 0, &moved, nullptr, nullptr, zebUI::cGestureScrollDirection::VERTICAL.get()));
+    EXPECT_EQ(tool->handleGestureEvent(event), 16u);
+    EXPECT_NEAR(view->getSurfaceOpacity()->get(), 1.0f, 1e-6) << "200 units: the whole range";
+
+    // Over another component it holds no number, changes nothing and still takes the drag.
+    tPointer<zebUI::cComponent> plain(new uiTest::cInputPanel());
+    tool->addComponent(plain, nullptr);
+    EXPECT_FALSE(tool->setComponent(plain));
+    EXPECT_EQ(tool->getSurfaceOpacity(), nullptr);
+    EXPECT_EQ(tool->handleGestureEvent(event), 16u);
 }
 
 } // namespace dissectionToolsTest
