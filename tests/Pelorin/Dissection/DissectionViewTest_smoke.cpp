@@ -2,7 +2,7 @@
 // under Xvfb, drawn through its GL view. The screen shows the GL frame; with the rotate tool
 // chosen by its button, an XTest drag across the view turns the body (a later angle, another
 // picture on screen); the scroll wheel over the view changes its zoom by 0.01 a step; a plane
-// made visible shows in the picture.
+// shown from the planes popup appears in the picture.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "Graphics/View3D/cMacOpenGLView.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cPlanesPopup.h"
 #include "Pelorin/CrossSections/cRotateTool.h"
 #include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
@@ -174,8 +175,15 @@ TEST(DissectionViewSmoke, TheBodyTurnsUnderADragAndZoomsUnderTheWheel)
         tPointer<Pelorin::cPlane> plane(new Pelorin::cPlane(zebImaging::cVolumeBrowserType::AXIAL.get(), bounded,
                                           new zebCore::cBoolean(false),
                                           Pelorin::cPlane::getTypeColor(zebImaging::cVolumeBrowserType::AXIAL.get()), true, true));
+        plane->setDisplayState(true, false, false, false);
         planes->addPlane(plane);
-        plane->setDisplayState(false, false, true, false);
+        // Shown "filled" by its row of the area's planes popup.
+        auto* popup = dynamic_cast<Pelorin::cPlanesPopup*>(area->getPlanesButton()->getPopup());
+        ASSERT_NE(popup, nullptr);
+        Pelorin::cPlanesPopup::cPlanesPopupOptions* row = popup->findOptions(plane);
+        ASSERT_NE(row, nullptr);
+        row->getChoice(2)->getToggleState()->set(true);
+        EXPECT_TRUE(plane->getFilled()->get());
         EXPECT_TRUE(pump([&] {
             const std::vector<std::uint8_t> with = uiTest::rgbaOf(*kitView->getFrameImage());
             int blue = 0;
