@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
+#include "Graphics/Models/cPrimitiveModel.h"
 #include "Graphics/View3D/cMacOpenGLView.h"
 #include "Graphics/support/ReferenceImage.h"
 #include "Pelorin/Areas/cUIManager.h"
@@ -99,7 +101,7 @@ protected:
         shown.emplace_back(window, root);
     }
     // The UI manager's dissection area on the demo body at an angle, its view alone in a window.
-    bool build(int angle)
+    bool build(int angle, const std::function<void()>& beforeShown = {})
     {
         application->setToolManager(new cToolManager());
         planes = new cPlaneManager();
@@ -115,6 +117,8 @@ protected:
             return false;
         datasets->setCurrentDataset(body);
         area->getRenderedSceneBrowser()->setCurrentAngle(angle);
+        if (beforeShown)
+            beforeShown();
         show(view);
         return area->getRenderedSceneBrowser()->getColorImage() != nullptr;
     }
@@ -321,6 +325,40 @@ TEST_F(RenderedSceneView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
         }
     EXPECT_GT(body, 2000);
     EXPECT_LE(double(off) / body, 0.02);
+}
+
+TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)
+{
+    auto models = [] {
+        auto* list = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+        auto* sphere = new zebGraphics::cPrimitiveModel();
+        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        sphere->setSize(new zebCore::cNumber<float>(100));
+        list->add(sphere);
+        return list;
+    };
+    tPointer<cRenderedSceneView3D::tModels> rotation(models()), skin(models());
+    // The branches are built at the first frame, for the collections set by then.
+    ASSERT_TRUE(build(0, [&] {
+        view->setRotationModels(rotation);
+        view->setSkinModels(skin);
+    }));
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
+    ASSERT_FALSE(draw().empty());
+    cRenderedSceneView3DRenderPathRenderer* path = renderer();
+    ASSERT_NE(path->getRotationModelsNode(), nullptr);
+    ASSERT_NE(path->getSkinModelsNode(), nullptr);
+    EXPECT_FLOAT_EQ(path->getSkinMaterial()->getTransparency()->get(), 0.5f);
+    area->getSkinOpacityModel()->getValue()->set(0.0f);
+    EXPECT_FLOAT_EQ(path->getSkinMaterial()->getTransparency()->get(), 1.0f) << "fully transparent at opacity 0";
+    zebCore::cBoolean* turning = area->getRotationRange()->getValueIsAdjusting();
+    EXPECT_TRUE(path->getAnatomyCamera()->getEnabled()->get());
+    EXPECT_FALSE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+    turning->set(true);
+    EXPECT_FALSE(path->getAnatomyCamera()->getEnabled()->get()) << "the billboards go while turning";
+    EXPECT_TRUE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+    turning->set(false);
+    EXPECT_EQ(path->getGLRenderer()->getLights()->size(), 2);
 }
 
 TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
