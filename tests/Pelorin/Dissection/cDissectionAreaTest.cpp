@@ -319,3 +319,26 @@ TEST_F(DissectionAreaTest, TheIdentifyToolReadsThePixelUnderThePointer)
 }
 
 } // namespace dissectionAreaTest
+
+namespace dissectionAreaTest {
+
+TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigationToolHasTheInput)
+{
+    zebUI::cTextRegion* region = area->getController()->getIdentificationTextRegion();
+    zebUI::cComponent* view = area->getViewComponent();
+    EXPECT_FALSE(region->getEnabled()->get()) << "the pointer is elsewhere";
+    view->getMouseInside()->set(true);
+    EXPECT_TRUE(region->getEnabled()->get());
+    tools->getRotateTool()->getEnabled()->set(true);
+    EXPECT_FALSE(region->getEnabled()->get()) << "turning the body";
+    tools->getRotateTool()->getEnabled()->set(false);
+    EXPECT_TRUE(region->getEnabled()->get());
+    cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(false);
+    EXPECT_FALSE(region->getEnabled()->get());
+    cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(true);
+    area->getController()->getIdentificationSwitch()->setFirstOperand(new zebCore::cBoolean(false));
+    EXPECT_FALSE(region->getEnabled()->get()) << "the switch";
+    view->getMouseInside()->set(false);
+}
+
+} // namespace dissectionAreaTest
