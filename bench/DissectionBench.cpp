@@ -181,6 +181,22 @@ void BM_Dissection_Frame1024x768SinglePass(benchmark::State& state)
 }
 BENCHMARK(BM_Dissection_Frame1024x768SinglePass)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The frame with 1 to 5 peeled layers: what one layer costs.
+void BM_Dissection_FrameLayers(benchmark::State& state)
+{
+    benchGL::sGL gl(kWidth, kHeight);
+    std::unique_ptr<sGLView> prepared = prepare(state, gl);
+    if (!prepared)
+        return;
+    sGLView& scene = *prepared;
+    scene.renderer->getGLRenderer()->getDepthPeelLayerCount()->set(static_cast<int>(state.range(0)));
+    scene.frame();
+    for (auto _ : state)
+        scene.frame();
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Dissection_FrameLayers)->DenseRange(1, 5, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_PlainGL_TexturedQuad1024x768(benchmark::State& state)
 {
     benchGL::sGL gl(kWidth, kHeight);

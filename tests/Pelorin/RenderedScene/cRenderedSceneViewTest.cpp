@@ -185,6 +185,24 @@ TEST_F(RenderedSceneViewTest, TheListenerWatchesImagesBuffersAndRegions)
     listener->setRenderedSceneView(nullptr);
 }
 
+TEST_F(RenderedSceneViewTest, ADestroyedViewLeavesItsListenerWithoutAView)
+{
+    tPointer<cCountingListener> listener(new cCountingListener());
+    listener->setColorImageListenerEnabled(true);
+    tPointer<zebImaging::cImage<unsigned char>> image(rgba());
+    {
+        tPointer<cRenderedSceneView2D> other(new cRenderedSceneView2D());
+        other->setColorImage(image);
+        listener->setRenderedSceneView(other);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(listener->getRenderedSceneView(), nullptr);
+    const int heard = listener->color;
+    image->getDataBuffer()->getUpdateFlag()->set(true);
+    image->getDataBuffer()->getUpdateFlag()->set(false);
+    EXPECT_EQ(listener->color, heard) << "the image is no longer watched";
+}
+
 TEST_F(RenderedSceneViewTest, ATakenOverViewSharesTheObjects)
 {
     tPointer<zebImaging::cImage<unsigned char>> image(rgba());
