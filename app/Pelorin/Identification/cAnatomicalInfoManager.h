@@ -40,6 +40,8 @@ public:
 
     tSelectionList* getAnatomicalTermInfoSets() const { return mSets.get(); }
     tSet* getRequiredAnatomicalTermInfoSet() const { return mRequired.get(); }
+    // What load finds; a caller that read the required set itself may set it.
+    void setRequiredAnatomicalTermInfoSet(tSet* set) { mRequired = set; }
 
     // CURRENT_ANATOMICAL_TERM_INFO_SET gives the required set (null in choice mode).
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;

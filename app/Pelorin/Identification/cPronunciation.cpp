@@ -70,7 +70,7 @@ void cPronunciation::actionPerformed(const zebUI::cActionEvent* event)
         if (index != nullptr)
             id = structureIdOf(index->getStructureDatabaseView()->getSelectedIdentifiableObject());
     } else if (command->endsWith(zebCore::cStringBase("AnatomicalObjectDatabaseView"))) {
-        cAnatomicalObjectDatabaseView* view = area != nullptr ? area->getShownObjectDatabaseView() : nullptr;
+        cAnatomicalObjectDatabaseView* view = area != nullptr ? area->getVisibleAnatomicalObjectDatabaseView() : nullptr;
         zebSomadex::cAnatomicalObject* object = view != nullptr ? view->getSelectedAnatomicalObject() : nullptr;
         if (object != nullptr && object->isInstanceOf(zebSomadex::cAnatomicalStructure::ZEB_CLASS)) {
             const auto* structure = dynamic_cast<const zebSomadex::cAnatomicalStructure*>(object);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "UI/Layout/cTabbedPane.h"
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -69,6 +71,9 @@ protected:
         ui = new cUIManager(window);
         application->setUIManager(ui);
         window->getComponents()->add(ui->getControlArea());
+        // The index's tab in front, as when the user reads it.
+        if (zebUI::cTabbedPane* tabs = ui->getControlArea()->getTabbedPane())
+            tabs->setSelectedComponent(ui->getControlArea()->getIndexView());
         pronunciation = new cPronunciation();
     }
     void TearDown() override
@@ -202,7 +207,7 @@ TEST_F(PronunciationTest, TheSceneStatusAndObjectDatabaseViewsNameTheirSelection
     regions->setAnatomicalObjects(anatomyTest::objects({group}));
     tPointer<cAnatomicalObjectDatabaseView> view(new cAnatomicalObjectDatabaseView());
     view->setAnatomicalObjectDatabase(regions);
-    ui->getControlArea()->getObjectDatabaseViews()->add(view);
+    ui->getControlArea()->getAnatomicalObjectDatabaseViews()->add(view);
     window->getComponents()->add(view.get());
     window->getDisplayable()->set(true);
     auto* peer = dynamic_cast<zebUI::cNativeTreePane*>(view->getTreePane()->getNativeComponent());
