@@ -50,9 +50,6 @@ bool waitFor(const std::function<bool()>& done)
     return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
 }
 
-} // namespace indexViewSmokeTest
-
-using namespace indexViewSmokeTest;
 
 TEST(IndexViewSmoke, TypingNarrowsTheIndexAndItsButtonHighlightsTheChosenStructure)
 {
@@ -139,5 +136,7 @@ TEST(IndexViewSmoke, TypingNarrowsTheIndexAndItsButtonHighlightsTheChosenStructu
         zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
     }
 }
+
+} // namespace indexViewSmokeTest
 
 #endif
