@@ -5,9 +5,12 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cNumber.h"
 #include "Datasets/Data/cDataset.h"
+#include "Pelorin/States/cCrossSectionAreaState.h"
+#include "Pelorin/States/cDissectionAreaState.h"
 #include "Somadex/Colors/cColorTable.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabase.h"
 #include "Somadex/States/cAnatomicalStructureGroupController.h"
+#include "Somadex/States/cAnatomicalStructureStateModel.h"
 #include "Somadex/States/cIdentifiableObjectStateModel.h"
 
 namespace Pelorin {
@@ -25,6 +28,7 @@ public:
     static const zebCore::cProperty* COLOR_TABLE_PROPERTY;
     static const zebCore::cProperty* DATASET_PROPERTY;
     static const zebCore::cProperty* IDENTIFIABLE_OBJECT_STATE_MODEL_PROPERTY;
+    static const zebCore::cProperty* ANATOMICAL_STRUCTURE_STATE_MODEL_PROPERTY;
     static const zebCore::cProperty* ANATOMICAL_STRUCTURE_GROUP_CONTROLLER_PROPERTY;
     static const zebCore::cProperty* ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_DATABASE_PROPERTY;
 
@@ -46,6 +50,13 @@ public:
     tStateModel* getIdentifiableObjectStateModel() const { return mStateModel.get(); }
     // Null is refused (false).
     bool setIdentifiableObjectStateModel(tStateModel* model);
+    // The structure states over the identifiable-object state model and database; the setter
+    // connects the new model to them.
+    zebSomadex::cAnatomicalStructureStateModel* getAnatomicalStructureStateModel() const
+    {
+        return mStructureStateModel.get();
+    }
+    bool setAnatomicalStructureStateModel(zebSomadex::cAnatomicalStructureStateModel* model);
     zebSomadex::cAnatomicalStructureGroupController* getAnatomicalStructureGroupController() const
     {
         return mGroupController.get();
@@ -57,6 +68,12 @@ public:
     }
     bool setAnatomicalStructureIdentifiableObjectDatabase(
         zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* database);
+
+    // The areas' view kept while another dataset is shown; plain, no event.
+    cCrossSectionAreaState* getCrossSectionAreaState() const { return mCrossSectionAreaState.get(); }
+    void setCrossSectionAreaState(cCrossSectionAreaState* state) { mCrossSectionAreaState = state; }
+    cDissectionAreaState* getDissectionAreaState() const { return mDissectionAreaState.get(); }
+    void setDissectionAreaState(cDissectionAreaState* state) { mDissectionAreaState = state; }
 
     // The identifiers to act on for one: its group's (the group controller's), or the
     // identifier alone. A new list.
@@ -73,8 +90,11 @@ private:
     zebTypes::tPointer<zebCore::cNumber<int>> mCurrentObject;
     zebTypes::tPointer<zebImaging::cDataset> mDataset;
     zebTypes::tPointer<tStateModel> mStateModel;
+    zebTypes::tPointer<zebSomadex::cAnatomicalStructureStateModel> mStructureStateModel;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureGroupController> mGroupController;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase> mObjectDatabase;
+    zebTypes::tPointer<cCrossSectionAreaState> mCrossSectionAreaState;
+    zebTypes::tPointer<cDissectionAreaState> mDissectionAreaState;
 };
 
 } // namespace Pelorin

@@ -6,7 +6,7 @@
 namespace Pelorin {
 
 cDissectionArea::cDissectionArea()
-    : mView(new zebUI::cPanel())
+    : mView(new cRenderedSceneView())
     , mScaleModel(new zebUtilities::cBoundedRangeModel<float>())
 {
     setLayoutManager(new zebUI::cBorderLayoutManager());

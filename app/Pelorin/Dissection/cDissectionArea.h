@@ -2,8 +2,10 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Datasets/Scenes/cRenderedSceneBrowser.h"
 #include "Graphics/Objects/cSceneGraphView.h"
 #include "Pelorin/Areas/cArea.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "UI/Component/cPanel.h"
 
 namespace Pelorin {
@@ -24,6 +26,9 @@ public:
     zebMath::cDimension2<int>* getImageDimensions() const override;
     zebUtilities::cBoundedRangeModel<float>* getScaleModel() const override { return mScaleModel.get(); }
     zebUI::cComponent* getViewComponent() const override { return mView.get(); }
+    cRenderedSceneView* getRenderedSceneView() const { return mView.get(); }
+    // Held by the area's controller; null until it comes.
+    zebImaging::cRenderedSceneBrowser* getRenderedSceneBrowser() const { return nullptr; }
 
     int getSceneGraphCount() const override { return 1; }
     zebCore::cString getSceneGraphName(const int& index) const override;
@@ -35,7 +40,7 @@ public:
     static bool isGLGraphicsSupported();
 
 private:
-    zebTypes::tPointer<zebUI::cPanel> mView;
+    zebTypes::tPointer<cRenderedSceneView> mView;
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<float>> mScaleModel;
 };
 

@@ -68,19 +68,31 @@ void cPlaneManager::removePlaneView(cPlaneView* view)
         mPlaneViews->remove(view);
 }
 
-bool cPlaneManager::setInteractiveClippingPlane(cPlane* plane)
+bool cPlaneManager::setClipping(const zebCore::cProperty* property, zebTypes::tPointer<cPlane>& member, cPlane* plane)
 {
-    zebTypes::tPointer<cPlane> old(mInteractiveClippingPlane.get());
-    setObjectProperty(this, INTERACTIVE_CLIPPING_PLANE_PROPERTY, mInteractiveClippingPlane, plane);
+    zebTypes::tPointer<cPlane> old(member.get());
+    setObjectProperty(this, property, member, plane);
     if (old)
         removePlane(old.get());
-    if (mInteractiveClippingPlane)
-        addPlane(mInteractiveClippingPlane.get());
+    if (member)
+        addPlane(member.get());
     return true;
+}
+
+bool cPlaneManager::setClippingPlane(cPlane* plane)
+{
+    return setClipping(CLIPPING_PLANE_PROPERTY, mClippingPlane, plane);
+}
+
+bool cPlaneManager::setInteractiveClippingPlane(cPlane* plane)
+{
+    return setClipping(INTERACTIVE_CLIPPING_PLANE_PROPERTY, mInteractiveClippingPlane, plane);
 }
 
 } // namespace Pelorin
 
 ZEB_DEFINE_CLASS(Pelorin::cPlaneManager, ZEB_FACTORY(Pelorin::cPlaneManager), zebCore::cEventProducer)
+ZEB_DEFINE_PROPERTY(Pelorin::cPlaneManager, CLIPPING_PLANE_PROPERTY, "clipping plane", Pelorin::cPlane, nullptr,
+                    nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPlaneManager, INTERACTIVE_CLIPPING_PLANE_PROPERTY, "interactive clipping plane",
                     Pelorin::cPlane, nullptr, nullptr)

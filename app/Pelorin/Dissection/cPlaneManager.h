@@ -20,6 +20,7 @@ class cPlaneManager : public virtual zebCore::cEventProducer
 {
 public:
     ZEB_DECLARE_CLASS(cPlaneManager)
+    static const zebCore::cProperty* CLIPPING_PLANE_PROPERTY;
     static const zebCore::cProperty* INTERACTIVE_CLIPPING_PLANE_PROPERTY;
 
     cPlaneManager();
@@ -43,8 +44,10 @@ public:
     void addPlaneView(cPlaneView* view);
     void removePlaneView(cPlaneView* view);
 
+    cPlane* getClippingPlane() const { return mClippingPlane.get(); }
     cPlane* getInteractiveClippingPlane() const { return mInteractiveClippingPlane.get(); }
-    // Fires the property when it differs, then takes the old plane out and adds the new one.
+    // Fire the property when it differs, then take the old plane out and add the new one.
+    bool setClippingPlane(cPlane* plane);
     bool setInteractiveClippingPlane(cPlane* plane);
 
 private:
@@ -54,6 +57,9 @@ private:
     zebTypes::tPointer<zebCore::cArrayList<cPlane*>> mPlanes;
     zebTypes::tPointer<zebCore::cArrayList<cPlaneView*>> mPlaneViews;
     zebTypes::tPointer<zebCore::cArrayList<zebGeometry::cBoundedPlane*>> mBoundedPlanes;
+    bool setClipping(const zebCore::cProperty* property, zebTypes::tPointer<cPlane>& member, cPlane* plane);
+
+    zebTypes::tPointer<cPlane> mClippingPlane;
     zebTypes::tPointer<cPlane> mInteractiveClippingPlane;
 };
 
