@@ -240,7 +240,7 @@ DOMElement* cScriptDocumentRewriter::rewriteElement(const DOMElement* element)
         DOMElement* type = mTarget->createElement(u"source");
         type->setAttribute(u"property", u"plane type");
         const zebCore::cString reference =
-            zebCore::cString("Imaging::VolumeBrowserType::") + zebCore::cString(planeTypeField(element->getAttribute(u"type")));
+            zebCore::cString("Imaging::VolumeBrowserType::") + zebXML::toString(planeTypeField(element->getAttribute(u"type")));
         type->setAttribute(u"value", zebXML::toXMLCh(reference));
         made->appendChild(type);
         DOMElement* state = make(u"String", u"Core");
