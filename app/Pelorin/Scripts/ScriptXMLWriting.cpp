@@ -2,7 +2,9 @@
 
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMText.hpp>
+#include <xercesc/util/XMLException.hpp>
 
 #include "Core/Values/cBoolean.h"
 #include "Pelorin/Scripts/cScript.h"
@@ -261,16 +263,25 @@ bool serialize(eFormat format, zebIO::cOutputStream* stream, zebCore::cList<zebI
         rootName = "PelorinLessonState";
     else
         return false;
-    zebTypes::tPointer<zebXML::cDOMDocument> document(new zebXML::cDOMDocument(zebCore::cString(rootName)));
-    zebTypes::tPointer<zebXML::cDOMElement> root(document->getDocumentElement());
-    if (!writeObject(format, document.get(), root.get(), objects))
-        return false;
-    zebTypes::tPointer<zebXML::cDOMWriter> writer(new zebXML::cDOMWriter(document.get()));
-    writer->setPrettyPrint(new zebCore::cBoolean(false));
-    if (!newLine.isEmpty())
-        writer->setNewLine(new zebCore::cString(newLine));
-    writer->writeTo(stream, encoding, false);
-    return true;
+    // A text the XML library refuses (a character XML cannot hold) fails the whole document:
+    // nothing is written rather than a part of it.
+    try {
+        zebTypes::tPointer<zebXML::cDOMDocument> document(new zebXML::cDOMDocument(zebCore::cString(rootName)));
+        zebTypes::tPointer<zebXML::cDOMElement> root(document->getDocumentElement());
+        if (!writeObject(format, document.get(), root.get(), objects))
+            return false;
+        zebTypes::tPointer<zebXML::cDOMWriter> writer(new zebXML::cDOMWriter(document.get()));
+        writer->setPrettyPrint(new zebCore::cBoolean(false));
+        if (!newLine.isEmpty())
+            writer->setNewLine(new zebCore::cString(newLine));
+        zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes(writer->serialize(encoding, false));
+        if (!bytes)
+            return false;
+        return stream->write(bytes->getData(), bytes->getSize()) == bytes->getSize();
+    } catch (const xercesc::DOMException&) {
+    } catch (const xercesc::XMLException&) {
+    }
+    return false;
 }
 
 } // namespace Pelorin::scriptXMLWriting

@@ -116,6 +116,16 @@ TEST_F(ScriptXMLTest, WritersGiveTheFormatsExactText)
     EXPECT_EQ(stateTest::written(other.get(), "Pelorin::cScriptXMLSerializerHandlerV5"), "");
     tPointer<Pelorin::cScriptXMLSerializerHandlerV5> writer(new Pelorin::cScriptXMLSerializerHandlerV5());
     EXPECT_FALSE(writer->serialize(nullptr, nullptr, nullptr, zebCore::cString()));
+
+    // A value XML cannot hold (a shared state's text, say): nothing, or a document that reads.
+    tPointer<cLessonState> odd(new cLessonState(1));
+    const unsigned short units[] = {'a', 1, 0xFFFF, 'b', 0};
+    odd->setDatasetReference(new zebImaging::cDatasetReference(zebCore::cStringBase(units), zebCore::cVersion("1")));
+    tPointer<cScript> holder(new cScript());
+    holder->getLessonStates()->add(odd);
+    const std::string text = stateTest::written(holder.get(), "Pelorin::cScriptXMLSerializerHandlerV5");
+    if (!text.empty())
+        EXPECT_NE(readScript(text), nullptr) << text;
 }
 
 TEST_F(ScriptXMLTest, VersionFiveRoundTripKeepsEveryPartAndTheView)
