@@ -10,6 +10,7 @@
 #include "Utilities/Collections/cSortedList.h"
 #include "Utilities/Controllers/Forward.h"
 #include "Utilities/Controllers/cActivatableObjectSelectionListController.h"
+#include "Utilities/Controllers/cBooleanSizeController.h"
 #include "Utilities/Controllers/cController.h"
 #include "Utilities/Controllers/cStateExclusivityController.h"
 #include "Utilities/Documents/Forward.h"

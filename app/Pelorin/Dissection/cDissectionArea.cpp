@@ -8,6 +8,7 @@ namespace Pelorin {
 cDissectionArea::cDissectionArea()
     : mView(new cRenderedSceneView())
     , mScaleModel(new zebUtilities::cBoundedRangeModel<float>())
+    , mPlanesButtonVisible(new zebCore::cBoolean(true))
 {
     setLayoutManager(new zebUI::cBorderLayoutManager());
     mView->setConstraint(zebUI::cBorderLayoutLocation::CENTER);

@@ -30,6 +30,9 @@ public:
     // Held by the area's controller; null until it comes.
     zebImaging::cRenderedSceneBrowser* getRenderedSceneBrowser() const { return nullptr; }
 
+    // The VISIBLE boolean of the planes button of the tool panel (the 3D template hides it).
+    zebCore::cBoolean* getPlanesButtonVisible() const { return mPlanesButtonVisible.get(); }
+
     int getSceneGraphCount() const override { return 1; }
     zebCore::cString getSceneGraphName(const int& index) const override;
     zebGraphics::cSceneGraph* getSceneGraph(const int& index) const override { return nullptr; }
@@ -42,6 +45,7 @@ public:
 private:
     zebTypes::tPointer<cRenderedSceneView> mView;
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<float>> mScaleModel;
+    zebTypes::tPointer<zebCore::cBoolean> mPlanesButtonVisible;
 };
 
 } // namespace Pelorin
