@@ -299,4 +299,36 @@ cScriptDocumentRewriter::sViewFlags cScriptDocumentRewriter::viewFlagsOf(const D
     return flags;
 }
 
+cRewritingScriptXMLDeserializerHandler::cRewritingScriptXMLDeserializerHandler(cScriptDocumentRewriter::eFormat format,
+                                                                               const char16_t* property,
+                                                                               const char16_t* value)
+    : mRewriter(format)
+    , mProperty(property)
+    , mValue(value)
+{
+}
+
+cRewritingScriptXMLDeserializerHandler::~cRewritingScriptXMLDeserializerHandler() = default;
+
+bool cRewritingScriptXMLDeserializerHandler::accepts(zebXML::cDOMDocument* document)
+{
+    return cScriptDocumentRewriter::declares(document, mProperty, mValue);
+}
+
+zebCore::cList<zebIO::cNamedObject*>* cRewritingScriptXMLDeserializerHandler::deserialize(
+    zebIO::cInputStreamProducer* producer, zebXML::cDOMDocument* document, const bool& delayedLoad,
+    zebCore::cString* certificate)
+{
+    if (!accepts(document))
+        return nullptr;
+    return mRewriter.read(producer, document, delayedLoad, certificate);
+}
+
+zebXML::cDOMDocument* cRewritingScriptXMLDeserializerHandler::rewrite(zebXML::cDOMDocument* document)
+{
+    return accepts(document) ? mRewriter.rewrite(document) : nullptr;
+}
+
 } // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cRewritingScriptXMLDeserializerHandler, ZEB_NO_FACTORY, zebXML::cXMLDeserializerHandler)

@@ -15,6 +15,7 @@
 #include "IO/Producers/cInputStreamProducer.h"
 #include "IO/Serialization/cNamedObject.h"
 #include "XML/DOM/cDOMDocument.h"
+#include "XML/Serialization/cXMLDeserializer.h"
 
 namespace Pelorin {
 
@@ -59,6 +60,34 @@ private:
     bool mDescend = true;
     // One per lesson state put into the lesson-states list, in list order.
     std::vector<sViewFlags> mViewFlags;
+};
+
+// The readers of versions 5 and 4.1: a document is theirs when a root "String" declares the
+// property and value each names; it is rewritten and read by the generic reader.
+class cRewritingScriptXMLDeserializerHandler : public zebXML::cXMLDeserializerHandler
+{
+public:
+    ZEB_DECLARE_CLASS(cRewritingScriptXMLDeserializerHandler)
+
+    ~cRewritingScriptXMLDeserializerHandler() override;
+
+    bool accepts(zebXML::cDOMDocument* document) override;
+    using zebXML::cXMLDeserializerHandler::deserialize;
+    // One unnamed object, the script; null when not accepted or nothing was read.
+    zebCore::cList<zebIO::cNamedObject*>* deserialize(zebIO::cInputStreamProducer* producer,
+                                                     zebXML::cDOMDocument* document, const bool& delayedLoad,
+                                                     zebCore::cString* certificate) override;
+    // The generic form of an accepted document (for inspection); null otherwise.
+    zebXML::cDOMDocument* rewrite(zebXML::cDOMDocument* document);
+
+protected:
+    cRewritingScriptXMLDeserializerHandler(cScriptDocumentRewriter::eFormat format, const char16_t* property,
+                                          const char16_t* value);
+
+private:
+    cScriptDocumentRewriter mRewriter;
+    const char16_t* mProperty;
+    const char16_t* mValue;
 };
 
 } // namespace Pelorin
