@@ -7,6 +7,7 @@
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Math/Tuples/cDimension.h"
+#include "Math/Tuples/cPoint.h"
 #include "Pelorin/Shell/cOptions.h"
 
 namespace zebSomadex {
@@ -58,6 +59,34 @@ bool fireAction(const char* command);
 // less count as absent (false), so no document can make an unbounded zoom.
 bool fittedScale(const float& scale, const zebMath::cDimension2<int>* stored, const float& width,
                  const float& height, float& fitted);
+
+// Generic access to the values both view-component states hold (scale, location, size) by
+// their records; false (nothing found) for another record.
+template <class T>
+bool getViewValue(T* state, const zebCore::cProperty* property, zebCore::cObject*& value)
+{
+    if (property == T::IMAGE_SCALE_PROPERTY)
+        value = state->getImageScale();
+    else if (property == T::IMAGE_LOCATION_PROPERTY)
+        value = state->getImageLocation();
+    else if (property == T::COMPONENT_SIZE_PROPERTY)
+        value = state->getComponentSize();
+    else
+        return false;
+    return true;
+}
+// A value of another class clears the value.
+template <class T>
+bool setViewValue(T* state, const zebCore::cProperty* property, zebCore::cObject* value)
+{
+    if (property == T::IMAGE_SCALE_PROPERTY)
+        return state->setImageScale(dynamic_cast<zebCore::cNumber<float>*>(value));
+    if (property == T::IMAGE_LOCATION_PROPERTY)
+        return state->setImageLocation(dynamic_cast<zebMath::cPoint2<int>*>(value));
+    if (property == T::COMPONENT_SIZE_PROPERTY)
+        return state->setComponentSize(dynamic_cast<zebMath::cDimension2<int>*>(value));
+    return false;
+}
 
 } // namespace stateTargets
 } // namespace Pelorin

@@ -144,27 +144,20 @@ void cRenderedSceneViewState::applyTo(cRenderedSceneView* view) const
 
 zebCore::cObject* cRenderedSceneViewState::getPropertyValue(const zebCore::cProperty* property)
 {
-    if (property == IMAGE_SCALE_PROPERTY)
-        return mImageScale.get();
     if (property == SURFACE_OPACITY_PROPERTY)
         return mSurfaceOpacity.get();
-    if (property == IMAGE_LOCATION_PROPERTY)
-        return mImageLocation.get();
-    if (property == COMPONENT_SIZE_PROPERTY)
-        return mComponentSize.get();
+    zebCore::cObject* value = nullptr;
+    if (stateTargets::getViewValue(this, property, value))
+        return value;
     return zebCore::cObject::getPropertyValue(property);
 }
 
 bool cRenderedSceneViewState::setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value)
 {
-    if (property == IMAGE_SCALE_PROPERTY)
-        return setImageScale(dynamic_cast<zebCore::cNumber<float>*>(value));
     if (property == SURFACE_OPACITY_PROPERTY)
         return setSurfaceOpacity(dynamic_cast<zebCore::cNumber<float>*>(value));
-    if (property == IMAGE_LOCATION_PROPERTY)
-        return setImageLocation(dynamic_cast<zebMath::cPoint2<int>*>(value));
-    if (property == COMPONENT_SIZE_PROPERTY)
-        return setComponentSize(dynamic_cast<zebMath::cDimension2<int>*>(value));
+    if (property == IMAGE_SCALE_PROPERTY || property == IMAGE_LOCATION_PROPERTY || property == COMPONENT_SIZE_PROPERTY)
+        return stateTargets::setViewValue(this, property, value);
     return zebCore::cObject::setPropertyValue(property, value);
 }
 
