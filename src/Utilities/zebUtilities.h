@@ -7,6 +7,8 @@
 #include "Utilities/Application/cUtilityApplication.h"
 #include "Utilities/Collections/Forward.h"
 #include "Utilities/Collections/cConcatenatedList.h"
+#include "Utilities/Collections/cFilteredList.h"
+#include "Utilities/Collections/cInvertedList.h"
 #include "Utilities/Collections/cSortedList.h"
 #include "Utilities/Controllers/Forward.h"
 #include "Utilities/Controllers/cActivatableObjectSelectionListController.h"

@@ -326,8 +326,8 @@ bool c3DViewTemplate::apply(cUIManager* manager)
     zebUI::cWindow* window = getWindow();
     window->setLayoutManager(new zebUI::cRowLayoutManager(BORDER));
     add(window, {mControlArea.get(), mDissectionArea.get()});
-    if (mDissectionArea)
-        mDissectionArea->getPlanesButtonVisible()->set(false);
+    if (zebCore::cBoolean* planes = mDissectionArea ? mDissectionArea->getPlanesButtonVisible() : nullptr)
+        planes->set(false);
     show({mControlArea.get(), mDissectionArea.get()}, true);
     return true;
 }
@@ -339,8 +339,8 @@ bool c3DViewTemplate::remove(cUIManager* manager)
         return false;
     show({mControlArea.get(), mDissectionArea.get()}, false);
     // Shown again whatever it was before.
-    if (mDissectionArea)
-        mDissectionArea->getPlanesButtonVisible()->set(true);
+    if (zebCore::cBoolean* planes = mDissectionArea ? mDissectionArea->getPlanesButtonVisible() : nullptr)
+        planes->set(true);
     return true;
 }
 

@@ -4,8 +4,10 @@ namespace Pelorin {
 
 cPelorinDataset::cPelorinDataset()
     : mCurrentObject(new zebCore::cNumber<int>(0))
+    , mCurrentObjectProducer(new cCurrentIdentifiableObjectEventProducer())
     , mStateModel(new tStateModel())
 {
+    mCurrentObjectProducer->setSourceNumber(mCurrentObject);
     setAnatomicalStructureStateModel(new zebSomadex::cAnatomicalStructureStateModel());
 }
 
@@ -61,6 +63,15 @@ bool cPelorinDataset::setAnatomicalStructureIdentifiableObjectDatabase(
     zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* database)
 {
     setObjectProperty(this, ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_DATABASE_PROPERTY, mObjectDatabase, database);
+    // Every identifier of the database is known to the state model (removed), nothing else.
+    mStateModel->setAllStates(tStateModel::NOT_REGISTERED);
+    if (mObjectDatabase)
+        if (zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase::tObjects* objects =
+                mObjectDatabase->getAnatomicalStructureIdentifiableObjects())
+            for (int i = 0; i < objects->size(); ++i)
+                if (zebSomadex::cAnatomicalStructureIdentifiableObject* object = objects->get(i))
+                    if (object->getId() != nullptr)
+                        mStateModel->registerObject(object->getId()->get(), true);
     if (mStructureStateModel) {
         mStructureStateModel->setAnatomicalStructureIdentifiableObjectDatabase(mObjectDatabase);
         if (mObjectDatabase)

@@ -5,6 +5,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cNumber.h"
 #include "Datasets/Data/cDataset.h"
+#include "Pelorin/Identification/cCurrentIdentifiableObjectEventProducer.h"
 #include "Pelorin/States/cCrossSectionAreaState.h"
 #include "Pelorin/States/cDissectionAreaState.h"
 #include "Somadex/Colors/cColorTable.h"
@@ -39,8 +40,12 @@ public:
     ~cPelorinDataset() override;
 
     // The number of the structure under the pointer (0: none), which the identify tool
-    // writes and the views, tools and texts follow.
-    zebCore::cNumber<int>* getCurrentIdentifiableObjectEventProducer() const { return mCurrentObject.get(); }
+    // writes and the views, tools and texts follow: the producer in front of the dataset's own
+    // number.
+    cCurrentIdentifiableObjectEventProducer* getCurrentIdentifiableObjectEventProducer() const
+    {
+        return mCurrentObjectProducer.get();
+    }
 
     // Each setter stores the object with a property change when it differs; true.
     zebSomadex::cColorTable* getColorTable() const { return mColorTable.get(); }
@@ -88,6 +93,7 @@ private:
 
     zebTypes::tPointer<zebSomadex::cColorTable> mColorTable;
     zebTypes::tPointer<zebCore::cNumber<int>> mCurrentObject;
+    zebTypes::tPointer<cCurrentIdentifiableObjectEventProducer> mCurrentObjectProducer;
     zebTypes::tPointer<zebImaging::cDataset> mDataset;
     zebTypes::tPointer<tStateModel> mStateModel;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureStateModel> mStructureStateModel;

@@ -110,7 +110,7 @@ void cRenderedSceneViewState::captureFrom(cRenderedSceneView* view)
     setImageLocation(new zebMath::cPoint2<int>(static_cast<int>(location->x / sx), static_cast<int>(-location->y / sy)));
     const zebMath::cDimension2<int>* bounds = view->getBounds()->getSize();
     setComponentSize(new zebMath::cDimension2<int>(bounds->x, bounds->y));
-    setRotation(view->zebUI::cPanel::getRotation());
+    setRotation(view->getRotation());
 }
 
 void cRenderedSceneViewState::applyTo(cRenderedSceneView* view) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Events/cEvent.h"
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
@@ -8,8 +9,8 @@
 
 namespace zebUtilities {
 
-// A boolean that says whether a size (a collection's size number, say) is above 0, and follows
-// it as it changes. Without a size it is false.
+// A boolean that is true while a size number is greater than 0 (false without one), following
+// the number's changes: "the list has elements" as a condition of buttons and menu items.
 template <class T>
 class cBooleanSizeController : public zebCore::cBoolean, public zebCore::cPropertyChangeListener
 {
@@ -23,24 +24,29 @@ public:
     }
     cBooleanSizeController(const cBooleanSizeController&) = delete;
     cBooleanSizeController& operator=(const cBooleanSizeController&) = delete;
-    ~cBooleanSizeController() override { setSize(nullptr); }
-
-    zebCore::cNumber<T>* getSize() const { return mSize.get(); }
-    // Follows the number from now on (null: none) and takes its value at once.
-    void setSize(zebCore::cNumber<T>* size)
+    ~cBooleanSizeController() override
     {
         if (mSize)
             mSize->removePropertyChangeListener(this);
-        mSize = size;
-        if (mSize)
-            mSize->addPropertyChangeListener(this);
-        update();
     }
 
-    void propertyChange(zebCore::cPropertyChangeEvent*) override { update(); }
+    zebCore::cNumber<T>* getSize() const { return mSize.get(); }
+    void setSize(zebCore::cNumber<T>* size)
+    {
+        if (size != mSize.get()) {
+            if (mSize)
+                mSize->removePropertyChangeListener(this);
+            mSize = size;
+            if (mSize)
+                mSize->addPropertyChangeListener(this);
+        }
+        follow();
+    }
+
+    void propertyChange(zebCore::cPropertyChangeEvent*) override { follow(); }
 
 private:
-    void update() { set(mSize && mSize->get() > T(0)); }
+    void follow() { set(mSize && mSize->get() > 0); }
 
     zebTypes::tPointer<zebCore::cNumber<T>> mSize;
 };

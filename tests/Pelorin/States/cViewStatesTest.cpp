@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Pelorin/RenderedScene/cRenderedSceneView.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/States/cCrossSectionAreaState.h"
 #include "Pelorin/States/cDissectionAreaState.h"
 #include "Pelorin/States/cViewState.h"
@@ -41,7 +41,7 @@ protected:
     {
         ApplicationFixture::SetUp();
         start();
-        view = new cRenderedSceneView();
+        view = new Pelorin::cRenderedSceneView2D();
         windowTest::setBounds(view, 0, 0, 500, 625);
         counter = new cActionCounter();
         for (const char* command : {"Fit Whole Body Dissection", "Fit Whole Body Cross Section"}) {
@@ -192,7 +192,7 @@ TEST_F(ViewStatesTest, RenderedSceneLocationIsInColorImagePixelsWithYUp)
     EXPECT_FLOAT_EQ(view->getImageLocation()->x, 5.0f);
     EXPECT_FLOAT_EQ(view->getImageLocation()->y, -10.0f);
     EXPECT_FLOAT_EQ(view->getSurfaceOpacity()->get(), 0.75f);
-    EXPECT_EQ(view->zebUI::cPanel::getRotation(), zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get());
+    EXPECT_EQ(view->getRotation(), zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get());
     EXPECT_EQ(view->zebUI::cCenteredImageLocationConversion::getRotation(), zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get());
 
     view->setColorImage(nullptr);
