@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zebTypes::tPointer<zebIO::cBufferOutputStream> out(new zebIO::cBufferOutputStream());
     zebCore::cString written(page);
     Pelorin::cScriptLoader::writeHTMLScript(written, script ? script.get() : new Pelorin::cScript(), out,
-                                            zebCore::cVersion(zebCore::cStringBase("5")),
+                                            zebTypes::tPointer<zebCore::cVersion>(new zebCore::cVersion(zebCore::cStringBase("5"))),
                                             zebIO::cTextEncodingType::ZEB_UTF_8.get(), zebCore::cString("\n"));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "IO/Streams/cFileOutputStream.h"
 #include "IO/Streams/cTextOutput.h"
 #include "IO/Zip/cZipFile.h"
+#include "Pelorin/Scripts/cScriptXMLDeserializerHandler.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Utilities/Text/cMLParser.h"
 #include "XML/DOM/cBase64.h"
@@ -92,6 +93,11 @@ cScript* cScriptLoader::loadScript(const zebCore::cString& page)
     const cString text = findXMLScript(page);
     if (text.isEmpty())
         return nullptr;
+    // Start-up registers the script reader; a loader used without start-up (tools, tests) has
+    // it registered here, once (a second registration of the class is not kept).
+    static const bool registered =
+        zebXML::cXMLDeserializer::registerHandler(new cScriptXMLDeserializerHandler());
+    (void)registered;
     zebTypes::tPointer<zebXML::cXMLDeserializer> reader(new zebXML::cXMLDeserializer(text));
     if (!reader->deserialize())
         return nullptr;
@@ -224,7 +230,7 @@ zebCore::cString cScriptLoader::decompressScript(const zebCore::cString& element
 }
 
 void cScriptLoader::writeHTMLScript(zebCore::cString& page, cScript* script, zebIO::cOutputStream* stream,
-                                    const zebCore::cVersion& version, const zebIO::cTextEncodingType* encoding,
+                                    const zebCore::cVersion* version, const zebIO::cTextEncodingType* encoding,
                                     const zebCore::cString& newLine)
 {
     if (stream == nullptr)
@@ -274,9 +280,9 @@ void cScriptLoader::writeHTMLScript(zebCore::cString& page, cScript* script, zeb
     text->write(opening);
 
     const char* handler = nullptr;
-    if (version.equals(zebCore::cVersion(zebCore::cStringBase("4.1"))))
+    if (version != nullptr && version->equals(zebCore::cVersion(zebCore::cStringBase("4.1"))))
         handler = "Pelorin::cScriptXMLSerializerHandlerV4_1";
-    else if (version.equals(zebCore::cVersion(zebCore::cStringBase("5"))))
+    else if (version != nullptr && version->equals(zebCore::cVersion(zebCore::cStringBase("5"))))
         handler = "Pelorin::cScriptXMLSerializerHandlerV5";
     if (handler != nullptr) {
         // Written into a buffer first, so that the section's end never occurs inside.

@@ -38,11 +38,11 @@ public:
     // The document of a compressed element, or "" when any step fails.
     static zebCore::cString decompressScript(const zebCore::cString& element);
     // Writes the page up to its head's end and the script element (the script in the format of
-    // `version`, "4.1" or "5"; an empty section for others) into the stream, leaving the page
+    // `version`, "4.1" or "5"; an empty section for others and for none) into the stream, leaving the page
     // from "</head" on; html and head elements are added when missing. A script text that
     // carries "]]>" has its ">" written as a character reference, so the section stays whole.
     static void writeHTMLScript(zebCore::cString& page, cScript* script, zebIO::cOutputStream* stream,
-                                const zebCore::cVersion& version, const zebIO::cTextEncodingType* encoding,
+                                const zebCore::cVersion* version, const zebIO::cTextEncodingType* encoding,
                                 const zebCore::cString& newLine);
 
 private:

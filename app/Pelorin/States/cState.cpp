@@ -139,7 +139,7 @@ int cState::apply()
     return applied;
 }
 
-void cState::capture()
+bool cState::capture()
 {
     cDatasetManager* manager = stateTargets::datasetManager();
     cPelorinDataset* dataset = manager != nullptr ? manager->getCurrentDataset() : nullptr;
@@ -160,6 +160,7 @@ void cState::capture()
         setAnatomicalStructureStateModelState(states);
     }
     setViewState(new cViewState(stateTargets::uiManager()));
+    return true;
 }
 
 cState* cState::createDefaultState(cPelorinDataset* dataset)

@@ -76,8 +76,9 @@ public:
     // Selects the state's dataset, then applies its parts inside one update batch of the UI
     // manager; the mask of the parts applied (the bits above).
     virtual int apply();
-    // Replaces the parts by new ones taken from the application (the clipping plane left out).
-    virtual void capture();
+    // Replaces the parts by new ones taken from the application (the clipping plane left out);
+    // true.
+    virtual bool capture();
     // The default view of a dataset; null for null.
     static cState* createDefaultState(cPelorinDataset* dataset);
 

@@ -39,6 +39,11 @@ std::string compressed(const std::vector<ioTest::ZipEntrySpec>& entries)
     return "<CompressedPelorinScript>" + base64->getResult()->toStdString() + "</CompressedPelorinScript>";
 }
 
+tPointer<zebCore::cVersion> versionOf(const char* text)
+{
+    return tPointer<zebCore::cVersion>(new zebCore::cVersion(zebCore::cStringBase(text)));
+}
+
 int stateIdOf(const std::string& page)
 {
     tPointer<cScript> script(cScriptLoader::loadScript(cString(page)));
@@ -173,7 +178,7 @@ TEST_F(ScriptLoaderTest, WritesTheScriptIntoTheHeadAndLeavesTheRest)
         SCOPED_TRACE(c.page);
         tPointer<zebIO::cBufferOutputStream> out(new zebIO::cBufferOutputStream());
         cString page(c.page);
-        cScriptLoader::writeHTMLScript(page, script, out, zebCore::cVersion("5.0"), zebIO::cTextEncodingType::ZEB_UTF_8.get(),
+        cScriptLoader::writeHTMLScript(page, script, out, versionOf("5.0"), zebIO::cTextEncodingType::ZEB_UTF_8.get(),
                                        cString("\n"));
         const std::string text(reinterpret_cast<const char*>(out->getBuffer()->getData()),
                                static_cast<std::size_t>(out->getPosition()));
@@ -190,17 +195,17 @@ TEST_F(ScriptLoaderTest, WritesTheScriptIntoTheHeadAndLeavesTheRest)
     // Version 1.0 writes an empty section; no stream or no script writes nothing.
     tPointer<zebIO::cBufferOutputStream> out(new zebIO::cBufferOutputStream());
     cString page("<html><head></head></html>");
-    cScriptLoader::writeHTMLScript(page, script, out, zebCore::cVersion("1.0"), zebIO::cTextEncodingType::ZEB_UTF_8.get(),
+    cScriptLoader::writeHTMLScript(page, script, out, versionOf("1.0"), zebIO::cTextEncodingType::ZEB_UTF_8.get(),
                                    cString("\n"));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(out->getBuffer()->getData()),
                           static_cast<std::size_t>(out->getPosition())),
               "<html><head><script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n]]>\n//-->\n"
               "</script>\n");
     cString untouched("<p/>");
-    cScriptLoader::writeHTMLScript(untouched, script, nullptr, zebCore::cVersion("5"), nullptr, cString("\n"));
+    cScriptLoader::writeHTMLScript(untouched, script, nullptr, versionOf("5"), nullptr, cString("\n"));
     EXPECT_EQ(untouched.toStdString(), "<p/>");
     tPointer<zebIO::cBufferOutputStream> none(new zebIO::cBufferOutputStream());
-    cScriptLoader::writeHTMLScript(untouched, nullptr, none, zebCore::cVersion("5"), nullptr, cString("\n"));
+    cScriptLoader::writeHTMLScript(untouched, nullptr, none, versionOf("5"), nullptr, cString("\n"));
     EXPECT_EQ(none->getPosition(), 0);
     EXPECT_EQ(untouched.toStdString(), "<html>\n<head>\n</head>\n<p/>\n</html>");
 }
@@ -216,7 +221,7 @@ TEST_F(ScriptLoaderTest, AScriptTextWithTheSectionEndStaysInsideTheSection)
          {zebIO::cTextEncodingType::ZEB_UTF_8.get(), zebIO::cTextEncodingType::ZEB_UTF_16.get()}) {
         tPointer<zebIO::cBufferOutputStream> out(new zebIO::cBufferOutputStream());
         cString page("<html><head></head></html>");
-        cScriptLoader::writeHTMLScript(page, script, out, zebCore::cVersion("5"), encoding, cString("\n"));
+        cScriptLoader::writeHTMLScript(page, script, out, versionOf("5"), encoding, cString("\n"));
         cString text;
         if (encoding->getUnitSize() == 2)
             text = cString(reinterpret_cast<const unsigned short*>(out->getBuffer()->getData()), 0, out->getPosition() / 2);
