@@ -33,6 +33,23 @@ bool cDatasetManager::setCurrentDataset(cPelorinDataset* dataset)
     return true;
 }
 
+cPelorinDataset* cDatasetManager::findDataset(const zebImaging::cDatasetReference* reference) const
+{
+    if (reference == nullptr || reference->getIdentifier() == nullptr || !mCurrentDataset)
+        return nullptr;
+    const zebImaging::cDataset* imaging = mCurrentDataset->getDataset();
+    const zebImaging::cDatasetReference* own = imaging != nullptr ? imaging->getDatasetReference() : nullptr;
+    if (own == nullptr || own->getIdentifier() == nullptr)
+        return nullptr;
+    return own->getIdentifier()->equals(*reference->getIdentifier()) ? mCurrentDataset.get() : nullptr;
+}
+
+void cDatasetManager::selectDataset(const zebImaging::cDatasetReference* reference)
+{
+    if (cPelorinDataset* dataset = findDataset(reference))
+        setCurrentDataset(dataset);
+}
+
 zebCore::cObject* cDatasetManager::getPropertyValue(const zebCore::cProperty* property)
 {
     if (property == CURRENT_DATASET_PROPERTY)

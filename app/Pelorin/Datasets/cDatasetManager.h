@@ -4,6 +4,7 @@
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Datasets/Data/cDatasetReference.h"
 
 namespace Pelorin {
 
@@ -31,6 +32,12 @@ public:
     cPelorinDataset* getCurrentDataset() const { return mCurrentDataset.get(); }
     // Stores the dataset with a property change when it differs; true.
     bool setCurrentDataset(cPelorinDataset* dataset);
+
+    // The dataset the reference names (its identifier), or null; only the current dataset is
+    // known here until the manager's own work lists them all.
+    cPelorinDataset* findDataset(const zebImaging::cDatasetReference* reference) const;
+    // Makes the dataset the reference names current; nothing when none matches.
+    void selectDataset(const zebImaging::cDatasetReference* reference);
 
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
