@@ -143,6 +143,25 @@ TEST_F(PlanesPopupTest, ARowKeepsItsChoiceAndThePlanesFlagsInStep)
     EXPECT_TRUE(p->getAnatomy()->get());
 }
 
+TEST_F(PlanesPopupTest, WithoutGLGraphicsARowOffersOnlyHiddenAndOutline)
+{
+    zebCore::cBoolean* gl = settings.options->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED);
+    gl->set(false);
+    tPointer<cPlanesPopup::cPlanesPopupOptions> row(new cPlanesPopup::cPlanesPopupOptions(zebCore::cString("Axial")));
+    const auto visible = [&row] {
+        std::string out;
+        for (int i = 0; i < 4; ++i)
+            out += row->getChoice(i)->getVisible()->get() ? "hofa"[i] : '-';
+        return out;
+    };
+    EXPECT_EQ(visible(), "ho--");
+    // The same row shows the GL choices once the option turns on.
+    gl->set(true);
+    EXPECT_EQ(visible(), "hofa");
+    gl->set(false);
+    EXPECT_EQ(visible(), "ho--");
+}
+
 TEST_F(PlanesPopupTest, OnTheTouchTableTheClipBoxesFollowTheAnatomyChoice)
 {
     settings.setFeature(cFeatureType::TABLE_GESTURES, true);
