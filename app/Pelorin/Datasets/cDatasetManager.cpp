@@ -11,6 +11,22 @@ cDatasetManager::cDatasetManager()
 
 cDatasetManager::~cDatasetManager() = default;
 
+void cDatasetManager::addDataset(cPelorinDataset* dataset, const int& index)
+{
+    if (dataset == nullptr)
+        return;
+    if (index >= 0 && index <= mDatasets->size())
+        mDatasets->insert(index, dataset);
+    else
+        mDatasets->add(dataset);
+}
+
+bool cDatasetManager::selectInitialDataset()
+{
+    mDatasets->getSelectedIndex()->set(mDatasets->size() > 0 ? 0 : -1);
+    return true;
+}
+
 bool cDatasetManager::setCurrentDataset(cPelorinDataset* dataset)
 {
     setObjectProperty(this, CURRENT_DATASET_PROPERTY, mCurrentDataset, dataset);

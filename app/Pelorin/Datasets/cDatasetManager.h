@@ -24,6 +24,10 @@ public:
 
     // The datasets offered; selecting one selects that dataset.
     zebCore::cSelectionList<cPelorinDataset*>* getDatasets() const { return mDatasets.get(); }
+    // Inserts at the index, or appends for an index outside the list.
+    void addDataset(cPelorinDataset* dataset, const int& index = -1);
+    // Selects the first dataset of the list (none in an empty one); true.
+    bool selectInitialDataset();
 
     cPelorinDataset* getCurrentDataset() const { return mCurrentDataset.get(); }
     // Stores the dataset with a property change when it differs; true.

@@ -228,7 +228,11 @@ TEST_F(LessonInstallerTest, AnInstallMirrorsTheRunAndTakesTheLessonsTheInstaller
     EXPECT_FALSE(client->getProgressFrame()->getCloseButtonEnabled()->get());
     EXPECT_EQ(client->getProgressFrame()->getBounds()->getSize()->x, 400);
     // The installer shows the frame with its progress; Cancel is offered and sent once.
-    ASSERT_TRUE(runMainUntil([&] { return client->getProgress()->getCurrentValue()->get() == 4; }));
+    // The installer's values cross one at a time: the count and the status it sent with it.
+    ASSERT_TRUE(runMainUntil([&] {
+        return client->getProgress()->getCurrentValue()->get() == 4 &&
+               client->getProgress()->getStatusString()->toStdString() == "Installing Heart";
+    }));
     EXPECT_EQ(client->getProgress()->getMaxValue()->get(), 10);
     EXPECT_EQ(client->getProgress()->getStatusString()->toStdString(), "Installing Heart");
     ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
