@@ -30,7 +30,16 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "UI/Component/cKeyEvent.h"
+#include "UI/Controls/cButton.h"
 #include "UI/Dialogs/cModalFrame.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Lists/cListPane.h"
+#include "UI/Menus/cKeyType.h"
+#include "UI/Windows/cFrame.h"
 
 using zebCore::cBoolean;
 using zebCore::cString;
@@ -418,6 +427,73 @@ TEST_F(LessonOrganizerTest, EditsBecomeCommandsTheInstallerReadsBackWhole)
     EXPECT_EQ(lines.back(), "closed");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "arg -keepOpen"), lines.end());
     EXPECT_EQ(list->size(), 3);
+}
+
+TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTheLessonPageReloadsOnce)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    {
+        useFakeInstaller("organize");
+        writeManifest(manifest, {lesson("com.a.a", "A"), lesson("com.b.b", "B"), lesson("com.c.c", "C")});
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        application->setLessonManager(manager.get());
+        tPointer<zebUI::cHTMLPane> pane(new zebUI::cHTMLPane());
+        windowTest::setBounds(pane.get(), 0, 0, 200, 100);
+        mainWindow->getComponents()->add(pane.get());
+        engine->setPage("https://lessons.example.org/", {"<html><body>lessons</body></html>"});
+        pane->loadURL(new zebIO::cURI(cString("https://lessons.example.org/")));
+        engine->settle();
+        manager->setHTMLPane(pane.get());
+        auto reloads = [&] {
+            auto* web = dynamic_cast<zebPlatform::ModelWebView*>(pane->getNativeHTMLPane()->getWebView());
+            return static_cast<int>(std::count(web->requests().begin(), web->requests().end(), std::string("RELOAD")));
+        };
+        auto* list = manager->getLessonDescriptors();
+        manager->organizeLessons();
+        Pelorin::cOrganizeLessonsDialog* dialog = manager->getOrganizer()->getDialog();
+        ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+        EXPECT_EQ(dialog->getUserMinimumSize()->x, 300);
+        EXPECT_EQ(dialog->getUserMaximumSize()->y, 300);
+
+        // Nothing selected: no question. "No": nothing changes.
+        const std::size_t asked = answers->asked().size();
+        dialog->getUninstallButton()->fireActionPerformed();
+        EXPECT_EQ(answers->asked().size(), asked);
+        dialog->getLessonList()->getSelectedList()->add(list->get(0));
+        dialog->getLessonList()->getSelectedList()->add(list->get(2));
+        answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+        dialog->getUninstallButton()->fireActionPerformed();
+        EXPECT_EQ(list->size(), 3);
+        EXPECT_EQ(reloads(), 0);
+        // "Yes": both go, one after the other, and the page reloads once for the batch.
+        answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        dialog->getUninstallButton()->fireActionPerformed();
+        ASSERT_EQ(list->size(), 1);
+        EXPECT_EQ(list->get(0)->getIdentifier()->toStdString(), "com.b.b");
+        EXPECT_EQ(reloads(), 1);
+        EXPECT_TRUE(manager->getRefreshEnabled()->get());
+        ASSERT_GE(answers->shown().size(), 2u);
+        EXPECT_EQ(answers->shown().back().informativeText,
+                  (Pelorin::localizedText(316) + " " + Pelorin::localizedText(317)).toStdString());
+
+        // Escape closes the dialog; the installer ends and the organizer goes.
+        dialog->keyEventOccurred(new zebUI::cKeyEvent(dialog, zebUI::cKeyEventType::RELEASED, 27, zebUI::cKeyType::ESCAPE,
+                                                      false, false, false, false, false));
+        EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+        ASSERT_TRUE(runMainUntil([&] { return manager->getOrganizer() == nullptr; }, std::chrono::milliseconds(20000)));
+        std::vector<std::vector<std::string>> uninstalls;
+        for (const auto& command : commands())
+            if (!command.empty() && command[0] == "-uninstallLesson")
+                uninstalls.push_back(command);
+        EXPECT_EQ(uninstalls, (std::vector<std::vector<std::string>>{{"-uninstallLesson", "com.a.a"},
+                                                                     {"-uninstallLesson", "com.c.c"}}));
+        mainWindow->getComponents()->remove(pane.get());
+        application->setLessonManager(nullptr);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
 TEST_F(LessonOrganizerTest, WithoutAConnectionNothingIsSentAndTheListStays)
