@@ -46,6 +46,7 @@
 #include "UI/Dialogs/cUserOptionType.h"
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Layout/cBorderLayoutManager.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Menus/cClipboard.h"
@@ -180,6 +181,10 @@ cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
     if (resources)
         mTutorialTabFile = new zebIO::cFile(*resources + zebCore::cStringBase("lessons/tutorial/lessonsTab.html"));
 
+    // The lessons index on the web may call the program's script objects when it comes over
+    // https from its own host.
+    if (mIndexURI && mIndexURI->getScheme().equalsIgnoreCase(zebCore::cString("https")))
+        zebUI::cNativeHTMLPane::addTrustedHost(mIndexURI->getHost());
     setLayoutManager(new zebUI::cBorderLayoutManager());
     mHTMLPane = new zebUI::cHTMLPane();
     mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER);

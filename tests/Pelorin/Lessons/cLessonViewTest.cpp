@@ -201,6 +201,14 @@ TEST_F(LessonViewTest, LessonLinksStayInsideTheirLesson)
     const std::size_t requests = web()->requests().size();
     EXPECT_FALSE(view->navigate(zebIO::cURI(cString("x-zlp://not.installed.lesson/index.html"))));
     EXPECT_EQ(web()->requests().size(), requests);
+    // The installed lessons' pages and the index's own host over https may call the program;
+    // other files and hosts may not.
+    zebUI::cNativeHTMLPane* native = view->getHTMLPane()->getNativeHTMLPane();
+    EXPECT_TRUE(native->isTrustedPage(fileURL(lessonFolder / "more" / "b.html"), true));
+    EXPECT_FALSE(native->isTrustedPage(fileURL(folder / "data" / "secret.html"), true));
+    EXPECT_TRUE(native->isTrustedPage("https://lessons.example.org/index.html", true));
+    EXPECT_FALSE(native->isTrustedPage("http://lessons.example.org/index.html", true));
+    EXPECT_FALSE(native->isTrustedPage("https://other.example.org/index.html", true));
 }
 
 TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
