@@ -4,7 +4,10 @@
 
 namespace Pelorin {
 
-cDatasetManager::cDatasetManager() = default;
+cDatasetManager::cDatasetManager()
+    : mDatasets(new zebCore::cSelectionList<cPelorinDataset*>())
+{
+}
 
 cDatasetManager::~cDatasetManager() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Collections/cSelectionList.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
@@ -20,6 +21,9 @@ public:
     cDatasetManager();
     ~cDatasetManager() override;
 
+    // The datasets offered; selecting one selects that dataset.
+    zebCore::cSelectionList<cPelorinDataset*>* getDatasets() const { return mDatasets.get(); }
+
     cPelorinDataset* getCurrentDataset() const { return mCurrentDataset.get(); }
     // Stores the dataset with a property change when it differs; true.
     bool setCurrentDataset(cPelorinDataset* dataset);
@@ -31,6 +35,7 @@ private:
     cDatasetManager(const cDatasetManager&) = delete;
     cDatasetManager& operator=(const cDatasetManager&) = delete;
 
+    zebTypes::tPointer<zebCore::cSelectionList<cPelorinDataset*>> mDatasets;
     zebTypes::tPointer<cPelorinDataset> mCurrentDataset;
 };
 

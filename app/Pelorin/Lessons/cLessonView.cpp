@@ -434,7 +434,7 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
     if (link == nullptr)
         return !confirmSaveChanges();
     if (isDevelopmentMode()) {
-        if (mQuestion) {
+        if (mQuestion.get() != nullptr) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(
                 new zebUI::cOptionPaneOptions(lessonsParts::mainWindow(), localizedText(338), localizedText(418),
                                               zebUI::cOptionType::YES_NO_OPTION,
@@ -542,7 +542,7 @@ bool cLessonView::confirmSaveChanges()
     if (!mDocumentEdited->get() || !mLessonFile)
         return true;
     const zebUI::cUserOptionType* answer = zebUI::cUserOptionType::YES.get();
-    if (mQuestion) {
+    if (mQuestion.get() != nullptr) {
         zebUI::cApplication* application = zebUI::cApplication::getInstance();
         const bool cancelable = application != nullptr && application->getQuitCancelable() != nullptr &&
                                 application->getQuitCancelable()->get();

@@ -171,9 +171,8 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
         tPointer<Pelorin::cFavoritesManager> manager(new Pelorin::cFavoritesManager());
         manager->getFavoriteStates()->clear();
         zebUI::cMenu* favorites = menus->getFavoritesMenu();
-        tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
-        bar->getMenuComponents()->add(favorites);
-        showFrame(nullptr, bar.get());
+        // The program's own menu bar, its Favourites menu among the others.
+        showFrame(nullptr, menus->getMenuBar());
         application->setMainWindow(frame.get());
         // The name is typed into the dialog once it runs (the click's action runs it).
         whenReady([] { return zebPlatform::KitApplication::shared().modalWindow() != nullptr; },
