@@ -496,6 +496,42 @@ TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTh
     zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
+TEST_F(LessonInstallerTest, TheEndOfAnInstallReloadsTheLessonPageWhateverTheRefreshFlagSays)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    useInstaller("/bin/true");
+    {
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        tPointer<zebUI::cHTMLPane> pane(new zebUI::cHTMLPane());
+        windowTest::setBounds(pane.get(), 0, 0, 200, 100);
+        mainWindow->getComponents()->add(pane.get());
+        engine->setPage("https://lessons.example.org/", {"<html><body>lessons</body></html>"});
+        pane->loadURL(new zebIO::cURI(cString("https://lessons.example.org/")));
+        engine->settle();
+        EXPECT_TRUE(manager->setHTMLPane(pane.get()));
+        EXPECT_TRUE(manager->setHTMLPane(pane.get()));
+        auto* web = dynamic_cast<zebPlatform::ModelWebView*>(pane->getNativeHTMLPane()->getWebView());
+        auto reloads = [&] { return std::count(web->requests().begin(), web->requests().end(), std::string("RELOAD")); };
+        manager->getRefreshEnabled()->set(false);
+        ASSERT_TRUE(manager->installLessonsFromLocations(cString("http://h/a.zlp"), cString("0")));
+        ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
+        EXPECT_EQ(reloads(), 1);
+        // A list change while the flag is off reloads nothing; turning it on reloads once.
+        tPointer<zebLessons::cLessonDescriptor> added(lesson("com.a.a", "A"));
+        manager->getLessonDescriptors()->add(added.get());
+        EXPECT_EQ(reloads(), 1);
+        manager->getRefreshEnabled()->set(true);
+        EXPECT_EQ(reloads(), 2);
+        manager->getLessonDescriptors()->remove(added.get());
+        EXPECT_EQ(reloads(), 3);
+        mainWindow->getComponents()->remove(pane.get());
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
 TEST_F(LessonOrganizerTest, WithoutAConnectionNothingIsSentAndTheListStays)
 {
     lessons->add(lesson("com.a.a", "A"));
