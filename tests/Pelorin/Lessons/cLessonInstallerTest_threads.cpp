@@ -234,13 +234,16 @@ TEST_F(LessonInstallerTest, AnInstallMirrorsTheRunAndTakesTheLessonsTheInstaller
     ASSERT_TRUE(client->installFiles(archives.get()));
     EXPECT_TRUE(installing->get());
     ASSERT_NE(client->getProgressFrame(), nullptr);
+    EXPECT_EQ(client->getProgressFrame()->getTitle()->toStdString(),
+              Pelorin::localizedText(379).toStdString() + " Anatomy of the Heart.zlp...");
     EXPECT_FALSE(client->getProgressFrame()->getCloseButtonEnabled()->get());
     EXPECT_EQ(client->getProgressFrame()->getBounds()->getSize()->x, 400);
     // The installer shows the frame with its progress; Cancel is offered and sent once.
-    ASSERT_TRUE(runMainUntil([&] { return client->getProgress()->getCurrentValue()->get() == 4; }));
+    // The values arrive in the order sent; the frame's shown flag comes last.
+    ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
+    EXPECT_EQ(client->getProgress()->getCurrentValue()->get(), 4);
     EXPECT_EQ(client->getProgress()->getMaxValue()->get(), 10);
     EXPECT_EQ(client->getProgress()->getStatusString()->toStdString(), "Installing Heart");
-    ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
     EXPECT_TRUE(client->getProgress()->getCancelable()->get());
     client->getProgress()->cancel();
     client->getProgress()->cancel();
