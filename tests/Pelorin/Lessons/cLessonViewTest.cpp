@@ -347,6 +347,41 @@ TEST_F(LessonViewTest, DevelopmentModeRecordsStatesIntoLinksAndSavesThePage)
     EXPECT_FALSE(development->get());
 }
 
+TEST_F(LessonViewTest, ASavedLessonKeepsItsCharactersInItsOwnCharacterSet)
+{
+    makeView();
+    zebCore::cBoolean* development =
+        Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED);
+    struct sCase
+    {
+        const char* charset;
+        std::string text; // as the file holds it
+    };
+    const sCase cases[] = {
+        {"UTF-8", "Herz und Lunge \xE2\x80\x93 \xC3\xBC\xE2\x82\xAC"},
+        {"ISO-8859-1", "Herz \xFC\xE9 Lunge \xA9"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const fs::path file = folder / (std::string("lesson-") + c.charset + ".html");
+        const std::string html = "<html><head><title>" + c.text + "</title></head><body>\n<p>" + c.text +
+                                 "</p>\n<a href=\"#\">" + c.text + "</a>\n</body></html>\n";
+        writeFile(file, html);
+        engine->setPage(fileURL(file), {html, c.charset});
+        open(fileURL(file));
+        development->set(true);
+        answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        web()->clickLink(0);
+        ASSERT_TRUE(view->getDocumentEdited()->get());
+        view->saveLesson();
+        std::ifstream in(file, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(saved.find("<title>" + c.text + "</title>"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<p>" + c.text + "</p>"), std::string::npos);
+        EXPECT_NE(saved.find("\">" + c.text + "</a>"), std::string::npos);
+    }
+}
+
 TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
 {
     makeView();
