@@ -31,6 +31,7 @@
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Platform/AdministratorLauncher.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Controls/cButton.h"
@@ -316,6 +317,35 @@ TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
         new Pelorin::cKestrin(zebIO::cURI(zebCore::cStringBase("file://server/share/Lessons.xml")), lessons.get(), false));
     tPointer<zebIO::cProcessInfo> info(remote->createInstallerProcessInfo());
     EXPECT_EQ(info->getArguments()->get(1)->toStdString(), "//server/share/Lessons.xml");
+}
+
+TEST_F(LessonInstallerTest, ASharedLessonsFolderRunsTheInstallerThroughTheAdministratorLauncher)
+{
+    useInstaller("/bin/true");
+    zebPlatform::RecordingAdministratorLauncher launcher;
+    zebPlatform::AdministratorLauncher::setShared(&launcher);
+    for (const int answer : {0, zebPlatform::AdministratorLauncher::CANCELLED}) {
+        SCOPED_TRACE(answer);
+        launcher.requests.clear();
+        launcher.answer = answer;
+        tPointer<Pelorin::cLessonOrganizer> organizer(new Pelorin::cLessonOrganizer(pathOf(manifest), lessons.get(), true));
+        ASSERT_TRUE(organizer->startInstaller(true));
+        EXPECT_TRUE(installing->get());
+        // Whatever the launcher answers, the run ends and the flags come back.
+        ASSERT_TRUE(runMainUntil([&] { return !organizer->getActive()->get(); }));
+        EXPECT_FALSE(installing->get());
+        ASSERT_EQ(launcher.requests.size(), 1u);
+        EXPECT_EQ(launcher.requests[0].program, "/bin/true");
+        EXPECT_EQ(launcher.requests[0].arguments,
+                  (std::vector<std::string>{"-lessonsManifestLocation", manifest.string(), "-outputWindowName",
+                                            "kestrinClient", "-keepOpen"}));
+    }
+    zebPlatform::AdministratorLauncher::setShared(nullptr);
+    // The user's own lessons folder needs no administrator rights.
+    tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+    EXPECT_FALSE(manager->needsAdministratorRights());
+    tPointer<Pelorin::cLessonManager> shared(new Pelorin::cLessonManager(pathOf(folder / "shared" / "Lessons.xml")));
+    EXPECT_TRUE(shared->needsAdministratorRights());
 }
 
 TEST_F(LessonInstallerTest, AMissingInstallerIsAnErrorAndStartsNothing)

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Lessons/LessonLinks.h"
 #include "Pelorin/Lessons/cLessonManager.h"
@@ -22,7 +26,10 @@
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/Component/cActionEventProducer.h"
 #include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/Menus/cClipboard.h"
 #include "UI/Windows/cFrame.h"
 
 using zebCore::cString;
@@ -62,6 +69,18 @@ std::string lessonPage(std::initializer_list<int> states, std::initializer_list<
         page += "<a href=\"" + link + "\">link " + std::to_string(n++) + "</a>\n";
     return page + "</body></html>\n";
 }
+
+// The messages the view reports.
+class cErrorLog : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        messages.push_back(error->getMessage().toStdString());
+        return false;
+    }
+    std::vector<std::string> messages;
+};
 
 class LessonViewTest : public LessonsFixture
 {
@@ -380,6 +399,62 @@ TEST_F(LessonViewTest, ASavedLessonKeepsItsCharactersInItsOwnCharacterSet)
         EXPECT_NE(saved.find("<p>" + c.text + "</p>"), std::string::npos);
         EXPECT_NE(saved.find("\">" + c.text + "</a>"), std::string::npos);
     }
+}
+
+TEST_F(LessonViewTest, TheLessonActionsAreEnabledByThePagesState)
+{
+    tPointer<zebUI::cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    std::map<std::string, tPointer<zebUI::cActionEventProducer>> producers;
+    for (const char* command : {"Save Lesson", "Go To Index", "Copy Current Address", "Next Linked State"}) {
+        producers[command] = new zebUI::cActionEventProducer();
+        producers[command]->getActionCommand()->set(cString(command));
+        store->addActionEventProducer(producers[command].get());
+    }
+    reachable = true;
+    page("https://lessons.example.org/index.html", "<html><body>web index</body></html>");
+    makeView();
+    auto enabled = [&](const char* command) { return producers[command]->getEnabled()->get(); };
+    ASSERT_TRUE(view->getAtIndex()->get());
+    EXPECT_FALSE(enabled("Go To Index"));
+    EXPECT_FALSE(enabled("Copy Current Address"));
+    EXPECT_FALSE(enabled("Save Lesson"));
+    EXPECT_FALSE(enabled("Next Linked State"));
+    const std::string url = "https://lessons.example.org/lesson.html";
+    page(url, lessonPage({0}, {Pelorin::lessonLinks::stateLink(0).toStdString()}));
+    open(url);
+    EXPECT_TRUE(enabled("Go To Index"));
+    EXPECT_TRUE(enabled("Copy Current Address"));
+    EXPECT_TRUE(enabled("Next Linked State"));
+    view->getDocumentEdited()->set(true);
+    EXPECT_TRUE(enabled("Save Lesson"));
+    view->getDocumentEdited()->set(false);
+    for (auto& [command, producer] : producers)
+        store->removeActionEventProducer(producer.get());
+}
+
+TEST_F(LessonViewTest, CopyingTheAddressOfAnInstalledLessonsPageGivesItsLessonLink)
+{
+    installHeart();
+    makeView();
+    cErrorLog log;
+    view->addErrorListener(&log);
+    const fs::path page = manifest.parent_path() / "com" / "example" / "heart" / "more" / "b.html";
+    this->page(fileURL(page), "<html><body>B</body></html>");
+    open(fileURL(page));
+    view->copyCurrentAddress();
+    cString copied;
+    ASSERT_TRUE(zebUI::cClipboard::getString(copied));
+    EXPECT_EQ(copied.toStdString(), "x-zlp://com.example.heart/more/b.html");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_NE(log.messages[0].find("x-zlp://com.example.heart/more/b.html"), std::string::npos);
+    // Any other page: its own address.
+    this->page("https://lessons.example.org/a%20b.html", "<html><body>A</body></html>");
+    open("https://lessons.example.org/a%20b.html");
+    view->copyCurrentAddress();
+    ASSERT_TRUE(zebUI::cClipboard::getString(copied));
+    EXPECT_EQ(copied.toStdString(), "https://lessons.example.org/a%20b.html");
+    view->removeErrorListener(&log);
 }
 
 TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
