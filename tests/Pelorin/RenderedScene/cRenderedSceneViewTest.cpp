@@ -185,6 +185,24 @@ TEST_F(RenderedSceneViewTest, TheListenerWatchesImagesBuffersAndRegions)
     listener->setRenderedSceneView(nullptr);
 }
 
+TEST_F(RenderedSceneViewTest, ADestroyedViewLeavesItsListenerWithoutAView)
+{
+    tPointer<cCountingListener> listener(new cCountingListener());
+    listener->setColorImageListenerEnabled(true);
+    tPointer<zebImaging::cImage<unsigned char>> image(rgba());
+    {
+        tPointer<cRenderedSceneView2D> other(new cRenderedSceneView2D());
+        other->setColorImage(image);
+        listener->setRenderedSceneView(other);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    EXPECT_EQ(listener->getRenderedSceneView(), nullptr);
+    const int heard = listener->color;
+    image->getDataBuffer()->getUpdateFlag()->set(true);
+    image->getDataBuffer()->getUpdateFlag()->set(false);
+    EXPECT_EQ(listener->color, heard) << "the image is no longer watched";
+}
+
 TEST_F(RenderedSceneViewTest, ATakenOverViewSharesTheObjects)
 {
     tPointer<zebImaging::cImage<unsigned char>> image(rgba());
@@ -235,6 +253,42 @@ TEST_F(RenderedSceneViewTest, ThePaintLaysTheLayersOverTheColourImage)
         EXPECT_EQ(graphics.calls.front(), "clear 0.00,0.00,0.00,1.00") << "opaque black";
     }
     override->set(false);
+}
+
+TEST_F(RenderedSceneViewTest, WhileTurningTheThumbnailIsDrawnLoadedOncePerAngle)
+{
+    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
+    ASSERT_TRUE(body);
+    tPointer<zebImaging::cRenderedSceneBrowser> browser(new zebImaging::cRenderedSceneBrowser(false));
+    browser->setImageMask(187);
+    browser->setImageFactory(view);
+    browser->setRenderedScene(body->getDataset()->getRenderedScene());
+    browser->setIdentifiableObjectStateModel(body->getIdentifiableObjectStateModel());
+    view->setColorImage(browser->getColorImage());
+    view->setHighlightImage(browser->getSurfaceColorImage());
+    view->setSurfaceImage(browser->getSurfaceColorImage());
+    view->getSurfaceOpacity()->set(0.5f);
+    tPointer<zebUtilities::cBoundedRangeModel<int>> turning(new zebUtilities::cBoundedRangeModel<int>());
+    turning->getValueIsAdjusting()->set(true);
+    for (int paint = 0; paint < 3; ++paint) {
+        dissectionTest::cRecordingGraphics graphics(120, 80);
+        view->paintScene(&graphics, browser, turning);
+        ASSERT_EQ(graphics.count("image"), 1) << "the thumbnail alone";
+        EXPECT_EQ(graphics.images[0], view->getThumbnail());
+    }
+    EXPECT_EQ(view->getThumbnailLoads(), 1);
+    ASSERT_NE(view->getThumbnail(), nullptr);
+    // A thumbnail of half the picture's size says so in its scale, so that it covers the same place.
+    EXPECT_FLOAT_EQ(view->getThumbnail()->getScale()->x, 0.5f);
+    browser->rotateRight();
+    dissectionTest::cRecordingGraphics graphics(120, 80);
+    view->paintScene(&graphics, browser, turning);
+    EXPECT_EQ(view->getThumbnailLoads(), 2);
+    EXPECT_EQ(view->getThumbnailAngle(), browser->getCurrentAngle());
+    turning->getValueIsAdjusting()->set(false);
+    dissectionTest::cRecordingGraphics after(120, 80);
+    view->paintScene(&after, browser, turning);
+    EXPECT_EQ(after.count("image"), 3) << "colour, highlight and skin again";
 }
 
 TEST_F(RenderedSceneViewTest, LessonDevelopmentDrawsARedDisc)
