@@ -6,6 +6,8 @@
 #include "Core/Values/cNumber.h"
 #include "Datasets/Data/cDataset.h"
 #include "Pelorin/Identification/cCurrentIdentifiableObjectEventProducer.h"
+#include "Pelorin/States/cCrossSectionAreaState.h"
+#include "Pelorin/States/cDissectionAreaState.h"
 #include "Somadex/Colors/cColorTable.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabase.h"
 #include "Somadex/States/cAnatomicalStructureGroupController.h"
@@ -72,6 +74,12 @@ public:
     bool setAnatomicalStructureIdentifiableObjectDatabase(
         zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* database);
 
+    // The areas' view kept while another dataset is shown; plain, no event.
+    cCrossSectionAreaState* getCrossSectionAreaState() const { return mCrossSectionAreaState.get(); }
+    void setCrossSectionAreaState(cCrossSectionAreaState* state) { mCrossSectionAreaState = state; }
+    cDissectionAreaState* getDissectionAreaState() const { return mDissectionAreaState.get(); }
+    void setDissectionAreaState(cDissectionAreaState* state) { mDissectionAreaState = state; }
+
     // The identifiers to act on for one: its group's (the group controller's), or the
     // identifier alone. A new list.
     zebCore::cSimpleArrayList<int>* createGroupIdentifiers(const int& id) const;
@@ -91,6 +99,8 @@ private:
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureStateModel> mStructureStateModel;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureGroupController> mGroupController;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase> mObjectDatabase;
+    zebTypes::tPointer<cCrossSectionAreaState> mCrossSectionAreaState;
+    zebTypes::tPointer<cDissectionAreaState> mDissectionAreaState;
 };
 
 } // namespace Pelorin

@@ -3,19 +3,24 @@
 namespace Pelorin {
 
 cModelManager::cModelManager()
-    : mModels(new tModels(0))
+    : mModels(new zebCore::cArrayList<zebGraphics::cModel*>(0))
     , mModelStates(new tModelStates(0))
+{
+}
+
+cModelManager::cModelManager(const zebIO::cURI&)
+    : cModelManager()
 {
 }
 
 cModelManager::~cModelManager() = default;
 
-bool cModelManager::setCurrentModelState(cModelState* state)
+bool cModelManager::setSelectedModelState(cModelState* state)
 {
-    mCurrentModelState = state;
+    mSelectedModelState = state;
     return true;
 }
 
 } // namespace Pelorin
 
-ZEB_DEFINE_CLASS(Pelorin::cModelManager, ZEB_FACTORY(Pelorin::cModelManager), zebCore::cObject)
+ZEB_DEFINE_CLASS(Pelorin::cModelManager, ZEB_NO_FACTORY, zebCore::cObject)

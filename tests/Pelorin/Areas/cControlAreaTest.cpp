@@ -176,7 +176,7 @@ protected:
     {
         ControlAreaTest::SetUp();
         settings.setFeature(cFeatureType::MODELS, true);
-        models = new cModelManager();
+        models = new cModelManager(zebIO::cURI());
         for (const char* name : {"Arrow", "Pin"}) {
             tPointer<zebGraphics::cPrimitiveModel> model(new zebGraphics::cPrimitiveModel());
             model->setIdentifier(tPointer<zebCore::cString>(new zebCore::cString(name)));
@@ -221,21 +221,21 @@ TEST_F(AuthoringViewTest, AddedStatesStandAtTheOriginAndBecomeCurrentOnlyWhenCho
     EXPECT_EQ(states(), (std::vector<std::string>{"Arrow " + at(0, 0, 0), "Arrow " + at(0, 0, 0)}));
     EXPECT_EQ(models->getModelStates()->get(0)->getOrientation()->toString().toStdString(),
               zebMath::cQuaternion<float>().toString().toStdString());
-    EXPECT_EQ(models->getCurrentModelState(), nullptr);
+    EXPECT_EQ(models->getSelectedModelState(), nullptr);
     EXPECT_EQ(view->getStateList()->getList()->size(), 2);
 
     // Choosing a state makes it current; the label waits for its position to change.
     cModelState* first = models->getModelStates()->get(0);
     cModelState* second = models->getModelStates()->get(1);
     view->getStateList()->getSelectedList()->add(first);
-    EXPECT_EQ(models->getCurrentModelState(), first);
+    EXPECT_EQ(models->getSelectedModelState(), first);
     EXPECT_TRUE(view->getRemoveEnabled()->get());
     EXPECT_EQ(view->getPositionLabel()->getText()->toStdString(), "");
     first->getPosition()->setValue(0, 2.5f);
     EXPECT_EQ(view->getPositionLabel()->getText()->toStdString(), at(2.5f, 0, 0));
     // Another choice clears first and moves the watch to the second state's position.
     view->getStateList()->getSelectedList()->set(0, second);
-    EXPECT_EQ(models->getCurrentModelState(), second);
+    EXPECT_EQ(models->getSelectedModelState(), second);
     first->getPosition()->setValue(1, 7.0f);
     EXPECT_EQ(view->getPositionLabel()->getText()->toStdString(), at(2.5f, 0, 0));
     second->getPosition()->setValue(2, -1.0f);
@@ -250,7 +250,7 @@ TEST_F(AuthoringViewTest, AddedStatesStandAtTheOriginAndBecomeCurrentOnlyWhenCho
     EXPECT_EQ(models->getModelStates()->size(), 1);
     EXPECT_EQ(models->getModelStates()->get(0), first);
     view->getStateList()->getSelectedList()->clear();
-    EXPECT_EQ(models->getCurrentModelState(), nullptr);
+    EXPECT_EQ(models->getSelectedModelState(), nullptr);
     EXPECT_FALSE(view->getRemoveEnabled()->get());
 }
 
