@@ -10,10 +10,59 @@ cProgress::cProgress()
     , mStatusString(new cString())
     , mIndeterminate(new cBoolean(false))
     , mCancelable(new cBoolean(false))
+    , mValueEvents(new cValueEvents(this))
 {
+    mCurrentValue->addPropertyChangeListener(mValueEvents.get());
+    mMaxValue->addPropertyChangeListener(mValueEvents.get());
+    mStatusString->addPropertyChangeListener(mValueEvents.get());
+    mIndeterminate->addPropertyChangeListener(mValueEvents.get());
+    mCancelable->addPropertyChangeListener(mValueEvents.get());
 }
 
-cProgress::~cProgress() = default;
+cProgress::~cProgress()
+{
+    // Shared value objects outlive this progress: they must not call it any more.
+    for (cEventProducer* value : {static_cast<cEventProducer*>(mCurrentValue.get()),
+                                  static_cast<cEventProducer*>(mMaxValue.get()),
+                                  static_cast<cEventProducer*>(mStatusString.get()),
+                                  static_cast<cEventProducer*>(mIndeterminate.get()),
+                                  static_cast<cEventProducer*>(mCancelable.get())})
+        if (value != nullptr)
+            value->removePropertyChangeListener(mValueEvents.get());
+}
+
+void cProgress::cValueEvents::propertyChange(cPropertyChangeEvent* event)
+{
+    if (event != nullptr)
+        mOwner->fireValueEvent(event->getSource());
+}
+
+void cProgress::fireValueEvent(const cEventProducer* source)
+{
+    if (source == nullptr)
+        return;
+    if (source == mCurrentValue.get())
+        currentValueChanged.fire(mCurrentValue->get());
+    else if (source == mMaxValue.get())
+        maxValueChanged.fire(mMaxValue->get());
+    else if (source == mStatusString.get())
+        statusStringChanged.fire(*mStatusString);
+    else if (source == mIndeterminate.get())
+        indeterminateChanged.fire(mIndeterminate->get());
+    else if (source == mCancelable.get())
+        cancelableChanged.fire(mCancelable->get());
+}
+
+void cProgress::valueReplaced(const cProperty* property, cEventProducer* oldValue, cEventProducer* newValue)
+{
+    if (oldValue == newValue)
+        return;
+    if (oldValue != nullptr)
+        oldValue->removePropertyChangeListener(mValueEvents.get());
+    newValue->addPropertyChangeListener(mValueEvents.get());
+    if (oldValue == nullptr || !oldValue->equals(newValue))
+        fireValueEvent(newValue);
+}
 
 void cProgress::cancel()
 {
@@ -26,27 +75,52 @@ int cProgress::getWeight() const
 
 bool cProgress::setCurrentValue(cNumber<int>* value)
 {
-    return setNonNullObjectProperty(this, CURRENT_VALUE_PROPERTY, mCurrentValue, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mCurrentValue.get());
+    setNonNullObjectProperty(this, CURRENT_VALUE_PROPERTY, mCurrentValue, value);
+    valueReplaced(CURRENT_VALUE_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setMaxValue(cNumber<int>* value)
 {
-    return setNonNullObjectProperty(this, MAX_VALUE_PROPERTY, mMaxValue, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mMaxValue.get());
+    setNonNullObjectProperty(this, MAX_VALUE_PROPERTY, mMaxValue, value);
+    valueReplaced(MAX_VALUE_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setStatusString(cString* value)
 {
-    return setNonNullObjectProperty(this, STATUS_STRING_PROPERTY, mStatusString, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mStatusString.get());
+    setNonNullObjectProperty(this, STATUS_STRING_PROPERTY, mStatusString, value);
+    valueReplaced(STATUS_STRING_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setIndeterminate(cBoolean* value)
 {
-    return setNonNullObjectProperty(this, INDETERMINATE_PROPERTY, mIndeterminate, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mIndeterminate.get());
+    setNonNullObjectProperty(this, INDETERMINATE_PROPERTY, mIndeterminate, value);
+    valueReplaced(INDETERMINATE_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setCancelable(cBoolean* value)
 {
-    return setNonNullObjectProperty(this, CANCELABLE_PROPERTY, mCancelable, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mCancelable.get());
+    setNonNullObjectProperty(this, CANCELABLE_PROPERTY, mCancelable, value);
+    valueReplaced(CANCELABLE_PROPERTY, old.get(), value);
+    return true;
 }
 
 void cProgress::shareValues(const cProgress* other)
@@ -284,6 +358,7 @@ ZEB_DEFINE_PROPERTY(zebCore::cProgress, MAX_VALUE_PROPERTY, "max value", zebCore
 ZEB_DEFINE_PROPERTY(zebCore::cProgress, STATUS_STRING_PROPERTY, "status string", zebCore::cString, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebCore::cProgress, INDETERMINATE_PROPERTY, "indeterminate", zebCore::cBoolean, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebCore::cProgress, CANCELABLE_PROPERTY, "cancelable", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebCore::cProgress::cValueEvents, ZEB_NO_FACTORY, zebCore::cPropertyChangeListener)
 ZEB_DEFINE_CLASS(zebCore::cProgressListener, ZEB_NO_FACTORY, zebCore::cEventListener)
 ZEB_DEFINE_CLASS(zebCore::cProgressListener::cProgressListenerChangeListener, ZEB_NO_FACTORY, zebCore::cObjectListener,
                  zebCore::cPropertyChangeListener, zebCore::cModifiableChangeListener)

@@ -5,6 +5,7 @@
 #include "Core/Values/cBoolean.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventListener.h"
+#include "Core/Events/EventBase.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Values/cNumber.h"
 #include "Core/Text/cString.h"
@@ -15,6 +16,10 @@ namespace zebCore {
 // The observable state of a long operation: current and maximum value, status text,
 // whether its extent is unknown and whether the user may cancel it. The five values are
 // objects of their own so that views can watch them and progresses can share them.
+//
+// Each value also has a typed event, fired with the new value whenever it changes (in place or
+// by a replaced object that holds another value), on the thread that changed it; progresses
+// that mirror or combine others subscribe to these.
 class cProgress : public cEventProducer
 {
 public:
@@ -53,15 +58,43 @@ public:
     // Not while indeterminate; otherwise whether the current value reached the maximum.
     bool isComplete() const;
 
+    // Turns the changes of the five value objects into the typed events.
+    class cValueEvents : public cPropertyChangeListener
+    {
+    public:
+        ZEB_DECLARE_CLASS(cValueEvents)
+
+        explicit cValueEvents(cProgress* owner)
+            : mOwner(owner)
+        {
+        }
+        void propertyChange(cPropertyChangeEvent* event) override;
+
+    private:
+        cProgress* mOwner;
+    };
+
+    EventBase<int> currentValueChanged;
+    EventBase<int> maxValueChanged;
+    EventBase<const cString&> statusStringChanged;
+    EventBase<bool> indeterminateChanged;
+    EventBase<bool> cancelableChanged;
+
 private:
     cProgress(const cProgress&) = delete;
     cProgress& operator=(const cProgress&) = delete;
+
+    // Moves the value listener from the old member object to the new one and fires the typed
+    // event when the value differs.
+    void valueReplaced(const cProperty* property, cEventProducer* oldValue, cEventProducer* newValue);
+    void fireValueEvent(const cEventProducer* source);
 
     zebTypes::tPointer<cNumber<int>> mCurrentValue;
     zebTypes::tPointer<cNumber<int>> mMaxValue;
     zebTypes::tPointer<cString> mStatusString;
     zebTypes::tPointer<cBoolean> mIndeterminate;
     zebTypes::tPointer<cBoolean> mCancelable;
+    zebTypes::tPointer<cValueEvents> mValueEvents;
 };
 
 // Follows one progress and turns the changes of its five value objects into typed calls.
