@@ -158,6 +158,19 @@ bool foldersOverlap(const zebIO::cPath& first, const zebIO::cPath& second)
     return first.contains(second) || second.contains(first);
 }
 
+// Shows an option pane. Without a main window the pane waits for one more input of the main
+// loop after its answer, and the installer never has one: a repeating timer, cancelled when the
+// pane returns, is that input.
+const zebUI::cUserOptionType* showPane(const cString& text, const cString& title, const zebUI::cOptionType* type,
+                                       const zebUI::cOptionPaneMessageType* messageType)
+{
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    const zebPlatform::RunLoop::TimerId nudge = loop.addTimer(std::chrono::milliseconds(20), true, [] {});
+    const zebUI::cUserOptionType* answer = zebUI::cOptionPane::show(nullptr, text, title, type, messageType);
+    loop.cancelTimer(nudge);
+    return answer;
+}
+
 } // namespace kestrinParts
 
 cKestrin::cKestrin()
@@ -165,6 +178,9 @@ cKestrin::cKestrin()
 {
     // The installer's versions name three parts before the build number.
     setPadsShortVersion(true);
+    // The allowed folders are named after the company from the start.
+    setApplicationName(cString("Kestrin"));
+    setCompanyName(cString("Halvane"));
     setListensToAdded(true);
     setListensToRemoved(true);
     setListensToElementChanged(true);
@@ -461,8 +477,8 @@ void cKestrin::reportError(const cString& text)
         std::fprintf(stderr, "Kestrin: %s\n", text.toStdString().c_str());
         return;
     }
-    zebUI::cOptionPane::show(nullptr, text, getApplicationName(), zebUI::cOptionType::OK_OPTION,
-                             zebUI::cOptionPaneMessageType::ERROR_MESSAGE);
+    kestrinParts::showPane(text, getApplicationName(), zebUI::cOptionType::OK_OPTION,
+                           zebUI::cOptionPaneMessageType::ERROR_MESSAGE);
 }
 
 const zebUI::cUserOptionType* cKestrin::askQuestion(const cString& text, const zebUI::cOptionType* optionType,
@@ -505,7 +521,7 @@ const zebUI::cUserOptionType* cKestrin::askQuestion(const cString& text, const z
         std::fprintf(stderr, "\n");
         return yes ? zebUI::cUserOptionType::YES : zebUI::cUserOptionType::NO;
     }
-    return zebUI::cOptionPane::show(nullptr, text, getApplicationName(), optionType, messageType);
+    return kestrinParts::showPane(text, getApplicationName(), optionType, messageType);
 }
 
 // --- The manifest ------------------------------------------------------------------------------

@@ -138,6 +138,7 @@ public:
     void notifyLessonInstalled(cLessonDescriptor* descriptor, const int& index);
 
     zebIO::cInterProcessCommunicationController* getController() const { return mController.get(); }
+    zebCore::cThread* getInstallationThread() const { return mInstallationThread.get(); }
     zebUtilities::cCombinedProgress* getInstallationProgress() const { return mInstallationProgress.get(); }
     zebCore::cArrayList<cKestrinRunnable*>* getInstallationRunnables() const { return mInstallationRunnables.get(); }
 

@@ -60,7 +60,16 @@ void cProgress::valueReplaced(const cProperty* property, cEventProducer* oldValu
     if (oldValue != nullptr)
         oldValue->removePropertyChangeListener(mValueEvents.get());
     newValue->addPropertyChangeListener(mValueEvents.get());
-    if (oldValue == nullptr || !oldValue->equals(newValue))
+    bool same = false;
+    if (oldValue != nullptr) {
+        if (property == CURRENT_VALUE_PROPERTY || property == MAX_VALUE_PROPERTY)
+            same = static_cast<cNumber<int>*>(oldValue)->get() == static_cast<cNumber<int>*>(newValue)->get();
+        else if (property == STATUS_STRING_PROPERTY)
+            same = static_cast<cString*>(oldValue)->equals(*static_cast<cString*>(newValue));
+        else
+            same = static_cast<cBoolean*>(oldValue)->get() == static_cast<cBoolean*>(newValue)->get();
+    }
+    if (!same)
         fireValueEvent(newValue);
 }
 
