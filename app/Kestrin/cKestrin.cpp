@@ -939,6 +939,14 @@ void cKestrin::setupProgressTransfer(zebCore::cProgress* progress)
     if (progress == nullptr || kestrinParts::gProgressTransferDone)
         return;
     kestrinParts::gProgressTransferDone = true;
+    // The batch's maximum was made before the connection: the peer learns the values as they
+    // stand now, then every change.
+    if (mMaxProgress)
+        mMaxProgress->getValue()->set(progress->getMaxValue()->get());
+    if (mProgress)
+        mProgress->getValue()->set(progress->getCurrentValue()->get());
+    if (mProgressString)
+        mProgressString->getValue()->set(*progress->getStatusString());
     if (mProgress) {
         zebTypes::tPointer<zebIO::cNumberIPCObject<int>> object(mProgress.get());
         progress->currentValueChanged.connect([object](int value) { object->getValue()->set(value); });

@@ -12,23 +12,49 @@ cProgress::cProgress()
     , mCancelable(new cBoolean(false))
     , mValueEvents(new cValueEvents(this))
 {
-    mCurrentValue->addPropertyChangeListener(mValueEvents.get());
-    mMaxValue->addPropertyChangeListener(mValueEvents.get());
-    mStatusString->addPropertyChangeListener(mValueEvents.get());
-    mIndeterminate->addPropertyChangeListener(mValueEvents.get());
-    mCancelable->addPropertyChangeListener(mValueEvents.get());
 }
 
 cProgress::~cProgress()
 {
     // Shared value objects outlive this progress: they must not call it any more.
-    for (cEventProducer* value : {static_cast<cEventProducer*>(mCurrentValue.get()),
-                                  static_cast<cEventProducer*>(mMaxValue.get()),
-                                  static_cast<cEventProducer*>(mStatusString.get()),
-                                  static_cast<cEventProducer*>(mIndeterminate.get()),
-                                  static_cast<cEventProducer*>(mCancelable.get())})
-        if (value != nullptr)
-            value->removePropertyChangeListener(mValueEvents.get());
+    for (int member = 0; member < 5; ++member)
+        if ((mWatched & (1u << member)) != 0)
+            if (cEventProducer* value = valueOf(member))
+                value->removePropertyChangeListener(mValueEvents.get());
+}
+
+cEventProducer* cProgress::valueOf(int member) const
+{
+    switch (member) {
+    case 0: return mCurrentValue.get();
+    case 1: return mMaxValue.get();
+    case 2: return mStatusString.get();
+    case 3: return mIndeterminate.get();
+    case 4: return mCancelable.get();
+    default: return nullptr;
+    }
+}
+
+int cProgress::memberOf(const cProperty* property)
+{
+    if (property == CURRENT_VALUE_PROPERTY)
+        return 0;
+    if (property == MAX_VALUE_PROPERTY)
+        return 1;
+    if (property == STATUS_STRING_PROPERTY)
+        return 2;
+    if (property == INDETERMINATE_PROPERTY)
+        return 3;
+    return 4;
+}
+
+void cProgress::watchValue(int member)
+{
+    if (member < 0 || member > 4 || (mWatched & (1u << member)) != 0)
+        return;
+    mWatched |= 1u << member;
+    if (cEventProducer* value = valueOf(member))
+        value->addPropertyChangeListener(mValueEvents.get());
 }
 
 void cProgress::cValueEvents::propertyChange(cPropertyChangeEvent* event)
@@ -55,7 +81,7 @@ void cProgress::fireValueEvent(const cEventProducer* source)
 
 void cProgress::valueReplaced(const cProperty* property, cEventProducer* oldValue, cEventProducer* newValue)
 {
-    if (oldValue == newValue)
+    if (oldValue == newValue || (mWatched & (1u << memberOf(property))) == 0)
         return;
     if (oldValue != nullptr)
         oldValue->removePropertyChangeListener(mValueEvents.get());
