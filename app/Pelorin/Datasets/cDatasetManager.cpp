@@ -642,7 +642,7 @@ cDatasetManifest* cDatasetManager::findManifest(const cPelorinDataset* dataset, 
         return nullptr;
     for (int i = 0; i < manifests->size(); ++i) {
         const zebCore::cString* own = manifests->get(i)->getDatasetReference()->getIdentifier();
-        if (own != nullptr && own->equals(identifier))
+        if (own != nullptr && own->equals(*identifier))
             return manifests->get(i);
     }
     return nullptr;

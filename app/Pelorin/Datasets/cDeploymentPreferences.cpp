@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "Core/Collections/cArrayList.h"
+#include "Datasets/Data/cNetworkDatasetReference.h"
 #include "IO/Locations/cSystemLocation.h"
 
 namespace Pelorin {
@@ -79,3 +81,5 @@ zebCore::cString* cDeploymentPreferences::getTrustedCertificate()
 } // namespace Pelorin
 
 ZEB_DEFINE_CLASS(Pelorin::cDeploymentPreferences, ZEB_NO_FACTORY, zebCore::cObject)
+// The document's list of datasets is read as this class.
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cArrayList<zebImaging::cNetworkDatasetReference*>)

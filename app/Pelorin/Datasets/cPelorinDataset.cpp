@@ -1,5 +1,7 @@
 #include "Pelorin/Datasets/cPelorinDataset.h"
 
+#include "Core/Collections/cArrayList.h"
+
 namespace Pelorin {
 
 cPelorinDataset::cPelorinDataset()
@@ -203,12 +205,14 @@ ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, ANATOMICAL_STRUCTURE_IDENTIFIABLE_
                     "anatomical structure identifiable object database",
                     zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, ROTATION_MODELS_PROPERTY, "rotation model",
-                    zebCore::cList<zebGraphics::cModel*>, nullptr, nullptr)
+                    zebCore::cList<zebGraphics::cModel*>, &typeid(zebCore::cArrayList<zebGraphics::cModel*>), nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, SKIN_MODELS_PROPERTY, "skin model", zebCore::cList<zebGraphics::cModel*>,
-                    nullptr, nullptr)
+                    &typeid(zebCore::cArrayList<zebGraphics::cModel*>), nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, DEFAULT_STATE_PROPERTY, "default state", Pelorin::cState, nullptr,
                     nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, PLANES_STATE_PROPERTY, "planes state", Pelorin::cPlanesState, nullptr,
                     nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, CLIPPING_PLANE_STATE_PROPERTY, "clipping plane state",
                     Pelorin::cPlaneState, nullptr, nullptr)
+// Model lists of dataset files are read as this class.
+ZEB_REGISTER_TEMPLATE_CLASS(zebCore::cArrayList<zebGraphics::cModel*>)

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Text/cNativeLocalization.h"
+#include "Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
 #include "IO/Locations/cSystemLocation.h"
 #include "IO/support/IOTestSupport.h"
 #include "Networking/support/LoopbackHTTPServer.h"
@@ -20,6 +22,9 @@
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Bundle.h"
 #include "Platform/NetworkSettings.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
+#include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler.h"
+#include "XML/Serialization/cXMLDeserializer.h"
 
 namespace datasetTest {
 
@@ -50,8 +55,8 @@ inline std::string testCertificate()
 struct cReference
 {
     std::string identifier;
-    std::string baseURI;  // "" for none
-    std::string manifest; // "" for none
+    std::string baseURI = {};  // "" for none
+    std::string manifest = {}; // "" for none
 };
 
 class DatasetFixture : public pelorinTest::ApplicationFixture
@@ -66,6 +71,14 @@ protected:
         fs::create_directories(root / "bundle" / "data");
         fs::create_directories(root / "home");
         fs::create_directories(root / "media");
+        // The program's texts, so that questions have their messages.
+        fs::copy(fs::path(ZEB_DEMOBODY_DEMO_DIR) / "English.lproj", root / "bundle" / "English.lproj",
+                 fs::copy_options::recursive);
+        // The readers of the documents a dataset file names, as start-up registers them.
+        zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+        zebXML::cXMLDeserializer::registerHandler(
+            new zebSomadex::cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler());
+        zebXML::cXMLDeserializer::registerHandler(new zebImaging::cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler());
         ::setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
         zebPlatform::Bundle::setMainBundlePath((root / "bundle").string());
         resolver.answer = {"direct://"};
@@ -94,6 +107,13 @@ protected:
         zebCore::cMemoryManager::getInstance()->recyclePool();
         std::error_code ignored;
         fs::remove_all(root, ignored);
+    }
+
+    // The program's text of the message number.
+    static std::string text(const int& id)
+    {
+        zebTypes::tPointer<zebCore::cString> localized(zebCore::cNativeLocalization::getLocalizedString(id));
+        return localized ? localized->toStdString() : std::string();
     }
 
     fs::path write(const fs::path& path, const std::string& content) const
