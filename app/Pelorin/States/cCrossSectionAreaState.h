@@ -16,7 +16,7 @@ public:
     ~cCrossSectionAreaState() override;
 
     void capture() {}
-    void apply() {}
+    void apply() const {}
 
 private:
     cCrossSectionAreaState(const cCrossSectionAreaState&) = delete;

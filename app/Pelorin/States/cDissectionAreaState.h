@@ -16,7 +16,7 @@ public:
     ~cDissectionAreaState() override;
 
     void capture() {}
-    void apply() {}
+    void apply() const {}
 
 private:
     cDissectionAreaState(const cDissectionAreaState&) = delete;

@@ -17,7 +17,7 @@ public:
 
     // With includeClippingPlane the clipping plane is recorded too.
     void capture(const bool& includeClippingPlane) { (void)includeClippingPlane; }
-    void apply() {}
+    void apply() const {}
 
 private:
     cPlanesState(const cPlanesState&) = delete;

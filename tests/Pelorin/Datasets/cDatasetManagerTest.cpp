@@ -217,6 +217,8 @@ TEST_F(DatasetManagerTest, AFailedFileKeepsTheOldOneAndRetryingFetchesWhatIsStil
     serveDataset(MALE, signedManifest());
     auto missing = body("gone");
     missing.status = 404;
+    // The refusal comes late, once the other files are in.
+    missing.chunkDelayMilliseconds = 500;
     server.route(datasetPath(MALE, "ColorTable.xml"), missing);
     write(userFolder(MALE) / "ColorTable.xml", "old");
     answers->push(KitAlertResponse::FIRST_BUTTON);
