@@ -143,7 +143,9 @@ cDatasetManifest::tFiles* cDatasetManifest::cDatasetInfo::getFilesToDownload()
         zebNetworking::cDownloadableFile* file = mFiles->get(i);
         const long long declared = i < static_cast<int>(mSizes.size()) ? mSizes[i] : 0;
         const zebIO::cFile* output = file->getOutputFile();
-        if (output != nullptr && output->exists() && !output->isDirectory() && output->getSize() == declared)
+        // The size first: most files are present, and a size of 0 also stands for a missing file.
+        if (output != nullptr && output->getSize() == declared && (declared > 0 || output->exists())
+            && !output->isDirectory())
             continue;
         long long remainder = declared;
         const zebIO::cFile* partial = file->getTemporaryFile();

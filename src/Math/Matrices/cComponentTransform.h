@@ -106,17 +106,6 @@ public:
     bool setPosition(cPoint3<T>* position) { return adopt(mPosition, position); }
     bool setOrientation(cQuaternion<T>* orientation) { return adopt(mOrientation, orientation); }
 
-    // The position and orientation properties adopt the given object; other properties as the
-    // transform takes them.
-    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override
-    {
-        if (property != nullptr && property == POSITION_PROPERTY)
-            return setPosition(dynamic_cast<cPoint3<T>*>(value));
-        if (property != nullptr && property == ORIENTATION_PROPERTY)
-            return setOrientation(dynamic_cast<cQuaternion<T>*>(value));
-        return cTransform<T>::setPropertyValue(property, value);
-    }
-
     // Stores the matrix without telling the transform's listeners, then takes it apart
     // (the components' listeners are told).
     virtual bool setMatrixAndComponents(const Matrix4<T>& matrix)
