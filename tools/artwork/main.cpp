@@ -10,6 +10,7 @@
 #include "artwork/Pictures.h"
 #include "artwork/Sheet.h"
 #include "artwork/Splash.h"
+#include "artwork/Thumbnails.h"
 
 int main(int argc, char** argv)
 {
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
                         "Draws every named picture of the bundle, <name>.png and <name>@2x.png, the product\n"
-                        "picture (About) and CustomCursors.xml, the definitions of the tools' cursors, into the\n"
+                        "picture (About), the thumbnails' template pictures with their view-rectangle files (.json)\n"
+                        "and CustomCursors.xml, the definitions of the tools' cursors, into the\n"
                         "folder; or the named pictures, at both scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
@@ -59,6 +61,10 @@ int main(int argc, char** argv)
     }
     if (!artwork::renderSplash(out)) {
         std::fprintf(stderr, "pelorin-artwork: cannot write the About picture into %s\n", out.c_str());
+        return 1;
+    }
+    if (!artwork::renderThumbnails(out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write the thumbnails' templates into %s\n", out.c_str());
         return 1;
     }
     if (!artwork::writeCustomCursors(out)) {

@@ -383,8 +383,8 @@ void cCrossSectionAreaController::update()
     zebImaging::cDataset* imaging = mDataset->getDataset();
     mBrowser->setVolumeDataset(imaging != nullptr ? imaging->getVolumeDataset() : nullptr);
     mHighlightController->setPelorinDataset(mDataset);
-    // The registration of the highlight controller and the view with the dataset's
-    // current-structure producer comes with the structure lists' work.
+    mDataset->getCurrentIdentifiableObjectEventProducer()->addCrossSectionView(mHighlightController, mView,
+                                                                               mView->getMouseInside());
     zebImaging::cIdentifiableObjectBoundingBoxStore* boxes =
         imaging != nullptr ? imaging->getIdentifiableObjectBoundingBoxStore() : nullptr;
     if (boxes != nullptr) {

@@ -7,9 +7,11 @@ namespace Pelorin {
 cPelorinDataset::cPelorinDataset()
     : mHasDefaultState(new zebCore::cBoolean(false))
     , mCurrentObject(new zebCore::cNumber<int>(0))
+    , mCurrentObjectProducer(new cCurrentIdentifiableObjectEventProducer())
     , mStateModel(new tStateModel())
     , mStructureStateModel(new zebSomadex::cAnatomicalStructureStateModel())
 {
+    mCurrentObjectProducer->setSourceNumber(mCurrentObject);
     mStructureStateModel->setIdentifiableObjectStateModel(mStateModel.get());
 }
 
@@ -21,15 +23,18 @@ cPelorinDataset::cPelorinDataset(const cPelorinDataset& other)
     , mHasDefaultState(new zebCore::cBoolean(other.mHasDefaultState->get()))
     , mColorTable(other.mColorTable)
     , mCurrentObject(new zebCore::cNumber<int>(other.mCurrentObject->get()))
+    , mCurrentObjectProducer(new cCurrentIdentifiableObjectEventProducer())
     , mDataset(other.mDataset)
     , mStateModel(other.mStateModel->clone())
     , mObjectDatabase(other.mObjectDatabase)
 {
+    mCurrentObjectProducer->setSourceNumber(mCurrentObject);
     setAnatomicalStructureStateModel(new zebSomadex::cAnatomicalStructureStateModel());
 }
 
 cPelorinDataset::~cPelorinDataset()
 {
+    mCurrentObjectProducer->setSourceNumber(nullptr);
     if (mStructureStateModel)
         mStructureStateModel->setIdentifiableObjectStateModel(nullptr);
 }

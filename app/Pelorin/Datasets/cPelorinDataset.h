@@ -8,6 +8,7 @@
 #include "Core/Values/cNumber.h"
 #include "Datasets/Data/cDataset.h"
 #include "Graphics/Models/cModel.h"
+#include "Pelorin/Identification/cCurrentIdentifiableObjectEventProducer.h"
 #include "Pelorin/States/cCrossSectionAreaState.h"
 #include "Pelorin/States/cDissectionAreaState.h"
 #include "Pelorin/States/cPlaneState.h"
@@ -64,8 +65,12 @@ public:
     zebCore::cStringBase toString() const override;
 
     // The number of the structure under the pointer (0: none), which the identify tool
-    // writes and the views, tools and texts follow.
-    zebCore::cNumber<int>* getCurrentIdentifiableObjectEventProducer() const { return mCurrentObject.get(); }
+    // writes and the views, tools and texts follow: the producer in front of the dataset's own
+    // number.
+    cCurrentIdentifiableObjectEventProducer* getCurrentIdentifiableObjectEventProducer() const
+    {
+        return mCurrentObjectProducer.get();
+    }
 
     zebCore::cBoolean* getHasDefaultState() const { return mHasDefaultState.get(); }
     // Null is refused (false).
@@ -135,6 +140,7 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mHasDefaultState;
     zebTypes::tPointer<zebSomadex::cColorTable> mColorTable;
     zebTypes::tPointer<zebCore::cNumber<int>> mCurrentObject;
+    zebTypes::tPointer<cCurrentIdentifiableObjectEventProducer> mCurrentObjectProducer;
     zebTypes::tPointer<zebImaging::cDataset> mDataset;
     zebTypes::tPointer<tStateModel> mStateModel;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureStateModel> mStructureStateModel;

@@ -8,6 +8,7 @@
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
@@ -46,10 +47,12 @@ cUndoManager::cUndoManager()
 {
     setListensToSelectedObjectChanged(true);
     setListensToSelectionAdjustingChanged(true);
+    registerCommands(true);
 }
 
 cUndoManager::~cUndoManager()
 {
+    registerCommands(false);
     zebCore::cSelectionListListener<cPelorinDataset*>::setSelectionList(nullptr);
     for (zebUtilities::cUndoableEventProducer* producer :
          {static_cast<zebUtilities::cUndoableEventProducer*>(mDatasetProducer.get()),
@@ -133,8 +136,8 @@ void cUndoManager::setUpUndoableProducers()
     mLocationProducer->addUndoableEventListener(this);
     mCrossSectionScaleProducer->addUndoableEventListener(this);
 
-    attachAction("Redo", getCanRedo());
-    attachAction("Undo", getCanUndo());
+    bindEnabledState("Redo", getCanRedo());
+    bindEnabledState("Undo", getCanUndo());
     selectedDatasetChanged();
 }
 
@@ -142,10 +145,31 @@ void cUndoManager::watchDissectionArea(cDissectionArea* area)
 {
     if (area == nullptr)
         return;
+    if (zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser())
+        mAngleProducer->setSelectionList(browser->getRenderedAngleSelectionList());
+    mOpacityProducer->setBoundedRangeModel(area->getSkinOpacityModel());
     mScaleProducer->setBoundedRangeModel(area->getScaleModel());
+    if (cRenderedSceneView* view = area->getRenderedSceneView())
+        mImageLocationProducer->setTuple(view->getImageLocation());
 }
 
-void cUndoManager::attachAction(const char* command, zebCore::cBoolean* enabling)
+void cUndoManager::registerCommands(const bool& add)
+{
+    zebUI::cApplication* application = zebUI::cApplication::getInstance();
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
+    if (application != nullptr)
+        application->getActionEventProducerStore(store);
+    if (!store)
+        return;
+    for (const char* command : {"Undo", "Redo"}) {
+        if (add)
+            store->addActionEventListener(zebCore::cString(command), this, false);
+        else
+            store->removeActionEventListener(zebCore::cString(command), this);
+    }
+}
+
+void cUndoManager::bindEnabledState(const char* command, zebCore::cBoolean* enabling)
 {
     zebUI::cApplication* application = zebUI::cApplication::getInstance();
     if (application == nullptr)
@@ -154,9 +178,7 @@ void cUndoManager::attachAction(const char* command, zebCore::cBoolean* enabling
     application->getActionEventProducerStore(store);
     if (!store)
         return;
-    const zebCore::cString name(command);
-    store->addActionEventListener(name, this, false);
-    if (zebUI::cActionEventProducer* action = store->getActionEventProducer(name, 0, false)) {
+    if (zebUI::cActionEventProducer* action = store->getActionEventProducer(zebCore::cString(command), 0, false)) {
         action->getEnabled()->clear();
         action->getEnabled()->addOperand(enabling, zebUtilities::cBooleanOperationType::DEFAULT_OPERATION.get());
     }

@@ -37,9 +37,13 @@ public:
     using tLocationProducer = zebMath::cTupleUndoableProducer<int>;
     using tScaleProducer = zebUtilities::cNumberUndoableProducer<float>;
 
-    // Recording suspended; no producers and no dataset list yet.
+    // Recording suspended; no producers and no dataset list yet. The "Undo" and "Redo" commands
+    // of the menus and the toolbar reach it by name from the start.
     cUndoManager();
     ~cUndoManager() override;
+
+    // Adds the manager as the listener of the two commands, or takes it away.
+    void registerCommands(const bool& add);
 
     // Follows the dataset manager's list: its selection re-points the structure states watched,
     // and a run of its selection changes is grouped into one step.
@@ -72,7 +76,8 @@ private:
 
     // The sources that the dissection area offers.
     void watchDissectionArea(cDissectionArea* area);
-    void attachAction(const char* command, zebCore::cBoolean* enabling);
+    // The first action of the command is enabled by the boolean alone.
+    void bindEnabledState(const char* command, zebCore::cBoolean* enabling);
 
     bool mProducersSetUp = false;
     zebTypes::tPointer<tDatasetProducer> mDatasetProducer;

@@ -16,6 +16,17 @@ namespace Pelorin {
 cModelManager::cModelManager(const zebIO::cURI& location)
 {
     readModels(location);
+    setUp();
+}
+
+cModelManager::cModelManager(tModels* models)
+    : mModels(models)
+{
+    setUp();
+}
+
+void cModelManager::setUp()
+{
     setListensToAdded(true);
     setListensToRemoving(true);
     mModelStates = new tStates();

@@ -34,6 +34,8 @@ public:
 
     // Reads the models file at the location (no models when it gives none).
     explicit cModelManager(const zebIO::cURI& location);
+    // Over models read elsewhere (null: none).
+    explicit cModelManager(tModels* models);
     ~cModelManager() override;
 
     tModels* getModels() const { return mModels.get(); }
@@ -55,6 +57,7 @@ private:
     cModelManager& operator=(const cModelManager&) = delete;
 
     void readModels(const zebIO::cURI& location);
+    void setUp();
     void repaintDissectionView();
     static void showBoundingBox(cModelState* state, const bool& show);
 

@@ -151,3 +151,71 @@ TEST_F(UndoManagerTest, ADraggedCrossSectionIsOneStepWhenTheDragEnds)
 }
 
 } // namespace undoManagerTest
+
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cToolManager.h"
+#include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/Dissection/cPlaneManager.h"
+#include "Pelorin/support/CrossSectionTestSupport.h"
+
+namespace undoManagerTest {
+
+class UndoManagerAreasTest : public crossSectionTest::CrossSectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrossSectionFixture::SetUp();
+        tools = new Pelorin::cToolManager();
+        application->setToolManager(tools);
+        planes = new Pelorin::cPlaneManager();
+        application->setPlaneManager(planes);
+        window = new zebUI::cFrame(zebCore::cString("Main"));
+        ui = new Pelorin::cUIManager(window);
+        application->setUIManager(ui);
+        undo = new cUndoManager();
+        undo->resumeRecording();
+    }
+    void TearDown() override
+    {
+        undo = nullptr;
+        application->setUIManager(nullptr);
+        application->setPlaneManager(nullptr);
+        application->setToolManager(nullptr);
+        ui = nullptr;
+        planes = nullptr;
+        tools = nullptr;
+        window = nullptr;
+        CrossSectionFixture::TearDown();
+    }
+
+    tPointer<Pelorin::cToolManager> tools;
+    tPointer<Pelorin::cPlaneManager> planes;
+    tPointer<zebUI::cFrame> window;
+    tPointer<Pelorin::cUIManager> ui;
+    tPointer<cUndoManager> undo;
+};
+
+TEST_F(UndoManagerAreasTest, TheDissectionViewsOpacityAndZoomAreUndoneWithTheirNames)
+{
+    Pelorin::cDissectionArea* area = ui->getDissectionArea();
+    ASSERT_NE(area, nullptr);
+    struct
+    {
+        zebUtilities::cBoundedRangeModel<float>* model;
+        int undoText;
+    } cases[] = {{area->getSkinOpacityModel(), 123}, {area->getScaleModel(), 124}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.model, nullptr);
+        const float before = c.model->getValue()->get();
+        const float after = before > c.model->getMinimum()->get() ? c.model->getMinimum()->get() : c.model->getMaximum()->get();
+        c.model->getValue()->set(after);
+        ASSERT_TRUE(undo->getCanUndo()->get()) << c.undoText;
+        tPointer<zebCore::cString> name(zebCore::cNativeLocalization::getLocalizedString(c.undoText));
+        EXPECT_EQ(undo->getUndoPresentationName()->toStdString(), name->toStdString());
+        undo->undo();
+        EXPECT_FLOAT_EQ(c.model->getValue()->get(), before);
+    }
+}
+
+} // namespace undoManagerTest
