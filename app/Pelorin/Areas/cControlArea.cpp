@@ -35,7 +35,7 @@ cControlArea::cControlArea()
     cPelorin* application = cPelorin::getInstance();
     cLessonManager* lessons = application != nullptr ? application->getLessonManager() : nullptr;
     mLessonView = new cLessonView(lessons != nullptr ? lessons->getWebServicesDomain() : nullptr,
-                                  lessons != nullptr ? lessons->getLessonsIndexURI() : nullptr);
+                                  lessons != nullptr ? lessons->getLessonIndexURI() : nullptr);
     mLessonView->setQuestion(application);
     if (lessons != nullptr)
         lessons->setHTMLPane(mLessonView->getHTMLPane());

@@ -1,7 +1,10 @@
 #include "Pelorin/Shell/cInitializer.h"
 
 #include "Core/Text/cString.h"
+#include "IO/Serialization/cNamedObject.h"
+#include "Pelorin/States/cState.h"
 #include "UI/Application/cApplication.h"
+#include "Utilities/Preferences/cPreferences.h"
 
 namespace Pelorin {
 
@@ -31,6 +34,19 @@ const zebCore::cExitStatus* cInitializer::start()
 
 void cInitializer::run()
 {
+}
+
+zebCore::cArrayList<cState*>* cInitializer::loadStates(zebUtilities::cPreferences* preferences, const zebCore::cString& key)
+{
+    auto* stored = preferences != nullptr ? preferences->getObject<zebCore::cList<zebIO::cNamedObject*>>(key) : nullptr;
+    if (stored == nullptr)
+        return nullptr;
+    auto* states = new zebCore::cArrayList<cState*>(0);
+    for (int i = 0; i < stored->size(); ++i)
+        if (zebIO::cNamedObject* entry = stored->get(i))
+            if (auto* state = dynamic_cast<cState*>(entry->getObject()))
+                states->add(state);
+    return states;
 }
 
 } // namespace Pelorin

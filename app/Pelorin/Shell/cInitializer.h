@@ -2,9 +2,16 @@
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Application/cExitStatus.h"
+#include "Core/Collections/cArrayList.h"
 #include "Core/Threads/cRunnable.h"
 
+namespace zebUtilities {
+class cPreferences;
+}
+
 namespace Pelorin {
+
+class cState;
 
 // Builds the application after the run method: names the preferences, refuses a start from
 // the distribution disk image and runs the start-up steps on a thread of its own, ending with
@@ -29,6 +36,10 @@ public:
 
     // The start-up steps; none yet.
     void run() override;
+
+    // The states stored under the key: null when the entry is missing or no list of named
+    // objects; else a new list of the entries' objects that are states, in stored order.
+    static zebCore::cArrayList<cState*>* loadStates(zebUtilities::cPreferences* preferences, const zebCore::cString& key);
 };
 
 } // namespace Pelorin

@@ -6,6 +6,7 @@
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Menus/cMenuInitializer.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorinError.h"
@@ -169,6 +170,12 @@ bool cPelorin::parseArguments(zebCore::cList<zebCore::cString*>* arguments, cons
     // use of the system proxy; they take effect once the download manager exists. "console"
     // and "wait-for-debugger" have no effect: the console listener is always installed.
     return false;
+}
+
+bool cPelorin::setMenuInitializer(cMenuInitializer* initializer)
+{
+    mMenuInitializer = initializer;
+    return true;
 }
 
 zebIO::cURI* cPelorin::linkFromArguments(zebCore::cList<zebCore::cString*>* arguments)

@@ -29,6 +29,7 @@
 
 namespace Pelorin {
 
+class cMenuInitializer;
 class cPelorinDataset;
 
 // The application object of Pelorin, the one instance the run sequence creates and runs. It
@@ -120,6 +121,10 @@ public:
     cUndoManager* getUndoManager() const { return mUndoManager.get(); }
     bool setUndoManager(cUndoManager* manager);
 
+    // The builder of the menus; null before it exists.
+    cMenuInitializer* getMenuInitializer() const { return mMenuInitializer.get(); }
+    bool setMenuInitializer(cMenuInitializer* initializer);
+
     cFeatures* getFeatures() const { return mFeatures.get(); }
     // The splash and about window, made by the run method.
     cAboutWindow* getAboutWindow() const { return mAboutWindow.get(); }
@@ -174,6 +179,7 @@ private:
     zebTypes::tPointer<cToolManager> mToolManager;
     zebTypes::tPointer<cUIManager> mUIManager;
     zebTypes::tPointer<cUndoManager> mUndoManager;
+    zebTypes::tPointer<cMenuInitializer> mMenuInitializer;
     zebTypes::tPointer<zebUI::cOptionPaneErrorListener> mErrorAlertListener;
     zebTypes::tPointer<zebUtilities::cErrorFilter> mErrorFilter;
     zebTypes::tPointer<const zebUI::cApplicationEvent> mPendingApplicationEvent;

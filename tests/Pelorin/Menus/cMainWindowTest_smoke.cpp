@@ -28,6 +28,7 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/KitScreen.h"
 #include "Platform/RunLoop.h"
 #include "UI/Controls/cSlider.h"
 #include "UI/Menus/cActionEventProducerStore.h"
@@ -82,6 +83,13 @@ protected:
         ASSERT_TRUE(waitFor([&] {
             return onScreen->presenter->contentOrigin(*kit, ox, oy) && oy >= y + h && onScreen->presenter->paintCount() > 0;
         }));
+        // The window system may move the window more than once meanwhile: clicks wait until
+        // the content shows where the kit has it.
+        const zebPlatform::KitRect content = kit->contentRect();
+        const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
+        ASSERT_TRUE(waitFor([&] {
+            return onScreen->presenter->contentOrigin(*kit, ox, oy) && ox == int(std::lround(content.minX())) && oy == top;
+        })) << ox << "," << oy << " for " << content.minX() << "," << top;
     }
     void TearDown() override
     {

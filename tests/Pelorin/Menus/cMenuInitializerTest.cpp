@@ -510,6 +510,9 @@ TEST_F(MenuInitializerTest, TheFontMenuMarksOneSizeAndRefusesSizesOutsideItsTabl
     EXPECT_TRUE(menu->getMenu()->getNativeMenu()->getNativeMenu()->performActionForItemAtIndex(10));
     EXPECT_EQ(menu->getFont()->getSize()->get(), 48);
     EXPECT_EQ(marked(), "48");
+    // The marked item chosen again keeps its mark.
+    EXPECT_TRUE(menu->getMenu()->getNativeMenu()->getNativeMenu()->performActionForItemAtIndex(10));
+    EXPECT_EQ(marked(), "48");
     // Null changes nothing; the same font again re-marks and repairs.
     zebUI::cFont* held = menu->getFont();
     EXPECT_FALSE(menu->setFont(nullptr));
