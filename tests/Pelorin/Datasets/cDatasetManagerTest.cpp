@@ -415,3 +415,23 @@ TEST_F(DatasetManagerTest, ASwitchKeepsTheViewOfTheDatasetLeft)
 }
 
 } // namespace datasetManagerTest
+
+namespace datasetManagerTest {
+
+TEST_F(DatasetManagerTest, TheInstalledDemoBodyLoadsWithoutAServerOrAQuestion)
+{
+    zebPlatform::Bundle::setMainBundlePath(ZEB_DEMOBODY_DEMO_DIR);
+    Pelorin::cDeploymentPreferences::setPreferences(nullptr);
+    ASSERT_TRUE(manager->load()) << (errors.messages.empty() ? "" : errors.messages[0]);
+    EXPECT_TRUE(answers->shown().empty());
+    EXPECT_EQ(identifiers(), (std::vector<std::string>{"net.halvane.plm.synthetic"}));
+    ASSERT_TRUE(manager->selectInitialDataset());
+    cPelorinDataset* demo = manager->getCurrentDataset();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_TRUE(demo->isComplete());
+    EXPECT_EQ(demo->toString().toStdString(), "Synthetic body");
+    // Nothing was written into the user's folder.
+    EXPECT_FALSE(fs::exists(userFolder("net.halvane.plm.synthetic")));
+}
+
+} // namespace datasetManagerTest
