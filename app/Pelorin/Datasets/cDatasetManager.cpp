@@ -463,10 +463,21 @@ zebCore::cString cDatasetManager::datasetLine(const cDatasetManifest* manifest) 
            + datasetLoading::text(446) + " " + datasetLoading::sizeText(std::max(0LL, manifest->getRemoteTotalSize()));
 }
 
+zebUI::cProgressTimeEstimation* cDatasetManager::getTransferProgress() const
+{
+    std::lock_guard<std::mutex> guard(mTransferLock);
+    return mTransferProgress.get();
+}
+
 void cDatasetManager::showTransfer(zebCore::cProgress* source, const zebCore::cString& status)
 {
-    mTransferProgress = new zebUI::cProgressTimeEstimation(new zebUI::cThreadedProgress(source), true);
-    mTransferProgress->setStatusString(new zebCore::cString(status));
+    zebTypes::tPointer<zebUI::cProgressTimeEstimation> progress(
+        new zebUI::cProgressTimeEstimation(new zebUI::cThreadedProgress(source), true));
+    progress->setStatusString(new zebCore::cString(status));
+    {
+        std::lock_guard<std::mutex> guard(mTransferLock);
+        mTransferProgress = progress;
+    }
     if (mProgressVisible)
         mProgressVisible->removePropertyChangeListener(this);
     mProgressVisible = new zebUI::cThreadedBoolean(false);
@@ -497,7 +508,7 @@ void cDatasetManager::propertyChange(zebCore::cPropertyChangeEvent* event)
         return;
     if (mProgressVisible->get()) {
         mSplashProgress = splash->getProgress();
-        splash->setProgress(mTransferProgress);
+        splash->setProgress(getTransferProgress());
     } else {
         splash->setProgress(mSplashProgress);
         mSplashProgress = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Application/cProgress.h"
 #include "Core/Collections/cArrayList.h"
@@ -83,8 +85,9 @@ public:
     // The dataset file of a manifest's folder: the reference's file name or "PelorinDataset.xml".
     static zebIO::cFile* createDatasetFile(const cDatasetManifest* manifest);
 
-    // The transfer's progress while a download or copy runs (null before the first).
-    zebUI::cProgressTimeEstimation* getTransferProgress() const { return mTransferProgress.get(); }
+    // The transfer's progress while a download or copy runs (null before the first); any
+    // thread: the splash window's stop button cancels it on the main thread.
+    zebUI::cProgressTimeEstimation* getTransferProgress() const;
 
 private:
     cDatasetManager(const cDatasetManager&) = delete;
@@ -112,6 +115,8 @@ private:
     zebTypes::tPointer<tSelectionList> mSelectionList;
     zebTypes::tPointer<zebUtilities::cActivatableObjectSelectionListController<cPelorinDataset*>> mActivation;
     zebTypes::tPointer<zebUI::cThreadedBoolean> mProgressVisible;
+    // Written on the loading thread, read on the main thread.
+    mutable std::mutex mTransferLock;
     zebTypes::tPointer<zebUI::cProgressTimeEstimation> mTransferProgress;
     zebTypes::tPointer<zebCore::cProgress> mSplashProgress;
 };

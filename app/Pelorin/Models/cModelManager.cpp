@@ -19,6 +19,13 @@ cModelManager::cModelManager(const zebIO::cURI& location)
     setUp();
 }
 
+cModelManager::cModelManager(const zebIO::cURI* location)
+{
+    if (location != nullptr)
+        readModels(*location);
+    setUp();
+}
+
 cModelManager::cModelManager(tModels* models)
     : mModels(models)
 {

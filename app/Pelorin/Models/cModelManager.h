@@ -32,8 +32,9 @@ public:
     using tModels = zebCore::cList<zebGraphics::cModel*>;
     using tStates = zebCore::cArrayList<cModelState*>;
 
-    // Reads the models file at the location (no models when it gives none).
+    // Reads the models file at the location (no models when it gives none or for null).
     explicit cModelManager(const zebIO::cURI& location);
+    explicit cModelManager(const zebIO::cURI* location);
     // Over models read elsewhere (null: none).
     explicit cModelManager(tModels* models);
     ~cModelManager() override;
