@@ -30,6 +30,7 @@
 #include "Utilities/Models/Forward.h"
 #include "Utilities/Models/cBoundedRangeModel.h"
 #include "Utilities/Models/cBoundedRangeModelListener.h"
+#include "Utilities/Models/cBoundedRangeModelSelectionListController.h"
 #include "Utilities/Models/cColorModel.h"
 #include "Utilities/Models/cNoncontiguousBoundedRangeModel.h"
 #include "Utilities/Operators/Forward.h"

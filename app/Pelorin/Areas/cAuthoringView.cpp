@@ -118,7 +118,7 @@ void cAuthoringView::propertyChange(zebCore::cPropertyChangeEvent* event)
 void cAuthoringView::listAdded(zebCore::cListEvent<zebCore::cObject*>* event)
 {
     if (event != nullptr)
-        setCurrentModelState(dynamic_cast<cModelState*>(mStateList->getSelectedList()->get(event->getFromIndex())));
+        setSelectedModelState(dynamic_cast<cModelState*>(mStateList->getSelectedList()->get(event->getFromIndex())));
 }
 
 void cAuthoringView::listElementChanged(zebCore::cListEvent<zebCore::cObject*>* event)
@@ -128,15 +128,15 @@ void cAuthoringView::listElementChanged(zebCore::cListEvent<zebCore::cObject*>* 
 
 void cAuthoringView::listRemoving(zebCore::cListEvent<zebCore::cObject*>*)
 {
-    setCurrentModelState(nullptr);
+    setSelectedModelState(nullptr);
 }
 
 void cAuthoringView::listElementChanging(zebCore::cListEvent<zebCore::cObject*>*)
 {
-    setCurrentModelState(nullptr);
+    setSelectedModelState(nullptr);
 }
 
-void cAuthoringView::setCurrentModelState(cModelState* state)
+void cAuthoringView::setSelectedModelState(cModelState* state)
 {
     cModelManager* manager = authoringView::modelManager();
     if (manager == nullptr)

@@ -51,7 +51,7 @@ public:
     zebCore::cBoolean* getRemoveEnabled() const { return mRemoveEnabled.get(); }
 
 private:
-    void setCurrentModelState(cModelState* state);
+    void setSelectedModelState(cModelState* state);
 
     zebTypes::tPointer<zebUI::cComboBox> mModelChooser;
     zebTypes::tPointer<zebUI::cButton> mAddButton;

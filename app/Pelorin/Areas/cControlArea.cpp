@@ -4,6 +4,7 @@
 
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Identification/cDatabaseManager.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -11,26 +12,10 @@
 
 namespace Pelorin {
 
-namespace controlArea {
-
-bool feature(const cFeatureType* type)
-{
-    cFeatures* features = cFeatures::getInstance();
-    zebCore::cBoolean* flag = features != nullptr ? features->getFeature(type) : nullptr;
-    return flag != nullptr && flag->get();
-}
-
-zebCore::cString localized(const int& message)
-{
-    return *zebTypes::tPointer<zebCore::cString>(zebCore::cNativeLocalization::getLocalizedString(message));
-}
-
-} // namespace controlArea
-
 cControlArea::cControlArea()
     : mDatabaseViews(new tDatabaseViews(0))
 {
-    const bool tableLayout = controlArea::feature(cFeatureType::TABLE_LAYOUT);
+    const bool tableLayout = cFeatures::isOn(cFeatureType::TABLE_LAYOUT);
     mIndexView = new cIndexView();
     cPelorin* application = cPelorin::getInstance();
     cLessonManager* lessons = application != nullptr ? application->getLessonManager() : nullptr;
@@ -40,16 +25,16 @@ cControlArea::cControlArea()
     if (lessons != nullptr)
         lessons->setHTMLPane(mLessonView->getHTMLPane());
 
-    if (!tableLayout && !controlArea::feature(cFeatureType::VIEWS_IN_TOOLBAR)) {
+    if (!tableLayout && !cFeatures::isOn(cFeatureType::VIEWS_IN_TOOLBAR)) {
         mTabbedPane = new zebUI::cTabbedPane();
         mTabbedPane->getInset()->setValues(std::array<int, 4>{4, 4, 4, 4}.data(), 4);
-        mTabbedPane->addTab(mIndexView, controlArea::localized(272));
-        mTabbedPane->addTab(mLessonView, controlArea::localized(273));
+        mTabbedPane->addTab(mIndexView, localizedText(272));
+        mTabbedPane->addTab(mLessonView, localizedText(273));
         getComponents()->add(mTabbedPane);
     } else {
         getComponents()->add(mLessonView);
     }
-    if (controlArea::feature(cFeatureType::ADVANCED_LESSON_DEVELOPMENT)) {
+    if (cFeatures::isOn(cFeatureType::ADVANCED_LESSON_DEVELOPMENT)) {
         mAuthoringView = new cAuthoringView();
         // No message number of its own: the missing-localisation line names the key.
         if (mTabbedPane)

@@ -6,6 +6,7 @@
 #include "Core/Events/cEvent.h"
 #include "Imaging/Color/cPixelConversion.h"
 #include "Imaging/Images/cImageFactory.h"
+#include "Pelorin/CrossSections/AreaToolButtons.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cHighlightDissectTool.h"
 #include "Pelorin/CrossSections/cIdentifyTool.h"
@@ -37,27 +38,6 @@ namespace Pelorin {
 namespace dissectionAreaParts {
 
 using tOperation = zebUtilities::cBooleanOperationType;
-
-zebUI::cImageToggleButtonImageSet* imagesOf(const char* name)
-{
-    zebTypes::tPointer<zebCore::cString> toggled(new zebCore::cString(zebCore::cString(name) + zebCore::cString("Toggled")));
-    zebTypes::tPointer<zebCore::cString> normal(new zebCore::cString(zebCore::cString(name) + zebCore::cString("Normal")));
-    return new zebUI::cImageToggleButtonImageSet(toggled.get(), normal.get(), nullptr, toggled.get());
-}
-
-template <class T>
-T* button(const zebCore::cString& name, const char* images)
-{
-    auto* entry = new T(name);
-    entry->setImageSet(imagesOf(images));
-    return entry;
-}
-
-zebUI::cWindow* mainWindow()
-{
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    return application != nullptr ? application->getMainWindow() : nullptr;
-}
 
 template <class T>
 T* storeValue(const cObservedObjectType* key)
@@ -135,22 +115,18 @@ void cDissectionArea::buildPanel()
     if (cFeatures::isOn(cFeatureType::TABLE_GESTURES))
         return;
 
-    mToolPanel = new zebUI::cToolPanel();
-    const int inset[4] = {10, 4, 10, 4};
-    mToolPanel->getInset()->setValues(inset, 4);
-    mToolPanel->setBackgroundColor(new zebMath::cColor4<unsigned char>(202, 202, 202, 255));
-    mToolPanel->setOutlineColor(new zebMath::cColor4<unsigned char>(133, 133, 133, 255));
+    mToolPanel = areaToolButtons::newToolPanel();
     auto* left = new zebUI::cToolPanelGroup(zebCore::cString("Left"), zebUI::cHorizontalAlignmentType::LEFT.get());
-    zebUI::cWindow* window = dissectionAreaParts::mainWindow();
+    zebUI::cWindow* window = areaToolButtons::mainWindow();
 
-    mZoomButton = dissectionAreaParts::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(459), "Zoom");
+    mZoomButton = areaToolButtons::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(459), "Zoom");
     auto* scale = new cScalePopup();
     scale->setParentWindow(window);
     scale->setRangeModel(mScaleModel);
     mZoomButton->setPopup(scale);
     left->getToolComponents()->add(mZoomButton);
 
-    mSkinButton = dissectionAreaParts::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(460), "Skin");
+    mSkinButton = areaToolButtons::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(460), "Skin");
     mSkinButton->getComponent()->setToolTipText(zebCore::cNativeLocalization::getLocalizedString(503));
     auto* skin = new cSkinOpacityPopup();
     skin->setParentWindow(window);
@@ -159,7 +135,7 @@ void cDissectionArea::buildPanel()
     left->getToolComponents()->add(mSkinButton);
 
     auto* planes = new cPlanesPopup();
-    mPlanesButton = dissectionAreaParts::button<zebUI::cPopupButtonToolPanelComponent>(zebCore::cString(), "Planes");
+    mPlanesButton = areaToolButtons::button<zebUI::cPopupButtonToolPanelComponent>(zebCore::cString(), "Planes");
     mPlanesButton->setName(planes->getCaption());
     mPlanesButton->getComponent()->setToolTipText(zebCore::cNativeLocalization::getLocalizedString(504));
     planes->setParentWindow(window);
@@ -167,10 +143,10 @@ void cDissectionArea::buildPanel()
     mPlanesButton->setPopup(planes);
     left->getToolComponents()->add(mPlanesButton);
 
-    mDissectButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(467), "Dissect");
-    mHighlightButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(279), "Highlight");
-    mRotateButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(468), "Rotate");
-    mMoveButton = dissectionAreaParts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(469), "Move");
+    mDissectButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(467), "Dissect");
+    mHighlightButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(279), "Highlight");
+    mRotateButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(468), "Rotate");
+    mMoveButton = areaToolButtons::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(469), "Move");
     auto* center = new zebUI::cToolPanelGroup(zebCore::cString("Center"), zebUI::cHorizontalAlignmentType::CENTER.get());
     for (zebUI::cToolPanelComponent* entry : std::initializer_list<zebUI::cToolPanelComponent*>{
              mDissectButton.get(), mHighlightButton.get(), mRotateButton.get(), mMoveButton.get()})
@@ -404,29 +380,52 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
     const int strideA = a->getPixelStride();
     const int strideB = b->getPixelStride();
     const int strideR = result->getPixelStride();
+    // Pixels already in D's layout are read in place; others go through their converter.
+    const bool directA = sa->isEquivalent(d) && strideA == n;
+    const bool directB = strideB == n;
+    const float keep = 1.0f - opacity;
+    std::vector<unsigned char> rowA(directA ? 0 : static_cast<std::size_t>(size->x) * 4);
+    std::vector<unsigned char> rowB(directB ? 0 : static_cast<std::size_t>(size->x) * 4);
     for (int row = 0; row < size->y; ++row) {
         const unsigned char* pa = a->getBytes() + static_cast<long long>(row) * a->getRowStride();
         const unsigned char* pb = b->getBytes() + static_cast<long long>(row) * b->getRowStride();
         unsigned char* pr = result->getBytes() + static_cast<long long>(row) * result->getRowStride();
-        for (int x = 0; x < size->x; ++x) {
-            unsigned char ca[4] = {0, 0, 0, 255};
-            unsigned char cb[4] = {0, 0, 0, 255};
-            fromA(ca, pa + x * strideA, 255);
-            fromB(cb, pb + x * strideB, 255);
-            unsigned char out[4];
-            if (!alphaWeighting) {
-                for (int c = 0; c < 4; ++c)
-                    out[c] = static_cast<unsigned char>(ca[c] * opacity + cb[c] * (1.0f - opacity));
-            } else if (cb[k] == 0) {
-                std::memcpy(out, ca, 4);
-            } else if (ca[k] == 0) {
-                std::memcpy(out, cb, 4);
-            } else {
-                const float f = (static_cast<float>(cb[k]) / 255.0f) * opacity;
-                for (int c = 0; c < 4; ++c)
-                    out[c] = static_cast<unsigned char>(ca[c] * f + cb[c] * (1.0f - f));
+        int sa4 = n;
+        int sb4 = n;
+        if (!directA) {
+            for (int x = 0; x < size->x; ++x) {
+                unsigned char* c = rowA.data() + x * 4;
+                c[3] = 255;
+                fromA(c, pa + x * strideA, 255);
             }
-            std::memcpy(pr + x * strideR, out, static_cast<std::size_t>(n));
+            pa = rowA.data();
+            sa4 = 4;
+        }
+        if (!directB) {
+            for (int x = 0; x < size->x; ++x) {
+                unsigned char* c = rowB.data() + x * 4;
+                c[3] = 255;
+                fromB(c, pb + x * strideB, 255);
+            }
+            pb = rowB.data();
+            sb4 = 4;
+        }
+        for (int x = 0; x < size->x; ++x, pa += sa4, pb += sb4, pr += strideR) {
+            const unsigned char ka = k < n ? pa[k] : 255;
+            const unsigned char kb = k < n ? pb[k] : 255;
+            if (!alphaWeighting) {
+                for (int c = 0; c < n; ++c)
+                    pr[c] = static_cast<unsigned char>(pa[c] * opacity + pb[c] * keep);
+            } else if (kb == 0) {
+                std::memcpy(pr, pa, static_cast<std::size_t>(n));
+            } else if (ka == 0) {
+                std::memcpy(pr, pb, static_cast<std::size_t>(n));
+            } else {
+                const float f = (static_cast<float>(kb) / 255.0f) * opacity;
+                const float g = 1.0f - f;
+                for (int c = 0; c < n; ++c)
+                    pr[c] = static_cast<unsigned char>(pa[c] * f + pb[c] * g);
+            }
         }
     }
     return result;

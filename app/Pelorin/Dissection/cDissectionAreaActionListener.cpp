@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/CrossSections/cUndoGroup.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Datasets/Data/cDataset.h"
 #include "Datasets/Data/cIdentifiableObjectRectangleStore.h"
@@ -14,9 +15,6 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "UI/Application/cApplication.h"
-#include "UI/Application/cExtensionFileFilter.h"
-#include "UI/Dialogs/cFileChooser.h"
-#include "UI/Dialogs/cUserOptionType.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "Utilities/Undo/cUndoManager.h"
 
@@ -43,29 +41,6 @@ const char* const COMMANDS[] = {
     "Switch Cross Section to Current Structure Dissection",
 };
 
-// One undo step around an action, when an undo manager is published.
-class cUndoGroup
-{
-public:
-    cUndoGroup(const int& undo, const int& redo)
-        : mManager(zebCore::cObservablePropertyStore::getInstance()->getValueAs<zebUtilities::cUndoManager>(
-              cObservedObjectType::UNDO_MANAGER))
-    {
-        if (mManager)
-            mManager->beginUndoGroup(zebCore::cNativeLocalization::getLocalizedString(undo),
-                                     zebCore::cNativeLocalization::getLocalizedString(redo));
-    }
-    ~cUndoGroup()
-    {
-        if (mManager)
-            mManager->endUndoGroup();
-    }
-    cUndoGroup(const cUndoGroup&) = delete;
-    cUndoGroup& operator=(const cUndoGroup&) = delete;
-
-private:
-    zebTypes::tPointer<zebUtilities::cUndoManager> mManager;
-};
 
 } // namespace dissectionActionParts
 
@@ -210,7 +185,7 @@ void cDissectionAreaActionListener::centerOrFit(const int& which, const bool& fi
     const float rh = rectangle.getSize()->y;
     if (rw <= 0 || rh <= 0)
         return;
-    dissectionActionParts::cUndoGroup group(undo, redo);
+    cUndoGroup group(undo, redo);
     if (fit) {
         const float vw = static_cast<float>(view->getBounds()->getSize()->x);
         const float vh = static_cast<float>(view->getBounds()->getSize()->y);
@@ -231,7 +206,7 @@ void cDissectionAreaActionListener::centerWholeBody()
     cRenderedSceneView* view = mArea->getRenderedSceneView();
     if (view == nullptr)
         return;
-    dissectionActionParts::cUndoGroup group(145, 184);
+    cUndoGroup group(145, 184);
     const float origin[2] = {0, 0};
     view->getImageLocation()->setValues(origin, 2);
 }
@@ -246,7 +221,7 @@ void cDissectionAreaActionListener::fitWholeBody()
     const zebMath::cDimension2<int>* size = parameters != nullptr ? parameters->getDimension() : nullptr;
     if (view == nullptr || size == nullptr || size->x <= 0 || size->y <= 0)
         return;
-    dissectionActionParts::cUndoGroup group(149, 188);
+    cUndoGroup group(149, 188);
     const float vw = static_cast<float>(view->getBounds()->getSize()->x);
     const float vh = static_cast<float>(view->getBounds()->getSize()->y);
     view->getImageScale()->set(std::min(vw / static_cast<float>(size->x), vh / static_cast<float>(size->y)));
@@ -295,17 +270,9 @@ bool cDissectionAreaActionListener::exportImage(const zebCore::cString& path)
 
 void cDissectionAreaActionListener::saveImage()
 {
-    zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
-    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("png"), zebCore::cString("PNG Image")));
-    chooser->getFilters()->add(
-        new zebUI::cExtensionFileFilter(zebCore::cString("jpg,jpeg"), zebCore::cString("JPEG Image")));
-    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("bmp"), zebCore::cString("Bitmap Image")));
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    const zebUI::cUserOptionType* answer =
-        chooser->showSaveDialog(application != nullptr ? application->getMainWindow() : nullptr, nullptr);
-    if (!zebUI::cUserOptionType::isAffirmative(answer) || chooser->getSelectedFiles()->size() == 0)
-        return;
-    exportImage(zebCore::cString(chooser->getSelectedFiles()->get(0)->getPath().toString()));
+    const zebCore::cString path = cCrossSectionImageExport::chooseFile();
+    if (!path.isEmpty())
+        exportImage(path);
 }
 
 } // namespace Pelorin

@@ -4,6 +4,7 @@
 #include "Datasets/Data/cDataset.h"
 #include "Datasets/Data/cIdentifiableObjectImageRectangleStore.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/AreaTextRegions.h"
 #include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
@@ -44,21 +45,6 @@ T* storeValue(const cObservedObjectType* key)
     return zebCore::cObservablePropertyStore::getInstance()->getValueAs<T>(key);
 }
 
-zebUI::cTextRegion* newTextRegion(const zebUI::cVerticalAlignmentType* vertical)
-{
-    auto* region = new zebUI::cTextRegion();
-    region->setHorizontalTextAlignment(zebUI::cHorizontalAlignmentType::CENTER.get());
-    region->setVerticalTextAlignment(vertical);
-    region->getBottomUp()->set(true);
-    if (options() != nullptr) {
-        if (zebMath::cColor4<float>* background = options()->getColorOption(cOptionType::TEXT_BACKGROUND_COLOR))
-            region->setBackgroundColor(background);
-        if (zebMath::cColor4<float>* border = options()->getColorOption(cOptionType::TEXT_BACKGROUND_BORDER_COLOR))
-            region->setBackgroundOutlineColor(border);
-    }
-    return region;
-}
-
 // A collection of models the dataset holds under the property of that name, when its class
 // has one (the models come with the datasets' own work).
 cRenderedSceneView3D::tModels* modelsOf(cPelorinDataset* dataset, const char* name)
@@ -70,41 +56,6 @@ cRenderedSceneView3D::tModels* modelsOf(cPelorinDataset* dataset, const char* na
 
 } // namespace dissectionControllerParts
 
-
-// --- the view listener -------------------------------------------------------------------------
-
-cDissectionAreaController::cViewListener::cViewListener(cDissectionAreaController* owner)
-    : mOwner(owner)
-{
-    setLocationListenerEnabled(true);
-    setSizeListenerEnabled(true);
-    setBoundsAdjustingListenerEnabled(true);
-    setEffectiveVisibleListenerEnabled(true);
-}
-
-void cDissectionAreaController::cViewListener::locationChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr)
-        mOwner->viewBoundsChanged(false);
-}
-
-void cDissectionAreaController::cViewListener::sizeChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr && !isFontEvent(event))
-        mOwner->viewBoundsChanged(true);
-}
-
-void cDissectionAreaController::cViewListener::boundsAdjustingChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr)
-        mOwner->viewBoundsChanged(false);
-}
-
-void cDissectionAreaController::cViewListener::effectiveVisibleChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr)
-        mOwner->updateScaleRange();
-}
 
 // --- construction ------------------------------------------------------------------------------
 
@@ -147,7 +98,8 @@ cDissectionAreaController::cDissectionAreaController()
 
     buildIdentificationText();
 
-    mViewListener = new cViewListener(this);
+    mViewListener = new cAreaViewListener([this](const bool& resized) { viewBoundsChanged(resized); },
+                                          [this] { updateScaleRange(); });
     mViewListener->setComponent(mView);
     if (zebCore::cBoolean* development = dissectionControllerParts::booleanOption(cOptionType::LESSON_DEVELOPMENT_ENABLED))
         development->addPropertyChangeListener(this);
@@ -211,7 +163,7 @@ void cDissectionAreaController::buildIdentificationText()
     mFormatter->setSeparator(new zebCore::cString("\n"));
     text->setStringFormatter(mFormatter);
 
-    mIdentificationRegion = dissectionControllerParts::newTextRegion(zebUI::cVerticalAlignmentType::TOP.get());
+    mIdentificationRegion = areaTextRegions::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::TOP.get());
     mIdentificationRegion->setText(text);
     if (dissectionControllerParts::options() != nullptr)
         if (zebUI::cFont* font = dissectionControllerParts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT))
@@ -240,20 +192,12 @@ void cDissectionAreaController::showExtendedText(zebCore::cString* text)
     mExtendedRegion = nullptr;
     if (text == nullptr)
         return;
-    mExtendedRegion = dissectionControllerParts::newTextRegion(zebUI::cVerticalAlignmentType::BOTTOM.get());
+    mExtendedRegion = areaTextRegions::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
     mExtendedRegion->setText(text);
     mExtendedRegion->getMultiline()->set(true);
     mExtendedRegion->setEnabled(mIdentificationRegion->getEnabled());
-    zebUI::cFont* shared =
-        dissectionControllerParts::options() != nullptr ? dissectionControllerParts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT) : nullptr;
-    if (shared != nullptr) {
-        // A copy whose size stays 0.85 times the option font's.
-        auto* font = new zebUI::cFont(*shared);
-        font->setSize(new zebCore::cCastNumber<int, float>(new zebUtilities::cNumberOperator<float>(
-            new zebCore::cCastNumber<float, int>(shared->getSize()), new zebCore::cNumber<float>(0.85f),
-            zebUtilities::cNumberOperationType::MULTIPLY_OPERATION.get())));
+    if (zebUI::cFont* font = areaTextRegions::extendedInformationFont())
         mExtendedRegion->setFont(font);
-    }
     mView->getTextRegions()->add(mExtendedRegion);
     layoutTextRegions();
 }
@@ -261,12 +205,8 @@ void cDissectionAreaController::showExtendedText(zebCore::cString* text)
 void cDissectionAreaController::updateInformationTexts()
 {
     const auto* set = dissectionControllerParts::storeValue<zebSomadex::cAnatomicalTermInfoSet>(cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET);
-    const zebCore::cProperty* current = zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController::
-        CURRENT_ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_PROPERTY;
-    auto textOf = [&](zebSomadex::cAnatomicalTermInfoDatabase* database) {
-        auto* text = new zebUtilities::cPropertyString(current, mCurrentStructure);
-        text->setStringFormatter(new zebSomadex::cAnatomicalTermInfoObjectStringFormatter(database));
-        return text;
+    auto textOf = [this](zebSomadex::cAnatomicalTermInfoDatabase* database) {
+        return areaTextRegions::termInfoText(database, mCurrentStructure);
     };
     // A separator string already in place is undone first.
     if (auto* joined = dynamic_cast<zebUtilities::cSeparatorString*>(mIdentificationRegion->getText())) {

@@ -6,13 +6,13 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Datasets/Scenes/cRenderedSceneBrowser.h"
+#include "Pelorin/CrossSections/cAreaViewListener.h"
 #include "Pelorin/CrossSections/cSliceSynchronizationController.h"
 #include "Pelorin/Dissection/cPlaneManipulator.h"
 #include "Pelorin/Identification/cIdentifiableObjectHighlightController.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Somadex/Formatters/cAnatomicalStructureIdentifiableObjectStringFormatter.h"
 #include "Somadex/IdentifiableObjects/cCurrentAnatomicalStructureIdentifiableObjectController.h"
-#include "UI/Layout/cComponentListener.h"
 #include "UI/Overlay/cTextRegion.h"
 #include "Utilities/Operators/cBooleanOperators.h"
 
@@ -79,21 +79,6 @@ public:
     void observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event) override;
 
 private:
-    // The view's bounds and effective visibility.
-    class cViewListener : public zebUI::cComponentListener
-    {
-    public:
-        explicit cViewListener(cDissectionAreaController* owner);
-        void locationChanged(zebCore::cPropertyChangeEvent* event) override;
-        void sizeChanged(zebCore::cPropertyChangeEvent* event) override;
-        void boundsAdjustingChanged(zebCore::cPropertyChangeEvent* event) override;
-        void effectiveVisibleChanged(zebCore::cPropertyChangeEvent* event) override;
-        void detach() { mOwner = nullptr; }
-
-    private:
-        cDissectionAreaController* mOwner;
-    };
-
     void update();
     void markRowsFromTheBottom();
     void buildIdentificationText();
@@ -118,7 +103,7 @@ private:
     zebTypes::tPointer<zebUI::cTextRegion> mExtendedRegion;
     zebTypes::tPointer<zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController> mCurrentStructure;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureIdentifiableObjectStringFormatter> mFormatter;
-    zebTypes::tPointer<cViewListener> mViewListener;
+    zebTypes::tPointer<cAreaViewListener> mViewListener;
     zebTypes::tPointer<zebCore::cNumber<int>> mWatchedCurrentObject;
     bool mTableGestures;
 };

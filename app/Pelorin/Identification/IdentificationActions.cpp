@@ -1,6 +1,10 @@
 #include "Pelorin/Identification/IdentificationActions.h"
 
+#include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cRenderingAction.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Component/cComponent.h"
@@ -92,6 +96,36 @@ zebUI::cImageButton* addPlayButton(zebUI::cContainer* panel, const char* command
     button->setConstraint(zebUI::cBorderLayoutLocation::WEST.get());
     panel->getComponents()->add(button.get());
     return button.get();
+}
+
+void followCurrentDataset(zebCore::cObservablePropertyListener* listener)
+{
+    // The store holds the listener weakly: it never unregisters.
+    zebCore::cObservablePropertyStore::getInstance()->addObservablePropertyListener(cObservedObjectType::CURRENT_DATASET,
+                                                                                  listener, true);
+}
+
+cPelorinDataset* currentDatasetOf(const zebCore::cObject* key)
+{
+    if (key != static_cast<const zebCore::cObject*>(cObservedObjectType::CURRENT_DATASET.get()))
+        return nullptr;
+    return zebCore::cObservablePropertyStore::getInstance()->getValueAs<cPelorinDataset>(
+        cObservedObjectType::CURRENT_DATASET);
+}
+
+bool handleViewCommand(zebUI::cComponent* view, const zebUI::cActionEvent* event, const std::function<void(int)>& act,
+                       zebUI::cTextField* findField)
+{
+    if (event == nullptr || event->getActionCommand() == nullptr || !view->getEffectiveVisible()->get())
+        return false;
+    if (const int type = cRenderingAction::typeOfCommand(event->getActionCommand())) {
+        act(type);
+        return true;
+    }
+    if (!event->getActionCommand()->equals(zebCore::cString("Find")))
+        return false;
+    find(findField);
+    return true;
 }
 
 zebSomadex::cAnatomicalStructureIdentifiableObject* firstSelectedIdentifiableObject(const zebUI::cListPane* pane)

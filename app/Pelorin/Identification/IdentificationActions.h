@@ -5,8 +5,10 @@
 // the first producer of each (the menu item), so that a command is enabled while some shown
 // view has a selection.
 
+#include <functional>
 #include <initializer_list>
 
+#include "Core/Events/cEventListener.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cBoolean.h"
 #include "UI/Component/cActionEventProducer.h"
@@ -15,6 +17,10 @@
 
 namespace zebSomadex {
 class cAnatomicalStructureIdentifiableObject;
+}
+
+namespace Pelorin {
+class cPelorinDataset;
 }
 
 namespace zebUI {
@@ -53,6 +59,17 @@ zebUI::cButton* addButton(zebUI::cContainer* panel, const int& textMessage, cons
 // The Play button of a structure view (speaker pictures), registered and placed in the panel's
 // west; null while the feature "pronunciations" is off.
 zebUI::cImageButton* addPlayButton(zebUI::cContainer* panel, const char* command, zebCore::cBoolean* enabled);
+
+// The lists follow the current dataset by themselves: registers the listener for it (told at
+// once when there is one), and the dataset a notification of that key brings (null for another
+// key or no dataset).
+void followCurrentDataset(zebCore::cObservablePropertyListener* listener);
+cPelorinDataset* currentDatasetOf(const zebCore::cObject* key);
+
+// The command of a structure list view, while the view is shown: a structure action goes to
+// act (with its type), "Find" to the search field. True when the command was one of them.
+bool handleViewCommand(zebUI::cComponent* view, const zebUI::cActionEvent* event, const std::function<void(int)>& act,
+                       zebUI::cTextField* findField);
 
 // A list view's first selected row as an identifiable object; null without a selection or for
 // another kind of row.

@@ -2,6 +2,7 @@
 
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/IdentificationActions.h"
 #include "Pelorin/Identification/cRenderingAction.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cOptions.h"
@@ -31,8 +32,7 @@ cAnatomicalObjectDatabaseList::cAnatomicalObjectDatabaseList()
     , mRight(option(cOptionType::RIGHT_STRUCTURES_ENABLED))
     , mUnilateral(option(cOptionType::UNILATERAL_STRUCTURES_ENABLED))
 {
-    zebCore::cObservablePropertyStore::getInstance()->addObservablePropertyListener(cObservedObjectType::CURRENT_DATASET,
-                                                                                  this, true);
+    identificationActions::followCurrentDataset(this);
 }
 
 cAnatomicalObjectDatabaseList::~cAnatomicalObjectDatabaseList() = default;
@@ -92,10 +92,7 @@ void cAnatomicalObjectDatabaseList::performRenderingAction(const int& type,
 
 void cAnatomicalObjectDatabaseList::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent*)
 {
-    if (key != static_cast<const zebCore::cObject*>(cObservedObjectType::CURRENT_DATASET.get()))
-        return;
-    auto* dataset =
-        zebCore::cObservablePropertyStore::getInstance()->getValueAs<cPelorinDataset>(cObservedObjectType::CURRENT_DATASET);
+    cPelorinDataset* dataset = identificationActions::currentDatasetOf(key);
     if (dataset == nullptr)
         return;
     setAnatomicalStructureStateModel(dataset->getAnatomicalStructureStateModel());

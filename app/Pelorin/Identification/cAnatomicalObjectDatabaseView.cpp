@@ -88,10 +88,8 @@ void cAnatomicalObjectDatabaseView::performRenderingAction(const int& type)
 
 void cAnatomicalObjectDatabaseView::actionPerformed(const zebUI::cActionEvent* event)
 {
-    if (event == nullptr || !getEffectiveVisible()->get())
-        return;
-    if (const int type = cRenderingAction::typeOfCommand(event->getActionCommand()))
-        performRenderingAction(type);
+    // "Find" is no command of this view.
+    identificationActions::handleViewCommand(this, event, [this](int type) { performRenderingAction(type); }, nullptr);
 }
 
 } // namespace Pelorin

@@ -4,6 +4,7 @@
 #include "Core/Collections/cComparator.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/IdentificationActions.h"
 #include "Pelorin/Identification/cRenderingAction.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -36,8 +37,7 @@ tList::cAnatomicalStructureIdentifiableObjectDatabaseList(const bool& withColorM
     mObjectList->getLists()->add(new zebCore::cCastList<zebCore::cObject*, tObject*>(mSortedList.get()));
     mSortedList->setComparator(new zebCore::cLocalizedObjectComparator<tObject*>(mFormatter));
     mSortedList->sort();
-    zebCore::cObservablePropertyStore::getInstance()->addObservablePropertyListener(cObservedObjectType::CURRENT_DATASET,
-                                                                                  this, true);
+    identificationActions::followCurrentDataset(this);
 }
 
 tList::~cAnatomicalStructureIdentifiableObjectDatabaseList()
@@ -175,10 +175,7 @@ void tList::performRenderingAction(const int& type, const zebCore::cList<zebCore
 
 void tList::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent*)
 {
-    if (key != static_cast<const zebCore::cObject*>(cObservedObjectType::CURRENT_DATASET.get()))
-        return;
-    auto* dataset =
-        zebCore::cObservablePropertyStore::getInstance()->getValueAs<cPelorinDataset>(cObservedObjectType::CURRENT_DATASET);
+    cPelorinDataset* dataset = identificationActions::currentDatasetOf(key);
     if (dataset == nullptr)
         return;
     setAnatomicalStructureStateModel(dataset->getAnatomicalStructureStateModel());

@@ -160,25 +160,23 @@ void cIdentifiableObjectHighlightController::updateHighlightImage()
     }
     const bool paintCurrent = enabled && currentIsObject;
 
-    // Highlight colours by identifier, looked up once per pass.
-    std::vector<std::uint32_t> colors;
-    std::vector<bool> known;
-    const auto highlightColor = [&](int id, unsigned char* out) {
-        if (static_cast<std::size_t>(id) >= colors.size()) {
-            colors.resize(static_cast<std::size_t>(id) + 1, 0);
-            known.resize(static_cast<std::size_t>(id) + 1, false);
-        }
-        if (!known[static_cast<std::size_t>(id)]) {
-            unsigned char rgba[4] = {190, 190, 190, 255};
+    // Every pixel of the pass by identifier, made once: transparent, the current structure's
+    // tint or a highlight colour. Identifiers read as negative and those beyond the model are
+    // transparent.
+    const int known = std::min(model->getStateCount(), 32768);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(known, 1)), 0);
+    for (int id = 1; id < known; ++id) {
+        unsigned char rgba[4] = {190, 190, 190, 255};
+        if (paintCurrent && id == current) {
+            std::memcpy(rgba, currentColor, 4);
+        } else if (model->isSelected(id)) {
             if (tableColor(table, converter, id, rgba) && !twoDimensional)
                 rgba[3] = 100;
-            std::uint32_t packed = 0;
-            std::memcpy(&packed, rgba, 4);
-            colors[static_cast<std::size_t>(id)] = packed;
-            known[static_cast<std::size_t>(id)] = true;
+        } else {
+            continue;
         }
-        std::memcpy(out, &colors[static_cast<std::size_t>(id)], 4);
-    };
+        std::memcpy(&pixels[static_cast<std::size_t>(id)], rgba, 4);
+    }
 
     zebCore::cBoolean* busy = mHighlightImage->getDataBuffer()->getUpdateFlag();
     busy->set(true);
@@ -202,18 +200,13 @@ void cIdentifiableObjectHighlightController::updateHighlightImage()
             continue;
         unsigned char* pixel = out + outStart;
         const short* row = labels + labelStart;
-        for (int x = 0; x < width; ++x, pixel += 4) {
-            const int id = x < columns ? row[x] : 0;
-            if (id == 0) {
-                std::memset(pixel, 0, 4);
-            } else if (paintCurrent && id == current) {
-                std::memcpy(pixel, currentColor, 4);
-            } else if (model->isSelected(id)) {
-                highlightColor(id, pixel);
-            } else {
-                std::memset(pixel, 0, 4);
-            }
+        for (int x = 0; x < columns; ++x, pixel += 4) {
+            const int id = row[x];
+            const std::uint32_t value = id > 0 && id < known ? pixels[static_cast<std::size_t>(id)] : 0;
+            std::memcpy(pixel, &value, 4);
         }
+        if (columns < width)
+            std::memset(pixel, 0, static_cast<std::size_t>(width - columns) * 4);
     }
     busy->set(false);
     if (mLinkedController && mLinkedController.get() != this)

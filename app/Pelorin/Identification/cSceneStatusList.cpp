@@ -2,6 +2,7 @@
 
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/IdentificationActions.h"
 #include "Pelorin/Identification/cRenderingAction.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
@@ -20,8 +21,7 @@ cSceneStatusList::cSceneStatusList(const int& mode)
     , mPendingRemovals(new tEntries(0))
 {
     mShown = new zebUtilities::cInvertedList<zebCore::cObject*>(mEntries);
-    zebCore::cObservablePropertyStore::getInstance()->addObservablePropertyListener(cObservedObjectType::CURRENT_DATASET,
-                                                                                  this, true);
+    identificationActions::followCurrentDataset(this);
 }
 
 cSceneStatusList::~cSceneStatusList()
@@ -202,10 +202,7 @@ void cSceneStatusList::performRenderingAction(const int& type, const zebCore::cL
 
 void cSceneStatusList::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent*)
 {
-    if (key != static_cast<const zebCore::cObject*>(cObservedObjectType::CURRENT_DATASET.get()))
-        return;
-    auto* dataset =
-        zebCore::cObservablePropertyStore::getInstance()->getValueAs<cPelorinDataset>(cObservedObjectType::CURRENT_DATASET);
+    cPelorinDataset* dataset = identificationActions::currentDatasetOf(key);
     if (dataset == nullptr)
         return;
     setIdentifiableObjectStateModel(dataset->getIdentifiableObjectStateModel());

@@ -105,14 +105,8 @@ void cSceneStatusView::performRenderingAction(const int& type)
 
 void cSceneStatusView::actionPerformed(const zebUI::cActionEvent* event)
 {
-    if (event == nullptr || !getEffectiveVisible()->get())
-        return;
-    if (const int type = cRenderingAction::typeOfCommand(event->getActionCommand())) {
-        performRenderingAction(type);
-        return;
-    }
-    if (event->getActionCommand()->equals(zebCore::cString("Find")))
-        identificationActions::find(mFindTextField);
+    identificationActions::handleViewCommand(this, event, [this](int type) { performRenderingAction(type); },
+                                             mFindTextField);
 }
 
 } // namespace Pelorin

@@ -29,13 +29,6 @@ struct sCommand
     bool installing = false;
 };
 
-bool feature(const cFeatureType* type)
-{
-    cFeatures* features = cFeatures::getInstance();
-    zebCore::cBoolean* flag = features != nullptr ? features->getFeature(type) : nullptr;
-    return flag != nullptr && flag->get();
-}
-
 zebCore::cBoolean* option(const cOptionType* type)
 {
     cOptions* options = cOptions::getInstance();
@@ -89,7 +82,7 @@ cMenuInitializer::cMenuInitializer()
     zebCore::cList<zebUI::cMenuComponent*>* menus = mMenuBar->getMenuComponents();
     buildFileMenu();
     menus->add(mFileMenu);
-    if (!menuBuilding::feature(cFeatureType::TABLE_LAYOUT)) {
+    if (!cFeatures::isOn(cFeatureType::TABLE_LAYOUT)) {
         mEditMenu = zebUI::cEditMenu::createEditMenu(true);
         menus->add(mEditMenu);
     }
@@ -103,7 +96,7 @@ cMenuInitializer::cMenuInitializer()
     menus->add(mViewMenu);
     buildHelpMenu();
     menus->add(mHelpMenu);
-    if (menuBuilding::feature(cFeatureType::DEBUG_OPTIONS)) {
+    if (cFeatures::isOn(cFeatureType::DEBUG_OPTIONS)) {
         buildDebugMenu();
         menus->add(mDebugMenu);
         // The system's Window menu then stands before Help and Debug.
@@ -143,16 +136,16 @@ void cMenuInitializer::buildFileMenu()
     mFileMenu = new zebUI::cMenu(menuBuilding::text(101));
     zebCore::cList<zebUI::cMenuComponent*>* items = mFileMenu->getMenuComponents();
     mOpenLessonItem = menuBuilding::addCommand(store, items, {102, "Open Lesson", cKeyType::O.get(), false, true});
-    if (menuBuilding::feature(cFeatureType::LESSON_MANAGEMENT)) {
+    if (cFeatures::isOn(cFeatureType::LESSON_MANAGEMENT)) {
         mInstallLessonPackItem = menuBuilding::addCommand(store, items, {104, "Install Lesson Pack", nullptr, false, true});
         mInstallLessonPackItem->getElevationRequired()->set(true);
     }
-    if (menuBuilding::feature(cFeatureType::LESSON_DEVELOPMENT)) {
+    if (cFeatures::isOn(cFeatureType::LESSON_DEVELOPMENT)) {
         mFileMenu->addSeparator();
         mSaveLessonItem = menuBuilding::addCommand(store, items, {106, "Save Lesson", cKeyType::S.get(), false, true});
         mSaveLessonAsItem = menuBuilding::addCommand(store, items, {107, "Save Lesson As", cKeyType::S.get(), true, true});
     }
-    if (menuBuilding::feature(cFeatureType::EXPORT_IMAGES)) {
+    if (cFeatures::isOn(cFeatureType::EXPORT_IMAGES)) {
         mFileMenu->addSeparator();
         mSaveDissectionImageItem =
             menuBuilding::addCommand(store, items, {108, "Save Dissection Image As", cKeyType::I.get(), false, true});
@@ -235,7 +228,7 @@ void cMenuInitializer::buildFavoritesMenu()
     mFavoritesMenu->setMenuComponents(components);
     mAddFavoriteItem = menuBuilding::addCommand(store, fixed, {230, "Add Favorite", nullptr, false, true});
     mOrganizeFavoritesItem = menuBuilding::addCommand(store, fixed, {231, "Organize Favorites", nullptr, false, true});
-    if (menuBuilding::feature(cFeatureType::LESSON_DEVELOPMENT))
+    if (cFeatures::isOn(cFeatureType::LESSON_DEVELOPMENT))
         mExportFavoritesItem = menuBuilding::addCommand(store, fixed, {232, "Export Favorites", nullptr, false, true});
 }
 
@@ -251,7 +244,7 @@ void cMenuInitializer::buildLessonMenu()
     mGoToIndexItem = menuBuilding::addCommand(store, items, {236, "Go To Index"});
     mNavigateURLItem = menuBuilding::addCommand(store, items, {103, "Navigate URL", nullptr, false, true});
     mLessonMenu->addSeparator();
-    if (menuBuilding::feature(cFeatureType::LESSON_MANAGEMENT)) {
+    if (cFeatures::isOn(cFeatureType::LESSON_MANAGEMENT)) {
         mOrganizeLessonsItem = menuBuilding::addCommand(store, items, {238, "Organize Lessons", nullptr, false, true});
         mOrganizeLessonsItem->getElevationRequired()->set(true);
         mLessonMenu->addSeparator();
@@ -259,7 +252,7 @@ void cMenuInitializer::buildLessonMenu()
     mNextLinkedStateItem = menuBuilding::addCommand(store, items, {240, "Next Linked State"});
     mPreviousLinkedStateItem = menuBuilding::addCommand(store, items, {241, "Previous Linked State"});
     mLessonMenu->addSeparator();
-    if (menuBuilding::feature(cFeatureType::LESSON_DEVELOPMENT) && isWebEngineRecentEnough()) {
+    if (cFeatures::isOn(cFeatureType::LESSON_DEVELOPMENT) && isWebEngineRecentEnough()) {
         // No listener takes the command: choosing the item flips the option, and the lesson
         // view binds its enabling through the store.
         auto* development = new zebUI::cTextToggleMenuItem(menuBuilding::text(244), cKeyType::T.get());
@@ -284,7 +277,7 @@ void cMenuInitializer::buildViewMenu()
         mFontMenu->setFont(options->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT));
     items->add(sizes);
 
-    if (!menuBuilding::feature(cFeatureType::DISABLE_HIDE_TEXT)) {
+    if (!cFeatures::isOn(cFeatureType::DISABLE_HIDE_TEXT)) {
         auto* identification = new zebUI::cTextToggleMenuItem(menuBuilding::text(249), cKeyType::N.get());
         identification->setToggledText(menuBuilding::text(250));
         identification->getActionCommand()->set(zebCore::cString("Show Identification Text"));
@@ -296,7 +289,7 @@ void cMenuInitializer::buildViewMenu()
     mRestoreFactoryStateItem = menuBuilding::addCommand(mStore.get(), items, {267, "Restore Factory State"});
 
     zebCore::cBoolean* supported = menuBuilding::option(cOptionType::GL_GRAPHICS_SUPPORTED);
-    if (!menuBuilding::feature(cFeatureType::DISABLE_2D_FALLBACK) && supported != nullptr && supported->get()) {
+    if (!cFeatures::isOn(cFeatureType::DISABLE_2D_FALLBACK) && supported != nullptr && supported->get()) {
         mViewMenu->addSeparator();
         auto* graphics = new zebUI::cTextToggleMenuItem(menuBuilding::text(501));
         graphics->setToggledText(menuBuilding::text(502));
@@ -348,7 +341,7 @@ void cMenuInitializer::observablePropertyChanged(const zebCore::cObject* key, ze
         return;
     auto* manager = zebCore::cObservablePropertyStore::getInstance()->getValueAs<cUIManager>(
         cObservedObjectType::UI_MANAGER);
-    if (manager == nullptr || manager->getViewTemplates()->size() < 2 || menuBuilding::feature(cFeatureType::TABLE_LAYOUT))
+    if (manager == nullptr || manager->getViewTemplates()->size() < 2 || cFeatures::isOn(cFeatureType::TABLE_LAYOUT))
         return;
     mViewSwitchingItem = menuBuilding::addOptionItem(mLessonMenu->getMenuComponents(), new zebUI::cCheckMenuItem(menuBuilding::text(512)),
                                        cOptionType::LESSON_VIEW_SWITCHING_ENABLED);

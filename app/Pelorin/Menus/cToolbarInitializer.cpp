@@ -22,13 +22,6 @@ namespace Pelorin {
 
 namespace toolbarBuilding {
 
-bool feature(const cFeatureType* type)
-{
-    cFeatures* features = cFeatures::getInstance();
-    zebCore::cBoolean* flag = features != nullptr ? features->getFeature(type) : nullptr;
-    return flag != nullptr && flag->get();
-}
-
 zebCore::cString* text(const int& message)
 {
     return zebCore::cNativeLocalization::getLocalizedString(message);
@@ -125,7 +118,7 @@ void cToolbarInitializer::initializeToolbar()
     zebUI::cToolbar::tItemList* items = mToolbar->getItems();
 
     updateViewTemplatePopupButton();
-    if (toolbarBuilding::feature(cFeatureType::VIEWS_IN_TOOLBAR))
+    if (cFeatures::isOn(cFeatureType::VIEWS_IN_TOOLBAR))
         updateViewButtons();
     items->add(zebTypes::tPointer<zebUI::cToolbarSpacer>(toolbarBuilding::spacer(cToolbarSpacerType::FLEXIBLE)));
     if (updateDatasetPopupButton())
@@ -137,7 +130,7 @@ void cToolbarInitializer::initializeToolbar()
     items->add(zebTypes::tPointer<zebUI::cToolbarSpacer>(toolbarBuilding::spacer(cToolbarSpacerType::FIXED)));
     addCommandButton(mUndoButton, 470, "Undo", "undo", "undoDisabled");
     addCommandButton(mRedoButton, 471, "Redo", "redo", "redoDisabled");
-    if (toolbarBuilding::feature(cFeatureType::STATE_SHARING)) {
+    if (cFeatures::isOn(cFeatureType::STATE_SHARING)) {
         items->add(zebTypes::tPointer<zebUI::cToolbarSpacer>(toolbarBuilding::spacer(cToolbarSpacerType::FIXED)));
         addCommandButton(mShareButton, 549, "Share Lesson State", "share", "");
     }
@@ -262,7 +255,7 @@ void cToolbarInitializer::observablePropertyChanged(const zebCore::cObject* key,
 {
     if (key == cObservedObjectType::UI_MANAGER.get()) {
         updateViewTemplatePopupButton();
-        if (toolbarBuilding::feature(cFeatureType::VIEWS_IN_TOOLBAR))
+        if (cFeatures::isOn(cFeatureType::VIEWS_IN_TOOLBAR))
             updateViewButtons();
     } else if (key == cObservedObjectType::DATASET_MANAGER.get()) {
         updateDatasetPopupButton();

@@ -166,6 +166,22 @@ zebCore::cString cRenderedSceneView3DRenderPathRenderer::clipPlaneFunction()
                             "}\r\n");
 }
 
+float cRenderedSceneView3DRenderPathRenderer::peelToleranceFor(const zebCore::cString& vendor)
+{
+    return renderPathParts::containsIgnoringCase(vendor, "intel") ? 0.0005f : 0.00001f;
+}
+
+void cRenderedSceneView3DRenderPathRenderer::clipAreaSize(const zebMath::cRectangle<int>* bounds,
+                                                          const zebUI::cNinetyDegreeRotation* rotation, float& width,
+                                                          float& height)
+{
+    width = bounds != nullptr ? static_cast<float>(bounds->getSize()->x) : 0.0f;
+    height = bounds != nullptr ? static_cast<float>(bounds->getSize()->y) : 0.0f;
+    if (rotation == zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get() ||
+        rotation == zebUI::cNinetyDegreeRotation::TWO_SEVENTY_DEGREES.get())
+        std::swap(width, height);
+}
+
 // --- set-up ------------------------------------------------------------------------------------
 
 bool cRenderedSceneView3DRenderPathRenderer::setup()
@@ -186,8 +202,7 @@ bool cRenderedSceneView3DRenderPathRenderer::setup()
     if (!loadShaders())
         return false;
 
-    if (renderPathParts::containsIgnoringCase(zebGraphics::cGLInformation::getVendor(), "intel"))
-        mGLRenderer->getDepthPeelTolerance()->set(0.0005f);
+    mGLRenderer->getDepthPeelTolerance()->set(peelToleranceFor(zebGraphics::cGLInformation::getVendor()));
 
     mSceneGraph = new zebGraphics::cSceneGraph();
     zebGraphics::cSceneNode* root = renderPathParts::descriptorNode("Root");
@@ -522,9 +537,10 @@ bool cRenderedSceneView3DRenderPathRenderer::loadShaders()
 
 int cRenderedSceneView3DRenderPathRenderer::collectClipPlanes(float* positions, float* normals) const
 {
+    // The first five clipping nodes in list order, wherever they stand in the list.
     int count = 0;
-    const int nodes = std::min(mPlaneNodes->size(), MAX_CLIP_PLANES);
-    for (int j = 0; j < nodes; ++j) {
+    const int nodes = mPlaneNodes->size();
+    for (int j = 0; j < nodes && count < MAX_CLIP_PLANES; ++j) {
         const cPlane* plane = mPlaneNodes->get(j)->getPlane();
         if (!plane->getClip()->get())
             continue;
@@ -561,13 +577,10 @@ void cRenderedSceneView3DRenderPathRenderer::setClipPlaneUniforms()
     zebTypes::tPointer<zebMath::cMatrix4<float>> matrix(new zebMath::cMatrix4<float>(inverse));
     mGLRenderer->setUniformMatrix4(zebCore::cString("inverseProjectionModelViewMatrix"), matrix.get());
     cRenderedSceneView* view = getRenderedSceneView();
-    const zebMath::cRectangle<int>* bounds = view != nullptr ? view->getViewBounds() : nullptr;
-    float width = bounds != nullptr ? static_cast<float>(bounds->getSize()->x) : 0.0f;
-    float height = bounds != nullptr ? static_cast<float>(bounds->getSize()->y) : 0.0f;
-    const zebUI::cNinetyDegreeRotation* rotation = view != nullptr ? view->getRotation() : nullptr;
-    if (rotation == zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get() ||
-        rotation == zebUI::cNinetyDegreeRotation::TWO_SEVENTY_DEGREES.get())
-        std::swap(width, height);
+    float width = 0.0f;
+    float height = 0.0f;
+    clipAreaSize(view != nullptr ? view->getViewBounds() : nullptr, view != nullptr ? view->getRotation() : nullptr, width,
+                 height);
     mGLRenderer->setUniform(zebCore::cString("width"), width);
     mGLRenderer->setUniform(zebCore::cString("height"), height);
     mGLRenderer->setUniform(zebCore::cString("clipPlaneCount"), count);

@@ -89,8 +89,8 @@ public:
     // when it is missing, unreadable or empty.
     zebGraphics::cGLSLFragmentShader* loadShader(const zebCore::cString& name);
 
-    // The clip-plane positions and normals (five each at most) of the clipping plane nodes, in
-    // list order; answers their count.
+    // The clip-plane positions and normals of the first five clipping plane nodes in list
+    // order; answers their count.
     int collectClipPlanes(float* positions, float* normals) const;
 
     // The loaded flag of a program rising: that program's uniforms.
@@ -102,6 +102,13 @@ public:
     void listRemoving(zebCore::cListEvent<cPlane*>* event) override;
     void listElementChanging(zebCore::cListEvent<cPlane*>* event) override;
     void listElementChanged(zebCore::cListEvent<cPlane*>* event) override;
+
+    // The depth-peel tolerance for a GL vendor: 0.0005 for any vendor named Intel in any case,
+    // else the renderer's own 0.00001.
+    static float peelToleranceFor(const zebCore::cString& vendor);
+    // The size the clip test maps fragments by: the view's bounds, turned for quarter turns.
+    static void clipAreaSize(const zebMath::cRectangle<int>* bounds, const zebUI::cNinetyDegreeRotation* rotation,
+                             float& width, float& height);
 
     // The clip-plane texts registered with the GL renderer while the touch table's gestures
     // are on.

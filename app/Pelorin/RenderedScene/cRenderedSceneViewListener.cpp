@@ -280,7 +280,14 @@ void cRenderedSceneViewListener::setRenderedSceneView(cRenderedSceneView* view)
 
 void cRenderedSceneViewListener::viewReleased()
 {
-    // The view is going: nothing of it may be touched any more.
+    // A counted view tells this before any of its destructors ran: it is detached whole, its
+    // images unwatched. One that is not counted tells it from its last destructor, when only
+    // its object core is left.
+    auto* component = static_cast<zebUI::cComponent*>(mView);
+    if (component->isCounted()) {
+        setRenderedSceneView(nullptr);
+        return;
+    }
     mChangeListener->setList(nullptr);
     for (int i = 0; i < mAdapters->size(); ++i)
         mAdapters->get(i)->detach();

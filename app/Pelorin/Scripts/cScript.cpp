@@ -1,16 +1,26 @@
 #include "Pelorin/Scripts/cScript.h"
 
-#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Core/Events/cEventProducer.h"
+#include "Core/Text/cNativeLocalization.h"
 #include "Pelorin/Datasets/cUndoManager.h"
 #include "Pelorin/Shell/cPelorin.h"
-#include "Pelorin/States/cLessonState.h"
 
 namespace Pelorin {
 
+namespace {
+
+cUndoManager* scriptUndoManager()
+{
+    cPelorin* application = cPelorin::getInstance();
+    return application != nullptr ? application->getUndoManager() : nullptr;
+}
+
+} // namespace
+
 cScript::cScript()
     : mLessonStates(new zebCore::cArrayList<cLessonState*>(0))
-    , mVersion(new zebCore::cVersion(zebCore::cString("5")))
-    , mCompatibleVersion(new zebCore::cVersion(zebCore::cString("1")))
+    , mVersion(new zebCore::cVersion(zebCore::cStringBase("5")))
+    , mCompatibleVersion(new zebCore::cVersion(zebCore::cStringBase("1")))
 {
 }
 
@@ -18,42 +28,41 @@ cScript::~cScript() = default;
 
 bool cScript::setLessonStates(tLessonStates* states)
 {
-    if (states == nullptr)
-        return false;
-    if (states != mLessonStates.get())
-        mLessonStates = states;
-    return true;
+    return zebCore::cEventProducer::setNonNullObjectProperty(this, LESSON_STATES_PROPERTY, mLessonStates, states);
 }
 
 bool cScript::setVersion(zebCore::cVersion* version)
 {
-    mVersion = version;
-    return true;
+    return zebCore::cEventProducer::setObjectProperty(this, VERSION_PROPERTY, mVersion, version);
 }
 
 bool cScript::setCompatibleVersion(zebCore::cVersion* version)
 {
-    mCompatibleVersion = version;
-    return true;
+    return zebCore::cEventProducer::setObjectProperty(this, COMPATIBLE_VERSION_PROPERTY, mCompatibleVersion, version);
 }
 
-cLessonState* cScript::findLessonState(const int& identifier) const
+cLessonState* cScript::findLessonState(const int& id) const
 {
     for (int i = 0; i < mLessonStates->size(); ++i)
-        if (cLessonState* state = mLessonStates->get(i); state != nullptr && state->getId() != nullptr &&
-                                                          state->getId()->get() == identifier)
-            return state;
+        if (cLessonState* state = mLessonStates->get(i))
+            if (state->getId() != nullptr && state->getId()->get() == id)
+                return state;
     return nullptr;
+}
+
+int cScript::getNextLessonStateId() const
+{
+    int highest = -1;
+    for (int i = 0; i < mLessonStates->size(); ++i)
+        if (const cLessonState* state = mLessonStates->get(i))
+            if (state->getId() != nullptr && state->getId()->get() > highest)
+                highest = state->getId()->get();
+    return highest + 1;
 }
 
 cLessonState* cScript::addLessonState()
 {
-    int highest = -1;
-    for (int i = 0; i < mLessonStates->size(); ++i)
-        if (cLessonState* state = mLessonStates->get(i); state != nullptr && state->getId() != nullptr &&
-                                                          state->getId()->get() > highest)
-            highest = state->getId()->get();
-    auto* state = new cLessonState(highest + 1);
+    auto* state = new cLessonState(getNextLessonStateId());
     state->capture();
     mLessonStates->add(state);
     return state;
@@ -63,14 +72,14 @@ int cScript::applyLessonState(cLessonState* state)
 {
     if (state == nullptr || mLessonStates->indexOf(state) < 0)
         return 0;
-    cPelorin* application = cPelorin::getInstance();
-    zebTypes::tPointer<cUndoManager> undo(application != nullptr ? application->getUndoManager() : nullptr);
+    zebTypes::tPointer<cUndoManager> undo(scriptUndoManager());
     if (undo)
-        undo->beginUndoGroup(new zebCore::cString(localizedText(141)), new zebCore::cString(localizedText(180)));
-    const int result = state->apply();
+        undo->beginUndoGroup(zebCore::cNativeLocalization::getLocalizedString(141),
+                             zebCore::cNativeLocalization::getLocalizedString(180));
+    const int applied = state->apply();
     if (undo)
         undo->endUndoGroup();
-    return result;
+    return applied;
 }
 
 void cScript::updateLessonState(cLessonState* state)
@@ -78,21 +87,22 @@ void cScript::updateLessonState(cLessonState* state)
     const int index = state != nullptr ? mLessonStates->indexOf(state) : -1;
     if (index < 0)
         return;
-    zebTypes::tPointer<cLessonState> fresh(new cLessonState(state->getId() != nullptr ? state->getId()->get() : 0));
-    fresh->capture();
-    mLessonStates->set(index, fresh.get());
+    auto* recorded = new cLessonState();
+    recorded->setId(state->getId() != nullptr ? new zebCore::cNumber<int>(*state->getId()) : nullptr);
+    recorded->capture();
+    mLessonStates->set(index, recorded);
 }
 
 zebCore::cVersion* cScript::getCurrentVersion()
 {
-    static zebTypes::tPointer<zebCore::cVersion> current(new zebCore::cVersion(zebCore::cString("5")));
+    static const zebTypes::tPointer<zebCore::cVersion> current(new zebCore::cVersion(zebCore::cStringBase("5")));
     return current.get();
 }
 
 zebCore::cObject* cScript::getPropertyValue(const zebCore::cProperty* property)
 {
     if (property == LESSON_STATES_PROPERTY)
-        return dynamic_cast<zebCore::cObject*>(mLessonStates.get());
+        return mLessonStates.get();
     if (property == VERSION_PROPERTY)
         return mVersion.get();
     if (property == COMPATIBLE_VERSION_PROPERTY)

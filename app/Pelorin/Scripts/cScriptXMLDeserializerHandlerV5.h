@@ -1,25 +1,20 @@
 #pragma once
 
-#include "XML/Serialization/cXMLDeserializer.h"
+#include "Pelorin/Scripts/ScriptDocumentRewriting.h"
 
 namespace Pelorin {
 
-// Reads a script document of version 5 ("PelorinScript" with a "version" string "5") into a
-// script with its lesson states.
-class cScriptXMLDeserializerHandlerV5 : public zebXML::cXMLDeserializerHandler
+// Reads "PelorinScript" documents of version 5 (a root "String" declares version "5"): the document
+// is rewritten into the generic object form and read by the generic reader, which makes the
+// script, its lesson states and their parts through the class registry. Each lesson state gets
+// the view its five area flags name. A fresh instance per document.
+class cScriptXMLDeserializerHandlerV5 : public cRewritingScriptXMLDeserializerHandler
 {
 public:
     ZEB_DECLARE_CLASS(cScriptXMLDeserializerHandlerV5)
 
     cScriptXMLDeserializerHandlerV5();
     ~cScriptXMLDeserializerHandlerV5() override;
-
-    bool accepts(zebXML::cDOMDocument* document) override;
-    using zebXML::cXMLDeserializerHandler::deserialize;
-    // One unnamed result holding the script; null for a document it does not accept.
-    zebCore::cList<zebIO::cNamedObject*>* deserialize(zebIO::cInputStreamProducer* producer,
-                                                     zebXML::cDOMDocument* document, const bool& delayedLoad,
-                                                     zebCore::cString* certificate) override;
 };
 
 } // namespace Pelorin

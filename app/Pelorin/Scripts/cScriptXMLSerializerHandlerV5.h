@@ -1,16 +1,13 @@
 #pragma once
 
+#include "XML/DOM/cDOMDocument.h"
 #include "XML/Serialization/cXMLSerializer.h"
-
-namespace zebXML {
-class cDOMDocument;
-class cDOMElement;
-} // namespace zebXML
 
 namespace Pelorin {
 
-// Writes scripts and lesson states in the script format, version 5: a "PelorinScript" holding
-// its two version strings and one "PelorinLessonState" per lesson state.
+// Writes a script, or one lesson state, as a "PelorinScript" document of version 5: the view
+// flags of each state and its planes included. State sharing also places a lesson state into
+// its own request document through writeObject. No state of its own.
 class cScriptXMLSerializerHandlerV5 : public zebXML::cXMLSerializerHandler
 {
 public:
@@ -21,8 +18,8 @@ public:
 
     bool serialize(zebIO::cOutputStream* stream, zebCore::cList<zebIO::cNamedObject*>* objects,
                    const zebIO::cTextEncodingType* encoding, const zebCore::cString& newLine) override;
-    // The first object (a script or a lesson state) below the parent; false for anything else.
-    bool writeObject(zebXML::cDOMDocument* document, zebXML::cDOMElement* parent,
+    // The first object (a script or a lesson state) below the parent; false otherwise.
+    bool writeObject(zebXML::cDOMDocument* document, zebXML::cDOMNode* parent,
                      zebCore::cList<zebIO::cNamedObject*>* objects);
 };
 

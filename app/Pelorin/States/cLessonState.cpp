@@ -1,28 +1,34 @@
 #include "Pelorin/States/cLessonState.h"
 
+#include "Core/Events/cEventProducer.h"
+
 namespace Pelorin {
 
 cLessonState::cLessonState() = default;
 
-cLessonState::cLessonState(const int& identifier)
-    : mId(new zebCore::cNumber<int>(identifier))
+cLessonState::cLessonState(const int& id)
+    : mId(new zebCore::cNumber<int>(id))
 {
 }
 
-cLessonState::cLessonState(const cState& state, const int& identifier)
-    : zebCore::cObject()
+cLessonState::cLessonState(const cState& state, const int& id)
+    : zebCore::cObjectBase()
+    , zebCore::cObject()
     , cState(state)
-    , mId(new zebCore::cNumber<int>(identifier))
+    , mId(new zebCore::cNumber<int>(id))
 {
 }
 
 cLessonState::~cLessonState() = default;
 
-bool cLessonState::setId(zebCore::cNumber<int>* identifier)
+bool cLessonState::setId(zebCore::cNumber<int>* id)
 {
-    if (identifier != mId.get())
-        mId = identifier;
-    return true;
+    return zebCore::cEventProducer::setObjectProperty(this, ID_PROPERTY, mId, id);
+}
+
+int cLessonState::apply()
+{
+    return cState::apply();
 }
 
 zebCore::cObject* cLessonState::getPropertyValue(const zebCore::cProperty* property)

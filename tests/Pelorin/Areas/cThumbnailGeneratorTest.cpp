@@ -1,7 +1,7 @@
 // Thumbnails: the view-rectangle files read (missing members as 0, fractions cut), the part of
 // the window's picture a view shows cut to the target's proportions and drawn into its place,
 // hidden views left out, the template names with their touch layouts and expansion, and whole
-// thumbnails of the main window under the fixed templates.
+// thumbnails of the main window under the fixed templates and with GL cross sections.
 
 #include <gtest/gtest.h>
 
@@ -291,4 +291,26 @@ TEST_F(ThumbnailGeneratorTest, TheThumbnailShowsTheViewsTheTemplateShowsWhereIts
         else
             EXPECT_NE(pixel(thumbnail, ax, ay), pixel(picture, ax, ay));
     }
+}
+
+TEST_F(ThumbnailGeneratorTest, TheCrossSectionsDrawnWithGLAreInTheThumbnailToo)
+{
+    // The touch layouts' cross sections are GL views.
+    settings.setFeature(cFeatureType::TABLE_LAYOUT, true);
+    showMainWindow();
+    auto* slices = dynamic_cast<cTouchViewTemplate*>(manager->getViewTemplates()->get(5));
+    ASSERT_NE(slices, nullptr);
+    manager->getViewTemplates()->getSelectedIndex()->set(5);
+    ASSERT_EQ(cThumbnailGenerator::getTemplateName().toStdString(), "touchThumbnailTemplate-mpr");
+    tPointer<zebImaging::cImage<unsigned char>> thumbnail(cThumbnailGenerator::generateThumbnail());
+    ASSERT_TRUE(thumbnail);
+    tPointer<zebImaging::cImage<unsigned char>> picture(cThumbnailGenerator::createImage(
+        tPointer<zebImaging::cImage<unsigned char>>(zebImaging::cNativeImageLocalization::loadImage(
+            cThumbnailGenerator::getTemplateName()))));
+    tPointer<cViewRects> rects(cThumbnailGenerator::loadViewRects(cThumbnailGenerator::getTemplateName()));
+    tPointer<zebMath::cRectangle<int>> axial(rects->getAxialRect());
+    const int x = axial->getLocation()->x + axial->getSize()->x / 2, y = axial->getLocation()->y + axial->getSize()->y / 2;
+    // The template's slice there is replaced by the GL view's own (black, without a dataset).
+    EXPECT_NE(pixel(thumbnail, x, y), pixel(picture, x, y));
+    EXPECT_EQ(pixel(thumbnail, x, y), (std::vector<int>{0, 0, 0, 255}));
 }

@@ -8,6 +8,7 @@
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cHighlightDissectTool.h"
+#include "Pelorin/CrossSections/cIdentifyTool.h"
 #include "Pelorin/CrossSections/cMoveTool.h"
 #include "Pelorin/CrossSections/cRotateTool.h"
 #include "Pelorin/CrossSections/cZoomTools.h"
@@ -283,6 +284,61 @@ TEST_F(DissectionAreaTest, TheExportImageLaysTheLayersOver)
     tPointer<zebImaging::cImage<unsigned char>> composed(area->createExportImage());
     ASSERT_NE(composed, nullptr);
     EXPECT_NE(composed.get(), browser()->getColorImage());
+}
+
+} // namespace dissectionAreaTest
+
+
+namespace dissectionAreaTest {
+
+// The view shows the angle's picture upright (its rows counted from the bottom): the identify
+// tool reads the structure of the pixel the pointer is over.
+TEST_F(DissectionAreaTest, TheIdentifyToolReadsThePixelUnderThePointer)
+{
+    ASSERT_NE(loadDemoBody(), nullptr);
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getBounds()->setBounds(0, 0, 128, 256);
+    cIdentifyTool* identify = tools->getIdentifyTool();
+    ASSERT_TRUE(identify->setComponent(view));
+    zebImaging::cImage<short>* ids = browser()->getIdentifiableObjectImage();
+    ASSERT_TRUE(ids->getSampleModel()->isBottomUp());
+    const int stride = ids->getRowStride() / 2;
+    int structures = 0;
+    for (int y = 8; y < 256; y += 24)
+        for (int x = 4; x < 128; x += 12) {
+            tPointer<zebUI::cMouseEvent> event(new zebUI::cMouseEvent(
+                view, new zebMath::cPoint2<int>(x, y), new zebMath::cPoint2<int>(x, y), view->getBounds(),
+                zebUI::cMouseEventType::MOVED.get(), zebUI::cMouseButtonType::LEFT.get(), false, false, false, false, true));
+            identify->handleMouseMotionEvent(event);
+            // Pointer points count from the top; the image's rows from the bottom: H - y.
+            const int expected = ids->getDataBuffer()->getData()[(256 - y) * stride + x];
+            EXPECT_EQ(identify->getCurrentId()->get(), expected) << x << ", " << y;
+            structures += expected != 0 ? 1 : 0;
+        }
+    EXPECT_GT(structures, 10);
+}
+
+} // namespace dissectionAreaTest
+
+namespace dissectionAreaTest {
+
+TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigationToolHasTheInput)
+{
+    zebUI::cTextRegion* region = area->getController()->getIdentificationTextRegion();
+    zebUI::cComponent* view = area->getViewComponent();
+    EXPECT_FALSE(region->getEnabled()->get()) << "the pointer is elsewhere";
+    view->getMouseInside()->set(true);
+    EXPECT_TRUE(region->getEnabled()->get());
+    tools->getRotateTool()->getEnabled()->set(true);
+    EXPECT_FALSE(region->getEnabled()->get()) << "turning the body";
+    tools->getRotateTool()->getEnabled()->set(false);
+    EXPECT_TRUE(region->getEnabled()->get());
+    cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(false);
+    EXPECT_FALSE(region->getEnabled()->get());
+    cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(true);
+    area->getController()->getIdentificationSwitch()->setFirstOperand(new zebCore::cBoolean(false));
+    EXPECT_FALSE(region->getEnabled()->get()) << "the switch";
+    view->getMouseInside()->set(false);
 }
 
 } // namespace dissectionAreaTest

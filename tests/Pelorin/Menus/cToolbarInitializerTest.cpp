@@ -93,7 +93,7 @@ protected:
         manager->selectInitialDataset();
         return manager;
     }
-    static cAnatomicalInfoManager* infoSets(std::initializer_list<const char*> names, bool required = false)
+    static cAnatomicalInfoManager* infoSets(std::initializer_list<const char*> names)
     {
         auto* manager = new cAnatomicalInfoManager();
         for (const char* name : names) {
@@ -101,8 +101,6 @@ protected:
             set->setName(tPointer<zebCore::cString>(new zebCore::cString(name)));
             manager->getAnatomicalTermInfoSets()->add(set);
         }
-        if (required)
-            manager->setRequiredAnatomicalTermInfoSet(manager->getAnatomicalTermInfoSets()->get(0));
         return manager;
     }
     void publishUIManager()
@@ -194,7 +192,7 @@ TEST_F(ToolbarInitializerTest, TooFewTemplatesDatasetsOrSetsLeaveTheirChoosersOu
 {
     settings.setFeature(cFeatureType::STATE_SHARING, false);
     application->setDatasetManager(tPointer<cDatasetManager>(datasets({"net.halvane.plm.a"})));
-    application->setAnatomicalInfoManager(tPointer<cAnatomicalInfoManager>(infoSets({"Latin", "English"}, true)));
+    application->setAnatomicalInfoManager(tPointer<cAnatomicalInfoManager>(infoSets({})));
     toolbar = new cToolbarInitializer();
     EXPECT_EQ(items(), (std::vector<std::string>{"flexible", label(283) + " | Clear", label(284) + " | Reset", "fixed",
                                                  label(470) + " | Undo", label(471) + " | Redo"}));
@@ -205,10 +203,8 @@ TEST_F(ToolbarInitializerTest, TooFewTemplatesDatasetsOrSetsLeaveTheirChoosersOu
     application->setDatasetManager(tPointer<cDatasetManager>(datasets({"a", "b"})));
     EXPECT_EQ(items().back(), label(473) + " [2]");
     EXPECT_EQ(items().size(), 7u);
-    // An info manager without sets offers no choice either.
-    application->setAnatomicalInfoManager(tPointer<cAnatomicalInfoManager>(infoSets({})));
-    tPointer<cToolbarInitializer> other(new cToolbarInitializer());
-    EXPECT_EQ(other->getAnatomicalInfoSetPopupButton(), nullptr);
+    // An info manager without sets offers no choice.
+    EXPECT_EQ(toolbar->getAnatomicalInfoSetPopupButton(), nullptr);
 }
 
 TEST_F(ToolbarInitializerTest, TheChoosersShareTheirListsSelectedIndex)

@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
+#include "Graphics/Models/cPrimitiveModel.h"
 #include "Graphics/View3D/cMacOpenGLView.h"
 #include "Graphics/support/ReferenceImage.h"
 #include "Pelorin/Areas/cUIManager.h"
@@ -99,7 +101,7 @@ protected:
         shown.emplace_back(window, root);
     }
     // The UI manager's dissection area on the demo body at an angle, its view alone in a window.
-    bool build(int angle)
+    bool build(int angle, const std::function<void()>& beforeShown = {})
     {
         application->setToolManager(new cToolManager());
         planes = new cPlaneManager();
@@ -115,6 +117,8 @@ protected:
             return false;
         showDataset(body);
         area->getRenderedSceneBrowser()->setCurrentAngle(angle);
+        if (beforeShown)
+            beforeShown();
         show(view);
         return area->getRenderedSceneBrowser()->getColorImage() != nullptr;
     }
@@ -201,6 +205,42 @@ TEST_F(RenderedSceneView3DTest, AStoredAngleShowsItsPreRenderedColours)
     EXPECT_LE(off, OUTLIERS) << "pixels otherwise than the pre-rendered image";
     EXPECT_EQ(framePixel(frame, 0, 0).r, 0) << "beside the body: black";
     EXPECT_TRUE(glTest::matchesReference("DissectionAngle90", W, H, frame, 8, W * H / 100, referenceFolder()));
+}
+
+TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
+{
+    ASSERT_TRUE(build(270));
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    zebImaging::cImage<short>* ids = browser->getIdentifiableObjectImage();
+    const int stride = ids->getRowStride() / 2;
+    const short chosen = ids->getDataBuffer()->getData()[(H / 2) * stride + W / 2];
+    ASSERT_GT(chosen, 0);
+    body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
+    zebImaging::cImage<unsigned char>* highlight = area->getHighlightController()->getHighlightImage();
+    ASSERT_NE(highlight, nullptr);
+    const std::vector<std::uint8_t> frame = draw();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+    // Pixels of the structure show colour and highlight mixed by half the highlight's alpha;
+    // the others the colour alone.
+    int mixed = 0, plain = 0, checked = 0;
+    for (int y = 0; y < H; y += 3)
+        for (int x = 0; x < W; x += 3) {
+            sRGB color, over;
+            int a = 0, ha = 0;
+            imagePixel(browser->getColorImage(), x, y, color, a);
+            imagePixel(highlight, x, y, over, ha);
+            if (a == 0)
+                continue;
+            ++checked;
+            const float f = 0.5f * ha / 255.0f;
+            const sRGB expected{int(color.r * (1 - f) + over.r * f), int(color.g * (1 - f) + over.g * f),
+                                int(color.b * (1 - f) + over.b * f)};
+            if (difference(framePixel(frame, x, y), expected) <= TOLERANCE + 1)
+                (ha > 0 ? mixed : plain) += 1;
+        }
+    EXPECT_GT(mixed, 20) << "the highlighted structure";
+    EXPECT_GT(mixed + plain, checked * 95 / 100);
+    EXPECT_TRUE(glTest::matchesReference("DissectionHighlighted", W, H, frame, 8, W * H / 100, referenceFolder()));
 }
 
 TEST_F(RenderedSceneView3DTest, TheSceneIsBuiltAtTheFirstFrameAndPeelsFiveLayers)
@@ -323,6 +363,40 @@ TEST_F(RenderedSceneView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
     EXPECT_LE(double(off) / body, 0.02);
 }
 
+TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)
+{
+    auto models = [] {
+        auto* list = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+        auto* sphere = new zebGraphics::cPrimitiveModel();
+        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        sphere->setSize(new zebCore::cNumber<float>(100));
+        list->add(sphere);
+        return list;
+    };
+    tPointer<cRenderedSceneView3D::tModels> rotation(models()), skin(models());
+    // The branches are built at the first frame, for the collections set by then.
+    ASSERT_TRUE(build(0, [&] {
+        view->setRotationModels(rotation);
+        view->setSkinModels(skin);
+    }));
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
+    ASSERT_FALSE(draw().empty());
+    cRenderedSceneView3DRenderPathRenderer* path = renderer();
+    ASSERT_NE(path->getRotationModelsNode(), nullptr);
+    ASSERT_NE(path->getSkinModelsNode(), nullptr);
+    EXPECT_FLOAT_EQ(path->getSkinMaterial()->getTransparency()->get(), 0.5f);
+    area->getSkinOpacityModel()->getValue()->set(0.0f);
+    EXPECT_FLOAT_EQ(path->getSkinMaterial()->getTransparency()->get(), 1.0f) << "fully transparent at opacity 0";
+    zebCore::cBoolean* turning = area->getRotationRange()->getValueIsAdjusting();
+    EXPECT_TRUE(path->getAnatomyCamera()->getEnabled()->get());
+    EXPECT_FALSE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+    turning->set(true);
+    EXPECT_FALSE(path->getAnatomyCamera()->getEnabled()->get()) << "the billboards go while turning";
+    EXPECT_TRUE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+    turning->set(false);
+    EXPECT_EQ(path->getGLRenderer()->getLights()->size(), 2);
+}
+
 TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
 {
     ASSERT_TRUE(build(0));
@@ -347,16 +421,23 @@ TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
         EXPECT_FLOAT_EQ(normals[2], c.z);
         planes->removePlane(plane);
     }
-    // Six plane nodes of which only the sixth clips: none is sent.
-    std::vector<tPointer<cPlane>> six;
-    for (int i = 0; i < 6; ++i) {
-        six.emplace_back(dissectionTest::plane());
-        planes->addPlane(six.back());
+    // Six plane nodes of which only the sixth clips: the sixth is sent; of seven clipping
+    // ones the first five.
+    std::vector<tPointer<cPlane>> seven;
+    for (int i = 0; i < 7; ++i) {
+        seven.emplace_back(dissectionTest::plane());
+        planes->addPlane(seven.back());
+        seven.back()->setDisplayState(false, false, false, true);
     }
-    six.back()->setDisplayState(false, false, false, true);
-    six.back()->getClip()->set(true);
+    seven[5]->getClip()->set(true);
+    seven[5]->getBoundedPlane()->getTransform()->setValues(
+        std::vector<float>{1, 0, 0, 7, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}.data());
     float positions[15], normals[15];
-    EXPECT_EQ(renderer()->collectClipPlanes(positions, normals), 0);
+    ASSERT_EQ(renderer()->collectClipPlanes(positions, normals), 1);
+    EXPECT_FLOAT_EQ(positions[0], 7);
+    for (auto& p : seven)
+        p->getClip()->set(true);
+    EXPECT_EQ(renderer()->collectClipPlanes(positions, normals), 5);
 }
 
 } // namespace renderedSceneView3DTest

@@ -100,6 +100,15 @@ inline Pelorin::cPelorinDataset* demoDataset()
     return dataset;
 }
 
+// Makes the dataset the manager's current one (added to its list first).
+inline void makeCurrentDataset(Pelorin::cDatasetManager* manager, Pelorin::cPelorinDataset* dataset)
+{
+    manager->addDataset(dataset);
+    if (manager->getDatasets() == nullptr)
+        manager->selectInitialDataset();
+    manager->setCurrentDataset(dataset);
+}
+
 // The application started with its settings; the managers the tests publish through it, and a
 // dataset manager, which publishes its current dataset under CURRENT_DATASET.
 class CrossSectionFixture : public pelorinTest::ApplicationFixture
@@ -123,13 +132,7 @@ protected:
     static zebCore::cObservablePropertyStore* store() { return zebCore::cObservablePropertyStore::getInstance(); }
 
     // Makes the dataset the manager's current one (added to its list first).
-    void showDataset(Pelorin::cPelorinDataset* dataset)
-    {
-        datasets->addDataset(dataset);
-        if (datasets->getDatasets() == nullptr)
-            datasets->selectInitialDataset();
-        datasets->setCurrentDataset(dataset);
-    }
+    void showDataset(Pelorin::cPelorinDataset* dataset) { makeCurrentDataset(datasets, dataset); }
     // No current dataset any more: a new manager without datasets takes the old one's place.
     void hideDatasets()
     {
