@@ -39,6 +39,15 @@ void name(tProducer* producer, const int& undoId, const int& redoId)
         producer->setRedoPresentationName(redo);
 }
 
+// The user-interface application's store of actions; null without one.
+zebTypes::tPointer<zebUI::cActionEventProducerStore> actionStore()
+{
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
+    if (zebUI::cApplication* application = zebUI::cApplication::getInstance())
+        application->getActionEventProducerStore(store);
+    return store;
+}
+
 } // namespace undoNames
 
 cUndoManager::cUndoManager()
@@ -155,10 +164,7 @@ void cUndoManager::watchDissectionArea(cDissectionArea* area)
 
 void cUndoManager::registerCommands(const bool& add)
 {
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
-    if (application != nullptr)
-        application->getActionEventProducerStore(store);
+    const zebTypes::tPointer<zebUI::cActionEventProducerStore> store(undoNames::actionStore());
     if (!store)
         return;
     for (const char* command : {"Undo", "Redo"}) {
@@ -171,11 +177,7 @@ void cUndoManager::registerCommands(const bool& add)
 
 void cUndoManager::bindEnabledState(const char* command, zebCore::cBoolean* enabling)
 {
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    if (application == nullptr)
-        return;
-    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
-    application->getActionEventProducerStore(store);
+    const zebTypes::tPointer<zebUI::cActionEventProducerStore> store(undoNames::actionStore());
     if (!store)
         return;
     if (zebUI::cActionEventProducer* action = store->getActionEventProducer(zebCore::cString(command), 0, false)) {
