@@ -21,6 +21,7 @@
 #include "IO/Locations/cSystemLocation.h"
 #include "IO/Streams/cFileOutputStream.h"
 #include "Kestrin/cFileKestrin.h"
+#include "Kestrin/cKestrinBatch.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/cLessonDescriptorIPCObject.h"
 #include "Kestrin/framework/Utilities/cCombinedProgress.h"
@@ -429,8 +430,8 @@ void cKestrin::propertyChange(zebCore::cPropertyChangeEvent* event)
         return;
     zebCore::cEventProducer* source = event->getSource();
     if (mCancelInstallation && source == mCancelInstallation->getValue()) {
-        if (mCancelInstallation->getValue()->get() && mInstallationProgress && isInstalling())
-            mInstallationProgress->cancel();
+        if (mCancelInstallation->getValue()->get())
+            cancelInstallation();
         return;
     }
     if (mCommandLineString && source == mCommandLineString->getValue()) {
@@ -441,8 +442,7 @@ void cKestrin::propertyChange(zebCore::cPropertyChangeEvent* event)
         // A running batch is cancelled and undone before the program ends.
         if (isInstalling()) {
             mQuitAfterInstallation = true;
-            if (mInstallationProgress)
-                mInstallationProgress->cancel();
+            cancelInstallation();
             return;
         }
         getQuitRequested()->set(true);
@@ -738,6 +738,17 @@ bool cKestrin::reorderLessons(const cString& identifiers)
 
 // --- Installation ------------------------------------------------------------------------------
 
+void cKestrin::cancelInstallation()
+{
+    if (!isInstalling())
+        return;
+    // Before the runnables have their steps, the batch's own flag stops it.
+    mInstallationThread->requestStop();
+    auto* batch = dynamic_cast<cKestrinBatch*>(mInstallationThread->getRunnable());
+    if (mInstallationProgress && batch != nullptr && batch->isStarted())
+        mInstallationProgress->cancel();
+}
+
 bool cKestrin::isInstalling() const
 {
     return mInstallationThread && mInstallationRunnables;
@@ -761,26 +772,19 @@ bool cKestrin::installLessons()
     for (int i = 0; i < locations->size(); ++i) {
         zebIO::cURI* location = locations->get(i);
         long long size = sizes && i < sizes->size() && sizes->get(i) != nullptr ? sizes->get(i)->get() : 0;
-        if (size == 0) {
-            if (cKestrinRunnable::isDownload(location)) {
-                // Only the answer's headers are fetched.
-                const zebTypes::tPointer<zebNetworking::cFileDownloader> probe(
-                    new zebNetworking::cFileDownloader(*location));
-                size = probe->getFileSize();
-            } else if (!location->getScheme().isEmpty()) {
-                size = zebIO::cFile(cUNCPath(*location)).getSize();
-            }
-        }
+        // A remote archive's size is asked on the installation thread (cKestrinBatch).
+        if (size == 0 && !cKestrinRunnable::isDownload(location) && !location->getScheme().isEmpty())
+            size = zebIO::cFile(cUNCPath(*location)).getSize();
         const int expected = static_cast<int>(std::min<long long>(std::max<long long>(size, 0), INT_MAX));
         const zebTypes::tPointer<cKestrinRunnable> runnable(new cKestrinRunnable(*location, expected, i));
         mInstallationRunnables->add(runnable.get());
         work->add(runnable.get());
         children->add(runnable.get());
     }
-    const zebTypes::tPointer<zebUtilities::cCombinedRunnable> batch(new zebUtilities::cCombinedRunnable(work.get()));
     const zebTypes::tPointer<zebUtilities::cCombinedProgress> progress(
         new zebUtilities::cCombinedProgress(children.get()));
-    progress->initialize();
+    // The batch initialises the progress on its thread, once the missing sizes are known.
+    const zebTypes::tPointer<cKestrinBatch> batch(new cKestrinBatch(work.get(), progress.get()));
     setupProgressTransfer(progress.get());
     mInstallationThread = new zebCore::cThread(batch.get());
     mInstallationThread->addThreadEventListener(this);

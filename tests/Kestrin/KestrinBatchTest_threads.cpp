@@ -48,7 +48,7 @@ TEST_F(KestrinBatchTest, ACancelFromTheMainThreadUndoesTheBatch)
     ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
         [&] { return !kestrin->isInstalling() || fs::exists(folder.folderOf("org.example.heart") / "f" / "10.bin"); },
         std::chrono::seconds(20)));
-    kestrin->getInstallationProgress()->cancel();
+    kestrin->cancelInstallation();
     EXPECT_TRUE(waitForBatch());
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});

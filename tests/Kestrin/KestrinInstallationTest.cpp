@@ -11,6 +11,7 @@
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
+#include "Networking/support/DownloadTestSupport.h"
 
 using namespace kestrinTest;
 
@@ -305,9 +306,37 @@ TEST_F(KestrinInstallationTest, ACancelledBatchIsUndoneWhole)
             return !kestrin->isInstalling() || kestrin->getInstallationProgress()->getCurrentValue()->get() > 120;
         },
         std::chrono::seconds(20)));
-    kestrin->getInstallationProgress()->cancel();
+    kestrin->cancelInstallation();
     EXPECT_TRUE(waitForBatch());
     EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloadedAndItsTemporaryFileGoes)
+{
+    networkingTest::LoopbackHTTPServer server;
+    const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
+    server.route("/heart.zlp", networkingTest::bodyRoute(archive));
+    const auto temporaryZlps = [] {
+        int count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
+                                                                  fs::directory_options::skip_permission_denied))
+            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+        return count;
+    };
+    const int before = temporaryZlps();
+    EXPECT_EQ(install({server.url("/heart.zlp")}), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "big.bin"), std::string(8 << 20, 'r'));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    // The size was asked without the body: the archive (far larger than the loopback buffers)
+    // went over the wire once.
+    EXPECT_GE(server.requestCount(), 2u);
+    EXPECT_LT(server.bytesSent(), static_cast<long long>(archive.size()) * 3 / 2 + 4096);
+    EXPECT_EQ(temporaryZlps(), before);
+    reset();
+    // A server that answers with an error: nothing is installed, the batch is undone.
+    server.route("/gone.zlp", {404, "Not Found", "no"});
+    EXPECT_EQ(install({server.url("/gone.zlp")}), 0);
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }

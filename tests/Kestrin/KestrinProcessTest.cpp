@@ -255,7 +255,7 @@ TEST_F(KestrinProcessTest, AnInstallationIsMirroredAndEachLessonAnnounced)
     EXPECT_EQ(peer->changesOf("showProgress"), std::vector<std::string>{"true"});
     ASSERT_FALSE(peer->changesOf("kestrinMaxProgress").empty());
     ASSERT_FALSE(peer->changesOf("kestrinProgress").empty());
-    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").front(), "200");
+    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").back(), "200");
     EXPECT_EQ(peer->changesOf("kestrinProgress").back(), "200");
     EXPECT_FALSE(peer->changesOf("kestrinProgressString").empty());
     EXPECT_EQ(peer->changesOf("lessonInstalledFlag"), (std::vector<std::string>{"true", "false", "true", "false"}));
