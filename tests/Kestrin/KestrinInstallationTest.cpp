@@ -27,6 +27,15 @@ std::string message(int id)
     return text->toStdString();
 }
 
+// A new list of the texts, as a command line's arguments.
+zebCore::cArrayList<zebCore::cString*>* argumentList(const std::vector<std::string>& texts)
+{
+    auto* list = new zebCore::cArrayList<zebCore::cString*>();
+    for (const std::string& text : texts)
+        list->add(new zebCore::cString(text));
+    return list;
+}
+
 bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -338,5 +347,26 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     // A server that answers with an error: nothing is installed, the batch is undone.
     server.route("/gone.zlp", {404, "Not Found", "no"});
     EXPECT_EQ(install({server.url("/gone.zlp")}), 0);
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinInstallationTest, ASecondBatchWhileOneRunsIsRefused)
+{
+    folder.writeManifest({});
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(20000, 'z')});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{}, many));
+    const std::string lungs = folder.archive("lungs.zlp", lessonEntries(Package{"org.example.lungs"}));
+    start({"-lessonLocation", heart});
+    ASSERT_EQ(kestrin->run()->getValue(), 0);
+    ASSERT_TRUE(kestrin->isInstalling());
+    kestrin->parseArguments(zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>>(
+                                argumentList({"-lessonLocation", lungs})).get(),
+                            0, true);
+    EXPECT_FALSE(kestrin->installLessons());
+    EXPECT_TRUE(waitForBatch());
+    ASSERT_FALSE(alerts().empty());
+    EXPECT_EQ(alerts()[0], message(9402));
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }

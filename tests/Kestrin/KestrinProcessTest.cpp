@@ -360,6 +360,23 @@ TEST_F(KestrinProcessTest, ACancelFromThePeerUndoesTheBatch)
                 peer->changesOf("canCancelInstallation").back() == "false");
 }
 
+TEST_F(KestrinProcessTest, AQuitFromThePeerDuringABatchUndoesItFirst)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(30000, static_cast<char>('a' + i % 26))});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
+    spawn({"-lessonLocation", heart});
+    ASSERT_TRUE(until([&] { return peer->numbers["kestrinProgress"]->get() > 10; }));
+    peer->booleans["running"]->set(false);
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
 {
     folder.writeManifest({Package{}});
