@@ -166,19 +166,6 @@ TEST(FakeKestrin, PlaysTheInstaller)
     zebCore::cMemoryManager::getInstance()->recyclePool();
 }
 
-// The error texts the client reports.
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        if (error != nullptr)
-            messages.push_back(error->getMessage().toStdString());
-        return false;
-    }
-    std::vector<std::string> messages;
-};
-
 class LessonInstallerTest : public LessonsFixture
 {
 protected:
@@ -472,17 +459,9 @@ TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTh
         writeManifest(manifest, {lesson("com.a.a", "A"), lesson("com.b.b", "B"), lesson("com.c.c", "C")});
         tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
         application->setLessonManager(manager.get());
-        tPointer<zebUI::cHTMLPane> pane(new zebUI::cHTMLPane());
-        windowTest::setBounds(pane.get(), 0, 0, 200, 100);
-        mainWindow->getComponents()->add(pane.get());
-        engine->setPage("https://lessons.example.org/", {"<html><body>lessons</body></html>"});
-        pane->loadURL(new zebIO::cURI(cString("https://lessons.example.org/")));
-        engine->settle();
-        manager->setHTMLPane(pane.get());
-        auto reloads = [&] {
-            auto* web = dynamic_cast<zebPlatform::ModelWebView*>(pane->getNativeHTMLPane()->getWebView());
-            return static_cast<int>(std::count(web->requests().begin(), web->requests().end(), std::string("RELOAD")));
-        };
+        sShownPane shown(*engine, mainWindow.get());
+        manager->setHTMLPane(shown.pane.get());
+        auto reloads = [&] { return shown.reloads(); };
         auto* list = manager->getLessonDescriptors();
         manager->organizeLessons();
         Pelorin::cOrganizeLessonsDialog* dialog = manager->getOrganizer()->getDialog();
@@ -522,7 +501,6 @@ TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTh
                 uninstalls.push_back(command);
         EXPECT_EQ(uninstalls, (std::vector<std::vector<std::string>>{{"-uninstallLesson", "com.a.a"},
                                                                      {"-uninstallLesson", "com.c.c"}}));
-        mainWindow->getComponents()->remove(pane.get());
         application->setLessonManager(nullptr);
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
@@ -537,16 +515,10 @@ TEST_F(LessonInstallerTest, TheEndOfAnInstallReloadsTheLessonPageWhateverTheRefr
     useInstaller("/bin/true");
     {
         tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
-        tPointer<zebUI::cHTMLPane> pane(new zebUI::cHTMLPane());
-        windowTest::setBounds(pane.get(), 0, 0, 200, 100);
-        mainWindow->getComponents()->add(pane.get());
-        engine->setPage("https://lessons.example.org/", {"<html><body>lessons</body></html>"});
-        pane->loadURL(new zebIO::cURI(cString("https://lessons.example.org/")));
-        engine->settle();
-        EXPECT_TRUE(manager->setHTMLPane(pane.get()));
-        EXPECT_TRUE(manager->setHTMLPane(pane.get()));
-        auto* web = dynamic_cast<zebPlatform::ModelWebView*>(pane->getNativeHTMLPane()->getWebView());
-        auto reloads = [&] { return std::count(web->requests().begin(), web->requests().end(), std::string("RELOAD")); };
+        sShownPane shown(*engine, mainWindow.get());
+        EXPECT_TRUE(manager->setHTMLPane(shown.pane.get()));
+        EXPECT_TRUE(manager->setHTMLPane(shown.pane.get()));
+        auto reloads = [&] { return shown.reloads(); };
         manager->getRefreshEnabled()->set(false);
         ASSERT_TRUE(manager->installLessonsFromLocations(cString("http://h/a.zlp"), cString("0")));
         ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
@@ -559,7 +531,6 @@ TEST_F(LessonInstallerTest, TheEndOfAnInstallReloadsTheLessonPageWhateverTheRefr
         EXPECT_EQ(reloads(), 2);
         manager->getLessonDescriptors()->remove(added.get());
         EXPECT_EQ(reloads(), 3);
-        mainWindow->getComponents()->remove(pane.get());
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);

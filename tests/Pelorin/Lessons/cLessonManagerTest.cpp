@@ -23,17 +23,6 @@ namespace lessonManagerTest {
 
 using namespace lessonsTest;
 
-class cErrors : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return false;
-    }
-    std::vector<std::string> messages;
-};
-
 class LessonManagerTest : public LessonsFixture
 {
 };
@@ -92,7 +81,7 @@ TEST_F(LessonManagerTest, AnUnreadableManifestIsReportedAndNothingCanBeInstalled
     ::chmod(manifest.c_str(), 0);
     if (::access(manifest.c_str(), R_OK) == 0)
         GTEST_SKIP() << "the test runs with rights that read any file";
-    tPointer<cErrors> errors(new cErrors());
+    tPointer<cErrorLog> errors(new cErrorLog());
     zebCore::cErrorProducer::setDefaultErrorListener(errors.get());
     tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
     zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
@@ -125,7 +114,7 @@ TEST_F(LessonManagerTest, LessonManagementOffRefusesArchivesButNotLinks)
 TEST_F(LessonManagerTest, AMissingInstallerIsReportedAndTheClientStays)
 {
     useInstaller((folder / "none").string());
-    tPointer<cErrors> errors(new cErrors());
+    tPointer<cErrorLog> errors(new cErrorLog());
     tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
     manager->addErrorListener(errors.get());
     EXPECT_FALSE(manager->installLessonsFromLocations(cString("http://h/a.zlp"), cString("0")));

@@ -70,18 +70,6 @@ std::string lessonPage(std::initializer_list<int> states, std::initializer_list<
     return page + "</body></html>\n";
 }
 
-// The messages the view reports.
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        messages.push_back(error->getMessage().toStdString());
-        return false;
-    }
-    std::vector<std::string> messages;
-};
-
 class LessonViewTest : public LessonsFixture
 {
 protected:

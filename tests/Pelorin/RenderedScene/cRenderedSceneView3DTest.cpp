@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         for (auto& s : shown) {
             s.second->getDisplayable()->set(false);
             s.first.reset();
@@ -115,7 +115,7 @@ protected:
         body = dissectionTest::demoBody();
         if (!body)
             return false;
-        datasets->setCurrentDataset(body);
+        showDataset(body);
         area->getRenderedSceneBrowser()->setCurrentAngle(angle);
         if (beforeShown)
             beforeShown();
@@ -246,6 +246,7 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
 TEST_F(RenderedSceneView3DTest, TheSceneIsBuiltAtTheFirstFrameAndPeelsFiveLayers)
 {
     ASSERT_TRUE(build(0));
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
     draw();
     cRenderedSceneView3DRenderPathRenderer* path = renderer();
     ASSERT_NE(path->getGLRenderer(), nullptr);
@@ -257,6 +258,10 @@ TEST_F(RenderedSceneView3DTest, TheSceneIsBuiltAtTheFirstFrameAndPeelsFiveLayers
     EXPECT_NE(path->getSurfaceProgram()->getProgramHandle(), 0u);
     EXPECT_NE(path->getPlaneProgram(), nullptr);
     EXPECT_EQ(view->getCamera(0), path->getCamera());
+    // A skin of no opacity is left out of the passes.
+    area->getSkinOpacityModel()->getValue()->set(0.0f);
+    draw();
+    EXPECT_FALSE(path->getSurfaceProgram()->isEnabled());
     EXPECT_TRUE(view->isDepthPacked());
     EXPECT_TRUE(area->getRenderedSceneBrowser()->getIntegerDepth());
 }
