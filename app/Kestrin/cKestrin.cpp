@@ -153,6 +153,24 @@ cString localized(const int& id)
     return text ? cString(*text) : cString(id);
 }
 
+// Whether every character of the text may stand in an XML document.
+bool isXMLText(const cString& text)
+{
+    const int length = text.length();
+    for (int i = 0; i < length; ++i) {
+        const unsigned short unit = text.charAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 1 >= length || text.charAt(i + 1) < 0xDC00 || text.charAt(i + 1) > 0xDFFF)
+                return false;
+            ++i;
+        } else if ((unit < 0x20 && unit != 0x9 && unit != 0xA && unit != 0xD) || (unit >= 0xDC00 && unit <= 0xDFFF) ||
+                   unit == 0xFFFE || unit == 0xFFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Lesson folders nest when one path's components start the other's.
 bool foldersOverlap(const zebIO::cPath& first, const zebIO::cPath& second)
 {
@@ -624,7 +642,13 @@ bool cKestrin::writeLessonsManifest()
     const zebTypes::tPointer<zebIO::cFileOutputStream> stream(
         new zebIO::cFileOutputStream(file, zebIO::cOpenMode::TRUNCATE));
     const zebTypes::tPointer<zebXML::cDOMWriter> writer(new zebXML::cDOMWriter(document.get()));
-    writer->writeTo(stream.get(), nullptr, false);
+    try {
+        writer->writeTo(stream.get(), nullptr, false);
+    } catch (...) {
+        // The old manifest stays as it was.
+        stream->abandon();
+        return false;
+    }
     stream->close();
     return !stream->hasFailed();
 }
@@ -711,6 +735,9 @@ bool cKestrin::renameLesson(cLessonDescriptor* descriptor)
     if (descriptor == nullptr)
         return false;
     const cString name = getNewLessonName();
+    // The manifest could not hold it.
+    if (!kestrinParts::isXMLText(name))
+        return false;
     if (descriptor->getName() != nullptr)
         descriptor->getName()->set(name);
     else
