@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Collections/cSelectionList.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
@@ -27,11 +28,17 @@ public:
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
 
+    // The datasets with the current one selected; null until the datasets' own work selects one.
+    zebCore::cSelectionList<cPelorinDataset*>* getDatasets() const { return mDatasets.get(); }
+    // Applies the current dataset's default state; nothing until the datasets' own work.
+    virtual void applyCurrentDatasetState() {}
+
 private:
     cDatasetManager(const cDatasetManager&) = delete;
     cDatasetManager& operator=(const cDatasetManager&) = delete;
 
     zebTypes::tPointer<cPelorinDataset> mCurrentDataset;
+    zebTypes::tPointer<zebCore::cSelectionList<cPelorinDataset*>> mDatasets;
 };
 
 } // namespace Pelorin

@@ -6,6 +6,7 @@
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorinError.h"
@@ -117,8 +118,8 @@ const zebCore::cExitStatus* cPelorin::run()
         return mInitializer->getExitStatus();
     if (mInitializer->isRunningFromDiskImage())
         return mInitializer->getExitStatus();
-    if (!confirmAgreement())
-        return zebCore::cExitStatus::ZEB_EXIT_CANCEL;
+    if (const zebCore::cExitStatus* agreement = confirmAgreement(); agreement != zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
+        return agreement;
 
     if (const zebCore::cString* feed = getArgument(zebCore::cString("updateURL")))
         setUpdateURL(new zebIO::cURI(*feed));
@@ -195,11 +196,14 @@ void cPelorin::openLink(zebIO::cURI* link)
     // the areas, and until then a link goes nowhere.
 }
 
-bool cPelorin::confirmAgreement()
+const zebCore::cExitStatus* cPelorin::confirmAgreement()
 {
-    // The agreement dialog, which asks only when the agreement changed, comes with its own
-    // work; until then the run goes on.
-    return true;
+    zebTypes::tPointer<cEULADialog> agreement(new cEULADialog());
+    if (agreement->showIfChanged())
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    // A bundle without its agreement is a damaged installation, not a refusal.
+    return agreement->isContentUnavailable() ? zebCore::cExitStatus::ZEB_EXIT_ERROR.get()
+                                             : zebCore::cExitStatus::ZEB_EXIT_CANCEL.get();
 }
 
 void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)

@@ -17,6 +17,8 @@
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Models/cModelManager.h"
 #include "Pelorin/Shell/cAboutWindow.h"
+#include "Pelorin/Shell/cApplicationActionListener.h"
+#include "Pelorin/Shell/cDevelopment.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cOptions.h"
@@ -26,6 +28,7 @@
 #include "UI/Dialogs/cQuestion.h"
 #include "Utilities/Application/cUtilityApplication.h"
 #include "Utilities/Errors/cErrorFilter.h"
+#include "Utilities/Preferences/cPreferenceUpdater.h"
 
 namespace Pelorin {
 
@@ -125,6 +128,11 @@ public:
     cAboutWindow* getAboutWindow() const { return mAboutWindow.get(); }
     cOptions* getOptions() const { return mOptions.get(); }
     cInitializer* getInitializer() const { return mInitializer.get(); }
+    cApplicationActionListener* getApplicationActionListener() const { return mApplicationActionListener.get(); }
+    // The binding of options to the preferences file, made by start-up.
+    zebUtilities::cPreferenceUpdater* getPreferenceUpdater() const { return mPreferenceUpdater.get(); }
+    // The developer menu's actions; only with DEBUG_OPTIONS.
+    cDevelopment* getDevelopment() const { return mDevelopment.get(); }
     zebUtilities::cErrorFilter* getErrorFilter() const { return mErrorFilter.get(); }
     zebUI::cOptionPaneErrorListener* getErrorAlertListener() const { return mErrorAlertListener.get(); }
     // The last application event that came before there was a main window.
@@ -148,10 +156,14 @@ protected:
     // Opens a link given on the command line or handed over later, like a link of a lesson
     // page.
     virtual void openLink(zebIO::cURI* link);
-    // Whether the agreement stands: true when the user confirmed it (or it did not change).
-    virtual bool confirmAgreement();
+    // The agreement: success when the user confirmed it now or it did not change since, cancel
+    // when it was declined, error (after an alert) when the bundle has no readable agreement.
+    virtual const zebCore::cExitStatus* confirmAgreement();
 
 private:
+    // Start-up sets the members that have no setter of their own.
+    friend class cInitializer;
+
     cPelorin(const cPelorin&) = delete;
     cPelorin& operator=(const cPelorin&) = delete;
 
@@ -166,6 +178,7 @@ private:
     zebTypes::tPointer<cAnatomicalInfoManager> mAnatomicalInfoManager;
     zebTypes::tPointer<cDatabaseManager> mDatabaseManager;
     zebTypes::tPointer<cDatasetManager> mDatasetManager;
+    zebTypes::tPointer<cApplicationActionListener> mApplicationActionListener;
     zebTypes::tPointer<cFavoritesManager> mFavoritesManager;
     zebTypes::tPointer<cLessonManager> mLessonManager;
     zebTypes::tPointer<cModelManager> mModelManager;
@@ -176,7 +189,9 @@ private:
     zebTypes::tPointer<cUndoManager> mUndoManager;
     zebTypes::tPointer<zebUI::cOptionPaneErrorListener> mErrorAlertListener;
     zebTypes::tPointer<zebUtilities::cErrorFilter> mErrorFilter;
+    zebTypes::tPointer<zebUtilities::cPreferenceUpdater> mPreferenceUpdater;
     zebTypes::tPointer<const zebUI::cApplicationEvent> mPendingApplicationEvent;
+    zebTypes::tPointer<cDevelopment> mDevelopment;
 };
 
 } // namespace Pelorin

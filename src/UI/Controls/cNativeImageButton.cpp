@@ -23,6 +23,7 @@ cNativeImageButton::~cNativeImageButton() = default;
 std::shared_ptr<zebPlatform::KitView> cNativeImageButton::createNativeView()
 {
     std::shared_ptr<zebPlatform::KitButton> view = createButton(false);
+    loadImages();
     updateImages(view.get());
     updateImagePosition(view.get());
     updateBordered(view.get());
@@ -129,8 +130,14 @@ void cNativeImageButton::drawBackgroundChanged(zebCore::cPropertyChangeEvent*)
 
 void cNativeImageButton::imageSetChanged(zebCore::cPropertyChangeEvent*)
 {
+    // The pictures are kit objects, made on the main thread: a button built elsewhere (the
+    // start-up thread) loads them when its view is made.
+    zebPlatform::KitButton* view = getButtonView();
+    if (view == nullptr)
+        return;
     loadImages();
-    sizeToFit(getButtonView());
+    updateImages(view);
+    sizeToFit(view);
 }
 
 void cNativeImageButton::textAlignmentChanged(zebCore::cPropertyChangeEvent*)

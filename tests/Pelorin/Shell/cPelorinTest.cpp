@@ -56,7 +56,7 @@ TEST_F(PelorinTest, TheApplicationIsTheSingletonNamedAfterTheProduct)
     }
 }
 
-TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndLetsTheEventLoopEnd)
+TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndStartsTheInitializerThread)
 {
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     ASSERT_NE(application->getFeatures(), nullptr);
@@ -75,10 +75,14 @@ TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndLetsTheEventLoopEn
     ASSERT_NE(application->getErrorAlertListener(), nullptr);
     EXPECT_EQ(text(application->getErrorAlertListener()->getOptionsTemplate()->getTitle()), "Pelorin");
 
-    // With no main window to build, the run ends as soon as the event loop starts, and says so.
-    EXPECT_TRUE(application->getQuitRequested()->get());
-    ASSERT_EQ(console.size(), 1u);
-    EXPECT_NE(console[0].find("no main window yet"), std::string::npos);
+    // The initializer runs on its own thread, the start-up thread, and the run ends with the main
+    // window shown; nothing went wrong, so the console says nothing.
+    ASSERT_NE(application->getInitializer(), nullptr);
+    EXPECT_EQ(application->getInitializationThread(), application->getInitializer()->getThread());
+    EXPECT_FALSE(application->getQuitRequested()->get());
+    ASSERT_NE(application->getMainWindow(), nullptr);
+    EXPECT_TRUE(application->getMainWindow()->getVisible()->get());
+    EXPECT_EQ(console, std::vector<std::string>{});
 }
 
 TEST_F(PelorinTest, LaunchOptionsTakeEffectBeforeAnythingIsBuilt)
