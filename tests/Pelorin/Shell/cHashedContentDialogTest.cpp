@@ -46,17 +46,17 @@ std::string read(const std::string& path)
     return text.str();
 }
 
-// Runs `call`; once a modal session runs meanwhile, `inside` runs in it (and not at all when
-// none starts before the call ends).
+// Runs `call`; once a modal session runs meanwhile and `ready` says it is the one waited for,
+// `inside` runs in it (and not at all when none starts before the call ends).
 template <class F>
-auto whileModal(const std::string&, const std::function<void()>& inside, F call)
+auto whileModal(const std::function<bool()>& ready, const std::function<void()>& inside, F call)
 {
     auto pending = std::make_shared<bool>(true);
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [pending, poll, inside] {
+    *poll = [pending, poll, inside, ready] {
         if (!*pending)
             return;
-        if (zebPlatform::KitApplication::shared().modalDepth() == 0) {
+        if (zebPlatform::KitApplication::shared().modalDepth() == 0 || !ready()) {
             zebPlatform::RunLoop::main().post(*poll);
             return;
         }
@@ -112,7 +112,8 @@ protected:
     {
         shownNow = false;
         pageSeen.clear();
-        const bool answer = hashedContentTest::whileModal(dialog->getTitle()->toStdString(), [&] {
+        const bool answer = hashedContentTest::whileModal(
+            [dialog] { return dialog->getHTMLPane() != nullptr && dialog->getDisplayable()->get(); }, [&] {
             shownNow = true;
             zebUI::cNativeHTMLPane* peer = dialog->getHTMLPane()->getNativeHTMLPane();
             auto* view = dynamic_cast<zebPlatform::ModelWebView*>(peer != nullptr ? peer->getWebView() : nullptr);
@@ -270,6 +271,10 @@ TEST_F(HashedContentDialogTest, ABundleWithoutItsAgreementEndsTheRunWithAnErrorB
     std::filesystem::copy(real + "/English.lproj", bundle + "/English.lproj", std::filesystem::copy_options::recursive);
     zebPlatform::Bundle::setMainBundlePath(bundle);
     documentsConfirmed = false;
+    // Without a main window the alert's end waits for one more input: give it one.
+    zebPlatform::KitScriptedAnswers::Answer answer;
+    answer.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+    answers->push(answer);
     const cExitStatus* status = run();
     zebPlatform::Bundle::setMainBundlePath("");
     EXPECT_EQ(status, cExitStatus::ZEB_EXIT_ERROR.get());
@@ -283,7 +288,7 @@ TEST_F(HashedContentDialogTest, DecliningTheAgreementOnAFirstStartEndsTheRunWith
 {
     documentsConfirmed = false;
     const cExitStatus* status =
-        hashedContentTest::whileModal("agreement", [] { hashedContentTest::keyInModalWindow("\x1b"); },
+        hashedContentTest::whileModal([] { return true; }, [] { hashedContentTest::keyInModalWindow("\x1b"); },
                                       [&] { return run(); });
     EXPECT_EQ(status, cExitStatus::ZEB_EXIT_CANCEL.get());
     EXPECT_EQ(application->getInitializer()->getThread(), nullptr);
@@ -358,6 +363,10 @@ TEST_F(HashedContentDialogTest, EachDialogIsMadeOfItsOwnParts)
 
 TEST_F(HashedContentDialogTest, SavingTheAgreementCopiesItsPDFReplacingAChosenFileAndReportsAFailure)
 {
+    // With the error routing of a run, so that the failure reaches an alert.
+    ASSERT_EQ(run(), cExitStatus::ZEB_EXIT_SUCCESS.get());
+    zebUtilities::cPreferences::getApplicationPreferences()->setObject(cString("EULAHash"), nullptr);
+    answers->clear();
     write(folder + "terms.pdf", "%PDF-1.5 the terms");
     tPointer<cEULADialog> agreement(dialogOn(new cEULADialog(), "agreement.html", "<p>Terms</p>"));
     agreement->setPDFPath(zebIO::cUNCPath(zebCore::cStringBase(folder + "terms.pdf")));
