@@ -66,6 +66,13 @@ namespace initializerParts {
 // The probe is asked this often: it answers within a frame or two of the splash's first
 // drawing, and every wait here delays the whole start.
 std::atomic<int> gProbePollInterval{20};
+std::atomic<int> gProbeLimit{cInitializer::GL_PROBE_LIMIT_MILLISECONDS};
+
+zebCore::cString& diskImageFolder()
+{
+    static zebCore::cString folder;
+    return folder;
+}
 
 zebCore::cBoolean* feature(const cFeatureType* type)
 {
@@ -120,6 +127,16 @@ void cInitializer::setGLProbePollInterval(const int& milliseconds)
     gProbePollInterval = milliseconds > 0 ? milliseconds : 1;
 }
 
+void cInitializer::setGLProbeLimit(const int& milliseconds)
+{
+    gProbeLimit = milliseconds > 0 ? milliseconds : GL_PROBE_LIMIT_MILLISECONDS;
+}
+
+void cInitializer::setDiskImageFolder(const zebCore::cString& folder)
+{
+    diskImageFolder() = folder;
+}
+
 void cInitializer::fatalError(const int& message, const int& details)
 {
     fireError(new cPelorinError(source(), zebCore::cErrorType::ZEB_FATAL_ERROR.get(), message, details), false);
@@ -163,7 +180,8 @@ void cInitializer::registerDeserializerHandlers()
 bool cInitializer::isRunningFromDiskImage()
 {
     zebTypes::tPointer<zebIO::cUNCPath> folder(
-        zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::APPLICATION_DIRECTORY));
+        diskImageFolder().isEmpty() ? zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::APPLICATION_DIRECTORY)
+                                    : new zebIO::cUNCPath(diskImageFolder() + "/"));
     if (!folder)
         return false;
     zebTypes::tPointer<zebCore::cString> identifier(cInfo::getIdentifier());
@@ -321,12 +339,16 @@ const zebCore::cExitStatus* cInitializer::initialize()
 bool cInitializer::waitForGLContext()
 {
     cPelorin* application = cPelorin::getInstance();
-    cAboutWindow* splash = application != nullptr ? application->getAboutWindow() : nullptr;
+    return waitForGLContext(application != nullptr ? application->getAboutWindow() : nullptr);
+}
+
+bool cInitializer::waitForGLContext(cAboutWindow* splash)
+{
     cOptions* options = cOptions::getInstance();
     // The probe answers once the splash has been drawn; a system that cannot draw with OpenGL
     // never answers, and start-up must not wait for it for ever.
     zebGraphics::cGLCapabilities* capabilities = nullptr;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(GL_PROBE_LIMIT_MILLISECONDS);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(gProbeLimit.load());
     while (splash != nullptr && (capabilities = splash->getGraphicsCapabilities(0)) == nullptr &&
            std::chrono::steady_clock::now() < limit)
         zebCore::cSystem::sleepMilliseconds(gProbePollInterval.load());

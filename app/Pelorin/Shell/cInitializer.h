@@ -18,6 +18,8 @@
 
 namespace Pelorin {
 
+class cAboutWindow;
+
 // Builds the application after the run method, the slow part on a thread of its own so that
 // the event loop runs meanwhile: the anatomy databases, the options bound to the
 // preferences, the managers, the menus and the main window, with weighted progress on the
@@ -71,6 +73,8 @@ public:
     // Waits for the splash's probe (at most GL_PROBE_LIMIT_MILLISECONDS) and keeps its record
     // and what follows from it in the options; always true.
     static bool waitForGLContext();
+    // The same with the probe of that splash (none: OpenGL counts as unsupported at once).
+    static bool waitForGLContext(cAboutWindow* splash);
     static void createPlaneManager();
 
     // The loading steps.
@@ -92,8 +96,13 @@ public:
     // The main-thread end of a successful start-up; always true.
     static bool finish();
 
-    // How often the wait for the probe looks (tests make it short); milliseconds.
+    // How often the wait for the probe looks, and how long it waits at most (tests make them
+    // short); milliseconds.
     static void setGLProbePollInterval(const int& milliseconds);
+    static void setGLProbeLimit(const int& milliseconds);
+    // The folder in which the disk image's marker is looked for (empty: the program's own
+    // folder; tests give one of their own).
+    static void setDiskImageFolder(const zebCore::cString& folder);
 
 private:
     cInitializer(const cInitializer&) = delete;
