@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Application/cSystem.h"
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Controls/cNativeSizes.h"
 
@@ -132,12 +133,10 @@ void cNativeImageButton::imageSetChanged(zebCore::cPropertyChangeEvent*)
 {
     // The pictures are kit objects, made on the main thread: a button built elsewhere (the
     // start-up thread) loads them when its view is made.
-    zebPlatform::KitButton* view = getButtonView();
-    if (view == nullptr)
+    if (!zebCore::cSystem::isMainThread())
         return;
     loadImages();
-    updateImages(view);
-    sizeToFit(view);
+    sizeToFit(getButtonView());
 }
 
 void cNativeImageButton::textAlignmentChanged(zebCore::cPropertyChangeEvent*)

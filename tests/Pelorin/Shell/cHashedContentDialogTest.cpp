@@ -38,7 +38,7 @@ void write(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string read(const std::string& path)
+std::string readDocument(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -137,7 +137,7 @@ protected:
 } // namespace hashedContentTest
 
 using hashedContentTest::HashedContentDialogTest;
-using hashedContentTest::read;
+using hashedContentTest::readDocument;
 using hashedContentTest::stored;
 using hashedContentTest::write;
 
@@ -198,7 +198,7 @@ TEST_F(HashedContentDialogTest, ADocumentIsShownOnlyUntilItsContentIsConfirmed)
             EXPECT_EQ(pageSeen, "GET " + dialog->getContentPath()->toURIString().toStdString());
     }
     // The entry is in the preferences file on disk.
-    EXPECT_NE(read(folders->preferencesFolder() + "PreferencesV5.xml").find(before.substr(0, 27)), std::string::npos);
+    EXPECT_NE(readDocument(folders->preferencesFolder() + "PreferencesV5.xml").find(before.substr(0, 27)), std::string::npos);
 }
 
 TEST_F(HashedContentDialogTest, TheTwoKeysAreKeptApart)
@@ -356,7 +356,7 @@ TEST_F(HashedContentDialogTest, EachDialogIsMadeOfItsOwnParts)
     // The bundle's own documents, made at build time, are where the dialogs look.
     tPointer<cEULADialog> bundled(new cEULADialog());
     EXPECT_TRUE(zebIO::cFile(*bundled->getContentPath()).exists());
-    EXPECT_EQ(read(bundled->getPDFPath()->toString().toStdString()).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(readDocument(bundled->getPDFPath()->toString().toStdString()).rfind("%PDF-", 0), 0u);
     tPointer<cWhatsNewDialog> bundledNews(new cWhatsNewDialog());
     EXPECT_TRUE(zebIO::cFile(*bundledNews->getContentPath()).exists());
 }
@@ -393,8 +393,8 @@ TEST_F(HashedContentDialogTest, SavingTheAgreementCopiesItsPDFReplacingAChosenFi
         pressCancel(dialog);
     });
     EXPECT_EQ(saved, (std::vector<bool>{true, true, false, false}));
-    EXPECT_EQ(read(fresh), "%PDF-1.5 the terms");
-    EXPECT_EQ(read(existing), "%PDF-1.5 the terms");
+    EXPECT_EQ(readDocument(fresh), "%PDF-1.5 the terms");
+    EXPECT_EQ(readDocument(existing), "%PDF-1.5 the terms");
     EXPECT_FALSE(std::filesystem::exists(impossible));
     ASSERT_EQ(answers->shown().size(), alertsBefore + 1);
     EXPECT_EQ(answers->shown().back().informativeText, localizedText(shellTexts::PDF_NOT_SAVED).toStdString());

@@ -29,6 +29,8 @@
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/Windows/cNativeWindow.h"
 #include "Somadex/Terms/cMultilingualAnatomicalTermDatabase.h"
 
 using namespace Pelorin;
@@ -39,7 +41,7 @@ using namespace std::chrono_literals;
 
 namespace initializerTest {
 
-std::string read(const std::string& path)
+std::string readPreferences(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -148,7 +150,7 @@ protected:
 } // namespace initializerTest
 
 using initializerTest::InitializerTest;
-using initializerTest::read;
+using initializerTest::readPreferences;
 
 TEST_F(InitializerTest, ProgressRunsInWeightedStepsWithTheirTexts)
 {
@@ -212,6 +214,13 @@ TEST_F(InitializerTest, TheManagersAndTheMainWindowAreInPlaceWhenTheWindowShows)
     // Closing the main window asks the program to quit.
     EXPECT_EQ(window->getClosed(), application->getQuitRequested());
     EXPECT_EQ(window->getFullscreenEnabled(), cOptions::getInstance()->getBooleanOption(cOptionType::FULLSCREEN_ENABLED));
+    // The window's close request (its close button) ends the program.
+    auto* peer = dynamic_cast<zebUI::cNativeWindow*>(window->getNativeComponent());
+    ASSERT_NE(peer, nullptr);
+    ASSERT_NE(peer->getNSWindow(), nullptr);
+    zebPlatform::KitInput::windowCloseAsked(*peer->getNSWindow());
+    EXPECT_TRUE(application->getQuitRequested()->get());
+    application->getQuitRequested()->set(false);
     // Changes made during start-up cannot be undone.
     EXPECT_FALSE(application->getUndoManager()->getCanUndo()->get());
     reset();
@@ -229,7 +238,7 @@ TEST_F(InitializerTest, AFirstStartIsToldFromALaterOneAndTheOptionsPersist)
     *answering = false;
     EXPECT_TRUE(application->getInitializer()->isFirstRun());
     const std::string file = folders->preferencesFolder() + "PreferencesV5.xml";
-    const std::string text = read(file);
+    const std::string text = readPreferences(file);
     for (const char* name : {"first time user", "cross section numbering always visible", "identification text size",
                              "lesson view switching enabled", "EULAHash"})
         EXPECT_NE(text.find(name), std::string::npos) << name;

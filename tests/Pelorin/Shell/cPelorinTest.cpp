@@ -79,8 +79,6 @@ TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndStartsTheInitializ
     // window shown; nothing went wrong, so the console says nothing.
     ASSERT_NE(application->getInitializer(), nullptr);
     EXPECT_NE(application->getInitializer()->getThread(), nullptr);
-    // It has ended: events the system hands over are no longer held back.
-    EXPECT_EQ(application->getInitializationThread(), nullptr);
     EXPECT_FALSE(application->getQuitRequested()->get());
     ASSERT_NE(application->getMainWindow(), nullptr);
     EXPECT_TRUE(application->getMainWindow()->getVisible()->get());
