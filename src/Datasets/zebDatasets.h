@@ -8,6 +8,7 @@
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxStore.h"
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler.h"
+#include "Datasets/Data/cIdentifiableObjectImageRectangleStore.h"
 #include "Datasets/Data/cIdentifiableObjectRectangleStore.h"
 #include "Datasets/Data/cNetworkDatasetReference.h"
 #include "Datasets/Data/cVolumeDatasetFilter.h"

@@ -82,6 +82,7 @@
 #include "Graphics/Rendering/cGLCapabilities.h"
 #include "Graphics/Rendering/cGLExtension.h"
 #include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
+#include "Graphics/Rendering/cGLInformation.h"
 #include "Graphics/Rendering/cGLOverlayControlRenderer.h"
 #include "Graphics/Rendering/cGLPixelDrawing.h"
 #include "Graphics/Rendering/cGLRenderer.h"

@@ -14,6 +14,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/RunLoop.h"
+#include "Platform/Thread.h"
+
 namespace zebPlatform {
 
 std::string getUserName()
@@ -84,14 +88,22 @@ namespace {
 std::mutex gConsoleMutex;
 std::function<void(const std::string&)> gConsoleSink;
 
-class SilentSoundPlayer : public SystemSoundPlayer
+// The alert is the presenter's (the desktop's beep on screen, a line of the null presenter's
+// record headless), rung on the main thread; there are no named sounds.
+class PresenterSoundPlayer : public SystemSoundPlayer
 {
 public:
-    void playAlert() override {}
+    void playAlert() override
+    {
+        if (isMainThread())
+            KitApplication::shared().beep();
+        else
+            RunLoop::main().post([] { KitApplication::shared().beep(); });
+    }
     bool playNamedSound(const std::string&) override { return false; }
 };
 
-SilentSoundPlayer gSilentPlayer;
+PresenterSoundPlayer gDefaultPlayer;
 std::mutex gSoundMutex;
 SystemSoundPlayer* gSoundPlayer = nullptr;
 
@@ -133,7 +145,7 @@ void setConsoleLineSink(std::function<void(const std::string&)> sink)
 SystemSoundPlayer& getSystemSoundPlayer()
 {
     std::lock_guard<std::mutex> lock(gSoundMutex);
-    return gSoundPlayer != nullptr ? *gSoundPlayer : gSilentPlayer;
+    return gSoundPlayer != nullptr ? *gSoundPlayer : gDefaultPlayer;
 }
 
 void setSystemSoundPlayer(SystemSoundPlayer* player)

@@ -50,7 +50,8 @@ public:
     virtual bool playNamedSound(const std::string& name) = 0;
 };
 SystemSoundPlayer& getSystemSoundPlayer();
-// Installs a backend (not owned); null restores the silent one.
+// Installs a backend (not owned); null restores the default one, whose alert is the
+// presenter's beep and which has no named sounds.
 void setSystemSoundPlayer(SystemSoundPlayer* player);
 
 // The size of the main screen; false when there is none (no presenter installed).

@@ -593,6 +593,9 @@ TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextFiel
     Display* display = XOpenDisplay(screen.server.display().c_str());
     ASSERT_NE(display, nullptr);
     int ox = 0, oy = 0;
+    // The menu bar in place above the content first: putting it in moves the window.
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, editItem, bx, by, bw, bh));
     ASSERT_TRUE(menusSmoke::placed(screen, *window, ox, oy));
     // The field takes the focus and its whole text is selected.
     gtkTest::clickAt(display, ox + 60, oy + 150 - 71);

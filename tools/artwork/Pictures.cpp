@@ -1,6 +1,8 @@
 #include "artwork/Pictures.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "artwork/Cursors.h"
 
@@ -252,6 +254,94 @@ void descending(cairo_t* cr)
     sortTriangle(cr, false);
 }
 
+// The main window's areas as one template lays them out: the window's outline and one box per
+// area, each box in fractions of the window's inside (x, y, width, height).
+struct Box
+{
+    double x;
+    double y;
+    double width;
+    double height;
+};
+
+Glyph layout(std::vector<Box> boxes)
+{
+    return [boxes](cairo_t* cr) {
+        strokeWidth(cr, 1.5);
+        cairo_rectangle(cr, 1.75, 3.75, 20.5, 16.5);
+        cairo_stroke(cr);
+        for (const Box& box : boxes) {
+            cairo_rectangle(cr, 3.5 + box.x * 17, 5.5 + box.y * 13, box.width * 17 - 1, box.height * 13 - 1);
+            cairo_fill(cr);
+        }
+    };
+}
+
+// A ring of an arrow turning back: everything as it was.
+void reset(cairo_t* cr)
+{
+    cairo_arc_negative(cr, 12, 12, 7.5, M_PI * 0.85, -M_PI * 0.75);
+    cairo_stroke(cr);
+    const double a = -M_PI * 0.75;
+    arrowHead(cr, 12 + 7.5 * std::cos(a) - 1, 12 + 7.5 * std::sin(a) + 1, a - M_PI / 2, 4);
+}
+
+// An arrow bending back to the left: the last change taken back.
+void undo(cairo_t* cr)
+{
+    cairo_move_to(cr, 7, 9);
+    cairo_line_to(cr, 14, 9);
+    cairo_curve_to(cr, 22, 9, 22, 19, 14, 19);
+    cairo_line_to(cr, 9, 19);
+    cairo_stroke(cr);
+    arrowHead(cr, 3.5, 9, M_PI, 4);
+}
+
+// The mirror image of undo.
+void redo(cairo_t* cr)
+{
+    cairo_translate(cr, 24, 0);
+    cairo_scale(cr, -1, 1);
+    undo(cr);
+}
+
+// A box with an arrow leaving it upwards.
+void share(cairo_t* cr)
+{
+    cairo_move_to(cr, 8, 10);
+    cairo_line_to(cr, 5, 10);
+    cairo_line_to(cr, 5, 21);
+    cairo_line_to(cr, 19, 21);
+    cairo_line_to(cr, 19, 10);
+    cairo_line_to(cr, 16, 10);
+    cairo_stroke(cr);
+    line(cr, 12, 15, 12, 6);
+    arrowHead(cr, 12, 2.5, -M_PI / 2, 4);
+}
+
+// Rows of a list, each with its bullet.
+void list(cairo_t* cr)
+{
+    for (double y : {6.0, 12.0, 18.0}) {
+        cairo_arc(cr, 5, y, 1.6, 0, 2 * M_PI);
+        cairo_fill(cr);
+        line(cr, 9, y, 20, y);
+    }
+}
+
+// A hierarchy: a root with two branches, one of them branching again.
+void tree(cairo_t* cr)
+{
+    for (const Box& node : {Box{3, 3, 6, 5}, Box{11, 10, 6, 4}, Box{11, 17, 6, 4}, Box{18, 17, 4, 4}}) {
+        cairo_rectangle(cr, node.x, node.y, node.width, node.height);
+        cairo_fill(cr);
+    }
+    strokeWidth(cr, 1.5);
+    line(cr, 6, 8, 6, 19);
+    line(cr, 6, 12, 11, 12);
+    line(cr, 6, 19, 11, 19);
+}
+
 // --- families --------------------------------------------------------------------------------
 
 // Toolbar pictures: a button's picture fills the item of the large toolbar, and the small
@@ -311,6 +401,26 @@ std::vector<Picture> pictures()
     add(all, "DisabledSpeaker", 16, speaker, Look::DISABLED);
     // Toolbar buttons, and the choices of the toolbar's dataset pull-down.
     toolbarButton(all, "clear", clear);
+    toolbarButton(all, "reset", reset);
+    toolbarButton(all, "undo", undo);
+    toolbarButton(all, "redo", redo);
+    all.push_back({"undoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, undo, Look::DISABLED});
+    all.push_back({"redoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, redo, Look::DISABLED});
+    toolbarButton(all, "share", share);
+    toolbarButton(all, "list", list);
+    toolbarButton(all, "tree", tree);
+    // The view templates' choices: the areas as each template arranges them.
+    const std::vector<std::pair<std::string, std::vector<Box>>> templates = {
+        {"fullView", {{0, 0, 0.5, 0.6}, {0.5, 0, 0.5, 0.6}, {0, 0.6, 1.0 / 3, 0.4}, {1.0 / 3, 0.6, 1.0 / 3, 0.4},
+                      {2.0 / 3, 0.6, 1.0 / 3, 0.4}}},
+        {"atlasView", {{0, 0, 0.5, 0.5}, {0.5, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5}}},
+        {"classicView", {{0, 0, 0.5, 0.5}, {0, 0.5, 0.5, 0.5}, {0.5, 0, 0.5, 1}}},
+        {"crossSectionView", {{0, 0, 0.7, 1}, {0.7, 0, 0.3, 1}}},
+        {"3dView", {{0, 0, 0.5, 1}, {0.5, 0, 0.5, 1}}},
+        {"touchView", {{0, 0, 1.0 / 3, 1.0 / 3}, {0, 1.0 / 3, 1.0 / 3, 1.0 / 3}, {0, 2.0 / 3, 1.0 / 3, 1.0 / 3},
+                       {1.0 / 3, 0, 1.0 / 3, 1}, {2.0 / 3, 0, 1.0 / 3, 1}}}};
+    for (const auto& [name, boxes] : templates)
+        toolbarChoice(all, name, layout(boxes));
     toolbarChoice(all, "male", male);
     toolbarChoice(all, "female", female);
     // Tool toggle buttons of the areas.

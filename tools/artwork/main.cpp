@@ -11,6 +11,7 @@
 #include "artwork/Pictures.h"
 #include "artwork/Sheet.h"
 #include "artwork/Splash.h"
+#include "artwork/Thumbnails.h"
 
 int main(int argc, char** argv)
 {
@@ -24,9 +25,10 @@ int main(int argc, char** argv)
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
                         "Draws every named picture of the bundle, <name>.png and <name>@2x.png, the product\n"
-                        "picture (About), CustomCursors.xml, the definitions of the tools' cursors, and the\n"
-                        "agreement (HTML and PDF), what's-new and acknowledgments pages into the folder;\n"
-                        "or the named pictures, at both scales and enlarged, onto one contact sheet.\n");
+                        "picture (About), the thumbnails' template pictures with their view-rectangle files (.json),\n"
+                        "CustomCursors.xml, the definitions of the tools' cursors, and the agreement (HTML and\n"
+                        "PDF), what's-new and acknowledgments pages into the folder; or the named pictures, at\n"
+                        "both scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
             std::fprintf(stderr, "pelorin-artwork: unknown argument \"%s\" (try --help)\n", argv[i]);
@@ -61,6 +63,10 @@ int main(int argc, char** argv)
     }
     if (!artwork::renderSplash(out)) {
         std::fprintf(stderr, "pelorin-artwork: cannot write the About picture into %s\n", out.c_str());
+        return 1;
+    }
+    if (!artwork::renderThumbnails(out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write the thumbnails' templates into %s\n", out.c_str());
         return 1;
     }
     if (!artwork::writeCustomCursors(out)) {

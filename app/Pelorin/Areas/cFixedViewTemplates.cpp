@@ -1,62 +1,76 @@
 #include "Pelorin/Areas/cFixedViewTemplates.h"
 
+#include "Core/Values/cNumber.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/Shell/cOptions.h"
+#include "UI/Layout/cCardLayoutManager.h"
+#include "UI/Layout/cColumnLayoutManager.h"
 #include "UI/Layout/cRowLayoutManager.h"
 
 namespace Pelorin {
 
-namespace ViewTemplateAreas {
+namespace fixedTemplates {
 
-std::vector<zebUI::cComponent*> areasOf(cUIManager* manager, std::initializer_list<const cViewType*> kinds)
+constexpr int BORDER = 6;
+
+zebUI::cPanel* panel(zebUI::cLayoutManager* layout)
 {
-    std::vector<zebUI::cComponent*> areas;
-    if (manager == nullptr)
-        return areas;
-    for (const cViewType* kind : kinds)
-        if (auto* area = dynamic_cast<zebUI::cComponent*>(manager->getArea(kind)))
-            areas.push_back(area);
-    return areas;
+    auto* made = new zebUI::cPanel();
+    made->setLayoutManager(layout);
+    return made;
 }
 
-zebUI::cComponent* selectedCrossSection(cUIManager* manager)
+void add(zebUI::cContainer* into, std::initializer_list<zebUI::cComponent*> components)
 {
+    for (zebUI::cComponent* component : components)
+        if (component != nullptr)
+            into->getComponents()->add(component);
+}
+
+void show(std::initializer_list<zebUI::cComponent*> components, const bool& visible)
+{
+    for (zebUI::cComponent* component : components)
+        if (component != nullptr)
+            component->getVisible()->set(visible);
+}
+
+void detach(std::initializer_list<zebUI::cComponent*> components)
+{
+    for (zebUI::cComponent* component : components)
+        if (component != nullptr)
+            if (zebUI::cContainer* parent = component->getParent())
+                parent->getComponents()->remove(component);
+}
+
+// A card layout switched by the option SELECTED_CROSS_SECTION_INDEX itself (its own number
+// when there is no such option), holding the window's screen updates while it switches.
+zebUI::cPanel* cards(zebUI::cWindow* window)
+{
+    auto* layout = new zebUI::cCardLayoutManager();
+    layout->setWindow(window);
     const cOptions* options = cOptions::getInstance();
-    const zebCore::cNumber<int>* index =
-        options != nullptr ? options->getIntegerOption(cOptionType::SELECTED_CROSS_SECTION_INDEX) : nullptr;
-    const int selected = index != nullptr ? index->get() : 0;
-    const cViewType* kind = selected == 1   ? cViewType::CORONAL_CROSS_SECTION_AREA_VIEW.get()
-                            : selected == 2 ? cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW.get()
-                                            : cViewType::AXIAL_CROSS_SECTION_AREA_VIEW.get();
-    return manager != nullptr ? manager->getCrossSectionArea(kind) : nullptr;
+    layout->setSelectedIndex(options != nullptr ? options->getIntegerOption(cOptionType::SELECTED_CROSS_SECTION_INDEX)
+                                                : nullptr);
+    return panel(layout);
 }
 
-void place(zebUI::cWindow* window, const std::vector<zebUI::cComponent*>& areas)
+void showPlaneButtons(std::initializer_list<cCrossSectionArea*> areas, const bool& visible)
 {
-    window->setLayoutManager(new zebUI::cRowLayoutManager(6));
-    for (zebUI::cComponent* area : areas) {
-        if (zebUI::cContainer* parent = area->getParent())
-            parent->getComponents()->remove(area);
-        window->getComponents()->add(area);
-        area->getVisible()->set(true);
-    }
+    for (cCrossSectionArea* area : areas)
+        if (area != nullptr)
+            area->getPlaneButtonVisible()->set(visible);
 }
 
-void takeOut(cUIManager* manager)
+void repaintUnless(cArea* area, zebUI::cComponent* except)
 {
-    for (zebUI::cComponent* area :
-         areasOf(manager, {cViewType::CONTROL_AREA_VIEW, cViewType::DISSECTION_AREA_VIEW,
-                           cViewType::AXIAL_CROSS_SECTION_AREA_VIEW, cViewType::CORONAL_CROSS_SECTION_AREA_VIEW,
-                           cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW})) {
-        area->getVisible()->set(false);
-        if (zebUI::cContainer* parent = area->getParent())
-            parent->getComponents()->remove(area);
-    }
+    zebUI::cComponent* view = area != nullptr ? area->getViewComponent() : nullptr;
+    if (view != nullptr && view != except)
+        view->repaintImmediately();
 }
 
-} // namespace ViewTemplateAreas
+} // namespace fixedTemplates
 
-using ViewTemplateAreas::areasOf;
+// --- Full --------------------------------------------------------------------------------------
 
 cFullViewTemplate::cFullViewTemplate(zebUI::cWindow* window)
     : cLinkedCrossSectionViewTemplate(cViewTemplateType::FULL_VIEW, window)
@@ -65,23 +79,57 @@ cFullViewTemplate::cFullViewTemplate(zebUI::cWindow* window)
 
 cFullViewTemplate::~cFullViewTemplate() = default;
 
+bool cFullViewTemplate::setUp(cUIManager* manager)
+{
+    if (isSetUp())
+        return true;
+    cLinkedCrossSectionViewTemplate::setUp(manager);
+    if (manager != nullptr) {
+        mControlArea = manager->getControlArea();
+        mDissectionArea = manager->getDissectionArea();
+    }
+    return true;
+}
+
 bool cFullViewTemplate::apply(cUIManager* manager)
 {
+    using namespace fixedTemplates;
     if (!cLinkedCrossSectionViewTemplate::apply(manager))
         return false;
-    ViewTemplateAreas::place(getWindow(), areasOf(manager, {cViewType::CONTROL_AREA_VIEW, cViewType::DISSECTION_AREA_VIEW,
-                                                            cViewType::AXIAL_CROSS_SECTION_AREA_VIEW,
-                                                            cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW,
-                                                            cViewType::CORONAL_CROSS_SECTION_AREA_VIEW}));
+    zebUI::cWindow* window = getWindow();
+    window->setLayoutManager(new zebUI::cColumnLayoutManager(BORDER));
+    zebTypes::tPointer<zebUI::cPanel> upper(panel(new zebUI::cRowLayoutManager(BORDER)));
+    upper->setConstraint(zebTypes::tPointer<zebCore::cNumber<float>>(new zebCore::cNumber<float>(0.6f)));
+    if (mControlArea)
+        mControlArea->setConstraint(zebTypes::tPointer<zebCore::cNumber<float>>(new zebCore::cNumber<float>(0.5f)));
+    add(upper, {mControlArea.get(), mDissectionArea.get()});
+    add(window, {upper.get()});
+    zebTypes::tPointer<zebUI::cPanel> lower(panel(new zebUI::cRowLayoutManager(BORDER)));
+    add(lower, {getAxialArea(), getSagittalArea(), getCoronalArea()});
+    add(window, {lower.get()});
+    show({mControlArea.get(), mDissectionArea.get(), getAxialArea(), getSagittalArea(), getCoronalArea()}, true);
     return true;
 }
 
 bool cFullViewTemplate::remove(cUIManager* manager)
 {
-    cLinkedCrossSectionViewTemplate::remove(manager);
-    ViewTemplateAreas::takeOut(manager);
+    using namespace fixedTemplates;
+    if (!cLinkedCrossSectionViewTemplate::remove(manager))
+        return false;
+    show({mControlArea.get(), mDissectionArea.get(), getAxialArea(), getSagittalArea(), getCoronalArea()}, false);
+    if (mControlArea)
+        mControlArea->setConstraint(nullptr);
+    detach({mControlArea.get(), mDissectionArea.get(), getAxialArea(), getCoronalArea(), getSagittalArea()});
     return true;
 }
+
+void cFullViewTemplate::repaintViews(zebUI::cComponent* except)
+{
+    fixedTemplates::repaintUnless(mDissectionArea, except);
+    cLinkedCrossSectionViewTemplate::repaintViews(except);
+}
+
+// --- Atlas -------------------------------------------------------------------------------------
 
 cAtlasViewTemplate::cAtlasViewTemplate(zebUI::cWindow* window)
     : cLinkedCrossSectionViewTemplate(cViewTemplateType::ATLAS_VIEW, window)
@@ -90,23 +138,52 @@ cAtlasViewTemplate::cAtlasViewTemplate(zebUI::cWindow* window)
 
 cAtlasViewTemplate::~cAtlasViewTemplate() = default;
 
+bool cAtlasViewTemplate::setUp(cUIManager* manager)
+{
+    if (isSetUp())
+        return true;
+    cLinkedCrossSectionViewTemplate::setUp(manager);
+    if (manager != nullptr)
+        mDissectionArea = manager->getDissectionArea();
+    return true;
+}
+
 bool cAtlasViewTemplate::apply(cUIManager* manager)
 {
+    using namespace fixedTemplates;
     if (!cLinkedCrossSectionViewTemplate::apply(manager))
         return false;
-    ViewTemplateAreas::place(getWindow(), areasOf(manager, {cViewType::DISSECTION_AREA_VIEW,
-                                                            cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW,
-                                                            cViewType::AXIAL_CROSS_SECTION_AREA_VIEW,
-                                                            cViewType::CORONAL_CROSS_SECTION_AREA_VIEW}));
+    zebUI::cWindow* window = getWindow();
+    auto* row = new zebUI::cRowLayoutManager(BORDER);
+    row->getLayoutNonVisibleComponents()->set(false);
+    window->setLayoutManager(row);
+    zebTypes::tPointer<zebUI::cPanel> left(panel(new zebUI::cColumnLayoutManager(BORDER)));
+    add(left, {mDissectionArea.get(), getSagittalArea()});
+    add(window, {left.get()});
+    zebTypes::tPointer<zebUI::cPanel> right(panel(new zebUI::cColumnLayoutManager(BORDER)));
+    add(right, {getAxialArea(), getCoronalArea()});
+    add(window, {right.get()});
+    show({mDissectionArea.get(), getAxialArea(), getSagittalArea(), getCoronalArea()}, true);
     return true;
 }
 
 bool cAtlasViewTemplate::remove(cUIManager* manager)
 {
-    cLinkedCrossSectionViewTemplate::remove(manager);
-    ViewTemplateAreas::takeOut(manager);
+    using namespace fixedTemplates;
+    if (!cLinkedCrossSectionViewTemplate::remove(manager))
+        return false;
+    show({mDissectionArea.get(), getAxialArea(), getSagittalArea(), getCoronalArea()}, false);
+    detach({mDissectionArea.get(), getAxialArea(), getCoronalArea(), getSagittalArea()});
     return true;
 }
+
+void cAtlasViewTemplate::repaintViews(zebUI::cComponent* except)
+{
+    fixedTemplates::repaintUnless(mDissectionArea, except);
+    cLinkedCrossSectionViewTemplate::repaintViews(except);
+}
+
+// --- Classic -----------------------------------------------------------------------------------
 
 cClassicViewTemplate::cClassicViewTemplate(zebUI::cWindow* window)
     : cViewTemplate(cViewTemplateType::CLASSIC_VIEW, window)
@@ -115,25 +192,57 @@ cClassicViewTemplate::cClassicViewTemplate(zebUI::cWindow* window)
 
 cClassicViewTemplate::~cClassicViewTemplate() = default;
 
+bool cClassicViewTemplate::setUp(cUIManager* manager)
+{
+    if (isSetUp())
+        return true;
+    cViewTemplate::setUp(manager);
+    if (manager != nullptr) {
+        mControlArea = manager->getControlArea();
+        mDissectionArea = manager->getDissectionArea();
+        mAxialArea = manager->getAxialCrossSectionArea();
+        mCoronalArea = manager->getCoronalCrossSectionArea();
+        mSagittalArea = manager->getSagittalCrossSectionArea();
+    }
+    return true;
+}
+
 bool cClassicViewTemplate::apply(cUIManager* manager)
 {
+    using namespace fixedTemplates;
     if (!cViewTemplate::apply(manager))
         return false;
-    std::vector<zebUI::cComponent*> areas = areasOf(manager, {cViewType::CONTROL_AREA_VIEW});
-    if (zebUI::cComponent* crossSection = ViewTemplateAreas::selectedCrossSection(manager))
-        areas.push_back(crossSection);
-    for (zebUI::cComponent* area : areasOf(manager, {cViewType::DISSECTION_AREA_VIEW}))
-        areas.push_back(area);
-    ViewTemplateAreas::place(getWindow(), areas);
+    zebUI::cWindow* window = getWindow();
+    window->setLayoutManager(new zebUI::cRowLayoutManager(BORDER));
+    zebTypes::tPointer<zebUI::cPanel> left(panel(new zebUI::cColumnLayoutManager(BORDER)));
+    add(left, {mControlArea.get()});
+    zebTypes::tPointer<zebUI::cPanel> crossSections(cards(window));
+    add(crossSections, {mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()});
+    add(left, {crossSections.get()});
+    add(window, {left.get(), mDissectionArea.get()});
+    showPlaneButtons({mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()}, true);
+    show({mControlArea.get(), mDissectionArea.get()}, true);
+    cLinkedCrossSectionViewTemplate::setGuideLines(mAxialArea, mCoronalArea, mSagittalArea,
+                                                   cLinkedCrossSectionViewTemplate::AXIAL |
+                                                       cLinkedCrossSectionViewTemplate::CORONAL |
+                                                       cLinkedCrossSectionViewTemplate::SAGITTAL);
     return true;
 }
 
 bool cClassicViewTemplate::remove(cUIManager* manager)
 {
-    cViewTemplate::remove(manager);
-    ViewTemplateAreas::takeOut(manager);
+    using namespace fixedTemplates;
+    if (!cViewTemplate::remove(manager))
+        return false;
+    cLinkedCrossSectionViewTemplate::clearGuideLines(mAxialArea, mCoronalArea, mSagittalArea);
+    // Out of the cards first: the card layout shows a card again as each one leaves it.
+    detach({mControlArea.get(), mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()});
+    show({mControlArea.get(), mDissectionArea.get(), mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()}, false);
+    showPlaneButtons({mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()}, false);
     return true;
 }
+
+// --- CrossSection ------------------------------------------------------------------------------
 
 cCrossSectionViewTemplate::cCrossSectionViewTemplate(zebUI::cWindow* window)
     : cViewTemplate(cViewTemplateType::CROSS_SECTION_VIEW, window)
@@ -142,25 +251,53 @@ cCrossSectionViewTemplate::cCrossSectionViewTemplate(zebUI::cWindow* window)
 
 cCrossSectionViewTemplate::~cCrossSectionViewTemplate() = default;
 
+bool cCrossSectionViewTemplate::setUp(cUIManager* manager)
+{
+    if (isSetUp())
+        return true;
+    cViewTemplate::setUp(manager);
+    if (manager != nullptr) {
+        mDissectionArea = manager->getDissectionArea();
+        mAxialArea = manager->getAxialCrossSectionArea();
+        mCoronalArea = manager->getCoronalCrossSectionArea();
+        mSagittalArea = manager->getSagittalCrossSectionArea();
+    }
+    return true;
+}
+
 bool cCrossSectionViewTemplate::apply(cUIManager* manager)
 {
+    using namespace fixedTemplates;
     if (!cViewTemplate::apply(manager))
         return false;
-    std::vector<zebUI::cComponent*> areas;
-    if (zebUI::cComponent* crossSection = ViewTemplateAreas::selectedCrossSection(manager))
-        areas.push_back(crossSection);
-    for (zebUI::cComponent* area : areasOf(manager, {cViewType::DISSECTION_AREA_VIEW}))
-        areas.push_back(area);
-    ViewTemplateAreas::place(getWindow(), areas);
+    zebUI::cWindow* window = getWindow();
+    window->setLayoutManager(new zebUI::cRowLayoutManager(BORDER));
+    zebTypes::tPointer<zebUI::cPanel> crossSections(cards(window));
+    crossSections->setConstraint(zebTypes::tPointer<zebCore::cNumber<float>>(new zebCore::cNumber<float>(0.7f)));
+    add(crossSections, {mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()});
+    add(window, {crossSections.get(), mDissectionArea.get()});
+    show({mDissectionArea.get()}, true);
+    showPlaneButtons({mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()}, true);
+    cLinkedCrossSectionViewTemplate::setGuideLines(mAxialArea, mCoronalArea, mSagittalArea,
+                                                   cLinkedCrossSectionViewTemplate::AXIAL |
+                                                       cLinkedCrossSectionViewTemplate::CORONAL |
+                                                       cLinkedCrossSectionViewTemplate::SAGITTAL);
     return true;
 }
 
 bool cCrossSectionViewTemplate::remove(cUIManager* manager)
 {
-    cViewTemplate::remove(manager);
-    ViewTemplateAreas::takeOut(manager);
+    using namespace fixedTemplates;
+    if (!cViewTemplate::remove(manager))
+        return false;
+    cLinkedCrossSectionViewTemplate::clearGuideLines(mAxialArea, mCoronalArea, mSagittalArea);
+    detach({mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()});
+    show({mDissectionArea.get(), mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()}, false);
+    showPlaneButtons({mAxialArea.get(), mCoronalArea.get(), mSagittalArea.get()}, false);
     return true;
 }
+
+// --- 3D ----------------------------------------------------------------------------------------
 
 c3DViewTemplate::c3DViewTemplate(zebUI::cWindow* window)
     : cViewTemplate(cViewTemplateType::THREE_D_VIEW, window)
@@ -169,19 +306,41 @@ c3DViewTemplate::c3DViewTemplate(zebUI::cWindow* window)
 
 c3DViewTemplate::~c3DViewTemplate() = default;
 
+bool c3DViewTemplate::setUp(cUIManager* manager)
+{
+    if (isSetUp())
+        return true;
+    cViewTemplate::setUp(manager);
+    if (manager != nullptr) {
+        mControlArea = manager->getControlArea();
+        mDissectionArea = manager->getDissectionArea();
+    }
+    return true;
+}
+
 bool c3DViewTemplate::apply(cUIManager* manager)
 {
+    using namespace fixedTemplates;
     if (!cViewTemplate::apply(manager))
         return false;
-    ViewTemplateAreas::place(getWindow(),
-                             areasOf(manager, {cViewType::CONTROL_AREA_VIEW, cViewType::DISSECTION_AREA_VIEW}));
+    zebUI::cWindow* window = getWindow();
+    window->setLayoutManager(new zebUI::cRowLayoutManager(BORDER));
+    add(window, {mControlArea.get(), mDissectionArea.get()});
+    if (zebCore::cBoolean* planes = mDissectionArea ? mDissectionArea->getPlanesButtonVisible() : nullptr)
+        planes->set(false);
+    show({mControlArea.get(), mDissectionArea.get()}, true);
     return true;
 }
 
 bool c3DViewTemplate::remove(cUIManager* manager)
 {
-    cViewTemplate::remove(manager);
-    ViewTemplateAreas::takeOut(manager);
+    using namespace fixedTemplates;
+    if (!cViewTemplate::remove(manager))
+        return false;
+    show({mControlArea.get(), mDissectionArea.get()}, false);
+    // Shown again whatever it was before.
+    if (zebCore::cBoolean* planes = mDissectionArea ? mDissectionArea->getPlanesButtonVisible() : nullptr)
+        planes->set(true);
     return true;
 }
 

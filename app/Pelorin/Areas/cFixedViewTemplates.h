@@ -1,24 +1,20 @@
 #pragma once
 
-#include <initializer_list>
-#include <vector>
-
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cLinkedCrossSectionViewTemplate.h"
-#include "Pelorin/Areas/cViewType.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 
 namespace Pelorin {
 
-// The five fixed templates the UI manager offers while the feature TABLE_LAYOUT is off. Their
-// own arrangements (the panels and fractions of each kind, the card of the selected cross
-// section, the plane and planes buttons) come with the templates' own work; until then each
-// places the areas its kind shows side by side in the window, shows them while it is applied
-// and hides and detaches them when it is removed. Full and atlas keep the cross sections
-// linked (their base's guide lines); classic and cross-section show the one cross section the
-// option SELECTED_CROSS_SECTION_INDEX names when they are applied.
+// The five templates the UI manager offers while the feature TABLE_LAYOUT is off. Each lays the
+// areas it shows out in panels of its own (gaps of 6), shows them while it is applied, and hides
+// them and takes them out of its panels when it is removed, so that the next template can place
+// them. The areas live in the UI manager; a template fetches them on its first apply.
+//
+// Full: the control and dissection areas side by side in the upper 0.6 of the window, the three
+// cross sections side by side below; their guide lines follow the other browsers.
 class cFullViewTemplate : public cLinkedCrossSectionViewTemplate
 {
 public:
@@ -27,8 +23,17 @@ public:
     ~cFullViewTemplate() override;
     bool apply(cUIManager* manager) override;
     bool remove(cUIManager* manager) override;
+    // The dissection view, then the linked base's views, but the one given.
+    void repaintViews(zebUI::cComponent* except) override;
+    bool setUp(cUIManager* manager) override;
+
+private:
+    zebTypes::tPointer<cControlArea> mControlArea;
+    zebTypes::tPointer<cDissectionArea> mDissectionArea;
 };
 
+// Atlas: four quarters, the dissection area above the sagittal on the left, the axial above the
+// coronal on the right; guide lines as Full.
 class cAtlasViewTemplate : public cLinkedCrossSectionViewTemplate
 {
 public:
@@ -37,8 +42,16 @@ public:
     ~cAtlasViewTemplate() override;
     bool apply(cUIManager* manager) override;
     bool remove(cUIManager* manager) override;
+    void repaintViews(zebUI::cComponent* except) override;
+    bool setUp(cUIManager* manager) override;
+
+private:
+    zebTypes::tPointer<cDissectionArea> mDissectionArea;
 };
 
+// Classic: the control area above the one cross section the option SELECTED_CROSS_SECTION_INDEX
+// selects (a card each, switched by the option itself) on the left half, the dissection area on
+// the right; the cross sections' plane buttons choose the card. The guide lines are set once.
 class cClassicViewTemplate : public cViewTemplate
 {
 public:
@@ -47,8 +60,18 @@ public:
     ~cClassicViewTemplate() override;
     bool apply(cUIManager* manager) override;
     bool remove(cUIManager* manager) override;
+    bool setUp(cUIManager* manager) override;
+
+private:
+    zebTypes::tPointer<cControlArea> mControlArea;
+    zebTypes::tPointer<cDissectionArea> mDissectionArea;
+    zebTypes::tPointer<cCrossSectionArea> mAxialArea;
+    zebTypes::tPointer<cCrossSectionArea> mCoronalArea;
+    zebTypes::tPointer<cCrossSectionArea> mSagittalArea;
 };
 
+// CrossSection: the selected cross section (as Classic) in 0.7 of the width, the dissection
+// area in the rest.
 class cCrossSectionViewTemplate : public cViewTemplate
 {
 public:
@@ -57,8 +80,17 @@ public:
     ~cCrossSectionViewTemplate() override;
     bool apply(cUIManager* manager) override;
     bool remove(cUIManager* manager) override;
+    bool setUp(cUIManager* manager) override;
+
+private:
+    zebTypes::tPointer<cDissectionArea> mDissectionArea;
+    zebTypes::tPointer<cCrossSectionArea> mAxialArea;
+    zebTypes::tPointer<cCrossSectionArea> mCoronalArea;
+    zebTypes::tPointer<cCrossSectionArea> mSagittalArea;
 };
 
+// 3D: the control and dissection areas, each half of the width; the dissection area's planes
+// button is hidden while it is applied.
 class c3DViewTemplate : public cViewTemplate
 {
 public:
@@ -67,22 +99,11 @@ public:
     ~c3DViewTemplate() override;
     bool apply(cUIManager* manager) override;
     bool remove(cUIManager* manager) override;
+    bool setUp(cUIManager* manager) override;
+
+private:
+    zebTypes::tPointer<cControlArea> mControlArea;
+    zebTypes::tPointer<cDissectionArea> mDissectionArea;
 };
-
-// What the stand-in arrangements share: the areas a template shows, placed in a row.
-namespace ViewTemplateAreas {
-
-// The areas of the kinds, in this order, that the UI manager has (the cross-section kinds as
-// the UI manager's cross-section areas).
-std::vector<zebUI::cComponent*> areasOf(cUIManager* manager, std::initializer_list<const cViewType*> kinds);
-// The cross-section area the option SELECTED_CROSS_SECTION_INDEX names (0 axial, 1 coronal,
-// 2 sagittal; the axial one for any other value).
-zebUI::cComponent* selectedCrossSection(cUIManager* manager);
-// A row layout (gaps of 6) in the window, holding the areas, each shown.
-void place(zebUI::cWindow* window, const std::vector<zebUI::cComponent*>& areas);
-// Each area hidden and taken out of its parent.
-void takeOut(cUIManager* manager);
-
-} // namespace ViewTemplateAreas
 
 } // namespace Pelorin

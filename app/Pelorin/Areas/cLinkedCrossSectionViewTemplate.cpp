@@ -100,25 +100,37 @@ void cLinkedCrossSectionViewTemplate::repaintViews(zebUI::cComponent* except)
 
 void cLinkedCrossSectionViewTemplate::setGuideLines(const int& browsers)
 {
+    setGuideLines(mAxialArea, mCoronalArea, mSagittalArea, browsers);
+}
+
+void cLinkedCrossSectionViewTemplate::setGuideLines(cCrossSectionArea* axial, cCrossSectionArea* coronal,
+                                                    cCrossSectionArea* sagittal, const int& browsers)
+{
     using tColor = zebMath::cColor4<float>;
     // Each browser's slice stands in the other two views; a view never shows its own.
     if (browsers & AXIAL) {
-        bindGuide(mSagittalArea, false, mAxialArea, true, tColor::ZEB_BLUE);
-        bindGuide(mCoronalArea, false, mAxialArea, true, tColor::ZEB_BLUE);
+        bindGuide(sagittal, false, axial, true, tColor::ZEB_BLUE);
+        bindGuide(coronal, false, axial, true, tColor::ZEB_BLUE);
     }
     if (browsers & CORONAL) {
-        bindGuide(mAxialArea, false, mCoronalArea, false, tColor::ZEB_GREEN);
-        bindGuide(mSagittalArea, true, mCoronalArea, true, tColor::ZEB_GREEN);
+        bindGuide(axial, false, coronal, false, tColor::ZEB_GREEN);
+        bindGuide(sagittal, true, coronal, true, tColor::ZEB_GREEN);
     }
     if (browsers & SAGITTAL) {
-        bindGuide(mAxialArea, true, mSagittalArea, false, tColor::ZEB_RED);
-        bindGuide(mCoronalArea, true, mSagittalArea, false, tColor::ZEB_RED);
+        bindGuide(axial, true, sagittal, false, tColor::ZEB_RED);
+        bindGuide(coronal, true, sagittal, false, tColor::ZEB_RED);
     }
 }
 
 void cLinkedCrossSectionViewTemplate::clearGuideLines()
 {
-    for (cCrossSectionArea* area : {mAxialArea.get(), mSagittalArea.get(), mCoronalArea.get()}) {
+    clearGuideLines(mAxialArea, mCoronalArea, mSagittalArea);
+}
+
+void cLinkedCrossSectionViewTemplate::clearGuideLines(cCrossSectionArea* axial, cCrossSectionArea* coronal,
+                                                      cCrossSectionArea* sagittal)
+{
+    for (cCrossSectionArea* area : {axial, sagittal, coronal}) {
         if (area == nullptr)
             continue;
         area->getController()->setVerticalGuide(nullptr, false, nullptr);

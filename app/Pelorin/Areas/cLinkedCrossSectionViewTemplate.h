@@ -49,6 +49,11 @@ public:
     void setGuideLines(const int& browsers);
     // Every guide line of the three views follows nothing.
     void clearGuideLines();
+    // The same for three given areas (any may be null): the templates that show one cross
+    // section at a time set the lines once and clear them themselves.
+    static void setGuideLines(cCrossSectionArea* axial, cCrossSectionArea* coronal, cCrossSectionArea* sagittal,
+                              const int& browsers);
+    static void clearGuideLines(cCrossSectionArea* axial, cCrossSectionArea* coronal, cCrossSectionArea* sagittal);
 
     cCrossSectionArea* getAxialArea() const { return mAxialArea.get(); }
     cCrossSectionArea* getCoronalArea() const { return mCoronalArea.get(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/CrossSections/AreaToolButtons.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cCrossSectionAreaActionListener.h"
 #include "Pelorin/CrossSections/cCrossSectionAreaContextMenuController.h"
@@ -30,30 +31,6 @@
 
 namespace Pelorin {
 
-namespace crossSectionAreaParts {
-
-zebUI::cImageToggleButtonImageSet* imagesOf(const char* name)
-{
-    zebTypes::tPointer<zebCore::cString> toggled(new zebCore::cString(zebCore::cString(name) + zebCore::cString("Toggled")));
-    zebTypes::tPointer<zebCore::cString> normal(new zebCore::cString(zebCore::cString(name) + zebCore::cString("Normal")));
-    return new zebUI::cImageToggleButtonImageSet(toggled.get(), normal.get(), nullptr, toggled.get());
-}
-
-template <class T>
-T* button(const int& message, const char* images)
-{
-    auto* entry = new T(localizedText(message));
-    entry->setImageSet(imagesOf(images));
-    return entry;
-}
-
-zebUI::cWindow* mainWindow()
-{
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    return application != nullptr ? application->getMainWindow() : nullptr;
-}
-
-} // namespace crossSectionAreaParts
 
 cCrossSectionArea::cCrossSectionArea(const zebImaging::cVolumeBrowserType* type)
 {
@@ -83,31 +60,27 @@ cCrossSectionArea::~cCrossSectionArea()
 
 void cCrossSectionArea::buildPanel()
 {
-    namespace parts = crossSectionAreaParts;
+    namespace parts = areaToolButtons;
     setLayoutManager(new zebUI::cBorderLayoutManager());
     mView->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
     getComponents()->add(mView);
     if (cFeatures::isOn(cFeatureType::TABLE_GESTURES))
         return;
 
-    mToolPanel = new zebUI::cToolPanel();
-    const int inset[4] = {10, 4, 10, 4};
-    mToolPanel->getInset()->setValues(inset, 4);
-    mToolPanel->setBackgroundColor(new zebMath::cColor4<unsigned char>(202, 202, 202, 255));
-    mToolPanel->setOutlineColor(new zebMath::cColor4<unsigned char>(133, 133, 133, 255));
+    mToolPanel = parts::newToolPanel();
     auto* left = new zebUI::cToolPanelGroup(zebCore::cString("Left"), zebUI::cHorizontalAlignmentType::LEFT.get());
     auto* center = new zebUI::cToolPanelGroup(zebCore::cString("Center"), zebUI::cHorizontalAlignmentType::CENTER.get());
     auto* right = new zebUI::cToolPanelGroup(zebCore::cString("Right"), zebUI::cHorizontalAlignmentType::RIGHT.get());
 
     zebUI::cWindow* window = parts::mainWindow();
-    mZoomButton = parts::button<zebUI::cPopupButtonToolPanelComponent>(459, "Zoom");
+    mZoomButton = parts::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(459), "Zoom");
     auto* scale = new cScalePopup();
     scale->setParentWindow(window);
     scale->setRangeModel(mController->getScaleModel());
     mZoomButton->setPopup(scale);
     left->getToolComponents()->add(mZoomButton);
 
-    mPlaneButton = parts::button<zebUI::cPopupButtonToolPanelComponent>(477, "Plane");
+    mPlaneButton = parts::button<zebUI::cPopupButtonToolPanelComponent>(localizedText(477), "Plane");
     mPlaneButton->setVisible(new zebCore::cBoolean(false));
     mPlaneButton->getComponent()->setToolTipText(zebCore::cNativeLocalization::getLocalizedString(505));
     auto* plane = new cPlanePopup();
@@ -117,14 +90,14 @@ void cCrossSectionArea::buildPanel()
     mPlaneButton->setPopup(plane);
     left->getToolComponents()->add(mPlaneButton);
 
-    mDissectButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(467, "Dissect");
+    mDissectButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(467), "Dissect");
     center->getToolComponents()->add(mDissectButton);
-    mHighlightButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(279, "Highlight");
+    mHighlightButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(279), "Highlight");
     center->getToolComponents()->add(mHighlightButton);
-    mMoveButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(469, "Move");
+    mMoveButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(469), "Move");
     center->getToolComponents()->add(mMoveButton);
 
-    mArrowKeysButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(479, "ArrowKeys");
+    mArrowKeysButton = parts::button<zebUI::cToggleButtonToolPanelComponent>(localizedText(479), "ArrowKeys");
     mArrowKeysButton->getComponent()->setToolTipText(zebCore::cNativeLocalization::getLocalizedString(506));
     right->getToolComponents()->add(mArrowKeysButton);
 

@@ -1,6 +1,7 @@
 #include "Pelorin/CrossSections/cCrossSectionAreaActionListener.h"
 
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/CrossSections/cUndoGroup.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/CrossSections/cCrossSectionImageExport.h"
@@ -9,9 +10,6 @@
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "UI/Application/cApplication.h"
-#include "UI/Application/cExtensionFileFilter.h"
-#include "UI/Dialogs/cFileChooser.h"
-#include "UI/Dialogs/cUserOptionType.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "Utilities/Undo/cUndoManager.h"
 #include "Volume/cVolume.h"
@@ -45,29 +43,6 @@ zebUI::cActionEventProducerStore* actionStore(zebTypes::tPointer<zebUI::cActionE
     return holder.get();
 }
 
-// The undo group of an action, when an undo manager is published.
-class cUndoGroup
-{
-public:
-    cUndoGroup(const int& undo, const int& redo)
-        : mManager(zebCore::cObservablePropertyStore::getInstance()->getValueAs<zebUtilities::cUndoManager>(
-              cObservedObjectType::UNDO_MANAGER))
-    {
-        if (mManager)
-            mManager->beginUndoGroup(zebCore::cNativeLocalization::getLocalizedString(undo),
-                                     zebCore::cNativeLocalization::getLocalizedString(redo));
-    }
-    ~cUndoGroup()
-    {
-        if (mManager)
-            mManager->endUndoGroup();
-    }
-    cUndoGroup(const cUndoGroup&) = delete;
-    cUndoGroup& operator=(const cUndoGroup&) = delete;
-
-private:
-    zebTypes::tPointer<zebUtilities::cUndoManager> mManager;
-};
 
 // The swap command last carried out: every area's listener hears one choice.
 zebTypes::tSoftPointer<const zebCore::cObject>& lastSwap()
@@ -156,7 +131,7 @@ void cCrossSectionAreaActionListener::step(const zebCore::cString& command)
 
 void cCrossSectionAreaActionListener::center()
 {
-    areaActionParts::cUndoGroup group(153, 192);
+    cUndoGroup group(153, 192);
     const float origin[2] = {0, 0};
     mArea->getView()->getImageLocation()->setValues(origin, 2);
 }
@@ -169,7 +144,7 @@ void cCrossSectionAreaActionListener::fit()
     const zebMath::cDimension2<int>* image = view->getImage()->getDimensions();
     if (image == nullptr || image->x <= 0 || image->y <= 0)
         return;
-    areaActionParts::cUndoGroup group(157, 196);
+    cUndoGroup group(157, 196);
     const float origin[2] = {0, 0};
     view->getImageLocation()->setValues(origin, 2);
     const float width = static_cast<float>(view->getBounds()->getSize()->x);
@@ -225,17 +200,9 @@ void cCrossSectionAreaActionListener::saveImage()
     zebImaging::cThreadedVolumeDatasetBrowser* browser = mArea->getController()->getVolumeDatasetBrowser();
     if (browser->getColorImage() == nullptr || browser->getIdentifiableObjectImage() == nullptr)
         return;
-    zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
-    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("png"), zebCore::cString("PNG Image")));
-    chooser->getFilters()->add(
-        new zebUI::cExtensionFileFilter(zebCore::cString("jpg,jpeg"), zebCore::cString("JPEG Image")));
-    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("bmp"), zebCore::cString("Bitmap Image")));
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    const zebUI::cUserOptionType* answer =
-        chooser->showSaveDialog(application != nullptr ? application->getMainWindow() : nullptr, nullptr);
-    if (!zebUI::cUserOptionType::isAffirmative(answer) || chooser->getSelectedFiles()->size() == 0)
-        return;
-    exportImage(zebCore::cString(chooser->getSelectedFiles()->get(0)->getPath().toString()));
+    const zebCore::cString path = cCrossSectionImageExport::chooseFile();
+    if (!path.isEmpty())
+        exportImage(path);
 }
 
 } // namespace Pelorin

@@ -8,6 +8,7 @@
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/AreaTextRegions.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/CrossSections/cMoveTool.h"
 #include "Pelorin/CrossSections/cToolManager.h"
@@ -45,24 +46,6 @@ template <class T>
 T* storeValue(const cObservedObjectType* key)
 {
     return zebCore::cObservablePropertyStore::getInstance()->getValueAs<T>(key);
-}
-
-// A text region with the background colours of the options, the alignments and rows counted
-// from the bottom.
-zebUI::cTextRegion* newTextRegion(const zebUI::cHorizontalAlignmentType* horizontal,
-                                  const zebUI::cVerticalAlignmentType* vertical)
-{
-    auto* region = new zebUI::cTextRegion();
-    region->setHorizontalTextAlignment(horizontal);
-    region->setVerticalTextAlignment(vertical);
-    region->getBottomUp()->set(true);
-    if (options() != nullptr) {
-        if (zebMath::cColor4<float>* background = options()->getColorOption(cOptionType::TEXT_BACKGROUND_COLOR))
-            region->setBackgroundColor(background);
-        if (zebMath::cColor4<float>* border = options()->getColorOption(cOptionType::TEXT_BACKGROUND_BORDER_COLOR))
-            region->setBackgroundOutlineColor(border);
-    }
-    return region;
 }
 
 int sliceMessage(const zebImaging::cVolumeBrowserType* type)
@@ -105,41 +88,6 @@ float cCrossSectionGuide::getPosition() const
         return 0;
     const float fraction = float(mRange->getValue()->get() - minimum) / float(span);
     return mReversed ? 1 - fraction : fraction;
-}
-
-// --- the view listener -------------------------------------------------------------------------
-
-cCrossSectionAreaController::cViewListener::cViewListener(cCrossSectionAreaController* owner)
-    : mOwner(owner)
-{
-    setLocationListenerEnabled(true);
-    setSizeListenerEnabled(true);
-    setBoundsAdjustingListenerEnabled(true);
-    setEffectiveVisibleListenerEnabled(true);
-}
-
-void cCrossSectionAreaController::cViewListener::locationChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr)
-        mOwner->viewBoundsChanged(false);
-}
-
-void cCrossSectionAreaController::cViewListener::sizeChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr && !isFontEvent(event))
-        mOwner->viewBoundsChanged(true);
-}
-
-void cCrossSectionAreaController::cViewListener::boundsAdjustingChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr)
-        mOwner->viewBoundsChanged(false);
-}
-
-void cCrossSectionAreaController::cViewListener::effectiveVisibleChanged(zebCore::cPropertyChangeEvent* event)
-{
-    if (mOwner != nullptr)
-        mOwner->viewVisibilityChanged();
 }
 
 // --- construction ------------------------------------------------------------------------------
@@ -199,7 +147,8 @@ cCrossSectionAreaController::cCrossSectionAreaController(cCrossSectionView* view
 
     buildIdentificationText();
 
-    mViewListener = new cViewListener(this);
+    mViewListener = new cAreaViewListener([this](const bool& resized) { viewBoundsChanged(resized); },
+                                          [this] { viewVisibilityChanged(); });
     mViewListener->setComponent(view);
 
     zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
@@ -260,7 +209,7 @@ void cCrossSectionAreaController::buildSliceLabel(zebUtilities::cBoundedRangeMod
     if (mSliceLabelRegion)
         mView->getTextRegions()->remove(mSliceLabelRegion);
     mSliceLabelRegion =
-        parts::newTextRegion(zebUI::cHorizontalAlignmentType::LEFT.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
+        areaTextRegions::newTextRegion(zebUI::cHorizontalAlignmentType::LEFT.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
     mSliceLabelRegion->setText(text);
     auto* enabled = new zebUtilities::cBooleanOperators();
     enabled->addOperand(parts::booleanOption(cOptionType::CROSS_SECTION_NUMBER_ALWAYS_VISIBLE_ENABLED),
@@ -284,7 +233,7 @@ void cCrossSectionAreaController::buildIdentificationText()
     text->setStringFormatter(mFormatter);
 
     mIdentificationRegion =
-        parts::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::TOP.get());
+        areaTextRegions::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::TOP.get());
     mIdentificationRegion->setText(text);
     if (parts::options() != nullptr)
         if (zebUI::cFont* font = parts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT))
@@ -328,18 +277,9 @@ void cCrossSectionAreaController::setExtendedInformationText(zebCore::cString* t
 {
     if (!mExtendedRegion) {
         mExtendedRegion =
-            parts::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
-        zebUI::cFont* shared =
-            parts::options() != nullptr ? parts::options()->getFontOption(cOptionType::IDENTIFICATION_TEXT_FONT) : nullptr;
-        if (shared != nullptr) {
-            // A copy whose size stays 0.85 times the option font's.
-            auto* font = new zebUI::cFont(*shared);
-            auto* size = new zebCore::cCastNumber<int, float>(new zebUtilities::cNumberOperator<float>(
-                new zebCore::cCastNumber<float, int>(shared->getSize()), new zebCore::cNumber<float>(0.85f),
-                zebUtilities::cNumberOperationType::MULTIPLY_OPERATION.get()));
-            font->setSize(size);
+            areaTextRegions::newTextRegion(zebUI::cHorizontalAlignmentType::CENTER.get(), zebUI::cVerticalAlignmentType::BOTTOM.get());
+        if (zebUI::cFont* font = areaTextRegions::extendedInformationFont())
             mExtendedRegion->setFont(font);
-        }
         mExtendedRegion->setEnabled(mIdentificationRegion->getEnabled());
         mExtendedRegion->getMultiline()->set(true);
         mView->getTextRegions()->add(mExtendedRegion);
@@ -383,8 +323,8 @@ void cCrossSectionAreaController::update()
     zebImaging::cDataset* imaging = mDataset->getDataset();
     mBrowser->setVolumeDataset(imaging != nullptr ? imaging->getVolumeDataset() : nullptr);
     mHighlightController->setPelorinDataset(mDataset);
-    // The registration of the highlight controller and the view with the dataset's
-    // current-structure producer comes with the structure lists' work.
+    mDataset->getCurrentIdentifiableObjectEventProducer()->addCrossSectionView(mHighlightController, mView,
+                                                                               mView->getMouseInside());
     zebImaging::cIdentifiableObjectBoundingBoxStore* boxes =
         imaging != nullptr ? imaging->getIdentifiableObjectBoundingBoxStore() : nullptr;
     if (boxes != nullptr) {
@@ -775,12 +715,8 @@ void cCrossSectionAreaController::observablePropertyChanged(const zebCore::cObje
     } else if (key == cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET.get()) {
         const auto* set =
             parts::storeValue<zebSomadex::cAnatomicalTermInfoSet>(cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET);
-        const zebCore::cProperty* current = zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController::
-            CURRENT_ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_PROPERTY;
-        auto textOf = [&](zebSomadex::cAnatomicalTermInfoDatabase* database) {
-            auto* text = new zebUtilities::cPropertyString(current, mCurrentStructure);
-            text->setStringFormatter(new zebSomadex::cAnatomicalTermInfoObjectStringFormatter(database));
-            return text;
+        auto textOf = [this](zebSomadex::cAnatomicalTermInfoDatabase* database) {
+            return areaTextRegions::termInfoText(database, mCurrentStructure);
         };
         if (set != nullptr && set->getAnatomicalTermInfoDatabase() != nullptr)
             setInformationText(textOf(set->getAnatomicalTermInfoDatabase()));

@@ -6,6 +6,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
 #include "Math/Tuples/cColor.h"
+#include "Pelorin/CrossSections/cAreaViewListener.h"
 #include "Pelorin/CrossSections/cCrossSectionView.h"
 #include "Pelorin/Identification/cIdentifiableObjectHighlightController.h"
 #include "Somadex/Formatters/cAnatomicalStructureIdentifiableObjectStringFormatter.h"
@@ -131,21 +132,6 @@ public:
     unsigned gestureEventOccurred(const zebUI::cGestureEvent* event) override;
 
 private:
-    // The view's bounds and effective visibility.
-    class cViewListener : public zebUI::cComponentListener
-    {
-    public:
-        explicit cViewListener(cCrossSectionAreaController* owner);
-        void locationChanged(zebCore::cPropertyChangeEvent* event) override;
-        void sizeChanged(zebCore::cPropertyChangeEvent* event) override;
-        void boundsAdjustingChanged(zebCore::cPropertyChangeEvent* event) override;
-        void effectiveVisibleChanged(zebCore::cPropertyChangeEvent* event) override;
-        void detach() { mOwner = nullptr; }
-
-    private:
-        cCrossSectionAreaController* mOwner;
-    };
-
     void update();
     void updateImages();
     void updateCrossSectionScaleRange();
@@ -182,7 +168,7 @@ private:
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<int>> mWatchedSliceRange;
     zebTypes::tPointer<zebMath::cPoint2<float>> mWatchedLocation;
     zebTypes::tPointer<zebCore::cBoolean> mWatchedDragging;
-    zebTypes::tPointer<cViewListener> mViewListener;
+    zebTypes::tPointer<cAreaViewListener> mViewListener;
     bool mTableGestures;
 };
 

@@ -12,6 +12,11 @@
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
+#include "UI/Application/cApplication.h"
+#include "UI/Application/cExtensionFileFilter.h"
+#include "UI/Dialogs/cFileChooser.h"
+#include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Windows/cWindow.h"
 #include "Volume/cVolume.h"
 
 namespace Pelorin {
@@ -208,6 +213,21 @@ bool cCrossSectionImageExport::write(const zebImaging::cImage<unsigned char>* im
         reporter->fireError(error, false);
     }
     return saved;
+}
+
+zebCore::cString cCrossSectionImageExport::chooseFile()
+{
+    zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
+    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("png"), zebCore::cString("PNG Image")));
+    chooser->getFilters()->add(
+        new zebUI::cExtensionFileFilter(zebCore::cString("jpg,jpeg"), zebCore::cString("JPEG Image")));
+    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("bmp"), zebCore::cString("Bitmap Image")));
+    zebUI::cApplication* application = zebUI::cApplication::getInstance();
+    const zebUI::cUserOptionType* answer =
+        chooser->showSaveDialog(application != nullptr ? application->getMainWindow() : nullptr, nullptr);
+    if (!zebUI::cUserOptionType::isAffirmative(answer) || chooser->getSelectedFiles()->size() == 0)
+        return zebCore::cString();
+    return zebCore::cString(chooser->getSelectedFiles()->get(0)->getPath().toString());
 }
 
 } // namespace Pelorin

@@ -39,6 +39,9 @@ public:
     // the user (an application error from the producer). False when nothing was written.
     static bool write(const zebImaging::cImage<unsigned char>* image, const zebCore::cString& path,
                       zebCore::cErrorProducer* reporter);
+    // The file the user chooses in a save dialog of PNG, JPEG and Bitmap images over the main
+    // window; empty when the dialog is cancelled.
+    static zebCore::cString chooseFile();
     // A new RGB copy of an RGB-family image (alpha dropped); null for other images.
     static zebImaging::cImage<unsigned char>* withoutAlpha(const zebImaging::cImage<unsigned char>* image);
 };

@@ -5,6 +5,8 @@
 #include "Core/Events/cEvent.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/Dissection/cDissectionAreaController.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 
@@ -94,8 +96,12 @@ void cIdentifyTool::componentObjectChanged(zebCore::cObject* object)
     }
     if (object == nullptr)
         return;
-    // The dissection area's label image (its rendered-scene browser's) joins here with the
-    // dissection area's own work.
+    if (auto* dissection = dynamic_cast<cDissectionArea*>(object)) {
+        if (dissection->getRenderedSceneBrowser() != nullptr)
+            attach(dissection->getRenderedSceneBrowser()->getIdentifiableObjectImage(),
+                   dissection->getController()->getEnableOperators());
+        return;
+    }
     if (auto* area = dynamic_cast<cCrossSectionArea*>(object))
         attach(area->getController()->getVolumeDatasetBrowser()->getIdentifiableObjectImage(),
                area->getView()->getInteractionOperators());

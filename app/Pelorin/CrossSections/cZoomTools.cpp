@@ -3,6 +3,7 @@
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Pelorin/Areas/cArea.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Pelorin/Shell/cOptions.h"
 
 namespace Pelorin {
@@ -145,8 +146,9 @@ bool cSurfaceOpacityTool::setSurfaceOpacity(zebCore::cNumber<float>* opacity)
 bool cSurfaceOpacityTool::setComponent(zebUI::cComponent* component)
 {
     const bool accepted = zebUI::cInputTool::setComponent(component);
-    mSurfaceOpacity = nullptr;
-    return accepted && mSurfaceOpacity;
+    auto* view = accepted ? dynamic_cast<cRenderedSceneView*>(component) : nullptr;
+    mSurfaceOpacity = view != nullptr ? view->getSurfaceOpacity() : nullptr;
+    return view != nullptr;
 }
 
 unsigned cSurfaceOpacityTool::handleGestureEvent(const zebUI::cGestureEvent* event)

@@ -4,14 +4,50 @@
 
 namespace Pelorin {
 
-cDatasetManager::cDatasetManager() = default;
+cDatasetManager::cDatasetManager()
+    : mDatasets(new zebCore::cSelectionList<cPelorinDataset*>())
+{
+}
 
 cDatasetManager::~cDatasetManager() = default;
+
+void cDatasetManager::addDataset(cPelorinDataset* dataset, const int& index)
+{
+    if (dataset == nullptr)
+        return;
+    if (index >= 0 && index <= mDatasets->size())
+        mDatasets->insert(index, dataset);
+    else
+        mDatasets->add(dataset);
+}
+
+bool cDatasetManager::selectInitialDataset()
+{
+    mDatasets->getSelectedIndex()->set(mDatasets->size() > 0 ? 0 : -1);
+    return true;
+}
 
 bool cDatasetManager::setCurrentDataset(cPelorinDataset* dataset)
 {
     setObjectProperty(this, CURRENT_DATASET_PROPERTY, mCurrentDataset, dataset);
     return true;
+}
+
+cPelorinDataset* cDatasetManager::findDataset(const zebImaging::cDatasetReference* reference) const
+{
+    if (reference == nullptr || reference->getIdentifier() == nullptr || !mCurrentDataset)
+        return nullptr;
+    const zebImaging::cDataset* imaging = mCurrentDataset->getDataset();
+    const zebImaging::cDatasetReference* own = imaging != nullptr ? imaging->getDatasetReference() : nullptr;
+    if (own == nullptr || own->getIdentifier() == nullptr)
+        return nullptr;
+    return own->getIdentifier()->equals(*reference->getIdentifier()) ? mCurrentDataset.get() : nullptr;
+}
+
+void cDatasetManager::selectDataset(const zebImaging::cDatasetReference* reference)
+{
+    if (cPelorinDataset* dataset = findDataset(reference))
+        setCurrentDataset(dataset);
 }
 
 zebCore::cObject* cDatasetManager::getPropertyValue(const zebCore::cProperty* property)

@@ -4,6 +4,7 @@
 #include "Core/Events/cEventProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Datasets/Data/cDatasetReference.h"
 
 namespace Pelorin {
 
@@ -21,24 +22,35 @@ public:
     cDatasetManager();
     ~cDatasetManager() override;
 
+    // The datasets offered; selecting one selects that dataset.
+    zebCore::cSelectionList<cPelorinDataset*>* getDatasets() const { return mDatasets.get(); }
+    // Inserts at the index, or appends for an index outside the list.
+    void addDataset(cPelorinDataset* dataset, const int& index = -1);
+    // Selects the first dataset of the list (none in an empty one); true.
+    bool selectInitialDataset();
+
     cPelorinDataset* getCurrentDataset() const { return mCurrentDataset.get(); }
     // Stores the dataset with a property change when it differs; true.
     bool setCurrentDataset(cPelorinDataset* dataset);
 
-    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
-    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
+    // The dataset the reference names (its identifier), or null; only the current dataset is
+    // known here until the manager's own work lists them all.
+    cPelorinDataset* findDataset(const zebImaging::cDatasetReference* reference) const;
+    // Makes the dataset the reference names current; nothing when none matches.
+    void selectDataset(const zebImaging::cDatasetReference* reference);
 
-    // The datasets with the current one selected; null until the datasets' own work selects one.
-    zebCore::cSelectionList<cPelorinDataset*>* getDatasets() const { return mDatasets.get(); }
     // Applies the current dataset's default state; nothing until the datasets' own work.
     virtual void applyCurrentDatasetState() {}
+
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
+    bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
 
 private:
     cDatasetManager(const cDatasetManager&) = delete;
     cDatasetManager& operator=(const cDatasetManager&) = delete;
 
-    zebTypes::tPointer<cPelorinDataset> mCurrentDataset;
     zebTypes::tPointer<zebCore::cSelectionList<cPelorinDataset*>> mDatasets;
+    zebTypes::tPointer<cPelorinDataset> mCurrentDataset;
 };
 
 } // namespace Pelorin

@@ -4,8 +4,11 @@ namespace Pelorin {
 
 cPelorinDataset::cPelorinDataset()
     : mCurrentObject(new zebCore::cNumber<int>(0))
+    , mCurrentObjectProducer(new cCurrentIdentifiableObjectEventProducer())
     , mStateModel(new tStateModel())
 {
+    mCurrentObjectProducer->setSourceNumber(mCurrentObject);
+    setAnatomicalStructureStateModel(new zebSomadex::cAnatomicalStructureStateModel());
 }
 
 cPelorinDataset::~cPelorinDataset() = default;
@@ -24,12 +27,35 @@ bool cPelorinDataset::setDataset(zebImaging::cDataset* dataset)
 
 bool cPelorinDataset::setIdentifiableObjectStateModel(tStateModel* model)
 {
-    return setNonNullObjectProperty(this, IDENTIFIABLE_OBJECT_STATE_MODEL_PROPERTY, mStateModel, model);
+    if (!setNonNullObjectProperty(this, IDENTIFIABLE_OBJECT_STATE_MODEL_PROPERTY, mStateModel, model))
+        return false;
+    if (mStructureStateModel)
+        mStructureStateModel->setIdentifiableObjectStateModel(mStateModel);
+    return true;
+}
+
+bool cPelorinDataset::setAnatomicalStructureStateModel(zebSomadex::cAnatomicalStructureStateModel* model)
+{
+    zebTypes::tPointer<zebSomadex::cAnatomicalStructureStateModel> old(mStructureStateModel.get());
+    setObjectProperty(this, ANATOMICAL_STRUCTURE_STATE_MODEL_PROPERTY, mStructureStateModel, model);
+    if (old && old != mStructureStateModel)
+        old->setIdentifiableObjectStateModel(nullptr);
+    if (!mStructureStateModel)
+        return true;
+    mStructureStateModel->setIdentifiableObjectStateModel(mStateModel);
+    mStructureStateModel->setAnatomicalStructureIdentifiableObjectDatabase(mObjectDatabase);
+    if (mObjectDatabase)
+        mStructureStateModel->setAnatomicalStructureDatabase(mObjectDatabase->getAnatomicalStructureDatabase());
+    if (mGroupController)
+        mStructureStateModel->setAnatomicalStructureGroupController(mGroupController);
+    return true;
 }
 
 bool cPelorinDataset::setAnatomicalStructureGroupController(zebSomadex::cAnatomicalStructureGroupController* controller)
 {
     setObjectProperty(this, ANATOMICAL_STRUCTURE_GROUP_CONTROLLER_PROPERTY, mGroupController, controller);
+    if (mStructureStateModel)
+        mStructureStateModel->setAnatomicalStructureGroupController(mGroupController);
     return true;
 }
 
@@ -37,6 +63,20 @@ bool cPelorinDataset::setAnatomicalStructureIdentifiableObjectDatabase(
     zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* database)
 {
     setObjectProperty(this, ANATOMICAL_STRUCTURE_IDENTIFIABLE_OBJECT_DATABASE_PROPERTY, mObjectDatabase, database);
+    // Every identifier of the database is known to the state model (removed), nothing else.
+    mStateModel->setAllStates(tStateModel::NOT_REGISTERED);
+    if (mObjectDatabase)
+        if (zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase::tObjects* objects =
+                mObjectDatabase->getAnatomicalStructureIdentifiableObjects())
+            for (int i = 0; i < objects->size(); ++i)
+                if (zebSomadex::cAnatomicalStructureIdentifiableObject* object = objects->get(i))
+                    if (object->getId() != nullptr)
+                        mStateModel->registerObject(object->getId()->get(), true);
+    if (mStructureStateModel) {
+        mStructureStateModel->setAnatomicalStructureIdentifiableObjectDatabase(mObjectDatabase);
+        if (mObjectDatabase)
+            mStructureStateModel->setAnatomicalStructureDatabase(mObjectDatabase->getAnatomicalStructureDatabase());
+    }
     return true;
 }
 
@@ -80,6 +120,8 @@ ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, COLOR_TABLE_PROPERTY, "color table
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, DATASET_PROPERTY, "dataset", zebImaging::cDataset, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, IDENTIFIABLE_OBJECT_STATE_MODEL_PROPERTY,
                     "identifiable object state model", zebSomadex::cIdentifiableObjectStateModel<int>, nullptr, nullptr)
+ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, ANATOMICAL_STRUCTURE_STATE_MODEL_PROPERTY,
+                    "anatomical structure state model", zebSomadex::cAnatomicalStructureStateModel, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(Pelorin::cPelorinDataset, ANATOMICAL_STRUCTURE_GROUP_CONTROLLER_PROPERTY,
                     "anatomical structure group controller", zebSomadex::cAnatomicalStructureGroupController, nullptr,
                     nullptr)

@@ -16,6 +16,9 @@ public:
 
     cUndoManager();
     ~cUndoManager() override;
+
+private:
+    void registerCommands(const bool& add);
 };
 
 } // namespace Pelorin

@@ -7,9 +7,19 @@
 #include "Core/Text/cString.h"
 #include "Core/Values/cBoolean.h"
 #include "Geometry/cBoundedPlane.h"
+#include "Geometry/cBoundingBox.h"
+#include "Graphics/Objects/cBoundedPlaneHighlighter.h"
 #include "Imaging/Images/cImage.h"
 #include "Math/Tuples/cColor.h"
 #include "Volume/cVolumeBrowserType.h"
+
+namespace zebImaging {
+class cRenderParameters;
+}
+namespace zebUI {
+class cGraphics2D;
+class cImageLocationConversion;
+} // namespace zebUI
 
 namespace Pelorin {
 
@@ -18,8 +28,8 @@ namespace Pelorin {
 // browser), its colour, the slice range's adjusting flag, the image drawn on it and five
 // display flags (outline, filled, anatomy, clip, clip invert), each a boolean object that
 // every observer holds. Clip and clip invert can be switched on only while anatomy is on, and
-// go off with it. The dissection work adds the plane's scene nodes, highlighter and outline
-// drawing. Main thread only.
+// go off with it. A highlighter marks the edge or corner under the pointer; the 2D view asks the
+// plane to draw its own outline. Main thread only.
 class cPlane : public virtual zebCore::cEventProducer,
                public zebCore::cPropertyChangeListener,
                public zebCore::cVetoableChangeListener
@@ -29,6 +39,7 @@ public:
     static const zebCore::cProperty* PLANE_IMAGE_PROPERTY;
     static const zebCore::cProperty* DRAGABLE_PROPERTY;
     static const zebCore::cProperty* USER_CONFIGURABLE_PROPERTY;
+    static const zebCore::cProperty* PLANE_BOUNDING_BOX_INTERSECTION_ENABLED_PROPERTY;
 
     // The bounded plane, adjusting flag and colour are shared; outline and filled on.
     cPlane(const zebImaging::cVolumeBrowserType* type, zebGeometry::cBoundedPlane* boundedPlane,
@@ -44,6 +55,16 @@ public:
     zebMath::cColor4<float>* getColor() const { return mColor.get(); }
     zebCore::cBoolean* getDragable() const { return mDragable.get(); }
     zebCore::cBoolean* getUserConfigurable() const { return mUserConfigurable.get(); }
+    // Null refused; a property change when it differs.
+    bool setDragable(zebCore::cBoolean* dragable);
+    bool setUserConfigurable(zebCore::cBoolean* configurable);
+    zebGraphics::cBoundedPlaneHighlighter* getHighlighter() const { return mHighlighter.get(); }
+    // Whether the outline is drawn cut to the bounding box; null refused, a property change.
+    zebCore::cBoolean* getPlaneBoundingBoxIntersectionEnabled() const { return mBoundingBoxIntersection.get(); }
+    bool setPlaneBoundingBoxIntersectionEnabled(zebCore::cBoolean* enabled);
+    zebGeometry::cBoundingBox* getBoundingBox() const { return mBoundingBox.get(); }
+    // No event; true.
+    bool setBoundingBox(zebGeometry::cBoundingBox* box);
     zebImaging::cImage<unsigned char>* getPlaneImage() const { return mPlaneImage.get(); }
     // Null allowed; a property change when it differs; true.
     bool setPlaneImage(zebImaging::cImage<unsigned char>* image);
@@ -60,6 +81,18 @@ public:
     void setDisplayState(const bool& hidden, const bool& outline, const bool& filled, const bool& anatomy);
     // Outline, filled or anatomy.
     bool isVisible() const;
+
+    // The outline in a 2D view of the rendered scene: with invert false the edges with a corner
+    // hidden behind the scene's bounding box, with invert true those whose corners are both in
+    // sight; nothing while the outline flag is off. Yellow while an edge is highlighted.
+    void drawOutline(const bool& invert, zebUI::cGraphics2D* graphics, zebImaging::cRenderParameters* parameters,
+                     zebUI::cImageLocationConversion* conversion);
+    // Whether the sight line from the parameters' eye to the corner (in the plane's own frame)
+    // enters the scene's box before 0.99 of its length.
+    bool isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::cRenderParameters* parameters) const;
+    // (hidden(a) or hidden(b)) exclusive-or invert.
+    bool isEdgeDrawn(const bool& invert, const zebMath::Vector3<float>& a, const zebMath::Vector3<float>& b,
+                     zebImaging::cRenderParameters* parameters) const;
 
     // A new colour of the type: blue axial, green coronal, red sagittal, white otherwise.
     static zebMath::cColor4<float>* getTypeColor(const zebImaging::cVolumeBrowserType* type);
@@ -82,11 +115,14 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mDragable;
     zebTypes::tPointer<zebCore::cBoolean> mUserConfigurable;
     zebTypes::tPointer<zebImaging::cImage<unsigned char>> mPlaneImage;
+    zebTypes::tPointer<zebGraphics::cBoundedPlaneHighlighter> mHighlighter;
     zebTypes::tPointer<zebCore::cBoolean> mOutline;
     zebTypes::tPointer<zebCore::cBoolean> mFilled;
     zebTypes::tPointer<zebCore::cBoolean> mAnatomy;
     zebTypes::tPointer<zebCore::cBoolean> mClip;
     zebTypes::tPointer<zebCore::cBoolean> mClipInvert;
+    zebTypes::tPointer<zebCore::cBoolean> mBoundingBoxIntersection;
+    zebTypes::tPointer<zebGeometry::cBoundingBox> mBoundingBox;
 };
 
 } // namespace Pelorin

@@ -130,6 +130,6 @@ void cPlaneView::observablePropertyChanged(const zebCore::cObject* key, zebCore:
 
 } // namespace Pelorin
 
-ZEB_DEFINE_CLASS(Pelorin::cPlaneView, ZEB_NO_FACTORY, zebCore::cEventProducer, zebCore::cObservablePropertyListener)
+ZEB_DEFINE_CLASS(Pelorin::cPlaneView, ZEB_FACTORY(Pelorin::cPlaneView), zebCore::cEventProducer, zebCore::cObservablePropertyListener)
 ZEB_DEFINE_CLASS(Pelorin::cPlaneView::cPlaneViewListListener, ZEB_NO_FACTORY, zebCore::cPropertyChangeListener,
                  zebCore::cListListener<Pelorin::cPlane*>)

@@ -1,28 +1,114 @@
 #pragma once
 
+#include "Core/Application/cErrorProducer.h"
 #include "Core/Collections/cArrayList.h"
-#include "Core/Objects/cObject.h"
+#include "Core/Collections/cListListener.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Values/cBoolean.h"
+#include "IO/Locations/cPath.h"
+#include "IO/Locations/cUNCPath.h"
 #include "IO/Locations/cURI.h"
-#include "Lessons/Descriptors/cLessonDescriptor.h"
-#include "UI/HTML/cHTMLPane.h"
+#include "Utilities/Actions/cActionEvent.h"
+
+namespace zebIO {
+class cFile;
+}
+namespace zebLessons {
+class cLessonDescriptor;
+}
+namespace zebUI {
+class cHTMLPane;
+}
+namespace zebUtilities {
+class cPreferences;
+}
 
 namespace Pelorin {
 
-// The manager of the installed lessons. Its work comes with its own area of the program; until
-// then it is a class that the application can hold and publish, with no lessons.
-class cLessonManager : public virtual zebCore::cObject
+class cKestrin;
+class cLessonOrganizer;
+
+// The one owner of the installed lessons: reads the manifest the installer keeps in the
+// lessons folder of the user's data folder (created empty when missing, never written here),
+// names the lesson view's two index pages, starts installs and the organising of lessons
+// through the installer, reloads the lesson page when the installed lessons change, and
+// answers lookups of lessons and their pages.
+class cLessonManager : public zebCore::cErrorProducer,
+                       public zebCore::cPropertyChangeListener,
+                       public zebUI::cActionEventListener,
+                       public zebCore::cListListener<zebLessons::cLessonDescriptor*>
 {
 public:
+    ZEB_DECLARE_CLASS(cLessonManager)
     using tDescriptors = zebCore::cArrayList<zebLessons::cLessonDescriptor*>;
 
-    // The installed lessons; null until the lessons' work reads them.
-    virtual tDescriptors* getLessonDescriptors() const { return nullptr; }
-    // The file address of a lesson's page (new); null until the lessons' work.
-    virtual zebIO::cURI* getLessonPageURI(zebLessons::cLessonDescriptor* descriptor) const { return nullptr; }
-    // The pane that shows lesson pages; null until the lessons' work.
-    virtual zebUI::cHTMLPane* getHTMLPane() const { return nullptr; }
-    // Asks for lesson archives and installs them; false (nothing started) until the lessons' work.
-    virtual bool openLessonArchive() { return false; }
+    // Reads the manifest of the user's lessons folder.
+    cLessonManager();
+    // Reads the manifest at the path (tests, or another lessons folder).
+    explicit cLessonManager(const zebIO::cUNCPath& manifestPath);
+    ~cLessonManager() override;
+
+    tDescriptors* getLessonDescriptors() const { return mLessonDescriptors.get(); }
+    // By identifier, ignoring case.
+    zebLessons::cLessonDescriptor* findLessonDescriptor(const zebCore::cString& identifier) const;
+    // The local page of an installed lesson (new), null for a lesson on the web.
+    zebIO::cUNCPath* getLessonPagePath(const zebLessons::cLessonDescriptor* lesson) const;
+    zebIO::cURI* getLessonPageURI(const zebLessons::cLessonDescriptor* lesson) const;
+    // The lesson whose page folder holds the file URL; the path below that folder goes out.
+    zebLessons::cLessonDescriptor* findLessonDescriptorForURI(const zebIO::cURI& uri, zebIO::cPath& relative) const;
+    // The folder of a lesson's files (new), null without manifest or identifier.
+    zebIO::cUNCPath* getLessonFolder(const zebLessons::cLessonDescriptor* lesson) const;
+
+    zebIO::cURI* getWebServicesDomain() const { return mWebServicesDomain.get(); }
+    zebIO::cURI* getLessonIndexURI() const { return mLessonIndexURI.get(); }
+    zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
+    bool setHTMLPane(zebUI::cHTMLPane* pane);
+    zebCore::cBoolean* getRefreshEnabled() const { return mRefreshEnabled.get(); }
+    const zebIO::cUNCPath* getManifestPath() const { return mManifestPath.get(); }
+    cKestrin* getInstallClient() const { return mInstallClient.get(); }
+    cLessonOrganizer* getOrganizer() const { return mOrganizer.get(); }
+
+    bool isLessonManagementEnabled() const;
+    // True when the manifest lies outside the user's own data folder.
+    bool needsAdministratorRights() const;
+
+    bool openLessonArchive();
+    bool installLessons(zebCore::cArrayList<zebIO::cFile*>* files);
+    bool installLesson(zebIO::cFile* file);
+    bool installLessonFromURI(const zebCore::cObject* location, const zebCore::cString& sizes);
+    bool installLessonsFromLocations(const zebCore::cString& locations, const zebCore::cString& sizes);
+    void uninstallLesson(zebLessons::cLessonDescriptor* lesson);
+    void organizeLessons();
+
+    void actionPerformed(const zebUI::cActionEvent* event) override;
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+    void listAdded(zebCore::cListEvent<zebLessons::cLessonDescriptor*>* event) override;
+    void listElementChanged(zebCore::cListEvent<zebLessons::cLessonDescriptor*>* event) override;
+    void listRemoved(zebCore::cListEvent<zebLessons::cLessonDescriptor*>* event) override;
+
+    // The manifest of the user's lessons folder.
+    static zebIO::cUNCPath* getDefaultManifestPath();
+
+private:
+    void construct(const zebIO::cUNCPath* manifestPath);
+    void readLessonsManifest(const zebIO::cUNCPath* manifestPath);
+    void loadLessonDescriptors();
+    // Files, or else the locations with their sizes.
+    bool startInstall(zebCore::cArrayList<zebIO::cFile*>* files, const zebCore::cString* locations,
+                      const zebCore::cString& sizes);
+    void reloadPage();
+    void lessonsChanged();
+
+    zebTypes::tPointer<zebUtilities::cPreferences> mLessonsManifest;
+    zebTypes::tPointer<tDescriptors> mLessonDescriptors;
+    zebTypes::tPointer<zebIO::cURI> mWebServicesDomain;
+    zebTypes::tPointer<zebIO::cFile> mLessonIndexFile;
+    zebTypes::tPointer<zebIO::cURI> mLessonIndexURI;
+    zebTypes::tPointer<zebIO::cUNCPath> mManifestPath;
+    zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
+    zebTypes::tPointer<cKestrin> mInstallClient;
+    zebTypes::tPointer<cLessonOrganizer> mOrganizer;
+    zebTypes::tPointer<zebCore::cBoolean> mRefreshEnabled;
 };
 
 } // namespace Pelorin

@@ -29,10 +29,17 @@
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/Identification/cAnatomicalInfoManager.h"
 #include "Pelorin/Identification/cDatabaseManager.h"
+#include "Pelorin/Identification/cIdentifiableObjectStateModelActionListener.h"
+#include "Pelorin/Identification/cPronunciation.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
+#include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Menus/cToolbarInitializer.h"
 #include "Pelorin/Models/cModelManager.h"
+#include "Pelorin/Preferences/cPreferencesXMLDeserializerHandler.h"
+#include "Pelorin/Preferences/cPreferencesXMLDeserializerHandlerV4_1.h"
+#include "Pelorin/Scripts/cScriptXMLDeserializerHandler.h"
 #include "Pelorin/Shell/BundleResources.h"
 #include "Pelorin/Shell/cAboutWindow.h"
 #include "Pelorin/Shell/cApplicationActionListener.h"
@@ -44,6 +51,8 @@
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/Shell/cPelorinError.h"
 #include "Pelorin/Shell/cWhatsNewDialog.h"
+#include "Pelorin/States/cDatasetViewStateObjectDeserializerHandler.h"
+#include "Pelorin/States/cState.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Somadex/Databases/cAnatomicalObjectDatabaseXMLDeserializerHandler.h"
 #include "Somadex/IdentifiableObjects/cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler.h"
@@ -55,6 +64,8 @@
 #include "UI/Controls/cFont.h"
 #include "UI/Windows/cFrame.h"
 #include "Utilities/Preferences/cPreferenceUpdater.h"
+#include "UI/Menus/cMenuItem.h"
+#include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 
 namespace Pelorin {
@@ -167,14 +178,15 @@ void cInitializer::registerDeserializerHandlers()
     zebXML::cXMLDeserializer::registerHandler(new zebImaging::cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler());
     zebXML::cXMLDeserializer::registerHandler(
         new zebSomadex::cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler());
-    // Sixth to eighth, the readers of scripts and of preferences documents of versions "1.0"
-    // and "2.0" (cScriptXMLDeserializerHandler, cPreferencesXMLDeserializerHandlerV4_1,
-    // cPreferencesXMLDeserializerHandler), and the reader of dataset view states registered
-    // after the list (cDatasetViewStateObjectDeserializerHandler for
-    // "Pelorin::cPelorinDatasetViewState"), come with the saved states.
+    zebXML::cXMLDeserializer::registerHandler(new cScriptXMLDeserializerHandler());
+    zebXML::cXMLDeserializer::registerHandler(new cPreferencesXMLDeserializerHandlerV4_1());
+    zebXML::cXMLDeserializer::registerHandler(new cPreferencesXMLDeserializerHandler());
     zebXML::cXMLDeserializer::registerHandler(new zebLessons::cLessonDescripterXMLDeserializerHandler());
     zebXML::cXMLDeserializer::registerHandler(new zebGraphics::cModelsXMLDeserializerHandler());
     zebXML::cXMLDeserializer::registerHandler(new cCustomCursorsDeserializerHandler());
+    // Dataset view states inside serialized-object documents.
+    zebXML::cSerializedObjectsXMLDeserializerHandler::registerObjectDeserializerHandler(
+        zebCore::cString("Pelorin::cPelorinDatasetViewState"), new cDatasetViewStateObjectDeserializerHandler());
 }
 
 bool cInitializer::isRunningFromDiskImage()
@@ -313,23 +325,34 @@ const zebCore::cExitStatus* cInitializer::initialize()
     application->setLessonManager(new cLessonManager());
 
     setProgressStep(20, localizedText(387), false);
-    // The datasets: found, checked and selected by the dataset manager (load and its selection
-    // come with the datasets' own work; until then the manager holds no dataset).
-    application->setDatasetManager(new cDatasetManager());
-    // The menu and toolbar builders, and the listener of the structure-state actions, come
-    // with the menus and the identification.
+    // The datasets: found and checked by the dataset manager's load, which comes with the
+    // datasets' own work; until then the manager starts with the datasets it holds.
+    zebTypes::tPointer<cDatasetManager> datasets(new cDatasetManager());
+    datasets->selectInitialDataset();
+    application->setDatasetManager(datasets);
+    application->setMenuInitializer(new cMenuInitializer());
+    if (!isOn(cFeatureType::TABLE_GESTURES))
+        application->mToolbarInitializer = new cToolbarInitializer();
     application->mApplicationActionListener = new cApplicationActionListener();
+    application->mStateModelActionListener = new cIdentifiableObjectStateModelActionListener();
     application->currentDatasetChanged(nullptr);
+    // The undo and redo items show the undo manager's presentation names, whatever they become.
+    cUndoManager* undo = application->getUndoManager();
+    if (zebUI::cMenuItem* undoItem = application->getMenuInitializer()->getUndoMenuItem()) {
+        undoItem->setMenuText(undo->getUndoPresentationName());
+        if (zebUI::cMenuItem* redoItem = application->getMenuInitializer()->getRedoMenuItem())
+            redoItem->setMenuText(undo->getRedoPresentationName());
+    }
     application->setFavoritesManager(new cFavoritesManager());
     application->setSharedStateManager(new cSharedStateManager());
 
     setProgressStep(30, localizedText(389), false);
     loadModels();
     createMainWindow();
-    if (cModelManager* models = application->getModelManager())
-        models->initialize();
+    // The model manager's start-up hook does nothing.
     createPlaneManager();
-    // The pronunciations come with the identification.
+    if (cFeatures::getInstance() != nullptr && feature(cFeatureType::PRONUNCIATIONS) != nullptr)
+        application->mPronunciation = new cPronunciation();
     if (isOn(cFeatureType::DEBUG_OPTIONS))
         application->mDevelopment = new cDevelopment();
     setProgressStep(-90, localizedText(390), false);
@@ -456,18 +479,17 @@ bool cInitializer::loadDatabases()
     return true;
 }
 
-zebCore::cArrayList<zebCore::cObject*>* cInitializer::loadStates(zebUtilities::cPreferences* preferences,
-                                                                  const zebCore::cString& name)
+zebCore::cArrayList<cState*>* cInitializer::loadStates(zebUtilities::cPreferences* preferences,
+                                                        const zebCore::cString& name)
 {
-    if (preferences == nullptr)
-        return nullptr;
-    auto* stored = dynamic_cast<zebCore::cList<zebIO::cNamedObject*>*>(preferences->getObject(name));
+    auto* stored = preferences != nullptr ? preferences->getObject<zebCore::cList<zebIO::cNamedObject*>>(name) : nullptr;
     if (stored == nullptr)
         return nullptr;
-    auto* states = new zebCore::cArrayList<zebCore::cObject*>(0);
+    auto* states = new zebCore::cArrayList<cState*>(0);
     for (int i = 0; i < stored->size(); ++i)
-        if (zebIO::cNamedObject* entry = stored->get(i); entry != nullptr && entry->getObject() != nullptr)
-            states->add(entry->getObject());
+        if (zebIO::cNamedObject* entry = stored->get(i))
+            if (auto* state = dynamic_cast<cState*>(entry->getObject()))
+                states->add(state);
     return states;
 }
 
@@ -485,7 +507,7 @@ void cInitializer::bindOptions()
         const zebIO::cFile old(preferences->getFile()->getPath().getParent(1) + zebCore::cStringBase("Preferences.xml"));
         if (old.exists()) {
             zebTypes::tPointer<zebUtilities::cPreferences> older(new zebUtilities::cPreferences(old));
-            if (zebCore::cArrayList<zebCore::cObject*>* states = loadStates(older, favorites))
+            if (zebCore::cArrayList<cState*>* states = loadStates(older, favorites))
                 cFavoritesManager::saveFavorites(preferences, favorites, states);
         }
     }
@@ -518,7 +540,7 @@ void cInitializer::loadModels()
     cPelorin* application = cPelorin::getInstance();
     if (file == nullptr || application == nullptr)
         return;
-    application->setModelManager(new cModelManager(new zebIO::cURI(file->toURI())));
+    application->setModelManager(new cModelManager(file->toURI()));
 }
 
 void cInitializer::createMainWindow()
@@ -537,8 +559,10 @@ void cInitializer::createMainWindow()
     window->getBounds()->getSize()->setValues(size, 2);
     const int inset[4] = {6, 6, 6, 6};
     window->getInset()->setValues(inset, 4);
-    // The menu bar and the toolbar (without TABLE_GESTURES) come from their builders, which come
-    // with the menus.
+    if (cMenuInitializer* menus = application->getMenuInitializer())
+        window->setMenuBar(menus->getMenuBar());
+    if (cToolbarInitializer* toolbar = application->getToolbarInitializer(); toolbar != nullptr && !isOn(cFeatureType::TABLE_GESTURES))
+        window->setToolbar(toolbar->getToolbar());
     application->setToolManager(new cToolManager());
     application->setUIManager(new cUIManager(window));
 }
@@ -555,6 +579,19 @@ cInitializerEvent::~cInitializerEvent() = default;
 zebCore::cThreadBoundaryCallEvent* cInitializerEvent::clone() const
 {
     return new cInitializerEvent(getSource());
+}
+
+zebCore::cArrayList<cState*>* cInitializer::loadStates(zebUtilities::cPreferences* preferences, const zebCore::cString& key)
+{
+    auto* stored = preferences != nullptr ? preferences->getObject<zebCore::cList<zebIO::cNamedObject*>>(key) : nullptr;
+    if (stored == nullptr)
+        return nullptr;
+    auto* states = new zebCore::cArrayList<cState*>(0);
+    for (int i = 0; i < stored->size(); ++i)
+        if (zebIO::cNamedObject* entry = stored->get(i))
+            if (auto* state = dynamic_cast<cState*>(entry->getObject()))
+                states->add(state);
+    return states;
 }
 
 } // namespace Pelorin

@@ -16,9 +16,14 @@
 #include "Somadex/Terms/cAnatomicalTermDatabase.h"
 #include "Utilities/Preferences/cPreferences.h"
 
+namespace zebUtilities {
+class cPreferences;
+}
+
 namespace Pelorin {
 
 class cAboutWindow;
+class cState;
 
 // Builds the application after the run method, the slow part on a thread of its own so that
 // the event loop runs meanwhile: the anatomy databases, the options bound to the
@@ -82,10 +87,10 @@ public:
     void bindOptions();
     static void loadModels();
     static void createMainWindow();
-    // The objects stored as a list under the name (new, left to the current pool), entries
-    // without an object left out; null when no list is stored there. Any thread.
-    static zebCore::cArrayList<zebCore::cObject*>* loadStates(zebUtilities::cPreferences* preferences,
-                                                               const zebCore::cString& name);
+    // The states stored as a list under the name (new, left to the current pool), entries
+    // without a state left out; null when no list is stored there. Any thread.
+    static zebCore::cArrayList<cState*>* loadStates(zebUtilities::cPreferences* preferences,
+                                                     const zebCore::cString& name);
     // The first object a document reader makes of the stream when it is of the class; else null.
     static zebSomadex::cAnatomicalStructureDatabase* readStructureDatabase(zebIO::cInputStream* stream);
     static zebSomadex::cAnatomicalObjectDatabase* readObjectDatabase(zebIO::cInputStream* stream);

@@ -6,6 +6,13 @@
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cIdentifiableObjectStateModelActionListener.h"
+#include "Pelorin/Identification/cPronunciation.h"
+#include "Pelorin/Lessons/cLessonView.h"
+#include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Menus/cToolbarInitializer.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -172,6 +179,12 @@ bool cPelorin::parseArguments(zebCore::cList<zebCore::cString*>* arguments, cons
     return false;
 }
 
+bool cPelorin::setMenuInitializer(cMenuInitializer* initializer)
+{
+    mMenuInitializer = initializer;
+    return true;
+}
+
 zebIO::cURI* cPelorin::linkFromArguments(zebCore::cList<zebCore::cString*>* arguments)
 {
     if (arguments == nullptr)
@@ -192,8 +205,11 @@ zebIO::cURI* cPelorin::linkFromArguments(zebCore::cList<zebCore::cString*>* argu
 
 void cPelorin::openLink(zebIO::cURI* link)
 {
-    // The control area's lesson view follows the link like one of its own pages; it comes with
-    // the areas, and until then a link goes nowhere.
+    // The control area's lesson view follows the link like one of its own pages.
+    cControlArea* control = mUIManager ? mUIManager->getControlArea() : nullptr;
+    cLessonView* view = control != nullptr ? control->getLessonView() : nullptr;
+    if (view != nullptr && link != nullptr)
+        view->navigate(*link);
 }
 
 const zebCore::cExitStatus* cPelorin::confirmAgreement()
@@ -217,8 +233,13 @@ void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
     if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
         parseArguments(event->getArguments(), false);
     } else if (event->getType() == zebUI::cApplicationEventType::REGISTERED_FILE_OPENED) {
-        // The lesson manager installs an opened lesson archive when lesson management is on;
-        // it comes with the lessons' work, and until then an opened file is ignored.
+        // An opened lesson archive is installed when lesson management is on.
+        zebCore::cList<zebCore::cString*>* arguments = event->getArguments();
+        if (mLessonManager && mLessonManager->isLessonManagementEnabled() && arguments != nullptr &&
+            arguments->size() > 0 && arguments->get(0) != nullptr) {
+            zebTypes::tPointer<zebIO::cFile> file(new zebIO::cFile(zebIO::cUNCPath(*arguments->get(0))));
+            mLessonManager->installLesson(file);
+        }
     }
 }
 
@@ -380,9 +401,14 @@ void cPelorin::setMainWindowVisible(const bool& visible)
 
 void cPelorin::currentDatasetChanged(cPelorinDataset* dataset)
 {
-    // Without a dataset manager there is no current dataset to follow. The state-model actions
-    // and the "Restore Default State" item are bound to the current dataset's state model and
-    // its state-applied flag by the datasets' work, which brings the current dataset.
+    // The argument is not used: the dataset manager tells which dataset is current.
+    cPelorinDataset* current = mDatasetManager ? mDatasetManager->getCurrentDataset() : nullptr;
+    if (current == nullptr)
+        return;
+    if (mStateModelActionListener)
+        mStateModelActionListener->setStateModel(current->getIdentifiableObjectStateModel());
+    // The "Restore Default State" item follows the current dataset's state-applied flag, which
+    // comes with the datasets' work.
 }
 
 void cPelorin::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event)

@@ -32,7 +32,11 @@
 
 namespace Pelorin {
 
+class cIdentifiableObjectStateModelActionListener;
+class cMenuInitializer;
 class cPelorinDataset;
+class cPronunciation;
+class cToolbarInitializer;
 
 // The application object of Pelorin, the one instance the run sequence creates and runs. It
 // owns what lives as long as the program (the feature flags, the options, the error routing,
@@ -123,6 +127,18 @@ public:
     cUndoManager* getUndoManager() const { return mUndoManager.get(); }
     bool setUndoManager(cUndoManager* manager);
 
+    // The builder of the menus; null before it exists.
+    cMenuInitializer* getMenuInitializer() const { return mMenuInitializer.get(); }
+    bool setMenuInitializer(cMenuInitializer* initializer);
+    // The builder of the toolbar; none with TABLE_GESTURES.
+    cToolbarInitializer* getToolbarInitializer() const { return mToolbarInitializer.get(); }
+    cPronunciation* getPronunciation() const { return mPronunciation.get(); }
+    // The listener of the structure-state actions (Clear, Reset, Invert).
+    cIdentifiableObjectStateModelActionListener* getStateModelActionListener() const
+    {
+        return mStateModelActionListener.get();
+    }
+
     cFeatures* getFeatures() const { return mFeatures.get(); }
     // The splash and about window, made by the run method.
     cAboutWindow* getAboutWindow() const { return mAboutWindow.get(); }
@@ -187,6 +203,10 @@ private:
     zebTypes::tPointer<cToolManager> mToolManager;
     zebTypes::tPointer<cUIManager> mUIManager;
     zebTypes::tPointer<cUndoManager> mUndoManager;
+    zebTypes::tPointer<cMenuInitializer> mMenuInitializer;
+    zebTypes::tPointer<cToolbarInitializer> mToolbarInitializer;
+    zebTypes::tPointer<cPronunciation> mPronunciation;
+    zebTypes::tPointer<cIdentifiableObjectStateModelActionListener> mStateModelActionListener;
     zebTypes::tPointer<zebUI::cOptionPaneErrorListener> mErrorAlertListener;
     zebTypes::tPointer<zebUtilities::cErrorFilter> mErrorFilter;
     zebTypes::tPointer<zebUtilities::cPreferenceUpdater> mPreferenceUpdater;

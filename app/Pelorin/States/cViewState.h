@@ -9,11 +9,14 @@
 
 namespace Pelorin {
 
+class cUIManager;
+
 // Which view of the main window a saved state shows: the view template, the one cross section
 // of the classic and cross-section templates, and the touch layout with its expanded cross
 // section. The UI manager takes one from the window and switches the window to the one a state
-// names. Its conversions to and from the area flags of script documents come with the saved
-// states' own work. Main thread.
+// names. Script documents keep a view only as five area flags (control, dissection, axial,
+// coronal, sagittal), so it converts to and from them; the conversions are not inverse for
+// every input (two cross sections shown come back as one). Main thread.
 class cViewState : public virtual zebCore::cObject
 {
 public:
@@ -27,6 +30,13 @@ public:
     cViewState();
     // That view (null allowed), the rest unset.
     explicit cViewState(const cViewTemplateType* view);
+    // The view of the area flags: with the control area, full (all three cross sections), 3D
+    // (none) or classic; without it, atlas (all three) or cross-section. Classic and
+    // cross-section show the coronal, else the sagittal, else the axial cross section.
+    cViewState(const bool& controlAreaVisible, const bool& dissectionAreaVisible, const bool& axialVisible,
+               const bool& coronalVisible, const bool& sagittalVisible);
+    // The view the main window shows now; the full view without a manager.
+    explicit cViewState(const cUIManager* manager);
     ~cViewState() override;
 
     // Unset members answer null; a setter stores null as well.
@@ -38,6 +48,12 @@ public:
     void setTouchView(const cTouchViewTemplateType* view) { mTouchView = view; }
     const cViewType* getTouchExpandedView() const { return mTouchExpandedView.get(); }
     void setTouchExpandedView(const cViewType* view) { mTouchExpandedView = view; }
+
+    // The area flags derived back; each answers false, leaving its outputs alone, for a view
+    // that is null or none of the six templates.
+    bool getControlAreaVisible(bool& visible) const;
+    bool getDissectionAreaVisible(bool& visible) const;
+    bool getCrossSectionViewsVisible(bool& axial, bool& coronal, bool& sagittal) const;
 
 private:
     cViewState(const cViewState&) = delete;

@@ -100,25 +100,36 @@ void cDefaultNativeApplication::setWorkingDirectory(const cString& directory)
 
 cArrayList<cString*>* cDefaultNativeApplication::splitCommandLine(const cString& text)
 {
+    // Blanks separate; a quote opens a run that only the same quote closes, so the other quote
+    // stands inside it as it is, and runs next to each other make one argument ("a"'"'"b" is
+    // a"b). An argument that was quoted stays, even empty or with blanks at its ends.
     auto* arguments = new cArrayList<cString*>();
     std::u16string current;
-    bool quoted = false;
+    bool started = false;
+    unsigned short quote = 0;
     auto flush = [&] {
-        std::u16string::size_type first = current.find_first_not_of(u" \t");
-        if (first != std::u16string::npos) {
+        if (started) {
             current.push_back(0);
-            arguments->add(new cString(reinterpret_cast<const unsigned short*>(current.c_str() + first)));
+            arguments->add(new cString(reinterpret_cast<const unsigned short*>(current.c_str())));
         }
         current.clear();
+        started = false;
     };
     for (int i = 0; i < text.length(); ++i) {
         const unsigned short unit = text.charAt(i);
-        if (unit == '"' || unit == '\'') {
-            quoted = !quoted;
-        } else if ((unit == ' ' || unit == '\t') && !quoted) {
+        if (quote != 0) {
+            if (unit == quote)
+                quote = 0;
+            else
+                current.push_back(static_cast<char16_t>(unit));
+        } else if (unit == '"' || unit == '\'') {
+            quote = unit;
+            started = true;
+        } else if (unit == ' ' || unit == '\t') {
             flush();
         } else {
             current.push_back(static_cast<char16_t>(unit));
+            started = true;
         }
     }
     flush();

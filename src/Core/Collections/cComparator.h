@@ -71,16 +71,23 @@ public:
 
     const cComparatorResult* compare(T a, T b) const override
     {
-        return cComparatorResult::fromInt(formatOf(a).compareIgnoreCase(formatOf(b)));
+        cString left = formatOf(a);
+        cString right = formatOf(b);
+        return compareTexts(left, right);
     }
 
     cStringFormatter* getFormatter() const { return mFormatter.get(); }
 
-protected:
+    // The text an object is compared by, and the comparison of two such texts: a sort may
+    // write each element's text once and compare the texts.
     cString formatOf(T object) const
     {
         const cObject* part = object != nullptr ? static_cast<const cObject*>(object) : nullptr;
         return mFormatter->format(part);
+    }
+    virtual const cComparatorResult* compareTexts(const cString& a, const cString& b) const
+    {
+        return cComparatorResult::fromInt(a.compareIgnoreCase(b));
     }
 
 private:
@@ -100,11 +107,10 @@ public:
     {
     }
 
-    const cComparatorResult* compare(T a, T b) const override
+    const cComparatorResult* compareTexts(const cString& a, const cString& b) const override
     {
-        cString left = this->formatOf(a);
-        cString right = this->formatOf(b);
-        return mTextComparator->compare(&left, &right);
+        // The text comparator only reads its texts.
+        return mTextComparator->compare(const_cast<cString*>(&a), const_cast<cString*>(&b));
     }
 
 private:

@@ -9,6 +9,7 @@ class cDatasetView;
 class cIdentifiableObjectBoundingBoxRectangleStore;
 class cIdentifiableObjectBoundingBoxStore;
 class cIdentifiableObjectBoundingBoxStoreXMLDeserializerHandler;
+class cIdentifiableObjectImageRectangleStore;
 class cIdentifiableObjectRectangleStore;
 class cNetworkDatasetReference;
 class cVolumeDatasetFilter;

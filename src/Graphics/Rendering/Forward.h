@@ -8,6 +8,7 @@ class cExtension;
 class cGLExtension;
 class cGLMultitexture;
 class cGLGraphicsCapabilitiesView;
+class cGLInformation;
 class cGLOverlayControlRenderer;
 class cGLPixelDrawing;
 class cGLRenderer;

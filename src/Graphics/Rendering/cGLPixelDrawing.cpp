@@ -1,6 +1,7 @@
 #include "Graphics/Rendering/cGLPixelDrawing.h"
 
 #include <GL/glew.h>
+#include <GL/glu.h>
 
 namespace zebGraphics {
 
@@ -67,6 +68,20 @@ void cGLPixelDrawing::beginLabels(const int& width, const int& height)
     glColor4f(1, 1, 1, 1);
     glPixelZoom(1, 1);
     glDisable(GL_DEPTH_TEST);
+}
+
+void cGLPixelDrawing::fillDisc(const zebMath::cColor4<float>& color, const float& x, const float& y,
+                               const float& radius)
+{
+    GLUquadric* quadric = gluNewQuadric();
+    if (quadric == nullptr)
+        return;
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glColor4f(color.x, color.y, color.z, color.w);
+    gluDisk(quadric, 0, radius, 30, 5);
+    glPopMatrix();
+    gluDeleteQuadric(quadric);
 }
 
 } // namespace zebGraphics

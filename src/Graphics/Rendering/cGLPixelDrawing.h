@@ -28,6 +28,10 @@ public:
     // flipped labels in.
     static void beginLabels(const int& width, const int& height);
 
+    // A filled disc of the colour around (x, y) (a GLU disk of 30 slices and 5 loops), in the
+    // pixel units beginLabels sets.
+    static void fillDisc(const zebMath::cColor4<float>& color, const float& x, const float& y, const float& radius);
+
 private:
     cGLPixelDrawing() = delete;
 };

@@ -158,7 +158,8 @@ public:
     cGLSceneNode* findNearestHit(const int& records, const unsigned int* buffer, float& depth) const;
 
     // Depth peeling.
-    bool isDepthPeelingSupported() const;
+    // The extensions depth peeling needs (known once GL has been set up in the process).
+    static bool isDepthPeelingSupported();
     void renderDepthPeeled();
     void initializeDepthPeeling();
     void releaseDepthPeeling();

@@ -84,7 +84,7 @@ void setPeelTextureParameters(GLint wrap)
 
 } // namespace
 
-bool cGLRenderer::isDepthPeelingSupported() const
+bool cGLRenderer::isDepthPeelingSupported()
 {
     return GLEW_EXT_framebuffer_object && GLEW_ARB_depth_texture && GLEW_ARB_shadow && GLEW_ARB_texture_rectangle &&
            GLEW_ARB_fragment_shader;

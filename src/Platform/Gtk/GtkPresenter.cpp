@@ -862,6 +862,22 @@ void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
         gtk_widget_destroy(menuBar);
 }
 
+bool GtkPresenter::openMenuBar(KitWindow& window)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end() || it->second->menuBar == nullptr)
+        return false;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(it->second->menuBar));
+    GtkWidget* first = items != nullptr ? GTK_WIDGET(items->data) : nullptr;
+    g_list_free(items);
+    if (first == nullptr)
+        return false;
+    // As Alt and a menu's letter do: the bar takes the keyboard, the menu opens with its first
+    // item selected.
+    gtk_widget_mnemonic_activate(first, FALSE);
+    return true;
+}
+
 GtkWidget* GtkPresenter::contentWidget(const KitWindow& window) const
 {
     auto it = mShown.find(&window);

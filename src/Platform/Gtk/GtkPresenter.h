@@ -79,6 +79,8 @@ public:
     // menus at the pointer, whose items' states the kit validated; plain text on the
     // CLIPBOARD selection.
     void menusChanged() override;
+    // Opens the bar's first menu as its mnemonic does, for the keyboard.
+    bool openMenuBar(KitWindow& window) override;
     void popUpMenu(KitMenu& menu, KitWindow* window, KitPoint location, MenuDone done) override;
     void popUpList(KitMenu& menu, const KitMenuItem* positioned, KitWindow* window, KitPoint location,
                    MenuDone done) override;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Platform/Kit/KitControlDrawing.h"
 #include "Platform/Kit/KitTheme.h"
+#include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
 
@@ -179,6 +181,9 @@ void KitTabView::drawRect(KitGraphics& graphics, const KitRect&)
             graphics.setFillColor(theme.accent);
             graphics.fillRect({tab.minX(), headerBottom, tab.size.width, 3});
         }
+        if (selected && window() != nullptr && window()->isKeyWindow() && window()->firstResponder() == this)
+            KitControlDrawing::focusRing(graphics, {tab.minX() + 2, headerBottom + 4, tab.size.width - 4, tab.size.height - 6}, 3,
+                                         theme);
         const std::string& label = mItems[static_cast<std::size_t>(i)]->label();
         const KitSize size = KitGraphics::measureText(label, labelFont());
         graphics.setFillColor(selected ? theme.text : theme.secondaryText);
@@ -196,6 +201,50 @@ void KitTabView::mouseDown(const KitEvent& event)
             return;
         }
     }
+}
+
+bool KitTabView::becomeFirstResponder()
+{
+    setNeedsDisplay(true);
+    return KitView::becomeFirstResponder();
+}
+
+bool KitTabView::resignFirstResponder()
+{
+    setNeedsDisplay(true);
+    return KitView::resignFirstResponder();
+}
+
+void KitTabView::keyDown(const KitEvent& event)
+{
+    const int count = numberOfTabViewItems();
+    const int at = indexOfTabViewItem(mSelected);
+    int to = -1;
+    if (event.characters.size() == 1 && count > 0) {
+        switch (event.characters[0]) {
+        case 0xF702: // left
+        case 0xF700: // up
+            to = std::max(0, at - 1);
+            break;
+        case 0xF703: // right
+        case 0xF701: // down
+            to = std::min(count - 1, at + 1);
+            break;
+        case 0xF729: // home
+            to = 0;
+            break;
+        case 0xF72B: // end
+            to = count - 1;
+            break;
+        default: break;
+        }
+    }
+    if (to < 0) {
+        KitView::keyDown(event);
+        return;
+    }
+    selectTabViewItemAtIndex(to);
+    setNeedsDisplay(true);
 }
 
 } // namespace zebPlatform

@@ -40,7 +40,8 @@ public:
     virtual void didSelectTabViewItem(KitTabView& tabView, KitTabViewItem* item);
 };
 
-// A row of tabs over a bordered content area. A click on a tab selects it; selecting asks the
+// A row of tabs over a bordered content area. A click on a tab selects it, and so do the keys
+// while the tab view has the keyboard focus; selecting asks the
 // delegate, then tells it before and after. The first tab added to a tab view without a
 // selection is selected; when the selected tab is removed, the tab then at its index (or the
 // last one) is. The content rectangle is in the superview's coordinates, as the frame is.
@@ -76,6 +77,12 @@ public:
 
     void drawRect(KitGraphics& graphics, const KitRect& dirty) override;
     void mouseDown(const KitEvent& event) override;
+    // The row of tabs takes the keyboard focus, as the desktop's notebooks do: the arrows,
+    // Home and End select another tab; the selected tab shows the focus ring.
+    bool acceptsFirstResponder() const override { return !mItems.empty(); }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void keyDown(const KitEvent& event) override;
 
     // The margins of the content area inside the frame.
     static constexpr double SIDE_MARGIN = 10;

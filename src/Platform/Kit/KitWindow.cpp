@@ -34,6 +34,46 @@ void collect(KitView* view, std::vector<std::shared_ptr<KitView>>& out)
         collect(sub.get(), out);
 }
 
+// The key views under a view in reading order, each followed by its own: the subviews, each
+// with the part of it its superviews leave showing (its frame when none shows), in window
+// coordinates, by their top edges; then rows: a view whose top lies in the upper half of a
+// row's first view stands in that row (a label beside a taller field), and a row reads left
+// to right. A view's subviews come before its next sibling, so the parts of a window (the two
+// sides of a split pane, a tab view's page) are read one after the other.
+void readingOrder(KitView* parent, std::vector<KitView*>& out)
+{
+    struct Place
+    {
+        KitView* view;
+        KitRect rect;
+    };
+    std::vector<Place> places;
+    for (const auto& v : parent->subviews()) {
+        if (!v->isInKeyViewLoop())
+            continue;
+        KitRect rect = v->frameInWindow();
+        for (const KitView* s = v->superview(); s != nullptr && !rect.isEmpty(); s = s->superview())
+            rect = rect.intersection(s->frameInWindow());
+        places.push_back({v.get(), rect.isEmpty() ? v->frameInWindow() : rect});
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.rect.maxY() > b.rect.maxY(); });
+    for (std::size_t row = 0; row < places.size();) {
+        const double middle = places[row].rect.minY() + places[row].rect.size.height / 2;
+        std::size_t end = row + 1;
+        while (end < places.size() && places[end].rect.maxY() > middle)
+            ++end;
+        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(row),
+                         places.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Place& a, const Place& b) { return a.rect.minX() < b.rect.minX(); });
+        row = end;
+    }
+    for (const Place& p : places) {
+        out.push_back(p.view);
+        readingOrder(p.view, out);
+    }
+}
+
 } // namespace
 
 KitWindowDelegate::~KitWindowDelegate() = default;
@@ -935,6 +975,11 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         // Key equivalents (a default button's Return) come before the first responder.
         if (event.type == KitEventType::KEY_DOWN && mContentView && mContentView->performKeyEquivalent(event))
             break;
+        // F10 that no key equivalent took opens the menu bar, as the desktop's windows do.
+        if (event.type == KitEventType::KEY_DOWN && event.characters == u"\uF70D" &&
+            (event.modifierFlags & (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND)) == 0 &&
+            KitApplication::shared().presenter().openMenuBar(*this))
+            break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);
         else if (event.type == KitEventType::KEY_UP)
@@ -1038,54 +1083,24 @@ void KitWindow::recalculateKeyViewLoop()
         return;
     std::vector<std::shared_ptr<KitView>> views;
     collect(mContentView.get(), views);
-    // The views counted, each with the part of it its superviews leave showing (its frame when
-    // none shows), in window coordinates: reading order goes by the top, then the left edge.
-    struct Place
-    {
-        KitView* view;
-        KitRect rect;
-    };
-    std::vector<Place> places;
     for (const auto& v : views) {
         v->mNextKeyViewSetByCode = false;
-        bool counted = v.get() != mContentView.get();
-        for (const KitView* a = v.get(); counted && a != nullptr; a = a->superview())
-            counted = a->isInKeyViewLoop();
-        if (!counted) {
-            v->linkNextKeyView(nullptr);
-            continue;
-        }
-        KitRect rect = v->frameInWindow();
-        for (const KitView* s = v->superview(); s != nullptr && !rect.isEmpty(); s = s->superview())
-            rect = rect.intersection(s->frameInWindow());
-        places.push_back({v.get(), rect.isEmpty() ? v->frameInWindow() : rect});
+        v->linkNextKeyView(nullptr);
     }
-    // Top edges first; then rows: a view whose top lies in the upper half of a row's first
-    // view stands in that row (a label beside a taller field), and a row reads left to right.
-    std::stable_sort(places.begin(), places.end(),
-                     [](const Place& a, const Place& b) { return a.rect.maxY() > b.rect.maxY(); });
-    for (std::size_t row = 0; row < places.size();) {
-        const double middle = places[row].rect.minY() + places[row].rect.size.height / 2;
-        std::size_t end = row + 1;
-        while (end < places.size() && places[end].rect.maxY() > middle)
-            ++end;
-        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(row),
-                         places.begin() + static_cast<std::ptrdiff_t>(end),
-                         [](const Place& a, const Place& b) { return a.rect.minX() < b.rect.minX(); });
-        row = end;
-    }
+    std::vector<KitView*> places;
+    readingOrder(mContentView.get(), places);
     // The content view leads into the loop and closes it.
     KitView* content = mContentView.get();
     if (places.empty()) {
         content->linkNextKeyView(nullptr);
         return;
     }
-    content->linkNextKeyView(places.front().view);
+    content->linkNextKeyView(places.front());
     for (std::size_t i = 0; i + 1 < places.size(); ++i)
-        places[i].view->linkNextKeyView(places[i + 1].view);
-    places.back().view->linkNextKeyView(places.front().view);
+        places[i]->linkNextKeyView(places[i + 1]);
+    places.back()->linkNextKeyView(places.front());
     // The content view is no stop of the loop, but Shift+Tab from it reaches the last view.
-    content->mPreviousKeyView = places.back().view->weak_from_this();
+    content->mPreviousKeyView = places.back()->weak_from_this();
 }
 
 void KitWindow::countClicks(KitEvent& event)

@@ -126,6 +126,19 @@ void NullPresenter::openMenu(const std::string& title)
     mMenusChanged = true;
 }
 
+bool NullPresenter::openMenuBar(KitWindow& window)
+{
+    KitApplication& kit = KitApplication::shared();
+    if (kit.menuBarWindow() != &window || !kit.mainMenu())
+        return false;
+    for (const std::shared_ptr<KitMenuItem>& item : kit.mainMenu()->shownItems())
+        if (!item->separator && item->submenu) {
+            openMenu(item->title);
+            return true;
+        }
+    return false;
+}
+
 void NullPresenter::writePopUp(const std::string& kind, KitMenu& menu, const KitMenuItem* marked,
                                const KitWindow* window, KitPoint location)
 {

@@ -71,6 +71,10 @@ public:
         done(nullptr);
     }
 
+    // The desktop's menu-bar key (F10) reached the window unused: a presenter that shows the
+    // menu bar with that window opens its first menu for the keyboard and answers true.
+    virtual bool openMenuBar(KitWindow& window) { return false; }
+
     // The system clipboard's plain text (UTF-8). A presenter without one answers false, and
     // the kit keeps a clipboard of its own.
     virtual bool hasClipboard() const { return false; }
@@ -148,6 +152,8 @@ public:
     // Opens the menu of the menu bar with that title as the user would: its items are
     // validated and written ("opened File", then its item lines).
     void openMenu(const std::string& title);
+    // The bar's first menu, opened so, when the window is the kit's menu-bar window.
+    bool openMenuBar(KitWindow& window) override;
 
 private:
     // Writes the menu bar into the record when the menus changed since it was last written.

@@ -141,10 +141,13 @@ zebPlatform::KitRect cNativeComponent::modelBoundsToFrame() const
         return {};
     const zebMath::cBoundedRectangle<int>* b = component->getBounds();
     float y = static_cast<float>(b->getLocation()->y);
+    zebPlatform::KitPoint origin{0, 0};
     if (cContainer* parent = component->getParent())
-        if (cNativeContainer* parentPeer = parent->getNativeContainer())
+        if (cNativeContainer* parentPeer = parent->getNativeContainer()) {
             y = parentPeer->getChildFrameY(component);
-    return {double(b->getLocation()->x), double(y), double(b->getSize()->x), double(b->getSize()->y)};
+            origin = parentPeer->getChildFrameOrigin();
+        }
+    return {double(b->getLocation()->x) + origin.x, double(y) + origin.y, double(b->getSize()->x), double(b->getSize()->y)};
 }
 
 void cNativeComponent::locationChanged(zebCore::cPropertyChangeEvent*)

@@ -3,6 +3,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Math/Rectangles/cInset.h"
+#include "Platform/Kit/KitGeometry.h"
 #include "UI/Component/cContainerListener.h"
 #include "UI/Component/cNativeComponent.h"
 
@@ -24,6 +25,9 @@ public:
     zebMath::cInset<int>* getNativeInset() const { return mNativeInset.get(); }
     // Container height - child height - child y; 0 for no child.
     virtual float getChildFrameY(const cComponent* child) const;
+    // Where the model's bottom-left corner lies in the view: a view drawn beyond its model
+    // bounds moves its children's frames by as much, so they show where the model puts them.
+    virtual zebPlatform::KitPoint getChildFrameOrigin() const { return {0, 0}; }
 
     void sizeChanged(zebCore::cPropertyChangeEvent* event) override;
     void displayableChanged(zebCore::cPropertyChangeEvent* event) override;

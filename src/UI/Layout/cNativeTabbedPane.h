@@ -24,6 +24,8 @@ public:
 
     std::shared_ptr<zebPlatform::KitView> createNativeView() override;
     zebPlatform::KitRect modelBoundsToFrame() const override;
+    // The tab view reaches beyond the model bounds: its pages keep the model's places.
+    zebPlatform::KitPoint getChildFrameOrigin() const override { return {7, 10}; }
     void componentsInserted(zebCore::cListEvent<cComponent*>* event) override;
     void componentsRemoved(zebCore::cListEvent<cComponent*>* event) override;
     void selectedIndexChanged(zebCore::cPropertyChangeEvent* event) override;

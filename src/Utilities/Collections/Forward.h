@@ -4,5 +4,7 @@
 
 namespace zebUtilities {
 template <class T> class cConcatenatedList;
+template <class T> class cFilteredList;
+template <class T> class cInvertedList;
 template <class T> class cSortedList;
 } // namespace zebUtilities

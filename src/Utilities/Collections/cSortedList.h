@@ -76,11 +76,23 @@ public:
         if (elements.empty())
             return;
         // A merge sort: a comparator that contradicts itself gives some order, never a walk
-        // past the ends.
+        // past the ends. A comparator of texts has each element written once.
         const zebCore::cComparator<T>* comparator = mComparator.get();
-        std::stable_sort(elements.begin(), elements.end(), [comparator](T a, T b) {
-            return comparator->compare(a, b) == zebCore::cComparatorResult::LESS_THAN.get();
-        });
+        if (const auto* byText = dynamic_cast<const zebCore::cObjectComparator<T>*>(comparator)) {
+            std::vector<std::pair<zebCore::cString, T>> keyed;
+            keyed.reserve(elements.size());
+            for (T element : elements)
+                keyed.emplace_back(byText->formatOf(element), element);
+            std::stable_sort(keyed.begin(), keyed.end(), [byText](const auto& a, const auto& b) {
+                return byText->compareTexts(a.first, b.first) == zebCore::cComparatorResult::LESS_THAN.get();
+            });
+            for (std::size_t i = 0; i < keyed.size(); ++i)
+                elements[i] = keyed[i].second;
+        } else {
+            std::stable_sort(elements.begin(), elements.end(), [comparator](T a, T b) {
+                return comparator->compare(a, b) == zebCore::cComparatorResult::LESS_THAN.get();
+            });
+        }
         zebTypes::tPointer<zebCore::cArrayList<T>> sorted(new zebCore::cArrayList<T>(static_cast<int>(elements.size())));
         for (T element : elements)
             sorted->add(element);

@@ -4,6 +4,7 @@
 
 namespace zebUtilities {
 template <class T> class cActivatableObjectSelectionListController;
+template <class T> class cBooleanSizeController;
 class cController;
 class cStateExclusivityController;
 } // namespace zebUtilities

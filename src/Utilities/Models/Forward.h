@@ -5,6 +5,7 @@
 namespace zebUtilities {
 template <class T> class cBoundedRangeModel;
 template <class T> class cBoundedRangeModelListener;
+template <class T, class E> class cBoundedRangeModelSelectionListController;
 class cColorEvent;
 class cColorEventListener;
 class cColorModel;

@@ -183,9 +183,11 @@ TEST(DefaultNativeApplication, SplitCommandLine)
         {"   ", {}},
         {"", {}},
         {"\"x", {"x"}},
-        {"\" lead\"", {"lead"}},
+        {"\" lead\"", {" lead"}},
         {"-url x-pln://a/b", {"-url", "x-pln://a/b"}},
-        {"it's \"a\"'b'", {"its ab"}}, // both marks toggle one state
+        {"it's \"a\"'b'", {"its \"a\"b"}}, // only the opening mark closes its run
+        {"-name \"Heart \"'\"'\"Left\"'\"'\"\"", {"-name", "Heart \"Left\""}},
+        {"-name \"\" x", {"-name", "", "x"}},
     };
     cDefaultNativeApplication native;
     for (const sCase& c : cases) {

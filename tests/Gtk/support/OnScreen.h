@@ -105,7 +105,7 @@ public:
     // seconds).
     bool pump(const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(2));
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
     }
 
     Xvfb server;

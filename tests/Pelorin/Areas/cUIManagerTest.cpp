@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 #include <vector>
@@ -114,13 +115,22 @@ protected:
         manager = new cUIManager(window);
         return manager;
     }
-    // The kinds of the window's children, in their order.
-    std::string shown() const
+    // The kinds of the shown children of the window, in their order, the panels a template made
+    // in parentheses (a card panel shows its one visible card).
+    std::string shown() const { return shownIn(window); }
+    std::string shownIn(zebUI::cContainer* container) const
     {
         std::string kinds;
-        for (int i = 0; i < window->getComponents()->size(); ++i) {
-            const cViewType* kind = manager->getViewType(window->getComponents()->get(i));
-            kinds += std::string(kinds.empty() ? "" : " ") + (kind != nullptr ? kind->toString().toStdString() : "?");
+        for (int i = 0; i < container->getComponents()->size(); ++i) {
+            zebUI::cComponent* child = container->getComponents()->get(i);
+            if (!child->getVisible()->get())
+                continue;
+            const cViewType* kind = manager->getViewType(child);
+            auto* panel = dynamic_cast<zebUI::cContainer*>(child);
+            const std::string text = kind != nullptr ? kind->toString().toStdString()
+                                     : panel != nullptr ? "(" + shownIn(panel) + ")"
+                                                        : "?";
+            kinds += std::string(kinds.empty() ? "" : " ") + text;
         }
         return kinds;
     }
@@ -178,7 +188,7 @@ TEST_F(UIManagerTest, MakesItsFiveAreasByKindAndLaysTheFullTemplateOut)
         kinds.push_back(manager->getViewTemplates()->get(i)->getType()->toString().toStdString());
     EXPECT_EQ(kinds, (std::vector<std::string>{"full", "atlas", "classic", "crossSection", "3d"}));
     EXPECT_EQ(current(), cViewTemplateType::FULL_VIEW.get());
-    EXPECT_EQ(shown(), "control dissection axial sagittal coronal");
+    EXPECT_EQ(shown(), "(control dissection) (axial sagittal coronal)");
     EXPECT_EQ(zebCore::cObservablePropertyStore::getInstance()->getValue(cObservedObjectType::CURRENT_VIEW_TEMPLATE),
               manager->getViewTemplates()->getSelectedObject());
     EXPECT_EQ(manager->getViewTemplate(cViewTemplateType::TOUCH_VIEW), nullptr);
@@ -261,11 +271,19 @@ TEST_F(UIManagerTest, EveryPairOfTheFiveTemplatesSwitchesAndLeavesEachAreaPlaced
 {
     make();
     const char* const expected[] = {
-        "control dissection axial sagittal coronal",
-        "dissection sagittal axial coronal",
-        "control axial dissection",
-        "axial dissection",
+        "(control dissection) (axial sagittal coronal)",
+        "(dissection sagittal) (axial coronal)",
+        "(control (axial)) dissection",
+        "(axial) dissection",
         "control dissection",
+    };
+    // The areas in the template's panels: the cross sections that are not the selected card too.
+    const std::vector<std::string> placedKinds[] = {
+        {"control", "dissection", "axial", "coronal", "sagittal"},
+        {"dissection", "axial", "coronal", "sagittal"},
+        {"control", "dissection", "axial", "coronal", "sagittal"},
+        {"dissection", "axial", "coronal", "sagittal"},
+        {"control", "dissection"},
     };
     const cViewTemplateType* const kinds[] = {cViewTemplateType::FULL_VIEW, cViewTemplateType::ATLAS_VIEW,
                                               cViewTemplateType::CLASSIC_VIEW, cViewTemplateType::CROSS_SECTION_VIEW,
@@ -277,15 +295,19 @@ TEST_F(UIManagerTest, EveryPairOfTheFiveTemplatesSwitchesAndLeavesEachAreaPlaced
             manager->setViewTemplate(kinds[to]);
             EXPECT_EQ(current(), kinds[to]);
             EXPECT_EQ(shown(), expected[to]);
-            // What the template does not show is hidden and in no container.
+            // What the template does not show is hidden and, but for the other cards, in no
+            // container.
             for (const cViewType* kind : {cViewType::CONTROL_AREA_VIEW.get(), cViewType::DISSECTION_AREA_VIEW.get(),
                                           cViewType::AXIAL_CROSS_SECTION_AREA_VIEW.get(),
                                           cViewType::CORONAL_CROSS_SECTION_AREA_VIEW.get(),
                                           cViewType::SAGITTAL_CROSS_SECTION_AREA_VIEW.get()}) {
                 auto* area = dynamic_cast<zebUI::cComponent*>(manager->getArea(kind));
-                const bool placed = std::string(expected[to]).find(kind->toString().toStdString()) != std::string::npos;
-                EXPECT_EQ(area->getVisible()->get(), placed) << kind->toString().toStdString();
-                EXPECT_EQ(area->getParent() != nullptr, placed) << kind->toString().toStdString();
+                const std::string name = kind->toString().toStdString();
+                const bool shownThere = std::string(expected[to]).find(name) != std::string::npos;
+                const bool placed = std::find(placedKinds[to].begin(), placedKinds[to].end(), name) !=
+                                    placedKinds[to].end();
+                EXPECT_EQ(area->getVisible()->get(), shownThere) << name;
+                EXPECT_EQ(area->getParent() != nullptr, placed) << name;
             }
         }
     // Kinds without a template, or none, change nothing.
@@ -312,8 +334,7 @@ TEST_F(UIManagerTest, ASwitchRefitsTheZoomInOneUndoStepEach)
     dissectionWatch->addUndoableEventListener(undo);
     undo->resumeRecording();
 
-    // Full shows five areas side by side, 3D two: the dissection view grows wider, not higher,
-    // so it keeps its zoom; atlas shows the cross sections wider than full.
+    // Atlas shows the cross sections larger than full.
     const zebMath::cDimension2<int> dissectionBefore(*manager->getDissectionArea()->getViewComponent()->getBounds()->getSize());
     const zebMath::cDimension2<int> axialBefore(*manager->getAxialCrossSectionArea()->getView()->getBounds()->getSize());
     ASSERT_GT(dissectionBefore.x, 0) << "the row lays its areas out";
@@ -322,8 +343,9 @@ TEST_F(UIManagerTest, ASwitchRefitsTheZoomInOneUndoStepEach)
     ASSERT_NE(axialAfter.x, axialBefore.x);
     const float expected = std::min(float(axialAfter.x) / float(axialBefore.x), float(axialAfter.y) / float(axialBefore.y));
     EXPECT_FLOAT_EQ(shared->get(), expected);
-    // One step at most: a refit that changes nothing records no empty step.
-    ASSERT_LE(undo->getUndoables()->size(), 1);
+    // One step at most for each zoom (the dissection view's, then the cross sections' shared
+    // one): a refit that changes nothing records no empty step.
+    ASSERT_LE(undo->getUndoables()->size(), 2);
     undo->undo();
     EXPECT_FLOAT_EQ(shared->get(), 1.0f);
     undo->redo();

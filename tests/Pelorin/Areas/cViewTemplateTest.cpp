@@ -232,3 +232,124 @@ TEST_F(ViewTemplateTest, TheLinkedViewsAreRedrawnButTheOneGiven)
     linked->repaintViews(axial->getView());
     EXPECT_EQ(redrawn, (std::vector<std::string>{"sagittal", "coronal"}));
 }
+
+namespace viewTemplateTest {
+
+// The UI manager's own fixed templates in a window of 606 by 406: 600 by 400 once a gap of 6
+// is taken, so that halves, thirds and fractions come out whole.
+class FixedTemplateTest : public ViewTemplateTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTemplateTest::SetUp();
+        windowTest::setBounds(window, 0, 0, 606, 406);
+        manager->getViewTemplates()->getSelectedObject()->apply(manager);
+    }
+    cViewTemplate* use(const cViewTemplateType* type)
+    {
+        manager->setViewTemplate(type);
+        return manager->getViewTemplates()->getSelectedObject();
+    }
+    static std::string size(const zebUI::cComponent* c)
+    {
+        return std::to_string(c->getBounds()->getSize()->x) + "x" + std::to_string(c->getBounds()->getSize()->y);
+    }
+    // The areas' sizes: control, dissection, axial, coronal, sagittal ("-" for a hidden one).
+    std::string sizes() const
+    {
+        std::string out;
+        for (const zebUI::cComponent* area :
+             {static_cast<zebUI::cComponent*>(manager->getControlArea()),
+              static_cast<zebUI::cComponent*>(manager->getDissectionArea()), static_cast<zebUI::cComponent*>(axial),
+              static_cast<zebUI::cComponent*>(coronal), static_cast<zebUI::cComponent*>(sagittal)})
+            out += (out.empty() ? "" : " ") + (area->getVisible()->get() ? size(area) : std::string("-"));
+        return out;
+    }
+};
+
+} // namespace viewTemplateTest
+
+using viewTemplateTest::FixedTemplateTest;
+
+TEST_F(FixedTemplateTest, EachTemplateLaysItsAreasOutInItsFractions)
+{
+    struct sCase
+    {
+        const cViewTemplateType* type;
+        int children;
+        std::string sizes;
+    };
+    const std::vector<sCase> cases = {
+        // Control and dissection halves of the upper 0.6; three thirds below.
+        {cViewTemplateType::FULL_VIEW, 2, "300x240 300x240 198x160 198x160 198x160"},
+        // Four quarters.
+        {cViewTemplateType::ATLAS_VIEW, 2, "- 300x200 300x200 300x200 300x200"},
+        // Control above the selected cross section on the left half, dissection on the right.
+        {cViewTemplateType::CLASSIC_VIEW, 2, "300x200 300x406 300x200 - -"},
+        // The selected cross section in 0.7 of the width, the dissection area in the rest.
+        {cViewTemplateType::CROSS_SECTION_VIEW, 2, "- 180x406 420x406 - -"},
+        {cViewTemplateType::THREE_D_VIEW, 2, "300x406 300x406 - - -"},
+    };
+    for (const sCase& c : cases) {
+        use(c.type);
+        EXPECT_EQ(window->getComponents()->size(), c.children) << c.type->toString().toStdString();
+        EXPECT_EQ(sizes(), c.sizes) << c.type->toString().toStdString();
+    }
+    // Switching back and forth leaves every area placed once, in its own place again.
+    use(cViewTemplateType::FULL_VIEW);
+    EXPECT_EQ(sizes(), cases[0].sizes);
+    EXPECT_EQ(manager->getControlArea()->getConstraint() != nullptr, true);
+    use(cViewTemplateType::THREE_D_VIEW);
+    EXPECT_EQ(manager->getControlArea()->getConstraint(), nullptr);
+}
+
+TEST_F(FixedTemplateTest, TheOptionSwitchesTheCardOfTheOneCrossSectionTemplates)
+{
+    zebCore::cNumber<int>* index = settings.options->getIntegerOption(cOptionType::SELECTED_CROSS_SECTION_INDEX);
+    for (const cViewTemplateType* type : {cViewTemplateType::CLASSIC_VIEW.get(), cViewTemplateType::CROSS_SECTION_VIEW.get()}) {
+        use(type);
+        for (int i : {1, 2, 0}) {
+            index->set(i);
+            const std::string shown = std::string(axial->getVisible()->get() ? "a" : "") +
+                                      (coronal->getVisible()->get() ? "c" : "") + (sagittal->getVisible()->get() ? "s" : "");
+            EXPECT_EQ(shown, std::string(1, "acs"[i])) << type->toString().toStdString() << " " << i;
+        }
+    }
+}
+
+TEST_F(FixedTemplateTest, PlaneButtonsShowOnlyWithOneCrossSectionAndThePlanesButtonHidesIn3D)
+{
+    zebCore::cBoolean* planes = manager->getDissectionArea()->getPlanesButtonVisible();
+    for (const cViewTemplateType* type :
+         {cViewTemplateType::FULL_VIEW.get(), cViewTemplateType::CLASSIC_VIEW.get(), cViewTemplateType::THREE_D_VIEW.get(),
+          cViewTemplateType::CROSS_SECTION_VIEW.get(), cViewTemplateType::ATLAS_VIEW.get()}) {
+        use(type);
+        const bool one = type == cViewTemplateType::CLASSIC_VIEW.get() || type == cViewTemplateType::CROSS_SECTION_VIEW.get();
+        for (const cCrossSectionArea* area : {axial, coronal, sagittal})
+            EXPECT_EQ(area->getPlaneButtonVisible()->get(), one) << type->toString().toStdString();
+        EXPECT_EQ(planes->get(), type != cViewTemplateType::THREE_D_VIEW.get()) << type->toString().toStdString();
+    }
+    // After 3D the planes button is shown, whatever it was before.
+    planes->set(false);
+    use(cViewTemplateType::THREE_D_VIEW);
+    use(cViewTemplateType::FULL_VIEW);
+    EXPECT_TRUE(planes->get());
+}
+
+TEST_F(FixedTemplateTest, OneCrossSectionTemplatesSetTheSameGuideLinesAndClearThem)
+{
+    for (const cViewTemplateType* type : {cViewTemplateType::CLASSIC_VIEW.get(), cViewTemplateType::CROSS_SECTION_VIEW.get()}) {
+        use(type);
+        EXPECT_EQ(lines(axial), "V sagittal red, H coronal green");
+        EXPECT_EQ(lines(coronal), "V sagittal red, H axial blue reversed");
+        EXPECT_EQ(lines(sagittal), "V coronal green reversed, H axial blue reversed");
+        use(cViewTemplateType::THREE_D_VIEW);
+        for (const cCrossSectionArea* area : {axial, coronal, sagittal})
+            EXPECT_EQ(lines(area), "V none, H none");
+    }
+    // A template set up once is not set up again.
+    cViewTemplate* full = manager->getViewTemplate(cViewTemplateType::FULL_VIEW);
+    EXPECT_TRUE(full->isSetUp());
+    EXPECT_TRUE(full->setUp(manager));
+}

@@ -1,8 +1,11 @@
 // The application's tool manager: its tools by feature and their order, the modifier keys
 // between them, the current component following the pointer and gestures, navigation active;
-// the zoom tool's scroll, the pan-zoom and surface-opacity gestures, the move tool's cursor.
+// the zoom tool's scroll, the pan-zoom and surface-opacity gestures, the move tool's cursor and
+// its pan that redraws the linked views, the view rotate tool's quarter turns.
 
 #include <gtest/gtest.h>
+
+#include "Pelorin/Areas/cUIManager.h"
 
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/CrossSections/cCrossSectionExpansionTool.h"
@@ -247,6 +250,78 @@ TEST_F(ToolManagerTest, TheMoveToolsCursorShowsTheHand)
     tool->getDragging()->set(false);
     condition->set(false);
     EXPECT_EQ(view->getMouseCursor(), zebUI::cMouseCursorType::ARROW.get());
+}
+
+TEST_F(ToolManagerTest, DraggingPansTheCrossSectionAndRefreshesTheLinkedViewsPlainMotionNeither)
+{
+    tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow(zebCore::cString("Main")));
+    tPointer<cUIManager> manager(new cUIManager(window));
+    application->setUIManager(manager);
+    std::vector<std::string> redrawn;
+    struct cCountingPeer : zebUI::cNativeComponent
+    {
+        cCountingPeer(zebUI::cComponent* view, std::vector<std::string>* log, std::string name)
+            : cNativeComponent(view, false), log(log), name(std::move(name))
+        {
+        }
+        void repaintImmediately() override { log->push_back(name); }
+        std::vector<std::string>* log;
+        std::string name;
+    };
+    for (const auto& [name, area] : {std::pair{"coronal", manager->getCoronalCrossSectionArea()},
+                                     std::pair{"sagittal", manager->getSagittalCrossSectionArea()}})
+        area->getView()->setNativeComponent(new cCountingPeer(area->getView(), &redrawn, name));
+    cCrossSectionView* view = manager->getAxialCrossSectionArea()->getView();
+    view->setImageDimensions(tPointer<zebMath::cDimension2<int>>(new zebMath::cDimension2<int>(100, 100)));
+    tPointer<cMoveTool> tool(new cMoveTool());
+    tPointer<zebCore::cBoolean> condition(new zebCore::cBoolean(true));
+    tool->addComponent(view, condition);
+    tool->setComponent(view);
+    tool->getEnabled()->set(true);
+    const auto event = [&](const zebUI::cMouseEventType* type, int x, int y) {
+        return tPointer<zebUI::cMouseEvent>(new zebUI::cMouseEvent(
+            view, new zebMath::cPoint2<int>(x, y), new zebMath::cPoint2<int>(x, y), nullptr, type,
+            zebUI::cMouseButtonType::LEFT.get(), false, false, false, false, false));
+    };
+    const zebMath::cPoint2<float> start(*view->getImageLocation());
+    // Motion without a press moves nothing and redraws nothing.
+    tool->handleMouseMotionEvent(event(zebUI::cMouseEventType::MOVED, 10, 10));
+    tool->handleMouseMotionEvent(event(zebUI::cMouseEventType::MOVED, 30, 25));
+    EXPECT_FLOAT_EQ(view->getImageLocation()->x, start.x);
+    EXPECT_TRUE(redrawn.empty());
+    // A drag pans the image and redraws the other cross sections.
+    tool->handleMouseEvent(event(zebUI::cMouseEventType::PRESSED, 10, 10));
+    tool->handleMouseMotionEvent(event(zebUI::cMouseEventType::DRAGGED, 30, 25));
+    tool->handleMouseEvent(event(zebUI::cMouseEventType::RELEASED, 30, 25));
+    EXPECT_TRUE(view->getImageLocation()->x != start.x || view->getImageLocation()->y != start.y);
+    EXPECT_EQ(redrawn, (std::vector<std::string>{"sagittal", "coronal"}));
+    application->setUIManager(nullptr);
+}
+
+TEST_F(ToolManagerTest, FiveFingersTurnTheDissectionViewAQuarterAtMostAndBackWithTenDegrees)
+{
+    tPointer<zebUI::cPanel> view(new zebUI::cPanel());
+    tPointer<cViewRotateTool> tool(new cViewRotateTool());
+    tool->addComponent(view, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    ASSERT_TRUE(tool->setComponent(view));
+    const auto turn = [&](int touches, float degrees) {
+        tPointer<zebUI::cGestureEvent> event(zebUI::cGestureEvent::createComplex(
+            view, touches, 0, 0, 0, 0, 1, 0, degrees / 57.29578f, nullptr, nullptr, nullptr, nullptr));
+        tool->handleGestureEvent(event);
+        return view->getRotation();
+    };
+    using tTurn = zebUI::cNinetyDegreeRotation;
+    tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createBegin(view, 5, 0, 0)));
+    EXPECT_EQ(turn(5, 44), tTurn::ZERO_DEGREES.get());
+    EXPECT_EQ(turn(5, 45), tTurn::NINETY_DEGREES.get());
+    // Further on it stays a quarter; 10 degrees back is enough to come upright again.
+    EXPECT_EQ(turn(5, 120), tTurn::NINETY_DEGREES.get());
+    EXPECT_EQ(turn(5, 35), tTurn::ZERO_DEGREES.get());
+    EXPECT_EQ(turn(5, -45), tTurn::TWO_SEVENTY_DEGREES.get());
+    // Four or six fingers do not turn it.
+    tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createEnd(view, 5, 0, 0)));
+    for (int touches : {4, 6})
+        EXPECT_EQ(turn(touches, 90), tTurn::TWO_SEVENTY_DEGREES.get());
 }
 
 // A view that takes gestures, as the touch table's would.

@@ -13,7 +13,9 @@
 #include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitScrollView.h"
+#include "Platform/Kit/KitTabView.h"
 #include "Platform/Kit/KitTableColumn.h"
 #include "Platform/Kit/KitTableView.h"
 #include "Platform/Kit/KitTextField.h"
@@ -295,6 +297,98 @@ TEST_F(KitKeyViewLoopTest, TheFocusedFieldsRingIsDrawnInsideIt)
     EXPECT_EQ(before.red, 255);
     EXPECT_LT(ring.red, 200);
     EXPECT_GT(ring.blue, ring.red + 60);
+}
+
+TEST_F(KitKeyViewLoopTest, APanelsViewsAreReadTogetherBeforeItsNeighbours)
+{
+    // Two sides in a fresh window: on the left a tab view above a column of fields, on the
+    // right a list as tall as the window. Reading the window as one page would put the list
+    // between the left column's fields; each side is read whole, the left one first, its tab
+    // row before its page.
+    auto sides = KitWindow::make<cCancelWindow>(KitRect(0, 0, 400, 300), KitWindowStyle::TITLED);
+    auto left = std::make_shared<KitView>(KitRect(0, 0, 200, 300));
+    auto right = std::make_shared<KitView>(KitRect(200, 0, 200, 300));
+    auto tabs = std::make_shared<KitTabView>(KitRect(-7, -10, 214, 316));
+    tabs->addTabViewItem(std::make_shared<KitTabViewItem>());
+    tabs->addTabViewItem(std::make_shared<KitTabViewItem>());
+    std::vector<std::shared_ptr<KitTextField>> fields;
+    for (int i = 0; i < 3; ++i) {
+        fields.push_back(std::make_shared<KitTextField>(KitRect(20, 220 - 40 * i, 150, 22)));
+        tabs->addSubview(fields.back());
+    }
+    left->addSubview(tabs);
+    auto list = std::make_shared<KitScrollView>(KitRect(0, 0, 200, 290));
+    auto rowsView = std::make_shared<KitTableView>(KitRect(0, 0, 200, 290));
+    rowsView->addTableColumn(std::make_shared<KitTableColumn>("name"));
+    rowsView->setDataSource(rows);
+    list->setDocumentView(rowsView);
+    right->addSubview(list);
+    sides->contentView()->addSubview(right);
+    sides->contentView()->addSubview(left);
+    sides->makeKeyAndOrderFront();
+    std::vector<KitView*> order;
+    for (int i = 0; i < 6; ++i) {
+        KitInput::keyDown(*sides, u"\t");
+        KitView* v = sides->firstResponder();
+        order.push_back(v != nullptr && dynamic_cast<KitFieldEditor*>(v) != nullptr ? v->superview() : v);
+    }
+    EXPECT_EQ(order, (std::vector<KitView*>{tabs.get(), fields[0].get(), fields[1].get(), fields[2].get(), rowsView.get(),
+                                            tabs.get()}));
+
+    // With the focus, the tab row's arrows, Home and End choose the tab; the ring shows on it.
+    sides->makeFirstResponder(tabs.get());
+    struct sKey
+    {
+        const char16_t* key;
+        int selected;
+    };
+    for (const sKey& k : {sKey{u"\uF703", 1}, sKey{u"\uF703", 1}, sKey{u"\uF702", 0}, sKey{u"\uF72B", 1},
+                          sKey{u"\uF729", 0}, sKey{u"\uF701", 1}, sKey{u"\uF700", 0}}) {
+        KitInput::keyDown(*sides, k.key);
+        EXPECT_EQ(tabs->indexOfTabViewItem(tabs->selectedTabViewItem()), k.selected);
+    }
+    // The ring's blue inside the first tab's rectangle (its bottom bar of the accent left out).
+    const KitRect tab = tabs->tabRectAtIndex(0);
+    auto ringPixels = [&] {
+        const std::unique_ptr<KitImage> shot = sides->snapshot();
+        int n = 0;
+        for (int x = int(tabs->frame().minX() + tab.minX()); x < int(tabs->frame().minX() + tab.maxX()); ++x)
+            for (int y = int(300 - (tabs->frame().minY() + tab.maxY())); y < int(300 - (tabs->frame().minY() + tab.minY())) - 4; ++y) {
+                const KitPixel p = shot->pixel(x, y);
+                n += p.blue > p.red + 60;
+            }
+        return n;
+    };
+    const int ringed = ringPixels();
+    sides->makeFirstResponder(fields[0].get());
+    EXPECT_GT(ringed, 20);
+    EXPECT_EQ(ringPixels(), 0);
+}
+
+TEST_F(KitKeyViewLoopTest, F10OpensTheMenuBarOfItsWindow)
+{
+    auto presenter = std::make_shared<NullPresenter>();
+    KitApplication::shared().setPresenter(presenter);
+    auto menu = std::make_shared<KitMenu>();
+    auto fileItem = std::make_shared<KitMenuItem>();
+    fileItem->title = "File";
+    fileItem->submenu = std::make_shared<KitMenu>();
+    auto open = std::make_shared<KitMenuItem>();
+    open->title = "Open";
+    fileItem->submenu->addItem(open);
+    menu->addItem(fileItem);
+    KitApplication::shared().setMainMenu(menu);
+    KitApplication::shared().setMenuBarWindow(window.get());
+    window->makeFirstResponder(second.get());
+    KitInput::keyDown(*window, u"\uF70D");
+    EXPECT_EQ(presenter->count("opened File"), 1);
+    // Not with a modifier, and not in a window without the bar.
+    KitInput::keyDown(*window, u"\uF70D", KitModifier::SHIFT);
+    KitApplication::shared().setMenuBarWindow(nullptr);
+    KitInput::keyDown(*window, u"\uF70D");
+    EXPECT_EQ(presenter->count("opened File"), 1);
+    KitApplication::shared().setMenuBarWindow(nullptr);
+    KitApplication::shared().setMainMenu(nullptr);
 }
 
 } // namespace keyViewLoopTest

@@ -41,9 +41,42 @@ const NamedPicture PICTURES[] = {
     // Image buttons.
     {"Speaker", 16, 16},
     {"DisabledSpeaker", 16, 16},
-    // The toolbar's Clear button, and the choices of its dataset pull-down.
+    // The toolbar's command buttons, the buttons of the side panels, and the choices of its
+    // dataset and view-template pull-downs.
     {"clear", 38, 23},
     {"clearToggled", 38, 23},
+    {"reset", 38, 23},
+    {"resetToggled", 38, 23},
+    {"undo", 38, 23},
+    {"undoToggled", 38, 23},
+    {"undoDisabled", 38, 23},
+    {"redo", 38, 23},
+    {"redoToggled", 38, 23},
+    {"redoDisabled", 38, 23},
+    {"share", 38, 23},
+    {"shareToggled", 38, 23},
+    {"list", 38, 23},
+    {"listToggled", 38, 23},
+    {"tree", 38, 23},
+    {"treeToggled", 38, 23},
+    {"fullView", 38, 23},
+    {"fullViewToggled", 38, 23},
+    {"fullViewSmall", 18, 18},
+    {"atlasView", 38, 23},
+    {"atlasViewToggled", 38, 23},
+    {"atlasViewSmall", 18, 18},
+    {"classicView", 38, 23},
+    {"classicViewToggled", 38, 23},
+    {"classicViewSmall", 18, 18},
+    {"crossSectionView", 38, 23},
+    {"crossSectionViewToggled", 38, 23},
+    {"crossSectionViewSmall", 18, 18},
+    {"3dView", 38, 23},
+    {"3dViewToggled", 38, 23},
+    {"3dViewSmall", 18, 18},
+    {"touchView", 38, 23},
+    {"touchViewToggled", 38, 23},
+    {"touchViewSmall", 18, 18},
     {"male", 38, 23},
     {"maleToggled", 38, 23},
     {"maleSmall", 18, 18},
@@ -90,6 +123,16 @@ const NamedPicture PICTURES[] = {
     {"HighlightMinusCursor", 24, 24},
     {"HighlightInvalidCursor", 24, 24},
     {"RotateLeftRightCursor", 24, 24},
+};
+
+// The thumbnails' template pictures (160 by 100, with their view-rectangle files): one per
+// template name the thumbnail generator forms.
+const char* const THUMBNAILS[] = {
+    "fullThumbnailTemplate", "atlasThumbnailTemplate", "classicThumbnailTemplate", "crossSectionThumbnailTemplate",
+    "3dThumbnailTemplate", "touchThumbnailTemplate-all", "touchThumbnailTemplate-all_expanded",
+    "touchThumbnailTemplate-mpr_3d", "touchThumbnailTemplate-mpr_3d_expanded", "touchThumbnailTemplate-3d_lesson",
+    "touchThumbnailTemplate-mpr_lesson", "touchThumbnailTemplate-mpr_lesson_expanded", "touchThumbnailTemplate-3d",
+    "touchThumbnailTemplate-mpr", "touchThumbnailTemplate-mpr_expanded", "touchThumbnailTemplate-lesson",
 };
 
 void PrintTo(const NamedPicture& picture, std::ostream* out)
@@ -206,6 +249,9 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
         listed.push_back(std::string(p.name) + ".png");
         listed.push_back(std::string(p.name) + "@2x.png");
     }
+    for (const char* name : THUMBNAILS)
+        for (const char* end : {".png", "@2x.png", ".json"})
+            listed.push_back(std::string(name) + end);
     listed.push_back("CustomCursors.xml");
     listed.push_back("About.png");
     listed.push_back("About@2x.png");

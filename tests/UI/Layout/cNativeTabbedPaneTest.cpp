@@ -86,6 +86,13 @@ TEST_F(NativeTabbedPaneTest, TheTabViewReachesBeyondTheBoundsAndTheInsetKeepsIts
     EXPECT_EQ(pages[0]->getBounds()->getLocation()->y, 26);
     EXPECT_EQ(pages[0]->getBounds()->getSize()->x, 144);
     EXPECT_EQ(pages[0]->getBounds()->getSize()->y, 52);
+    // The page's view shows where the model has it, inside the tab view's border: 3 right of
+    // the pane's left edge, 2 above its bottom, so 10 and 12 into the view that reaches beyond.
+    const auto& pageView = pages[0]->getNativeComponent()->getNativeView();
+    ASSERT_EQ(pageView->superview(), view());
+    EXPECT_EQ(pageView->frame(), KitRect(10, 12, 144, 52));
+    EXPECT_EQ(pageView->frameInWindow(), KitRect(20 + 3, (100 - 10 - 80) + 2, 144, 52));
+    EXPECT_TRUE(view()->alignmentRect().contains({pageView->frameInWindow().minX(), pageView->frameInWindow().minY()}));
 }
 
 TEST_F(NativeTabbedPaneTest, APaneWithoutPagesSelectsNoTab)

@@ -1,0 +1,841 @@
+#include "Pelorin/Lessons/LessonsParts.h"
+#include "Pelorin/Lessons/cLessonView.h"
+
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "Core/Application/cErrorType.h"
+#include "Core/Application/cSystem.h"
+#include "Core/Events/cObservablePropertyStore.h"
+#include "Core/Values/cVersion.h"
+#include "IO/Files/cFile.h"
+#include "IO/Files/cOpenMode.h"
+#include "IO/Locations/cLocationType.h"
+#include "IO/Locations/cSystemLocation.h"
+#include "IO/Streams/cBufferOutputStream.h"
+#include "IO/Streams/cFileInputStream.h"
+#include "IO/Streams/cFileOutputStream.h"
+#include "Lessons/Descriptors/cLessonDescriptor.h"
+#include "Networking/Downloads/cProxySettings.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Lessons/LessonLinks.h"
+#include "Pelorin/Lessons/cLessonExporter.h"
+#include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Lessons/cSharedStateManager.h"
+#include "Pelorin/Scripts/cScript.h"
+#include "Pelorin/Scripts/cScriptLoader.h"
+#include "Pelorin/Shell/cFeatureType.h"
+#include "Pelorin/Shell/cFeatures.h"
+#include "Pelorin/Shell/cInfo.h"
+#include "Pelorin/Shell/cJavascriptAPI.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/cOptionType.h"
+#include "Pelorin/Shell/cOptions.h"
+#include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/States/cLessonState.h"
+#include "UI/Application/cApplication.h"
+#include "UI/Application/cExtensionFileFilter.h"
+#include "UI/Dialogs/cFileChooser.h"
+#include "UI/Dialogs/cOptionPaneOptions.h"
+#include "UI/Dialogs/cOptionType.h"
+#include "UI/Dialogs/cQuestion.h"
+#include "UI/Dialogs/cTextDialog.h"
+#include "UI/Dialogs/cUserOptionType.h"
+#include "UI/HTML/cHTMLAnchor.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/Layout/cBorderLayoutManager.h"
+#include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/Menus/cClipboard.h"
+#include "UI/Windows/cWindow.h"
+#include "Utilities/Operators/cBooleanOperationType.h"
+#include "Utilities/Operators/cBooleanOperators.h"
+
+namespace Pelorin {
+
+namespace lessonViewParts {
+
+const char* const ACTIONS[] = {"Open Lesson",       "Navigate URL",          "Save Lesson",           "Save Lesson As",
+                               "Go Back",           "Go Forward",            "Go To Index",           "Copy Current Address",
+                               "Next Linked State", "Previous Linked State", "Play Through States",   "Share Lesson State"};
+
+std::mutex gReachabilityLock;
+cLessonView::tReachability gReachability;
+
+// The system's answer, waited for about two seconds at most: a name that takes longer to
+// resolve counts as unreachable, and the lessons tab shows the bundle's index.
+bool systemReachability(const zebCore::cString& host)
+{
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = answer->get_future();
+    std::thread([answer, name = host.toStdString()] {
+        answer->set_value(zebNetworking::cReachability::isReachable(zebCore::cString(name)));
+    }).detach();
+    if (result.wait_for(std::chrono::milliseconds(2000)) != std::future_status::ready)
+        return false;
+    return result.get();
+}
+
+bool isReachable(const zebCore::cString& host)
+{
+    cLessonView::tReachability reachability;
+    {
+        std::lock_guard<std::mutex> lock(gReachabilityLock);
+        reachability = gReachability;
+    }
+    return reachability ? reachability(host) : systemReachability(host);
+}
+
+zebCore::cBoolean* featureFlag(const cFeatureType* type)
+{
+    cFeatures* features = cFeatures::getInstance();
+    return features != nullptr ? features->getFeature(type) : nullptr;
+}
+
+bool feature(const cFeatureType* type)
+{
+    zebCore::cBoolean* flag = featureFlag(type);
+    return flag != nullptr && flag->get();
+}
+
+zebCore::cBoolean* option(const cOptionType* type)
+{
+    cOptions* options = cOptions::getInstance();
+    return options != nullptr ? options->getBooleanOption(type) : nullptr;
+}
+
+void showLessonView()
+{
+    if (cPelorin* application = cPelorin::getInstance())
+        if (cUIManager* ui = application->getUIManager())
+            ui->showLessonView();
+}
+
+cLessonManager* lessonManager()
+{
+    cPelorin* application = cPelorin::getInstance();
+    return application != nullptr ? application->getLessonManager() : nullptr;
+}
+
+// Adds the operations to the enabled value of every producer of the command held now.
+void enable(zebUI::cActionEventProducerStore* actions, const char* command,
+            std::initializer_list<std::tuple<zebCore::cBoolean*, const zebUtilities::cBooleanOperationType*, bool>> rule)
+{
+    if (actions == nullptr)
+        return;
+    for (int i = 0;; ++i) {
+        zebUI::cActionEventProducer* producer = actions->getActionEventProducer(zebCore::cString(command), i, false);
+        if (producer == nullptr)
+            return;
+        bool first = true;
+        for (const auto& [operand, type, negate] : rule) {
+            producer->getEnabled()->addOperation(operand,
+                                                 first ? zebUtilities::cBooleanOperationType::DEFAULT_OPERATION.get() : type,
+                                                 negate);
+            first = false;
+        }
+    }
+}
+
+// The text of the address after "x-pln:" up to the fragment, with the fragment.
+zebCore::cString plainLinkTarget(const zebIO::cURI& uri)
+{
+    zebCore::cString text = uri.getSchemeSpecificPart();
+    const zebCore::cString fragment = uri.getFragment();
+    if (!fragment.isEmpty() && !fragment.startsWith(static_cast<unsigned short>('#')))
+        text = text + "#" + fragment;
+    else
+        text = text + fragment;
+    int first = 0;
+    while (first < text.length() && text.charAt(first) == '/')
+        ++first;
+    text = text.substring(first);
+    if (text.startsWithIgnoreCase(zebCore::cStringBase("http")) || text.startsWithIgnoreCase(zebCore::cStringBase("file"))) {
+        const int slash = text.indexOf(static_cast<unsigned short>('/'));
+        if (slash > 0)
+            return text.substring(0, slash - 1) + ":/" + text.substring(slash);
+    }
+    return zebCore::cString("http://") + text;
+}
+
+} // namespace lessonViewParts
+
+cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
+    : mIndexURI(indexURI != nullptr ? new zebIO::cURI(*indexURI) : nullptr)
+    , mLocalIndexURI(localIndexURI != nullptr ? new zebIO::cURI(*localIndexURI) : nullptr)
+    , mHasStates(new zebCore::cBoolean(false))
+    , mLessonFileReadable(new zebCore::cBoolean(false))
+    , mLessonFileWritable(new zebCore::cBoolean(false))
+    , mAtIndex(new zebCore::cBoolean(true))
+    , mShowingTutorialTab(new zebCore::cBoolean(false))
+{
+    if (zebUI::cApplication* application = zebUI::cApplication::getInstance())
+        setQuitRequested(application->getQuitRequested());
+    zebUI::cWindow* window = lessonsParts::mainWindow();
+    mDocumentEdited = window != nullptr ? window->getDocumentEdited() : new zebCore::cBoolean(false);
+    zebTypes::tPointer<zebIO::cUNCPath> resources(
+        zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::APPLICATION_BUNDLE_RESOURCES_DIRECTORY));
+    if (resources)
+        mTutorialTabFile = new zebIO::cFile(*resources + zebCore::cStringBase("lessons/tutorial/lessonsTab.html"));
+
+    setLayoutManager(new zebUI::cBorderLayoutManager());
+    mHTMLPane = new zebUI::cHTMLPane();
+    mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
+    mPageNavigationHandler = mHTMLPane->getNavigationHandler();
+    mHTMLPane->setNavigationHandler(this);
+    mJavascriptAPI = new cJavascriptAPI();
+    mHTMLPane->getJavascriptObjects()->add(mJavascriptAPI.get());
+
+    zebCore::cString agent = mHTMLPane->getUserAgent() != nullptr ? zebCore::cString(*mHTMLPane->getUserAgent())
+                                                                  : zebCore::cString("");
+    zebUI::cApplication* application = zebUI::cApplication::getInstance();
+    if (zebCore::cVersion* version = application != nullptr ? application->getVersion() : nullptr) {
+        zebTypes::tPointer<zebCore::cString> product(cInfo::getName());
+        const zebCore::cString short3 = zebCore::cString(version->getComponent(0)) + "." +
+                                        zebCore::cString(version->getComponent(1)) + "." +
+                                        zebCore::cString(version->getComponent(2));
+        agent = agent + "Version/" + short3 + " " + product->removeWhitespace() + "/" +
+                zebCore::cString(version->getComponent(3));
+        mHTMLPane->setUserAgent(new zebCore::cString(agent));
+    }
+
+    mHTMLPane->addHyperlinkEventListener(this);
+    if (mPageNavigationHandler) {
+        setCanGoBack(mPageNavigationHandler->getCanGoBack());
+        setCanGoForward(mPageNavigationHandler->getCanGoForward());
+    }
+    goToIndex();
+    getComponents()->add(mHTMLPane.get());
+
+    registerActions();
+
+    if (zebCore::cBoolean* development = lessonViewParts::option(cOptionType::LESSON_DEVELOPMENT_ENABLED))
+        development->addPropertyChangeListener(this);
+    zebCore::cObservablePropertyStore::getInstance()->addSource(cObservedObjectType::JAVASCRIPT_ENVIRONMENT, this,
+                                                               HTML_PANE_PROPERTY);
+}
+
+cLessonView::~cLessonView()
+{
+    zebCore::cObservablePropertyStore::getInstance()->remove(cObservedObjectType::JAVASCRIPT_ENVIRONMENT);
+    if (zebCore::cBoolean* development = lessonViewParts::option(cOptionType::LESSON_DEVELOPMENT_ENABLED))
+        development->removePropertyChangeListener(this);
+    if (mQuitRequested)
+        mQuitRequested->removeVetoableChangeListener(this);
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
+    if (zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder))
+        for (const char* command : lessonViewParts::ACTIONS)
+            actions->removeActionEventListener(zebCore::cString(command), this);
+    if (mHTMLPane)
+        mHTMLPane->removeHyperlinkEventListener(this);
+}
+
+void cLessonView::setReachability(tReachability reachability)
+{
+    std::lock_guard<std::mutex> lock(lessonViewParts::gReachabilityLock);
+    lessonViewParts::gReachability = std::move(reachability);
+}
+
+void cLessonView::setQuitRequested(zebCore::cBoolean* quitRequested)
+{
+    if (mQuitRequested)
+        mQuitRequested->removeVetoableChangeListener(this);
+    mQuitRequested = quitRequested;
+    if (mQuitRequested)
+        mQuitRequested->addVetoableChangeListener(this);
+}
+
+void cLessonView::registerActions()
+{
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> holder;
+    zebUI::cActionEventProducerStore* actions = lessonsParts::actionStore(holder);
+    if (actions == nullptr)
+        return;
+    for (const char* command : lessonViewParts::ACTIONS)
+        actions->addActionEventListener(zebCore::cString(command), this, false);
+    const auto* AND = zebUtilities::cBooleanOperationType::AND_OPERATION.get();
+    const auto* OR = zebUtilities::cBooleanOperationType::OR_OPERATION.get();
+    zebCore::cBoolean* visible = getEffectiveVisible();
+    using lessonViewParts::enable;
+    enable(actions, "Save Lesson", {{visible, nullptr, false}, {mDocumentEdited.get(), AND, false}});
+    enable(actions, "Save Lesson As",
+           {{visible, nullptr, false}, {mHasStates.get(), AND, false}, {mLessonFileReadable.get(), AND, false}});
+    enable(actions, "Go Back", {{visible, nullptr, false}, {getCanGoBack(), AND, false}});
+    enable(actions, "Go Forward", {{visible, nullptr, false}, {getCanGoForward(), AND, false}});
+    enable(actions, "Go To Index", {{visible, nullptr, true}, {mAtIndex.get(), OR, true}});
+    enable(actions, "Copy Current Address", {{visible, nullptr, false}, {mAtIndex.get(), AND, true}});
+    for (const char* command : {"Next Linked State", "Previous Linked State", "Play Through States"})
+        enable(actions, command, {{visible, nullptr, false}, {mHasStates.get(), AND, false}});
+    const char* development =
+        actions->getActionEventProducer(zebCore::cString("Start Lesson Development"), 0, false) != nullptr
+            ? "Start Lesson Development"
+            : "Stop Lesson Development";
+    // V and (writable or tutorial) and not at the index, folded left to right.
+    enable(actions, development,
+           {{mLessonFileWritable.get(), nullptr, false},
+            {mShowingTutorialTab.get(), OR, false},
+            {visible, AND, false},
+            {mAtIndex.get(), AND, true}});
+    enable(actions, "Record Cross Sections",
+           {{mLessonFileWritable.get(), nullptr, false}, {mShowingTutorialTab.get(), OR, false}, {visible, AND, false}});
+    enable(actions, "Change Dataset on Link", {{visible, nullptr, false}});
+}
+
+zebIO::cURI cLessonView::getCurrentURI() const
+{
+    zebIO::cURI* uri = mHTMLPane ? mHTMLPane->getURI() : nullptr;
+    return uri != nullptr ? zebIO::cURI(*uri) : zebIO::cURI();
+}
+
+void cLessonView::goToTutorialIndex()
+{
+    if (mTutorialIndexURI && mHTMLPane)
+        mHTMLPane->loadURL(mTutorialIndexURI.get());
+}
+
+bool cLessonView::isDevelopmentMode() const
+{
+    zebCore::cBoolean* flag = lessonViewParts::option(cOptionType::LESSON_DEVELOPMENT_ENABLED);
+    return flag != nullptr && flag->get();
+}
+
+void cLessonView::setDevelopmentMode(const bool& on)
+{
+    if (zebCore::cBoolean* flag = lessonViewParts::option(cOptionType::LESSON_DEVELOPMENT_ENABLED))
+        flag->set(on);
+}
+
+bool cLessonView::isSharing() const
+{
+    return lessonViewParts::feature(cFeatureType::STATE_SHARING);
+}
+
+bool cLessonView::isSharedStateLinkWhenSharing(const zebIO::cURI& uri) const
+{
+    return isSharing() && cSharedStateManager::isSharedStateLink(uri);
+}
+
+void cLessonView::reportError(const zebCore::cString& message)
+{
+    fireError(createError(zebCore::cErrorType::ZEB_ERROR, message, false), false);
+}
+
+bool cLessonView::isStateLink(const zebIO::cURI& uri)
+{
+    return lessonLinks::namesState(zebCore::cString(uri.toString()), false) && lessonLinks::stateIdentifier(uri) >= 0;
+}
+
+bool cLessonView::navigate(const zebIO::cURI& uri)
+{
+    if (!mHTMLPane)
+        return false;
+    const zebCore::cString scheme = uri.getScheme();
+    if (scheme.equalsIgnoreCase(zebCore::cString("x-pln")))
+        return navigate(zebIO::cURI(lessonViewParts::plainLinkTarget(uri)));
+    if (scheme.equalsIgnoreCase(zebCore::cString("x-zlp"))) {
+        cLessonManager* manager = lessonViewParts::lessonManager();
+        zebLessons::cLessonDescriptor* lesson = manager != nullptr ? manager->findLessonDescriptor(uri.getAuthority()) : nullptr;
+        zebTypes::tPointer<zebIO::cUNCPath> page(lesson != nullptr ? manager->getLessonPagePath(lesson) : nullptr);
+        if (!page)
+            return false;
+        zebIO::cUNCPath target = *page;
+        zebCore::cString path = uri.getPath().toString();
+        while (path.startsWith(static_cast<unsigned short>('/')))
+            path = path.substring(1);
+        if (!path.isEmpty()) {
+            // A link from any page must not reach files outside the lesson.
+            target = *page + zebCore::cStringBase(path);
+            zebTypes::tPointer<zebIO::cUNCPath> folder(manager->getLessonFolder(lesson));
+            if (!folder || !folder->contains(target))
+                return false;
+        }
+        return navigate(zebIO::cURI(target));
+    }
+    const zebCore::cString text(uri.toString());
+    if (text.endsWithIgnoreCase(zebCore::cStringBase(".zlp"))) {
+        const zebCore::cString message = localizedText(359) + zebCore::cString(zebCore::cSystem::getLineSeparator()) + text;
+        if (cPelorin* application = cPelorin::getInstance()) {
+            zebTypes::tPointer<zebUI::cOptionPaneOptions> options(new zebUI::cOptionPaneOptions(
+                lessonsParts::mainWindow(), message, localizedText(418), zebUI::cOptionType::YES_NO_OPTION,
+                zebUI::cOptionPaneMessageType::QUESTION_MESSAGE));
+            if (zebUI::cUserOptionType::isAffirmative(application->ask(options.get())))
+                if (cLessonManager* manager = lessonViewParts::lessonManager()) {
+                    zebTypes::tPointer<zebIO::cURI> copy(new zebIO::cURI(uri));
+                    manager->installLessonFromURI(copy.get(), zebCore::cString("0"));
+                }
+        }
+        return false;
+    }
+    if (isSharedStateLinkWhenSharing(uri)) {
+        if (auto* manager = zebCore::cObservablePropertyStore::getInstance()->getValueAs<cSharedStateManager>(
+                cObservedObjectType::SHARED_STATE_MANAGER))
+            manager->openSharedState(uri);
+        return false;
+    }
+    zebTypes::tPointer<zebIO::cURI> load(new zebIO::cURI(uri));
+    mHTMLPane->loadURL(load.get());
+    return true;
+}
+
+bool cLessonView::canOpenExternally(zebIO::cURI* uri)
+{
+    return uri == nullptr || !isSharedStateLinkWhenSharing(*uri);
+}
+
+bool cLessonView::vetoableHyperlinkUpdate(zebUI::cHyperlinkEvent* event)
+{
+    if (event == nullptr)
+        return false;
+    if (event->getType() == zebUI::cHyperlinkEventType::ACTIVATED.get())
+        return linkActivated(event);
+    if (event->getType() == zebUI::cHyperlinkEventType::EXITING.get()) {
+        if (!confirmSaveChanges())
+            return true;
+        zebUI::cHTMLAnchor* anchor = event->getAnchor();
+        if (anchor != nullptr && anchor->getHref() != nullptr && isSharedStateLinkWhenSharing(*anchor->getHref())) {
+            navigate(*anchor->getHref());
+            return true;
+        }
+    }
+    return false;
+}
+
+void cLessonView::hyperlinkUpdate(zebUI::cHyperlinkEvent* event)
+{
+    if (event == nullptr)
+        return;
+    if (event->getType() == zebUI::cHyperlinkEventType::ENTERED.get())
+        pageEntered(event);
+    else if (event->getType() == zebUI::cHyperlinkEventType::EXITED.get())
+        pageExited();
+}
+
+zebIO::cURI* cLessonView::getReplacementURI(zebIO::cURI* uri)
+{
+    if (uri != nullptr && mIndexURI && mLocalIndexURI &&
+        zebCore::cString(uri->toString()).equalsIgnoreCase(zebCore::cString(mIndexURI->toString())))
+        return new zebIO::cURI(*mLocalIndexURI);
+    return nullptr;
+}
+
+bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
+{
+    zebUI::cHTMLAnchor* anchor = event != nullptr ? event->getAnchor() : nullptr;
+    zebIO::cURI* link = anchor != nullptr && anchor->getHref() != nullptr ? anchor->getHref() : nullptr;
+    if (link == nullptr && event != nullptr)
+        link = event->getURI();
+    if (link == nullptr)
+        return !confirmSaveChanges();
+    if (isDevelopmentMode()) {
+        if (mQuestion) {
+            zebTypes::tPointer<zebUI::cOptionPaneOptions> options(
+                new zebUI::cOptionPaneOptions(lessonsParts::mainWindow(), localizedText(338), localizedText(418),
+                                              zebUI::cOptionType::YES_NO_OPTION,
+                                              zebUI::cOptionPaneMessageType::WARNING_MESSAGE));
+            if (!zebUI::cUserOptionType::isAffirmative(mQuestion->ask(options.get())))
+                return true;
+        }
+        cLessonState* existing = mScript && isStateLink(*link) ? mScript->findLessonState(lessonLinks::stateIdentifier(*link))
+                                                                : nullptr;
+        if (existing != nullptr) {
+            mScript->updateLessonState(existing);
+        } else {
+            if (!mScript) {
+                mScript = new cScript();
+                mHasStates->set(true);
+            }
+            cLessonState* added = mScript->addLessonState();
+            if (anchor != nullptr)
+                anchor->setHref(new zebIO::cURI(lessonLinks::stateLink(added->getId()->get())));
+        }
+        if (!mDocumentEdited->get() && !mShowingTutorialTab->get())
+            mDocumentEdited->set(true);
+        return true;
+    }
+    const zebCore::cString text(link->toString());
+    if (text.endsWith(static_cast<unsigned short>('#')) || text.endsWith(static_cast<unsigned short>('?')))
+        return true;
+    if (isStateLink(*link)) {
+        if (mScript) {
+            mCurrentStateId = lessonLinks::stateIdentifier(*link);
+            if (!applyState(mCurrentStateId))
+                zebCore::cSystem::playSystemSound(-1);
+        } else {
+            mPendingLinkEvent = event;
+        }
+        return true;
+    }
+    if (mDocumentEdited->get() && !confirmSaveChanges())
+        return true;
+    const zebCore::cString scheme = link->getScheme();
+    if (scheme.equalsIgnoreCase(zebCore::cString("x-pln")) || scheme.equalsIgnoreCase(zebCore::cString("x-zlp")) ||
+        isSharedStateLinkWhenSharing(*link) ||
+        link->getPath().getFilename().getExtension().equalsIgnoreCase(zebCore::cString("zlp"))) {
+        navigate(*link);
+        return true;
+    }
+    return false;
+}
+
+bool cLessonView::applyState(const int& identifier)
+{
+    cLessonState* state = mScript ? mScript->findLessonState(identifier) : nullptr;
+    return state != nullptr && mScript->applyLessonState(state) > 0;
+}
+
+void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
+{
+    setDevelopmentMode(false);
+    const zebIO::cURI current = getCurrentURI();
+    mAtIndex->set(mIndexURI && current.equalsIgnoringQueryAndFragment(*mIndexURI));
+    if (current.getScheme().equalsIgnoreCase(zebCore::cString("file")) && mTutorialTabFile)
+        mShowingTutorialTab->set(zebIO::cUNCPath(current).equalsPath(mTutorialTabFile->getPath()));
+    else
+        mShowingTutorialTab->set(false);
+    mCurrentStateId = -1;
+    mScript = cScriptLoader::loadScript(mHTMLPane->getPageSource());
+    if (mScript) {
+        zebCore::cVersion* compatible = mScript->getCompatibleVersion();
+        if (compatible == nullptr || compatible->isGreaterThan(*cScript::getCurrentVersion())) {
+            mScript = nullptr;
+            mHasStates->set(false);
+            reportError(localizedText(341));
+        } else {
+            mHasStates->set(true);
+        }
+    } else {
+        mHasStates->set(false);
+    }
+    zebIO::cURI* address = event != nullptr ? event->getURI() : nullptr;
+    if (address != nullptr && address->getScheme().equalsIgnoreCase(zebCore::cString("file"))) {
+        mLessonFile = new zebIO::cFile(zebIO::cUNCPath(*address));
+        mLessonFileReadable->set(mLessonFile->isReadable());
+        mLessonFileWritable->set(mLessonFile->isWritable());
+    }
+    if (mPendingLinkEvent) {
+        zebTypes::tPointer<zebUI::cHyperlinkEvent> pending(mPendingLinkEvent);
+        mPendingLinkEvent = nullptr;
+        linkActivated(pending.get());
+    }
+}
+
+void cLessonView::pageExited()
+{
+    mDocumentEdited->set(false);
+    mAtIndex->set(false);
+    mHasStates->set(false);
+    mLessonFileReadable->set(false);
+    mLessonFileWritable->set(false);
+    mScript = nullptr;
+    mLessonFile = nullptr;
+}
+
+bool cLessonView::confirmSaveChanges()
+{
+    if (!mDocumentEdited->get() || !mLessonFile)
+        return true;
+    const zebUI::cUserOptionType* answer = zebUI::cUserOptionType::YES.get();
+    if (mQuestion) {
+        zebUI::cApplication* application = zebUI::cApplication::getInstance();
+        const bool cancelable = application != nullptr && application->getQuitCancelable() != nullptr &&
+                                application->getQuitCancelable()->get();
+        const zebCore::cString text = localizedText(342) + mLessonFile->getName() + localizedText(343);
+        zebTypes::tPointer<zebUI::cOptionPaneOptions> options(new zebUI::cOptionPaneOptions(
+            lessonsParts::mainWindow(), text, localizedText(418),
+            cancelable ? zebUI::cOptionType::YES_NO_CANCEL_OPTION : zebUI::cOptionType::YES_NO_OPTION,
+            zebUI::cOptionPaneMessageType::WARNING_MESSAGE));
+        answer = mQuestion->ask(options.get());
+    }
+    if (zebUI::cUserOptionType::isAffirmative(answer)) {
+        if (mLessonFileWritable->get())
+            saveLessonTo(mLessonFile.get(), *cScript::getCurrentVersion());
+        else
+            saveLessonAs();
+        return true;
+    }
+    if (answer == zebUI::cUserOptionType::NO.get()) {
+        mDocumentEdited->set(false);
+        return true;
+    }
+    return answer != zebUI::cUserOptionType::CANCEL.get();
+}
+
+bool cLessonView::goToIndex()
+{
+    if (!confirmSaveChanges())
+        return false;
+    const bool online = mIndexURI && !mIndexURI->getHost().isEmpty() && lessonViewParts::isReachable(mIndexURI->getHost());
+    if (zebIO::cURI* index = online ? mIndexURI.get() : mLocalIndexURI.get())
+        mHTMLPane->loadURL(index);
+    lessonViewParts::showLessonView();
+    return true;
+}
+
+void cLessonView::goBack()
+{
+    if (confirmSaveChanges() && mPageNavigationHandler)
+        mPageNavigationHandler->goBack();
+}
+
+void cLessonView::goForward()
+{
+    if (confirmSaveChanges() && mPageNavigationHandler)
+        mPageNavigationHandler->goForward();
+}
+
+void cLessonView::reload()
+{
+    if (confirmSaveChanges() && mPageNavigationHandler)
+        mPageNavigationHandler->reload();
+}
+
+int cLessonView::getStateIdOfAnchor(const int& index) const
+{
+    zebUI::cHTMLAnchor* anchor = mHTMLPane ? mHTMLPane->getAnchor(index) : nullptr;
+    if (anchor == nullptr || anchor->getHref() == nullptr || !isStateLink(*anchor->getHref()))
+        return -1;
+    return lessonLinks::stateIdentifier(*anchor->getHref());
+}
+
+int cLessonView::getAnchorIndexOfState(const int& state) const
+{
+    if (state < 0 || !mHTMLPane)
+        return -1;
+    const int count = mHTMLPane->getAnchorCount();
+    for (int i = 0; i < count; ++i)
+        if (getStateIdOfAnchor(i) == state)
+            return i;
+    return -1;
+}
+
+void cLessonView::showLinkedState(const bool& forward)
+{
+    if (!mScript || !mHTMLPane)
+        return;
+    const int count = mHTMLPane->getAnchorCount();
+    if (count <= 0)
+        return;
+    const int current = getAnchorIndexOfState(mCurrentStateId);
+    int at = current >= 0 ? current : (forward ? -1 : count);
+    for (int step = 0; step < count; ++step) {
+        at = forward ? (at + 1) % count : (at - 1 + count) % count;
+        if (at == current)
+            break;
+        const int identifier = getStateIdOfAnchor(at);
+        if (identifier >= 0) {
+            mCurrentStateId = identifier;
+            if (!applyState(identifier))
+                zebCore::cSystem::playSystemSound(-1);
+            return;
+        }
+    }
+}
+
+void cLessonView::saveLesson()
+{
+    saveLessonTo(mLessonFile.get(), *cScript::getCurrentVersion());
+}
+
+void cLessonView::saveLessonAs()
+{
+    zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
+    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("html,htm"), zebCore::cString("PLN Script Files")));
+    const bool oldVersions = lessonViewParts::feature(cFeatureType::SAVE_OLD_LESSON_VERSIONS);
+    if (oldVersions)
+        chooser->getFilters()->add(
+            new zebUI::cExtensionFileFilter(zebCore::cString("html,htm"), zebCore::cString("PLN Script V1 Files")));
+    if (!zebUI::cUserOptionType::isAffirmative(chooser->showSaveDialog(lessonsParts::mainWindow(), nullptr)))
+        return;
+    zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
+    zebIO::cFile* file = files != nullptr && files->size() > 0 ? files->get(0) : nullptr;
+    if (file == nullptr)
+        return;
+    // The script writers write versions "4.1" and "5" only: a page saved as "1.0" would lose
+    // its states, so that choice is refused.
+    zebUI::cExtensionFileFilter* filter = chooser->getSelectedFilter();
+    if (filter != nullptr && filter->getDescription() != nullptr &&
+        filter->getDescription()->equals(zebCore::cString("PLN Script V1 Files"))) {
+        reportError(localizedText(9303));
+        return;
+    }
+    zebTypes::tPointer<zebIO::cFile> target(file);
+    saveLessonTo(target.get(), *cScript::getCurrentVersion());
+    zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(target->getPath()));
+    mHTMLPane->loadURL(address.get());
+}
+
+void cLessonView::saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& version)
+{
+    if (target == nullptr || !mLessonFile)
+        return;
+    if (!target->getPath().equalsPath(mLessonFile->getPath()) && !target->exists())
+        target->create(true);
+    if (!target->isWritable()) {
+        reportError(localizedText(344));
+        return;
+    }
+    zebTypes::tPointer<zebIO::cFile> temporary(zebIO::cFile::createTemporaryFileIn(target->getPath().getParent(1)));
+    if (!temporary) {
+        reportError(localizedText(345));
+        return;
+    }
+    if (!temporary->exists())
+        temporary->create(false);
+    if (!temporary->isWritable()) {
+        reportError(localizedText(345));
+        temporary->remove();
+        return;
+    }
+    zebTypes::tPointer<zebIO::cFileInputStream> input(new zebIO::cFileInputStream(*mLessonFile));
+    zebTypes::tPointer<zebIO::cBufferOutputStream> buffer(new zebIO::cBufferOutputStream());
+    zebTypes::tPointer<cLessonExporter> exporter(new cLessonExporter());
+    exporter->setVersion(new zebCore::cVersion(version));
+    exporter->setOutputStream(buffer.get());
+    zebTypes::tPointer<zebCore::cArrayList<zebUI::cHTMLAnchor*>> anchors(mHTMLPane->getAnchors());
+    const bool exported = exporter->exportLesson(mScript.get(), input.get(), anchors.get(), mHTMLPane->getTextEncoding());
+    input->close();
+    if (exported) {
+        {
+            zebTypes::tPointer<zebIO::cFileOutputStream> out(new zebIO::cFileOutputStream(*temporary, zebIO::cOpenMode::TRUNCATE));
+            zebCore::cBuffer<unsigned char>* bytes = buffer->getBuffer();
+            if (bytes != nullptr && bytes->getSize() > 0)
+                out->write(bytes->getData(), bytes->getSize());
+            out->close();
+        }
+        if (target->replaceWith(*temporary))
+            mDocumentEdited->set(false);
+        else
+            reportError(localizedText(346));
+    } else {
+        reportError(exporter->getErrorMessage());
+    }
+    temporary->remove();
+}
+
+void cLessonView::copyCurrentAddress()
+{
+    const zebIO::cURI current = getCurrentURI();
+    zebCore::cString copied(current.toString());
+    zebCore::cString shown = current.getText();
+    if (cLessonManager* manager = lessonViewParts::lessonManager()) {
+        zebIO::cPath relative;
+        zebLessons::cLessonDescriptor* lesson = manager->findLessonDescriptorForURI(current, relative);
+        if (lesson != nullptr && lesson->getIdentifier() != nullptr &&
+            !(lesson->getURL() != nullptr && lesson->getURL()->getScheme().startsWithIgnoreCase(zebCore::cStringBase("http")))) {
+            copied = zebCore::cString("x-zlp://") + *lesson->getIdentifier() + "/" + relative.toString();
+            shown = copied;
+        }
+    }
+    zebUI::cClipboard::setString(copied);
+    const zebCore::cString line(zebCore::cSystem::getLineSeparator());
+    fireError(createError(zebCore::cErrorType::ZEB_INFORMATION, localizedText(365) + line + line + shown, false), false);
+}
+
+void cLessonView::openLesson()
+{
+    const bool edited = mDocumentEdited->get();
+    bool opened = false;
+    if (confirmSaveChanges()) {
+        zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
+        chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("htm,html"), localizedText(381)));
+        if (zebUI::cUserOptionType::isAffirmative(chooser->showOpenDialog(lessonsParts::mainWindow()))) {
+            zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
+            if (files != nullptr && files->size() > 0 && files->get(0) != nullptr) {
+                zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(files->get(0)->getPath()));
+                mHTMLPane->loadURL(address.get());
+                lessonViewParts::showLessonView();
+                opened = true;
+            }
+        }
+    }
+    if (!opened && edited)
+        mHTMLPane->reload();
+}
+
+void cLessonView::navigateURL()
+{
+    const bool edited = mDocumentEdited->get();
+    bool navigated = false;
+    if (confirmSaveChanges()) {
+        zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(396), lessonsParts::mainWindow()));
+        dialog->setValidator([](zebUI::cTextDialog*, zebCore::cString text, bool) { return !text.isEmpty(); });
+        dialog->getDisplayable()->set(true);
+        if (dialog->runModal() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS) {
+            zebCore::cString text(*dialog->getText());
+            bool known = false;
+            for (const char* prefix : {"http://", "https://", "file://", "x-pln://", "x-zlp://"})
+                known = known || text.startsWith(zebCore::cStringBase(prefix));
+            if (!known)
+                text = zebCore::cString("http://") + text;
+            navigate(zebIO::cURI(text));
+            lessonViewParts::showLessonView();
+            navigated = true;
+        }
+    }
+    if (!navigated && edited)
+        mHTMLPane->reload();
+}
+
+void cLessonView::actionPerformed(const zebUI::cActionEvent* event)
+{
+    if (event == nullptr || event->getActionCommand() == nullptr)
+        return;
+    const zebCore::cString& command = *event->getActionCommand();
+    auto is = [&](const char* name) { return command.equals(zebCore::cString(name)); };
+    if (is("Open Lesson"))
+        openLesson();
+    else if (is("Navigate URL"))
+        navigateURL();
+    else if (is("Save Lesson"))
+        saveLesson();
+    else if (is("Save Lesson As"))
+        saveLessonAs();
+    else if (is("Go To Index"))
+        goToIndex();
+    else if (is("Copy Current Address"))
+        copyCurrentAddress();
+    else if (is("Go Back"))
+        goBack();
+    else if (is("Go Forward"))
+        goForward();
+    else if (is("Reload"))
+        reload();
+    else if (is("Next Linked State"))
+        showLinkedState(true);
+    else if (is("Previous Linked State"))
+        showLinkedState(false);
+}
+
+void cLessonView::propertyChange(zebCore::cPropertyChangeEvent* event)
+{
+    auto* value = event != nullptr ? dynamic_cast<zebCore::cBoolean*>(event->getSource()) : nullptr;
+    if (value == nullptr || value != lessonViewParts::option(cOptionType::LESSON_DEVELOPMENT_ENABLED) || !value->get())
+        return;
+    if (mScript && mScript->getVersion() != nullptr && mScript->getVersion()->isGreaterThan(*cScript::getCurrentVersion())) {
+        mHasStates->set(true);
+        fireWarning(zebCore::cString("Warning - Replacing newer version of lesson with older version"));
+    }
+}
+
+bool cLessonView::vetoableChange(zebCore::cPropertyChangeEvent* event)
+{
+    auto* value = event != nullptr ? dynamic_cast<zebCore::cBoolean*>(event->getNewValue()) : nullptr;
+    const bool quitting = value != nullptr ? value->get() : (mQuitRequested && !mQuitRequested->get());
+    return quitting && mDocumentEdited->get() && !confirmSaveChanges();
+}
+
+zebCore::cObject* cLessonView::getPropertyValue(const zebCore::cProperty* property)
+{
+    if (property == HTML_PANE_PROPERTY)
+        return mHTMLPane.get();
+    return zebUI::cPanel::getPropertyValue(property);
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cLessonView, ZEB_NO_FACTORY, zebUI::cPanel, zebCore::cErrorProducer, zebUI::cActionEventListener,
+                 zebUI::cHyperlinkEventListener, zebUI::cNavigationHandler, zebCore::cPropertyChangeListener,
+                 zebCore::cVetoableChangeListener, zebUtilities::cTimerEventListener)
+ZEB_DEFINE_PROPERTY(Pelorin::cLessonView, HTML_PANE_PROPERTY, "html pane", zebUI::cHTMLPane, nullptr, nullptr)

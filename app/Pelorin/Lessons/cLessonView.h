@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+
+#include "Core/Application/cErrorProducer.h"
+#include "Core/Events/cEventListener.h"
+#include "Core/Values/cBoolean.h"
+#include "IO/Locations/cURI.h"
+#include "UI/Component/cPanel.h"
+#include "UI/Dialogs/cQuestion.h"
+#include "UI/HTML/cHyperlinkEvent.h"
+#include "UI/HTML/cNavigationHandler.h"
+#include "Utilities/Actions/cActionEvent.h"
+#include "Utilities/Timers/cTimerEventListener.h"
+
+namespace zebCore {
+class cVersion;
+}
+namespace zebIO {
+class cFile;
+}
+namespace zebUI {
+class cHTMLPane;
+class cQuestion;
+} // namespace zebUI
+
+namespace Pelorin {
+
+class cJavascriptAPI;
+class cScript;
+
+// The lesson pane of the control area: an HTML pane showing the lesson index, installed
+// lessons and web pages. Its state links restore saved views, it dispatches the link schemes
+// of lesson pages ("x-pln" for web and file pages, "x-zlp" for files of an installed lesson,
+// never outside that lesson's folder; archives ending in ".zlp"; shared-state links), offers
+// the lesson actions, and in lesson development mode records views into the links the author
+// clicks and saves the page with its script. It publishes its pane as the script environment
+// ("javascript environment") for the favourites' script object.
+class cLessonView : public zebUI::cPanel,
+                    public zebCore::cErrorProducer,
+                    public zebUI::cActionEventListener,
+                    public zebUI::cHyperlinkEventListener,
+                    public zebUI::cNavigationHandler,
+                    public zebCore::cPropertyChangeListener,
+                    public zebCore::cVetoableChangeListener,
+                    public zebUtilities::cTimerEventListener
+{
+public:
+    ZEB_DECLARE_CLASS(cLessonView)
+    static const zebCore::cProperty* HTML_PANE_PROPERTY;
+    using tReachability = std::function<bool(const zebCore::cString& host)>;
+
+    // The index on the web and the one in the bundle; goes to the index at once.
+    cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI);
+    ~cLessonView() override;
+
+    zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
+    // The address shown, or an empty one.
+    zebIO::cURI getCurrentURI() const;
+    zebIO::cURI* getTutorialIndexURI() const { return mTutorialIndexURI.get(); }
+    void setTutorialIndexURI(zebIO::cURI* uri) { mTutorialIndexURI = uri; }
+    void goToTutorialIndex();
+    zebUI::cQuestion* getQuestion() const { return mQuestion.get(); }
+    void setQuestion(zebUI::cQuestion* question) { mQuestion = question; }
+    // Observes another quit request in place of the application's.
+    void setQuitRequested(zebCore::cBoolean* quitRequested);
+
+    // Dispatches an address by its scheme; true when the pane itself was asked to load it.
+    bool navigate(const zebIO::cURI& uri);
+    bool goToIndex();
+    // True: go on (saved, or the changes given up); false: the user cancelled.
+    bool confirmSaveChanges();
+    void saveLesson();
+    void saveLessonAs();
+    void saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& version);
+    void copyCurrentAddress();
+
+    int getAnchorIndexOfState(const int& state) const;
+    int getStateIdOfAnchor(const int& anchor) const;
+    static bool isStateLink(const zebIO::cURI& uri);
+
+    bool linkActivated(zebUI::cHyperlinkEvent* event);
+    void pageEntered(zebUI::cHyperlinkEvent* event);
+    void pageExited();
+
+    // Steps to the next or previous state link of the page and applies its state.
+    void showLinkedState(const bool& forward);
+
+    cScript* getScript() const { return mScript.get(); }
+    int getCurrentStateId() const { return mCurrentStateId; }
+    zebCore::cBoolean* getHasStates() const { return mHasStates.get(); }
+    zebCore::cBoolean* getDocumentEdited() const { return mDocumentEdited.get(); }
+    zebCore::cBoolean* getAtIndex() const { return mAtIndex.get(); }
+    zebCore::cBoolean* getLessonFileReadable() const { return mLessonFileReadable.get(); }
+    zebCore::cBoolean* getLessonFileWritable() const { return mLessonFileWritable.get(); }
+    zebCore::cBoolean* getShowingTutorialTab() const { return mShowingTutorialTab.get(); }
+    zebIO::cFile* getLessonFile() const { return mLessonFile.get(); }
+    zebUI::cHyperlinkEvent* getPendingLinkEvent() const { return mPendingLinkEvent.get(); }
+
+    // How the reachability of the index's host is asked (the system's, bounded to about two
+    // seconds, when none is set); tests give their own.
+    static void setReachability(tReachability reachability);
+
+    void actionPerformed(const zebUI::cActionEvent* event) override;
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override;
+    bool vetoableChange(zebCore::cPropertyChangeEvent* event) override;
+    bool canOpenExternally(zebIO::cURI* uri) override;
+    bool vetoableHyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
+    void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
+    zebIO::cURI* getReplacementURI(zebIO::cURI* uri) override;
+    void goBack() override;
+    void goForward() override;
+    void reload() override;
+    void timerEventOccurred() override {}
+
+    zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
+
+private:
+    cLessonView(const cLessonView&) = delete;
+    cLessonView& operator=(const cLessonView&) = delete;
+
+    void registerActions();
+    bool isDevelopmentMode() const;
+    void setDevelopmentMode(const bool& on);
+    bool isSharing() const;
+    bool isSharedStateLinkWhenSharing(const zebIO::cURI& uri) const;
+    void reportError(const zebCore::cString& message);
+    bool applyState(const int& identifier);
+    void openLesson();
+    void navigateURL();
+
+    zebTypes::tPointer<zebIO::cURI> mIndexURI;
+    zebTypes::tPointer<zebIO::cURI> mLocalIndexURI;
+    zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
+    zebTypes::tPointer<zebUI::cNavigationHandler> mPageNavigationHandler;
+    zebTypes::tPointer<cJavascriptAPI> mJavascriptAPI;
+    zebTypes::tPointer<zebCore::cBoolean> mQuitRequested;
+    zebTypes::tPointer<zebUI::cQuestion> mQuestion;
+    zebTypes::tPointer<cScript> mScript;
+    zebTypes::tPointer<zebCore::cBoolean> mHasStates;
+    int mCurrentStateId = -1;
+    zebTypes::tPointer<zebCore::cBoolean> mDocumentEdited;
+    zebTypes::tPointer<zebIO::cFile> mLessonFile;
+    zebTypes::tPointer<zebCore::cBoolean> mLessonFileReadable;
+    zebTypes::tPointer<zebCore::cBoolean> mLessonFileWritable;
+    zebTypes::tPointer<zebCore::cBoolean> mAtIndex;
+    zebTypes::tPointer<zebIO::cFile> mTutorialTabFile;
+    zebTypes::tPointer<zebIO::cURI> mTutorialIndexURI;
+    zebTypes::tPointer<zebCore::cBoolean> mShowingTutorialTab;
+    zebTypes::tPointer<zebUI::cHyperlinkEvent> mPendingLinkEvent;
+};
+
+} // namespace Pelorin

@@ -1,0 +1,344 @@
+// The dissection area on the demo body, headless with the 2D view: the panel and its models,
+// the tools bound to the view, the rotate tool's range bound to the rendered angles, the
+// controller's images and texts, the actions and the context menu, the exchange of the view,
+// and the composed export image.
+
+#include <gtest/gtest.h>
+
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/CrossSections/cHighlightDissectTool.h"
+#include "Pelorin/CrossSections/cIdentifyTool.h"
+#include "Pelorin/CrossSections/cMoveTool.h"
+#include "Pelorin/CrossSections/cRotateTool.h"
+#include "Pelorin/CrossSections/cZoomTools.h"
+#include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/Dissection/cDissectionAreaActionListener.h"
+#include "Pelorin/Dissection/cDissectionAreaContextMenuController.h"
+#include "Pelorin/Dissection/cDissectionAreaController.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
+#include "Pelorin/support/DissectionTestSupport.h"
+#include "UI/Application/cApplication.h"
+#include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/Windows/cFrame.h"
+#include "Utilities/Actions/cActionEvent.h"
+
+using namespace Pelorin;
+using dissectionTest::tPointer;
+
+namespace dissectionAreaTest {
+
+class DissectionAreaTest : public crossSectionTest::CrossSectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrossSectionFixture::SetUp();
+        tools = new cToolManager();
+        application->setToolManager(tools);
+        planes = new cPlaneManager();
+        application->setPlaneManager(planes);
+        window = new zebUI::cFrame(zebCore::cString("Main"));
+        manager = new cUIManager(window);
+        application->setUIManager(manager);
+        area = manager->getDissectionArea();
+    }
+    void TearDown() override
+    {
+        datasets->setCurrentDataset(nullptr);
+        area = nullptr;
+        application->setUIManager(nullptr);
+        application->setPlaneManager(nullptr);
+        application->setToolManager(nullptr);
+        manager = nullptr;
+        planes = nullptr;
+        tools = nullptr;
+        window = nullptr;
+        CrossSectionFixture::TearDown();
+    }
+    // The demo body made current.
+    cPelorinDataset* loadDemoBody()
+    {
+        body = dissectionTest::demoBody();
+        if (body)
+            datasets->setCurrentDataset(body);
+        return body.get();
+    }
+    void perform(const char* command)
+    {
+        tPointer<zebUI::cActionEvent> event(new zebUI::cActionEvent(nullptr, zebCore::cString(command)));
+        area->getActionListener()->actionPerformed(event);
+    }
+    zebImaging::cRenderedSceneBrowser* browser() const { return area->getRenderedSceneBrowser(); }
+
+    tPointer<cToolManager> tools;
+    tPointer<cPlaneManager> planes;
+    tPointer<zebUI::cFrame> window;
+    tPointer<cUIManager> manager;
+    tPointer<cDissectionArea> area;
+    tPointer<cPelorinDataset> body;
+};
+
+TEST_F(DissectionAreaTest, ThePanelItsModelsAndItsSceneGraphInterface)
+{
+    ASSERT_NE(area, nullptr);
+    EXPECT_NE(dynamic_cast<cRenderedSceneView2D*>(area->getRenderedSceneView()), nullptr) << "no GL capabilities";
+    EXPECT_FLOAT_EQ(area->getScaleModel()->getMinimum()->get(), 0.2f);
+    EXPECT_FLOAT_EQ(area->getScaleModel()->getMaximum()->get(), 4.0f);
+    EXPECT_EQ(area->getRenderedSceneView()->getImageScale(), area->getScaleModel()->getValue());
+    EXPECT_EQ(area->getRenderedSceneView()->getSurfaceOpacity(), area->getSkinOpacityModel()->getValue());
+    EXPECT_FLOAT_EQ(area->getPlanesOpacityModel()->getValue()->get(), 0.35f) << "the plane manager's opacity";
+    EXPECT_EQ(planes->getDefaultOpacity(), area->getPlanesOpacityModel()->getValue());
+    EXPECT_EQ(area->getSceneGraphCount(), 1);
+    EXPECT_EQ(area->getSceneGraphName(3).toStdString(), "Dissection Area");
+    EXPECT_EQ(area->getImageDimensions(), nullptr);
+    ASSERT_NE(area->getToolPanel(), nullptr);
+    EXPECT_EQ(area->getRotateButton()->getTool(), tools->getRotateTool());
+    EXPECT_EQ(area->getDissectButton()->getTool(), tools->getDissectTool());
+    EXPECT_EQ(area->getHighlightButton()->getTool(), tools->getHighlightTool());
+    EXPECT_EQ(area->getMoveButton()->getTool(), tools->getMoveTool());
+    EXPECT_TRUE(tools->getComponents()->contains(area->getViewComponent()));
+}
+
+TEST_F(DissectionAreaTest, WithTheTouchTableTheAreaIsTheViewAlone)
+{
+    settings.setFeature(cFeatureType::TABLE_GESTURES, true);
+    tPointer<cDissectionArea> touch(new cDissectionArea());
+    EXPECT_EQ(touch->getToolPanel(), nullptr);
+    EXPECT_EQ(touch->getZoomButton(), nullptr);
+    EXPECT_NE(touch->getScaleModel(), nullptr);
+    EXPECT_NE(touch->getSkinOpacityModel(), nullptr);
+    EXPECT_EQ(touch->getComponents()->size(), 1);
+    settings.setFeature(cFeatureType::TABLE_GESTURES, false);
+}
+
+TEST_F(DissectionAreaTest, TheRotationRangeRunsOverTheRenderedAngles)
+{
+    ASSERT_NE(loadDemoBody(), nullptr);
+    zebUtilities::cBoundedRangeModel<int>* range = area->getRotationRange();
+    ASSERT_NE(range, nullptr);
+    ASSERT_EQ(browser()->getRenderedAngleSelectionList()->size(), 36);
+    EXPECT_EQ(range->getMinimum()->get(), 0);
+    EXPECT_EQ(range->getMaximum()->get(), 35);
+    EXPECT_EQ(range->getValue()->get(), browser()->getRenderedAngleSelectionList()->getSelectedIndex()->get());
+    range->getValue()->set(9);
+    EXPECT_EQ(browser()->getCurrentAngle(), 90);
+    perform("Rotate Right");
+    EXPECT_EQ(range->getValue()->get(), 10) << "the other way round too";
+    ASSERT_NE(area->getImageDimensions(), nullptr);
+    EXPECT_EQ(area->getImageDimensions()->x, 128);
+    EXPECT_EQ(area->getImageDimensions()->y, 256);
+    EXPECT_EQ(area->getRenderedSceneView()->getColorImage(), browser()->getColorImage());
+    EXPECT_EQ(area->getRenderedSceneView()->getDepthImage(), browser()->getDepthImage());
+}
+
+TEST_F(DissectionAreaTest, TurningOneAngleAndByQuarterTurns)
+{
+    ASSERT_NE(loadDemoBody(), nullptr);
+    struct sCase
+    {
+        const char* command;
+        int from, to;
+    };
+    const sCase cases[] = {{"Rotate Left", 0, 350},           {"Rotate Right", 350, 0},
+                           {"Rotate Left Orthogonal", 90, 0},  {"Rotate Left Orthogonal", 0, 270},
+                           {"Rotate Left Orthogonal", 200, 180}, {"Rotate Right Orthogonal", 270, 0},
+                           {"Rotate Right Orthogonal", 80, 90}, {"Rotate Right Orthogonal", 180, 270}};
+    for (const sCase& c : cases) {
+        browser()->setCurrentAngle(c.from);
+        perform(c.command);
+        EXPECT_EQ(browser()->getCurrentAngle(), c.to) << c.command << " from " << c.from;
+    }
+    EXPECT_EQ(cDissectionAreaActionListener::previousQuarterTurn(89), 0);
+    EXPECT_EQ(cDissectionAreaActionListener::nextQuarterTurn(89), 90);
+    perform("rotate right");
+    EXPECT_EQ(browser()->getCurrentAngle(), 270) << "commands are compared exactly";
+}
+
+TEST_F(DissectionAreaTest, CentringAndFitting)
+{
+    ASSERT_NE(loadDemoBody(), nullptr);
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getBounds()->setBounds(0, 0, 256, 256);
+    area->getScaleModel()->getMaximum()->set(10);
+    view->getImageLocation()->setValues(std::vector<float>{12, -5}.data(), 2);
+    perform("Center Whole Body Dissection");
+    EXPECT_EQ(view->getImageLocation()->x, 0);
+    EXPECT_EQ(view->getImageLocation()->y, 0);
+    perform("Fit Whole Body Dissection");
+    EXPECT_FLOAT_EQ(view->getImageScale()->get(), 1.0f) << "min(256 / 128, 256 / 256)";
+
+    // The visible structures fill the image's middle: fitting zooms in, centring moves to them.
+    perform("Fit Visible Dissection");
+    EXPECT_GT(view->getImageScale()->get(), 1.0f);
+    zebMath::cRectangle<float> box;
+    tPointer<zebCore::cSimpleArrayList<int>> all(new zebCore::cSimpleArrayList<int>());
+    for (int id = 1; id < 400; ++id)
+        all->add(id);
+    ASSERT_TRUE(area->getRectangleStore()->getRectangle(box, all.get()));
+    const float cx = box.getLocation()->x + box.getSize()->x * 0.5f;
+    EXPECT_FLOAT_EQ(view->getImageLocation()->x, std::trunc(cx) - 64);
+}
+
+TEST_F(DissectionAreaTest, DissectAndHighlightTheCurrentStructure)
+{
+    cPelorinDataset* dataset = loadDemoBody();
+    ASSERT_NE(dataset, nullptr);
+    cPelorinDataset::tStateModel* model = dataset->getIdentifiableObjectStateModel();
+    dataset->getCurrentIdentifiableObjectEventProducer()->set(7);
+    perform("Swap Current Structure Highlighting Dissection");
+    EXPECT_TRUE(model->isSelected(7));
+    perform("Swap Current Structure Highlighting Dissection");
+    EXPECT_FALSE(model->isSelected(7)) << "twice leaves it as it was";
+    perform("Dissect Current Structure Dissection");
+    EXPECT_FALSE(model->isAdded(7));
+
+    // Over nothing and without groups: every highlighted structure goes.
+    model->setObjectAdded(8, true);
+    model->setObjectSelected(8, true, false);
+    dataset->getCurrentIdentifiableObjectEventProducer()->set(0);
+    perform("Dissect Current Structure Dissection");
+    EXPECT_FALSE(model->isAdded(8));
+}
+
+TEST_F(DissectionAreaTest, TheContextMenuFollowsTheStructureUnderThePointer)
+{
+    cDissectionAreaContextMenuController* menu = area->getContextMenuController();
+    EXPECT_EQ(area->getViewComponent()->getContextMenu(), menu->getMenu());
+    menu->contextMenuDisplayedVetoableChange(nullptr);
+    EXPECT_TRUE(menu->getItemsEnabled()->get()) << "without a dataset";
+    cPelorinDataset* dataset = loadDemoBody();
+    ASSERT_NE(dataset, nullptr);
+    menu->contextMenuDisplayedVetoableChange(nullptr);
+    EXPECT_FALSE(menu->getItemsEnabled()->get()) << "over nothing";
+    cPelorinDataset::tStateModel* model = dataset->getIdentifiableObjectStateModel();
+    model->setObjectSelected(5, true, false);
+    dataset->getCurrentIdentifiableObjectEventProducer()->set(5);
+    menu->contextMenuDisplayedVetoableChange(nullptr);
+    EXPECT_TRUE(menu->getItemsEnabled()->get());
+    tPointer<zebCore::cPropertyChangeEvent> shown(new zebCore::cPropertyChangeEvent(
+        nullptr, zebUI::cComponent::CONTEXT_MENU_DISPLAYED_PROPERTY, new zebCore::cBoolean(false), new zebCore::cBoolean(true)));
+    menu->contextMenuDisplayedChanged(shown);
+    EXPECT_EQ(menu->getHighlightItem()->getMenuText()->toStdString(), localizedText(280).toStdString());
+    model->setObjectSelected(5, false, false);
+    menu->contextMenuDisplayedChanged(shown);
+    EXPECT_EQ(menu->getHighlightItem()->getMenuText()->toStdString(), localizedText(279).toStdString());
+}
+
+TEST_F(DissectionAreaTest, TheGraphicsOptionExchangesTheViewAndKeepsItsState)
+{
+    ASSERT_NE(loadDemoBody(), nullptr);
+    zebTypes::tPointer<cRenderedSceneView> before(area->getRenderedSceneView());
+    area->getScaleModel()->getValue()->set(1.7f);
+    area->getSkinOpacityModel()->getValue()->set(0.4f);
+    cOptions::getInstance()->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED)->set(true);
+    cRenderedSceneView* after = area->getRenderedSceneView();
+    ASSERT_NE(after, before.get());
+    EXPECT_FLOAT_EQ(after->getImageScale()->get(), 1.7f);
+    EXPECT_FLOAT_EQ(after->getSurfaceOpacity()->get(), 0.4f);
+    EXPECT_EQ(after->getColorImage(), browser()->getColorImage());
+    EXPECT_TRUE(after->getTextRegions()->contains(area->getController()->getIdentificationTextRegion()));
+    EXPECT_FALSE(tools->getComponents()->contains(before.get()));
+    EXPECT_TRUE(tools->getComponents()->contains(after));
+    EXPECT_EQ(after->getContextMenu(), area->getContextMenuController()->getMenu());
+    EXPECT_EQ(before->getContextMenu(), nullptr);
+    EXPECT_TRUE(area->getComponents()->contains(after));
+    EXPECT_FALSE(area->getComponents()->contains(before.get()));
+}
+
+TEST_F(DissectionAreaTest, TheExtendedTextMovesWithLessonDevelopment)
+{
+    cDissectionAreaController* controller = area->getController();
+    controller->getRenderedSceneView()->getBounds()->setBounds(0, 0, 300, 200);
+    controller->layoutTextRegions();
+    zebMath::cRectangle<float>* identification = controller->getIdentificationTextRegion()->getRectangle();
+    EXPECT_EQ(identification->getLocation()->x, 4);
+    EXPECT_EQ(identification->getLocation()->y, 100);
+    EXPECT_EQ(identification->getSize()->x, 292);
+    EXPECT_EQ(identification->getSize()->y, 96);
+}
+
+TEST_F(DissectionAreaTest, TheExportImageLaysTheLayersOver)
+{
+    EXPECT_EQ(area->createExportImage(), nullptr) << "no colour image yet";
+    ASSERT_NE(loadDemoBody(), nullptr);
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getHighlightOpacity()->set(0);
+    view->getSurfaceOpacity()->set(0);
+    EXPECT_EQ(area->createExportImage(), browser()->getColorImage()) << "the colour image itself";
+
+    // The blend of a over b: constant and alpha weighting, and images that do not match.
+    auto image = [](int w, std::vector<int> pixel) {
+        return crossSectionTest::colorImage(w, 1, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(),
+                                            [pixel](int, int) { return pixel; });
+    };
+    tPointer<zebImaging::cImage<unsigned char>> a(image(2, {200, 100, 0, 255})), b(image(2, {0, 100, 200, 255}));
+    tPointer<zebImaging::cImage<unsigned char>> constant(cDissectionArea::blend(a, b, 0.25f, false));
+    EXPECT_EQ(crossSectionTest::pixelOf(constant, 0, 0), (std::vector<int>{50, 100, 150, 255}));
+    tPointer<zebImaging::cImage<unsigned char>> clear(image(2, {0, 0, 0, 0}));
+    tPointer<zebImaging::cImage<unsigned char>> over(cDissectionArea::blend(a, clear, 0.5f, true));
+    EXPECT_EQ(crossSectionTest::pixelOf(over, 1, 0), (std::vector<int>{200, 100, 0, 255})) << "b transparent: a";
+    tPointer<zebImaging::cImage<unsigned char>> wide(image(3, {1, 2, 3, 4}));
+    EXPECT_EQ(cDissectionArea::blend(wide, b, 0.5f, false), nullptr);
+    view->getSurfaceOpacity()->set(0.5f);
+    tPointer<zebImaging::cImage<unsigned char>> composed(area->createExportImage());
+    ASSERT_NE(composed, nullptr);
+    EXPECT_NE(composed.get(), browser()->getColorImage());
+}
+
+} // namespace dissectionAreaTest
+
+
+namespace dissectionAreaTest {
+
+// The view shows the angle's picture upright (its rows counted from the bottom): the identify
+// tool reads the structure of the pixel the pointer is over.
+TEST_F(DissectionAreaTest, TheIdentifyToolReadsThePixelUnderThePointer)
+{
+    ASSERT_NE(loadDemoBody(), nullptr);
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getBounds()->setBounds(0, 0, 128, 256);
+    cIdentifyTool* identify = tools->getIdentifyTool();
+    ASSERT_TRUE(identify->setComponent(view));
+    zebImaging::cImage<short>* ids = browser()->getIdentifiableObjectImage();
+    ASSERT_TRUE(ids->getSampleModel()->isBottomUp());
+    const int stride = ids->getRowStride() / 2;
+    int structures = 0;
+    for (int y = 8; y < 256; y += 24)
+        for (int x = 4; x < 128; x += 12) {
+            tPointer<zebUI::cMouseEvent> event(new zebUI::cMouseEvent(
+                view, new zebMath::cPoint2<int>(x, y), new zebMath::cPoint2<int>(x, y), view->getBounds(),
+                zebUI::cMouseEventType::MOVED.get(), zebUI::cMouseButtonType::LEFT.get(), false, false, false, false, true));
+            identify->handleMouseMotionEvent(event);
+            // Pointer points count from the top; the image's rows from the bottom: H - y.
+            const int expected = ids->getDataBuffer()->getData()[(256 - y) * stride + x];
+            EXPECT_EQ(identify->getCurrentId()->get(), expected) << x << ", " << y;
+            structures += expected != 0 ? 1 : 0;
+        }
+    EXPECT_GT(structures, 10);
+}
+
+} // namespace dissectionAreaTest
+
+namespace dissectionAreaTest {
+
+TEST_F(DissectionAreaTest, TheIdentificationTextShowsOverTheViewUnlessANavigationToolHasTheInput)
+{
+    zebUI::cTextRegion* region = area->getController()->getIdentificationTextRegion();
+    zebUI::cComponent* view = area->getViewComponent();
+    EXPECT_FALSE(region->getEnabled()->get()) << "the pointer is elsewhere";
+    view->getMouseInside()->set(true);
+    EXPECT_TRUE(region->getEnabled()->get());
+    tools->getRotateTool()->getEnabled()->set(true);
+    EXPECT_FALSE(region->getEnabled()->get()) << "turning the body";
+    tools->getRotateTool()->getEnabled()->set(false);
+    EXPECT_TRUE(region->getEnabled()->get());
+    cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(false);
+    EXPECT_FALSE(region->getEnabled()->get());
+    cOptions::getInstance()->getBooleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)->set(true);
+    area->getController()->getIdentificationSwitch()->setFirstOperand(new zebCore::cBoolean(false));
+    EXPECT_FALSE(region->getEnabled()->get()) << "the switch";
+    view->getMouseInside()->set(false);
+}
+
+} // namespace dissectionAreaTest

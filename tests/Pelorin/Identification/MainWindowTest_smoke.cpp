@@ -1,0 +1,283 @@
+// On screen: the main window as the program assembles it (menu bar, toolbar, tools and the UI
+// manager's areas) over the tiny demo body, driven by XTest: pointing at a structure in the
+// axial cross section names it, typing the beginning of that name into the index's search field
+// narrows the index to it, and its row's "Add & Highlight" button highlights it in the cross
+// section's highlight image.
+
+#ifdef ZEB_HAVE_GTK
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
+#include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/CrossSections/cToolManager.h"
+#include "Pelorin/Identification/cIndexView.h"
+#include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Menus/cToolbarInitializer.h"
+#include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Platform/Kit/KitTableView.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
+#include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
+#include "Somadex/support/DemoBodySupport.h"
+#include "UI/Layout/cTabbedPane.h"
+#include "UI/Lists/cMacTableView.h"
+#include "UI/Lists/cNativeListPane.h"
+#include "UI/Windows/cFrame.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/support/WindowTestSupport.h"
+
+using namespace Pelorin;
+using zebTypes::tPointer;
+
+namespace mainWindowIdentificationSmoke {
+
+bool waitFor(const std::function<bool()>& done, int seconds = 5)
+{
+    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(seconds));
+}
+
+// The first object of a file of the tiny body, read with the anatomy readers registered.
+zebCore::cObject* readTiny(const std::string& file)
+{
+    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cAnatomicalTermDatabaseXMLDeserializerHandler());
+    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+    return demoBodyTest::readFirst(file);
+}
+
+class MainWindowIdentificationSmoke : public gtkTest::cOnScreenInputSuite
+{
+protected:
+    void SetUp() override
+    {
+        cOnScreenInputSuite::SetUp();
+        if (HasFatalFailure())
+            return;
+        application = cPelorin::getInstance();
+        ASSERT_NE(application, nullptr);
+        store = zebCore::cObservablePropertyStore::getInstance();
+        datasets = new cDatasetManager();
+        application->setDatasetManager(datasets);
+        store->addSource(cObservedObjectType::CURRENT_DATASET, datasets, cDatasetManager::CURRENT_DATASET_PROPERTY);
+        application->setToolManager(new cToolManager());
+
+        // The tiny body: its volumes, named structures, labels and colours.
+        zebSomadex::cAnatomicalStructureDatabase* structures = demoBodyTest::sharedStructures();
+        ASSERT_NE(structures, nullptr);
+        structures->setAnatomicalTermDatabase(
+            dynamic_cast<zebSomadex::cAnatomicalTermDatabase*>(readTiny("English.lproj/SomadexTerms.xml")));
+        ASSERT_NE(structures->getAnatomicalTermDatabase(), nullptr);
+        labels = dynamic_cast<zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase*>(readTiny(demoBodyTest::LABELS));
+        ASSERT_TRUE(labels);
+        dataset = crossSectionTest::demoDataset();
+        dataset->setColorTable(
+            dynamic_cast<zebSomadex::cColorTable*>(readTiny("data/net.halvane.plm.synthetic/ColorTable.xml")));
+        ASSERT_NE(dataset->getColorTable(), nullptr);
+        dataset->setAnatomicalStructureIdentifiableObjectDatabase(labels);
+        dataset->getIdentifiableObjectStateModel()->setAllAdded(true);
+
+        menus = new cMenuInitializer();
+        toolbar = new cToolbarInitializer();
+        frame = new zebUI::cFrame(zebCore::cString("Pelorin"));
+        windowTest::setBounds(frame, 10, 10, 620, 440);
+        frame->setMenuBar(menus->getMenuBar());
+        frame->setToolbar(toolbar->getToolbar());
+        application->setMainWindow(frame);
+        manager = new cUIManager(frame);
+        application->setUIManager(manager);
+        datasets->setCurrentDataset(dataset);
+        frame->getDisplayable()->set(true);
+        frame->getVisible()->set(true);
+        kit = windowTest::peerOf(frame)->getNSWindow();
+        ASSERT_NE(kit, nullptr);
+        kit->makeKeyAndOrderFront();
+        ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->getVisible()->set(false);
+            frame->getDisplayable()->set(false);
+        }
+        if (application != nullptr) {
+            datasets->setCurrentDataset(nullptr);
+            application->setMainWindow(nullptr);
+            application->setUIManager(nullptr);
+            application->setToolManager(nullptr);
+            application->setDatasetManager(nullptr);
+            store->remove(cObservedObjectType::CURRENT_DATASET);
+        }
+        manager = nullptr;
+        frame = nullptr;
+        toolbar = nullptr;
+        menus = nullptr;
+        dataset = nullptr;
+        datasets = nullptr;
+        labels = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        cOnScreenInputSuite::TearDown();
+    }
+    void onScreenAt(const zebPlatform::KitView* view, double x, double y, int& sx, int& sy) const
+    {
+        const zebPlatform::KitPoint p = view->convertPointToView({x, y}, nullptr);
+        const double contentHeight = view->window()->contentView()->bounds().size.height;
+        int wx = 0, wy = 0;
+        onScreen->presenter->contentOrigin(*view->window(), wx, wy);
+        sx = wx + int(std::lround(p.x));
+        sy = wy + int(std::lround(contentHeight - p.y));
+    }
+    void centreOf(zebUI::cComponent* component, int& sx, int& sy) const
+    {
+        const zebPlatform::KitView* view = component->getNativeComponent()->getNativeView().get();
+        onScreenAt(view, view->bounds().size.width / 2, view->bounds().size.height / 2, sx, sy);
+    }
+    void type(const std::string& text)
+    {
+        for (char c : text) {
+            const KeySym key = XStringToKeysym(std::string(1, c).c_str());
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+        }
+        XFlush(display);
+    }
+
+    pelorinTest::cSettingsScope settings;
+    anatomyTest::cPoolTest pool;
+    cPelorin* application = nullptr;
+    zebCore::cObservablePropertyStore* store = nullptr;
+    tPointer<cDatasetManager> datasets;
+    tPointer<zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase> labels;
+    tPointer<cPelorinDataset> dataset;
+    tPointer<cMenuInitializer> menus;
+    tPointer<cToolbarInitializer> toolbar;
+    tPointer<zebUI::cFrame> frame;
+    tPointer<cUIManager> manager;
+    zebUI::cMacWindow* kit = nullptr;
+    int ox = 0, oy = 0;
+};
+
+
+TEST_F(MainWindowIdentificationSmoke, PointingNamesAStructureTheIndexFindsItAndItsButtonHighlightsIt)
+{
+    cCrossSectionArea* axial = manager->getAxialCrossSectionArea();
+    ASSERT_NE(axial, nullptr);
+    cIdentifiableObjectHighlightController* highlight = axial->getController()->getHighlightController();
+    // The first slice has been cut: a label image with structures in it.
+    const auto structuresInSlice = [&] {
+        const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
+        if (ids == nullptr || ids->getDataBuffer() == nullptr || ids->getDataBuffer()->getUpdateFlag()->get())
+            return false;
+        const short* data = ids->getDataBuffer()->getData();
+        for (int i = 0; i < ids->getDataBuffer()->getCount(); ++i)
+            if (data[i] > 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(waitFor(structuresInSlice, 20)) << "no slice with structures";
+
+    // Pointing: a walk over the view until the pointer is over a structure; its name shows.
+    zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
+    const zebPlatform::KitView* view = axial->getView()->getNativeComponent()->getNativeView().get();
+    const double w = view->bounds().size.width;
+    const double h = view->bounds().size.height;
+    for (int step = 0; step < 64 && current->get() <= 0; ++step) {
+        int sx = 0, sy = 0;
+        onScreenAt(view, w * (0.3 + 0.05 * (step % 8)), h * (0.3 + 0.05 * (step / 8)), sx, sy);
+        XTestFakeMotionEvent(display, -1, sx, sy, 0);
+        XFlush(display);
+        zebPlatform::RunLoop::main().runUntil([&] { return current->get() > 0; }, std::chrono::milliseconds(200));
+    }
+    const int id = current->get();
+    ASSERT_GT(id, 0) << "the pointer met no structure";
+    const zebSomadex::cAnatomicalStructureIdentifiableObject* pointed = labels->getIdentifiableObject(id);
+    ASSERT_NE(pointed, nullptr);
+    ASSERT_NE(pointed->getAnatomicalStructure(), nullptr);
+    zebUI::cTextRegion* identification = axial->getController()->getIdentificationRegion();
+    ASSERT_NE(identification, nullptr);
+    const std::string name = pointed->getAnatomicalStructure()->getAnatomicalTerm() != nullptr
+                                 ? pointed->getAnatomicalStructure()->getAnatomicalTerm()->getName()->toStdString()
+                                 : std::string();
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(waitFor([&] { return identification->getText()->toStdString().find(name) != std::string::npos; }))
+        << "shown: \"" << identification->getText()->toStdString() << "\", pointed at " << name;
+
+    // The index, in front: the leading letters of the name narrow it to the structure's rows.
+    cIndexView* index = manager->getControlArea()->getIndexView();
+    ASSERT_NE(index, nullptr);
+    if (zebUI::cTabbedPane* tabs = manager->getControlArea()->getTabbedPane())
+        tabs->setSelectedComponent(index);
+    ASSERT_TRUE(waitFor([&] { return index->getSearchField(0)->getEffectiveVisible()->get(); }));
+    std::string prefix;
+    for (char c : name) {
+        if (!std::isalpha(static_cast<unsigned char>(c)) || prefix.size() >= 5)
+            break;
+        prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    ASSERT_FALSE(prefix.empty());
+    int x = 0, y = 0;
+    centreOf(index->getSearchField(0), x, y);
+    gtkTest::clickAt(display, x, y);
+    type(prefix);
+    cAnatomicalStructureIdentifiableObjectDatabaseView* structures = index->getStructureDatabaseView();
+    const auto rowOf = [&]() {
+        zebCore::cList<zebCore::cObject*>* rows = structures->getFilteredList();
+        for (int i = 0; i < rows->size(); ++i)
+            if (const auto* entry = dynamic_cast<const zebSomadex::cAnatomicalStructureIdentifiableObject*>(rows->get(i)))
+                if (entry->getAnatomicalStructure() == pointed->getAnatomicalStructure() &&
+                    entry->getSide() == pointed->getSide())
+                    return i;
+        return -1;
+    };
+    EXPECT_TRUE(waitFor([&] { return index->getSearchField(0)->getText()->toStdString() == prefix; }));
+    EXPECT_TRUE(waitFor([&] { return rowOf() >= 0 && structures->getFilteredList()->size() < labels->getAnatomicalStructureIdentifiableObjects()->size(); }));
+    const int row = rowOf();
+    ASSERT_GE(row, 0) << "\"" << prefix << "\" left " << structures->getFilteredList()->size() << " rows";
+
+    // Its row, then its button: the structure is highlighted in the cross section.
+    auto* table = dynamic_cast<zebUI::cNativeListPane*>(structures->getListPane()->getNativeComponent())->getTableView();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(waitFor([&] { return table->numberOfRows() == structures->getFilteredList()->size(); }));
+    table->scrollRowToVisible(row);
+    waitFor([] { return false; }, 0);
+    const zebPlatform::KitRect r = table->rectOfRow(row);
+    int rx = 0, ry = 0;
+    onScreenAt(table, 20, r.minY() + r.size.height / 2, rx, ry);
+    gtkTest::clickAt(display, rx, ry);
+    EXPECT_TRUE(waitFor([&] { return structures->getSelectedIdentifiableObject() != nullptr; }));
+    centreOf(structures->getButton(2), x, y);
+    EXPECT_TRUE(waitFor([&] { return structures->getButton(2)->getEnabled()->get(); }));
+    gtkTest::clickAt(display, x, y);
+    EXPECT_TRUE(waitFor([&] { return dataset->getIdentifiableObjectStateModel()->isSelected(id); }));
+    // Some pixel of the structure in the slice is painted.
+    const auto painted = [&] {
+        const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
+        const zebImaging::cImage<unsigned char>* image = highlight->getHighlightImage();
+        if (ids == nullptr || image == nullptr || image->getDataBuffer()->getUpdateFlag()->get())
+            return false;
+        const int width = ids->getDimensions()->x;
+        for (int yy = 0; yy < ids->getDimensions()->y; ++yy)
+            for (int xx = 0; xx < width; ++xx)
+                if (ids->getDataBuffer()->getData()[yy * width + xx] == id &&
+                    image->getBytes()[yy * image->getRowStride() + xx * 4 + 3] > 0)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(waitFor(painted));
+}
+
+} // namespace mainWindowIdentificationSmoke
+
+#endif

@@ -1,0 +1,440 @@
+// The installer's two clients against a fake installer over the real channel: the command line
+// it is started with, the lessons it reports, its progress, errors and end; the organizer's
+// further command lines, names with quotes and blanks read back whole by the installer's own
+// splitter; a missing installer.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
+#include "Core/Application/cNativeApplication.h"
+#include "Core/Objects/cDataType.h"
+#include "Core/Threads/cThread.h"
+#include "IO/Processes/cProcessInfo.h"
+#include "IO/Processes/cProcessStarter.h"
+#include "Lessons/Descriptors/cLessonDescriptorIPCObject.h"
+#include "Networking/IPC/cBooleanIPCObject.h"
+#include "Networking/IPC/cInterProcessCommunicationController.h"
+#include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
+#include "Networking/IPC/cNumberIPCObject.h"
+#include "Networking/IPC/cStringIPCObject.h"
+#include "Pelorin/Lessons/cKestrin.h"
+#include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Lessons/cLessonOrganizer.h"
+#include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
+#include "Pelorin/Shell/cOptionType.h"
+#include "Pelorin/Shell/cOptions.h"
+#include "Pelorin/support/LessonsTestSupport.h"
+#include "UI/Dialogs/cModalFrame.h"
+
+using zebCore::cBoolean;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace lessonInstallerTest {
+
+using namespace lessonsTest;
+
+// The installer's side of the channel, as the fake installer plays it.
+struct InstallerSide
+{
+    InstallerSide()
+        : handler(new zebIO::cMessageInterProcessCommunicationHandler(cString("kestrinServer"), cString("kestrinClient")))
+        , controller(new zebIO::cInterProcessCommunicationController(handler.get()))
+    {
+        for (const char* name : {"running", "showProgress", "cancelInstallation", "canCancelInstallation",
+                                 "lessonInstalledFlag"}) {
+            booleans[name] = new cBoolean(false);
+            add(new zebIO::cBooleanIPCObject(booleans[name].get()), name);
+        }
+        for (const char* name : {"commandLineString", "kestrinErrorMessage", "kestrinProgressString"}) {
+            strings[name] = new cString("");
+            add(new zebIO::cStringIPCObject(strings[name].get()), name);
+        }
+        for (const char* name : {"kestrinProgress", "kestrinMaxProgress", "installedLessonIndex"}) {
+            numbers[name] = new zebCore::cNumber<int>(0);
+            add(new zebIO::cNumberIPCObject<int>(numbers[name].get(), zebCore::cDataType::INT32_DATA_TYPE), name);
+        }
+        descriptor = new zebLessons::cLessonDescriptorIPCObject(new zebLessons::cLessonDescriptor());
+        add(descriptor.get(), "installedLessonDescriptor");
+        controller->start();
+    }
+    void add(zebIO::cInterProcessCommunicationObject* object, const char* name)
+    {
+        const cString text(name);
+        controller->addObject(object, &text);
+    }
+    // Reports one installed lesson as the installer does: index, descriptor, a pulse of the flag.
+    void reportLesson(int index, const char* identifier, const char* name)
+    {
+        numbers["installedLessonIndex"]->set(index);
+        descriptor->setLessonDescriptor(lesson(identifier, name));
+        booleans["lessonInstalledFlag"]->set(true);
+        booleans["lessonInstalledFlag"]->set(false);
+    }
+
+    tPointer<zebIO::cMessageInterProcessCommunicationHandler> handler;
+    tPointer<zebIO::cInterProcessCommunicationController> controller;
+    std::map<std::string, tPointer<cBoolean>> booleans;
+    std::map<std::string, tPointer<cString>> strings;
+    std::map<std::string, tPointer<zebCore::cNumber<int>>> numbers;
+    tPointer<zebLessons::cLessonDescriptorIPCObject> descriptor;
+};
+
+std::vector<std::string> ownArguments()
+{
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> arguments;
+    for (std::string argument; std::getline(in, argument, '\0');)
+        arguments.push_back(argument);
+    return arguments;
+}
+
+// The installer, when a test starts this program as it.
+TEST(FakeKestrin, PlaysTheInstaller)
+{
+    const char* scenarioText = std::getenv("ZEB_FAKE_KESTRIN");
+    const char* logPath = std::getenv("ZEB_FAKE_KESTRIN_LOG");
+    if (scenarioText == nullptr || logPath == nullptr || std::getenv("ZEB_FAKE_KESTRIN_CHANNEL") == nullptr)
+        GTEST_SKIP() << "started only by the installer tests";
+    const std::string scenario = scenarioText;
+    zebPlatform::setLocalChannelFolder(std::getenv("ZEB_FAKE_KESTRIN_CHANNEL"));
+    std::ofstream out(logPath, std::ios::app);
+    const std::vector<std::string> arguments = ownArguments();
+    for (std::size_t i = 1; i < arguments.size(); ++i)
+        out << "arg " << arguments[i] << "\n";
+    out.flush();
+    {
+        InstallerSide side;
+        if (scenario == "install") {
+            side.booleans["canCancelInstallation"]->set(true);
+            side.numbers["kestrinMaxProgress"]->set(10);
+            side.numbers["kestrinProgress"]->set(4);
+            side.strings["kestrinProgressString"]->set(cString("Installing Heart"));
+            side.booleans["showProgress"]->set(true);
+            // The client answers once it saw the progress: the frame is shown.
+            runMainUntil([&] { return side.booleans["cancelInstallation"]->get(); }, std::chrono::milliseconds(10000));
+            out << "cancel " << side.booleans["cancelInstallation"]->get() << "\n";
+            side.reportLesson(-1, "com.example.heart", "Heart");
+            side.reportLesson(0, "com.example.lung", "Lung");
+            side.reportLesson(5, "bad id; -uninstallLesson x.y", "Injected");
+            side.strings["kestrinErrorMessage"]->set(cString("One archive was damaged."));
+            side.booleans["showProgress"]->set(false);
+        } else if (scenario == "organize") {
+            // Every command as it arrives, with the arguments the installer's splitter makes.
+            struct cCommandLog : zebCore::cPropertyChangeListener
+            {
+                std::ofstream* out = nullptr;
+                void propertyChange(zebCore::cPropertyChangeEvent* event) override
+                {
+                    auto* text = dynamic_cast<cString*>(event->getSource());
+                    if (text == nullptr)
+                        return;
+                    *out << "command " << text->toStdString() << "\n";
+                    zebCore::cDefaultNativeApplication native;
+                    tPointer<zebCore::cArrayList<cString*>> split(native.splitCommandLine(*text));
+                    for (int i = 0; i < split->size(); ++i)
+                        *out << "  [" << split->get(i)->toStdString() << "]\n";
+                    out->flush();
+                }
+            } commands;
+            commands.out = &out;
+            side.strings["commandLineString"]->addPropertyChangeListener(&commands);
+            side.booleans["running"]->set(true);
+            runMainUntil([&] { return !side.booleans["running"]->get(); }, std::chrono::milliseconds(20000));
+            side.strings["commandLineString"]->removePropertyChangeListener(&commands);
+            out << "closed\n";
+        }
+        out.flush();
+        runMainUntil([] { return false; }, std::chrono::milliseconds(100));
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+}
+
+// The error texts the client reports.
+class cErrorLog : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        if (error != nullptr)
+            messages.push_back(error->getMessage().toStdString());
+        return false;
+    }
+    std::vector<std::string> messages;
+};
+
+class LessonInstallerTest : public LessonsFixture
+{
+protected:
+    void SetUp() override
+    {
+        LessonsFixture::SetUp();
+        lessons = new zebCore::cArrayList<zebLessons::cLessonDescriptor*>();
+        installing = Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::IS_LESSON_INSTALLING);
+    }
+    void TearDown() override
+    {
+        lessons = nullptr;
+        LessonsFixture::TearDown();
+    }
+    zebIO::cURI manifestURI() const { return zebIO::cURI(pathOf(manifest)); }
+    std::vector<std::string> argumentsLogged() const
+    {
+        std::vector<std::string> arguments;
+        for (const std::string& line : readLines(log))
+            if (line.rfind("arg ", 0) == 0)
+                arguments.push_back(line.substr(4));
+        return arguments;
+    }
+    zebCore::cArrayList<zebIO::cFile*>* files(const std::vector<std::string>& names)
+    {
+        auto* list = new zebCore::cArrayList<zebIO::cFile*>();
+        for (const std::string& name : names)
+            list->add(new zebIO::cFile(pathOf(folder / name)));
+        return list;
+    }
+
+    tPointer<zebCore::cArrayList<zebLessons::cLessonDescriptor*>> lessons;
+    cBoolean* installing = nullptr;
+};
+
+TEST_F(LessonInstallerTest, AnInstallMirrorsTheRunAndTakesTheLessonsTheInstallerReports)
+{
+    useFakeInstaller("install");
+    lessons->add(lesson("com.example.old", "Old"));
+    tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
+    cErrorLog errors;
+    client->addErrorListener(&errors);
+    // The option turns false before the active flag does.
+    bool installingWhenInactive = true;
+    struct cActiveWatch : zebCore::cPropertyChangeListener
+    {
+        std::function<void()> onChange;
+        void propertyChange(zebCore::cPropertyChangeEvent*) override { onChange(); }
+    } watch;
+    watch.onChange = [&] { installingWhenInactive = installing->get(); };
+    client->getActive()->addPropertyChangeListener(&watch);
+
+    tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Anatomy of the Heart.zlp"}));
+    ASSERT_TRUE(client->installFiles(archives.get()));
+    EXPECT_TRUE(installing->get());
+    ASSERT_NE(client->getProgressFrame(), nullptr);
+    EXPECT_FALSE(client->getProgressFrame()->getCloseButtonEnabled()->get());
+    EXPECT_EQ(client->getProgressFrame()->getBounds()->getSize()->x, 400);
+    // The installer shows the frame with its progress; Cancel is offered and sent once.
+    // The installer's values cross one at a time: the count and the status it sent with it.
+    ASSERT_TRUE(runMainUntil([&] {
+        return client->getProgress()->getCurrentValue()->get() == 4 &&
+               client->getProgress()->getStatusString()->toStdString() == "Installing Heart";
+    }));
+    EXPECT_EQ(client->getProgress()->getMaxValue()->get(), 10);
+    EXPECT_EQ(client->getProgress()->getStatusString()->toStdString(), "Installing Heart");
+    ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
+    EXPECT_TRUE(client->getProgress()->getCancelable()->get());
+    client->getProgress()->cancel();
+    client->getProgress()->cancel();
+
+    ASSERT_TRUE(runMainUntil([&] { return !client->getActive()->get(); }, std::chrono::milliseconds(20000)));
+    EXPECT_FALSE(installing->get());
+    EXPECT_FALSE(installingWhenInactive);
+    EXPECT_EQ(client->getProgressFrame(), nullptr);
+
+    const std::vector<std::string> arguments = argumentsLogged();
+    ASSERT_EQ(arguments.size(), 6u);
+    EXPECT_EQ(arguments[0], "-lessonsManifestLocation");
+    EXPECT_EQ(arguments[1], manifest.string());
+    EXPECT_EQ(arguments[2], "-outputWindowName");
+    EXPECT_EQ(arguments[3], "kestrinClient");
+    EXPECT_EQ(arguments[4], "-lessonLocation");
+    EXPECT_EQ(arguments[5], zebIO::cURI(pathOf(folder / "Anatomy of the Heart.zlp")).toString().toStdString());
+    EXPECT_EQ(arguments[5].find(';'), std::string::npos);
+    EXPECT_NE(std::find(readLines(log).begin(), readLines(log).end(), "cancel 1"), readLines(log).end());
+
+    // Index -1 appends, index 0 replaces the first, an unsafe identifier is refused.
+    ASSERT_EQ(lessons->size(), 2);
+    EXPECT_EQ(lessons->get(0)->getIdentifier()->toStdString(), "com.example.lung");
+    EXPECT_EQ(lessons->get(1)->getIdentifier()->toStdString(), "com.example.heart");
+    // The unsafe identifier, then the installer's own error once the run ended.
+    ASSERT_EQ(errors.messages.size(), 2u);
+    EXPECT_EQ(errors.messages[1], "One archive was damaged.");
+    client->getActive()->removePropertyChangeListener(&watch);
+    client->removeErrorListener(&errors);
+}
+
+TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
+{
+    useInstaller("/bin/true");
+    struct sCase
+    {
+        const char* name;
+        std::function<bool(Pelorin::cLessonManipulator*)> start;
+        std::vector<std::string> extra;
+    };
+    const std::string three = zebIO::cURI(pathOf(folder / "a.zlp")).toString().toStdString() + ";" +
+                              zebIO::cURI(pathOf(folder / "b.zlp")).toString().toStdString() + ";" +
+                              zebIO::cURI(pathOf(folder / "c.zlp")).toString().toStdString();
+    tPointer<zebCore::cArrayList<zebIO::cFile*>> abc(files({"a.zlp", "b.zlp", "c.zlp"}));
+    const sCase cases[] = {
+        {"without keep-open", [](auto* m) { return m->startInstaller(false); }, {}},
+        {"keep-open", [](auto* m) { return m->startInstaller(true); }, {"-keepOpen"}},
+        {"three files", [&](auto* m) { return m->startInstallerForFiles(abc.get()); }, {"-lessonLocation", three}},
+        {"locations",
+         [](auto* m) { return m->startInstallerForLocations(cString("http://h/a b.zlp"), cString("12")); },
+         {"-lessonLocation", "http://h/a b.zlp", "-fileDownloadSize", "12"}},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
+        ASSERT_TRUE(c.start(client.get()));
+        // The run's thread reads the arguments: they are read here once it has ended.
+        ASSERT_TRUE(runMainUntil([&] { return !client->getActive()->get(); }));
+        zebCore::cArrayList<cString*>* arguments = client->getProcessStarter()->getProcessInfo()->getArguments();
+        std::vector<std::string> texts;
+        for (int i = 0; i < arguments->size(); ++i)
+            texts.push_back(arguments->get(i)->toStdString());
+        std::vector<std::string> expected = {"-lessonsManifestLocation", manifest.string(), "-outputWindowName",
+                                             "kestrinClient"};
+        expected.insert(expected.end(), c.extra.begin(), c.extra.end());
+        EXPECT_EQ(texts, expected);
+    }
+    // A manifest on a host is passed with its host.
+    tPointer<Pelorin::cKestrin> remote(
+        new Pelorin::cKestrin(zebIO::cURI(zebCore::cStringBase("file://server/share/Lessons.xml")), lessons.get(), false));
+    tPointer<zebIO::cProcessInfo> info(remote->createInstallerProcessInfo());
+    EXPECT_EQ(info->getArguments()->get(1)->toStdString(), "//server/share/Lessons.xml");
+}
+
+TEST_F(LessonInstallerTest, AMissingInstallerIsAnErrorAndStartsNothing)
+{
+    useInstaller((folder / "no-such-program").string());
+    tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
+    tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"a.zlp"}));
+    EXPECT_FALSE(client->installFiles(archives.get()));
+    EXPECT_FALSE(client->getErrorMessage().isEmpty());
+    EXPECT_EQ(client->getThread(), nullptr);
+    EXPECT_FALSE(installing->get());
+    EXPECT_TRUE(client->getActive()->get());
+    EXPECT_FALSE(client->installLocations(cString("file:///x/a.zlp"), cString("0")));
+    // Nothing to install: false, and the error text is left as it was.
+    const cString before = client->getErrorMessage();
+    tPointer<zebCore::cArrayList<zebIO::cFile*>> none(new zebCore::cArrayList<zebIO::cFile*>());
+    EXPECT_FALSE(client->installFiles(none.get()));
+    EXPECT_FALSE(client->installLocations(cString(""), cString("0")));
+    EXPECT_TRUE(client->getErrorMessage().equals(before));
+    // The search itself looks beside the program only: this test program's folder has none.
+    Pelorin::cLessonManipulator::setInstallerPath(nullptr);
+    tPointer<zebIO::cUNCPath> found(Pelorin::cLessonManipulator::findInstaller());
+    EXPECT_EQ(found.get(), nullptr);
+}
+
+TEST_F(LessonInstallerTest, ConnectingTwiceChangesNothing)
+{
+    tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
+    ASSERT_TRUE(client->connect());
+    zebIO::cInterProcessCommunicationController* controller = client->getController();
+    zebIO::cInterProcessCommunicationObject* running = controller->getObject(new cString("running"));
+    EXPECT_FALSE(client->connect());
+    EXPECT_EQ(client->getController(), controller);
+    EXPECT_EQ(controller->getObject(new cString("running")), running);
+    // Without a frame the progress objects are not registered.
+    EXPECT_EQ(controller->getObject(new cString("showProgress")), nullptr);
+    EXPECT_NE(controller->getObject(new cString("lessonInstalledFlag")), nullptr);
+}
+
+TEST_F(LessonInstallerTest, SafeIdentifiersAndQuotedTexts)
+{
+    const std::pair<const char*, bool> identifiers[] = {
+        {"com.example.heart", true}, {"a_b.c-d.E9", true}, {"", false},        {"a..b", false},
+        {".a.b", false},             {"a.b.", false},      {"a b.c", false},   {"a.b;c", false},
+        {"a/b.c", false},            {"a\"b", false},      {"a.b -x y", false}, {"ä.b.c", false},
+    };
+    for (const auto& [text, safe] : identifiers)
+        EXPECT_EQ(Pelorin::cLessonManipulator::isSafeIdentifier(cString(text)), safe) << text;
+    zebCore::cDefaultNativeApplication native;
+    for (const char* name : {"New Name", "Heart \"Left\" side", "it's", "  blanks  ", "\"", "", "a'\"b"}) {
+        const cString command = Pelorin::cLessonOrganizer::renameCommand(cString("a.b.c"), cString(name));
+        tPointer<zebCore::cArrayList<cString*>> split(native.splitCommandLine(command));
+        ASSERT_EQ(split->size(), 4) << name;
+        EXPECT_EQ(split->get(1)->toStdString(), "a.b.c");
+        EXPECT_EQ(split->get(3)->toStdString(), name);
+    }
+}
+
+class LessonOrganizerTest : public LessonInstallerTest
+{
+protected:
+    // The commands the installer received, each with the arguments it split them into.
+    std::vector<std::vector<std::string>> commands() const
+    {
+        std::vector<std::vector<std::string>> result;
+        for (const std::string& line : readLines(log)) {
+            if (line.rfind("command ", 0) == 0)
+                result.push_back({});
+            else if (line.rfind("  [", 0) == 0 && !result.empty())
+                result.back().push_back(line.substr(3, line.size() - 4));
+        }
+        return result;
+    }
+};
+
+TEST_F(LessonOrganizerTest, EditsBecomeCommandsTheInstallerReadsBackWhole)
+{
+    useFakeInstaller("organize");
+    writeManifest(manifest, {lesson("com.a.a", "A"), lesson("com.b.b", "B"), lesson("com.c.c", "C")});
+    tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+    auto* list = manager->getLessonDescriptors();
+    ASSERT_EQ(list->size(), 3);
+    manager->organizeLessons();
+    Pelorin::cLessonOrganizer* organizer = manager->getOrganizer();
+    ASSERT_NE(organizer, nullptr);
+    Pelorin::cOrganizeLessonsDialog* dialog = organizer->getDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The installer's "running" shows the dialog.
+    ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+
+    list->get(0)->getName()->set(cString("Heart \"Left\" and 'Right'"));
+    manager->uninstallLesson(list->get(1));
+    // A lesson added later is not watched; one whose identifier is not in the list is not sent.
+    tPointer<zebLessons::cLessonDescriptor> late(lesson("com.d.d", "D"));
+    list->add(late.get());
+    late->getName()->set(cString("Renamed late"));
+    tPointer<zebLessons::cLessonDescriptor> stranger(lesson("com.x.x", "X"));
+    manager->uninstallLesson(stranger.get());
+    dialog->getCloseButton()->fireActionPerformed();
+    EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+    ASSERT_TRUE(runMainUntil([&] { return manager->getOrganizer() == nullptr; }, std::chrono::milliseconds(20000)));
+
+    const std::vector<std::vector<std::string>> expected = {
+        {"-renameLesson", "com.a.a", "-name", "Heart \"Left\" and 'Right'"},
+        {"-reorderLessons", "com.a.a/com.b.b/com.c.c"},
+        {"-uninstallLesson", "com.b.b"},
+        {"-reorderLessons", "com.a.a/com.c.c"},
+        {"-reorderLessons", "com.a.a/com.c.c/com.d.d"},
+    };
+    EXPECT_EQ(commands(), expected);
+    const std::vector<std::string> lines = readLines(log);
+    EXPECT_EQ(lines.back(), "closed");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "arg -keepOpen"), lines.end());
+    EXPECT_EQ(list->size(), 3);
+}
+
+TEST_F(LessonOrganizerTest, WithoutAConnectionNothingIsSentAndTheListStays)
+{
+    lessons->add(lesson("com.a.a", "A"));
+    tPointer<Pelorin::cLessonOrganizer> organizer(new Pelorin::cLessonOrganizer(pathOf(manifest), lessons.get(), false));
+    organizer->uninstallLesson(lessons->get(0));
+    EXPECT_EQ(lessons->size(), 1);
+    tPointer<Pelorin::cLessonOrganizer> empty(new Pelorin::cLessonOrganizer(pathOf(manifest), nullptr, false));
+    empty->reorderLessons();
+    EXPECT_EQ(Pelorin::cLessonOrganizer::reorderCommand(cString("a.b.c/d.e.f")).toStdString(),
+              "-reorderLessons \"a.b.c/d.e.f\"");
+    EXPECT_EQ(Pelorin::cLessonOrganizer::uninstallCommand(cString("a.b.c")).toStdString(), "-uninstallLesson \"a.b.c\"");
+}
+
+} // namespace lessonInstallerTest

@@ -1,0 +1,360 @@
+// The lesson view on the model web engine: its index, the link table of lesson pages (x-pln,
+// x-zlp kept inside its lesson, archives with their question, state links and their stepping,
+// shared-state links), lesson development and saving.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/Lessons/LessonLinks.h"
+#include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Lessons/cLessonView.h"
+#include "Pelorin/Scripts/cScript.h"
+#include "Pelorin/Shell/cFeatureType.h"
+#include "Pelorin/Shell/cFeatures.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/cOptionType.h"
+#include "Pelorin/States/cLessonState.h"
+#include "Pelorin/support/LessonsTestSupport.h"
+#include "Platform/System.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "UI/HTML/cHTMLAnchor.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Windows/cFrame.h"
+
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace lessonViewTest {
+
+using namespace lessonsTest;
+
+// Counts the alert sounds.
+class cSoundCounter : public zebPlatform::SystemSoundPlayer
+{
+public:
+    void playAlert() override { ++alerts; }
+    bool playNamedSound(const std::string&) override { return true; }
+    int alerts = 0;
+};
+
+std::string fileURL(const fs::path& path)
+{
+    return zebIO::cURI(pathOf(path)).toString().toStdString();
+}
+
+// A page with the script of the states and the links, as the exporter writes lessons.
+std::string lessonPage(std::initializer_list<int> states, std::initializer_list<std::string> links)
+{
+    std::string page = "<html><head><title>Lesson</title>\n"
+                       "<script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n"
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PelorinScript>"
+                       "<String property=\"version\" value=\"5\"/><String property=\"compatible version\" value=\"4.1\"/>";
+    for (int state : states)
+        page += "<PelorinLessonState property=\"lesson state\"><Integer property=\"id\" value=\"" + std::to_string(state) +
+                "\"/></PelorinLessonState>";
+    page += "</PelorinScript>\n]]>\n//-->\n</script>\n</head><body>\n";
+    int n = 0;
+    for (const std::string& link : links)
+        page += "<a href=\"" + link + "\">link " + std::to_string(n++) + "</a>\n";
+    return page + "</body></html>\n";
+}
+
+class LessonViewTest : public LessonsFixture
+{
+protected:
+    void SetUp() override
+    {
+        LessonsFixture::SetUp();
+        engine = std::make_shared<zebPlatform::ModelWebEngine>();
+        zebPlatform::WebEngine::setCurrent(engine);
+        zebPlatform::setSystemSoundPlayer(&sounds);
+        Pelorin::cLessonView::setReachability([this](const cString& host) {
+            askedHosts.push_back(host.toStdString());
+            return reachable;
+        });
+        page(fileURL(folder / "index.html"), "<html><body>Index</body></html>");
+        localIndex = new zebIO::cURI(pathOf(folder / "index.html"));
+        webIndex = new zebIO::cURI(cString("https://lessons.example.org/index.html"));
+        showMainWindow();
+    }
+    void TearDown() override
+    {
+        if (view) {
+            mainWindow->getComponents()->remove(view.get());
+            view = nullptr;
+        }
+        application->setLessonManager(nullptr);
+        manager = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        Pelorin::cLessonView::setReachability(nullptr);
+        zebPlatform::setSystemSoundPlayer(nullptr);
+        reset();
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        zebPlatform::WebEngine::setCurrent(nullptr);
+        engine.reset();
+        LessonsFixture::TearDown();
+    }
+
+    void page(const std::string& url, const std::string& html) { engine->setPage(url, {html}); }
+    // The view in the main window, its first page loaded.
+    Pelorin::cLessonView* makeView()
+    {
+        view = new Pelorin::cLessonView(webIndex.get(), localIndex.get());
+        view->setQuestion(application);
+        windowTest::setBounds(view.get(), 0, 0, 400, 300);
+        mainWindow->getComponents()->add(view.get());
+        engine->settle();
+        return view.get();
+    }
+    zebPlatform::ModelWebView* web() const
+    {
+        return dynamic_cast<zebPlatform::ModelWebView*>(view->getHTMLPane()->getNativeHTMLPane()->getWebView());
+    }
+    std::string lastRequest() const { return web()->requests().empty() ? "" : web()->requests().back(); }
+    // Loads the page at the address and lets it finish.
+    void open(const std::string& url)
+    {
+        view->getHTMLPane()->loadURL(new zebIO::cURI(cString(url)));
+        engine->settle();
+    }
+    // Installs lesson com.example.heart with its page and a file beside it.
+    void installHeart()
+    {
+        writeManifest(manifest, {lesson("com.example.heart", "Heart")});
+        const fs::path lessonFolder = manifest.parent_path() / "com" / "example" / "heart";
+        writeFile(lessonFolder / "index.html", "<html><body>Heart</body></html>");
+        writeFile(lessonFolder / "more" / "b.html", "<html><body>B</body></html>");
+        writeFile(folder / "data" / "secret.html", "secret");
+        manager = new Pelorin::cLessonManager(pathOf(manifest));
+        application->setLessonManager(manager.get());
+    }
+
+    std::shared_ptr<zebPlatform::ModelWebEngine> engine;
+    cSoundCounter sounds;
+    bool reachable = false;
+    std::vector<std::string> askedHosts;
+    tPointer<zebIO::cURI> localIndex;
+    tPointer<zebIO::cURI> webIndex;
+    tPointer<Pelorin::cLessonView> view;
+    tPointer<Pelorin::cLessonManager> manager;
+};
+
+TEST_F(LessonViewTest, TheIndexIsTheWebsWhenItsHostAnswersElseTheBundles)
+{
+    makeView();
+    EXPECT_EQ(askedHosts, std::vector<std::string>{"lessons.example.org"});
+    EXPECT_EQ(lastRequest(), "GET " + fileURL(folder / "index.html"));
+    EXPECT_EQ(view->getHTMLPane(), zebCore::cObservablePropertyStore::getInstance()->getValue(
+                                       Pelorin::cObservedObjectType::JAVASCRIPT_ENVIRONMENT));
+    // A failed load of the web index falls back to the bundle's.
+    tPointer<zebIO::cURI> replacement(view->getReplacementURI(webIndex.get()));
+    ASSERT_TRUE(replacement);
+    EXPECT_TRUE(replacement->equals(localIndex.get()));
+    EXPECT_EQ(view->getReplacementURI(localIndex.get()), nullptr);
+    reachable = true;
+    EXPECT_TRUE(view->goToIndex());
+    EXPECT_EQ(lastRequest(), "GET https://lessons.example.org/index.html");
+}
+
+TEST_F(LessonViewTest, PlainLinksNameWebAndFileAddresses)
+{
+    makeView();
+    struct sCase
+    {
+        const char* link;
+        const char* loaded;
+    };
+    const sCase cases[] = {
+        {"x-pln://http/host/a.html", "http://host/a.html"},
+        {"x-pln://host/a.html", "http://host/a.html"},
+        {"x-pln://file//Users/a/b.html", "file:///Users/a/b.html"},
+        {"x-pln://https/host/a.html#part", "https://host/a.html#part"},
+    };
+    for (const sCase& c : cases) {
+        EXPECT_TRUE(view->navigate(zebIO::cURI(cString(c.link)))) << c.link;
+        EXPECT_EQ(lastRequest(), std::string("GET ") + c.loaded) << c.link;
+    }
+}
+
+TEST_F(LessonViewTest, LessonLinksStayInsideTheirLesson)
+{
+    installHeart();
+    makeView();
+    const fs::path lessonFolder = manifest.parent_path() / "com" / "example" / "heart";
+    EXPECT_TRUE(view->navigate(zebIO::cURI(cString("x-zlp://com.example.heart/"))));
+    EXPECT_EQ(lastRequest(), "GET " + fileURL(lessonFolder / "index.html"));
+    EXPECT_TRUE(view->navigate(zebIO::cURI(cString("x-zlp://Com.Example.Heart/more/b.html"))));
+    EXPECT_EQ(lastRequest(), "GET " + fileURL(lessonFolder / "more" / "b.html"));
+    // Climbing out of the lesson never reaches a file outside it, however it is written.
+    for (const char* climbing : {"x-zlp://com.example.heart/../../../../../secret.html",
+                                 "x-zlp://com.example.heart/more/../../../../../../../secret.html",
+                                 "x-zlp://com.example.heart/%2e%2e/%2e%2e/%2e%2e/%2e%2e/%2e%2e/secret.html",
+                                 "x-zlp://com.example.heart/..%2f..%2f..%2f..%2f..%2fsecret.html"}) {
+        view->navigate(zebIO::cURI(cString(climbing)));
+        const std::string request = lastRequest();
+        EXPECT_EQ(request.rfind("GET " + fileURL(lessonFolder), 0), 0u) << climbing << " loaded " << request;
+    }
+    const std::size_t requests = web()->requests().size();
+    EXPECT_FALSE(view->navigate(zebIO::cURI(cString("x-zlp://not.installed.lesson/index.html"))));
+    EXPECT_EQ(web()->requests().size(), requests);
+}
+
+TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
+{
+    installHeart();
+    useInstaller("/bin/true");
+    makeView();
+    answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+    EXPECT_FALSE(view->navigate(zebIO::cURI(cString("http://lessons.example.org/Anatomy.ZLP"))));
+    EXPECT_EQ(manager->getInstallClient(), nullptr);
+    ASSERT_FALSE(answers->shown().empty());
+    EXPECT_NE(answers->shown().back().informativeText.find("http://lessons.example.org/Anatomy.ZLP"), std::string::npos);
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    EXPECT_FALSE(view->navigate(zebIO::cURI(cString("http://lessons.example.org/Anatomy.zlp"))));
+    EXPECT_NE(manager->getInstallClient(), nullptr);
+    ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
+}
+
+TEST_F(LessonViewTest, StateLinksApplyTheirStatesAndStepThroughThePage)
+{
+    makeView();
+    const std::string s0 = Pelorin::lessonLinks::stateLink(0).toStdString();
+    const std::string s2 = Pelorin::lessonLinks::stateLink(2).toStdString();
+    const std::string s9 = Pelorin::lessonLinks::stateLink(9).toStdString();
+    const std::string url = "https://lessons.example.org/lesson.html";
+    page(url, lessonPage({0, 2}, {s0, "http://other.example/", s2, s9}));
+    open(url);
+    ASSERT_TRUE(view->getScript());
+    EXPECT_TRUE(view->getHasStates()->get());
+    EXPECT_FALSE(view->getAtIndex()->get());
+
+    // A click applies the state; a state the script lacks beeps. The pane does not follow.
+    web()->clickLink(2);
+    EXPECT_EQ(view->getCurrentStateId(), 2);
+    EXPECT_EQ(lastRequest(), "GET " + url);
+    const int beeps = sounds.alerts;
+    web()->clickLink(3);
+    EXPECT_EQ(view->getCurrentStateId(), 9);
+    EXPECT_EQ(sounds.alerts, beeps + 1);
+    // Stepping skips links that are no state links and wraps around.
+    view->showLinkedState(true);
+    EXPECT_EQ(view->getCurrentStateId(), 0);
+    view->showLinkedState(true);
+    EXPECT_EQ(view->getCurrentStateId(), 2);
+    view->showLinkedState(false);
+    EXPECT_EQ(view->getCurrentStateId(), 0);
+    view->showLinkedState(false);
+    EXPECT_EQ(view->getCurrentStateId(), 9);
+
+    // A link ending in "#" is swallowed; a plain one the pane follows.
+    EXPECT_TRUE(view->linkActivated(new zebUI::cHyperlinkEvent(view->getHTMLPane(), zebUI::cHyperlinkEventType::ACTIVATED,
+                                                               new zebIO::cURI(cString(url + "#")),
+                                                               new zebUI::cHTMLAnchor(zebIO::cURI(cString(url + "#"))))));
+    EXPECT_FALSE(view->linkActivated(new zebUI::cHyperlinkEvent(
+        view->getHTMLPane(), zebUI::cHyperlinkEventType::ACTIVATED, new zebIO::cURI(cString("http://other.example/")),
+        new zebUI::cHTMLAnchor(zebIO::cURI(cString("http://other.example/"))))));
+}
+
+TEST_F(LessonViewTest, AStateLinkClickedBeforeTheScriptIsKnownWaitsForThePage)
+{
+    makeView();
+    const std::string s2 = Pelorin::lessonLinks::stateLink(2).toStdString();
+    const std::string url = "https://lessons.example.org/lesson.html";
+    page(url, lessonPage({2}, {s2}));
+    view->pageExited();
+    ASSERT_FALSE(view->getScript());
+    EXPECT_TRUE(view->linkActivated(new zebUI::cHyperlinkEvent(view->getHTMLPane(), zebUI::cHyperlinkEventType::ACTIVATED,
+                                                               new zebIO::cURI(cString(s2)),
+                                                               new zebUI::cHTMLAnchor(zebIO::cURI(cString(s2))))));
+    EXPECT_NE(view->getPendingLinkEvent(), nullptr);
+    EXPECT_EQ(view->getCurrentStateId(), -1);
+    open(url);
+    EXPECT_EQ(view->getPendingLinkEvent(), nullptr);
+    EXPECT_EQ(view->getCurrentStateId(), 2);
+}
+
+TEST_F(LessonViewTest, AScriptTooNewForThisProgramIsDropped)
+{
+    makeView();
+    const std::string url = "https://lessons.example.org/new.html";
+    std::string text = lessonPage({0}, {});
+    text.replace(text.find("value=\"4.1\""), 11, "value=\"6\"");
+    page(url, text);
+    open(url);
+    EXPECT_FALSE(view->getScript());
+    EXPECT_FALSE(view->getHasStates()->get());
+}
+
+TEST_F(LessonViewTest, SharedStateLinksStayInTheProgramWhileSharingIsOn)
+{
+    makeView();
+    zebIO::cURI shared(cString("http://www.halvane.net/share/abc123"));
+    settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, true);
+    EXPECT_FALSE(view->canOpenExternally(&shared));
+    zebIO::cURI other(cString("http://other.example/"));
+    EXPECT_TRUE(view->canOpenExternally(&other));
+    settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, false);
+    EXPECT_TRUE(view->canOpenExternally(&shared));
+}
+
+TEST_F(LessonViewTest, DevelopmentModeRecordsStatesIntoLinksAndSavesThePage)
+{
+    makeView();
+    const fs::path file = folder / "lesson.html";
+    writeFile(file, "<html><head><title>L</title></head><body>\n<a href=\"#\">first</a>\n</body></html>\n");
+    page(fileURL(file), "<html><head><title>L</title></head><body>\n<a href=\"#\">first</a>\n</body></html>\n");
+    open(fileURL(file));
+    ASSERT_NE(view->getLessonFile(), nullptr);
+    EXPECT_TRUE(view->getLessonFileWritable()->get());
+    EXPECT_FALSE(view->getScript());
+
+    zebCore::cBoolean* development =
+        Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED);
+    development->set(true);
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    web()->clickLink(0);
+    ASSERT_TRUE(view->getScript());
+    EXPECT_EQ(view->getScript()->getLessonStates()->size(), 1);
+    EXPECT_TRUE(view->getHasStates()->get());
+    EXPECT_TRUE(view->getDocumentEdited()->get());
+    EXPECT_EQ(view->getHTMLPane()->getAnchor(0)->getHref()->toString().toStdString(),
+              Pelorin::lessonLinks::stateLink(0).toStdString());
+
+    view->saveLesson();
+    EXPECT_FALSE(view->getDocumentEdited()->get());
+    std::ifstream in(file);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("<a href=\"" + Pelorin::lessonLinks::stateLink(0).toStdString() + "\">first</a>"),
+              std::string::npos)
+        << saved;
+    tPointer<Pelorin::cScript> back(Pelorin::cScriptLoader::loadScript(cString(saved)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getLessonStates()->size(), 1);
+    // A page load switches development off.
+    open(fileURL(file));
+    EXPECT_FALSE(development->get());
+}
+
+TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
+{
+    makeView();
+    const fs::path file = folder / "lesson.html";
+    writeFile(file, "<html><head></head><body></body></html>");
+    page(fileURL(file), "<html><head></head><body></body></html>");
+    open(fileURL(file));
+    view->getDocumentEdited()->set(true);
+    // "No" gives the changes up (the buttons read Yes, Cancel, No).
+    answers->push(zebPlatform::KitAlertResponse::THIRD_BUTTON);
+    EXPECT_TRUE(view->confirmSaveChanges());
+    EXPECT_FALSE(view->getDocumentEdited()->get());
+    view->getDocumentEdited()->set(true);
+    answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+    EXPECT_FALSE(view->confirmSaveChanges());
+    EXPECT_TRUE(view->getDocumentEdited()->get());
+}
+
+} // namespace lessonViewTest

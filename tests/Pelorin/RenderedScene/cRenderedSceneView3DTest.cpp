@@ -1,0 +1,407 @@
+// The GL rendered-scene view on the demo body, drawn headless into EGL pbuffers on Mesa and
+// read back: a stored angle shows that angle's pre-rendered colour image; depth peeling runs
+// with five layers; with the touch table's gestures a clipping plane takes the skin away on
+// its normal's side (and only there), without them a clipping plane only makes the skin
+// opaque; the GL view draws what the 2D view draws; pictures kept as references.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
+#include "Graphics/Models/cPrimitiveModel.h"
+#include "Graphics/View3D/cMacOpenGLView.h"
+#include "Graphics/support/ReferenceImage.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/Dissection/cDissectionAreaController.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
+#include "Pelorin/support/DissectionTestSupport.h"
+#include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitScreen.h"
+#include "UI/Windows/cFrame.h"
+#include "UI/support/UiTestSupport.h"
+
+using namespace Pelorin;
+using dissectionTest::tPointer;
+
+namespace renderedSceneView3DTest {
+
+constexpr int W = 128;
+constexpr int H = 256;
+// Levels (of 255) by which a GL pixel may differ from the pre-rendered colour, and the share
+// of the body's pixels that may differ more (the billboard's texel centres round at the
+// body's outline).
+constexpr int TOLERANCE = 2;
+constexpr double OUTLIERS = 0.01;
+
+std::string referenceFolder()
+{
+    const std::string here = __FILE__;
+    return here.substr(0, here.find_last_of('/')) + "/references";
+}
+
+struct sRGB
+{
+    int r, g, b;
+};
+
+class RenderedSceneView3DTest : public crossSectionTest::CrossSectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CrossSectionFixture::SetUp();
+        zebPlatform::KitScreen::main().backingScaleFactor = 1.0;
+        probe();
+        cOptions* options = cOptions::getInstance();
+        options->getBooleanOption(cOptionType::GL_GRAPHICS_SUPPORTED)->set(true);
+        options->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED)->set(true);
+    }
+    void TearDown() override
+    {
+        datasets->setCurrentDataset(nullptr);
+        for (auto& s : shown) {
+            s.second->getDisplayable()->set(false);
+            s.first.reset();
+        }
+        shown.clear();
+        area = nullptr;
+        application->setUIManager(nullptr);
+        application->setPlaneManager(nullptr);
+        application->setToolManager(nullptr);
+        manager = nullptr;
+        CrossSectionFixture::TearDown();
+    }
+    // A view that reads the GL capabilities, as start-up does.
+    void probe()
+    {
+        tPointer<zebGraphics::cGLGraphicsCapabilitiesView> view(new zebGraphics::cGLGraphicsCapabilitiesView());
+        show(view);
+        view->renderView();
+        if (view->getCapabilities() != nullptr)
+            cOptions::getInstance()->setOption(cOptionType::GL_GRAPHICS_CAPABILITIES, view->getCapabilities());
+    }
+    void show(zebUI::cComponent* view, int w = W, int h = H)
+    {
+        auto window = zebPlatform::KitWindow::create(zebPlatform::KitRect(0, 0, w, h));
+        tPointer<uiTest::cRootPanel> root(new uiTest::cRootPanel());
+        uiTest::setBounds(root.get(), 0, 0, w, h);
+        uiTest::setBounds(view, 0, 0, w, h);
+        uiTest::add(root.get(), view);
+        root->getDisplayable()->set(true);
+        window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+        window->orderFront();
+        shown.emplace_back(window, root);
+    }
+    // The UI manager's dissection area on the demo body at an angle, its view alone in a window.
+    bool build(int angle, const std::function<void()>& beforeShown = {})
+    {
+        application->setToolManager(new cToolManager());
+        planes = new cPlaneManager();
+        application->setPlaneManager(planes);
+        manager = new cUIManager(new zebUI::cFrame(zebCore::cString("Main")));
+        application->setUIManager(manager);
+        area = manager->getDissectionArea();
+        view = dynamic_cast<cRenderedSceneView3D*>(area->getRenderedSceneView());
+        if (view == nullptr || view->getRenderPath() == nullptr)
+            return false;
+        body = dissectionTest::demoBody();
+        if (!body)
+            return false;
+        datasets->setCurrentDataset(body);
+        area->getRenderedSceneBrowser()->setCurrentAngle(angle);
+        if (beforeShown)
+            beforeShown();
+        show(view);
+        return area->getRenderedSceneBrowser()->getColorImage() != nullptr;
+    }
+    std::vector<std::uint8_t> draw()
+    {
+        view->renderView();
+        auto* kit = dynamic_cast<zebGraphics::cMacOpenGLView*>(view->getNativeComponent()->getNativeView().get());
+        if (kit == nullptr || kit->getFrameImage() == nullptr)
+            return {};
+        return uiTest::rgbaOf(*kit->getFrameImage());
+    }
+    cRenderedSceneView3DRenderPathRenderer* renderer() const
+    {
+        return dynamic_cast<cRenderedSceneView3DRenderPathRenderer*>(view->getRenderPath());
+    }
+    // The image pixel (x, y from the top) of one of the browser's 8-bit images, as RGB.
+    static bool imagePixel(const zebImaging::cImage<unsigned char>* image, int x, int y, sRGB& rgb, int& alpha)
+    {
+        const zebImaging::cColorSpace* space = image->getSampleModel()->getColorSpace();
+        const int row = image->getSampleModel()->isBottomUp() ? H - 1 - y : y;
+        const unsigned char* p = image->getBytes() + row * image->getRowStride() + x * image->getPixelStride();
+        rgb = {p[space->getRedIndex()], p[space->getGreenIndex()], p[space->getBlueIndex()]};
+        alpha = space->getAlphaIndex() >= 0 ? p[space->getAlphaIndex()] : 255;
+        return true;
+    }
+    static sRGB framePixel(const std::vector<std::uint8_t>& rgba, int x, int y)
+    {
+        const std::size_t i = static_cast<std::size_t>((y * W + x) * 4);
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    static int difference(const sRGB& a, const sRGB& b)
+    {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    // The share of the image's body pixels that the frame shows otherwise than the image.
+    double mismatch(const std::vector<std::uint8_t>& frame, const zebImaging::cImage<unsigned char>* image,
+                    int& body) const
+    {
+        int off = 0;
+        body = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                sRGB expected;
+                int alpha = 0;
+                imagePixel(image, x, y, expected, alpha);
+                if (alpha == 0)
+                    continue;
+                ++body;
+                off += difference(framePixel(frame, x, y), expected) > TOLERANCE ? 1 : 0;
+            }
+        return body > 0 ? double(off) / body : 1.0;
+    }
+    // A clipping plane through the body's middle, normal along the world's z (the image's
+    // vertical: up is world -z).
+    cPlane* clippingPlane()
+    {
+        auto* bounded = new zebGeometry::cBoundedPlane();
+        bounded->getSize()->setValues(std::vector<float>{600, 600}.data(), 2);
+        auto* plane = new cPlane(zebImaging::cVolumeBrowserType::AXIAL.get(), bounded, new zebCore::cBoolean(false),
+                                 cPlane::getTypeColor(zebImaging::cVolumeBrowserType::AXIAL.get()), true, true);
+        plane->setDisplayState(false, false, false, true);
+        plane->getClip()->set(true);
+        plane->getOutline()->set(false);
+        plane->getAnatomy()->set(true);
+        return plane;
+    }
+
+    std::vector<std::pair<std::shared_ptr<zebPlatform::KitWindow>, tPointer<uiTest::cRootPanel>>> shown;
+    tPointer<cPlaneManager> planes;
+    tPointer<cUIManager> manager;
+    tPointer<cDissectionArea> area;
+    tPointer<cPelorinDataset> body;
+    cRenderedSceneView3D* view = nullptr;
+};
+
+TEST_F(RenderedSceneView3DTest, AStoredAngleShowsItsPreRenderedColours)
+{
+    ASSERT_TRUE(build(90));
+    const std::vector<std::uint8_t> frame = draw();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+    int bodyPixels = 0;
+    const double off = mismatch(frame, area->getRenderedSceneBrowser()->getColorImage(), bodyPixels);
+    EXPECT_GT(bodyPixels, 2000);
+    EXPECT_LE(off, OUTLIERS) << "pixels otherwise than the pre-rendered image";
+    EXPECT_EQ(framePixel(frame, 0, 0).r, 0) << "beside the body: black";
+    EXPECT_TRUE(glTest::matchesReference("DissectionAngle90", W, H, frame, 8, W * H / 100, referenceFolder()));
+}
+
+TEST_F(RenderedSceneView3DTest, TheSceneIsBuiltAtTheFirstFrameAndPeelsFiveLayers)
+{
+    ASSERT_TRUE(build(0));
+    draw();
+    cRenderedSceneView3DRenderPathRenderer* path = renderer();
+    ASSERT_NE(path->getGLRenderer(), nullptr);
+    EXPECT_NE(view->getSceneGraph(0), nullptr);
+    EXPECT_TRUE(path->getGLRenderer()->getDepthPeelingEnabled()->get());
+    EXPECT_EQ(path->getGLRenderer()->getDepthPeelLayerCount()->get(), 5);
+    EXPECT_EQ(path->getGLRenderer()->getPeelTextureLayerCount(), 5);
+    EXPECT_NE(path->getAnatomyProgram()->getProgramHandle(), 0u);
+    EXPECT_NE(path->getSurfaceProgram()->getProgramHandle(), 0u);
+    EXPECT_NE(path->getPlaneProgram(), nullptr);
+    EXPECT_EQ(view->getCamera(0), path->getCamera());
+    EXPECT_TRUE(view->isDepthPacked());
+    EXPECT_TRUE(area->getRenderedSceneBrowser()->getIntegerDepth());
+}
+
+TEST_F(RenderedSceneView3DTest, AFrameBeforeTheFirstAngleIsClearedAndSkipped)
+{
+    application->setToolManager(new cToolManager());
+    manager = new cUIManager(new zebUI::cFrame(zebCore::cString("Main")));
+    application->setUIManager(manager);
+    area = manager->getDissectionArea();
+    view = dynamic_cast<cRenderedSceneView3D*>(area->getRenderedSceneView());
+    ASSERT_NE(view, nullptr);
+    show(view);
+    const std::vector<std::uint8_t> frame = draw();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+    EXPECT_EQ(framePixel(frame, W / 2, H / 2).r, 0);
+}
+
+TEST_F(RenderedSceneView3DTest, WithTheTouchTableAClippingPlaneCutsTheSkinAway)
+{
+    settings.setFeature(cFeatureType::TABLE_GESTURES, true);
+    ASSERT_TRUE(build(0));
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    // The skin taken away in the colour image: the structure at the image's middle, and
+    // everything under the skin differs from the untouched surface.
+    zebImaging::cImage<short>* ids = browser->getIdentifiableObjectImage();
+    const short skin = ids->getDataBuffer()->getData()[(H / 2) * (ids->getRowStride() / 2) + W / 2];
+    ASSERT_GT(skin, 0);
+    body->getIdentifiableObjectStateModel()->setObjectAdded(skin, false);
+    area->getSkinOpacityModel()->getValue()->set(1.0f);
+    tPointer<cPlane> plane(clippingPlane());
+    planes->addPlane(plane);
+    const std::vector<std::uint8_t> frame = draw();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+    // Above the plane (world z < 0, the image's upper half) the skin stays; below it goes.
+    auto shows = [&](const zebImaging::cImage<unsigned char>* image, int x, int y) {
+        sRGB expected;
+        int alpha = 0;
+        imagePixel(image, x, y, expected, alpha);
+        return alpha > 0 && difference(framePixel(frame, x, y), expected) <= TOLERANCE;
+    };
+    int kept = 0, cut = 0, samples = 0;
+    for (int y = 20; y < H - 20; y += 8)
+        for (int x = 40; x < W - 40; x += 4) {
+            sRGB surface, inner;
+            int a = 0, b = 0;
+            imagePixel(browser->getSurfaceColorImage(), x, y, surface, a);
+            imagePixel(browser->getColorImage(), x, y, inner, b);
+            if (a == 0 || b == 0 || difference(surface, inner) < 20 || std::abs(y - H / 2) < 10)
+                continue;
+            ++samples;
+            if (y < H / 2)
+                kept += shows(browser->getSurfaceColorImage(), x, y) ? 1 : 0;
+            else
+                cut += shows(browser->getColorImage(), x, y) ? 1 : 0;
+        }
+    ASSERT_GT(samples, 20);
+    EXPECT_GT(kept + cut, samples * 9 / 10) << kept << " kept, " << cut << " cut of " << samples;
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(cut, 0);
+    EXPECT_TRUE(glTest::matchesReference("DissectionClipped", W, H, frame, 8, W * H / 100, referenceFolder()));
+    settings.setFeature(cFeatureType::TABLE_GESTURES, false);
+}
+
+TEST_F(RenderedSceneView3DTest, WithoutTheTouchTableAClippingPlaneOnlyMakesTheSkinOpaque)
+{
+    ASSERT_TRUE(build(0));
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    area->getSkinOpacityModel()->getValue()->set(0.0f);
+    tPointer<cPlane> plane(clippingPlane());
+    planes->addPlane(plane);
+    ASSERT_TRUE(cOptions::getInstance()->getBooleanOption(cOptionType::SURFACE_OPACITY_OVERRIDE_ENABLED)->get());
+    const std::vector<std::uint8_t> frame = draw();
+    int bodyPixels = 0;
+    EXPECT_LE(mismatch(frame, browser->getSurfaceColorImage(), bodyPixels), 0.05) << "the skin everywhere, opaque";
+    int count = 0;
+    float positions[15], normals[15];
+    count = renderer()->collectClipPlanes(positions, normals);
+    EXPECT_EQ(count, 1);
+    EXPECT_FLOAT_EQ(normals[2], 1.0f) << "an axial plane's normal: its frame's third axis";
+}
+
+TEST_F(RenderedSceneView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
+{
+    ASSERT_TRUE(build(180));
+    area->getScaleModel()->getValue()->set(1.0f);
+    const std::vector<std::uint8_t> frame = draw();
+    tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
+    flat->copyFrom(view);
+    show(flat);
+    shown.back().first->display();
+    const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
+    ASSERT_EQ(picture.size(), frame.size());
+    int body = 0, off = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
+            if (b.r + b.g + b.b == 0)
+                continue;
+            ++body;
+            off += difference(a, b) > 3 ? 1 : 0;
+        }
+    EXPECT_GT(body, 2000);
+    EXPECT_LE(double(off) / body, 0.02);
+}
+
+TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)
+{
+    auto models = [] {
+        auto* list = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+        auto* sphere = new zebGraphics::cPrimitiveModel();
+        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        sphere->setSize(new zebCore::cNumber<float>(100));
+        list->add(sphere);
+        return list;
+    };
+    tPointer<cRenderedSceneView3D::tModels> rotation(models()), skin(models());
+    // The branches are built at the first frame, for the collections set by then.
+    ASSERT_TRUE(build(0, [&] {
+        view->setRotationModels(rotation);
+        view->setSkinModels(skin);
+    }));
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
+    ASSERT_FALSE(draw().empty());
+    cRenderedSceneView3DRenderPathRenderer* path = renderer();
+    ASSERT_NE(path->getRotationModelsNode(), nullptr);
+    ASSERT_NE(path->getSkinModelsNode(), nullptr);
+    EXPECT_FLOAT_EQ(path->getSkinMaterial()->getTransparency()->get(), 0.5f);
+    area->getSkinOpacityModel()->getValue()->set(0.0f);
+    EXPECT_FLOAT_EQ(path->getSkinMaterial()->getTransparency()->get(), 1.0f) << "fully transparent at opacity 0";
+    zebCore::cBoolean* turning = area->getRotationRange()->getValueIsAdjusting();
+    EXPECT_TRUE(path->getAnatomyCamera()->getEnabled()->get());
+    EXPECT_FALSE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+    turning->set(true);
+    EXPECT_FALSE(path->getAnatomyCamera()->getEnabled()->get()) << "the billboards go while turning";
+    EXPECT_TRUE(path->getRotationModelsNode()->getElement()->getEnabled()->get());
+    turning->set(false);
+    EXPECT_EQ(path->getGLRenderer()->getLights()->size(), 2);
+}
+
+TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
+{
+    ASSERT_TRUE(build(0));
+    draw();
+    using tType = zebImaging::cVolumeBrowserType;
+    struct sCase
+    {
+        const tType* type;
+        bool invert;
+        float z;
+    };
+    for (const sCase& c : {sCase{tType::AXIAL.get(), false, 1}, sCase{tType::AXIAL.get(), true, -1},
+                           sCase{tType::SAGITTAL.get(), false, -1}, sCase{tType::SAGITTAL.get(), true, 1}}) {
+        tPointer<cPlane> plane(new cPlane(c.type, new zebGeometry::cBoundedPlane(), new zebCore::cBoolean(false),
+                                          cPlane::getTypeColor(c.type), true, true));
+        plane->setDisplayState(false, false, false, true);
+        plane->getClip()->set(true);
+        plane->getClipInvert()->set(c.invert);
+        planes->addPlane(plane);
+        float positions[15], normals[15];
+        ASSERT_EQ(renderer()->collectClipPlanes(positions, normals), 1);
+        EXPECT_FLOAT_EQ(normals[2], c.z);
+        planes->removePlane(plane);
+    }
+    // Six plane nodes of which only the sixth clips: the sixth is sent; of seven clipping
+    // ones the first five.
+    std::vector<tPointer<cPlane>> seven;
+    for (int i = 0; i < 7; ++i) {
+        seven.emplace_back(dissectionTest::plane());
+        planes->addPlane(seven.back());
+        seven.back()->setDisplayState(false, false, false, true);
+    }
+    seven[5]->getClip()->set(true);
+    seven[5]->getBoundedPlane()->getTransform()->setValues(
+        std::vector<float>{1, 0, 0, 7, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}.data());
+    float positions[15], normals[15];
+    ASSERT_EQ(renderer()->collectClipPlanes(positions, normals), 1);
+    EXPECT_FLOAT_EQ(positions[0], 7);
+    for (auto& p : seven)
+        p->getClip()->set(true);
+    EXPECT_EQ(renderer()->collectClipPlanes(positions, normals), 5);
+}
+
+} // namespace renderedSceneView3DTest

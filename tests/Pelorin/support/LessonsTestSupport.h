@@ -1,0 +1,169 @@
+#pragma once
+
+// Shared helpers of the lessons tests: the application started headless with its settings, the
+// channel's endpoints and a lessons folder of the test's own, and a fake installer, which is
+// this test program started again with the installer's command line: it plays the installer's
+// side of the channel as the environment tells it and writes what it saw to a log.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Values/cVersion.h"
+#include "IO/Files/cFile.h"
+#include "IO/Serialization/cNamedObject.h"
+#include "Lessons/Descriptors/cLessonDescriptor.h"
+#include "Utilities/Preferences/cPreferences.h"
+#include "IO/Locations/cUNCPath.h"
+#include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Lessons/cLessonManipulator.h"
+#include "Pelorin/support/PelorinTestSupport.h"
+#include "Platform/LocalChannel.h"
+#include "Platform/RunLoop.h"
+
+namespace lessonsTest {
+
+namespace fs = std::filesystem;
+
+inline bool runMainUntil(const std::function<bool()>& predicate,
+                         std::chrono::milliseconds timeout = std::chrono::milliseconds(10000))
+{
+    return zebPlatform::RunLoop::main().runUntil(predicate, timeout);
+}
+
+// The lines of a text file (none when it is missing).
+inline std::vector<std::string> readLines(const fs::path& file)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+inline void writeFile(const fs::path& file, const std::string& text)
+{
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// A lesson descriptor (new).
+inline zebLessons::cLessonDescriptor* lesson(const char* identifier, const char* name, const char* url = "index.html")
+{
+    auto* descriptor = new zebLessons::cLessonDescriptor();
+    if (identifier != nullptr)
+        descriptor->setIdentifier(new zebCore::cString(identifier));
+    descriptor->setName(new zebCore::cString(name));
+    descriptor->setURL(new zebIO::cURI(zebCore::cStringBase(url)));
+    descriptor->setVersion(new zebCore::cVersion(zebCore::cString("1.0")));
+    return descriptor;
+}
+
+// The installed-lessons manifest as the installer writes it: a preferences document whose
+// "lesson descriptors" list holds the lessons.
+inline void writeManifest(const fs::path& file, const std::vector<zebLessons::cLessonDescriptor*>& lessons)
+{
+    fs::create_directories(file.parent_path());
+    zebTypes::tPointer<zebUtilities::cPreferences> store(
+        new zebUtilities::cPreferences(zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(file.string())))));
+    zebTypes::tPointer<zebCore::cArrayList<zebIO::cNamedObject*>> list(new zebCore::cArrayList<zebIO::cNamedObject*>());
+    for (zebLessons::cLessonDescriptor* descriptor : lessons)
+        list->add(new zebIO::cNamedObject(descriptor, zebCore::cStringBase("")));
+    store->setObject(zebCore::cString("lesson descriptors"), list.get());
+}
+
+inline zebIO::cUNCPath pathOf(const fs::path& file)
+{
+    return zebIO::cUNCPath(zebCore::cStringBase(file.string()));
+}
+
+// The application with its settings, the channel in a folder of the test's own, a lessons
+// folder and a log for the fake installer; the installer found is this program.
+class LessonsFixture : public pelorinTest::ApplicationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApplicationFixture::SetUp();
+        start();
+        settings = std::make_unique<pelorinTest::cSettingsScope>();
+        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-lessons-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::create_directories(folder / "channel");
+        ::chmod((folder / "channel").c_str(), 0700);
+        zebPlatform::setLocalChannelFolder((folder / "channel").string());
+        // The user's data folder is the test's: its lessons need no administrator rights.
+        const char* data = std::getenv("XDG_DATA_HOME");
+        if (data != nullptr)
+            savedDataHome = data;
+        ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+        zebTypes::tPointer<zebIO::cUNCPath> path(Pelorin::cLessonManager::getDefaultManifestPath());
+        ASSERT_TRUE(path);
+        manifest = path->toFileSystemPath();
+        // The preferences of this program's tests: one folder for the process (the store of a
+        // folder lives as long as the process), emptied of what the lessons keep there.
+        static const std::string config = [] {
+            std::string pattern = (fs::path(::testing::TempDir()) / "zeb-lessons-config-XXXXXX").string();
+            return std::string(::mkdtemp(pattern.data()));
+        }();
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        if (zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences()) {
+            preferences->setObject(zebCore::cString("favorites"), nullptr);
+            preferences->setObject(zebCore::cString("shared states"), nullptr);
+        }
+        log = folder / "installer.log";
+        useFakeInstaller("none");
+    }
+    void TearDown() override
+    {
+        runMainUntil([] { return false; }, std::chrono::milliseconds(20));
+        Pelorin::cLessonManipulator::setInstallerPath(nullptr);
+        ::unsetenv("ZEB_FAKE_KESTRIN");
+        ::unsetenv("ZEB_FAKE_KESTRIN_LOG");
+        ::unsetenv("ZEB_FAKE_KESTRIN_CHANNEL");
+        ::unsetenv("GTEST_FILTER");
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        zebPlatform::setLocalChannelFolder("");
+        if (savedDataHome.empty())
+            ::unsetenv("XDG_DATA_HOME");
+        else
+            ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        settings.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        ApplicationFixture::TearDown();
+    }
+
+    // The installer is this program playing the scenario.
+    void useFakeInstaller(const std::string& scenario)
+    {
+        ::setenv("ZEB_FAKE_KESTRIN", scenario.c_str(), 1);
+        ::setenv("ZEB_FAKE_KESTRIN_LOG", log.c_str(), 1);
+        ::setenv("ZEB_FAKE_KESTRIN_CHANNEL", (folder / "channel").c_str(), 1);
+        ::setenv("GTEST_FILTER", "FakeKestrin.*", 1);
+        const zebIO::cUNCPath self(zebCore::cStringBase(fs::read_symlink("/proc/self/exe").string()));
+        Pelorin::cLessonManipulator::setInstallerPath(&self);
+    }
+    void useInstaller(const std::string& program)
+    {
+        const zebIO::cUNCPath path{zebCore::cStringBase(program)};
+        Pelorin::cLessonManipulator::setInstallerPath(&path);
+    }
+
+    std::unique_ptr<pelorinTest::cSettingsScope> settings;
+    fs::path folder;
+    fs::path manifest;
+    fs::path log;
+    std::string savedDataHome;
+};
+
+} // namespace lessonsTest
