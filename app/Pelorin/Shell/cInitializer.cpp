@@ -581,19 +581,6 @@ zebCore::cThreadBoundaryCallEvent* cInitializerEvent::clone() const
     return new cInitializerEvent(getSource());
 }
 
-zebCore::cArrayList<cState*>* cInitializer::loadStates(zebUtilities::cPreferences* preferences, const zebCore::cString& key)
-{
-    auto* stored = preferences != nullptr ? preferences->getObject<zebCore::cList<zebIO::cNamedObject*>>(key) : nullptr;
-    if (stored == nullptr)
-        return nullptr;
-    auto* states = new zebCore::cArrayList<cState*>(0);
-    for (int i = 0; i < stored->size(); ++i)
-        if (zebIO::cNamedObject* entry = stored->get(i))
-            if (auto* state = dynamic_cast<cState*>(entry->getObject()))
-                states->add(state);
-    return states;
-}
-
 } // namespace Pelorin
 
 ZEB_DEFINE_CLASS(Pelorin::cInitializer, ZEB_NO_FACTORY, zebCore::cErrorProducer, zebCore::cRunnable,

@@ -333,6 +333,22 @@ bool cPelorin::setUndoManager(cUndoManager* manager)
     return setManager(this, UNDO_MANAGER_PROPERTY, mUndoManager, manager);
 }
 
+void cPelorin::releaseStartUpObjects()
+{
+    mDevelopment = nullptr;
+    mPreferenceUpdater = nullptr;
+    mStateModelActionListener = nullptr;
+    mPronunciation = nullptr;
+    mToolbarInitializer = nullptr;
+    mMenuInitializer = nullptr;
+    mApplicationActionListener = nullptr;
+    for (const zebCore::cProperty* property :
+         {UI_MANAGER_PROPERTY, TOOL_MANAGER_PROPERTY, PLANE_MANAGER_PROPERTY, SHARED_STATE_MANAGER_PROPERTY,
+          FAVORITES_MANAGER_PROPERTY, MODEL_MANAGER_PROPERTY, DATASET_MANAGER_PROPERTY, LESSON_MANAGER_PROPERTY,
+          UNDO_MANAGER_PROPERTY, DATABASE_MANAGER_PROPERTY, ANATOMICAL_INFO_MANAGER_PROPERTY})
+        setPropertyValue(property, nullptr);
+}
+
 zebCore::cObject* cPelorin::getPropertyValue(const zebCore::cProperty* property)
 {
     if (property == ANATOMICAL_INFO_MANAGER_PROPERTY)

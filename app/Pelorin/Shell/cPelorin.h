@@ -154,6 +154,10 @@ public:
     // The last application event that came before there was a main window.
     const zebUI::cApplicationEvent* getPendingApplicationEvent() const { return mPendingApplicationEvent.get(); }
 
+    // Lets go of everything start-up made (the managers, builders and listeners), so that none
+    // of it reacts any more; what they hold of the application is let go of with them.
+    void releaseStartUpObjects();
+
     // The managers by property; other properties as the base answers them.
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     // A value of another class counts as null.

@@ -28,6 +28,7 @@
 #include "Platform/Kit/KitInput.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Shell/cInitializer.h"
+#include "Pelorin/States/cState.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Windows/cMacWindow.h"
 #include "UI/Windows/cNativeWindow.h"
@@ -262,8 +263,11 @@ TEST_F(InitializerTest, TheOldFavouritesComeOverWheneverThePreferencesHaveNone)
         tPointer<zebUtilities::cPreferences> old(
             new zebUtilities::cPreferences(zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(folder + "Preferences.xml")))));
         tPointer<zebCore::cArrayList<zebIO::cNamedObject*>> list(new zebCore::cArrayList<zebIO::cNamedObject*>(0));
-        for (const char* name : {"Heart", "Liver", "Spleen"})
-            list->add(new zebIO::cNamedObject(new cString(name), zebCore::cStringBase("")));
+        for (const char* name : {"Heart", "Liver", "Spleen"}) {
+            tPointer<cState> state(new cState());
+            state->setName(new cString(name));
+            list->add(new zebIO::cNamedObject(state, zebCore::cStringBase("")));
+        }
         list->add(new zebIO::cNamedObject(nullptr, zebCore::cStringBase("")));
         old->setObject(cString("favorites"), list);
     }
@@ -284,14 +288,18 @@ TEST_F(InitializerTest, TheOldFavouritesComeOverWheneverThePreferencesHaveNone)
         auto* list = zebUtilities::cPreferences::getApplicationPreferences()->getObject<zebCore::cList<zebIO::cNamedObject*>>(
             cString("favorites"));
         std::vector<std::string> names;
-        for (int i = 0; list != nullptr && i < list->size(); ++i)
-            names.push_back(list->get(i)->getObject()->toString().toStdString());
+        for (int i = 0; list != nullptr && i < list->size(); ++i) {
+            auto* state = dynamic_cast<cState*>(list->get(i)->getObject());
+            names.push_back(state != nullptr && state->getName() != nullptr ? state->getName()->toStdString() : "?");
+        }
         return names;
     };
     EXPECT_EQ(favourites(), (std::vector<std::string>{"Heart", "Liver", "Spleen"}));
     // Once there, the preferences' own favourites are kept.
     auto* mine = new zebCore::cArrayList<zebIO::cNamedObject*>(0);
-    mine->add(new zebIO::cNamedObject(new cString("Brain"), zebCore::cStringBase("")));
+    tPointer<cState> brain(new cState());
+    brain->setName(new cString("Brain"));
+    mine->add(new zebIO::cNamedObject(brain, zebCore::cStringBase("")));
     zebUtilities::cPreferences::getApplicationPreferences()->setObject(cString("favorites"), mine);
     reset();
     ASSERT_EQ(run(), cExitStatus::ZEB_EXIT_SUCCESS.get());

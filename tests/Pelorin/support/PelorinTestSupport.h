@@ -23,7 +23,9 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
+#include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Shell/cAboutWindow.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cWhatsNewDialog.h"
@@ -169,9 +171,19 @@ protected:
             mainWindow->getDisplayable()->set(false);
             mainWindow = nullptr;
         }
+        // The start's objects hold the application in places (the lesson view asks it its
+        // questions): they are let go of here, so that a later start meets none of them.
+        if (application != nullptr)
+            application->releaseStartUpObjects();
         zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
         zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
         application = nullptr;
+        // What the start's objects registered in the process-wide store goes with them: the
+        // next start's managers must not reach the last start's areas.
+        zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
+        const auto* keys = Pelorin::cObservedObjectType::getValues();
+        for (int i = 0; i < keys->getCount(); ++i)
+            store->remove(keys->get(i));
         zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
         zebCore::cErrorProducer::setDispatchHandledErrors(false);
         // A quit request of the run stopped the main loop ahead of its next run: take it now.
