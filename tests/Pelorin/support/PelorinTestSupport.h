@@ -24,6 +24,7 @@
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cAboutWindow.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cEULADialog.h"
@@ -121,10 +122,13 @@ protected:
         folders = std::make_unique<cUserFoldersScope>();
         zebPlatform::setConsoleLineSink([this](const std::string& line) { console.push_back(line); });
         Pelorin::cInitializer::setGLProbePollInterval(5);
+        // No test reaches another computer: the lessons' web index counts as unreachable.
+        Pelorin::cLessonView::setReachability([](const zebCore::cString&) { return false; });
     }
     void TearDown() override
     {
         reset();
+        Pelorin::cLessonView::setReachability(nullptr);
         zebPlatform::setConsoleLineSink(nullptr);
         folders.reset();
         WindowFixture::TearDown();
