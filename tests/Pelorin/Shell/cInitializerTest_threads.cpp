@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -30,6 +31,8 @@
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/States/cState.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "Imaging/Images/cImage.h"
+#include "UI/Windows/cFrame.h"
 #include "UI/Windows/cMacWindow.h"
 #include "UI/Windows/cNativeWindow.h"
 #include "Somadex/Terms/cMultilingualAnatomicalTermDatabase.h"
@@ -155,33 +158,45 @@ using initializerTest::readPreferences;
 
 TEST_F(InitializerTest, ProgressRunsInWeightedStepsWithTheirTexts)
 {
-    awaitsStartUp = false;
     ASSERT_EQ(run(), cExitStatus::ZEB_EXIT_SUCCESS.get());
-    // The thread waits for the splash's probe, which needs the main loop: nothing past the first
-    // step can have happened yet.
-    cInitializer* initializer = application->getInitializer();
-    zebCore::cProgress* progress = initializer->getProgress();
-    EXPECT_EQ(application->getAboutWindow()->getProgress(), progress);
-    initializerTest::cProgressLog log(progress);
-    awaitStartUp();
-    const std::vector<int> values = {5, 12, 19, 26, 33, 35, 40, 60, 90};
-    EXPECT_EQ(log.values, values);
-    auto text = [](int id, int at) { return localizedText(id).toStdString() + " at " + std::to_string(at); };
-    // The first step's text may have been set before the log was there.
-    std::vector<std::string> statuses = log.statuses;
-    if (!statuses.empty() && statuses.front() == text(391, 0))
-        statuses.erase(statuses.begin());
-    EXPECT_EQ(statuses, (std::vector<std::string>{text(385, 5), text(386, 35), text(387, 40), text(389, 60),
-                                                   text(390, 90)}));
-    EXPECT_EQ(progress->getMaxValue()->get(), 90);
-    EXPECT_FALSE(progress->getIndeterminate()->get());
-    EXPECT_FALSE(progress->getCancelable()->get());
     // At the end the splash is hidden and lets go of the progress.
     EXPECT_FALSE(application->getAboutWindow()->getVisible()->get());
     EXPECT_EQ(application->getAboutWindow()->getProgress(), nullptr);
     // The probe's record is kept in the options.
     EXPECT_NE(cOptions::getInstance()->getGLCapabilitiesOption(cOptionType::GL_GRAPHICS_CAPABILITIES), nullptr);
     EXPECT_EQ(cOptions::getInstance()->getGLCapabilitiesOption(cOptionType::GL_CORE_GRAPHICS_CAPABILITIES), nullptr);
+
+    // The steps once more on a thread of their own, watched from their first value on, once the
+    // first start's window and managers are gone.
+    zebUI::cWindow* first = application->getMainWindow();
+    first->getVisible()->set(false);
+    first->getDisplayable()->set(false);
+    application->setMainWindow(nullptr);
+    application->releaseStartUpObjects();
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    // A stop of the main loop that this asked for is taken now.
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
+    tPointer<cInitializer> initializer(new cInitializer());
+    zebCore::cProgress* progress = initializer->getProgress();
+    initializerTest::cProgressLog log(progress);
+    std::atomic<bool> done{false};
+    const zebCore::cExitStatus* status = nullptr;
+    std::thread steps([&] {
+        zebCore::cMemoryManager::getInstance();
+        status = initializer->initialize();
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        done = true;
+    });
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 120s));
+    steps.join();
+    EXPECT_EQ(status, cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_EQ(log.values, (std::vector<int>{5, 12, 19, 26, 33, 35, 40, 60, 90}));
+    auto text = [](int id, int at) { return localizedText(id).toStdString() + " at " + std::to_string(at); };
+    EXPECT_EQ(log.statuses, (std::vector<std::string>{text(391, 0), text(385, 5), text(386, 35), text(387, 40),
+                                                       text(389, 60), text(390, 90)}));
+    EXPECT_EQ(progress->getMaxValue()->get(), 90);
+    EXPECT_FALSE(progress->getIndeterminate()->get());
+    EXPECT_FALSE(progress->getCancelable()->get());
 }
 
 TEST_F(InitializerTest, TheManagersAndTheMainWindowAreInPlaceWhenTheWindowShows)
@@ -215,6 +230,25 @@ TEST_F(InitializerTest, TheManagersAndTheMainWindowAreInPlaceWhenTheWindowShows)
     // Closing the main window asks the program to quit.
     EXPECT_EQ(window->getClosed(), application->getQuitRequested());
     EXPECT_EQ(window->getFullscreenEnabled(), cOptions::getInstance()->getBooleanOption(cOptionType::FULLSCREEN_ENABLED));
+    // The window shows its areas: its picture is no plain background.
+    auto* frame = dynamic_cast<zebUI::cFrame*>(window);
+    ASSERT_NE(frame, nullptr);
+    tPointer<zebImaging::cImage<unsigned char>> picture(frame->captureImage(0));
+    ASSERT_NE(picture, nullptr);
+    const int width = picture->getSampleModel()->getWidth();
+    const int height = picture->getSampleModel()->getHeight();
+    EXPECT_GE(width, 600);
+    std::set<std::uint32_t> colours;
+    const unsigned char* bytes = picture->getBytes();
+    const int stride = picture->getSampleModel()->getRowStride();
+    const int pixel = picture->getSampleModel()->getPixelStride();
+    ASSERT_GE(pixel, 3);
+    for (int y = 0; y < height; y += 5)
+        for (int x = 0; x < width; x += 5) {
+            const unsigned char* p = bytes + y * stride + x * pixel;
+            colours.insert(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16);
+        }
+    EXPECT_GT(colours.size(), 8u);
     // The window's close request (its close button) ends the program.
     auto* peer = dynamic_cast<zebUI::cNativeWindow*>(window->getNativeComponent());
     ASSERT_NE(peer, nullptr);
