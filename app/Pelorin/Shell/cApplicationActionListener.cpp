@@ -5,6 +5,7 @@
 #include "IO/Locations/cURI.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Shell/ActionCommands.h"
 #include "Pelorin/Shell/BundleResources.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cPelorin.h"
@@ -29,19 +30,7 @@ cApplicationActionListener::~cApplicationActionListener()
 
 void cApplicationActionListener::registerCommands(const bool& add)
 {
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    if (application == nullptr)
-        return;
-    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
-    application->getActionEventProducerStore(store);
-    if (!store)
-        return;
-    for (const char* command : COMMANDS) {
-        if (add)
-            store->addActionEventListener(zebCore::cString(command), this, false);
-        else
-            store->removeActionEventListener(zebCore::cString(command), this);
-    }
+    actionCommands::registerCommands(this, COMMANDS, add);
 }
 
 void cApplicationActionListener::actionPerformed(const zebUI::cActionEvent* event)

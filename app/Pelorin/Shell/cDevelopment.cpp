@@ -12,6 +12,7 @@
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Shell/ActionCommands.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorinError.h"
 #include "UI/Application/cApplication.h"
@@ -109,19 +110,7 @@ cDevelopment::~cDevelopment()
 
 void cDevelopment::registerCommands(const bool& add)
 {
-    zebUI::cApplication* application = zebUI::cApplication::getInstance();
-    if (application == nullptr)
-        return;
-    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
-    application->getActionEventProducerStore(store);
-    if (!store)
-        return;
-    for (const char* command : COMMANDS) {
-        if (add)
-            store->addActionEventListener(zebCore::cString(command), this, false);
-        else
-            store->removeActionEventListener(zebCore::cString(command), this);
-    }
+    actionCommands::registerCommands(this, COMMANDS, add);
 }
 
 void cDevelopment::actionPerformed(const zebUI::cActionEvent* event)
