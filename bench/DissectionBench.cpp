@@ -1,6 +1,7 @@
 // The dissection view's hot paths on the demo body (128 x 256 rendered angles, 36 of them):
 // - BM_Dissection_Frame1024x768: one GL frame of the rendered scene at 1024 x 768 through the
-//   render path (five depth-peeled layers, the anatomy and surface shaders); the peer,
+//   render path (five depth-peeled layers, the anatomy shader; with the skin at 0.3 the surface
+//   shader too, BM_Dissection_Frame1024x768WithSkin); the peer,
 //   BM_PlainGL_TexturedQuad1024x768, draws the same colour image once as a plain rectangle
 //   texture on one quad, the least any GL drawing of the angle does; the same frame in one
 //   pass (BM_Dissection_Frame1024x768SinglePass) shows what the peeling costs.
@@ -165,6 +166,22 @@ void BM_Dissection_Frame1024x768(benchmark::State& state)
     state.counters["layers"] = scene.renderer->getGLRenderer()->getDepthPeelLayerCount()->get();
 }
 BENCHMARK(BM_Dissection_Frame1024x768)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same frame with the skin laid over at 0.3.
+void BM_Dissection_Frame1024x768WithSkin(benchmark::State& state)
+{
+    benchGL::sGL gl(kWidth, kHeight);
+    std::unique_ptr<sGLView> prepared = prepare(state, gl);
+    if (!prepared)
+        return;
+    sGLView& scene = *prepared;
+    scene.view->getSurfaceOpacity()->set(0.3f);
+    scene.frame();
+    for (auto _ : state)
+        scene.frame();
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Dissection_Frame1024x768WithSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same frame in one pass (the renderer's peeling off): what the five layers cost.
 void BM_Dissection_Frame1024x768SinglePass(benchmark::State& state)

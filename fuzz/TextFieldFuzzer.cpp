@@ -77,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     auto presenter = std::make_shared<NullPresenter>();
     KitApplication::shared().setPresenter(presenter);
+    // Each run starts from an empty clipboard, so that a run's outcome is its input's alone.
+    KitPasteboard::general().setString("");
     {
         auto window = KitWindow::create({0, 0, 240, 60});
         auto field = std::make_shared<KitTextField>(KitRect(10, 20, 160, 22));

@@ -383,7 +383,11 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
     // Pixels already in D's layout are read in place; others go through their converter.
     const bool directA = sa->isEquivalent(d) && strideA == n;
     const bool directB = strideB == n;
-    const float keep = 1.0f - opacity;
+    // The weights of a in units of 1/65536: the constant one, and one for each alpha of b.
+    const int constant = static_cast<int>(opacity * 65536.0f + 0.5f);
+    int byAlpha[256];
+    for (int alpha = 0; alpha < 256; ++alpha)
+        byAlpha[alpha] = static_cast<int>((static_cast<float>(alpha) / 255.0f) * opacity * 65536.0f + 0.5f);
     std::vector<unsigned char> rowA(directA ? 0 : static_cast<std::size_t>(size->x) * 4);
     std::vector<unsigned char> rowB(directB ? 0 : static_cast<std::size_t>(size->x) * 4);
     for (int row = 0; row < size->y; ++row) {
@@ -413,18 +417,15 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
         for (int x = 0; x < size->x; ++x, pa += sa4, pb += sb4, pr += strideR) {
             const unsigned char ka = k < n ? pa[k] : 255;
             const unsigned char kb = k < n ? pb[k] : 255;
-            if (!alphaWeighting) {
-                for (int c = 0; c < n; ++c)
-                    pr[c] = static_cast<unsigned char>(pa[c] * opacity + pb[c] * keep);
-            } else if (kb == 0) {
+            if (alphaWeighting && kb == 0) {
                 std::memcpy(pr, pa, static_cast<std::size_t>(n));
-            } else if (ka == 0) {
+            } else if (alphaWeighting && ka == 0) {
                 std::memcpy(pr, pb, static_cast<std::size_t>(n));
             } else {
-                const float f = (static_cast<float>(kb) / 255.0f) * opacity;
-                const float g = 1.0f - f;
+                const int w = alphaWeighting ? byAlpha[kb] : constant;
+                const int v = 65536 - w;
                 for (int c = 0; c < n; ++c)
-                    pr[c] = static_cast<unsigned char>(pa[c] * f + pb[c] * g);
+                    pr[c] = static_cast<unsigned char>((pa[c] * w + pb[c] * v) >> 16);
             }
         }
     }

@@ -23,6 +23,7 @@
 #include "UI/Dialogs/cFileChooser.h"
 #include "UI/Dialogs/cUserOptionType.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "Utilities/Preferences/cPreferences.h"
 
@@ -55,6 +56,9 @@ cLessonManager::cLessonManager(const zebIO::cUNCPath& manifestPath)
 void cLessonManager::construct(const zebIO::cUNCPath* manifestPath)
 {
     readLessonsManifest(manifestPath);
+    // The installed lessons' pages may call the program's script objects, as the bundle's do.
+    if (mManifestPath)
+        zebUI::cNativeHTMLPane::addTrustedFolder(zebCore::cString(mManifestPath->getParent(1).toString()));
     mRefreshEnabled = new zebCore::cBoolean(true);
     mRefreshEnabled->addPropertyChangeListener(this);
     zebTypes::tPointer<zebIO::cUNCPath> resources(

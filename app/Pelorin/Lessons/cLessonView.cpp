@@ -46,6 +46,7 @@
 #include "UI/Dialogs/cUserOptionType.h"
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Layout/cBorderLayoutManager.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Menus/cClipboard.h"
@@ -180,6 +181,10 @@ cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
     if (resources)
         mTutorialTabFile = new zebIO::cFile(*resources + zebCore::cStringBase("lessons/tutorial/lessonsTab.html"));
 
+    // The lessons index on the web may call the program's script objects when it comes over
+    // https from its own host.
+    if (mIndexURI && mIndexURI->getScheme().equalsIgnoreCase(zebCore::cString("https")))
+        zebUI::cNativeHTMLPane::addTrustedHost(mIndexURI->getHost());
     setLayoutManager(new zebUI::cBorderLayoutManager());
     mHTMLPane = new zebUI::cHTMLPane();
     mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER);
@@ -429,7 +434,7 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
     if (link == nullptr)
         return !confirmSaveChanges();
     if (isDevelopmentMode()) {
-        if (mQuestion) {
+        if (mQuestion.get() != nullptr) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(
                 new zebUI::cOptionPaneOptions(lessonsParts::mainWindow(), localizedText(338), localizedText(418),
                                               zebUI::cOptionType::YES_NO_OPTION,
@@ -537,7 +542,7 @@ bool cLessonView::confirmSaveChanges()
     if (!mDocumentEdited->get() || !mLessonFile)
         return true;
     const zebUI::cUserOptionType* answer = zebUI::cUserOptionType::YES.get();
-    if (mQuestion) {
+    if (mQuestion.get() != nullptr) {
         zebUI::cApplication* application = zebUI::cApplication::getInstance();
         const bool cancelable = application != nullptr && application->getQuitCancelable() != nullptr &&
                                 application->getQuitCancelable()->get();

@@ -4,6 +4,7 @@
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Events/cEventListener.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Core/Values/cBoolean.h"
 #include "IO/Locations/cURI.h"
 #include "UI/Component/cPanel.h"
@@ -135,7 +136,8 @@ private:
     zebTypes::tPointer<zebUI::cNavigationHandler> mPageNavigationHandler;
     zebTypes::tPointer<cJavascriptAPI> mJavascriptAPI;
     zebTypes::tPointer<zebCore::cBoolean> mQuitRequested;
-    zebTypes::tPointer<zebUI::cQuestion> mQuestion;
+    // The application asks: not held, it outlives the view.
+    zebTypes::tSoftPointer<zebUI::cQuestion> mQuestion;
     zebTypes::tPointer<cScript> mScript;
     zebTypes::tPointer<zebCore::cBoolean> mHasStates;
     int mCurrentStateId = -1;

@@ -306,6 +306,11 @@ void cRenderedSceneView3DRenderPathRenderer::render(zebImaging::cRenderParameter
     undo.invert();
     mAnatomyCamera->setPostProjectionTransform(new zebMath::cTransform<float>(undo * placement->getMatrix()));
 
+    // A skin of no opacity adds nothing to any layer: its billboard is left out of the passes.
+    const bool skin = renderPathParts::booleanOption(cOptionType::SURFACE_OPACITY_OVERRIDE_ENABLED) ||
+                      view->getSurfaceOpacity()->get() > 0;
+    if (mSurfaceProgram && mSurfaceProgram->getEnabled()->get() != skin)
+        mSurfaceProgram->getEnabled()->set(skin);
     mGLRenderer->render();
 
     if (renderPathParts::booleanOption(cOptionType::IDENTIFICATION_TEXT_ENABLED)) {

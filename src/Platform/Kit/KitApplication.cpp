@@ -9,10 +9,33 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
+#include "Platform/System.h"
 
 namespace zebPlatform {
 
 KitApplicationDelegate::~KitApplicationDelegate() = default;
+
+namespace {
+
+// The system's alert and its two named sounds, "Tink" and "Sosumi", are the presenter's beep,
+// given on the main thread whichever thread asked.
+class KitSoundPlayer : public SystemSoundPlayer
+{
+public:
+    void playAlert() override
+    {
+        RunLoop::main().post([] { KitApplication::shared().beep(); });
+    }
+    bool playNamedSound(const std::string& name) override
+    {
+        if (name != "Tink" && name != "Sosumi")
+            return false;
+        playAlert();
+        return true;
+    }
+};
+
+} // namespace
 
 KitApplication& KitApplication::shared()
 {
@@ -30,6 +53,8 @@ KitApplication::KitApplication()
 void KitApplication::setPresenter(std::shared_ptr<Presenter> presenter)
 {
     mPresenter = presenter ? std::move(presenter) : std::make_shared<NullPresenter>();
+    static KitSoundPlayer sounds;
+    setSystemSoundPlayer(&sounds);
 }
 
 NullPresenter* KitApplication::nullPresenter() const

@@ -235,11 +235,27 @@ TEST_F(DissectionToolsTest, ClicksDissectRestoreAndHighlight)
         EXPECT_STREQ(state(c.checked), c.expected) << c.single << " " << c.id << " " << c.shift;
         EXPECT_STREQ(state(c.other), c.otherExpected) << c.single << " " << c.id << " " << c.shift;
     }
-    // Alt held: nothing.
+    // Alt held: nothing; a double click is a click.
     reset();
     controller->getSingleClickDissection()->set(true);
     controller->getCurrentIdentifiableObject()->set(2);
     EXPECT_FALSE(controller->setCurrentIdentifiableObject(nullptr));
+    auto click = [&](const zebUI::cMouseEventType* type, bool alt) {
+        tPointer<zebUI::cMouseEvent> event(new zebUI::cMouseEvent(
+            nullptr, new zebMath::cPoint2<int>(1, 1), new zebMath::cPoint2<int>(1, 1), new zebMath::cRectangle<int>(0, 0, 4, 4),
+            type, zebUI::cMouseButtonType::LEFT.get(), alt, false, false, false, true));
+        controller->handleMouseEvent(event);
+    };
+    click(zebUI::cMouseEventType::CLICKED.get(), true);
+    EXPECT_STREQ(state(2), "added");
+    click(zebUI::cMouseEventType::DOUBLE_CLICKED.get(), false);
+    EXPECT_STREQ(state(2), "removed");
+    click(zebUI::cMouseEventType::PRESSED.get(), false);
+    EXPECT_STREQ(state(2), "removed") << "a press is no click";
+    // Disabled, it changes nothing.
+    controller->getEnabled()->set(false);
+    click(zebUI::cMouseEventType::CLICKED.get(), false);
+    EXPECT_STREQ(state(2), "removed");
 }
 
 TEST_F(DissectionToolsTest, CentringTheWholeBodyIsOneUndoStep)
@@ -274,7 +290,7 @@ TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
     application->setUIManager(manager);
     tPointer<cPelorinDataset> body(dissectionTest::demoBody());
     ASSERT_TRUE(body);
-    datasets->setCurrentDataset(body);
+    showDataset(body);
     cDissectionAreaActionListener* actions = manager->getDissectionArea()->getActionListener();
     tPointer<cErrorLog> log(new cErrorLog());
     actions->addErrorListener(log);
@@ -288,7 +304,7 @@ TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
     EXPECT_NE(dynamic_cast<cPelorinError*>(log->errors[0].get()), nullptr);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
 }
 
 TEST_F(DissectionToolsTest, ReloadShadersReachesTheRendererThroughTheActionStore)

@@ -28,6 +28,7 @@
 #include "UI/Menus/cKeyType.h"
 #include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuItem.h"
+#include "Utilities/Collections/cConcatenatedList.h"
 #include "Utilities/Preferences/cPreferences.h"
 
 using zebCore::cString;
@@ -99,12 +100,25 @@ protected:
         return manager.get();
     }
     zebCore::cList<zebUI::cMenuComponent*>* menu() const { return menus->getFavoritesMenu()->getMenuComponents(); }
+    // The texts of the manager's part of the menu, after the fixed items.
     std::vector<std::string> menuTexts() const
     {
+        auto* parts = dynamic_cast<zebUtilities::cConcatenatedList<zebUI::cMenuComponent*>*>(menu());
+        const int fixed = parts != nullptr && parts->getLists()->size() > 0 ? parts->getLists()->get(0)->size() : 0;
         std::vector<std::string> texts;
-        for (int i = 0; i < menu()->size(); ++i)
+        for (int i = fixed; i < menu()->size(); ++i)
             texts.push_back(menu()->get(i)->getMenuText()->toStdString());
         return texts;
+    }
+    // The fixed items' commands.
+    std::vector<std::string> fixedCommands() const
+    {
+        auto* parts = dynamic_cast<zebUtilities::cConcatenatedList<zebUI::cMenuComponent*>*>(menu());
+        std::vector<std::string> commands;
+        for (int i = 0; parts != nullptr && i < parts->getLists()->get(0)->size(); ++i)
+            if (auto* item = dynamic_cast<zebUI::cMenuItem*>(parts->getLists()->get(0)->get(i)))
+                commands.push_back(item->getActionCommand()->toStdString());
+        return commands;
     }
     zebUI::cActionEventProducer* producer(const char* command) const
     {
@@ -130,19 +144,20 @@ protected:
 TEST_F(FavoritesTest, TheMenuAndTheStoredListFollowTheFavourites)
 {
     make();
-    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Add to Favorites", "Organize Favorites…"}));
+    EXPECT_EQ(fixedCommands(), (std::vector<std::string>{"Add Favorite", "Organize Favorites"}));
+    EXPECT_TRUE(menuTexts().empty());
     EXPECT_FALSE(producer("Organize Favorites")->getEnabled()->get());
     EXPECT_TRUE(manager->getEmpty()->get());
 
     tPointer<cCountingState> heart(new cCountingState("Heart & Lungs"));
     manager->getFavoriteStates()->add(heart.get());
-    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Add to Favorites", "Organize Favorites…", "", "Heart && Lungs"}));
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "Heart && Lungs"}));
     EXPECT_TRUE(producer("Organize Favorites")->getEnabled()->get());
     EXPECT_EQ(stored(), std::vector<std::string>{"Heart & Lungs"});
 
     tPointer<cCountingState> brain(new cCountingState("Brain"));
     manager->getFavoriteStates()->insert(0, brain.get());
-    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Add to Favorites", "Organize Favorites…", "", "Brain", "Heart && Lungs"}));
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "Brain", "Heart && Lungs"}));
     // A rename shows at once and is stored; an empty name is refused.
     heart->getName()->set(cString("Heart"));
     EXPECT_EQ(menuTexts().back(), "Heart");
@@ -151,13 +166,13 @@ TEST_F(FavoritesTest, TheMenuAndTheStoredListFollowTheFavourites)
     EXPECT_EQ(heart->getName()->toStdString(), "Heart");
 
     // Choosing an item applies its favourite.
-    dynamic_cast<zebUI::cMenuItem*>(menu()->get(4))->fireActionPerformed();
+    dynamic_cast<zebUI::cMenuItem*>(menu()->get(menu()->size() - 1))->fireActionPerformed();
     EXPECT_EQ(heart->applied, 1);
     EXPECT_EQ(brain->applied, 0);
 
     manager->getFavoriteStates()->remove(brain.get());
     manager->getFavoriteStates()->remove(heart.get());
-    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Add to Favorites", "Organize Favorites…"}));
+    EXPECT_TRUE(menuTexts().empty());
     EXPECT_FALSE(producer("Organize Favorites")->getEnabled()->get());
     EXPECT_TRUE(stored().empty());
 }
@@ -174,7 +189,7 @@ TEST_F(FavoritesTest, StoredFavouritesAreLoadedAndShown)
                                               cString("favorites"), states.get());
     make();
     ASSERT_EQ(manager->getFavoriteStates()->size(), 2);
-    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Add to Favorites", "Organize Favorites…", "", "One", "Two"}));
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "One", "Two"}));
     EXPECT_FALSE(manager->getEmpty()->get());
     EXPECT_TRUE(producer("Organize Favorites")->getEnabled()->get());
 }
@@ -249,7 +264,7 @@ TEST_F(FavoritesTest, AddFavoriteAsksForANameAndReplacesAFavouriteOfThatName)
     manager->addFavorite();
     ASSERT_EQ(manager->getFavoriteStates()->size(), 1);
     EXPECT_TRUE(manager->getFavoriteStates()->get(0)->getIdentifier().equals(identifier));
-    EXPECT_EQ(menuTexts().size(), 4u);
+    EXPECT_EQ(menuTexts().size(), 2u);
 }
 
 TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
@@ -287,8 +302,8 @@ TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
     // The delete key in the list deletes both in one call; the menu follows.
     dialog->keyEventOccurred(new zebUI::cKeyEvent(list, zebUI::cKeyEventType::PRESSED, 127, zebUI::cKeyType::DELETE, false, false, false, false, false));
     EXPECT_EQ(stored(), (std::vector<std::string>{"Two", "Four"}));
-    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Add to Favorites", "Organize Favorites…", "Export Favorites…", "", "Two",
-                                                     "Four"}));
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "Two", "Four"}));
+    EXPECT_EQ(fixedCommands(), (std::vector<std::string>{"Add Favorite", "Organize Favorites", "Export Favorites"}));
     // Escape closes with success.
     dialog->keyEventOccurred(new zebUI::cKeyEvent(dialog.get(), zebUI::cKeyEventType::PRESSED, 27, zebUI::cKeyType::ESCAPE, false, false, false, false, false));
     EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);

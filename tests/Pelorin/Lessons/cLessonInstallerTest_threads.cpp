@@ -30,7 +30,17 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Platform/AdministratorLauncher.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "UI/Component/cKeyEvent.h"
+#include "UI/Controls/cButton.h"
 #include "UI/Dialogs/cModalFrame.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Lists/cListPane.h"
+#include "UI/Menus/cKeyType.h"
+#include "UI/Windows/cFrame.h"
 
 using zebCore::cBoolean;
 using zebCore::cString;
@@ -156,19 +166,6 @@ TEST(FakeKestrin, PlaysTheInstaller)
     zebCore::cMemoryManager::getInstance()->recyclePool();
 }
 
-// The error texts the client reports.
-class cErrorLog : public zebCore::cErrorListener
-{
-public:
-    bool errorOccurred(zebCore::cError* error) override
-    {
-        if (error != nullptr)
-            messages.push_back(error->getMessage().toStdString());
-        return false;
-    }
-    std::vector<std::string> messages;
-};
-
 class LessonInstallerTest : public LessonsFixture
 {
 protected:
@@ -225,17 +222,16 @@ TEST_F(LessonInstallerTest, AnInstallMirrorsTheRunAndTakesTheLessonsTheInstaller
     ASSERT_TRUE(client->installFiles(archives.get()));
     EXPECT_TRUE(installing->get());
     ASSERT_NE(client->getProgressFrame(), nullptr);
+    EXPECT_EQ(client->getProgressFrame()->getTitle()->toStdString(),
+              Pelorin::localizedText(379).toStdString() + " Anatomy of the Heart.zlp...");
     EXPECT_FALSE(client->getProgressFrame()->getCloseButtonEnabled()->get());
     EXPECT_EQ(client->getProgressFrame()->getBounds()->getSize()->x, 400);
     // The installer shows the frame with its progress; Cancel is offered and sent once.
-    // The installer's values cross one at a time: the count and the status it sent with it.
-    ASSERT_TRUE(runMainUntil([&] {
-        return client->getProgress()->getCurrentValue()->get() == 4 &&
-               client->getProgress()->getStatusString()->toStdString() == "Installing Heart";
-    }));
+    // The values arrive in the order sent; the frame's shown flag comes last.
+    ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
+    EXPECT_EQ(client->getProgress()->getCurrentValue()->get(), 4);
     EXPECT_EQ(client->getProgress()->getMaxValue()->get(), 10);
     EXPECT_EQ(client->getProgress()->getStatusString()->toStdString(), "Installing Heart");
-    ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
     EXPECT_TRUE(client->getProgress()->getCancelable()->get());
     client->getProgress()->cancel();
     client->getProgress()->cancel();
@@ -308,6 +304,35 @@ TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
         new Pelorin::cKestrin(zebIO::cURI(zebCore::cStringBase("file://server/share/Lessons.xml")), lessons.get(), false));
     tPointer<zebIO::cProcessInfo> info(remote->createInstallerProcessInfo());
     EXPECT_EQ(info->getArguments()->get(1)->toStdString(), "//server/share/Lessons.xml");
+}
+
+TEST_F(LessonInstallerTest, ASharedLessonsFolderRunsTheInstallerThroughTheAdministratorLauncher)
+{
+    useInstaller("/bin/true");
+    zebPlatform::RecordingAdministratorLauncher launcher;
+    zebPlatform::AdministratorLauncher::setShared(&launcher);
+    for (const int answer : {0, zebPlatform::AdministratorLauncher::CANCELLED}) {
+        SCOPED_TRACE(answer);
+        launcher.requests.clear();
+        launcher.answer = answer;
+        tPointer<Pelorin::cLessonOrganizer> organizer(new Pelorin::cLessonOrganizer(pathOf(manifest), lessons.get(), true));
+        ASSERT_TRUE(organizer->startInstaller(true));
+        EXPECT_TRUE(installing->get());
+        // Whatever the launcher answers, the run ends and the flags come back.
+        ASSERT_TRUE(runMainUntil([&] { return !organizer->getActive()->get(); }));
+        EXPECT_FALSE(installing->get());
+        ASSERT_EQ(launcher.requests.size(), 1u);
+        EXPECT_EQ(launcher.requests[0].program, "/bin/true");
+        EXPECT_EQ(launcher.requests[0].arguments,
+                  (std::vector<std::string>{"-lessonsManifestLocation", manifest.string(), "-outputWindowName",
+                                            "kestrinClient", "-keepOpen"}));
+    }
+    zebPlatform::AdministratorLauncher::setShared(nullptr);
+    // The user's own lessons folder needs no administrator rights.
+    tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+    EXPECT_FALSE(manager->needsAdministratorRights());
+    tPointer<Pelorin::cLessonManager> shared(new Pelorin::cLessonManager(pathOf(folder / "shared" / "Lessons.xml")));
+    EXPECT_TRUE(shared->needsAdministratorRights());
 }
 
 TEST_F(LessonInstallerTest, AMissingInstallerIsAnErrorAndStartsNothing)
@@ -422,6 +447,93 @@ TEST_F(LessonOrganizerTest, EditsBecomeCommandsTheInstallerReadsBackWhole)
     EXPECT_EQ(lines.back(), "closed");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "arg -keepOpen"), lines.end());
     EXPECT_EQ(list->size(), 3);
+}
+
+TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTheLessonPageReloadsOnce)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    {
+        useFakeInstaller("organize");
+        writeManifest(manifest, {lesson("com.a.a", "A"), lesson("com.b.b", "B"), lesson("com.c.c", "C")});
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        application->setLessonManager(manager.get());
+        sShownPane shown(*engine, mainWindow.get());
+        manager->setHTMLPane(shown.pane.get());
+        auto reloads = [&] { return shown.reloads(); };
+        auto* list = manager->getLessonDescriptors();
+        manager->organizeLessons();
+        Pelorin::cOrganizeLessonsDialog* dialog = manager->getOrganizer()->getDialog();
+        ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+        EXPECT_EQ(dialog->getUserMinimumSize()->x, 300);
+        EXPECT_EQ(dialog->getUserMaximumSize()->y, 300);
+
+        // Nothing selected: no question. "No": nothing changes.
+        const std::size_t asked = answers->asked().size();
+        dialog->getUninstallButton()->fireActionPerformed();
+        EXPECT_EQ(answers->asked().size(), asked);
+        dialog->getLessonList()->getSelectedList()->add(list->get(0));
+        dialog->getLessonList()->getSelectedList()->add(list->get(2));
+        answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+        dialog->getUninstallButton()->fireActionPerformed();
+        EXPECT_EQ(list->size(), 3);
+        EXPECT_EQ(reloads(), 0);
+        // "Yes": both go, one after the other, and the page reloads once for the batch.
+        answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        dialog->getUninstallButton()->fireActionPerformed();
+        ASSERT_EQ(list->size(), 1);
+        EXPECT_EQ(list->get(0)->getIdentifier()->toStdString(), "com.b.b");
+        EXPECT_EQ(reloads(), 1);
+        EXPECT_TRUE(manager->getRefreshEnabled()->get());
+        ASSERT_GE(answers->shown().size(), 2u);
+        EXPECT_EQ(answers->shown().back().informativeText,
+                  (Pelorin::localizedText(316) + " " + Pelorin::localizedText(317)).toStdString());
+
+        // Escape closes the dialog; the installer ends and the organizer goes.
+        dialog->keyEventOccurred(new zebUI::cKeyEvent(dialog, zebUI::cKeyEventType::RELEASED, 27, zebUI::cKeyType::ESCAPE,
+                                                      false, false, false, false, false));
+        EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+        ASSERT_TRUE(runMainUntil([&] { return manager->getOrganizer() == nullptr; }, std::chrono::milliseconds(20000)));
+        std::vector<std::vector<std::string>> uninstalls;
+        for (const auto& command : commands())
+            if (!command.empty() && command[0] == "-uninstallLesson")
+                uninstalls.push_back(command);
+        EXPECT_EQ(uninstalls, (std::vector<std::vector<std::string>>{{"-uninstallLesson", "com.a.a"},
+                                                                     {"-uninstallLesson", "com.c.c"}}));
+        application->setLessonManager(nullptr);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+TEST_F(LessonInstallerTest, TheEndOfAnInstallReloadsTheLessonPageWhateverTheRefreshFlagSays)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    useInstaller("/bin/true");
+    {
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        sShownPane shown(*engine, mainWindow.get());
+        EXPECT_TRUE(manager->setHTMLPane(shown.pane.get()));
+        EXPECT_TRUE(manager->setHTMLPane(shown.pane.get()));
+        auto reloads = [&] { return shown.reloads(); };
+        manager->getRefreshEnabled()->set(false);
+        ASSERT_TRUE(manager->installLessonsFromLocations(cString("http://h/a.zlp"), cString("0")));
+        ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
+        EXPECT_EQ(reloads(), 1);
+        // A list change while the flag is off reloads nothing; turning it on reloads once.
+        tPointer<zebLessons::cLessonDescriptor> added(lesson("com.a.a", "A"));
+        manager->getLessonDescriptors()->add(added.get());
+        EXPECT_EQ(reloads(), 1);
+        manager->getRefreshEnabled()->set(true);
+        EXPECT_EQ(reloads(), 2);
+        manager->getLessonDescriptors()->remove(added.get());
+        EXPECT_EQ(reloads(), 3);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
 TEST_F(LessonOrganizerTest, WithoutAConnectionNothingIsSentAndTheListStays)

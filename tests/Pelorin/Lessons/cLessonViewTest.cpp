@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Lessons/LessonLinks.h"
 #include "Pelorin/Lessons/cLessonManager.h"
@@ -22,7 +26,10 @@
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/Component/cActionEventProducer.h"
 #include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Menus/cActionEventProducerStore.h"
+#include "UI/Menus/cClipboard.h"
 #include "UI/Windows/cFrame.h"
 
 using zebCore::cString;
@@ -201,6 +208,14 @@ TEST_F(LessonViewTest, LessonLinksStayInsideTheirLesson)
     const std::size_t requests = web()->requests().size();
     EXPECT_FALSE(view->navigate(zebIO::cURI(cString("x-zlp://not.installed.lesson/index.html"))));
     EXPECT_EQ(web()->requests().size(), requests);
+    // The installed lessons' pages and the index's own host over https may call the program;
+    // other files and hosts may not.
+    zebUI::cNativeHTMLPane* native = view->getHTMLPane()->getNativeHTMLPane();
+    EXPECT_TRUE(native->isTrustedPage(fileURL(lessonFolder / "more" / "b.html"), true));
+    EXPECT_FALSE(native->isTrustedPage(fileURL(folder / "data" / "secret.html"), true));
+    EXPECT_TRUE(native->isTrustedPage("https://lessons.example.org/index.html", true));
+    EXPECT_FALSE(native->isTrustedPage("http://lessons.example.org/index.html", true));
+    EXPECT_FALSE(native->isTrustedPage("https://other.example.org/index.html", true));
 }
 
 TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
@@ -337,6 +352,97 @@ TEST_F(LessonViewTest, DevelopmentModeRecordsStatesIntoLinksAndSavesThePage)
     // A page load switches development off.
     open(fileURL(file));
     EXPECT_FALSE(development->get());
+}
+
+TEST_F(LessonViewTest, ASavedLessonKeepsItsCharactersInItsOwnCharacterSet)
+{
+    makeView();
+    zebCore::cBoolean* development =
+        Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED);
+    struct sCase
+    {
+        const char* charset;
+        std::string text; // as the file holds it
+    };
+    const sCase cases[] = {
+        {"UTF-8", "Herz und Lunge \xE2\x80\x93 \xC3\xBC\xE2\x82\xAC"},
+        {"ISO-8859-1", "Herz \xFC\xE9 Lunge \xA9"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const fs::path file = folder / (std::string("lesson-") + c.charset + ".html");
+        const std::string html = "<html><head><title>" + c.text + "</title></head><body>\n<p>" + c.text +
+                                 "</p>\n<a href=\"#\">" + c.text + "</a>\n</body></html>\n";
+        writeFile(file, html);
+        engine->setPage(fileURL(file), {html, c.charset});
+        open(fileURL(file));
+        development->set(true);
+        answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        web()->clickLink(0);
+        ASSERT_TRUE(view->getDocumentEdited()->get());
+        view->saveLesson();
+        std::ifstream in(file, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(saved.find("<title>" + c.text + "</title>"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<p>" + c.text + "</p>"), std::string::npos);
+        EXPECT_NE(saved.find("\">" + c.text + "</a>"), std::string::npos);
+    }
+}
+
+TEST_F(LessonViewTest, TheLessonActionsAreEnabledByThePagesState)
+{
+    tPointer<zebUI::cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    std::map<std::string, tPointer<zebUI::cActionEventProducer>> producers;
+    for (const char* command : {"Save Lesson", "Go To Index", "Copy Current Address", "Next Linked State"}) {
+        producers[command] = new zebUI::cActionEventProducer();
+        producers[command]->getActionCommand()->set(cString(command));
+        store->addActionEventProducer(producers[command].get());
+    }
+    reachable = true;
+    page("https://lessons.example.org/index.html", "<html><body>web index</body></html>");
+    makeView();
+    auto enabled = [&](const char* command) { return producers[command]->getEnabled()->get(); };
+    ASSERT_TRUE(view->getAtIndex()->get());
+    EXPECT_FALSE(enabled("Go To Index"));
+    EXPECT_FALSE(enabled("Copy Current Address"));
+    EXPECT_FALSE(enabled("Save Lesson"));
+    EXPECT_FALSE(enabled("Next Linked State"));
+    const std::string url = "https://lessons.example.org/lesson.html";
+    page(url, lessonPage({0}, {Pelorin::lessonLinks::stateLink(0).toStdString()}));
+    open(url);
+    EXPECT_TRUE(enabled("Go To Index"));
+    EXPECT_TRUE(enabled("Copy Current Address"));
+    EXPECT_TRUE(enabled("Next Linked State"));
+    view->getDocumentEdited()->set(true);
+    EXPECT_TRUE(enabled("Save Lesson"));
+    view->getDocumentEdited()->set(false);
+    for (auto& [command, producer] : producers)
+        store->removeActionEventProducer(producer.get());
+}
+
+TEST_F(LessonViewTest, CopyingTheAddressOfAnInstalledLessonsPageGivesItsLessonLink)
+{
+    installHeart();
+    makeView();
+    cErrorLog log;
+    view->addErrorListener(&log);
+    const fs::path page = manifest.parent_path() / "com" / "example" / "heart" / "more" / "b.html";
+    this->page(fileURL(page), "<html><body>B</body></html>");
+    open(fileURL(page));
+    view->copyCurrentAddress();
+    cString copied;
+    ASSERT_TRUE(zebUI::cClipboard::getString(copied));
+    EXPECT_EQ(copied.toStdString(), "x-zlp://com.example.heart/more/b.html");
+    ASSERT_EQ(log.messages.size(), 1u);
+    EXPECT_NE(log.messages[0].find("x-zlp://com.example.heart/more/b.html"), std::string::npos);
+    // Any other page: its own address.
+    this->page("https://lessons.example.org/a%20b.html", "<html><body>A</body></html>");
+    open("https://lessons.example.org/a%20b.html");
+    view->copyCurrentAddress();
+    ASSERT_TRUE(zebUI::cClipboard::getString(copied));
+    EXPECT_EQ(copied.toStdString(), "https://lessons.example.org/a%20b.html");
+    view->removeErrorListener(&log);
 }
 
 TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)

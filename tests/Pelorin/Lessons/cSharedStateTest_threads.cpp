@@ -16,14 +16,20 @@
 #include "Networking/Downloads/cDownloadState.h"
 #include "Networking/support/LoopbackHTTPServer.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Lessons/cSharedLessonState.h"
 #include "Pelorin/Lessons/cSharedStateDialog.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Lessons/cWebServiceStateXMLHandlers.h"
+#include "Pelorin/Shell/cFeatureType.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
 #include "Platform/NetworkSettings.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "UI/HTML/cHTMLAnchor.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cHyperlinkEvent.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cLabel.h"
 #include "UI/Menus/cClipboard.h"
@@ -338,6 +344,36 @@ TEST_F(SharedStateTest, AFetchStillRunningShowsTheDialogAndCancelEndsAtOnce)
     EXPECT_NE(quick->getWorker(), nullptr);
     quick->getCancelButton()->fireActionPerformed();
     server.releaseStalls();
+}
+
+TEST_F(SharedStateTest, ALessonPagesRedirectToASharedViewIsOpenedInTheProgram)
+{
+    server.route("/services/share", answer(200, "OK", stateAnswer(5)));
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, true);
+    Pelorin::cLessonView::setReachability([](const cString&) { return false; });
+    {
+        tPointer<Pelorin::cSharedStateManager> manager(new Pelorin::cSharedStateManager());
+        application->setSharedStateManager(manager.get());
+        tPointer<Pelorin::cLessonView> view(new Pelorin::cLessonView(nullptr, nullptr));
+        const std::string link = "http://www.google.com/url?q=http%3A%2F%2Fwww.halvane.net%2Fshare%2Fabc&sa=t";
+        tPointer<zebUI::cHyperlinkEvent> click(new zebUI::cHyperlinkEvent(
+            view->getHTMLPane(), zebUI::cHyperlinkEventType::ACTIVATED, new zebIO::cURI(cString(link)),
+            new zebUI::cHTMLAnchor(zebIO::cURI(cString(link)))));
+        // Handled in the program: the pane does not follow it.
+        EXPECT_TRUE(view->linkActivated(click.get()));
+        ASSERT_EQ(server.requestCount(), 1u);
+        EXPECT_EQ(server.requests()[0].path, "/services/share?url=http%3A%2F%2Fwww.halvane.net%2Fshare%2Fabc");
+        // With sharing off the same link is the pane's.
+        settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, false);
+        EXPECT_FALSE(view->linkActivated(click.get()));
+        EXPECT_EQ(server.requestCount(), 1u);
+        application->setSharedStateManager(nullptr);
+    }
+    Pelorin::cLessonView::setReachability(nullptr);
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
 TEST_F(SharedStateTest, SharedStateLinksAndSearchRedirects)

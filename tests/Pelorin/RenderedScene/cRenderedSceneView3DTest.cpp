@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         for (auto& s : shown) {
             s.second->getDisplayable()->set(false);
             s.first.reset();
@@ -115,7 +115,7 @@ protected:
         body = dissectionTest::demoBody();
         if (!body)
             return false;
-        datasets->setCurrentDataset(body);
+        showDataset(body);
         area->getRenderedSceneBrowser()->setCurrentAngle(angle);
         if (beforeShown)
             beforeShown();
@@ -207,9 +207,46 @@ TEST_F(RenderedSceneView3DTest, AStoredAngleShowsItsPreRenderedColours)
     EXPECT_TRUE(glTest::matchesReference("DissectionAngle90", W, H, frame, 8, W * H / 100, referenceFolder()));
 }
 
+TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
+{
+    ASSERT_TRUE(build(270));
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    zebImaging::cImage<short>* ids = browser->getIdentifiableObjectImage();
+    const int stride = ids->getRowStride() / 2;
+    const short chosen = ids->getDataBuffer()->getData()[(H / 2) * stride + W / 2];
+    ASSERT_GT(chosen, 0);
+    body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
+    zebImaging::cImage<unsigned char>* highlight = area->getHighlightController()->getHighlightImage();
+    ASSERT_NE(highlight, nullptr);
+    const std::vector<std::uint8_t> frame = draw();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+    // Pixels of the structure show colour and highlight mixed by half the highlight's alpha;
+    // the others the colour alone.
+    int mixed = 0, plain = 0, checked = 0;
+    for (int y = 0; y < H; y += 3)
+        for (int x = 0; x < W; x += 3) {
+            sRGB color, over;
+            int a = 0, ha = 0;
+            imagePixel(browser->getColorImage(), x, y, color, a);
+            imagePixel(highlight, x, y, over, ha);
+            if (a == 0)
+                continue;
+            ++checked;
+            const float f = 0.5f * ha / 255.0f;
+            const sRGB expected{int(color.r * (1 - f) + over.r * f), int(color.g * (1 - f) + over.g * f),
+                                int(color.b * (1 - f) + over.b * f)};
+            if (difference(framePixel(frame, x, y), expected) <= TOLERANCE + 1)
+                (ha > 0 ? mixed : plain) += 1;
+        }
+    EXPECT_GT(mixed, 20) << "the highlighted structure";
+    EXPECT_GT(mixed + plain, checked * 95 / 100);
+    EXPECT_TRUE(glTest::matchesReference("DissectionHighlighted", W, H, frame, 8, W * H / 100, referenceFolder()));
+}
+
 TEST_F(RenderedSceneView3DTest, TheSceneIsBuiltAtTheFirstFrameAndPeelsFiveLayers)
 {
     ASSERT_TRUE(build(0));
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
     draw();
     cRenderedSceneView3DRenderPathRenderer* path = renderer();
     ASSERT_NE(path->getGLRenderer(), nullptr);
@@ -221,6 +258,10 @@ TEST_F(RenderedSceneView3DTest, TheSceneIsBuiltAtTheFirstFrameAndPeelsFiveLayers
     EXPECT_NE(path->getSurfaceProgram()->getProgramHandle(), 0u);
     EXPECT_NE(path->getPlaneProgram(), nullptr);
     EXPECT_EQ(view->getCamera(0), path->getCamera());
+    // A skin of no opacity is left out of the passes.
+    area->getSkinOpacityModel()->getValue()->set(0.0f);
+    draw();
+    EXPECT_FALSE(path->getSurfaceProgram()->isEnabled());
     EXPECT_TRUE(view->isDepthPacked());
     EXPECT_TRUE(area->getRenderedSceneBrowser()->getIntegerDepth());
 }

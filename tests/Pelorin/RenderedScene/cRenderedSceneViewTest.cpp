@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
@@ -312,6 +313,77 @@ TEST_F(RenderedSceneViewTest, TheFactoryChoosesTheViewByTheOptions)
     made = cRenderedSceneViewFactory::createRenderedSceneView();
     EXPECT_NE(dynamic_cast<cRenderedSceneView2D*>(made.get()), nullptr);
     EXPECT_FALSE(cRenderedSceneViewFactory::isRenderedSceneView3DSupported());
+}
+
+} // namespace renderedSceneViewTest
+
+#include "Graphics/support/ReferenceImage.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cToolManager.h"
+#include "Pelorin/Dissection/cDissectionArea.h"
+#include "UI/Windows/cFrame.h"
+
+namespace renderedSceneViewTest {
+
+std::string referenceFolder()
+{
+    const std::string here = __FILE__;
+    return here.substr(0, here.find_last_of('/')) + "/references";
+}
+
+// The 2D view of the dissection area on the demo body with a tilted plane through the body:
+// the plane's edges with a corner behind the body are drawn before it and covered by it, the
+// edge whose corners are both in sight is drawn over it.
+TEST_F(RenderedSceneViewTest, ThePlanesOutlineGoesBehindAndInFrontOfTheBody)
+{
+    application->setToolManager(new cToolManager());
+    tPointer<cPlaneManager> planes(new cPlaneManager());
+    application->setPlaneManager(planes);
+    tPointer<cUIManager> manager(new cUIManager(new zebUI::cFrame(zebCore::cString("Main"))));
+    application->setUIManager(manager);
+    cDissectionArea* area = manager->getDissectionArea();
+    auto* flat = dynamic_cast<cRenderedSceneView2D*>(area->getRenderedSceneView());
+    ASSERT_NE(flat, nullptr);
+    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
+    ASSERT_TRUE(body);
+    showDataset(body);
+    area->getRenderedSceneBrowser()->setCurrentAngle(0);
+    auto* bounded = new zebGeometry::cBoundedPlane();
+    bounded->getSize()->setValues(std::vector<float>{300, 500}.data(), 2);
+    // Turned 70 degrees about x: its edges at the plane's v = 0 and v = 500 lie one in front of
+    // the body and one behind it, at heights of the picture apart.
+    const float c = std::cos(70 * 3.14159265f / 180), s = std::sin(70 * 3.14159265f / 180);
+    bounded->getTransform()->setValues(
+        std::vector<float>{1, 0, 0, -150, 0, c, -s, 0, 0, s, c, -235, 0, 0, 0, 1}.data());
+    tPointer<cPlane> plane(new cPlane(zebImaging::cVolumeBrowserType::AXIAL.get(), bounded, new zebCore::cBoolean(false),
+                                      cPlane::getTypeColor(zebImaging::cVolumeBrowserType::AXIAL.get()), true, true));
+    planes->addPlane(plane);
+    EXPECT_FALSE(plane->getFilled()->get()) << "the 2D view draws outlines only";
+
+    const int w = 128, h = 256;
+    auto shownWindow = zebPlatform::KitWindow::create(zebPlatform::KitRect(0, 0, w, h));
+    tPointer<uiTest::cRootPanel> shownRoot(new uiTest::cRootPanel());
+    uiTest::setBounds(shownRoot.get(), 0, 0, w, h);
+    uiTest::setBounds(flat, 0, 0, w, h);
+    uiTest::add(shownRoot.get(), flat);
+    shownRoot->getDisplayable()->set(true);
+    shownWindow->contentView()->addSubview(shownRoot->getNativeComponent()->getNativeView());
+    shownWindow->display();
+    const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shownWindow->image());
+    // The edge behind the body (the picture's upper half) is covered; the one in front shows.
+    int upper = 0, lower = 0;
+    for (std::size_t i = 0; i + 3 < picture.size(); i += 4) {
+        const bool blue = picture[i] < 60 && picture[i + 1] < 60 && picture[i + 2] > 180;
+        (i / 4 / w < static_cast<std::size_t>(h / 2) ? upper : lower) += blue ? 1 : 0;
+    }
+    EXPECT_EQ(upper, 0);
+    EXPECT_GT(lower, 100);
+    EXPECT_TRUE(glTest::matchesReference("DissectionPlaneOutline2D", w, h, picture, 8, w * h / 100, referenceFolder()));
+    shownRoot->getDisplayable()->set(false);
+    hideDatasets();
+    application->setUIManager(nullptr);
+    application->setPlaneManager(nullptr);
+    application->setToolManager(nullptr);
 }
 
 } // namespace renderedSceneViewTest

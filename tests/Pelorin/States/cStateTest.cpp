@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Pelorin/States/cFullState.h"
 #include "Pelorin/States/cLessonState.h"
 #include "Pelorin/States/cState.h"
+#include "Pelorin/support/DissectionTestSupport.h"
 #include "Pelorin/support/StateTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
 
@@ -257,9 +259,41 @@ TEST_F(StateTest, AppliedAgainTheCapturedStateRestoresTheView)
     // With no dataset current the structure states stay and the reference goes.
     Pelorin::cDissectionAreaState* kept = state->getDissectionAreaState();
     zebSomadex::cAnatomicalStructureStateModelState* states = state->getAnatomicalStructureStateModelState();
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     state->capture();
     EXPECT_EQ(state->getDatasetReference(), nullptr);
     EXPECT_EQ(state->getAnatomicalStructureStateModelState(), states);
     EXPECT_NE(state->getDissectionAreaState(), kept);
+}
+
+TEST_F(StateTest, TheDissectionAreaGetsBackItsAngleAndView)
+{
+    // The demo body with its rendered scene, shown by the dissection area.
+    tPointer<Pelorin::cPelorinDataset> body(dissectionTest::demoBody());
+    ASSERT_TRUE(body);
+    showDataset(body);
+    makeWindow();
+    Pelorin::cDissectionArea* area = ui->getDissectionArea();
+    ASSERT_TRUE(waitFor([&] {
+        return area->getRenderedSceneBrowser() != nullptr &&
+               area->getRenderedSceneBrowser()->getRenderedAngleSelectionList()->size() > 2;
+    }));
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    Pelorin::cRenderedSceneView* view = area->getRenderedSceneView();
+    ASSERT_NE(view, nullptr);
+    const int kept = browser->getAngleAt(2);
+    browser->setCurrentAngle(kept);
+    view->getSurfaceOpacity()->set(0.5f);
+    tPointer<cState> state(new cState());
+    state->capture();
+    EXPECT_EQ(*state->getDatasetReference()->getIdentifier(), "net.halvane.plm.synthetic");
+    ASSERT_NE(state->getDissectionAreaState()->getAngle(), nullptr);
+    EXPECT_EQ(state->getDissectionAreaState()->getAngle()->get(), kept);
+    EXPECT_FLOAT_EQ(state->getDissectionAreaState()->getRenderedSceneViewState()->getSurfaceOpacity()->get(), 0.5f);
+
+    browser->setCurrentAngle(browser->getAngleAt(0));
+    view->getSurfaceOpacity()->set(0.0f);
+    EXPECT_EQ(state->apply() & cState::DISSECTION_AREA_APPLIED, cState::DISSECTION_AREA_APPLIED);
+    EXPECT_EQ(browser->getCurrentAngle(), kept);
+    EXPECT_FLOAT_EQ(view->getSurfaceOpacity()->get(), 0.5f);
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Application/cError.h"
+#include "Core/Application/cErrorListener.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Values/cVersion.h"
 #include "IO/Files/cFile.h"
@@ -28,6 +32,10 @@
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/support/WindowTestSupport.h"
 
 namespace lessonsTest {
 
@@ -79,6 +87,46 @@ inline void writeManifest(const fs::path& file, const std::vector<zebLessons::cL
         list->add(new zebIO::cNamedObject(descriptor, zebCore::cStringBase("")));
     store->setObject(zebCore::cString("lesson descriptors"), list.get());
 }
+
+// The messages of the errors it hears.
+class cErrorLog : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        messages.push_back(error->getMessage().toStdString());
+        return false;
+    }
+    std::vector<std::string> messages;
+};
+
+// An HTML pane in the window on the model engine, showing a page of its own: the lesson
+// manager's page, whose reloads it counts.
+struct sShownPane
+{
+    sShownPane(zebPlatform::ModelWebEngine& engine, zebUI::cContainer* window)
+        : window(window)
+        , pane(new zebUI::cHTMLPane())
+    {
+        windowTest::setBounds(pane.get(), 0, 0, 200, 100);
+        window->getComponents()->add(pane.get());
+        engine.setPage("https://lessons.example.org/", {"<html><body>lessons</body></html>"});
+        pane->loadURL(new zebIO::cURI(zebCore::cString("https://lessons.example.org/")));
+        engine.settle();
+    }
+    ~sShownPane() { window->getComponents()->remove(pane.get()); }
+    sShownPane(const sShownPane&) = delete;
+    sShownPane& operator=(const sShownPane&) = delete;
+
+    long reloads() const
+    {
+        auto* web = dynamic_cast<zebPlatform::ModelWebView*>(pane->getNativeHTMLPane()->getWebView());
+        return web != nullptr ? std::count(web->requests().begin(), web->requests().end(), std::string("RELOAD")) : -1;
+    }
+
+    zebUI::cContainer* window;
+    zebTypes::tPointer<zebUI::cHTMLPane> pane;
+};
 
 inline zebIO::cUNCPath pathOf(const fs::path& file)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
+#include "Platform/RunLoop.h"
+#include "Platform/System.h"
 
 using namespace zebPlatform;
 
@@ -243,6 +246,17 @@ TEST_F(KitTest, TextImagesAndScreens)
     EXPECT_FALSE(KitImage::readPNG(path));
     EXPECT_FALSE(KitCursor::withImage(nullptr, {}));
     EXPECT_GT(KitScreen::main().frame.size.width, 0);
+}
+
+TEST_F(KitTest, TheSystemsSoundsAreThePresentersBeep)
+{
+    const int before = presenter->count("beep");
+    for (const char* name : {"Tink", "Sosumi"})
+        EXPECT_TRUE(zebPlatform::getSystemSoundPlayer().playNamedSound(name));
+    EXPECT_FALSE(zebPlatform::getSystemSoundPlayer().playNamedSound("Glass"));
+    zebPlatform::getSystemSoundPlayer().playAlert();
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return presenter->count("beep") == before + 3; },
+                                                      std::chrono::seconds(5)));
 }
 
 TEST_F(KitTest, UnhandledKeysBeepAndWindowsReportTheirLife)

@@ -139,8 +139,13 @@ public:
     }
     void setApplicationNameForUserAgent(const std::string& name) override
     {
-        webkit_settings_set_user_agent_with_application_details(webkit_web_view_get_settings(mView), name.c_str(),
-                                                                nullptr);
+        // WebKit appends "/" and a version of its own to a name without one, which would make
+        // a name that ends in a product and its version ("... Pelorin/12") an invalid header.
+        const std::size_t slash = name.rfind('/');
+        const bool versioned = slash != std::string::npos && slash > 0 && slash + 1 < name.size();
+        webkit_settings_set_user_agent_with_application_details(
+            webkit_web_view_get_settings(mView), versioned ? name.substr(0, slash).c_str() : name.c_str(),
+            versioned ? name.substr(slash + 1).c_str() : nullptr);
     }
     void setAllowsScrolling(bool allows) override;
     void performEditingCommand(WebEditingCommand command) override;

@@ -1,0 +1,239 @@
+// On screen: the main window as the program assembles it (menu bar, toolbar, tools and the UI
+// manager's areas) over the tiny demo body. A state captured from it, the view changed
+// (template, axial slice, a structure highlighted), the state applied: the window shows again
+// what it showed. A structure highlighted, Ctrl+Z takes it back through the menu's Undo.
+
+#ifdef ZEB_HAVE_GTK
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/CrossSections/cToolManager.h"
+#include "Pelorin/Datasets/cUndoManager.h"
+#include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Menus/cToolbarInitializer.h"
+#include "Pelorin/States/cState.h"
+#include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
+#include "Somadex/States/cIdentifiableObjectStateModelUndoableProducer.h"
+#include "Somadex/support/DemoBodySupport.h"
+#include "UI/Windows/cFrame.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/support/WindowTestSupport.h"
+
+using namespace Pelorin;
+using zebTypes::tPointer;
+
+namespace statesSmoke {
+
+constexpr int W = 620;
+constexpr int H = 440;
+
+bool waitFor(const std::function<bool()>& done, int seconds = 5)
+{
+    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(seconds));
+}
+
+// The window's pixels on screen, 0xRRGGBB each; empty when the screen cannot be read.
+// The part of the window that every layout fills: below the toolbar, inside the borders.
+constexpr int SHOT_W = W - 40;
+constexpr int SHOT_H = H - 140;
+
+std::vector<unsigned long> screenOf(Display* display, int x, int y)
+{
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x + 20, y + 100, SHOT_W, SHOT_H, AllPlanes, ZPixmap);
+    std::vector<unsigned long> pixels;
+    if (shot == nullptr)
+        return pixels;
+    for (int row = 0; row < SHOT_H; ++row)
+        for (int column = 0; column < SHOT_W; ++column)
+            pixels.push_back(XGetPixel(shot, column, row) & 0xFFFFFF);
+    XDestroyImage(shot);
+    return pixels;
+}
+
+int differing(const std::vector<unsigned long>& a, const std::vector<unsigned long>& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const int dr = std::abs(int((a[i] >> 16) & 0xff) - int((b[i] >> 16) & 0xff));
+        const int dg = std::abs(int((a[i] >> 8) & 0xff) - int((b[i] >> 8) & 0xff));
+        const int db = std::abs(int(a[i] & 0xff) - int(b[i] & 0xff));
+        count += dr > 2 || dg > 2 || db > 2 ? 1 : 0;
+    }
+    return count;
+}
+
+class StatesSmoke : public gtkTest::cOnScreenInputSuite
+{
+protected:
+    void SetUp() override
+    {
+        cOnScreenInputSuite::SetUp();
+        if (HasFatalFailure())
+            return;
+        application = cPelorin::getInstance();
+        ASSERT_NE(application, nullptr);
+        store = zebCore::cObservablePropertyStore::getInstance();
+        datasets = new cDatasetManager();
+        application->setDatasetManager(datasets);
+        store->addSource(cObservedObjectType::CURRENT_DATASET, datasets, cDatasetManager::CURRENT_DATASET_PROPERTY);
+        application->setToolManager(new cToolManager());
+        planes = new cPlaneManager();
+        application->setPlaneManager(planes);
+        undo = new cUndoManager();
+        undo->resumeRecording();
+        application->setUndoManager(undo);
+
+        zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+        labels = dynamic_cast<zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase*>(
+            demoBodyTest::readFirst(demoBodyTest::LABELS));
+        ASSERT_TRUE(labels);
+        dataset = crossSectionTest::demoDataset();
+        dataset->getDataset()->setDatasetReference(
+            new zebImaging::cDatasetReference(zebCore::cStringBase("net.halvane.plm"), zebCore::cVersion("2.0")));
+        dataset->setColorTable(dynamic_cast<zebSomadex::cColorTable*>(
+            demoBodyTest::readFirst("data/net.halvane.plm.synthetic/ColorTable.xml")));
+        dataset->setAnatomicalStructureIdentifiableObjectDatabase(labels);
+        dataset->getIdentifiableObjectStateModel()->setAllAdded(true);
+        // Changes of the structures are undo steps.
+        recorder = new zebSomadex::cIdentifiableObjectStateModelUndoableProducer<int>();
+        recorder->setStateModel(dataset->getIdentifiableObjectStateModel());
+        recorder->addUndoableEventListener(undo);
+
+        menus = new cMenuInitializer();
+        toolbar = new cToolbarInitializer();
+        frame = new zebUI::cFrame(zebCore::cString("Pelorin"));
+        windowTest::setBounds(frame, 10, 10, W, H);
+        frame->setMenuBar(menus->getMenuBar());
+        frame->setToolbar(toolbar->getToolbar());
+        application->setMainWindow(frame);
+        manager = new cUIManager(frame);
+        application->setUIManager(manager);
+        crossSectionTest::makeCurrentDataset(datasets, dataset);
+        frame->getDisplayable()->set(true);
+        frame->getVisible()->set(true);
+        kit = windowTest::peerOf(frame)->getNSWindow();
+        ASSERT_NE(kit, nullptr);
+        kit->makeKeyAndOrderFront();
+        ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+    }
+    void TearDown() override
+    {
+        if (recorder)
+            recorder->setStateModel(nullptr);
+        if (frame) {
+            frame->getVisible()->set(false);
+            frame->getDisplayable()->set(false);
+        }
+        if (application != nullptr) {
+            zebCore::cObservablePropertyStore::getInstance()->remove(Pelorin::cObservedObjectType::CURRENT_DATASET);
+            application->setMainWindow(nullptr);
+            application->setUIManager(nullptr);
+            application->setToolManager(nullptr);
+            application->setPlaneManager(nullptr);
+            application->setUndoManager(nullptr);
+            application->setDatasetManager(nullptr);
+            store->remove(cObservedObjectType::CURRENT_DATASET);
+        }
+        manager = nullptr;
+        frame = nullptr;
+        toolbar = nullptr;
+        menus = nullptr;
+        recorder = nullptr;
+        undo = nullptr;
+        planes = nullptr;
+        dataset = nullptr;
+        datasets = nullptr;
+        labels = nullptr;
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        cOnScreenInputSuite::TearDown();
+    }
+    zebUtilities::cBoundedRangeModel<int>* axialRange() const
+    {
+        return manager->getAxialCrossSectionArea()->getController()->getVolumeDatasetBrowser()->getRange();
+    }
+    // The screen once it stays the same over a few passes of the loop.
+    std::vector<unsigned long> settledScreen()
+    {
+        std::vector<unsigned long> last;
+        for (int pass = 0; pass < 40; ++pass) {
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
+            std::vector<unsigned long> now = screenOf(display, ox, oy);
+            if (!last.empty() && differing(now, last) == 0)
+                return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    pelorinTest::cSettingsScope settings;
+    cPelorin* application = nullptr;
+    zebCore::cObservablePropertyStore* store = nullptr;
+    tPointer<cDatasetManager> datasets;
+    tPointer<cPlaneManager> planes;
+    tPointer<cUndoManager> undo;
+    tPointer<zebSomadex::cIdentifiableObjectStateModelUndoableProducer<int>> recorder;
+    tPointer<zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase> labels;
+    tPointer<cPelorinDataset> dataset;
+    tPointer<cMenuInitializer> menus;
+    tPointer<cToolbarInitializer> toolbar;
+    tPointer<zebUI::cFrame> frame;
+    tPointer<cUIManager> manager;
+    zebUI::cMacWindow* kit = nullptr;
+    int ox = 0, oy = 0;
+};
+
+TEST_F(StatesSmoke, AnAppliedStateShowsTheCapturedViewAgain)
+{
+    ASSERT_TRUE(waitFor([&] { return axialRange()->getMaximum()->get() > 10; }, 20));
+    axialRange()->getValue()->set(axialRange()->getMaximum()->get() / 2);
+    const std::vector<unsigned long> before = settledScreen();
+    ASSERT_FALSE(before.empty()) << "the screen at " << ox << ", " << oy << " cannot be read";
+    tPointer<cState> state(new cState());
+    state->capture();
+
+    // Another template, slice and highlight: the window looks different.
+    manager->setViewTemplate(cViewTemplateType::ATLAS_VIEW.get());
+    axialRange()->getValue()->set(2);
+    dataset->getIdentifiableObjectStateModel()->setAllSelected(true);
+    const std::vector<unsigned long> changed = settledScreen();
+    EXPECT_GT(differing(before, changed), SHOT_W * SHOT_H / 20);
+
+    EXPECT_GT(state->apply(), 0);
+    const std::vector<unsigned long> after = settledScreen();
+    EXPECT_LT(differing(before, after), SHOT_W * SHOT_H / 200) << "the restored window differs";
+}
+
+TEST_F(StatesSmoke, CtrlZUndoesAHighlight)
+{
+    auto* model = dataset->getIdentifiableObjectStateModel();
+    const int id = labels->getAnatomicalStructureIdentifiableObjects()->get(0)->getId()->get();
+    ASSERT_FALSE(model->isSelected(id));
+    model->setObjectSelected(id, true, false);
+    ASSERT_TRUE(model->isSelected(id));
+    ASSERT_TRUE(waitFor([&] { return undo->getCanUndo()->get(); }));
+    gtkTest::chord(display, {XK_Control_L, XK_z});
+    EXPECT_TRUE(waitFor([&] { return !model->isSelected(id); })) << "Ctrl+Z left the highlight";
+    EXPECT_TRUE(model->isAdded(id));
+}
+
+} // namespace statesSmoke
+
+#endif
