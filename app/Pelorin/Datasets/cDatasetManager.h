@@ -70,9 +70,6 @@ public:
     // Applies the current dataset's default state, or one made for it.
     void applyCurrentDatasetState();
 
-    // Applies the current dataset's default state; nothing until the datasets' own work.
-    virtual void applyCurrentDatasetState() {}
-
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
     // The progress-visible flag: the splash window shows the transfer's progress meanwhile.

@@ -325,11 +325,13 @@ const zebCore::cExitStatus* cInitializer::initialize()
     application->setLessonManager(new cLessonManager());
 
     setProgressStep(20, localizedText(387), false);
-    // The datasets: found and checked by the dataset manager's load, which comes with the
-    // datasets' own work; until then the manager starts with the datasets it holds.
+    // The datasets: found and checked by the dataset manager, which reports its own failures.
     zebTypes::tPointer<cDatasetManager> datasets(new cDatasetManager());
+    if (!datasets->load())
+        return zebCore::cExitStatus::ZEB_EXIT_ERROR;
     datasets->selectInitialDataset();
     application->setDatasetManager(datasets);
+    application->getUndoManager()->setDatasetSelectionList(datasets->getDatasets());
     application->setMenuInitializer(new cMenuInitializer());
     if (!isOn(cFeatureType::TABLE_GESTURES))
         application->mToolbarInitializer = new cToolbarInitializer();

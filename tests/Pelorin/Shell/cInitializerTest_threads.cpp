@@ -28,6 +28,10 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitInput.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cIdentifiableObjectStateModelActionListener.h"
+#include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Menus/cToolbarInitializer.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/States/cState.h"
 #include "Pelorin/support/PelorinTestSupport.h"
@@ -209,8 +213,18 @@ TEST_F(InitializerTest, TheManagersAndTheMainWindowAreInPlaceWhenTheWindowShows)
     EXPECT_NE(application->getAnatomicalInfoManager(), nullptr);
     EXPECT_NE(application->getUndoManager(), nullptr);
     EXPECT_NE(application->getLessonManager(), nullptr);
-    EXPECT_NE(application->getDatasetManager(), nullptr);
+    ASSERT_NE(application->getDatasetManager(), nullptr);
+    // The demo body is the current dataset.
+    ASSERT_NE(application->getDatasetManager()->getCurrentDataset(), nullptr);
+    EXPECT_NE(application->getDatasetManager()->getCurrentDataset()->getDataset(), nullptr);
     EXPECT_NE(application->getApplicationActionListener(), nullptr);
+    EXPECT_NE(application->getMenuInitializer(), nullptr);
+    EXPECT_NE(application->getToolbarInitializer(), nullptr);
+    EXPECT_NE(application->getStateModelActionListener(), nullptr);
+    EXPECT_NE(application->getPronunciation(), nullptr);
+    // The state actions act on the current dataset's structures.
+    EXPECT_EQ(application->getStateModelActionListener()->getStateModel(),
+              application->getDatasetManager()->getCurrentDataset()->getIdentifiableObjectStateModel());
     EXPECT_NE(application->getFavoritesManager(), nullptr);
     EXPECT_NE(application->getSharedStateManager(), nullptr);
     EXPECT_NE(application->getToolManager(), nullptr);
@@ -222,6 +236,8 @@ TEST_F(InitializerTest, TheManagersAndTheMainWindowAreInPlaceWhenTheWindowShows)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(application->getUIManager()->getWindow(), window);
     EXPECT_EQ(window->getTitle()->toStdString(), "Pelorin");
+    EXPECT_EQ(window->getMenuBar(), application->getMenuInitializer()->getMenuBar());
+    EXPECT_EQ(window->getToolbar(), application->getToolbarInitializer()->getToolbar());
     const zebMath::cInset<int>* inset = window->getInset();
     EXPECT_EQ((std::vector<int>{inset->x, inset->y, inset->z, inset->w}), (std::vector<int>{6, 6, 6, 6}));
     EXPECT_TRUE(window->getMaximized()->get());

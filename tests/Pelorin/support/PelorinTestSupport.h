@@ -87,6 +87,8 @@ public:
         ::setenv("XDG_CONFIG_HOME", (mHome + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (mHome + "/data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (mHome + "/cache").c_str(), 1);
+        // Mesa keeps the first cache folder it was given for the whole process.
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         zebUtilities::cPreferences::forgetPreferences();
     }
     ~cUserFoldersScope()
@@ -184,10 +186,7 @@ protected:
         application = nullptr;
         // What the start's objects registered in the process-wide store goes with them: the
         // next start's managers must not reach the last start's areas.
-        zebCore::cObservablePropertyStore* store = zebCore::cObservablePropertyStore::getInstance();
-        const auto* keys = Pelorin::cObservedObjectType::getValues();
-        for (int i = 0; i < keys->getCount(); ++i)
-            store->remove(keys->get(i));
+        zebCore::cObservablePropertyStore::getInstance()->clear();
         zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
         zebCore::cErrorProducer::setDispatchHandledErrors(false);
         // A quit request of the run stopped the main loop ahead of its next run: take it now.
