@@ -236,8 +236,8 @@ TEST(ArtworkMaskTest, MasksAreBlack)
 }
 
 // Two runs of the tool into folders of their own: each writes a single- and a double-scale file
-// of every picture listed above and of the product picture, and the cursors' definitions,
-// nothing else; both write the same bytes, and so did the build that made the bundle.
+// of every picture listed above and of the product picture, the cursors' definitions and the
+// bundle's documents, nothing else; both write the same bytes, and so did the build that made the bundle.
 TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
 {
     using namespace demobodyTest;
@@ -255,6 +255,11 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
     listed.push_back("CustomCursors.xml");
     listed.push_back("About.png");
     listed.push_back("About@2x.png");
+    // The documents: the agreement as HTML and PDF, the what's-new and acknowledgments pages.
+    listed.push_back("Acknowledgments.html");
+    listed.push_back("Halvane Labs, Inc. End User License Agreement.html");
+    listed.push_back("Halvane Labs, Inc. End User License Agreement.pdf");
+    listed.push_back("whats-new/index.html");
     std::sort(listed.begin(), listed.end());
     const std::vector<std::string> drawn = filesBelow(first.path());
     EXPECT_EQ(drawn, listed);
