@@ -319,6 +319,31 @@ void share(cairo_t* cr)
     arrowHead(cr, 12, 2.5, -M_PI / 2, 4);
 }
 
+// The share dialog's picture: a rounded tile in the accent colour with the box and its
+// rising arrow cut out, so that it reads at dialog size beside the toolbar's line drawing.
+void shareTile(cairo_t* cr)
+{
+    const double r = 4;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 23 - r, 1 + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, 23 - r, 23 - r, r, 0, M_PI / 2);
+    cairo_arc(cr, 1 + r, 23 - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, 1 + r, 1 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cutOut(cr);
+    strokeWidth(cr, 1.75);
+    cairo_move_to(cr, 9.5, 11);
+    cairo_line_to(cr, 7, 11);
+    cairo_line_to(cr, 7, 19);
+    cairo_line_to(cr, 17, 19);
+    cairo_line_to(cr, 17, 11);
+    cairo_line_to(cr, 14.5, 11);
+    cairo_stroke(cr);
+    line(cr, 12, 15, 12, 7.5);
+    arrowHead(cr, 12, 4.5, -M_PI / 2, 3.5);
+}
+
 // Rows of a list, each with its bullet.
 void list(cairo_t* cr)
 {
@@ -407,6 +432,8 @@ std::vector<Picture> pictures()
     all.push_back({"undoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, undo, Look::DISABLED});
     all.push_back({"redoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, redo, Look::DISABLED});
     toolbarButton(all, "share", share);
+    // The picture of the dialog that shares the current view.
+    add(all, "ShareIcon", 64, shareTile, Look::TOGGLED);
     toolbarButton(all, "list", list);
     toolbarButton(all, "tree", tree);
     // The view templates' choices: the areas as each template arranges them.
