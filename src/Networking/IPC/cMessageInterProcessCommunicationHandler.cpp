@@ -97,9 +97,13 @@ struct cMessageInterProcessCommunicationHandler::cLink
                 loop.post([weak] { deliverPending(weak); });
             return 0;
         }
-        // Queued one-way blocks go first: a delivery call for them is on the loop already.
+        // The one-way blocks that came before go first: the call for them may be queued
+        // behind this one (re-queued by a delivery that opened a modal run).
         int answer = -1;
-        if (!loop.postAndWait([&answer, &weak, &block] { answer = deliver(weak, block); }))
+        if (!loop.postAndWait([&answer, &weak, &block] {
+                deliverPending(weak);
+                answer = deliver(weak, block);
+            }))
             return -1;
         return answer;
     }
