@@ -99,19 +99,27 @@ bool hasTrustedPeer(int socket)
            length == sizeof credentials && isTrustedChannelPeer(credentials.uid);
 }
 
+// What one receive gives (at most `size` bytes); 0 at the end of the connection or on a
+// failure.
+std::size_t receiveSome(int socket, unsigned char* into, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::recv(socket, into, size, 0);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
 bool readFully(int socket, unsigned char* into, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t got = ::recv(socket, into, size, 0);
+        const std::size_t got = receiveSome(socket, into, size);
         if (got == 0)
             return false;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
         into += got;
-        size -= static_cast<std::size_t>(got);
+        size -= got;
     }
     return true;
 }
@@ -209,15 +217,10 @@ private:
             mStart = 0;
         }
         while (mEnd < wanted) {
-            const ssize_t got = ::recv(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd, 0);
+            const std::size_t got = receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
             if (got == 0)
                 return false;
-            if (got < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            mEnd += static_cast<std::size_t>(got);
+            mEnd += got;
         }
         return true;
     }

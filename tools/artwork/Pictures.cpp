@@ -305,18 +305,26 @@ void redo(cairo_t* cr)
     undo(cr);
 }
 
+// A box from left to right open in the middle of its top, an arrow rising out of it, its tip at
+// tipY.
+void boxWithArrow(cairo_t* cr, double left, double right, double top, double bottom, double gap, double tipY,
+                  double head)
+{
+    cairo_move_to(cr, left + gap, top);
+    cairo_line_to(cr, left, top);
+    cairo_line_to(cr, left, bottom);
+    cairo_line_to(cr, right, bottom);
+    cairo_line_to(cr, right, top);
+    cairo_line_to(cr, right - gap, top);
+    cairo_stroke(cr);
+    line(cr, 12, 15, 12, tipY + head);
+    arrowHead(cr, 12, tipY, -M_PI / 2, head);
+}
+
 // A box with an arrow leaving it upwards.
 void share(cairo_t* cr)
 {
-    cairo_move_to(cr, 8, 10);
-    cairo_line_to(cr, 5, 10);
-    cairo_line_to(cr, 5, 21);
-    cairo_line_to(cr, 19, 21);
-    cairo_line_to(cr, 19, 10);
-    cairo_line_to(cr, 16, 10);
-    cairo_stroke(cr);
-    line(cr, 12, 15, 12, 6);
-    arrowHead(cr, 12, 2.5, -M_PI / 2, 4);
+    boxWithArrow(cr, 5, 19, 10, 21, 3, 2.5, 4);
 }
 
 // The share dialog's picture: a rounded tile in the accent colour with the box and its
@@ -333,15 +341,7 @@ void shareTile(cairo_t* cr)
     cairo_fill(cr);
     cutOut(cr);
     strokeWidth(cr, 1.75);
-    cairo_move_to(cr, 9.5, 11);
-    cairo_line_to(cr, 7, 11);
-    cairo_line_to(cr, 7, 19);
-    cairo_line_to(cr, 17, 19);
-    cairo_line_to(cr, 17, 11);
-    cairo_line_to(cr, 14.5, 11);
-    cairo_stroke(cr);
-    line(cr, 12, 15, 12, 7.5);
-    arrowHead(cr, 12, 4.5, -M_PI / 2, 3.5);
+    boxWithArrow(cr, 7, 17, 11, 19, 2.5, 4.5, 3.5);
 }
 
 // Rows of a list, each with its bullet.
