@@ -167,70 +167,6 @@ bool writeFrameFully(int socket, const unsigned char* header, const unsigned cha
     return writeFully(socket, bytes + done, size - done);
 }
 
-// Reads the frames of one connection through a buffer of its own, so that a burst of small
-// frames costs one receive rather than two for each.
-class FrameReader
-{
-public:
-    explicit FrameReader(int socket)
-        : mSocket(socket)
-        , mBuffer(BUFFER_BYTES)
-    {
-    }
-
-    // The next frame's kind and payload; false at the end of the connection, on a read that
-    // failed and for a frame over the limit (its payload is not read).
-    bool next(std::uint32_t& kind, std::vector<unsigned char>& payload)
-    {
-        if (!fill(localChannelFrame::HEADER_BYTES))
-            return false;
-        std::uint32_t length = 0;
-        std::memcpy(&kind, mBuffer.data() + mStart, 4);
-        std::memcpy(&length, mBuffer.data() + mStart + 4, 4);
-        if (length > localChannelFrame::MAXIMUM_PAYLOAD)
-            return false;
-        mStart += localChannelFrame::HEADER_BYTES;
-        payload.resize(length);
-        // What the buffer holds already, then the rest straight into the payload.
-        const std::size_t held = std::min<std::size_t>(length, mEnd - mStart);
-        if (held > 0)
-            std::memcpy(payload.data(), mBuffer.data() + mStart, held);
-        mStart += held;
-        if (held < length) {
-            if (!readFully(mSocket, payload.data() + held, length - held))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
-
-    // At least `wanted` bytes (no more than the buffer holds) buffered from the start.
-    bool fill(std::size_t wanted)
-    {
-        if (mEnd - mStart >= wanted)
-            return true;
-        if (mStart > 0) {
-            std::memmove(mBuffer.data(), mBuffer.data() + mStart, mEnd - mStart);
-            mEnd -= mStart;
-            mStart = 0;
-        }
-        while (mEnd < wanted) {
-            const std::size_t got = receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
-            if (got == 0)
-                return false;
-            mEnd += got;
-        }
-        return true;
-    }
-
-    int mSocket;
-    std::vector<unsigned char> mBuffer;
-    std::size_t mStart = 0;
-    std::size_t mEnd = 0;
-};
-
 void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
 {
     std::memcpy(at, &kind, 4);
@@ -238,6 +174,51 @@ void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
 }
 
 } // namespace
+
+// --- frames ------------------------------------------------------------------------------
+
+LocalChannelFrameReader::LocalChannelFrameReader(int socket)
+    : mSocket(socket)
+    , mBuffer(BUFFER_BYTES)
+{
+}
+
+bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned char>& payload)
+{
+    if (!fill(localChannelFrame::HEADER_BYTES))
+        return false;
+    std::uint32_t length = 0;
+    std::memcpy(&kind, mBuffer.data() + mStart, 4);
+    std::memcpy(&length, mBuffer.data() + mStart + 4, 4);
+    if (length > localChannelFrame::MAXIMUM_PAYLOAD)
+        return false;
+    mStart += localChannelFrame::HEADER_BYTES;
+    payload.resize(length);
+    // What the buffer holds already, then the rest straight into the payload.
+    const std::size_t held = std::min<std::size_t>(length, mEnd - mStart);
+    if (held > 0)
+        std::memcpy(payload.data(), mBuffer.data() + mStart, held);
+    mStart += held;
+    return held == length || readFully(mSocket, payload.data() + held, length - held);
+}
+
+bool LocalChannelFrameReader::fill(std::size_t wanted)
+{
+    if (mEnd - mStart >= wanted)
+        return true;
+    if (mStart > 0) {
+        std::memmove(mBuffer.data(), mBuffer.data() + mStart, mEnd - mStart);
+        mEnd -= mStart;
+        mStart = 0;
+    }
+    while (mEnd < wanted) {
+        const std::size_t got = receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
+        if (got == 0)
+            return false;
+        mEnd += got;
+    }
+    return true;
+}
 
 std::string getLocalChannelFolder()
 {
@@ -338,7 +319,7 @@ void LocalChannelServer::State::accept(std::shared_ptr<State> state)
 
 void LocalChannelServer::State::read(std::shared_ptr<State> state, int socket)
 {
-    FrameReader frames(socket);
+    LocalChannelFrameReader frames(socket);
     Receiver receiver;
     {
         std::lock_guard<std::mutex> lock(state->lock);
