@@ -55,6 +55,8 @@ const NamedPicture PICTURES[] = {
     {"redoDisabled", 38, 23},
     {"share", 38, 23},
     {"shareToggled", 38, 23},
+    // The picture of the dialog that shares the current view.
+    {"ShareIcon", 64, 64},
     {"list", 38, 23},
     {"listToggled", 38, 23},
     {"tree", 38, 23},
