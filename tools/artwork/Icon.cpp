@@ -36,10 +36,10 @@ void drawIcon(cairo_t* cr)
     cairo_pattern_destroy(tile);
 
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 128, 62, 25, 0, 2 * M_PI);
+    cairo_arc(cr, 128, 58, 24, 0, 2 * M_PI);
     cairo_save(cr);
-    cairo_translate(cr, 128, 150);
-    cairo_scale(cr, 46, 70);
+    cairo_translate(cr, 128, 158);
+    cairo_scale(cr, 46, 64);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
@@ -51,9 +51,9 @@ void drawIcon(cairo_t* cr)
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 8);
-    for (const double y : {112.0, 150.0, 188.0}) {
+    for (const double y : {122.0, 158.0, 194.0}) {
         // The middle section in the accent blue of chosen pictures.
-        if (y == 150.0)
+        if (y == 158.0)
             cairo_set_source_rgb(cr, 0.21, 0.52, 0.89);
         else
             cairo_set_source_rgba(cr, 0.45, 0.72, 1, 0.9);
