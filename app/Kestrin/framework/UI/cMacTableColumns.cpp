@@ -63,6 +63,8 @@ std::shared_ptr<zebPlatform::KitTableColumn> makeColumn(int place, cTableColumn*
             cell->setEnabled(true);
             cell->setImagePosition(zebPlatform::KitImagePosition::IMAGE_ONLY);
             view->setDataCell(cell);
+            // Its own width, which the table's sharing of its room leaves alone.
+            view->setResizingMask(zebPlatform::KitTableColumnResizing::USER_RESIZING);
             view->setWidth(82);
         }
         view->setEditable(false);
