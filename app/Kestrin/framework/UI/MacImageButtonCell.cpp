@@ -1,6 +1,6 @@
 #include "Kestrin/framework/UI/MacImageButtonCell.h"
 
-#include "Imaging/Images/cImage.h"
+#include "Kestrin/framework/UI/cImageSetResources.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Controls/cImageToggleButtonImageSet.h"
@@ -28,53 +28,12 @@ std::shared_ptr<const zebPlatform::KitPicture> cachedPicture(
     auto found = pictures.find(state);
     if (found != pictures.end())
         return found->second;
-    std::shared_ptr<const zebPlatform::KitPicture> picture = pictureOfImageSet(set, state);
+    std::shared_ptr<const zebPlatform::KitPicture> picture = getNativeImage(set, state);
     pictures.emplace(state, picture);
     return picture;
 }
 
 } // namespace
-
-std::shared_ptr<zebPlatform::KitPicture> pictureWithImage(const cImageSet::tImage* image)
-{
-    const zebImaging::cSampleModel<unsigned char>* model = image != nullptr ? image->getSampleModel() : nullptr;
-    const unsigned char* bytes = image != nullptr ? image->getBytes() : nullptr;
-    if (model == nullptr || bytes == nullptr || model->getWidth() <= 0 || model->getHeight() <= 0)
-        return nullptr;
-    const int components = model->getComponentCount();
-    if (components != 3 && components != 4)
-        return nullptr;
-    zebPlatform::KitBitmap bitmap;
-    bitmap.pixelsWide = model->getWidth();
-    bitmap.pixelsHigh = model->getHeight();
-    bitmap.bitsPerPixel = 32;
-    bitmap.bytesPerRow = 4 * bitmap.pixelsWide;
-    bitmap.hasAlpha = components == 4;
-    bitmap.data.assign(static_cast<std::size_t>(bitmap.bytesPerRow) * bitmap.pixelsHigh, 255);
-    const int stride = model->getRowStride();
-    for (int y = 0; y < bitmap.pixelsHigh; ++y) {
-        const unsigned char* row = bytes + static_cast<std::size_t>(model->getStoredRow(bitmap.pixelsHigh - 1 - y)) * stride;
-        unsigned char* out = bitmap.data.data() + static_cast<std::size_t>(y) * bitmap.bytesPerRow;
-        for (int x = 0; x < bitmap.pixelsWide; ++x)
-            for (int c = 0; c < components; ++c)
-                out[x * 4 + c] = row[x * components + c];
-    }
-    return zebPlatform::KitPicture::withBitmap(bitmap);
-}
-
-std::shared_ptr<const zebPlatform::KitPicture> pictureOfImageSet(const cImageSet* set,
-                                                                 const zebCore::cEnumerationBase* state)
-{
-    cImageSet::cIdentifiedImage* entry = set != nullptr ? set->findImage(state) : nullptr;
-    if (entry == nullptr)
-        return nullptr;
-    if (entry->getImage() != nullptr)
-        if (std::shared_ptr<zebPlatform::KitPicture> picture = pictureWithImage(entry->getImage()))
-            return picture;
-    if (entry->getName() != nullptr && !entry->getName()->isEmpty())
-        return zebPlatform::KitPicture::named(entry->getName()->toStdString());
-    return nullptr;
-}
 
 // --- MacImageButtonCell ----------------------------------------------------------------------
 

@@ -18,15 +18,6 @@ namespace zebUI {
 class cImageButtonImageSet;
 class cImageToggleButtonImageSet;
 
-// The picture of an image set's state as the kit draws it: the bundle picture of the entry's
-// name ("@2x" beside it for double density), else the entry's own picture at one scale; null
-// when the set has no entry for the state or neither is there.
-std::shared_ptr<const zebPlatform::KitPicture> pictureOfImageSet(const cImageSet* set,
-                                                                 const zebCore::cEnumerationBase* state);
-// A framework picture as a kit picture: its size in points, one bitmap holding a copy of its
-// bytes (rows from the top), 8 bits a sample; null for an empty or unsupported picture.
-std::shared_ptr<zebPlatform::KitPicture> pictureWithImage(const cImageSet::tImage* image);
-
 // A table cell that draws the image set's picture of the state it is in, centred at its own
 // size: disabled, pressed, under the pointer, else up. Without a set or a picture it draws as
 // a plain button cell. The set is held.
