@@ -40,6 +40,7 @@ constexpr L::Lists::tListRow LISTS[] = {
 } // namespace tableListPaneListenerFile
 
 constinit const cTableListPaneListener::Adaptor::tTable cTableListPaneListener::TABLE{
+    .rows = {},
     .follow = cTableListPaneListenerHooks::follow,
     .replaced = cTableListPaneListenerHooks::replaced,
 };

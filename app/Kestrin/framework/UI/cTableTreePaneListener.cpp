@@ -45,6 +45,7 @@ struct cTableTreePaneListenerHooks
 };
 
 constinit const cTableTreePaneListener::Adaptor::tTable cTableTreePaneListener::TABLE{
+    .rows = {},
     .follow = cTableTreePaneListenerHooks::follow,
     .replaced = cTableTreePaneListenerHooks::replaced,
 };
