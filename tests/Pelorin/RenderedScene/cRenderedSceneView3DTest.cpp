@@ -368,6 +368,39 @@ TEST_F(RenderedSceneView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
     EXPECT_LE(double(off) / body, 0.02);
 }
 
+TEST_F(RenderedSceneView3DTest, ATranslucentSkinLiesOverTheAnatomyAsIn2D)
+{
+    ASSERT_TRUE(build(90));
+    area->getScaleModel()->getValue()->set(1.0f);
+    // The skin taken out of the anatomy: the surface lies in front of what it covered.
+    zebImaging::cImage<short>* ids = area->getRenderedSceneBrowser()->getIdentifiableObjectImage();
+    const short skin = ids->getDataBuffer()->getData()[(H / 2) * (ids->getRowStride() / 2) + W / 2];
+    ASSERT_GT(skin, 0);
+    body->getIdentifiableObjectStateModel()->setObjectAdded(skin, false);
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
+    const std::vector<std::uint8_t> frame = draw();
+    const zebGraphics::cGLRenderer* gl = renderer()->getGLRenderer();
+    EXPECT_EQ(gl->getPeelTextureLayerCount(), 5);
+    EXPECT_EQ(gl->getPeeledLayerCount(), 2) << "the skin, then the anatomy behind it; the empty third ends it";
+    tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
+    flat->copyFrom(view);
+    show(flat);
+    shown.back().first->display();
+    const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
+    ASSERT_EQ(picture.size(), frame.size());
+    int body = 0, off = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
+            if (b.r + b.g + b.b == 0)
+                continue;
+            ++body;
+            off += difference(a, b) > 3 ? 1 : 0;
+        }
+    EXPECT_GT(body, 2000);
+    EXPECT_LE(double(off) / body, 0.02) << off << " of " << body;
+}
+
 TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)
 {
     auto models = [] {
