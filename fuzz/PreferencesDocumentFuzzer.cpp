@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a preferences document of an earlier release, as the first run's
 // import does: through the version 2.0 reader and the version 1.0 rewriting with the generic
-// reader behind it.
+// reader behind it (with the reader of old dataset view states registered, as start-up does).
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +8,8 @@
 #include "Core/Objects/cPoolScope.h"
 #include "Pelorin/Preferences/cPreferencesXMLDeserializerHandler.h"
 #include "Pelorin/Preferences/cPreferencesXMLDeserializerHandlerV4_1.h"
+#include "Pelorin/States/cDatasetViewStateObjectDeserializerHandler.h"
+#include "XML/Serialization/cSerializedObjectsXMLDeserializerHandler.h"
 #include "XML/DOM/cBase64.h"
 #include "XML/DOM/cDOMParser.h"
 #include "XML/Serialization/cXMLDeserializer.h"
@@ -20,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static zebTypes::tPointer<zebXML::cXercesObject> keepAlive(new zebXML::cBase64());
     static const bool registered = [] {
         zebXML::cXMLDeserializer::registerDefaultHandlers();
+        zebXML::cSerializedObjectsXMLDeserializerHandler::registerObjectDeserializerHandler(
+            zebCore::cString("Pelorin::cPelorinDatasetViewState"), new Pelorin::cDatasetViewStateObjectDeserializerHandler());
         return true;
     }();
     (void)registered;

@@ -80,8 +80,9 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
          "pelorin: cannot show its windows: no display (DISPLAY is not set)\n"},
         {"pelorin on a display that is not there", pelorin, Case::CLOSED_DISPLAY, 1, "1",
          "pelorin: cannot show its windows: cannot open display :4095\n"},
-        {"kestrin on the display", kestrin, Case::ON_SCREEN, 0, "0", ""},
-        {"kestrin without a display, headless", kestrin, Case::NO_DISPLAY, 0, "0", ""},
+        // Without a lessons manifest to work on, the installer ends with an error and says nothing.
+        {"kestrin on the display", kestrin, Case::ON_SCREEN, 1, "1", ""},
+        {"kestrin without a display, headless", kestrin, Case::NO_DISPLAY, 1, "1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

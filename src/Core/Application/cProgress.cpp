@@ -10,10 +10,94 @@ cProgress::cProgress()
     , mStatusString(new cString())
     , mIndeterminate(new cBoolean(false))
     , mCancelable(new cBoolean(false))
+    , mValueEvents(new cValueEvents(this))
 {
 }
 
-cProgress::~cProgress() = default;
+cProgress::~cProgress()
+{
+    // Shared value objects outlive this progress: they must not call it any more.
+    for (int member = 0; member < 5; ++member)
+        if ((mWatched & (1u << member)) != 0)
+            if (cEventProducer* value = valueOf(member))
+                value->removePropertyChangeListener(mValueEvents.get());
+}
+
+cEventProducer* cProgress::valueOf(int member) const
+{
+    switch (member) {
+    case 0: return mCurrentValue.get();
+    case 1: return mMaxValue.get();
+    case 2: return mStatusString.get();
+    case 3: return mIndeterminate.get();
+    case 4: return mCancelable.get();
+    default: return nullptr;
+    }
+}
+
+int cProgress::memberOf(const cProperty* property)
+{
+    if (property == CURRENT_VALUE_PROPERTY)
+        return 0;
+    if (property == MAX_VALUE_PROPERTY)
+        return 1;
+    if (property == STATUS_STRING_PROPERTY)
+        return 2;
+    if (property == INDETERMINATE_PROPERTY)
+        return 3;
+    return 4;
+}
+
+void cProgress::watchValue(int member)
+{
+    if (member < 0 || member > 4 || (mWatched & (1u << member)) != 0)
+        return;
+    mWatched |= 1u << member;
+    if (cEventProducer* value = valueOf(member))
+        value->addPropertyChangeListener(mValueEvents.get());
+}
+
+void cProgress::cValueEvents::propertyChange(cPropertyChangeEvent* event)
+{
+    if (event != nullptr)
+        mOwner->fireValueEvent(event->getSource());
+}
+
+void cProgress::fireValueEvent(const cEventProducer* source)
+{
+    if (source == nullptr)
+        return;
+    if (source == mCurrentValue.get())
+        currentValueChanged.fire(mCurrentValue->get());
+    else if (source == mMaxValue.get())
+        maxValueChanged.fire(mMaxValue->get());
+    else if (source == mStatusString.get())
+        statusStringChanged.fire(*mStatusString);
+    else if (source == mIndeterminate.get())
+        indeterminateChanged.fire(mIndeterminate->get());
+    else if (source == mCancelable.get())
+        cancelableChanged.fire(mCancelable->get());
+}
+
+void cProgress::valueReplaced(const cProperty* property, cEventProducer* oldValue, cEventProducer* newValue)
+{
+    if (oldValue == newValue || (mWatched & (1u << memberOf(property))) == 0)
+        return;
+    if (oldValue != nullptr)
+        oldValue->removePropertyChangeListener(mValueEvents.get());
+    newValue->addPropertyChangeListener(mValueEvents.get());
+    bool same = false;
+    if (oldValue != nullptr) {
+        if (property == CURRENT_VALUE_PROPERTY || property == MAX_VALUE_PROPERTY)
+            same = static_cast<cNumber<int>*>(oldValue)->get() == static_cast<cNumber<int>*>(newValue)->get();
+        else if (property == STATUS_STRING_PROPERTY)
+            same = static_cast<cString*>(oldValue)->equals(*static_cast<cString*>(newValue));
+        else
+            same = static_cast<cBoolean*>(oldValue)->get() == static_cast<cBoolean*>(newValue)->get();
+    }
+    if (!same)
+        fireValueEvent(newValue);
+}
 
 void cProgress::cancel()
 {
@@ -26,27 +110,52 @@ int cProgress::getWeight() const
 
 bool cProgress::setCurrentValue(cNumber<int>* value)
 {
-    return setNonNullObjectProperty(this, CURRENT_VALUE_PROPERTY, mCurrentValue, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mCurrentValue.get());
+    setNonNullObjectProperty(this, CURRENT_VALUE_PROPERTY, mCurrentValue, value);
+    valueReplaced(CURRENT_VALUE_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setMaxValue(cNumber<int>* value)
 {
-    return setNonNullObjectProperty(this, MAX_VALUE_PROPERTY, mMaxValue, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mMaxValue.get());
+    setNonNullObjectProperty(this, MAX_VALUE_PROPERTY, mMaxValue, value);
+    valueReplaced(MAX_VALUE_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setStatusString(cString* value)
 {
-    return setNonNullObjectProperty(this, STATUS_STRING_PROPERTY, mStatusString, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mStatusString.get());
+    setNonNullObjectProperty(this, STATUS_STRING_PROPERTY, mStatusString, value);
+    valueReplaced(STATUS_STRING_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setIndeterminate(cBoolean* value)
 {
-    return setNonNullObjectProperty(this, INDETERMINATE_PROPERTY, mIndeterminate, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mIndeterminate.get());
+    setNonNullObjectProperty(this, INDETERMINATE_PROPERTY, mIndeterminate, value);
+    valueReplaced(INDETERMINATE_PROPERTY, old.get(), value);
+    return true;
 }
 
 bool cProgress::setCancelable(cBoolean* value)
 {
-    return setNonNullObjectProperty(this, CANCELABLE_PROPERTY, mCancelable, value);
+    if (value == nullptr)
+        return false;
+    const zebTypes::tPointer<cEventProducer> old(mCancelable.get());
+    setNonNullObjectProperty(this, CANCELABLE_PROPERTY, mCancelable, value);
+    valueReplaced(CANCELABLE_PROPERTY, old.get(), value);
+    return true;
 }
 
 void cProgress::shareValues(const cProgress* other)
@@ -284,6 +393,7 @@ ZEB_DEFINE_PROPERTY(zebCore::cProgress, MAX_VALUE_PROPERTY, "max value", zebCore
 ZEB_DEFINE_PROPERTY(zebCore::cProgress, STATUS_STRING_PROPERTY, "status string", zebCore::cString, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebCore::cProgress, INDETERMINATE_PROPERTY, "indeterminate", zebCore::cBoolean, nullptr, nullptr)
 ZEB_DEFINE_PROPERTY(zebCore::cProgress, CANCELABLE_PROPERTY, "cancelable", zebCore::cBoolean, nullptr, nullptr)
+ZEB_DEFINE_CLASS(zebCore::cProgress::cValueEvents, ZEB_NO_FACTORY, zebCore::cPropertyChangeListener)
 ZEB_DEFINE_CLASS(zebCore::cProgressListener, ZEB_NO_FACTORY, zebCore::cEventListener)
 ZEB_DEFINE_CLASS(zebCore::cProgressListener::cProgressListenerChangeListener, ZEB_NO_FACTORY, zebCore::cObjectListener,
                  zebCore::cPropertyChangeListener, zebCore::cModifiableChangeListener)

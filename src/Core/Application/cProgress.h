@@ -5,6 +5,7 @@
 #include "Core/Values/cBoolean.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Events/cEventListener.h"
+#include "Core/Events/EventBase.h"
 #include "Core/Events/cEventProducer.h"
 #include "Core/Values/cNumber.h"
 #include "Core/Text/cString.h"
@@ -12,9 +13,36 @@
 
 namespace zebCore {
 
+class cProgress;
+
+// A typed event of a progress: its first subscriber makes the progress watch the value.
+template <class... Args>
+class cProgressEvent : public EventBase<Args...>
+{
+public:
+    cProgressEvent(cProgress* owner, int member)
+        : mOwner(owner)
+        , mMember(member)
+    {
+    }
+    template <class T>
+    void connect(T* target, void (T::*method)(Args...));
+    template <class F>
+    std::uint8_t connect(F&& callable);
+
+private:
+    cProgress* mOwner;
+    int mMember;
+};
+
 // The observable state of a long operation: current and maximum value, status text,
 // whether its extent is unknown and whether the user may cancel it. The five values are
 // objects of their own so that views can watch them and progresses can share them.
+//
+// Each value also has a typed event, fired with the new value whenever it changes (in place or
+// by a replaced object that holds another value), on the thread that changed it; progresses
+// that mirror or combine others subscribe to these. A value is watched from its event's first
+// subscriber on; until then nothing listens to it.
 class cProgress : public cEventProducer
 {
 public:
@@ -53,16 +81,66 @@ public:
     // Not while indeterminate; otherwise whether the current value reached the maximum.
     bool isComplete() const;
 
+    // Turns the changes of the five value objects into the typed events.
+    class cValueEvents : public cPropertyChangeListener
+    {
+    public:
+        ZEB_DECLARE_CLASS(cValueEvents)
+
+        explicit cValueEvents(cProgress* owner)
+            : mOwner(owner)
+        {
+        }
+        void propertyChange(cPropertyChangeEvent* event) override;
+
+    private:
+        cProgress* mOwner;
+    };
+
+    cProgressEvent<int> currentValueChanged{this, 0};
+    cProgressEvent<int> maxValueChanged{this, 1};
+    cProgressEvent<const cString&> statusStringChanged{this, 2};
+    cProgressEvent<bool> indeterminateChanged{this, 3};
+    cProgressEvent<bool> cancelableChanged{this, 4};
+
+    // Starts watching the value of a member (0 to 4, in the order of the events).
+    void watchValue(int member);
+
 private:
     cProgress(const cProgress&) = delete;
     cProgress& operator=(const cProgress&) = delete;
+
+    // Moves the value listener from the old member object to the new one and fires the typed
+    // event when the value differs.
+    void valueReplaced(const cProperty* property, cEventProducer* oldValue, cEventProducer* newValue);
+    void fireValueEvent(const cEventProducer* source);
+    cEventProducer* valueOf(int member) const;
+    static int memberOf(const cProperty* property);
 
     zebTypes::tPointer<cNumber<int>> mCurrentValue;
     zebTypes::tPointer<cNumber<int>> mMaxValue;
     zebTypes::tPointer<cString> mStatusString;
     zebTypes::tPointer<cBoolean> mIndeterminate;
     zebTypes::tPointer<cBoolean> mCancelable;
+    zebTypes::tPointer<cValueEvents> mValueEvents;
+    unsigned mWatched = 0;
 };
+
+template <class... Args>
+template <class T>
+void cProgressEvent<Args...>::connect(T* target, void (T::*method)(Args...))
+{
+    mOwner->watchValue(mMember);
+    EventBase<Args...>::connect(target, method);
+}
+
+template <class... Args>
+template <class F>
+std::uint8_t cProgressEvent<Args...>::connect(F&& callable)
+{
+    mOwner->watchValue(mMember);
+    return EventBase<Args...>::connect(std::forward<F>(callable));
+}
 
 // Follows one progress and turns the changes of its five value objects into typed calls.
 // Set the bits first, then bind with setProgress; rebinding moves every registration.

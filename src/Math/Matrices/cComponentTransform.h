@@ -101,6 +101,11 @@ public:
         return cTransform<T>::getPropertyValue(property);
     }
 
+    // Adopts the object as the component (null is refused, false): the transform follows the
+    // object's values from then on and its matrix is composed anew.
+    bool setPosition(cPoint3<T>* position) { return adopt(mPosition, position); }
+    bool setOrientation(cQuaternion<T>* orientation) { return adopt(mOrientation, orientation); }
+
     // Stores the matrix without telling the transform's listeners, then takes it apart
     // (the components' listeners are told).
     virtual bool setMatrixAndComponents(const Matrix4<T>& matrix)
@@ -170,6 +175,21 @@ private:
         return source != nullptr &&
                (source == mPosition.get() || source == mOrientation.get() || source == mCenter.get() ||
                 source == mScale.get() || source == mScaleOrientation.get());
+    }
+
+    template <class V>
+    bool adopt(zebTypes::tPointer<V>& member, V* value)
+    {
+        if (value == nullptr)
+            return false;
+        if (value == member.get())
+            return true;
+        cComponentTransformChangeListener* listener = mChangeListener.get();
+        member->removePropertyChangeListener(listener);
+        member = value;
+        member->addPropertyChangeListener(listener);
+        recompose();
+        return true;
     }
 
     // Sets the matrix of the current components (its listeners are told).

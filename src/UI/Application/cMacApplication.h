@@ -62,6 +62,8 @@ public:
     // windows from now on. False, with the reason, when there is none (no display): the kit
     // shows nothing then.
     bool openScreen(std::string& whyNot);
+    // Whether openScreen opened one that is still open.
+    bool hasScreen() const { return mScreenPresenter != nullptr; }
     // Lets the presenter openScreen made go.
     void closeScreen();
 

@@ -59,7 +59,10 @@ public:
         // bytes per read costs no more than one that hands out many.
         const int got = mStream->read(toFill, static_cast<int>(std::min<XMLSize_t>(maxToRead, 1 << 16)));
         if (got <= 0) {
-            if (mStream->hasFailed())
+            // The first read is the parser's reader being made: thrown through its constructor,
+            // the failure would leak the reader's names. It reads as the end there, and the
+            // failed stream fails the parse afterwards all the same.
+            if (mStream->hasFailed() && mPosition > 0)
                 throw cStreamFailed();
             return 0;
         }

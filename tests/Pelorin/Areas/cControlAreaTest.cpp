@@ -176,7 +176,7 @@ protected:
     {
         ControlAreaTest::SetUp();
         settings.setFeature(cFeatureType::MODELS, true);
-        models = new cModelManager(zebIO::cURI());
+        models = new cModelManager(new zebCore::cArrayList<zebGraphics::cModel*>());
         for (const char* name : {"Arrow", "Pin"}) {
             tPointer<zebGraphics::cPrimitiveModel> model(new zebGraphics::cPrimitiveModel());
             model->setIdentifier(tPointer<zebCore::cString>(new zebCore::cString(name)));

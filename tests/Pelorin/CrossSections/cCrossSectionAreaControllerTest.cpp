@@ -275,12 +275,12 @@ TEST_F(AreaControllerTest, TheAreaBuildsItsPanelAndFollowsTheDataset)
     tPointer<cPelorinDataset> dataset(crossSectionTest::demoDataset());
     zebImaging::cVolume* color = dataset->getDataset()->getVolumeDataset()->getColorVolume();
     const zebMath::cVector3<float>* voxel = color->getScale();
-    datasets->setCurrentDataset(dataset);
+    showDataset(dataset);
     EXPECT_EQ(area->getCurrentDataset(), dataset.get());
     EXPECT_FLOAT_EQ(scale->getScaleDivisor()->get(), std::min({voxel->x, voxel->y, voxel->z}));
     area->getController()->getVolumeDatasetBrowser()->getEnabled()->set(true);
     EXPECT_TRUE(waitFor([&] { return area->getView()->getImage() != nullptr && area->getImageDimensions() != nullptr; }));
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     area->getController()->getVolumeDatasetBrowser()->stop();
 }
 

@@ -323,12 +323,12 @@ TEST_F(IdentifyToolTest, AFalseConditionPublishesNothingUntilItTurnsTrueAgain)
 TEST_F(IdentifyToolTest, TheToolWritesIntoTheCurrentDatasetsNumber)
 {
     tPointer<cPelorinDataset> dataset(new cPelorinDataset());
-    datasets->setCurrentDataset(dataset);
+    showDataset(dataset);
     EXPECT_EQ(tool->getCurrentId(), dataset->getCurrentIdentifiableObjectEventProducer());
     tool->attach(labels, condition);
     pressAt(15, 35);
     EXPECT_EQ(dataset->getCurrentIdentifiableObjectEventProducer()->get(), 0x7FFF);
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     EXPECT_NE(tool->getCurrentId(), dataset->getCurrentIdentifiableObjectEventProducer());
 }
 

@@ -53,11 +53,11 @@ protected:
         dataset->setIdentifiableObjectStateModel(body.states.get());
         dataset->setAnatomicalStructureGroupController(groups);
         body.states->setAllAdded(true);
-        datasets->setCurrentDataset(dataset);
+        showDataset(dataset);
     }
     void TearDown() override
     {
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         dataset = nullptr;
         groups = nullptr;
         container = nullptr;

@@ -152,7 +152,7 @@ TEST_F(PlaneInteractionTest, TwoFingersSlideThePlaneFromTheSecondEventOnAndTwist
     // Without dataset or view nothing moves, and the gesture is still taken.
     EXPECT_EQ(gesture(2, 100, 100, 500), zebUI::cGestureEventListener::RESULT_HANDLED);
     tPointer<cPelorinDataset> dataset(crossSectionTest::demoDataset());
-    datasets->setCurrentDataset(dataset);
+    showDataset(dataset);
     tool->componentObjectChanged(view);
     EXPECT_EQ(tool->getRotationController()->getCamera(), view->camera.get());
     // A complex value under 100 changes nothing.
@@ -188,7 +188,7 @@ TEST_F(PlaneInteractionTest, TwoFingersSlideThePlaneFromTheSecondEventOnAndTwist
     gesture(2, 250, 200, 500, 0.2f);
     EXPECT_NE(position().x, before.x);
     expectSameTurn(orientation(), about(0.5f, 1));
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
 }
 
 TEST_F(PlaneInteractionTest, AChangeOfTouchCountEndsTheTrackballDrag)

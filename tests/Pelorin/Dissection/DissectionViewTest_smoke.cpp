@@ -23,6 +23,7 @@
 #include "Pelorin/CrossSections/cRotateTool.h"
 #include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
+#include "Pelorin/support/CrossSectionTestSupport.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/Shell/cFeatures.h"
@@ -85,7 +86,7 @@ TEST(DissectionViewSmoke, TheBodyTurnsUnderADragAndZoomsUnderTheWheel)
         ASSERT_NE(view, nullptr) << "the GL view";
         tPointer<Pelorin::cPelorinDataset> body(dissectionTest::demoBody());
         ASSERT_TRUE(body);
-        datasets->setCurrentDataset(body);
+        crossSectionTest::makeCurrentDataset(datasets, body);
         area->getRenderedSceneBrowser()->setCurrentAngle(0);
 
         auto window = zebPlatform::KitWindow::create({60, 40, W, H});
@@ -194,7 +195,7 @@ TEST(DissectionViewSmoke, TheBodyTurnsUnderADragAndZoomsUnderTheWheel)
 
         root->getDisplayable()->set(false);
         probeRoot->getDisplayable()->set(false);
-        datasets->setCurrentDataset(nullptr);
+        zebCore::cObservablePropertyStore::getInstance()->remove(Pelorin::cObservedObjectType::CURRENT_DATASET);
         application->setUIManager(nullptr);
         application->setPlaneManager(nullptr);
         application->setToolManager(nullptr);

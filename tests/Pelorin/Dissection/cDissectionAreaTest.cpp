@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         area = nullptr;
         application->setUIManager(nullptr);
         application->setPlaneManager(nullptr);
@@ -63,7 +63,7 @@ protected:
     {
         body = dissectionTest::demoBody();
         if (body)
-            datasets->setCurrentDataset(body);
+            showDataset(body);
         return body.get();
     }
     void perform(const char* command)

@@ -290,7 +290,7 @@ TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
     application->setUIManager(manager);
     tPointer<cPelorinDataset> body(dissectionTest::demoBody());
     ASSERT_TRUE(body);
-    datasets->setCurrentDataset(body);
+    showDataset(body);
     cDissectionAreaActionListener* actions = manager->getDissectionArea()->getActionListener();
     tPointer<cErrorLog> log(new cErrorLog());
     actions->addErrorListener(log);
@@ -304,7 +304,7 @@ TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
     EXPECT_NE(dynamic_cast<cPelorinError*>(log->errors[0].get()), nullptr);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
 }
 
 TEST_F(DissectionToolsTest, ReloadShadersReachesTheRendererThroughTheActionStore)

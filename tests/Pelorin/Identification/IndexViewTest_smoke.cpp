@@ -16,6 +16,7 @@
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
+#include "Pelorin/support/CrossSectionTestSupport.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Identification/cIndexView.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -76,7 +77,7 @@ TEST(IndexViewSmoke, TypingNarrowsTheIndexAndItsButtonHighlightsTheChosenStructu
         body.structures->setAnatomicalTermDatabase(terms);
         tPointer<cPelorinDataset> dataset(new cPelorinDataset());
         dataset->setAnatomicalStructureIdentifiableObjectDatabase(body.labels);
-        datasets->setCurrentDataset(dataset);
+        crossSectionTest::makeCurrentDataset(datasets, dataset);
 
         tPointer<zebUI::cFrame> frame(new zebUI::cFrame(zebCore::cString("Structures")));
         windowTest::setBounds(frame.get(), 60, 60, 360, 402);

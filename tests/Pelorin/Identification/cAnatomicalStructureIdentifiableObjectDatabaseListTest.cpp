@@ -127,10 +127,10 @@ TEST_F(StructureListTest, FollowsTheCurrentDatasetFromTheFirstOneOn)
     EXPECT_EQ(events.count, 2) << "one emptying, one refill";
 
     // No dataset: the entries stay; a dataset without a database: empty.
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     EXPECT_EQ(list->getObjectList()->size(), 10);
     tPointer<cPelorinDataset> bare(new cPelorinDataset());
-    datasets->setCurrentDataset(bare);
+    showDataset(bare);
     EXPECT_EQ(list->getObjectList()->size(), 0);
     EXPECT_EQ(list->getParentEntries(), nullptr);
     list->getObjectList()->removeListEventListener(&events);
@@ -164,7 +164,7 @@ TEST_F(StructureListTest, ParentEntriesStandForSeveralChildrenOrAnOnlyChild)
     tree.structure(81)->setEnabled(false, false);
     tree.structure(90)->setEnabled(false, false);
     tPointer<cPelorinDataset> other(makeDataset(tree));
-    datasets->setCurrentDataset(other);
+    showDataset(other);
     tPointer<tList> list(new tList(false, false));
     EXPECT_EQ(parents(list), "100U 101U 20L 20R 40L 40R 50U 60U 80L 80R");
     // Everything made, whether listed or not: the disabled 90 had its entries too.
@@ -174,7 +174,7 @@ TEST_F(StructureListTest, ParentEntriesStandForSeveralChildrenOrAnOnlyChild)
         if (const auto* entry = dynamic_cast<const tLabel*>(list->getObjectList()->get(i)))
             listed81 += entry->getAnatomicalStructureId()->get() == 81 ? 1 : 0;
     EXPECT_EQ(listed81, 0);
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
 }
 
 TEST_F(StructureListTest, TenThousandEntriesSortAsTheLocaleDoes)
@@ -205,7 +205,7 @@ TEST_F(StructureListTest, TenThousandEntriesSortAsTheLocaleDoes)
     big.labels->setAnatomicalStructureIdentifiableObjects(labelList);
     big.structures->setAnatomicalTermDatabase(terms(names));
     tPointer<cPelorinDataset> other(makeDataset(big));
-    datasets->setCurrentDataset(other);
+    showDataset(other);
     tPointer<tList> sorted(new tList(false, false));
     zebCore::cList<zebCore::cObject*>* shown = sorted->getObjectList();
     ASSERT_EQ(shown->size(), 10000);
@@ -220,7 +220,7 @@ TEST_F(StructureListTest, TenThousandEntriesSortAsTheLocaleDoes)
     zebCore::cString upper("Abc"), lower("abc"), accented("\xc3\xa9t"), plain("f");
     EXPECT_EQ(locale->compare(&upper, &lower), zebCore::cComparatorResult::EQUAL.get());
     EXPECT_EQ(locale->compare(&accented, &plain), zebCore::cComparatorResult::LESS_THAN.get());
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
 }
 
 TEST_F(StructureListTest, ActionsOnTheChosenEntries)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Pelorin/Identification/cIdentifiableObjectController.h"
+#include "Imaging/Images/cPixelInterleavedSampleModel.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
 
 using namespace Pelorin;
@@ -104,6 +105,22 @@ TEST_F(IdentifiableObjectControllerTest, TrackingEnabledAndWrites)
     bare->getCurrentIdentifiableObject()->set(4);
     bare->getEnabled()->set(false);
     EXPECT_EQ(bare->getCurrentIdentifiableObject()->get(), 0) << "disabled without an image";
+}
+
+TEST_F(IdentifiableObjectControllerTest, AnImageOfTwoComponentsGivesTheFirstWithoutWritingPastThePixel)
+{
+    // Grey and alpha samples: the whole pixel is read, its first sample is the identifier.
+    auto* model = new zebImaging::cPixelInterleavedSampleModel<short>(zebMath::cDimension2<int>(2, 1),
+                                                                       zebImaging::cColorSpace::GA_COLOR_SPACE.get());
+    tPointer<zebImaging::cImage<short>> pairs(new zebImaging::cImage<short>(model, model->createDataBuffer()));
+    short* data = pairs->getDataBuffer()->getData();
+    data[0] = 5;
+    data[1] = 0x7777;
+    data[2] = 6;
+    data[3] = 0x7777;
+    controller->setIdentifiableObjectImage(pairs);
+    controller->setImagePoint(new zebMath::cPoint2<int>(1, 0));
+    EXPECT_EQ(current(), 6);
 }
 
 TEST_F(IdentifiableObjectControllerTest, MadeByNameThroughTheRegistry)

@@ -120,13 +120,13 @@ TEST_F(SceneStatusListTest, AnotherDatasetAndDisabledStructures)
     tPointer<cPelorinDataset> second(makeDataset(other));
     second->getIdentifiableObjectStateModel()->setAllAdded(true);
     second->getIdentifiableObjectStateModel()->setObjectAdded(11, false);
-    datasets->setCurrentDataset(second);
+    showDataset(second);
     EXPECT_EQ(ids(removed), "11");
     EXPECT_EQ(removed->getList()->get(0), other.labels->getIdentifiableObject(11));
     // The same dataset told again: cleared and listed anew, each once.
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     EXPECT_EQ(ids(removed), "11");
-    datasets->setCurrentDataset(second);
+    showDataset(second);
     EXPECT_EQ(ids(removed), "11");
     // The old dataset's model no longer reaches the list.
     states()->setAllAdded(true);

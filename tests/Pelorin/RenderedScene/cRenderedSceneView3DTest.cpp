@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         for (auto& s : shown) {
             s.second->getDisplayable()->set(false);
             s.first.reset();
@@ -115,7 +115,7 @@ protected:
         body = dissectionTest::demoBody();
         if (!body)
             return false;
-        datasets->setCurrentDataset(body);
+        showDataset(body);
         area->getRenderedSceneBrowser()->setCurrentAngle(angle);
         if (beforeShown)
             beforeShown();

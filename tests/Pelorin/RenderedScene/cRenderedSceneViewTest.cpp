@@ -346,7 +346,7 @@ TEST_F(RenderedSceneViewTest, ThePlanesOutlineGoesBehindAndInFrontOfTheBody)
     ASSERT_NE(flat, nullptr);
     tPointer<cPelorinDataset> body(dissectionTest::demoBody());
     ASSERT_TRUE(body);
-    datasets->setCurrentDataset(body);
+    showDataset(body);
     area->getRenderedSceneBrowser()->setCurrentAngle(0);
     auto* bounded = new zebGeometry::cBoundedPlane();
     bounded->getSize()->setValues(std::vector<float>{300, 500}.data(), 2);
@@ -380,7 +380,7 @@ TEST_F(RenderedSceneViewTest, ThePlanesOutlineGoesBehindAndInFrontOfTheBody)
     EXPECT_GT(lower, 100);
     EXPECT_TRUE(glTest::matchesReference("DissectionPlaneOutline2D", w, h, picture, 8, w * h / 100, referenceFolder()));
     shownRoot->getDisplayable()->set(false);
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     application->setUIManager(nullptr);
     application->setPlaneManager(nullptr);
     application->setToolManager(nullptr);

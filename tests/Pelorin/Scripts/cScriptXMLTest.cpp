@@ -447,7 +447,7 @@ TEST_F(ScriptV1Test, TranslatesFirstEditionIdsIntoStructureStates)
     }
 
     // Without the dataset the states keep their reference and no structure states.
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     tPointer<cScript> away(read("<State><IdentifiableObjectState visible='7'/></State>"));
     ASSERT_TRUE(away);
     EXPECT_NE(away->getLessonStates()->get(0)->getDatasetReference(), nullptr);

@@ -253,7 +253,7 @@ TEST_F(PelorinTest, ManagerSettersPublishTheirChangesButTheAnatomicalInfoManager
     pelorinTest::cSettingsScope settings;
     tPointer<cUIManager> ui(new cUIManager(tPointer<zebUI::cFrame>(new zebUI::cFrame(zebCore::cString("Main")))));
     tPointer<cPlaneManager> planes(new cPlaneManager());
-    tPointer<cModelManager> models(new cModelManager());
+    tPointer<cModelManager> models(new cModelManager(zebIO::cURI(zebCore::cStringBase("file:///nowhere/models.xml"))));
     const sManagerCase managers[] = {
         {cPelorin::TOOL_MANAGER_PROPERTY, tools, [&] { return application->getToolManager(); }},
         {cPelorin::UI_MANAGER_PROPERTY, ui, [&] { return application->getUIManager(); }},

@@ -125,7 +125,7 @@ protected:
         application->setMainWindow(frame);
         manager = new cUIManager(frame);
         application->setUIManager(manager);
-        datasets->setCurrentDataset(dataset);
+        crossSectionTest::makeCurrentDataset(datasets, dataset);
         frame->getDisplayable()->set(true);
         frame->getVisible()->set(true);
         kit = windowTest::peerOf(frame)->getNSWindow();
@@ -143,7 +143,7 @@ protected:
             frame->getDisplayable()->set(false);
         }
         if (application != nullptr) {
-            datasets->setCurrentDataset(nullptr);
+            zebCore::cObservablePropertyStore::getInstance()->remove(Pelorin::cObservedObjectType::CURRENT_DATASET);
             application->setMainWindow(nullptr);
             application->setUIManager(nullptr);
             application->setToolManager(nullptr);

@@ -259,7 +259,7 @@ TEST_F(StateTest, AppliedAgainTheCapturedStateRestoresTheView)
     // With no dataset current the structure states stay and the reference goes.
     Pelorin::cDissectionAreaState* kept = state->getDissectionAreaState();
     zebSomadex::cAnatomicalStructureStateModelState* states = state->getAnatomicalStructureStateModelState();
-    datasets->setCurrentDataset(nullptr);
+    hideDatasets();
     state->capture();
     EXPECT_EQ(state->getDatasetReference(), nullptr);
     EXPECT_EQ(state->getAnatomicalStructureStateModelState(), states);
@@ -271,7 +271,7 @@ TEST_F(StateTest, TheDissectionAreaGetsBackItsAngleAndView)
     // The demo body with its rendered scene, shown by the dissection area.
     tPointer<Pelorin::cPelorinDataset> body(dissectionTest::demoBody());
     ASSERT_TRUE(body);
-    datasets->setCurrentDataset(body);
+    showDataset(body);
     makeWindow();
     Pelorin::cDissectionArea* area = ui->getDissectionArea();
     ASSERT_TRUE(waitFor([&] {

@@ -100,8 +100,17 @@ inline Pelorin::cPelorinDataset* demoDataset()
     return dataset;
 }
 
+// Makes the dataset the manager's current one (added to its list first).
+inline void makeCurrentDataset(Pelorin::cDatasetManager* manager, Pelorin::cPelorinDataset* dataset)
+{
+    manager->addDataset(dataset);
+    if (manager->getDatasets() == nullptr)
+        manager->selectInitialDataset();
+    manager->setCurrentDataset(dataset);
+}
+
 // The application started with its settings; the managers the tests publish through it, and a
-// dataset manager that publishes its current dataset under CURRENT_DATASET.
+// dataset manager, which publishes its current dataset under CURRENT_DATASET.
 class CrossSectionFixture : public pelorinTest::ApplicationFixture
 {
 protected:
@@ -109,10 +118,9 @@ protected:
     {
         ApplicationFixture::SetUp();
         start();
+        // The manager publishes its current dataset under CURRENT_DATASET itself.
         datasets = new Pelorin::cDatasetManager();
         application->setDatasetManager(datasets);
-        store()->addSource(Pelorin::cObservedObjectType::CURRENT_DATASET, datasets,
-                           Pelorin::cDatasetManager::CURRENT_DATASET_PROPERTY);
     }
     void TearDown() override
     {
@@ -122,6 +130,15 @@ protected:
     }
 
     static zebCore::cObservablePropertyStore* store() { return zebCore::cObservablePropertyStore::getInstance(); }
+
+    // Makes the dataset the manager's current one (added to its list first).
+    void showDataset(Pelorin::cPelorinDataset* dataset) { makeCurrentDataset(datasets, dataset); }
+    // No current dataset any more: a new manager without datasets takes the old one's place.
+    void hideDatasets()
+    {
+        datasets = new Pelorin::cDatasetManager();
+        application->setDatasetManager(datasets);
+    }
 
     // Runs the main loop (posted calls, the browsers' finished slices) until the condition holds.
     bool waitFor(const std::function<bool()>& done, int milliseconds = 10000)

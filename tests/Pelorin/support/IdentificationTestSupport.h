@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override
     {
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         dataset = nullptr;
         CrossSectionFixture::TearDown();
     }
@@ -109,7 +109,7 @@ protected:
         made->setAnatomicalStructureIdentifiableObjectDatabase(of.labels.get());
         return made;
     }
-    void makeCurrent() { datasets->setCurrentDataset(dataset); }
+    void makeCurrent() { showDataset(dataset); }
     tStateModel* states() const { return dataset->getIdentifiableObjectStateModel(); }
     zebSomadex::cAnatomicalStructureStateModel* structureModel() const
     {

@@ -106,7 +106,7 @@ protected:
         objects->setAnatomicalStructureDatabase(structures);
         dataset->setAnatomicalStructureIdentifiableObjectDatabase(objects);
         registerObjects(dataset.get());
-        datasets->setCurrentDataset(dataset);
+        showDataset(dataset);
         planes = new Pelorin::cPlaneManager();
         application->setPlaneManager(planes);
         undo = new Pelorin::cUndoManager();
@@ -118,7 +118,7 @@ protected:
         application->setUndoManager(nullptr);
         application->setPlaneManager(nullptr);
         application->setDatabaseManager(nullptr);
-        datasets->setCurrentDataset(nullptr);
+        hideDatasets();
         zebPlatform::Bundle::setMainBundlePath("");
         CrossSectionFixture::TearDown();
     }

@@ -1,0 +1,289 @@
+#include "Kestrin/cFileKestrin.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "Core/Application/cExitStatus.h"
+#include "Core/Text/cNativeLocalization.h"
+#include "IO/Streams/cInputStream.h"
+#include "IO/Zip/cZipEntry.h"
+#include "IO/Zip/cZipFile.h"
+#include "Kestrin/cKestrin.h"
+#include "Kestrin/framework/IO/cZipExtractor.h"
+#include "XML/DOM/XMLElementReading.h"
+#include "XML/DOM/cDOMDocument.h"
+#include "XML/DOM/cDOMParser.h"
+
+namespace Kestrin {
+
+using zebCore::cExitStatus;
+using zebCore::cString;
+
+namespace fileKestrinParts {
+
+constexpr int INSTALLING_MESSAGE = 379;
+constexpr int UPDATE_NOT_APPLICABLE_MESSAGE = 558;
+constexpr int NOT_A_LESSON_MESSAGE = 559;
+constexpr int NO_ARCHIVE_MESSAGE = 560;
+constexpr int INVALID_IDENTIFIER_MESSAGE = 564;
+constexpr int LOCATION_NOT_ALLOWED_MESSAGE = 9401;
+constexpr int INCOMPLETE_MESSAGE = 9403;
+constexpr int BACKUP_IN_THE_WAY_MESSAGE = 9405;
+// A package descriptor larger than this is no honest one.
+constexpr std::uint64_t MAX_PACKAGE_DESCRIPTOR_SIZE = 1 << 20;
+
+void report(const int& messageId)
+{
+    if (cKestrin* kestrin = cKestrin::getKestrin())
+        kestrin->reportError(messageId);
+}
+
+void report(const int& messageId, const cString& detail)
+{
+    zebTypes::tPointer<cString> text(zebCore::cNativeLocalization::getLocalizedString(messageId));
+    if (cKestrin* kestrin = cKestrin::getKestrin())
+        kestrin->reportError(*text + " " + detail);
+}
+
+} // namespace fileKestrinParts
+
+cFileKestrin::cFileKestrin(zebIO::cFile* archive, const int& lessonIndex)
+    : mArchive(archive)
+    , mLessonIndex(lessonIndex)
+{
+}
+
+cFileKestrin::~cFileKestrin() = default;
+
+void cFileKestrin::cancel()
+{
+    getStopFlag()->set(true);
+}
+
+void cFileKestrin::finishProgress()
+{
+    getCurrentValue()->set(getMaxValue()->get());
+}
+
+void cFileKestrin::run()
+{
+    if (!mArchive) {
+        fileKestrinParts::report(fileKestrinParts::NO_ARCHIVE_MESSAGE);
+        setExitStatus(cExitStatus::ZEB_EXIT_ERROR);
+        return;
+    }
+    const cExitStatus* status = installLessonZip();
+    if (status == cExitStatus::ZEB_EXIT_ERROR) {
+        status = installLessonDescriptor();
+        if (status == cExitStatus::ZEB_EXIT_ERROR)
+            fileKestrinParts::report(fileKestrinParts::NOT_A_LESSON_MESSAGE);
+    }
+    setExitStatus(status);
+}
+
+bool cFileKestrin::backUp(const zebIO::cFile& folder, const bool& copy)
+{
+    const cString name = folder.getName();
+    const cString backupName = cString("LessonBackup") + cString(mLessonIndex);
+    const zebIO::cUNCPath parent = folder.getPath().getParent(1);
+    const zebIO::cFile backup(parent + zebCore::cStringBase(backupName + "/"));
+    // A backup left by an earlier run that ended halfway may hold the only copy of a lesson.
+    if (backup.exists()) {
+        fileKestrinParts::report(fileKestrinParts::BACKUP_IN_THE_WAY_MESSAGE, cString(backup.getPath().toString()));
+        return false;
+    }
+    if (copy) {
+        std::error_code error;
+        std::filesystem::copy(folder.toFileSystemPath(), backup.toFileSystemPath(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks,
+                              error);
+        if (error) {
+            zebIO::cFile(backup).removeDirectory();
+            fileKestrinParts::report(fileKestrinParts::INCOMPLETE_MESSAGE, cString(error.message()));
+            return false;
+        }
+    } else {
+        zebIO::cFile moved(folder);
+        if (!moved.rename(backupName)) {
+            fileKestrinParts::report(fileKestrinParts::INCOMPLETE_MESSAGE, cString(folder.getPath().toString()));
+            return false;
+        }
+    }
+    mBackupFolder = new zebIO::cFile(backup);
+    mFormerFolderName = new cString(name);
+    return true;
+}
+
+const cExitStatus* cFileKestrin::installLessonZip()
+{
+    using namespace fileKestrinParts;
+    cKestrin* kestrin = cKestrin::getKestrin();
+    const zebTypes::tPointer<zebIO::cZipFile> zip(new zebIO::cZipFile(*mArchive));
+    if (!zip->isZipArchive())
+        return cExitStatus::ZEB_EXIT_ERROR;
+    const cExitStatus* status = cExitStatus::ZEB_EXIT_CANCEL;
+    zebIO::cZipEntry* entry = zip->findEntry(zebCore::cStringBase("manifest.xml"), zebIO::cPath());
+    zebTypes::tPointer<zebXML::cDOMDocument> document;
+    if (entry != nullptr && entry->getUncompressedSize() <= MAX_PACKAGE_DESCRIPTOR_SIZE) {
+        zebTypes::tPointer<zebIO::cInputStream> stream(zip->getInputStream(entry));
+        if (stream) {
+            zebXML::cDOMParser parser(stream.get());
+            document = parser.parse();
+            // A descriptor whose bytes failed their check is no descriptor.
+            if (stream->hasFailed())
+                document = nullptr;
+            stream->close();
+        }
+    }
+    const xercesc::DOMElement* root = zebXML::rootElement(document.get());
+    zebTypes::tPointer<cLessonDescriptor> descriptor(root != nullptr ? cLessonDescriptor::readPackageDescriptor(root)
+                                                                     : nullptr);
+    if (!descriptor) {
+        report(NOT_A_LESSON_MESSAGE);
+        finishProgress();
+        return status;
+    }
+    if (!descriptor->hasValidIdentifier()) {
+        report(INVALID_IDENTIFIER_MESSAGE);
+        finishProgress();
+        return status;
+    }
+    mLessonsFolder = kestrin != nullptr ? kestrin->getLessonInstallationLocation() : nullptr;
+    if (!mLessonsFolder) {
+        report(LOCATION_NOT_ALLOWED_MESSAGE);
+        finishProgress();
+        return status;
+    }
+    bool replace = true;
+    const int index = kestrin->findInstallationIndex(descriptor.get(), replace);
+    mBackupFolder = nullptr;
+    if (index == -2) {
+        finishProgress();
+        return status;
+    }
+    const zebIO::cUNCPath lessonPath = *mLessonsFolder + descriptor->getLessonPath();
+    const zebIO::cFile lessonFolder(lessonPath);
+    if (lessonFolder.exists()) {
+        // An update is extracted over the installed folder, a full lesson into a fresh one.
+        const bool update = index >= 0 && !replace;
+        if (!backUp(lessonFolder, update)) {
+            finishProgress();
+            return status;
+        }
+    } else {
+        mFolderIsNew = true;
+    }
+    mLessonFolder = new zebIO::cFile(lessonFolder);
+    status = cExitStatus::ZEB_EXIT_SUCCESS;
+
+    const zebTypes::tPointer<zebIO::cZipExtractor> extractor(new zebIO::cZipExtractor());
+    getMaxValue()->set(extractor->getMaxValue()->get());
+    getCurrentValue()->set(extractor->getCurrentValue()->get());
+    getStatusString()->set(*extractor->getStatusString());
+    extractor->maxValueChanged.connect([this](int value) { getMaxValue()->set(value); });
+    extractor->currentValueChanged.connect([this](int value) { getCurrentValue()->set(value); });
+    extractor->statusStringChanged.connect([this](const cString& text) { getStatusString()->set(text); });
+    extractor->setStopFlag(getStopFlag());
+    extractor->setZipFile(zip.get());
+    extractor->setTargetFolder(new zebIO::cUNCPath(lessonPath));
+    extractor->getConfineToTargetFolder()->set(true);
+    extractor->getDeleteOnCancel()->set(false);
+    extractor->run();
+    if (extractor->getExitStatus() != cExitStatus::ZEB_EXIT_SUCCESS) {
+        if (!extractor->getProblem().isEmpty())
+            report(INCOMPLETE_MESSAGE, extractor->getProblem());
+        finishProgress();
+        return cExitStatus::ZEB_EXIT_CANCEL;
+    }
+    zebIO::cFile(lessonPath + zebCore::cStringBase("manifest.xml")).remove();
+
+    // The start page must be a file of the lesson's own folder.
+    const zebIO::cURI* url = descriptor->getURL();
+    const cString scheme = url != nullptr ? url->getScheme() : cString("");
+    bool startPageFound = false;
+    if (url != nullptr && (scheme.isEmpty() || scheme.equalsIgnoreCase(cString("file")))) {
+        zebIO::cPath relative = url->getPath();
+        const zebIO::cUNCPath page = lessonPath + zebCore::cStringBase(relative.toString());
+        const zebIO::cFile pageFile(page);
+        startPageFound = !relative.isAbsolute() && lessonPath.isAncestorOf(page) && pageFile.exists() &&
+                         !pageFile.isDirectory();
+    }
+    if (!startPageFound) {
+        report(NOT_A_LESSON_MESSAGE);
+        finishProgress();
+        return cExitStatus::ZEB_EXIT_CANCEL;
+    }
+    mInstalledDescriptor = descriptor.get();
+    if (index >= 0)
+        mInstalledIndex = index;
+    finishProgress();
+    return status;
+}
+
+const cExitStatus* cFileKestrin::installLessonDescriptor()
+{
+    using namespace fileKestrinParts;
+    cKestrin* kestrin = cKestrin::getKestrin();
+    zebTypes::tPointer<zebXML::cDOMDocument> document;
+    if (static_cast<std::uint64_t>(mArchive->getSize()) <= MAX_PACKAGE_DESCRIPTOR_SIZE) {
+        const zebIO::cURI location = mArchive->toURI();
+        zebXML::cDOMParser parser(&location);
+        document = parser.parse();
+    }
+    const xercesc::DOMElement* root = zebXML::rootElement(document.get());
+    zebTypes::tPointer<cLessonDescriptor> descriptor(root != nullptr ? cLessonDescriptor::readPackageDescriptor(root)
+                                                                     : nullptr);
+    if (!descriptor) {
+        report(NOT_A_LESSON_MESSAGE);
+        return cExitStatus::ZEB_EXIT_ERROR;
+    }
+    zebTypes::tPointer<cString> installing(zebCore::cNativeLocalization::getLocalizedString(INSTALLING_MESSAGE));
+    getStatusString()->set(*installing + " " +
+                           (descriptor->getName() != nullptr ? cString(*descriptor->getName()) : cString("")));
+    if (!descriptor->hasValidIdentifier()) {
+        report(INVALID_IDENTIFIER_MESSAGE);
+        return cExitStatus::ZEB_EXIT_ERROR;
+    }
+    bool replace = true;
+    const int index = kestrin != nullptr ? kestrin->findInstallationIndex(descriptor.get(), replace) : -2;
+    if (index == -2)
+        return cExitStatus::ZEB_EXIT_CANCEL;
+    if (index >= 0) {
+        // The replaced lesson's folder is kept until the batch has succeeded.
+        mLessonsFolder = kestrin->getLessonInstallationLocation();
+        zebTypes::tPointer<zebIO::cUNCPath> manifest(kestrin->getLessonsManifestLocation());
+        if (manifest) {
+            const zebIO::cFile installed(*manifest + kestrin->getInstalledLessons()->get(index)->getLessonPath());
+            if (installed.isDirectory() && !backUp(installed, false))
+                return cExitStatus::ZEB_EXIT_CANCEL;
+        }
+    }
+    mInstalledDescriptor = descriptor.get();
+    if (index >= 0)
+        mInstalledIndex = index;
+    finishProgress();
+    return cExitStatus::ZEB_EXIT_SUCCESS;
+}
+
+void cFileKestrin::removeBackup()
+{
+    if (mBackupFolder)
+        mBackupFolder->removeDirectory();
+}
+
+void cFileKestrin::restoreBackup()
+{
+    if (mLessonFolder) {
+        mLessonFolder->removeDirectory();
+        if (mFolderIsNew && mLessonsFolder)
+            cKestrin::removeEmptyParents(mLessonFolder->getPath(), *mLessonsFolder);
+    }
+    if (mBackupFolder && mFormerFolderName) {
+        mBackupFolder->rename(*mFormerFolderName);
+        mBackupFolder = nullptr;
+    }
+}
+
+} // namespace Kestrin
+
+ZEB_DEFINE_CLASS(Kestrin::cFileKestrin, ZEB_NO_FACTORY, zebCore::cRunnable, zebCore::cProgress)

@@ -1,0 +1,313 @@
+// Installation batches in the process: what an archive must be to be installed, where its files
+// go, versions and updates, and the batch that ends all-or-nothing with every installed lesson
+// as it was after a failure or a cancel.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "Core/Text/cNativeLocalization.h"
+#include "Core/Threads/cThread.h"
+#include "Kestrin/cFileKestrin.h"
+#include "Kestrin/cKestrinRunnable.h"
+#include "Kestrin/support/KestrinTestSupport.h"
+
+using namespace kestrinTest;
+
+namespace kestrinInstallationTest {
+
+class KestrinInstallationTest : public KestrinFixture
+{
+};
+
+std::string message(int id)
+{
+    zebTypes::tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(id));
+    return text->toStdString();
+}
+
+bool startsWith(const std::string& text, const std::string& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+} // namespace kestrinInstallationTest
+
+using namespace kestrinInstallationTest;
+
+TEST_F(KestrinInstallationTest, AValidArchiveIsInstalledIntoItsIdentifiersFolder)
+{
+    const Package heart;
+    const std::string archive = folder.archive(
+        "heart.zlp", lessonEntries(heart, {{"images/", ""}, {"images/a.png", std::string(3000, 'p')},
+                                           {"deep/er/b.txt", "b", 0}}));
+    EXPECT_EQ(install({archive}), 0);
+    const fs::path lesson = folder.folderOf(heart.identifier);
+    EXPECT_EQ(readFile(lesson / "index.html"), "<html><body>Heart 1.0</body></html>");
+    EXPECT_EQ(readFile(lesson / "images" / "a.png"), std::string(3000, 'p'));
+    EXPECT_EQ(readFile(lesson / "deep" / "er" / "b.txt"), "b");
+    EXPECT_FALSE(fs::exists(lesson / "manifest.xml"));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{heart.identifier});
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_TRUE(kestrin->getQuitRequested()->get());
+}
+
+TEST_F(KestrinInstallationTest, ArchivesThatAreNoSoundLessonsInstallNothing)
+{
+    const Package p;
+    ioTest::ZipEntrySpec lying{"big.bin", std::string(5000, 'x')};
+    lying.declaredSize = 100;
+    ioTest::ZipEntrySpec lyingLarger{"big.bin", std::string(100, 'x'), 0};
+    lyingLarger.declaredSize = 5000;
+    ioTest::ZipEntrySpec badCrc{"data.bin", std::string(4000, 'c'), 0};
+    badCrc.crc = 1234;
+    struct Case
+    {
+        const char* name;
+        std::vector<ioTest::ZipEntrySpec> entries;
+        int message;
+    } cases[] = {
+        {"no descriptor at the root", {{"lesson/manifest.xml", p.xml()}, {"lesson/index.html", "x"}}, 559},
+        {"an entry climbing out", lessonEntries(p, {{"../x.txt", "escape"}}), 9403},
+        {"an entry deep climbing out", lessonEntries(p, {{"a/../../../x.txt", "escape"}}), 9403},
+        {"an absolute entry", lessonEntries(p, {{"/tmp/kestrin-absolute.txt", "abs"}}), 9403},
+        {"a backslash entry climbing out", lessonEntries(p, {{"..\\x.txt", "escape"}}), 9403},
+        {"a drive letter", lessonEntries(p, {{"C:/x.txt", "drive"}}), 9403},
+        {"one name twice", lessonEntries(p, {{"twice.txt", "1"}, {"twice.txt", "2"}}), 9403},
+        {"a size that lies low", lessonEntries(p, {lying}), 9403},
+        {"a size that lies high", lessonEntries(p, {lyingLarger}), 9403},
+        {"a damaged entry", lessonEntries(p, {badCrc}), 9403},
+        {"no start page", {{"manifest.xml", p.xml()}, {"other.html", "x"}}, 559},
+        {"a start page outside",
+         {{"manifest.xml", Package{p.identifier, "1.0", "../../../escape.html"}.xml()}, {"index.html", "x"}},
+         559},
+        {"a two-part identifier", lessonEntries(Package{"org.heart"}), 564},
+        {"a blank in the identifier", lessonEntries(Package{"org.example.heart -uninstallLesson x.y.z"}), 564},
+        {"a slash in the identifier", lessonEntries(Package{"org.example/../../x"}), 564},
+        {"an update of no installed lesson", lessonEntries(Package{"org.example.heart", "2.0", "index.html", "Heart", "true", "1.0"}), 569},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string archive = folder.archive("bad.zlp", c.entries);
+        EXPECT_EQ(install({archive}), 0);
+        EXPECT_FALSE(fs::exists(folder.lessons / "org"));
+        EXPECT_FALSE(fs::exists(folder.root / "x.txt"));
+        EXPECT_FALSE(fs::exists(folder.lessons / "x.txt"));
+        EXPECT_FALSE(fs::exists("/tmp/kestrin-absolute.txt"));
+        EXPECT_TRUE(folder.manifestIdentifiers().empty());
+        ASSERT_FALSE(alerts().empty());
+        EXPECT_TRUE(startsWith(alerts()[0], message(c.message))) << alerts()[0];
+        answers->clear();
+        reset();
+    }
+}
+
+TEST_F(KestrinInstallationTest, VersionsDecideWhetherAnInstalledLessonIsReplaced)
+{
+    enum Answer { NONE, YES, NO };
+    struct Case
+    {
+        const char* name;
+        Package package;
+        Answer answer;
+        bool replaced;
+        int message; // 0: no message
+    } cases[] = {
+        {"a newer version", {"org.example.heart", "2.0"}, NONE, true, 0},
+        {"the same version, yes", {"org.example.heart", "1.0"}, YES, true, 567},
+        {"the same version, no", {"org.example.heart", "1.0.0"}, NO, false, 567},
+        {"an older version, yes", {"org.example.heart", "0.9"}, YES, true, 563},
+        {"an older version, no", {"org.example.heart", "0.9"}, NO, false, 563},
+        {"no version", {"org.example.heart", ""}, NONE, true, 0},
+        {"an update that applies", {"org.example.heart", "1.5", "index.html", "Heart", "TRUE", "1.0"}, NONE, true, 0},
+        {"an update for later versions", {"org.example.heart", "1.5", "index.html", "Heart", "true", "1.1"}, NONE, false, 558},
+        {"an older update", {"org.example.heart", "0.5", "index.html", "Heart", "true", "0.1"}, NONE, false, 558},
+        {"an update naming no version", {"org.example.heart", "1.5", "index.html", "Heart", "true", ""}, NONE, false, 558},
+        {"isUpdate yes is no update", {"org.example.heart", "2.0", "index.html", "Heart", "yes", ""}, NONE, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeManifest({Package{}, Package{"org.example.lungs"}});
+        folder.writeLessonFolder(Package{}, "old");
+        writeFile(folder.folderOf("org.example.heart") / "notes.txt", "kept by updates");
+        if (c.answer != NONE)
+            answers->push(c.answer == YES ? zebPlatform::KitAlertResponse::FIRST_BUTTON
+                                          : zebPlatform::KitAlertResponse::SECOND_BUTTON);
+        const std::string archive = folder.archive("heart.zlp", lessonEntries(c.package));
+        EXPECT_EQ(install({archive}), 0);
+        const std::string page = readFile(folder.folderOf("org.example.heart") / "index.html");
+        EXPECT_EQ(page != "old", c.replaced) << page;
+        // Never a second entry for one identifier; the lesson keeps its place.
+        EXPECT_EQ(folder.manifestIdentifiers(), (std::vector<std::string>{"org.example.heart", "org.example.lungs"}));
+        const bool update = c.package.isUpdate == "true" || c.package.isUpdate == "TRUE";
+        // An update is extracted over the folder; a full lesson replaces it.
+        EXPECT_EQ(fs::exists(folder.folderOf("org.example.heart") / "notes.txt"), !c.replaced || update);
+        EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+        if (c.message != 0) {
+            ASSERT_FALSE(alerts().empty());
+            EXPECT_EQ(alerts()[0], message(c.message));
+        } else {
+            EXPECT_TRUE(alerts().empty()) << alerts()[0];
+        }
+        answers->clear();
+        reset();
+    }
+}
+
+TEST_F(KestrinInstallationTest, NestedIdentifiersAndApplicationLessonsAreRefused)
+{
+    folder.writeManifest({Package{"org.example.heart"}, Package{"net.other.group.inner"}});
+    folder.writeLessonFolder(Package{"org.example.heart"});
+    const fs::path preferences = folder.data / "Halvane" / "Application.xml";
+    writeFile(preferences, "<Preferences><ArrayList><PelorinLessonDescriptor><String property=\"identifier\" "
+                           "value=\"net.app.own\"/></PelorinLessonDescriptor></ArrayList></Preferences>");
+    struct Case
+    {
+        std::string identifier;
+        int message;
+    } cases[] = {
+        {"org.example.heart.valves", 9404},
+        {"net.other.group", 9404},
+        {"net.app.own", 562},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        const std::string archive = folder.archive("nested.zlp", lessonEntries(Package{c.identifier}));
+        EXPECT_EQ(install({archive}, {"-applicationPreferencesLocation", preferences.string()}), 0);
+        EXPECT_EQ(folder.manifestIdentifiers(), (std::vector<std::string>{"org.example.heart", "net.other.group.inner"}));
+        EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+        EXPECT_FALSE(fs::exists(folder.folderOf("org.example.heart.valves")));
+        EXPECT_FALSE(fs::exists(folder.folderOf("net.other.group") / "index.html"));
+        ASSERT_FALSE(alerts().empty());
+        EXPECT_EQ(alerts()[0], message(c.message));
+        answers->clear();
+        reset();
+    }
+}
+
+TEST_F(KestrinInstallationTest, ABatchThatFailsLeavesEveryInstalledLessonAsItWas)
+{
+    folder.writeManifest({Package{"org.example.heart"}, Package{"org.example.lungs"}});
+    folder.writeLessonFolder(Package{"org.example.heart"}, "old heart");
+    folder.writeLessonFolder(Package{"org.example.lungs"}, "old lungs");
+    // A replacement, an update, a new lesson, then one that fails.
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}));
+    const std::string lungs = folder.archive(
+        "lungs.zlp", lessonEntries(Package{"org.example.lungs", "1.1", "index.html", "Lungs", "true", "1.0"}));
+    const std::string liver = folder.archive("liver.zlp", lessonEntries(Package{"org.example.liver"}));
+    const std::string broken = folder.archive("broken.zlp", lessonEntries(Package{"org.example.spleen"}, {{"../x", "x"}}));
+    const std::string before = readFile(folder.manifest);
+    EXPECT_EQ(install({heart, lungs, liver, broken}), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old heart");
+    EXPECT_EQ(readFile(folder.folderOf("org.example.lungs") / "index.html"), "old lungs");
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.spleen")));
+    EXPECT_EQ(readFile(folder.manifest), before);
+    for (const auto& entry : fs::recursive_directory_iterator(folder.lessons))
+        EXPECT_EQ(entry.path().filename().string().find("LessonBackup"), std::string::npos) << entry.path();
+    reset();
+    // The same without the failing one: all three are in.
+    answers->clear();
+    EXPECT_EQ(install({heart, lungs, liver}), 0);
+    EXPECT_EQ(folder.manifestIdentifiers(),
+              (std::vector<std::string>{"org.example.heart", "org.example.lungs", "org.example.liver"}));
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "<html><body>Heart 2.0</body></html>");
+}
+
+TEST_F(KestrinInstallationTest, DuringTheBatchTheReplacedLessonWaitsAsItsBackup)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string archive = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}));
+    start({"-lessonLocation", archive});
+    ASSERT_EQ(kestrin->run()->getValue(), 0);
+    // The thread has ended; its end is heard only when the main loop runs again.
+    zebCore::cThread* thread = kestrin->getInstallationThread();
+    ASSERT_TRUE(thread != nullptr);
+    for (int i = 0; i < 2000 && thread->getExitStatus() == nullptr; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const fs::path backup = folder.lessons / "org" / "example" / "LessonBackup0";
+    EXPECT_EQ(readFile(backup / "index.html"), "old");
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "<html><body>Heart 2.0</body></html>");
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    EXPECT_TRUE(waitForBatch());
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "<html><body>Heart 2.0</body></html>");
+}
+
+TEST_F(KestrinInstallationTest, ABackupNameTakenByAnEarlierRunStopsTheInstallation)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    writeFile(folder.lessons / "org" / "example" / "LessonBackup0" / "index.html", "left by a run that ended halfway");
+    const std::string archive = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}));
+    EXPECT_EQ(install({archive}), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(readFile(folder.lessons / "org" / "example" / "LessonBackup0" / "index.html"),
+              "left by a run that ended halfway");
+    ASSERT_FALSE(alerts().empty());
+    EXPECT_TRUE(startsWith(alerts()[0], message(9405)));
+}
+
+TEST_F(KestrinInstallationTest, APlainDescriptorFileIsALessonWithoutFiles)
+{
+    folder.writeManifest({Package{"org.example.heart"}});
+    folder.writeLessonFolder(Package{"org.example.heart"}, "old");
+    const fs::path descriptor = folder.root / "web.xml";
+    writeFile(descriptor, Package{"org.example.web", "1.0", "http://example.org/lesson.html"}.xml());
+    EXPECT_EQ(install({"file://" + descriptor.string()}), 0);
+    EXPECT_EQ(folder.manifestIdentifiers(), (std::vector<std::string>{"org.example.heart", "org.example.web"}));
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.web")));
+    reset();
+    // A two-part identifier: both attempts fail.
+    writeFile(descriptor, Package{"org.web"}.xml());
+    EXPECT_EQ(install({"file://" + descriptor.string()}), 0);
+    EXPECT_EQ(alerts(), (std::vector<std::string>{message(564), message(559)}));
+    answers->clear();
+    reset();
+    // A descriptor replacing the heart in a batch that fails: the heart's folder comes back.
+    writeFile(descriptor, Package{"org.example.heart", "3.0"}.xml());
+    const std::string broken = folder.archive("broken.zlp", {{"nothing.txt", "x"}});
+    EXPECT_EQ(install({"file://" + descriptor.string(), broken}), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(folder.manifestIdentifiers(), (std::vector<std::string>{"org.example.heart", "org.example.web"}));
+}
+
+TEST_F(KestrinInstallationTest, OneLessonTwiceInABatchIsEnteredOnceAndUndoneInOrder)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string second = folder.archive("two.zlp", lessonEntries(Package{"org.example.heart", "2.0"}));
+    const std::string third = folder.archive("three.zlp", lessonEntries(Package{"org.example.heart", "3.0"}));
+    const std::string broken = folder.archive("broken.zlp", {{"nothing.txt", "x"}});
+    EXPECT_EQ(install({second, third, broken}), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    reset();
+    EXPECT_EQ(install({second, third}), 0);
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "<html><body>Heart 3.0</body></html>");
+}
+
+TEST_F(KestrinInstallationTest, ACancelledBatchIsUndoneWhole)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 400; ++i)
+        many.push_back({"files/f" + std::to_string(i) + ".bin", std::string(20000, static_cast<char>('a' + i % 26))});
+    const std::string first = folder.archive("first.zlp", lessonEntries(Package{"org.example.liver"}));
+    const std::string large = folder.archive("large.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
+    start({"-lessonLocation", first + ";" + large});
+    ASSERT_EQ(kestrin->run()->getValue(), 0);
+    // Cancelled once the second archive is being extracted.
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
+        [&] {
+            return !kestrin->isInstalling() || kestrin->getInstallationProgress()->getCurrentValue()->get() > 120;
+        },
+        std::chrono::seconds(20)));
+    kestrin->getInstallationProgress()->cancel();
+    EXPECT_TRUE(waitForBatch());
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}

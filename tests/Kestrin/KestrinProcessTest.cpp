@@ -1,0 +1,378 @@
+// The installer as a child process with a test peer over the channel: exit codes, readiness,
+// progress, errors and questions mirrored to the peer, each installed lesson announced, further
+// command lines (only uninstall, rename and reorder), cancel and quit, and a write that fails
+// part-way under a file-size limit.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Core/Objects/cDataType.h"
+#include "Core/Text/cNativeLocalization.h"
+#include "Lessons/Descriptors/cLessonDescriptor.h"
+#include "Lessons/Descriptors/cLessonDescriptorIPCObject.h"
+#include "Kestrin/support/KestrinTestSupport.h"
+#include "Networking/IPC/cBooleanIPCObject.h"
+#include "Networking/IPC/cInterProcessCommunicationController.h"
+#include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
+#include "Networking/IPC/cNumberIPCObject.h"
+#include "Networking/IPC/cStringIPCObject.h"
+#include "Platform/LocalChannel.h"
+#include "UI/Dialogs/cQuestionIPCObject.h"
+
+extern char** environ;
+
+using namespace kestrinTest;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace kestrinProcessTest {
+
+// Notes every change of the values it hears, by name, in order.
+class cRecorder : public zebCore::cPropertyChangeListener
+{
+public:
+    void propertyChange(zebCore::cPropertyChangeEvent* event) override
+    {
+        const auto found = names.find(event->getSource());
+        if (found == names.end())
+            return;
+        const zebCore::cObject* value = event->getNewValue();
+        std::string text = value != nullptr ? zebCore::cString(value->toString()).toStdString() : "";
+        log.push_back(found->second + "=" + text);
+    }
+    std::map<const zebCore::cEventProducer*, std::string> names;
+    std::vector<std::string> log;
+};
+
+// The application's side of the channel, as the lesson manager makes it.
+struct Peer
+{
+    Peer()
+        : handler(new zebIO::cMessageInterProcessCommunicationHandler(cString("kestrinClient"), cString("kestrinServer")))
+        , controller(new zebIO::cInterProcessCommunicationController(handler.get()))
+        , recorder(new cRecorder())
+        , descriptor(new zebLessons::cLessonDescriptor())
+    {
+        for (const char* name : {"running", "showProgress", "cancelInstallation", "canCancelInstallation",
+                                 "lessonInstalledFlag"}) {
+            booleans[name] = new zebCore::cBoolean(false);
+            add(new zebIO::cBooleanIPCObject(booleans[name].get()), name, booleans[name].get());
+        }
+        for (const char* name : {"commandLineString", "kestrinErrorMessage", "kestrinProgressString"}) {
+            strings[name] = new cString("");
+            add(new zebIO::cStringIPCObject(strings[name].get()), name, strings[name].get());
+        }
+        for (const char* name : {"kestrinProgress", "kestrinMaxProgress", "installedLessonIndex"}) {
+            numbers[name] = new zebCore::cNumber<int>(-7);
+            add(new zebIO::cNumberIPCObject<int>(numbers[name].get(), zebCore::cDataType::INT32_DATA_TYPE), name,
+                numbers[name].get());
+        }
+        add(new zebUI::cQuestionIPCObject(), "askQuestion", nullptr);
+        descriptorObject = new zebLessons::cLessonDescriptorIPCObject(descriptor.get());
+        add(descriptorObject.get(), "installedLessonDescriptor", nullptr);
+        controller->start();
+    }
+    void add(zebIO::cInterProcessCommunicationObject* object, const char* name, zebCore::cEventProducer* value)
+    {
+        const cString text(name);
+        controller->addObject(object, &text);
+        if (value != nullptr) {
+            recorder->names[value] = name;
+            value->addPropertyChangeListener(recorder.get());
+        }
+    }
+    // The changes of one value, in order.
+    std::vector<std::string> changesOf(const std::string& name) const
+    {
+        std::vector<std::string> changes;
+        for (const std::string& entry : recorder->log)
+            if (entry.compare(0, name.size() + 1, name + "=") == 0)
+                changes.push_back(entry.substr(name.size() + 1));
+        return changes;
+    }
+
+    tPointer<zebIO::cMessageInterProcessCommunicationHandler> handler;
+    tPointer<zebIO::cInterProcessCommunicationController> controller;
+    tPointer<cRecorder> recorder;
+    tPointer<zebLessons::cLessonDescriptor> descriptor;
+    tPointer<zebLessons::cLessonDescriptorIPCObject> descriptorObject;
+    std::map<std::string, tPointer<zebCore::cBoolean>> booleans;
+    std::map<std::string, tPointer<cString>> strings;
+    std::map<std::string, tPointer<zebCore::cNumber<int>>> numbers;
+};
+
+class KestrinProcessTest : public KestrinFixture
+{
+protected:
+    void SetUp() override
+    {
+        KestrinFixture::SetUp();
+        runtime = folder.root / "run";
+        fs::create_directories(runtime / "pelorin");
+        fs::permissions(runtime, fs::perms::owner_all);
+        fs::permissions(runtime / "pelorin", fs::perms::owner_all);
+        zebPlatform::setLocalChannelFolder((runtime / "pelorin").string());
+        peer = std::make_unique<Peer>();
+    }
+    void TearDown() override
+    {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        peer.reset();
+        zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(20));
+        zebPlatform::setLocalChannelFolder("");
+        KestrinFixture::TearDown();
+    }
+
+    // Starts the installer with the manifest, the peer's name and the arguments; through the
+    // shell line when one is given ("$@" stands for the installer and its arguments).
+    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "")
+    {
+        std::vector<std::string> argv;
+        if (!shellLine.empty())
+            argv = {"/bin/sh", "-c", shellLine + " \"$@\"", "sh"};
+        argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string(),
+                                 "-outputWindowName", "kestrinClient"});
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<char*> args;
+        for (std::string& a : argv)
+            args.push_back(a.data());
+        args.push_back(nullptr);
+        std::vector<std::string> env = {"XDG_DATA_HOME=" + folder.data.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
+                                        "HOME=" + folder.root.string(), "PATH=/usr/bin:/bin"};
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        const std::string errors = (folder.root / "kestrin.err").string();
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ASSERT_EQ(posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    // The main loop (the peer's messages) until the installer has ended: its exit code.
+    int waitForExit(std::chrono::seconds timeout = std::chrono::seconds(30))
+    {
+        int status = 0;
+        bool ended = false;
+        zebPlatform::RunLoop::main().runUntil(
+            [&] {
+                ended = ::waitpid(child, &status, WNOHANG) == child;
+                return ended;
+            },
+            timeout);
+        if (!ended)
+            return -1;
+        child = 0;
+        // What was on its way.
+        zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(50));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // The application makes its side anew for each start: an installer that ends takes the
+    // peer's endpoint with it (the disconnect notice).
+    void freshPeer()
+    {
+        // Its endpoint goes now, not when the pool lets the handler go (it would take the new
+        // one's name with it).
+        peer->controller->stop();
+        peer.reset();
+        zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(10));
+        peer = std::make_unique<Peer>();
+    }
+    bool until(const std::function<bool()>& predicate)
+    {
+        return zebPlatform::RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
+    }
+    static std::string message(int id)
+    {
+        tPointer<cString> text(zebCore::cNativeLocalization::getLocalizedString(id));
+        return text->toStdString();
+    }
+
+    fs::path runtime;
+    pid_t child = 0;
+    std::unique_ptr<Peer> peer;
+};
+
+} // namespace kestrinProcessTest
+
+using namespace kestrinProcessTest;
+
+TEST_F(KestrinProcessTest, ExitCodesOfTheOperations)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{});
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int code;
+    } cases[] = {
+        {{}, 2},
+        {{"-uninstallLesson", "org.example.other"}, 1},
+        {{"-renameLesson", "org.example.heart", "-name", "Herz"}, 2},
+        {{"-reorderLessons", "org.example.heart"}, 2},
+        {{"-uninstallLesson", "org.example.heart"}, 2},
+        {{"-lessonsManifestLocation", (folder.root / "Lessons.xml").string()}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string("nothing to do") : c.arguments[0] + " " + c.arguments[1]);
+        freshPeer();
+        spawn(c.arguments);
+        EXPECT_EQ(waitForExit(), c.code);
+        // A start that found its manifest said it was ready.
+        EXPECT_EQ(peer->changesOf("running").size(), c.code == 1 && c.arguments.size() == 2 &&
+                                                             c.arguments[0] == "-lessonsManifestLocation"
+                                                         ? 0u
+                                                         : 1u);
+    }
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.heart")));
+}
+
+TEST_F(KestrinProcessTest, AnInstallationIsMirroredAndEachLessonAnnounced)
+{
+    folder.writeManifest({Package{"org.example.lungs"}});
+    folder.writeLessonFolder(Package{"org.example.lungs"});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{}, {{"big.bin", std::string(200000, 'b')}}));
+    const std::string lungs = folder.archive("lungs.zlp", lessonEntries(Package{"org.example.lungs", "2.0"}));
+    spawn({"-lessonLocation", heart + ";" + lungs});
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_EQ(folder.manifestIdentifiers(), (std::vector<std::string>{"org.example.lungs", "org.example.heart"}));
+    EXPECT_EQ(peer->changesOf("running"), std::vector<std::string>{"true"});
+    EXPECT_EQ(peer->changesOf("showProgress"), std::vector<std::string>{"true"});
+    ASSERT_FALSE(peer->changesOf("kestrinMaxProgress").empty());
+    ASSERT_FALSE(peer->changesOf("kestrinProgress").empty());
+    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").front(), "200");
+    EXPECT_EQ(peer->changesOf("kestrinProgress").back(), "200");
+    EXPECT_FALSE(peer->changesOf("kestrinProgressString").empty());
+    EXPECT_EQ(peer->changesOf("lessonInstalledFlag"), (std::vector<std::string>{"true", "false", "true", "false"}));
+    EXPECT_EQ(peer->changesOf("installedLessonIndex"), (std::vector<std::string>{"-1", "0"}));
+    EXPECT_EQ(peer->descriptor->getIdentifier()->toStdString(), "org.example.lungs");
+    EXPECT_TRUE(peer->changesOf("kestrinErrorMessage").empty());
+    // Index, then pulse, for each lesson in the batch's order.
+    std::vector<std::string> order;
+    for (const std::string& entry : peer->recorder->log)
+        if (entry.rfind("installedLessonIndex", 0) == 0 || entry == "lessonInstalledFlag=true")
+            order.push_back(entry);
+    EXPECT_EQ(order, (std::vector<std::string>{"installedLessonIndex=-1", "lessonInstalledFlag=true",
+                                               "installedLessonIndex=0", "lessonInstalledFlag=true"}));
+}
+
+TEST_F(KestrinProcessTest, ErrorsAndQuestionsGoToThePeer)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    const std::string bad = folder.archive("bad.zlp", lessonEntries(Package{"org.example.bad"}, {{"../x", "x"}}));
+    struct Case
+    {
+        const char* name;
+        std::string location;
+        long answer;
+        bool replaced;
+        bool error;
+    } cases[] = {
+        {"the same version, replaced", same, zebPlatform::KitAlertResponse::FIRST_BUTTON, true, false},
+        {"the same version, kept", same, zebPlatform::KitAlertResponse::SECOND_BUTTON, false, false},
+        {"an archive climbing out", bad, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeLessonFolder(Package{}, "old");
+        answers->clear();
+        freshPeer();
+        if (c.answer != 0)
+            answers->push(c.answer);
+        spawn({"-lessonLocation", c.location});
+        EXPECT_EQ(waitForExit(), 0);
+        ASSERT_EQ(alerts().size(), c.answer != 0 ? 1u : 0u)
+            << readFile(folder.root / "kestrin.err") << " / " << ::testing::PrintToString(peer->recorder->log);
+        if (c.answer != 0)
+            EXPECT_EQ(alerts()[0], message(567));
+        EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html") != "old", c.replaced);
+        EXPECT_EQ(peer->changesOf("kestrinErrorMessage").size(), c.error ? 1u : 0u);
+        EXPECT_EQ(peer->changesOf("lessonInstalledFlag").size(), c.replaced ? 2u : 0u);
+        EXPECT_FALSE(fs::exists(folder.root / "x"));
+    }
+}
+
+TEST_F(KestrinProcessTest, FurtherCommandLinesMayOnlyRemoveRenameOrReorder)
+{
+    folder.writeManifest({Package{}, Package{"org.example.lungs"}});
+    folder.writeLessonFolder(Package{});
+    folder.writeLessonFolder(Package{"org.example.lungs"});
+    const std::string liver = folder.archive("liver.zlp", lessonEntries(Package{"org.example.liver"}));
+    spawn({"-keepOpen"});
+    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); }));
+    peer->strings["commandLineString"]->set(cString("-reorderLessons org.example.lungs/org.example.heart -keepOpen"));
+    ASSERT_TRUE(until([&] {
+        const std::vector<std::string> identifiers = folder.manifestIdentifiers();
+        return !identifiers.empty() && identifiers.front() == "org.example.lungs";
+    }));
+    peer->strings["commandLineString"]->set(cString("-renameLesson org.example.lungs -name \"Lungen und Luft\" -keepOpen"));
+    ASSERT_TRUE(until([&] { return readFile(folder.manifest).find("Lungen und Luft") != std::string::npos; }));
+    // An installation, or another folder, over the channel is refused.
+    peer->strings["commandLineString"]->set(cString("-lessonLocation " + liver + " -keepOpen"));
+    ASSERT_TRUE(until([&] { return !peer->changesOf("kestrinErrorMessage").empty(); }));
+    EXPECT_EQ(peer->changesOf("kestrinErrorMessage")[0], message(9406));
+    peer->strings["commandLineString"]->set(cString("-uninstallLesson org.example.heart -lessonsManifestLocation /tmp/x.xml"));
+    ASSERT_TRUE(until([&] {
+        return !fs::exists(folder.folderOf("org.example.heart")) && folder.manifestIdentifiers().size() == 1;
+    }));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.lungs"});
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
+    // The peer's running false ends it.
+    peer->booleans["running"]->set(false);
+    EXPECT_EQ(waitForExit(), 0);
+}
+
+TEST_F(KestrinProcessTest, ACancelFromThePeerUndoesTheBatch)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(30000, static_cast<char>('a' + i % 26))});
+    const std::string liver = folder.archive("liver.zlp", lessonEntries(Package{"org.example.liver"}));
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
+    spawn({"-lessonLocation", liver + ";" + heart});
+    ASSERT_TRUE(until([&] { return peer->numbers["kestrinProgress"]->get() > 110; }));
+    peer->booleans["cancelInstallation"]->set(true);
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
+    EXPECT_TRUE(peer->changesOf("canCancelInstallation").empty() ||
+                peer->changesOf("canCancelInstallation").back() == "false");
+}
+
+TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string heart =
+        folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, {{"big.bin", std::string(400000, 'b')}}));
+    // Files of at most 256 blocks of 512 bytes; the signal ignored, so the write fails instead.
+    spawn({"-lessonLocation", heart}, "ulimit -f 256; trap '' XFSZ; exec");
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.heart") / "big.bin"));
+    EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+    ASSERT_EQ(peer->changesOf("kestrinErrorMessage").size(), 1u);
+    EXPECT_EQ(peer->changesOf("kestrinErrorMessage")[0].rfind(message(9403), 0), 0u);
+    EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
+}

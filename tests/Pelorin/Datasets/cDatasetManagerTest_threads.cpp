@@ -1,0 +1,102 @@
+// The dataset manager's load on a thread of its own, as start-up runs it: the download question
+// crosses to the main thread and its answer comes back, the transfers run on their workers,
+// and the progress flag's changes reach the manager on the main thread.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Pelorin/Datasets/cDatasetManager.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/support/DatasetTestSupport.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/RunLoop.h"
+#include "UI/Dialogs/cProgressTimeEstimation.h"
+
+namespace datasetManagerThreadsTest {
+
+using namespace datasetTest;
+using namespace std::chrono_literals;
+using zebTypes::tPointer;
+
+class DatasetManagerThreadsTest : public DatasetFixture
+{
+};
+
+TEST_F(DatasetManagerThreadsTest, ALoadOnTheInitializerThreadAsksTheMainThreadAndDownloads)
+{
+    showMainWindow();
+    deploy({{MALE, serverBase()}});
+    serveDataset(MALE, signedManifest());
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    tPointer<Pelorin::cDatasetManager> manager(new Pelorin::cDatasetManager());
+    std::atomic<bool> done{false};
+    std::atomic<bool> loaded{false};
+    std::thread initializer([&] {
+        zebCore::cMemoryManager::getInstance();
+        loaded = manager->load();
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        done = true;
+    });
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 60s));
+    initializer.join();
+    // The flag's last change reaches the main thread on a later pass.
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, 200ms);
+    EXPECT_TRUE(loaded.load());
+    EXPECT_EQ(answers->shown().size(), 1u);
+    ASSERT_NE(manager->getDatasetList(), nullptr);
+    EXPECT_EQ(manager->getDatasetList()->size(), 1);
+    EXPECT_EQ(readText(userFolder(MALE) / "scene.zip"), readText(fs::path(TINY) / "data" / MALE / "scene.zip"));
+    ASSERT_NE(manager->getTransferProgress(), nullptr);
+}
+
+TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDatasetToTheTrash)
+{
+    showMainWindow();
+    deploy({{MALE, serverBase()}});
+    serveDataset(MALE, signedManifest());
+    // The scene stops coming after a part, and holds on until the download is cancelled.
+    auto stalled = body(readText(fs::path(TINY) / "data" / MALE / "scene.zip"));
+    stalled.stallAfter = 4000;
+    server.route(datasetPath(MALE, "scene.zip"), stalled);
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    zebPlatform::KitScriptedAnswers::Answer tick;
+    tick.response = zebPlatform::KitAlertResponse::FIRST_BUTTON;
+    tick.suppressed = true;
+    answers->push(tick);
+    tPointer<Pelorin::cDatasetManager> manager(new Pelorin::cDatasetManager());
+    std::atomic<bool> done{false};
+    std::atomic<bool> loaded{true};
+    std::thread initializer([&] {
+        zebCore::cMemoryManager::getInstance();
+        loaded = manager->load();
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        done = true;
+    });
+    auto sceneAsked = [&] {
+        for (const auto& request : server.requests())
+            if (request.path == datasetPath(MALE, "scene.zip"))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
+        [&] { return manager->getTransferProgress() != nullptr && sceneAsked(); }, 30s));
+    // What the splash window's stop button does, on the main thread.
+    tPointer<zebUI::cProgressTimeEstimation> progress(manager->getTransferProgress());
+    progress->cancel();
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 60s));
+    initializer.join();
+    server.releaseStalls();
+    EXPECT_FALSE(loaded.load());
+    ASSERT_EQ(answers->shown().size(), 2u);
+    EXPECT_EQ(answers->shown()[1].messageText, text(398));
+    EXPECT_EQ(answers->shown()[1].suppressionButtonTitle, text(399));
+    // The box was ticked: the partly downloaded dataset is in the trash.
+    EXPECT_FALSE(fs::exists(userFolder(MALE)));
+    EXPECT_TRUE(fs::exists(root / "home" / "Trash" / "files" / MALE));
+}
+
+} // namespace datasetManagerThreadsTest
