@@ -19,6 +19,7 @@
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Dissection/cDissectionAreaController.h"
+#include "Pelorin/Models/cModelManager.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
@@ -399,6 +400,61 @@ TEST_F(RenderedSceneView3DTest, ATranslucentSkinLiesOverTheAnatomyAsIn2D)
         }
     EXPECT_GT(body, 2000);
     EXPECT_LE(double(off) / body, 0.02) << off << " of " << body;
+}
+
+TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModelsFeature)
+{
+    // A sphere of the model manager placed between the eye (3000 in front) and the body.
+    auto placed = [] {
+        auto* models = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+        auto* sphere = new zebGraphics::cPrimitiveModel();
+        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        sphere->setSize(new zebCore::cNumber<float>(60));
+        models->add(sphere);
+        auto* manager = new cModelManager(models);
+        auto* state = new cModelState();
+        state->setModelIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        state->createDefaultPlacement();
+        state->getPosition()->setValues(std::vector<float>{0, 350, 0}.data(), 3);
+        manager->getModelStates()->add(state);
+        return manager;
+    };
+    // The pixels near the image's middle that differ from the frame without the model, and
+    // those far from it.
+    auto changed = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int& far) {
+        int near = 0;
+        far = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (difference(framePixel(a, x, y), framePixel(b, x, y)) > TOLERANCE)
+                    (std::abs(x - W / 2) < 30 && std::abs(y - H / 2) < 30 ? near : far) += 1;
+        return near;
+    };
+    ASSERT_TRUE(build(0));
+    const std::vector<std::uint8_t> plain = draw();
+    ASSERT_EQ(plain.size(), static_cast<std::size_t>(W * H * 4));
+
+    for (const bool feature : {true, false}) {
+        SCOPED_TRACE(feature ? "models on" : "models off");
+        settings.setFeature(cFeatureType::MODELS, feature);
+        tPointer<cModelManager> models(placed());
+        application->setModelManager(models);
+        // The scene is built at a view's first frame: a fresh area takes the manager.
+        ASSERT_TRUE(build(0));
+        const std::vector<std::uint8_t> frame = draw();
+        ASSERT_EQ(frame.size(), plain.size());
+        zebGraphics::cSceneNode* root = renderer()->getSceneGraph()->getRoot();
+        EXPECT_EQ(root->getChildren()->contains(models->getSceneGraph()->getRoot()), feature);
+        int far = 0;
+        const int near = changed(frame, plain, far);
+        if (feature)
+            EXPECT_GT(near, 20) << "the sphere covers the body's middle";
+        else
+            EXPECT_EQ(near, 0);
+        EXPECT_EQ(far, 0);
+        application->setModelManager(nullptr);
+    }
+    settings.setFeature(cFeatureType::MODELS, false);
 }
 
 TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)
