@@ -27,6 +27,8 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitScreen.h"
 #include "UI/Windows/cFrame.h"
+#include "UI/Overlay/cOverlayController.h"
+#include "UI/support/OverlayTestSupport.h"
 #include "UI/support/UiTestSupport.h"
 
 using namespace Pelorin;
@@ -455,6 +457,20 @@ TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModels
         application->setModelManager(nullptr);
     }
     settings.setFeature(cFeatureType::MODELS, false);
+}
+
+TEST_F(RenderedSceneView3DTest, OverlayControlsAreDrawnOncePerFrame)
+{
+    ASSERT_TRUE(build(0));
+    tPointer<zebUI::cOverlayController> controller(new zebUI::cOverlayController());
+    tPointer<overlayTest::cProbeControl> control(new overlayTest::cProbeControl(10, 10, 30, 20));
+    controller->getControls()->add(control);
+    view->setOverlayController(controller);
+    ASSERT_FALSE(draw().empty());
+    EXPECT_EQ(control->drawn.size(), 1u);
+    ASSERT_FALSE(draw().empty());
+    EXPECT_EQ(control->drawn.size(), 2u);
+    view->setOverlayController(nullptr);
 }
 
 TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)
