@@ -174,6 +174,29 @@ protected:
             }
         return body > 0 ? double(off) / body : 1.0;
     }
+    // The 2D view over the GL view's objects drawn beside it: how many pixels of the body
+    // (not black in the 2D picture) the frame shows more than 3 levels otherwise.
+    bool compareWith2D(const std::vector<std::uint8_t>& frame, int& body, int& off)
+    {
+        tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
+        flat->copyFrom(view);
+        show(flat);
+        shown.back().first->display();
+        const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
+        if (picture.size() != frame.size())
+            return false;
+        body = 0;
+        off = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
+                if (b.r + b.g + b.b == 0)
+                    continue;
+                ++body;
+                off += difference(a, b) > 3 ? 1 : 0;
+            }
+        return true;
+    }
     // A clipping plane through the body's middle, normal along the world's z (the image's
     // vertical: up is world -z).
     cPlane* clippingPlane()
@@ -352,21 +375,8 @@ TEST_F(RenderedSceneView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
     ASSERT_TRUE(build(180));
     area->getScaleModel()->getValue()->set(1.0f);
     const std::vector<std::uint8_t> frame = draw();
-    tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
-    flat->copyFrom(view);
-    show(flat);
-    shown.back().first->display();
-    const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
-    ASSERT_EQ(picture.size(), frame.size());
     int body = 0, off = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
-            if (b.r + b.g + b.b == 0)
-                continue;
-            ++body;
-            off += difference(a, b) > 3 ? 1 : 0;
-        }
+    ASSERT_TRUE(compareWith2D(frame, body, off));
     EXPECT_GT(body, 2000);
     EXPECT_LE(double(off) / body, 0.02);
 }
@@ -385,21 +395,8 @@ TEST_F(RenderedSceneView3DTest, ATranslucentSkinLiesOverTheAnatomyAsIn2D)
     const zebGraphics::cGLRenderer* gl = renderer()->getGLRenderer();
     EXPECT_EQ(gl->getPeelTextureLayerCount(), 5);
     EXPECT_EQ(gl->getPeeledLayerCount(), 2) << "the skin, then the anatomy behind it; the empty third ends it";
-    tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
-    flat->copyFrom(view);
-    show(flat);
-    shown.back().first->display();
-    const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
-    ASSERT_EQ(picture.size(), frame.size());
     int body = 0, off = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
-            if (b.r + b.g + b.b == 0)
-                continue;
-            ++body;
-            off += difference(a, b) > 3 ? 1 : 0;
-        }
+    ASSERT_TRUE(compareWith2D(frame, body, off));
     EXPECT_GT(body, 2000);
     EXPECT_LE(double(off) / body, 0.02) << off << " of " << body;
 }
