@@ -76,6 +76,8 @@ protected:
         application->setUndoManager(nullptr);
         application->setToolManager(nullptr);
         planes = nullptr;
+        areas = nullptr;
+        body = nullptr;
         CrossSectionFixture::TearDown();
     }
     // A hit on an edge of the plane at a distance, on screen along the window transform.
@@ -88,7 +90,21 @@ protected:
         hit->setWindowTransform(new zebMath::cTransform<float>());
         return hit;
     }
+    // The main window's areas with the demo body shown (null without the body).
+    cUIManager* areasOverTheBody()
+    {
+        application->setToolManager(new cToolManager());
+        areas = new cUIManager(new zebUI::cFrame(zebCore::cString("Main")));
+        application->setUIManager(areas);
+        body = dissectionTest::demoBody();
+        if (!body)
+            return nullptr;
+        showDataset(body);
+        return areas.get();
+    }
     tPointer<cPlaneManager> planes;
+    tPointer<cUIManager> areas;
+    tPointer<cPelorinDataset> body;
 };
 
 TEST_F(DissectionToolsTest, APlaneIsPickedOnlyInFrontOfTheBody)
@@ -287,12 +303,8 @@ TEST_F(DissectionToolsTest, CentringTheWholeBodyIsOneUndoStep)
 // messages, whose undo gives back the zoom and the image position together.
 TEST_F(DissectionToolsTest, EachCentreAndFitIsOneNamedUndoStep)
 {
-    application->setToolManager(new cToolManager());
-    tPointer<cUIManager> manager(new cUIManager(new zebUI::cFrame(zebCore::cString("Main"))));
-    application->setUIManager(manager);
-    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
-    ASSERT_TRUE(body);
-    showDataset(body);
+    cUIManager* manager = areasOverTheBody();
+    ASSERT_NE(manager, nullptr);
     tPointer<cUndoManager> undo(new cUndoManager());
     application->setUndoManager(undo);
     undo->resumeRecording();
@@ -349,12 +361,8 @@ TEST_F(DissectionToolsTest, EachCentreAndFitIsOneNamedUndoStep)
 
 TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
 {
-    application->setToolManager(new cToolManager());
-    tPointer<cUIManager> manager(new cUIManager(new zebUI::cFrame(zebCore::cString("Main"))));
-    application->setUIManager(manager);
-    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
-    ASSERT_TRUE(body);
-    showDataset(body);
+    cUIManager* manager = areasOverTheBody();
+    ASSERT_NE(manager, nullptr);
     cDissectionAreaActionListener* actions = manager->getDissectionArea()->getActionListener();
     tPointer<cErrorLog> log(new cErrorLog());
     actions->addErrorListener(log);
