@@ -334,6 +334,15 @@ TEST_F(DissectionAreaTest, TheExportImageLaysTheLayersOver)
     tPointer<zebImaging::cImage<unsigned char>> clear(image(2, {0, 0, 0, 0}));
     tPointer<zebImaging::cImage<unsigned char>> over(cDissectionArea::blend(a, clear, 0.5f, true));
     EXPECT_EQ(crossSectionTest::pixelOf(over, 1, 0), (std::vector<int>{200, 100, 0, 255})) << "b transparent: a";
+    // Three components take the general loop and give the same.
+    auto rgb = [](std::vector<int> pixel) {
+        return crossSectionTest::colorImage(2, 1, zebImaging::cColorSpace::RGB_COLOR_SPACE.get(),
+                                            [pixel](int, int) { return pixel; });
+    };
+    tPointer<zebImaging::cImage<unsigned char>> ra(rgb({200, 100, 0})), rb(rgb({0, 100, 200}));
+    tPointer<zebImaging::cImage<unsigned char>> three(cDissectionArea::blend(ra, rb, 0.25f, false));
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(crossSectionTest::pixelOf(three, 1, 0), (std::vector<int>{50, 100, 150}));
     tPointer<zebImaging::cImage<unsigned char>> wide(image(3, {1, 2, 3, 4}));
     EXPECT_EQ(cDissectionArea::blend(wide, b, 0.5f, false), nullptr);
     view->getSurfaceOpacity()->set(0.5f);
