@@ -18,9 +18,6 @@
 #include <vector>
 
 #include "Core/Application/cExitStatus.h"
-#include "Core/Application/cNativeApplication.h"
-#include "Core/Events/cObservablePropertyStore.h"
-#include "Core/Objects/cMemoryManager.h"
 #include "Graphics/View3D/cMacOpenGLView.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
@@ -39,10 +36,7 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
-#include "UI/Windows/cMacWindow.h"
-#include "UI/Windows/cNativeWindow.h"
 #include "UI/support/UiTestSupport.h"
-#include "UI/support/WindowTestSupport.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
