@@ -184,14 +184,21 @@ TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
     ASSERT_TRUE(placeOf(section, sx, sy, sw, sh)) << "the axial cross section is shown";
     zebCore::cNumber<float>* zoom = axial->getScaleModel()->getValue();
     const float was = zoom->get();
-    XTestFakeMotionEvent(display, -1, sx + sw / 2, sy + sh / 2, 0);
-    XTestFakeButtonEvent(display, 4, True, 0);
-    XTestFakeButtonEvent(display, 4, False, 0);
-    XFlush(display);
+    // One click of the wheel is one unit of delta; up zooms in, down out.
+    auto wheel = [&](unsigned int button, int clicks) {
+        XTestFakeMotionEvent(display, -1, sx + sw / 2, sy + sh / 2, 0);
+        for (int i = 0; i < clicks; ++i) {
+            XTestFakeButtonEvent(display, button, True, 0);
+            XTestFakeButtonEvent(display, button, False, 0);
+        }
+        XFlush(display);
+    };
+    wheel(4, 1);
     EXPECT_TRUE(waitFor([&] { return zoom->get() != was; })) << "the wheel zooms the cross section";
-    const float steps = (zoom->get() - was) / 0.01f;
-    EXPECT_NEAR(steps, std::round(steps), 1e-3) << "a change of 0.01 per unit of delta";
-    EXPECT_NE(std::round(steps), 0.0f);
+    EXPECT_NEAR(zoom->get() - was, 0.01f, 1e-4) << "0.01 per unit of delta";
+    wheel(5, 3);
+    EXPECT_TRUE(waitFor([&] { return std::abs(zoom->get() - (was - 0.02f)) < 1e-4; }))
+        << "three clicks down: " << zoom->get() << " from " << was;
 
     // The axial section plane shown filled from the dissection area's planes popup.
     cPlaneManager* planes = application->getPlaneManager();
