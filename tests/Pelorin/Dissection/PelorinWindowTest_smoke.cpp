@@ -3,7 +3,7 @@
 // rotate tool chosen by its key, a drag across the GL dissection view turns the body (another
 // angle, another picture on screen, the screen showing the kit's picture); the wheel over a
 // cross section zooms it by 0.01 per unit of delta; a section plane shown from the dissection
-// area's planes popup appears in the GL view.
+// area's planes popup (its button and a row's choice clicked) appears in the GL view.
 
 #include <gtest/gtest.h>
 
@@ -213,8 +213,21 @@ TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
     cPlanesPopup::cPlanesPopupOptions* row = popup->findOptions(plane);
     ASSERT_NE(row, nullptr);
     const std::vector<std::uint8_t> without = uiTest::rgbaOf(*kitView->getFrameImage());
-    row->getChoice(2)->getToggleState()->set(true);
-    EXPECT_TRUE(plane->getFilled()->get());
+    // The popup opened by a click on its button, the row's third choice clicked in it.
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    ASSERT_TRUE(placeOf(area->getPlanesButton()->getComponent()->getNativeComponent()->getNativeView().get(), bx, by,
+                        bw, bh))
+        << "the planes button is shown";
+    gtkTest::clickAt(display, bx + bw / 2, by + bh / 2);
+    ASSERT_TRUE(waitFor([&] { return popup->getVisible()->get() && popup->getNativeComponent() != nullptr; }))
+        << "the planes popup opens";
+    zebPlatform::KitView* choice = row->getChoice(2)->getNativeComponent()->getNativeView().get();
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    ASSERT_TRUE(waitFor([&] { return placeOf(choice, cx, cy, cw, ch); })) << "the row's choices are shown";
+    gtkTest::clickAt(display, cx + cw / 2, cy + ch / 2);
+    EXPECT_TRUE(waitFor([&] { return plane->getFilled()->get(); })) << "the click shows the plane filled";
+    gtkTest::chord(display, {XK_Escape});
+    waitFor([&] { return !popup->getVisible()->get(); });
     EXPECT_TRUE(waitFor([&] {
         const std::vector<std::uint8_t> with = uiTest::rgbaOf(*kitView->getFrameImage());
         if (with.size() != without.size())
