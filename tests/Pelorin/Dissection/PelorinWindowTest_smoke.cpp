@@ -32,6 +32,7 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/support/DissectionOnScreen.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitWindow.h"
@@ -110,16 +111,6 @@ protected:
     std::unique_ptr<cPelorinStart> start;
 };
 
-// The pixels of the screen's rectangle that differ between two grabs.
-int changedPixels(XImage* before, XImage* after, int w, int h)
-{
-    int changed = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            changed += XGetPixel(after, x, y) != XGetPixel(before, x, y) ? 1 : 0;
-    return changed;
-}
-
 TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
 {
     zebUI::cWindow* main = application->getMainWindow();
@@ -157,20 +148,11 @@ TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
     ASSERT_TRUE(waitFor([&] { return tools->getRotateTool()->getSelected()->get(); })) << "R chose the rotate tool";
     XImage* before = XGetImage(display, DefaultRootWindow(display), vx, vy, vw, vh, AllPlanes, ZPixmap);
     const int angle = area->getRenderedSceneBrowser()->getCurrentAngle();
-    XTestFakeMotionEvent(display, -1, vx + vw / 4, vy + vh / 2, 0);
-    XTestFakeButtonEvent(display, 1, True, 0);
-    for (int step = 1; step <= 10; ++step)
-        XTestFakeMotionEvent(display, -1, vx + vw / 4 + step * 8, vy + vh / 2, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
+    dissectionOnScreen::dragRight(display, vx + vw / 4, vy + vh / 2);
     EXPECT_TRUE(waitFor([&] { return area->getRenderedSceneBrowser()->getCurrentAngle() != angle; }))
         << "the drag turns the body";
-    EXPECT_TRUE(waitFor([&] {
-        XImage* after = XGetImage(display, DefaultRootWindow(display), vx, vy, vw, vh, AllPlanes, ZPixmap);
-        const int changed = changedPixels(before, after, vw, vh);
-        XDestroyImage(after);
-        return changed > vw * vh / 100;
-    })) << "another picture on screen";
+    EXPECT_TRUE(waitFor([&] { return dissectionOnScreen::changedSince(display, before, vx, vy, vw, vh) > vw * vh / 100; }))
+        << "another picture on screen";
     XDestroyImage(before);
     EXPECT_TRUE(waitFor([&] {
         return gtkTest::pixelsDifferingFromScreen(display, vx, vy, vw, vh, *kitView->getFrameImage()) == 0;
