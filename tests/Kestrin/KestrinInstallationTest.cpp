@@ -323,11 +323,20 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
     const auto temporaryZlps = [] {
-        int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
-                                                                  fs::directory_options::skip_permission_denied))
-            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
-        return count;
+        // Other programs' tests make and remove their folders there meanwhile: a walk that
+        // meets a folder going away is walked again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            try {
+                int count = 0;
+                for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
+                                                                          fs::directory_options::skip_permission_denied))
+                    count +=
+                        entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+                return count;
+            } catch (const fs::filesystem_error&) {
+            }
+        }
+        return -1;
     };
     const int before = temporaryZlps();
     EXPECT_EQ(install({server.url("/heart.zlp")}), 0);
