@@ -12,6 +12,7 @@
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
 #include "Networking/support/DownloadTestSupport.h"
+#include "Platform/UserFolders.h"
 
 using namespace kestrinTest;
 
@@ -322,11 +323,14 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     networkingTest::LoopbackHTTPServer server;
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
+    // The archives this process downloads wait in its own temporary folder; the shared one
+    // beside it changes under other programs meanwhile.
     const auto temporaryZlps = [] {
         int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
-                                                                  fs::directory_options::skip_permission_denied))
-            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+        std::error_code ended;
+        for (fs::directory_iterator it(zebPlatform::getPrivateTemporaryFolder("Kestrin"), ended), end;
+             !ended && it != end; it.increment(ended))
+            count += it->path().extension() == ".zlp";
         return count;
     };
     const int before = temporaryZlps();
