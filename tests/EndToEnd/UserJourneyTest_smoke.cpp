@@ -26,36 +26,7 @@ namespace userJourney {
 
 using namespace endToEnd;
 
-// The program under test: the build tree's, or another one named by the environment.
-std::string pelorinProgram()
-{
-    const char* other = std::getenv("ZEB_E2E_PELORIN");
-    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
-}
-
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
-// The views of the main window: black rectangles, the topmost the 3D scene, the others the
-// cross sections from left to right.
-struct sViews
-{
-    sRect scene;
-    std::vector<sRect> sections;
-};
-
-sViews viewsOf(Display* display, const sWindow& main)
-{
-    const std::vector<sRect> black = regionsOf(pictureOf(display, main), 0x000000, 20000);
-    sViews views;
-    if (black.size() < 2)
-        return views;
-    std::vector<sRect> ordered(black.begin(), black.begin() + std::min<std::size_t>(black.size(), 4));
-    std::sort(ordered.begin(), ordered.end(), [](const sRect& a, const sRect& b) { return a.y < b.y; });
-    views.scene = ordered.front();
-    views.sections.assign(ordered.begin() + 1, ordered.end());
-    std::sort(views.sections.begin(), views.sections.end(), [](const sRect& a, const sRect& b) { return a.x < b.x; });
-    return views;
-}
 
 // A pixel of the body in the view (lit, with lit pixels around it), or false.
 bool bodyPoint(Display* display, const sRect& view, int& x, int& y)
@@ -119,10 +90,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         // The cross sections and the scene, drawn with the body in them.
         const sViews views = viewsOf(display, main);
         ASSERT_GE(views.sections.size(), 3u) << "the main window shows no three cross sections";
-        bool drawn = true;
-        for (const sRect& view : views.sections)
-            drawn = drawn && litPixels(pictureOf(display, view)) > view.area() / 20;
-        drawn = drawn && litPixels(pictureOf(display, views.scene)) > views.scene.area() / 20;
+        const bool drawn = bodyDrawn(display, views);
         if (!drawn)
             waiting.on("the demo body drawn in the cross sections and the 3D scene (the views are black)");
         const sRect& axial = views.sections.front();

@@ -297,7 +297,8 @@ bool cDatasetManifest::isRemoteComplete() const
 
 zebCore::cString cDatasetManifest::getLocalName() const
 {
-    if (mLocalInfo)
+    // A manifest read only in part names nothing: the messages then name the identifier.
+    if (mLocalInfo && !mLocalInfo->getName().isEmpty())
         return mLocalInfo->getName();
     const zebCore::cString* identifier = mReference ? mReference->getIdentifier() : nullptr;
     return identifier != nullptr ? *identifier : zebCore::cString();
@@ -305,7 +306,7 @@ zebCore::cString cDatasetManifest::getLocalName() const
 
 zebCore::cString cDatasetManifest::getRemoteName() const
 {
-    if (mRemoteInfo)
+    if (mRemoteInfo && !mRemoteInfo->getName().isEmpty())
         return mRemoteInfo->getName();
     const zebCore::cString* identifier = mReference ? mReference->getIdentifier() : nullptr;
     return identifier != nullptr ? *identifier : zebCore::cString();

@@ -94,6 +94,7 @@ public:
 
     bool isLocalComplete() const;
     bool isRemoteComplete() const;
+    // The manifest's name; the dataset's identifier when it has none (missing, or read in part).
     zebCore::cString getLocalName() const;
     zebCore::cString getRemoteName() const;
     long long getLocalTotalSize() const;

@@ -15,6 +15,14 @@
 
 namespace endToEnd {
 
+// The program under test: the build tree's, or another one named by ZEB_E2E_PELORIN (an
+// installed one, or another build's).
+inline std::string pelorinProgram()
+{
+    const char* other = std::getenv("ZEB_E2E_PELORIN");
+    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
+}
+
 // Steps that wait for the program: each reason once, in order.
 class cWaiting
 {
@@ -167,6 +175,39 @@ inline int litPixels(const sPicture& picture)
     for (unsigned long p : picture.pixels)
         lit += ((p >> 16) & 0xff) > 24 || ((p >> 8) & 0xff) > 24 || (p & 0xff) > 24 ? 1 : 0;
     return lit;
+}
+
+// The views of the main window: black rectangles, the topmost the 3D scene, the others the
+// cross sections from left to right.
+struct sViews
+{
+    sRect scene;
+    std::vector<sRect> sections;
+};
+
+inline sViews viewsOf(Display* display, const sWindow& main)
+{
+    const std::vector<sRect> black = regionsOf(pictureOf(display, main), 0x000000, 20000);
+    sViews views;
+    if (black.size() < 2)
+        return views;
+    std::vector<sRect> ordered(black.begin(), black.begin() + std::min<std::size_t>(black.size(), 4));
+    std::sort(ordered.begin(), ordered.end(), [](const sRect& a, const sRect& b) { return a.y < b.y; });
+    views.scene = ordered.front();
+    views.sections.assign(ordered.begin() + 1, ordered.end());
+    std::sort(views.sections.begin(), views.sections.end(), [](const sRect& a, const sRect& b) { return a.x < b.x; });
+    return views;
+}
+
+// Whether the body shows in every view: enough of each is lit (not only the crosshair).
+inline bool bodyDrawn(Display* display, const sViews& views)
+{
+    if (views.sections.empty())
+        return false;
+    bool drawn = litPixels(pictureOf(display, views.scene)) > views.scene.area() / 20;
+    for (const sRect& view : views.sections)
+        drawn = drawn && litPixels(pictureOf(display, view)) > view.area() / 20;
+    return drawn;
 }
 
 } // namespace endToEnd

@@ -156,8 +156,9 @@ TEST_F(ManifestTest, ABrokenOrSizelessManifestNeverCountsAsComplete)
         bool complete;
         const char* name;
     } cases[] = {
-        {"this is not XML", true, false, ""},
-        {"<M name=\"cut\"><File url=\"x\" size=\"1\"/>", true, false, ""},
+        // A document read in part names nothing: the identifier stands for its name.
+        {"this is not XML", true, false, "a.b"},
+        {"<M name=\"cut\"><File url=\"x\" size=\"1\"/>", true, false, "a.b"},
         {"<M name=\"sizeless\"><File url=\"x\"/></M>", true, false, "sizeless"},
         {"<M name=\"nonnumeric\"><File url=\"x\" size=\"many\"/></M>", true, false, "nonnumeric"},
         {"<M name=\"empty\"/>", true, true, "empty"},
