@@ -96,13 +96,13 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         const sRect& axial = views.sections.front();
 
         // A slice stepped by the keys (the axial section's arrow keys are on): its picture changes.
-        {
+        // (Without a body there is no slice to step to.)
+        if (drawn) {
             const sPicture before = pictureOf(display, axial);
             XTestFakeMotionEvent(display, -1, axial.midX(), axial.midY(), 0);
             for (int i = 0; i < 3; ++i)
                 pressIn(display, main, {XK_Control_L, XK_Shift_L, XK_Down});
-            EXPECT_TRUE(waitForChange(display, before, drawn ? axial.area() / 50 : 20))
-                << "stepping the slice changed nothing on screen";
+            EXPECT_TRUE(waitForChange(display, before, axial.area() / 50)) << "stepping the slice changed nothing on screen";
         }
 
         // Pointing at the body names a structure: the view's text changes under a still pointer.

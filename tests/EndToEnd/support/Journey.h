@@ -15,6 +15,22 @@
 
 namespace endToEnd {
 
+// Keeps the whole screen as a PPM picture in the tests' temporary folder, for a failure's
+// reader; the path written.
+inline std::string keepScreen(Display* display, const std::string& name)
+{
+    const sPicture shot = pictureOf(display, 0, 0, DisplayWidth(display, DefaultScreen(display)),
+                                    DisplayHeight(display, DefaultScreen(display)));
+    const std::string path = ::testing::TempDir() + "pelorin-" + name + ".ppm";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "P6\n" << shot.width << " " << shot.height << "\n255\n";
+    for (unsigned long p : shot.pixels) {
+        const char rgb[3] = {char((p >> 16) & 0xff), char((p >> 8) & 0xff), char(p & 0xff)};
+        out.write(rgb, 3);
+    }
+    return path;
+}
+
 // The program under test: the build tree's, or another one named by ZEB_E2E_PELORIN (an
 // installed one, or another build's).
 inline std::string pelorinProgram()

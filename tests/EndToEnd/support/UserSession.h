@@ -1,11 +1,9 @@
 #pragma once
 
-// The programs as a user meets them: an Xvfb server of the test's own, a fresh home with its
+// The programs as a user meets them (for the tests and the benchmarks): an Xvfb server of the test's own, a fresh home with its
 // own user folders, `pelorin` started there as a user would (its output caught in files), and
 // what the user sees and does through a display connection of the test's: the top-level
 // windows with their titles, keys and clicks by XTest, and pictures of the screen.
-
-#include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -461,22 +459,6 @@ inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
 }
 
 inline sPicture pictureOf(Display* display, const sWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
-
-// Keeps the whole screen as a PPM picture in the tests' temporary folder, for a failure's
-// reader; the path written.
-inline std::string keepScreen(Display* display, const std::string& name)
-{
-    const sPicture shot = pictureOf(display, 0, 0, DisplayWidth(display, DefaultScreen(display)),
-                                    DisplayHeight(display, DefaultScreen(display)));
-    const std::string path = ::testing::TempDir() + "pelorin-" + name + ".ppm";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "P6\n" << shot.width << " " << shot.height << "\n255\n";
-    for (unsigned long p : shot.pixels) {
-        const char rgb[3] = {char((p >> 16) & 0xff), char((p >> 8) & 0xff), char(p & 0xff)};
-        out.write(rgb, 3);
-    }
-    return path;
-}
 
 // The picture once it stays the same for a while (at most the time given).
 inline sPicture settledPicture(Display* display, const sWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
