@@ -137,13 +137,14 @@ protected:
 
     // Starts the installer with the manifest, the peer's name and the arguments; through the
     // shell line when one is given ("$@" stands for the installer and its arguments).
-    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "")
+    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "", const bool& withPeer = true)
     {
         std::vector<std::string> argv;
         if (!shellLine.empty())
             argv = {"/bin/sh", "-c", shellLine + " \"$@\"", "sh"};
-        argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string(),
-                                 "-outputWindowName", "kestrinClient"});
+        argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string()});
+        if (withPeer)
+            argv.insert(argv.end(), {"-outputWindowName", "kestrinClient"});
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<char*> args;
         for (std::string& a : argv)
@@ -255,7 +256,7 @@ TEST_F(KestrinProcessTest, AnInstallationIsMirroredAndEachLessonAnnounced)
     EXPECT_EQ(peer->changesOf("showProgress"), std::vector<std::string>{"true"});
     ASSERT_FALSE(peer->changesOf("kestrinMaxProgress").empty());
     ASSERT_FALSE(peer->changesOf("kestrinProgress").empty());
-    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").front(), "200");
+    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").back(), "200");
     EXPECT_EQ(peer->changesOf("kestrinProgress").back(), "200");
     EXPECT_FALSE(peer->changesOf("kestrinProgressString").empty());
     EXPECT_EQ(peer->changesOf("lessonInstalledFlag"), (std::vector<std::string>{"true", "false", "true", "false"}));
@@ -358,6 +359,41 @@ TEST_F(KestrinProcessTest, ACancelFromThePeerUndoesTheBatch)
     EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
     EXPECT_TRUE(peer->changesOf("canCancelInstallation").empty() ||
                 peer->changesOf("canCancelInstallation").back() == "false");
+}
+
+TEST_F(KestrinProcessTest, AQuitFromThePeerDuringABatchUndoesItFirst)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(30000, static_cast<char>('a' + i % 26))});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
+    spawn({"-lessonLocation", heart});
+    ASSERT_TRUE(until([&] { return peer->numbers["kestrinProgress"]->get() > 10; }));
+    peer->booleans["running"]->set(false);
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsole)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    const std::string bad = folder.archive("bad.zlp", lessonEntries(Package{"org.example.bad"}, {{"../x", "x"}}));
+    spawn({"-lessonLocation", same}, "", false);
+    EXPECT_EQ(waitForExit(), 0);
+    // Asked, and answered no by an input that has ended.
+    const std::string asked = readFile(folder.root / "kestrin.err");
+    EXPECT_NE(asked.find("Kestrin: " + message(567) + " [y/N]"), std::string::npos) << asked;
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    spawn({"-lessonLocation", bad}, "", false);
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_NE(readFile(folder.root / "kestrin.err").find("Kestrin: " + message(9403)), std::string::npos);
+    EXPECT_TRUE(peer->recorder->log.empty());
 }
 
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
