@@ -297,8 +297,7 @@ bool cDatasetManifest::isRemoteComplete() const
 
 zebCore::cString cDatasetManifest::getLocalName() const
 {
-    // A manifest read only in part names nothing: the messages then name the identifier.
-    if (mLocalInfo && !mLocalInfo->getName().isEmpty())
+    if (mLocalInfo)
         return mLocalInfo->getName();
     const zebCore::cString* identifier = mReference ? mReference->getIdentifier() : nullptr;
     return identifier != nullptr ? *identifier : zebCore::cString();
@@ -306,7 +305,7 @@ zebCore::cString cDatasetManifest::getLocalName() const
 
 zebCore::cString cDatasetManifest::getRemoteName() const
 {
-    if (mRemoteInfo && !mRemoteInfo->getName().isEmpty())
+    if (mRemoteInfo)
         return mRemoteInfo->getName();
     const zebCore::cString* identifier = mReference ? mReference->getIdentifier() : nullptr;
     return identifier != nullptr ? *identifier : zebCore::cString();

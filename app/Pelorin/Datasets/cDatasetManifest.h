@@ -94,7 +94,6 @@ public:
 
     bool isLocalComplete() const;
     bool isRemoteComplete() const;
-    // The manifest's name; the dataset's identifier when it has none (missing, or read in part).
     zebCore::cString getLocalName() const;
     zebCore::cString getRemoteName() const;
     long long getLocalTotalSize() const;

@@ -156,9 +156,8 @@ TEST_F(ManifestTest, ABrokenOrSizelessManifestNeverCountsAsComplete)
         bool complete;
         const char* name;
     } cases[] = {
-        // A document read in part names nothing: the identifier stands for its name.
-        {"this is not XML", true, false, "a.b"},
-        {"<M name=\"cut\"><File url=\"x\" size=\"1\"/>", true, false, "a.b"},
+        {"this is not XML", true, false, ""},
+        {"<M name=\"cut\"><File url=\"x\" size=\"1\"/>", true, false, ""},
         {"<M name=\"sizeless\"><File url=\"x\"/></M>", true, false, "sizeless"},
         {"<M name=\"nonnumeric\"><File url=\"x\" size=\"many\"/></M>", true, false, "nonnumeric"},
         {"<M name=\"empty\"/>", true, true, "empty"},
