@@ -131,8 +131,11 @@ struct sRunning
         for (const sWindow& w : shownWindows(s.screen.display))
             if (w.id == main.id)
                 main = w;
-        settledPicture(s.screen.display, main, std::chrono::seconds(20));
-        std::vector<sRect> black = regionsOf(pictureOf(s.screen.display, main), 0x000000, 20000);
+        // The slices and the scene's first picture come a little after the window.
+        for (int pass = 0; pass < 6; ++pass)
+            settledPicture(s.screen.display, main, std::chrono::seconds(5));
+        std::vector<sRect> black =
+            regionsWhere(pictureOf(s.screen.display, main), [](unsigned long p) { return !isPaleNeutral(p); }, 20000);
         if (black.size() < 4) {
             error = "the main window shows no cross sections";
             return;
@@ -252,6 +255,7 @@ void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
         return;
     }
     bool down = false;
+    double total = 0;
     for (auto _ : state) {
         const double t = pressToPixels(display, r.main, r.axial, {XK_Control_L, XK_Shift_L, down ? XK_Down : XK_Up});
         down = !down;
@@ -260,8 +264,10 @@ void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
             return;
         }
         state.SetIterationTime(t);
+        total += t;
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsIterationInvariantRate);
+    // Frames a second: one changed picture each step, one after the other.
+    state.counters["fps"] = total > 0 ? double(state.iterations()) / total : 0;
     state.counters["fps_goal"] = 60;
 }
 BENCHMARK(BM_UserFigures_SliceStepToPixels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -279,6 +285,7 @@ void BM_UserFigures_TurnToPixels(benchmark::State& state)
         return;
     }
     Display* display = session().screen.display;
+    double total = 0;
     for (auto _ : state) {
         const double t = pressToPixels(display, r.main, r.scene, {XK_Control_L, XK_Left});
         if (t < 0) {
@@ -286,7 +293,9 @@ void BM_UserFigures_TurnToPixels(benchmark::State& state)
             return;
         }
         state.SetIterationTime(t);
+        total += t;
     }
+    state.counters["fps"] = total > 0 ? double(state.iterations()) / total : 0;
     state.counters["view_w"] = r.scene.width;
     state.counters["view_h"] = r.scene.height;
     state.counters["fps_goal"] = 30;

@@ -185,8 +185,8 @@ TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftA
         sSeen seen;
         sWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-        settledPicture(screen.display, main, std::chrono::seconds(20));
-        const bool drawn = bodyDrawn(screen.display, viewsOf(screen.display, main));
+        sViews views;
+        const bool drawn = waitForBody(screen.display, main, views);
         pressIn(screen.display, main, {XK_Control_L, XK_q});
         pelorin.waitForExit(std::chrono::seconds(30));
         if (!drawn)

@@ -15,6 +15,7 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -28,25 +29,33 @@ using namespace endToEnd;
 
 void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-// A pixel of the body in the view (lit, with lit pixels around it), or false.
-bool bodyPoint(Display* display, const sRect& view, int& x, int& y)
+// Points of the body in the view (lit, with lit pixels around them), spread over it: at most
+// `count` of them, from the middle outwards.
+std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view, std::size_t count)
 {
     const sPicture picture = pictureOf(display, view);
-    for (int row = picture.height / 4; row < picture.height * 3 / 4; row += 3)
-        for (int column = picture.width / 4; column < picture.width * 3 / 4; column += 3) {
-            bool lit = true;
-            for (int dy = -2; dy <= 2 && lit; dy += 2)
-                for (int dx = -2; dx <= 2 && lit; dx += 2) {
-                    const unsigned long p = picture.at(column + dx, row + dy);
-                    lit = ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) > 90;
-                }
-            if (lit) {
-                x = view.x + column;
-                y = view.y + row;
-                return true;
+    std::vector<std::pair<int, int>> points;
+    const auto lit = [&](int column, int row) {
+        for (int dy = -2; dy <= 2; dy += 2)
+            for (int dx = -2; dx <= 2; dx += 2) {
+                const unsigned long p = picture.at(column + dx, row + dy);
+                if (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) <= 90)
+                    return false;
             }
-        }
-    return false;
+        return true;
+    };
+    const int step = std::max(4, std::min(picture.width, picture.height) / 16);
+    for (int row = 4; row < picture.height - 4; row += step)
+        for (int column = 4; column < picture.width - 4; column += step)
+            if (lit(column, row))
+                points.push_back({view.x + column, view.y + row});
+    const int mx = view.midX(), my = view.midY();
+    std::sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+        return std::hypot(a.first - mx, a.second - my) < std::hypot(b.first - mx, b.second - my);
+    });
+    if (points.size() > count)
+        points.resize(count);
+    return points;
 }
 
 class UserJourneySmoke : public ::testing::Test
@@ -84,13 +93,13 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             waiting.on("the main window fits the screen (it is " + std::to_string(main.width) + "x" +
                        std::to_string(main.height) + " at " + std::to_string(main.x) + "," + std::to_string(main.y) +
                        " on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ")");
-        const sPicture first = settledPicture(display, main, std::chrono::seconds(20));
-        EXPECT_GT(first.colours(), 8) << "the main window is not drawn";
-
-        // The cross sections and the scene, drawn with the body in them.
-        const sViews views = viewsOf(display, main);
-        ASSERT_GE(views.sections.size(), 3u) << "the main window shows no three cross sections";
-        const bool drawn = bodyDrawn(display, views);
+        // The cross sections and the scene, drawn with the body in them (the slices and the
+        // scene's first picture come a little after the window).
+        sViews views;
+        const bool drawn = waitForBody(display, main, views);
+        EXPECT_GT(pictureOf(display, main).colours(), 8) << "the main window is not drawn";
+        ASSERT_GE(views.sections.size(), 3u) << "the main window shows no three cross sections: "
+                                             << keepScreen(display, "main-window");
         if (!drawn)
             waiting.on("the demo body drawn in the cross sections and the 3D scene (the views are black)");
         const sRect& axial = views.sections.front();
@@ -106,17 +115,28 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         }
 
         // Pointing at the body names a structure: the view's text changes under a still pointer.
-        int bx = 0, by = 0;
-        if (drawn && bodyPoint(display, axial, bx, by)) {
+        // A walk over the body's lit points, as a user's pointer goes, until one is named.
+        if (drawn) {
             XTestFakeMotionEvent(display, -1, axial.x + 2, axial.y + 2, 0);
             XFlush(display);
             pause(400);
             const sPicture before = pictureOf(display, axial);
-            XTestFakeMotionEvent(display, -1, bx, by, 0);
-            XFlush(display);
-            EXPECT_TRUE(waitForChange(display, before, 40)) << "pointing at the body named nothing";
-        } else if (drawn) {
-            ADD_FAILURE() << "no body pixel in the axial section";
+            const std::vector<std::pair<int, int>> points = bodyPoints(display, axial, 12);
+            ASSERT_FALSE(points.empty()) << "no body pixel in the axial section: " << keepScreen(display, "axial");
+            bool named = false;
+            for (const auto& [x, y] : points) {
+                // Arriving, then resting a pixel further, as a hand does.
+                XTestFakeMotionEvent(display, -1, x, y, 0);
+                XFlush(display);
+                pause(50);
+                XTestFakeMotionEvent(display, -1, x + 1, y + 1, 0);
+                XFlush(display);
+                if (waitForChange(display, before, 40, std::chrono::milliseconds(1200))) {
+                    named = true;
+                    break;
+                }
+            }
+            EXPECT_TRUE(named) << "pointing at the body named nothing: " << keepScreen(display, "pointing");
         }
 
         // The body turned: Ctrl+Left turns the scene.

@@ -193,8 +193,8 @@ inline int litPixels(const sPicture& picture)
     return lit;
 }
 
-// The views of the main window: black rectangles, the topmost the 3D scene, the others the
-// cross sections from left to right.
+// The views of the main window: the largest regions that are not the theme's grey, the
+// topmost the 3D scene, the others the cross sections from left to right.
 struct sViews
 {
     sRect scene;
@@ -203,7 +203,9 @@ struct sViews
 
 inline sViews viewsOf(Display* display, const sWindow& main)
 {
-    const std::vector<sRect> black = regionsOf(pictureOf(display, main), 0x000000, 20000);
+    // A view is what is not the theme's pale grey: its black, the volume and the body.
+    const std::vector<sRect> black =
+        regionsWhere(pictureOf(display, main), [](unsigned long p) { return !isPaleNeutral(p); }, 20000);
     sViews views;
     if (black.size() < 2)
         return views;
@@ -224,6 +226,20 @@ inline bool bodyDrawn(Display* display, const sViews& views)
     for (const sRect& view : views.sections)
         drawn = drawn && litPixels(pictureOf(display, view)) > view.area() / 20;
     return drawn;
+}
+
+// Waits until the main window shows its views with the body drawn (the slices and the scene's
+// first picture come a little after the window): false when it does not within the time.
+inline bool waitForBody(Display* display, const sWindow& main, sViews& views,
+                        std::chrono::seconds limit = std::chrono::seconds(30))
+{
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        settledPicture(display, main, std::chrono::seconds(5));
+        views = viewsOf(display, main);
+        if (views.sections.size() >= 3 && bodyDrawn(display, views))
+            return true;
+    }
+    return false;
 }
 
 } // namespace endToEnd

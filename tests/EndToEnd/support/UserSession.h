@@ -497,21 +497,16 @@ struct sRect
     int midY() const { return y + height / 2; }
 };
 
-// The rectangles the picture fills with one colour around whatever they show: the bounds of
-// each 4-connected region of that colour (within a tolerance of 8 a component) larger than
-// the area given, largest first. Cross sections show the body on black, so each view is one
-// region.
-inline std::vector<sRect> regionsOf(const sPicture& picture, unsigned long colour, int minimumArea)
+// The bounds of each 4-connected region of the pixels that belong, larger than the area
+// given, largest first; regionsOf takes one colour (within 8 a component).
+inline std::vector<sRect> regionsWhere(const sPicture& picture, const std::function<bool(unsigned long)>& belongs,
+                                       int minimumArea)
 {
     // Every other pixel: enough to tell views apart, and four times faster.
     const int w = (picture.width + 1) / 2, h = (picture.height + 1) / 2;
     std::vector<int> label(std::size_t(w) * std::size_t(h), 0);
     const auto matches = [&](int cx, int cy) {
-        const unsigned long p = picture.at(std::min(cx * 2, picture.width - 1), std::min(cy * 2, picture.height - 1));
-        for (int shift : {16, 8, 0})
-            if (std::abs(int((p >> shift) & 0xff) - int((colour >> shift) & 0xff)) > 8)
-                return false;
-        return true;
+        return belongs(picture.at(std::min(cx * 2, picture.width - 1), std::min(cy * 2, picture.height - 1)));
     };
     std::vector<sRect> found;
     std::vector<std::pair<int, int>> stack;
@@ -545,6 +540,27 @@ inline std::vector<sRect> regionsOf(const sPicture& picture, unsigned long colou
         }
     std::sort(found.begin(), found.end(), [](const sRect& a, const sRect& b) { return a.area() > b.area(); });
     return found;
+}
+
+inline std::vector<sRect> regionsOf(const sPicture& picture, unsigned long colour, int minimumArea)
+{
+    return regionsWhere(
+        picture,
+        [colour](unsigned long p) {
+            for (int shift : {16, 8, 0})
+                if (std::abs(int((p >> shift) & 0xff) - int((colour >> shift) & 0xff)) > 8)
+                    return false;
+            return true;
+        },
+        minimumArea);
+}
+
+// The pale greys and whites of the desktop's theme (window, panels, lists), as opposed to what
+// the views draw.
+inline bool isPaleNeutral(unsigned long p)
+{
+    const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+    return std::min({r, g, b}) > 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 16;
 }
 
 inline sPicture pictureOf(Display* display, const sRect& r) { return pictureOf(display, r.x, r.y, r.width, r.height); }
