@@ -327,12 +327,20 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     networkingTest::LoopbackHTTPServer server;
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
+    // Other tests' folders come and go in the temporary folder meanwhile: a walk that meets one
+    // vanishing is taken again.
     const auto temporaryZlps = [] {
-        int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
-                                                                  fs::directory_options::skip_permission_denied))
-            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
-        return count;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            int count = 0;
+            std::error_code error;
+            fs::recursive_directory_iterator it(fs::temp_directory_path(), fs::directory_options::skip_permission_denied,
+                                                error);
+            for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error))
+                count += it->path().extension() == ".zlp" && it->path().string().find("Kestrin") != std::string::npos;
+            if (!error)
+                return count;
+        }
+        return -1;
     };
     const int before = temporaryZlps();
     EXPECT_EQ(install({server.url("/heart.zlp")}), 0);
