@@ -8,6 +8,7 @@
 #include "artwork/Cursors.h"
 #include "artwork/Documents.h"
 #include "artwork/Drawing.h"
+#include "artwork/Icon.h"
 #include "artwork/Pictures.h"
 #include "artwork/Sheet.h"
 #include "artwork/Splash.h"
@@ -17,12 +18,17 @@ int main(int argc, char** argv)
 {
     std::string out;
     std::string sheet;
+    std::string icons;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
         } else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc) {
             sheet = argv[++i];
+        } else if (std::strcmp(argv[i], "--icons") == 0 && i + 1 < argc) {
+            icons = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("pelorin-artwork [--icons <folder>] (with or without the rest)\n"
+                        "Draws the application icon into an icon themes' folder (hicolor/<size>/apps).\n");
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
                         "Draws every named picture of the bundle, <name>.png and <name>@2x.png, the product\n"
                         "picture (About), the thumbnails' template pictures with their view-rectangle files (.json),\n"
@@ -38,6 +44,14 @@ int main(int argc, char** argv)
     if (!sheet.empty()) {
         if (!artwork::writeSheet(artwork::pictures(), sheet)) {
             std::fprintf(stderr, "pelorin-artwork: cannot write %s\n", sheet.c_str());
+            return 1;
+        }
+        if (out.empty())
+            return 0;
+    }
+    if (!icons.empty()) {
+        if (!artwork::renderIcons(icons)) {
+            std::fprintf(stderr, "pelorin-artwork: cannot write the application icon into %s\n", icons.c_str());
             return 1;
         }
         if (out.empty())

@@ -55,6 +55,8 @@ const NamedPicture PICTURES[] = {
     {"redoDisabled", 38, 23},
     {"share", 38, 23},
     {"shareToggled", 38, 23},
+    // The picture of the dialog that shares the current view.
+    {"ShareIcon", 64, 64},
     {"list", 38, 23},
     {"listToggled", 38, 23},
     {"tree", 38, 23},
@@ -269,6 +271,26 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
         EXPECT_FALSE(bytes.empty()) << file;
         EXPECT_TRUE(readBytes(second.path() / file) == bytes) << file << " differs between two runs";
         EXPECT_TRUE(readBytes(demoFolder() / file) == bytes) << file << " differs from the bundle's";
+    }
+}
+
+// The application icon alone: the desktop's three sizes, each the same bytes at every run and
+// as the build's icon themes hold them.
+TEST(ArtworkToolTest, DrawsTheApplicationIconAtTheDesktopsSizes)
+{
+    using namespace demobodyTest;
+    TemporaryFolder first, second;
+    ASSERT_EQ(imageFiles::run({ZEB_ARTWORK_TOOL, "--icons", first.path().string()}), 0);
+    ASSERT_EQ(imageFiles::run({ZEB_ARTWORK_TOOL, "--icons", second.path().string()}), 0);
+    const std::vector<std::string> listed = {"hicolor/128x128/apps/net.halvane.Pelorin.png",
+                                             "hicolor/256x256/apps/net.halvane.Pelorin.png",
+                                             "hicolor/48x48/apps/net.halvane.Pelorin.png"};
+    EXPECT_EQ(filesBelow(first.path()), listed);
+    for (const std::string& file : listed) {
+        const std::vector<std::uint8_t> bytes = readBytes(first.path() / file);
+        EXPECT_FALSE(bytes.empty()) << file;
+        EXPECT_TRUE(readBytes(second.path() / file) == bytes) << file << " differs between two runs";
+        EXPECT_TRUE(readBytes(demoFolder().parent_path() / "icons" / file) == bytes) << file << " differs from the build's";
     }
 }
 
