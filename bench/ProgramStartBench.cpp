@@ -8,10 +8,6 @@
 #ifdef ZEB_HAVE_GTK
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,49 +27,15 @@ namespace {
 
 using tClock = std::chrono::steady_clock;
 
-// A started pelorin with the given environment; killed if it has not ended when it goes.
-class cProcess
+// A started pelorin with the given environment.
+class cProcess : public programWindows::cStartedProgram
 {
 public:
     explicit cProcess(const std::vector<std::string>& environment)
+        : cStartedProgram(ZEB_PELORIN, environment)
     {
-        std::vector<std::string> entries = environment;
-        std::vector<char*> envp;
-        for (std::string& entry : entries)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const char* program = ZEB_PELORIN;
-        char* argv[] = {const_cast<char*>(program), nullptr};
-        if (posix_spawn(&mPid, program, &actions, nullptr, argv, envp.data()) != 0)
-            mPid = 0;
-        posix_spawn_file_actions_destroy(&actions);
     }
-    ~cProcess()
-    {
-        if (mPid != 0) {
-            kill(mPid, SIGKILL);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
-    bool started() const { return mPid != 0; }
-    bool waitForExit(std::chrono::seconds limit)
-    {
-        const auto until = tClock::now() + limit;
-        while (mPid != 0 && tClock::now() < until) {
-            if (waitpid(mPid, nullptr, WNOHANG) == mPid)
-                mPid = 0;
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return mPid == 0;
-    }
-
-private:
-    pid_t mPid = 0;
+    bool waitForExit(std::chrono::seconds limit) { return cStartedProgram::waitForExit(limit) != -1; }
 };
 
 struct sScreen

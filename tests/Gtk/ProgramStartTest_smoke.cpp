@@ -77,59 +77,17 @@ class ProgramStartSmoke : public gtkTest::cOnScreenSuite
 };
 
 // Pelorin started as a user would, in its own home with its own user folders.
-class cStartedPelorin
+class cStartedPelorin : public cStartedProgram
 {
 public:
     cStartedPelorin(const std::string& home, const std::string& display)
+        : cStartedProgram(ZEB_PELORIN,
+                          {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                           "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache",
+                           "DISPLAY=" + display, "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"},
+                          home + "/out.txt", home + "/err.txt")
     {
-        const std::string out = home + "/out.txt";
-        std::vector<std::string> environment = {"HOME=" + home,
-                                                "XDG_CONFIG_HOME=" + home + "/.config",
-                                                "XDG_DATA_HOME=" + home + "/.local/share",
-                                                "XDG_CACHE_HOME=" + home + "/.cache",
-                                                "DISPLAY=" + display,
-                                                "GSETTINGS_BACKEND=memory",
-                                                "NO_AT_BRIDGE=1",
-                                                "PATH=/usr/bin:/bin"};
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, (home + "/err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const char* program = ZEB_PELORIN;
-        char* argv[] = {const_cast<char*>(program), nullptr};
-        if (posix_spawn(&mPid, program, &actions, nullptr, argv, envp.data()) != 0)
-            mPid = 0;
-        posix_spawn_file_actions_destroy(&actions);
     }
-    ~cStartedPelorin()
-    {
-        if (mPid != 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
-    bool started() const { return mPid != 0; }
-    // The exit status once it ended within the time given, else -1.
-    int waitForExit(std::chrono::seconds limit)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (mPid != 0 && std::chrono::steady_clock::now() < until) {
-            int status = 0;
-            if (waitpid(mPid, &status, WNOHANG) == mPid) {
-                mPid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
-private:
-    pid_t mPid = 0;
 };
 
 } // namespace programStartTest

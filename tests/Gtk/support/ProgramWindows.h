@@ -9,6 +9,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +26,57 @@
 #include <vector>
 
 namespace programWindows {
+
+// A program started without a shell, with the environment given whole and its outputs into the
+// files given; ended (SIGTERM) if it is still running when the object goes.
+class cStartedProgram
+{
+public:
+    cStartedProgram(const std::string& program, std::vector<std::string> environment,
+                    const std::string& out = "/dev/null", const std::string& err = "/dev/null")
+    {
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+            mPid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~cStartedProgram()
+    {
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    cStartedProgram(const cStartedProgram&) = delete;
+    cStartedProgram& operator=(const cStartedProgram&) = delete;
+
+    bool started() const { return mPid != 0; }
+    // The exit status once it ended within the time given, else -1.
+    int waitForExit(std::chrono::milliseconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (mPid != 0 && std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return -1;
+    }
+
+private:
+    pid_t mPid = 0;
+};
 
 // A shown top-level window of another process: its title and frame.
 struct sShownWindow
