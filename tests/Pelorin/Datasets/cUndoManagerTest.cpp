@@ -283,4 +283,30 @@ TEST_F(UndoManagerAreasTest, TheViewAngleAndADraggedImageAreOneStepEach)
     EXPECT_EQ(browser->getCurrentAngle(), first);
 }
 
+// Switching the graphics option gives the dissection area a new view, which takes over the old
+// one's image position: its pans are still recorded.
+TEST_F(UndoManagerAreasTest, AfterTheGraphicsOptionChangesThePansOfTheNewViewAreRecorded)
+{
+    Pelorin::cDissectionArea* area = ui->getDissectionArea();
+    ASSERT_NE(area, nullptr);
+    zebCore::cBoolean* gl = Pelorin::cOptions::getInstance()->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED);
+    ASSERT_NE(gl, nullptr);
+    const tPointer<Pelorin::cRenderedSceneView> first(area->getRenderedSceneView());
+    ASSERT_TRUE(first);
+    const bool was = gl->get();
+    gl->set(!was);
+    Pelorin::cRenderedSceneView* view = area->getRenderedSceneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view, first.get());
+    EXPECT_FALSE(undo->getCanUndo()->get()) << "the new view alone is no step";
+    zebMath::cPoint2<float>* location = view->getImageLocation();
+    const float x = location->x;
+    location->setValue(0, x + 25.0f);
+    ASSERT_TRUE(undo->getCanUndo()->get());
+    EXPECT_EQ(undo->getUndoPresentationName()->toStdString(), text(125));
+    undo->undo();
+    EXPECT_FLOAT_EQ(view->getImageLocation()->x, x);
+    gl->set(was);
+}
+
 } // namespace undoManagerTest
