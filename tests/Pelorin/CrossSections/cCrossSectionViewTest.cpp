@@ -1,5 +1,6 @@
 // The cross-section view's mapping between view points and image pixels (centre, zoom, pixel
-// aspect, location, row direction), its scale model and image, and the identify tool reading 16-bit label images.
+// aspect, location, row direction), its scale model and image, its text regions' repaints, and
+// the identify tool reading 16-bit label images.
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,31 @@ TEST_F(CrossSectionViewTest, TheScaleModelImageAndLinesDriveTheConversion)
 
 // An attached overlay controller is bound to the view and makes the interaction condition
 // false while one of its controls is under the pointer; a detached one lets go of the view.
+TEST_F(CrossSectionViewTest, ATextRegionRepaintsTheViewOnlyWhileItIsListed)
+{
+    tPointer<cCrossSectionView2D> view(makeView(true, 40, 30, 40, 30));
+    struct cCountingPeer : zebUI::cNativeComponent
+    {
+        explicit cCountingPeer(zebUI::cComponent* component)
+            : cNativeComponent(component, false)
+        {
+        }
+        void repaint() override { ++count; }
+        int count = 0;
+    };
+    auto* peer = new cCountingPeer(view);
+    view->setNativeComponent(peer);
+    tPointer<zebUI::cTextRegion> region(new zebUI::cTextRegion());
+    view->getTextRegions()->add(region);
+    const int listed = peer->count;
+    region->getText()->set(zebCore::cString("Femur"));
+    EXPECT_GT(peer->count, listed);
+    view->getTextRegions()->remove(region);
+    const int removed = peer->count;
+    region->getText()->set(zebCore::cString("Tibia"));
+    EXPECT_EQ(peer->count, removed);
+}
+
 TEST_F(CrossSectionViewTest, AnEngagedOverlayControlStopsTheInteraction)
 {
     tPointer<cCrossSectionView2D> view(makeView(true, 400, 300, 200, 100));

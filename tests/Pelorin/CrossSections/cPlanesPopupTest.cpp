@@ -1,6 +1,6 @@
 // The planes popup: one row per plane in axial, coronal, sagittal order, its caption, its
 // opacity slider in whole percent, and the rows keeping their choices and the plane's five
-// flags in step.
+// flags in step; on the 2D fallback, the part that switches GL graphics on.
 
 #include <gtest/gtest.h>
 
@@ -143,6 +143,25 @@ TEST_F(PlanesPopupTest, ARowKeepsItsChoiceAndThePlanesFlagsInStep)
     EXPECT_TRUE(p->getAnatomy()->get());
 }
 
+TEST_F(PlanesPopupTest, WithoutGLGraphicsARowOffersOnlyHiddenAndOutline)
+{
+    zebCore::cBoolean* gl = settings.options->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED);
+    gl->set(false);
+    tPointer<cPlanesPopup::cPlanesPopupOptions> row(new cPlanesPopup::cPlanesPopupOptions(zebCore::cString("Axial")));
+    const auto visible = [&row] {
+        std::string out;
+        for (int i = 0; i < 4; ++i)
+            out += row->getChoice(i)->getVisible()->get() ? "hofa"[i] : '-';
+        return out;
+    };
+    EXPECT_EQ(visible(), "ho--");
+    // The same row shows the GL choices once the option turns on.
+    gl->set(true);
+    EXPECT_EQ(visible(), "hofa");
+    gl->set(false);
+    EXPECT_EQ(visible(), "ho--");
+}
+
 TEST_F(PlanesPopupTest, OnTheTouchTableTheClipBoxesFollowTheAnatomyChoice)
 {
     settings.setFeature(cFeatureType::TABLE_GESTURES, true);
@@ -162,4 +181,64 @@ TEST_F(PlanesPopupTest, OnTheTouchTableTheClipBoxesFollowTheAnatomyChoice)
     EXPECT_FALSE(row->getClipBox()->getToggleState()->get());
 }
 
+// The popup made with GL graphics supported or not, and enabled or not.
+class PlanesFallbackTest : public crossSectionTest::CrossSectionFixture
+{
+protected:
+    cPlanesPopup* make(bool supported, bool enabled)
+    {
+        settings.options->getBooleanOption(cOptionType::GL_GRAPHICS_SUPPORTED)->set(supported);
+        settings.options->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED)->set(enabled);
+        popup = new cPlanesPopup();
+        return popup;
+    }
+    void TearDown() override
+    {
+        popup = nullptr;
+        CrossSectionFixture::TearDown();
+    }
+    tPointer<cPlanesPopup> popup;
+};
+
 } // namespace planesPopupTest
+
+using planesPopupTest::PlanesFallbackTest;
+
+TEST_F(PlanesFallbackTest, OnTheFallbackTheEnableButtonSwitchesGLOnAfterItsAlert)
+{
+    showMainWindow();
+    make(true, false);
+    popup->setParentWindow(mainWindow);
+    ASSERT_NE(popup->getFallbackPanel(), nullptr);
+    ASSERT_NE(popup->getEnableButton(), nullptr);
+    EXPECT_EQ(popup->getEnableButton()->getActionCommand()->toStdString(), "Enable");
+    EXPECT_FALSE(popup->getSettingsPanel()->getVisible()->get());
+    EXPECT_TRUE(popup->getFallbackPanel()->getVisible()->get());
+    popup->getVisible()->set(true);
+    bool hiddenDuringAlert = false;
+    zebPlatform::KitScriptedAnswers::Answer answer;
+    answer.during = [&] { hiddenDuringAlert = !popup->getVisible()->get(); };
+    answers->push(answer);
+    popup->getEnableButton()->fireActionPerformed();
+    ASSERT_EQ(answers->shown().size(), 1u);
+    EXPECT_EQ(answers->shown()[0].informativeText, localizedText(500).toStdString());
+    EXPECT_EQ(answers->shown()[0].messageText, localizedText(497).toStdString());
+    EXPECT_TRUE(hiddenDuringAlert);
+    // GL is on from now on: the slider shows, the fallback part does not.
+    EXPECT_TRUE(settings.options->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED)->get());
+    EXPECT_TRUE(popup->getSettingsPanel()->getVisible()->get());
+    EXPECT_FALSE(popup->getFallbackPanel()->getVisible()->get());
+    // Pressed again it does nothing more.
+    popup->getEnableButton()->fireActionPerformed();
+    EXPECT_EQ(answers->shown().size(), 1u);
+}
+
+TEST_F(PlanesFallbackTest, WithoutGLSupportThereIsNoFallbackPartAndTheShowIsNeverRefused)
+{
+    make(false, false);
+    EXPECT_EQ(popup->getFallbackPanel(), nullptr);
+    EXPECT_EQ(popup->getEnableButton(), nullptr);
+    popup->getVisible()->set(true);
+    EXPECT_TRUE(popup->getVisible()->get());
+    popup->getVisible()->set(false);
+}

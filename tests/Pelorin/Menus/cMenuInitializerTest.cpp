@@ -453,6 +453,17 @@ TEST_F(MenuInitializerTest, TheViewSwitchingItemJoinsOnceAUIManagerOfTwoTemplate
     manager = nullptr;
     window = nullptr;
 
+    // A UI manager of one template gets none.
+    tPointer<cMenuInitializer> single(new cMenuInitializer());
+    tPointer<windowTest::cPlainWindow> oneWindow(new windowTest::cPlainWindow(zebCore::cString("One")));
+    tPointer<cUIManager> one(new cUIManager(oneWindow));
+    while (one->getViewTemplates()->size() > 1)
+        one->getViewTemplates()->remove(one->getViewTemplates()->get(one->getViewTemplates()->size() - 1));
+    application->setUIManager(one);
+    EXPECT_EQ(single->getViewSwitchingItem(), nullptr);
+    application->setUIManager(nullptr);
+    one = nullptr;
+
     // The table layout never gets it.
     features({cFeatureType::TABLE_LAYOUT});
     make();

@@ -207,6 +207,18 @@ TEST_F(ToolbarInitializerTest, TooFewTemplatesDatasetsOrSetsLeaveTheirChoosersOu
     EXPECT_EQ(toolbar->getAnatomicalInfoSetPopupButton(), nullptr);
 }
 
+TEST_F(ToolbarInitializerTest, AUIManagerWithOneTemplateGetsNoChooser)
+{
+    toolbar = new cToolbarInitializer();
+    uiManager = new cUIManager(window);
+    cUIManager::tTemplateList* templates = uiManager->getViewTemplates();
+    while (templates->size() > 1)
+        templates->remove(templates->get(templates->size() - 1));
+    application->setUIManager(uiManager);
+    EXPECT_EQ(toolbar->getViewTemplatePopupButton(), nullptr);
+    EXPECT_EQ(items().front(), "flexible");
+}
+
 TEST_F(ToolbarInitializerTest, TheChoosersShareTheirListsSelectedIndex)
 {
     application->setDatasetManager(tPointer<cDatasetManager>(datasets({"NET.HALVANE.PLMX", "net.halvane.plf", "org.x"})));
