@@ -9,6 +9,8 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/DatasetTestSupport.h"
 #include "Platform/Kit/KitAlert.h"
+#include "UI/Dialogs/cProgressTimeEstimation.h"
+#include "UI/Dialogs/cThreadedProgress.h"
 
 namespace datasetManagerTest {
 
@@ -313,8 +315,13 @@ TEST_F(DatasetManagerTest, ADatasetDiskIsCopiedFromAfterAsking)
     EXPECT_EQ(identifiers(), (std::vector<std::string>{MALE}));
     EXPECT_EQ(readText(userFolder(MALE) / "scene.zip"), readText(fs::path(TINY) / "data" / MALE / "scene.zip"));
     EXPECT_FALSE(hasRequest(datasetPath(MALE, "scene.zip")));
-    // The progress counts thousands of bytes.
+    // The progress counts thousands of bytes, truncated: the tiny body's files hold 73359.
     ASSERT_NE(manager->getTransferProgress(), nullptr);
+    auto* mirror = dynamic_cast<zebUI::cThreadedProgress*>(manager->getTransferProgress()->getProgress());
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_NE(mirror->getTargetProgress(), nullptr);
+    EXPECT_EQ(mirror->getTargetProgress()->getMaxValue()->get(), 73);
+    EXPECT_EQ(mirror->getTargetProgress()->getCurrentValue()->get(), 73);
 
     // A disk that holds none of the datasets: nothing to copy.
     fs::remove_all(userFolder(MALE));
