@@ -328,11 +328,18 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
     const auto temporaryZlps = [] {
-        int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
-                                                                  fs::directory_options::skip_permission_denied))
-            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
-        return count;
+        // Other tests make and remove folders below the temporary folder meanwhile: a walk that
+        // meets one that has just gone is made again.
+        for (;;) {
+            try {
+                int count = 0;
+                for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
+                                                                          fs::directory_options::skip_permission_denied))
+                    count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+                return count;
+            } catch (const fs::filesystem_error&) {
+            }
+        }
     };
     const int before = temporaryZlps();
     EXPECT_EQ(install({server.url("/heart.zlp")}), 0);
