@@ -114,17 +114,19 @@ TEST_F(FileTest, RecycleOnAnotherFileSystemLosesNothing)
     ::setenv("XDG_DATA_HOME", path("xdg-data").c_str(), 1);
     std::string pattern = (other / "zeb-trash-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path item = fs::path(pattern) / "dataset";
-    fs::create_directories(item);
+    const fs::path item = pattern;
     std::ofstream(item / "data.bin") << "d";
     const bool moved = cFile(cUNCPath(cStringBase(item.string() + "/"))).recycle();
     EXPECT_EQ(moved, !fs::exists(item));
     if (!moved)
         EXPECT_EQ(readFile(item / "data.bin"), "d");
     // Never into the home trash of another file system.
-    EXPECT_FALSE(fs::exists(folder / "xdg-data" / "Trash" / "files" / "dataset"));
+    EXPECT_FALSE(fs::exists(folder / "xdg-data" / "Trash" / "files" / item.filename()));
     std::error_code ignored;
-    fs::remove_all(pattern, ignored);
+    fs::remove_all(item, ignored);
+    const fs::path trash = other / (".Trash-" + std::to_string(::getuid()));
+    fs::remove_all(trash / "files" / item.filename(), ignored);
+    fs::remove(trash / "info" / (item.filename().string() + ".trashinfo"), ignored);
     ::unsetenv("XDG_DATA_HOME");
 }
 
