@@ -38,6 +38,7 @@ function(zeb_add_library target dir)
         target_precompile_headers(${target} REUSE_FROM zebFrameworkPrecompiled)
     endif()
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    zeb_install_rpath(${target} ${CMAKE_INSTALL_LIBDIR})
 endfunction()
 
 # zeb_test_program(<source> <out-var>)

@@ -53,16 +53,8 @@ std::string executableFolder()
 
 std::string defaultMainBundlePath()
 {
-    const std::string folder = executableFolder();
-    if (!folder.empty()) {
-        const std::string installed = folder + "/../" + ZEB_INSTALL_BUNDLE_DIR;
-        if (isDirectory(installed)) {
-            std::error_code error;
-            const fs::path canonical = fs::weakly_canonical(installed, error);
-            return error ? installed : canonical.string();
-        }
-    }
-    return ZEB_BUILD_BUNDLE_DIR;
+    const std::string installed = Bundle::installedBundlePath(executableFolder());
+    return installed.empty() ? std::string(ZEB_BUILD_BUNDLE_DIR) : installed;
 }
 
 // The localisation the bundle is developed in, which every other falls back to: "English",
@@ -494,6 +486,28 @@ bool Bundle::lookupInfoValue(const std::string& key, std::string& value) const
         return false;
     value = found->second;
     return true;
+}
+
+std::string Bundle::installedBundlePath(const std::string& executableFolder)
+{
+    if (executableFolder.empty())
+        return std::string();
+    std::vector<std::string> candidates{executableFolder + "/../" + ZEB_INSTALL_BUNDLE_DIR};
+    // A helper program lives in the installation's private folder ("libexec/pelorin"), a level
+    // further down.
+    fs::path folder = fs::path(executableFolder).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    if (folder.filename() == "pelorin")
+        candidates.push_back(executableFolder + "/../../" + ZEB_INSTALL_BUNDLE_DIR);
+    for (const std::string& candidate : candidates) {
+        if (!isDirectory(candidate))
+            continue;
+        std::error_code error;
+        const fs::path canonical = fs::weakly_canonical(candidate, error);
+        return error ? candidate : canonical.string();
+    }
+    return std::string();
 }
 
 std::shared_ptr<const Bundle> Bundle::getMainBundle()

@@ -54,8 +54,12 @@ public:
     bool lookupInfoValue(const std::string& key, std::string& value) const;
 
     // The main bundle: the folder set with setMainBundlePath, else the installed Resources
-    // folder beside the executable ("../share/pelorin"), else the build tree's.
+    // folder of the executable (installedBundlePath), else the build tree's.
     static std::shared_ptr<const Bundle> getMainBundle();
+    // The installed Resources folder of a program in executableFolder: "../share/pelorin" (a
+    // program in "bin"), else "../../share/pelorin" when the folder is itself named "pelorin"
+    // (a helper in "libexec/pelorin"); "" when neither is a folder.
+    static std::string installedBundlePath(const std::string& executableFolder);
     // Points the main bundle at another folder (tests use a fixture folder); "" restores
     // the default search.
     static void setMainBundlePath(const std::string& path);

@@ -302,23 +302,18 @@ TEST_F(KestrinInstallationTest, ACancelledBatchIsUndoneWhole)
 {
     folder.writeManifest({Package{}});
     folder.writeLessonFolder(Package{}, "old");
-    std::vector<ioTest::ZipEntrySpec> many;
-    for (int i = 0; i < 400; ++i)
-        many.push_back({"files/f" + std::to_string(i) + ".bin", std::string(20000, static_cast<char>('a' + i % 26))});
     const std::string first = folder.archive("first.zlp", lessonEntries(Package{"org.example.liver"}));
-    const std::string large = folder.archive("large.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
-    start({"-lessonLocation", first + ";" + large});
-    ASSERT_EQ(kestrin->run()->getValue(), 0);
-    // Cancelled once the second archive is being extracted.
-    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
-        [&] {
-            return !kestrin->isInstalling() || kestrin->getInstallationProgress()->getCurrentValue()->get() > 120;
-        },
-        std::chrono::seconds(20)));
-    kestrin->cancelInstallation();
-    EXPECT_TRUE(waitForBatch());
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}, {{"more.bin", std::string(5000, 'm')}}));
+    // The second installation asks whether to replace the same version; the cancel comes while
+    // it waits, after the first installation has completed.
+    zebPlatform::KitScriptedAnswers::Answer answer;
+    answer.during = [this] { kestrin->cancelInstallation(); };
+    answers->push(answer);
+    EXPECT_EQ(install({first, same}), 0);
+    EXPECT_EQ(alerts().size(), 1u);
     EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.heart") / "more.bin"));
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }
 

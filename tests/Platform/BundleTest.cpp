@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -252,4 +253,33 @@ TEST_F(BundleTest, DefaultMainBundleIsAFolderThatExists)
     Bundle::setMainBundlePath("");
     EXPECT_TRUE(std::filesystem::is_directory(Bundle::getMainBundle()->getPath()))
         << Bundle::getMainBundle()->getPath();
+}
+
+// An installed program finds the installation's bundle from its own folder: "bin" and the
+// helpers' "libexec/pelorin" alike; a folder with no bundle above it finds none.
+TEST(InstalledBundleTest, IsFoundFromTheProgramsFolder)
+{
+    char pattern[] = "/tmp/zeb-installed-bundle-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path prefix = std::filesystem::canonical(pattern);
+    for (const char* folder : {"bin", "libexec/pelorin", "lib/other", "share/pelorin"})
+        std::filesystem::create_directories(prefix / folder);
+    const std::string bundle = (prefix / "share/pelorin").string();
+    struct Case
+    {
+        std::string folder;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {(prefix / "bin").string(), bundle},
+        {(prefix / "bin").string() + "/", bundle},
+        {(prefix / "libexec/pelorin").string(), bundle},
+        {(prefix / "libexec/pelorin").string() + "/", bundle},
+        {(prefix / "lib/other").string(), ""},
+        {prefix.string(), ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Bundle::installedBundlePath(c.folder), c.expected) << c.folder;
+    std::filesystem::remove_all(prefix);
 }

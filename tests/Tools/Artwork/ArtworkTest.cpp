@@ -55,6 +55,8 @@ const NamedPicture PICTURES[] = {
     {"redoDisabled", 38, 23},
     {"share", 38, 23},
     {"shareToggled", 38, 23},
+    // The picture of the dialog that shares the current view.
+    {"ShareIcon", 64, 64},
     {"list", 38, 23},
     {"listToggled", 38, 23},
     {"tree", 38, 23},
@@ -236,8 +238,8 @@ TEST(ArtworkMaskTest, MasksAreBlack)
 }
 
 // Two runs of the tool into folders of their own: each writes a single- and a double-scale file
-// of every picture listed above and of the product picture, and the cursors' definitions,
-// nothing else; both write the same bytes, and so did the build that made the bundle.
+// of every picture listed above and of the product picture, the cursors' definitions and the
+// bundle's documents, nothing else; both write the same bytes, and so did the build that made the bundle.
 TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
 {
     using namespace demobodyTest;
@@ -255,6 +257,11 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
     listed.push_back("CustomCursors.xml");
     listed.push_back("About.png");
     listed.push_back("About@2x.png");
+    // The documents: the agreement as HTML and PDF, the what's-new and acknowledgments pages.
+    listed.push_back("Acknowledgments.html");
+    listed.push_back("Halvane Labs, Inc. End User License Agreement.html");
+    listed.push_back("Halvane Labs, Inc. End User License Agreement.pdf");
+    listed.push_back("whats-new/index.html");
     std::sort(listed.begin(), listed.end());
     const std::vector<std::string> drawn = filesBelow(first.path());
     EXPECT_EQ(drawn, listed);
@@ -264,6 +271,26 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
         EXPECT_FALSE(bytes.empty()) << file;
         EXPECT_TRUE(readBytes(second.path() / file) == bytes) << file << " differs between two runs";
         EXPECT_TRUE(readBytes(demoFolder() / file) == bytes) << file << " differs from the bundle's";
+    }
+}
+
+// The application icon alone: the desktop's three sizes, each the same bytes at every run and
+// as the build's icon themes hold them.
+TEST(ArtworkToolTest, DrawsTheApplicationIconAtTheDesktopsSizes)
+{
+    using namespace demobodyTest;
+    TemporaryFolder first, second;
+    ASSERT_EQ(imageFiles::run({ZEB_ARTWORK_TOOL, "--icons", first.path().string()}), 0);
+    ASSERT_EQ(imageFiles::run({ZEB_ARTWORK_TOOL, "--icons", second.path().string()}), 0);
+    const std::vector<std::string> listed = {"hicolor/128x128/apps/net.halvane.Pelorin.png",
+                                             "hicolor/256x256/apps/net.halvane.Pelorin.png",
+                                             "hicolor/48x48/apps/net.halvane.Pelorin.png"};
+    EXPECT_EQ(filesBelow(first.path()), listed);
+    for (const std::string& file : listed) {
+        const std::vector<std::uint8_t> bytes = readBytes(first.path() / file);
+        EXPECT_FALSE(bytes.empty()) << file;
+        EXPECT_TRUE(readBytes(second.path() / file) == bytes) << file << " differs between two runs";
+        EXPECT_TRUE(readBytes(demoFolder().parent_path() / "icons" / file) == bytes) << file << " differs from the build's";
     }
 }
 
