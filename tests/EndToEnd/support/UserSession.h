@@ -531,6 +531,19 @@ inline std::vector<sRect> regionsOf(const sPicture& picture, unsigned long colou
         minimumArea);
 }
 
+// How many pixels of the picture have the colour (within 8 a component).
+inline int pixelsOfColour(const sPicture& picture, unsigned long colour)
+{
+    int count = 0;
+    for (unsigned long p : picture.pixels) {
+        bool same = true;
+        for (int shift : {16, 8, 0})
+            same = same && std::abs(int((p >> shift) & 0xff) - int((colour >> shift) & 0xff)) <= 8;
+        count += same ? 1 : 0;
+    }
+    return count;
+}
+
 // The pale greys and whites of the desktop's theme (window, panels, lists), as opposed to what
 // the views draw.
 inline bool isPaleNeutral(unsigned long p)
