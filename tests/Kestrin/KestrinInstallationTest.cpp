@@ -8,6 +8,8 @@
 
 #include "Core/Text/cNativeLocalization.h"
 #include "Core/Threads/cThread.h"
+#include "IO/Locations/cSystemLocation.h"
+#include "IO/Locations/cUNCPath.h"
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
@@ -322,11 +324,17 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     networkingTest::LoopbackHTTPServer server;
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
+    // The installer's archives wait in the program's private temporary folder, beside what
+    // other tests make and remove there meanwhile: a vanished entry is passed over.
     const auto temporaryZlps = [] {
+        zebTypes::tPointer<zebIO::cUNCPath> folder(zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
         int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
-                                                                  fs::directory_options::skip_permission_denied))
-            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+        std::error_code error;
+        if (!folder)
+            return count;
+        for (fs::directory_iterator it(folder->toFileSystemPath(), error), end; !error && it != end;
+             it.increment(error))
+            count += it->path().extension() == ".zlp";
         return count;
     };
     const int before = temporaryZlps();
