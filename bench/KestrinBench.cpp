@@ -3,12 +3,12 @@
 //   data, made by zip) extracted into a fresh folder by the installer's extractor in 64 KiB
 //   chunks, with its checks; peak_MB is the process's peak resident memory during the run above
 //   what it held before.
-// - BM_Unzip_200MB: the same archive extracted by unzip; peak_MB is unzip's peak resident memory.
+// - BM_Unzip_200MB: the same archive extracted by unzip; peak_MB is unzip's peak resident memory
+//   (its whole resident set, by GNU time).
 // - BM_TypedEvent_Fire/N: one firing of a typed event with N member-function delegates (0: no
 //   storage at all); BM_FunctionVector_Fire/N, its peer: a vector of std::function called in order.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -151,17 +151,25 @@ void BM_Unzip_200MB(benchmark::State& state)
         return;
     }
     const fs::path target = f.folder / "unzipped";
+    const fs::path peakFile = f.folder / "unzip-peak";
+    // unzip's own peak, where GNU time can tell it.
+    const bool timed = fs::exists("/usr/bin/time");
+    long peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(target);
         state.ResumeTiming();
-        const std::string command = "unzip -qo '" + f.archive.string() + "' -d '" + target.string() + "'";
+        const std::string command = (timed ? "/usr/bin/time -f %M -o '" + peakFile.string() + "' " : std::string()) +
+                                    "unzip -qo '" + f.archive.string() + "' -d '" + target.string() + "'";
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("unzip failed");
+        state.PauseTiming();
+        long kilobytes = 0;
+        if (timed && (std::ifstream(peakFile) >> kilobytes))
+            peak = std::max(peak, kilobytes);
+        state.ResumeTiming();
     }
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * TOTAL));
 }
 BENCHMARK(BM_Unzip_200MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

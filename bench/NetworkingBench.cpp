@@ -1,7 +1,8 @@
 // The channel between the two programs and the downloads, each against a baseline in the
 // same run:
 // - round trip of a waiting message to a handler served by its own run loop, against the same
-//   frames over a plain socket pair (compare time per iteration);
+//   frames over a plain socket pair (compare time per iteration), and the endpoint alone
+//   answering on its reading thread;
 // - 10 000 progress values of a mirrored number until the last has been applied, against as
 //   many frames read by a thread from a plain socket pair (compare time);
 // - a 32 MiB download from a loopback server with one transfer, and four at once, against the
@@ -161,6 +162,24 @@ void BM_SocketPairRoundTrip(benchmark::State& state)
     ::close(ends[1]);
 }
 BENCHMARK(BM_SocketPairRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The transport alone: the same waiting frames answered on the endpoint's reading thread,
+// without the hand-off to the handler's loop (what the round trip above spends beyond it).
+void BM_LocalChannelRoundTrip(benchmark::State& state)
+{
+    ChannelFolder folder;
+    const auto server =
+        zebPlatform::LocalChannelServer::listen("served", [](std::vector<unsigned char>&&, bool) { return 1; });
+    const auto peer = zebPlatform::LocalChannelConnection::connect("served");
+    if (!server || !peer) {
+        state.SkipWithError("no endpoint");
+        return;
+    }
+    unsigned char block[30] = {};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(peer->call(block, sizeof block));
+}
+BENCHMARK(BM_LocalChannelRoundTrip)->Unit(benchmark::kMicrosecond);
 
 constexpr int PROGRESS_MESSAGES = 10000;
 

@@ -56,8 +56,6 @@ struct Setup
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static Setup setup;
-    static bool quiet = std::freopen("/dev/null", "w", stderr) != nullptr;
-    (void)quiet;
     setup.reset();
     zebCore::cPoolScope pool;
     const zebCore::cString text(std::string(reinterpret_cast<const char*>(data), size));

@@ -14,6 +14,7 @@
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrin.h"
 #include "Kestrin/cLessonDescriptorIPCObject.h"
+#include "IO/support/ZipWriter.h"
 
 namespace fs = std::filesystem;
 
@@ -45,33 +46,60 @@ struct Setup
     Kestrin::cKestrin* kestrin;
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+Setup& setup()
 {
-    static Setup setup;
-    // The installer's questions are answered no from an empty input.
-    static bool quiet = std::freopen("/dev/null", "r", stdin) != nullptr && std::freopen("/dev/null", "w", stderr);
-    (void)quiet;
-    if (std::FILE* file = std::fopen(setup.archive.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
+    static Setup made;
+    return made;
+}
+
+// Installs one archive and undoes it again; false when something was written outside.
+bool installOnce(const std::string& bytes)
+{
+    Setup& s = setup();
+    if (std::FILE* file = std::fopen(s.archive.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
     }
     zebCore::cPoolScope pool;
-    auto* installer = new Kestrin::cFileKestrin(new zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(setup.archive.string()))), 0);
+    auto* installer = new Kestrin::cFileKestrin(new zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(s.archive.string()))), 0);
     installer->run();
-    // Everything written stands inside the lessons folder.
-    for (const auto& entry : fs::recursive_directory_iterator(setup.root)) {
+    bool inside = true;
+    for (const auto& entry : fs::recursive_directory_iterator(s.root)) {
         const fs::path path = entry.path();
-        const bool inside = path.string().rfind(setup.lessons.string() + "/", 0) == 0;
-        if (!inside && path != setup.archive && path != setup.root / "data" && path != setup.root / "data" / "Halvane" &&
-            path != setup.lessons)
-            std::abort();
+        if (path.string().rfind(s.lessons.string() + "/", 0) != 0 && path != s.archive && path != s.root / "data" &&
+            path != s.root / "data" / "Halvane" && path != s.lessons)
+            inside = false;
     }
     installer->restoreBackup();
-    for (const auto& entry : fs::directory_iterator(setup.lessons))
+    for (const auto& entry : fs::directory_iterator(s.lessons))
         fs::remove_all(entry.path());
+    return inside;
+}
 
+} // namespace
+
+// The XML library keeps a few things of its own from its first document on: one archive goes
+// through before the inputs, so that they do not count as leaks of the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const std::string descriptor =
+        "<PelorinLessonDescriptor><url>index.html</url><identifier>a.b.c</identifier></PelorinLessonDescriptor>";
+    for (const int method : {0, 8})
+        installOnce(ioTest::makeZip({{"manifest.xml", descriptor, method}, {"index.html", "x", method}}));
+    for (const char* text : {"PK no archive, no XML", "<x/>"})
+        installOnce(text);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    Setup& setup = ::setup();
+    // The installer's questions are answered no from an empty input.
+    static bool quiet = std::freopen("/dev/null", "r", stdin) != nullptr;
+    (void)quiet;
+    if (!installOnce(std::string(reinterpret_cast<const char*>(data), size)))
+        std::abort();
+    zebCore::cPoolScope pool;
     zebCore::cString error;
     (void)Kestrin::cKestrin::readLessonsManifest(zebIO::cUNCPath(zebCore::cStringBase(setup.archive.string())), error);
     auto* descriptor = new Kestrin::cLessonDescriptor();

@@ -1,7 +1,10 @@
 #include "Kestrin/cFileKestrin.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Text/cNativeLocalization.h"
@@ -125,15 +128,22 @@ const cExitStatus* cFileKestrin::installLessonZip()
     zebIO::cZipEntry* entry = zip->findEntry(zebCore::cStringBase("manifest.xml"), zebIO::cPath());
     zebTypes::tPointer<zebXML::cDOMDocument> document;
     if (entry != nullptr && entry->getUncompressedSize() <= MAX_PACKAGE_DESCRIPTOR_SIZE) {
+        // Read whole before it is parsed: a descriptor whose bytes fail their check is none.
         zebTypes::tPointer<zebIO::cInputStream> stream(zip->getInputStream(entry));
-        if (stream) {
-            zebXML::cDOMParser parser(stream.get());
-            document = parser.parse();
-            // A descriptor whose bytes failed their check is no descriptor.
-            if (stream->hasFailed())
-                document = nullptr;
-            stream->close();
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(entry->getUncompressedSize()));
+        std::size_t filled = 0;
+        while (stream && filled < bytes.size()) {
+            const int count = stream->read(bytes.data() + filled, static_cast<int>(bytes.size() - filled));
+            if (count <= 0)
+                break;
+            filled += static_cast<std::size_t>(count);
         }
+        if (stream && filled == bytes.size() && !stream->hasFailed() && !bytes.empty()) {
+            zebXML::cDOMParser parser(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+            document = parser.parse();
+        }
+        if (stream)
+            stream->close();
     }
     const xercesc::DOMElement* root = zebXML::rootElement(document.get());
     zebTypes::tPointer<cLessonDescriptor> descriptor(root != nullptr ? cLessonDescriptor::readPackageDescriptor(root)
@@ -226,9 +236,13 @@ const cExitStatus* cFileKestrin::installLessonDescriptor()
     cKestrin* kestrin = cKestrin::getKestrin();
     zebTypes::tPointer<zebXML::cDOMDocument> document;
     if (static_cast<std::uint64_t>(mArchive->getSize()) <= MAX_PACKAGE_DESCRIPTOR_SIZE) {
-        const zebIO::cURI location = mArchive->toURI();
-        zebXML::cDOMParser parser(&location);
-        document = parser.parse();
+        // Read whole first (it is small), so that a read that fails is no document.
+        std::ifstream in(mArchive->toFileSystemPath(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.bad() && !bytes.empty()) {
+            zebXML::cDOMParser parser(bytes.data(), static_cast<int>(bytes.size()));
+            document = parser.parse();
+        }
     }
     const xercesc::DOMElement* root = zebXML::rootElement(document.get());
     zebTypes::tPointer<cLessonDescriptor> descriptor(root != nullptr ? cLessonDescriptor::readPackageDescriptor(root)

@@ -21,6 +21,7 @@
 #include "IO/Locations/cSystemLocation.h"
 #include "IO/Streams/cFileOutputStream.h"
 #include "Kestrin/cFileKestrin.h"
+#include "Kestrin/cKestrinBatch.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/cLessonDescriptorIPCObject.h"
 #include "Kestrin/framework/Utilities/cCombinedProgress.h"
@@ -150,6 +151,24 @@ cString localized(const int& id)
 {
     zebTypes::tPointer<cString> text(zebCore::cNativeLocalization::getLocalizedString(id));
     return text ? cString(*text) : cString(id);
+}
+
+// Whether every character of the text may stand in an XML document.
+bool isXMLText(const cString& text)
+{
+    const int length = text.length();
+    for (int i = 0; i < length; ++i) {
+        const unsigned short unit = text.charAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 1 >= length || text.charAt(i + 1) < 0xDC00 || text.charAt(i + 1) > 0xDFFF)
+                return false;
+            ++i;
+        } else if ((unit < 0x20 && unit != 0x9 && unit != 0xA && unit != 0xD) || (unit >= 0xDC00 && unit <= 0xDFFF) ||
+                   unit == 0xFFFE || unit == 0xFFFF) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Lesson folders nest when one path's components start the other's.
@@ -429,8 +448,8 @@ void cKestrin::propertyChange(zebCore::cPropertyChangeEvent* event)
         return;
     zebCore::cEventProducer* source = event->getSource();
     if (mCancelInstallation && source == mCancelInstallation->getValue()) {
-        if (mCancelInstallation->getValue()->get() && mInstallationProgress && isInstalling())
-            mInstallationProgress->cancel();
+        if (mCancelInstallation->getValue()->get())
+            cancelInstallation();
         return;
     }
     if (mCommandLineString && source == mCommandLineString->getValue()) {
@@ -441,8 +460,7 @@ void cKestrin::propertyChange(zebCore::cPropertyChangeEvent* event)
         // A running batch is cancelled and undone before the program ends.
         if (isInstalling()) {
             mQuitAfterInstallation = true;
-            if (mInstallationProgress)
-                mInstallationProgress->cancel();
+            cancelInstallation();
             return;
         }
         getQuitRequested()->set(true);
@@ -624,7 +642,13 @@ bool cKestrin::writeLessonsManifest()
     const zebTypes::tPointer<zebIO::cFileOutputStream> stream(
         new zebIO::cFileOutputStream(file, zebIO::cOpenMode::TRUNCATE));
     const zebTypes::tPointer<zebXML::cDOMWriter> writer(new zebXML::cDOMWriter(document.get()));
-    writer->writeTo(stream.get(), nullptr, false);
+    try {
+        writer->writeTo(stream.get(), nullptr, false);
+    } catch (...) {
+        // The old manifest stays as it was.
+        stream->abandon();
+        return false;
+    }
     stream->close();
     return !stream->hasFailed();
 }
@@ -711,6 +735,9 @@ bool cKestrin::renameLesson(cLessonDescriptor* descriptor)
     if (descriptor == nullptr)
         return false;
     const cString name = getNewLessonName();
+    // The manifest could not hold it.
+    if (!kestrinParts::isXMLText(name))
+        return false;
     if (descriptor->getName() != nullptr)
         descriptor->getName()->set(name);
     else
@@ -738,6 +765,17 @@ bool cKestrin::reorderLessons(const cString& identifiers)
 
 // --- Installation ------------------------------------------------------------------------------
 
+void cKestrin::cancelInstallation()
+{
+    if (!isInstalling())
+        return;
+    // Before the runnables have their steps, the batch's own flag stops it.
+    mInstallationThread->requestStop();
+    auto* batch = dynamic_cast<cKestrinBatch*>(mInstallationThread->getRunnable());
+    if (mInstallationProgress && batch != nullptr && batch->isStarted())
+        mInstallationProgress->cancel();
+}
+
 bool cKestrin::isInstalling() const
 {
     return mInstallationThread && mInstallationRunnables;
@@ -761,26 +799,19 @@ bool cKestrin::installLessons()
     for (int i = 0; i < locations->size(); ++i) {
         zebIO::cURI* location = locations->get(i);
         long long size = sizes && i < sizes->size() && sizes->get(i) != nullptr ? sizes->get(i)->get() : 0;
-        if (size == 0) {
-            if (cKestrinRunnable::isDownload(location)) {
-                // Only the answer's headers are fetched.
-                const zebTypes::tPointer<zebNetworking::cFileDownloader> probe(
-                    new zebNetworking::cFileDownloader(*location));
-                size = probe->getFileSize();
-            } else if (!location->getScheme().isEmpty()) {
-                size = zebIO::cFile(cUNCPath(*location)).getSize();
-            }
-        }
+        // A remote archive's size is asked on the installation thread (cKestrinBatch).
+        if (size == 0 && !cKestrinRunnable::isDownload(location) && !location->getScheme().isEmpty())
+            size = zebIO::cFile(cUNCPath(*location)).getSize();
         const int expected = static_cast<int>(std::min<long long>(std::max<long long>(size, 0), INT_MAX));
         const zebTypes::tPointer<cKestrinRunnable> runnable(new cKestrinRunnable(*location, expected, i));
         mInstallationRunnables->add(runnable.get());
         work->add(runnable.get());
         children->add(runnable.get());
     }
-    const zebTypes::tPointer<zebUtilities::cCombinedRunnable> batch(new zebUtilities::cCombinedRunnable(work.get()));
     const zebTypes::tPointer<zebUtilities::cCombinedProgress> progress(
         new zebUtilities::cCombinedProgress(children.get()));
-    progress->initialize();
+    // The batch initialises the progress on its thread, once the missing sizes are known.
+    const zebTypes::tPointer<cKestrinBatch> batch(new cKestrinBatch(work.get(), progress.get()));
     setupProgressTransfer(progress.get());
     mInstallationThread = new zebCore::cThread(batch.get());
     mInstallationThread->addThreadEventListener(this);

@@ -114,6 +114,8 @@ public:
     // -2: refused; -1: a new lesson; else the installed index replaced. Installation thread.
     int findInstallationIndex(cLessonDescriptor* descriptor, bool& replace);
     bool isInstalling() const;
+    // Cancels the running batch (nothing without one); it is undone when its thread has ended.
+    void cancelInstallation();
 
     bool uninstallLesson(cLessonDescriptor* descriptor, const bool& removeFromList);
     bool renameLesson(cLessonDescriptor* descriptor);

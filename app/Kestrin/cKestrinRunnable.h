@@ -24,6 +24,8 @@ public:
     cFileKestrin* getInstaller() const { return mInstaller.get(); }
     zebIO::cURI* getLocation() const { return mLocation.get(); }
     int getExpectedSize() const { return mExpectedSize; }
+    // Before initialize only.
+    void setExpectedSize(const int& size) { mExpectedSize = size; }
 
     int getWeight() const override;
     // Builds the steps, then initialises the progress.

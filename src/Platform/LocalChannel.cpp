@@ -1,5 +1,6 @@
 #include "Platform/LocalChannel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -97,19 +99,27 @@ bool hasTrustedPeer(int socket)
            length == sizeof credentials && isTrustedChannelPeer(credentials.uid);
 }
 
+// What one receive gives (at most `size` bytes); 0 at the end of the connection or on a
+// failure.
+std::size_t receiveSome(int socket, unsigned char* into, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::recv(socket, into, size, 0);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
 bool readFully(int socket, unsigned char* into, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t got = ::recv(socket, into, size, 0);
+        const std::size_t got = receiveSome(socket, into, size);
         if (got == 0)
             return false;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
         into += got;
-        size -= static_cast<std::size_t>(got);
+        size -= got;
     }
     return true;
 }
@@ -129,23 +139,86 @@ bool writeFully(int socket, const unsigned char* bytes, std::size_t size)
     return true;
 }
 
+// A header and its payload in one call where the socket takes them whole (the usual case),
+// without copying the payload behind the header first.
+bool writeFrameFully(int socket, const unsigned char* header, const unsigned char* bytes, std::size_t size)
+{
+    iovec parts[2];
+    parts[0].iov_base = const_cast<unsigned char*>(header);
+    parts[0].iov_len = localChannelFrame::HEADER_BYTES;
+    parts[1].iov_base = const_cast<unsigned char*>(bytes);
+    parts[1].iov_len = size;
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = size > 0 ? 2 : 1;
+    ssize_t sent;
+    do {
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+    } while (sent < 0 && errno == EINTR);
+    if (sent < 0)
+        return false;
+    std::size_t done = static_cast<std::size_t>(sent);
+    if (done < localChannelFrame::HEADER_BYTES) {
+        if (!writeFully(socket, header + done, localChannelFrame::HEADER_BYTES - done))
+            return false;
+        done = localChannelFrame::HEADER_BYTES;
+    }
+    done -= localChannelFrame::HEADER_BYTES;
+    return writeFully(socket, bytes + done, size - done);
+}
+
 void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
 {
     std::memcpy(at, &kind, 4);
     std::memcpy(at + 4, &length, 4);
 }
 
-bool readHeader(int socket, std::uint32_t& kind, std::uint32_t& length)
+} // namespace
+
+// --- frames ------------------------------------------------------------------------------
+
+LocalChannelFrameReader::LocalChannelFrameReader(int socket)
+    : mSocket(socket)
+    , mBuffer(BUFFER_BYTES)
 {
-    unsigned char header[localChannelFrame::HEADER_BYTES];
-    if (!readFully(socket, header, sizeof header))
-        return false;
-    std::memcpy(&kind, header, 4);
-    std::memcpy(&length, header + 4, 4);
-    return length <= localChannelFrame::MAXIMUM_PAYLOAD;
 }
 
-} // namespace
+bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned char>& payload)
+{
+    if (!fill(localChannelFrame::HEADER_BYTES))
+        return false;
+    std::uint32_t length = 0;
+    std::memcpy(&kind, mBuffer.data() + mStart, 4);
+    std::memcpy(&length, mBuffer.data() + mStart + 4, 4);
+    if (length > localChannelFrame::MAXIMUM_PAYLOAD)
+        return false;
+    mStart += localChannelFrame::HEADER_BYTES;
+    payload.resize(length);
+    // What the buffer holds already, then the rest straight into the payload.
+    const std::size_t held = std::min<std::size_t>(length, mEnd - mStart);
+    if (held > 0)
+        std::memcpy(payload.data(), mBuffer.data() + mStart, held);
+    mStart += held;
+    return held == length || readFully(mSocket, payload.data() + held, length - held);
+}
+
+bool LocalChannelFrameReader::fill(std::size_t wanted)
+{
+    if (mEnd - mStart >= wanted)
+        return true;
+    if (mStart > 0) {
+        std::memmove(mBuffer.data(), mBuffer.data() + mStart, mEnd - mStart);
+        mEnd -= mStart;
+        mStart = 0;
+    }
+    while (mEnd < wanted) {
+        const std::size_t got = receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
+        if (got == 0)
+            return false;
+        mEnd += got;
+    }
+    return true;
+}
 
 std::string getLocalChannelFolder()
 {
@@ -246,21 +319,21 @@ void LocalChannelServer::State::accept(std::shared_ptr<State> state)
 
 void LocalChannelServer::State::read(std::shared_ptr<State> state, int socket)
 {
+    LocalChannelFrameReader frames(socket);
+    Receiver receiver;
+    {
+        std::lock_guard<std::mutex> lock(state->lock);
+        receiver = state->receiver;
+    }
     for (;;) {
         std::uint32_t kind = 0;
-        std::uint32_t length = 0;
-        if (!readHeader(socket, kind, length) ||
-            (kind != localChannelFrame::ONE_WAY && kind != localChannelFrame::CALL))
+        std::vector<unsigned char> block;
+        if (!frames.next(kind, block) || (kind != localChannelFrame::ONE_WAY && kind != localChannelFrame::CALL))
             break;
-        std::vector<unsigned char> block(length);
-        if (!readFully(socket, block.data(), block.size()))
-            break;
-        Receiver receiver;
         {
             std::lock_guard<std::mutex> lock(state->lock);
             if (state->closed)
                 break;
-            receiver = state->receiver;
         }
         const bool waiting = kind == localChannelFrame::CALL;
         std::int32_t answer = -1;
@@ -399,12 +472,10 @@ bool LocalChannelConnection::writeFrame(std::uint32_t kind, const unsigned char*
 {
     if (size > localChannelFrame::MAXIMUM_PAYLOAD || (bytes == nullptr && size > 0))
         return false;
-    std::vector<unsigned char> frame(localChannelFrame::HEADER_BYTES + size);
-    putHeader(frame.data(), kind, static_cast<std::uint32_t>(size));
-    if (size > 0)
-        std::memcpy(frame.data() + localChannelFrame::HEADER_BYTES, bytes, size);
+    unsigned char header[localChannelFrame::HEADER_BYTES];
+    putHeader(header, kind, static_cast<std::uint32_t>(size));
     std::lock_guard<std::mutex> lock(mWriteLock);
-    if (writeFully(mSocket, frame.data(), frame.size()))
+    if (writeFrameFully(mSocket, header, bytes, size))
         return true;
     ::shutdown(mSocket, SHUT_RDWR);
     return false;
@@ -420,16 +491,20 @@ std::optional<std::int32_t> LocalChannelConnection::call(const unsigned char* by
     std::lock_guard<std::mutex> lock(mCallLock);
     if (!writeFrame(localChannelFrame::CALL, bytes, size))
         return std::nullopt;
+    // The answer is the next frame, of a fixed size: header and value in one read.
+    unsigned char answer[localChannelFrame::HEADER_BYTES + 4];
     std::uint32_t kind = 0;
     std::uint32_t length = 0;
-    unsigned char answer[4];
-    if (!readHeader(mSocket, kind, length) || kind != localChannelFrame::ANSWER || length != 4 ||
-        !readFully(mSocket, answer, sizeof answer)) {
+    if (readFully(mSocket, answer, sizeof answer)) {
+        std::memcpy(&kind, answer, 4);
+        std::memcpy(&length, answer + 4, 4);
+    }
+    if (kind != localChannelFrame::ANSWER || length != 4) {
         ::shutdown(mSocket, SHUT_RDWR);
         return std::nullopt;
     }
     std::int32_t value;
-    std::memcpy(&value, answer, 4);
+    std::memcpy(&value, answer + localChannelFrame::HEADER_BYTES, 4);
     return value;
 }
 

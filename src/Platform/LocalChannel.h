@@ -96,4 +96,27 @@ constexpr std::size_t HEADER_BYTES = 8;
 constexpr std::size_t MAXIMUM_PAYLOAD = 64u << 20;
 } // namespace localChannelFrame
 
+// Reads the frames of one connection through a buffer of its own, so that a burst of small
+// frames costs one receive rather than two for each.
+class LocalChannelFrameReader
+{
+public:
+    explicit LocalChannelFrameReader(int socket);
+
+    // The next frame's kind and payload; false at the end of the connection, on a failed
+    // read, for a frame cut short and for one over the limit (its payload is not read).
+    bool next(std::uint32_t& kind, std::vector<unsigned char>& payload);
+
+private:
+    static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
+
+    // At least `wanted` bytes (no more than the buffer holds) buffered from the start.
+    bool fill(std::size_t wanted);
+
+    int mSocket;
+    std::vector<unsigned char> mBuffer;
+    std::size_t mStart = 0;
+    std::size_t mEnd = 0;
+};
+
 } // namespace zebPlatform

@@ -11,6 +11,7 @@
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
+#include "Networking/support/DownloadTestSupport.h"
 
 using namespace kestrinTest;
 
@@ -24,6 +25,15 @@ std::string message(int id)
 {
     zebTypes::tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(id));
     return text->toStdString();
+}
+
+// A new list of the texts, as a command line's arguments.
+zebCore::cArrayList<zebCore::cString*>* argumentList(const std::vector<std::string>& texts)
+{
+    auto* list = new zebCore::cArrayList<zebCore::cString*>();
+    for (const std::string& text : texts)
+        list->add(new zebCore::cString(text));
+    return list;
 }
 
 bool startsWith(const std::string& text, const std::string& prefix)
@@ -305,9 +315,58 @@ TEST_F(KestrinInstallationTest, ACancelledBatchIsUndoneWhole)
             return !kestrin->isInstalling() || kestrin->getInstallationProgress()->getCurrentValue()->get() > 120;
         },
         std::chrono::seconds(20)));
-    kestrin->getInstallationProgress()->cancel();
+    kestrin->cancelInstallation();
     EXPECT_TRUE(waitForBatch());
     EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloadedAndItsTemporaryFileGoes)
+{
+    networkingTest::LoopbackHTTPServer server;
+    const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
+    server.route("/heart.zlp", networkingTest::bodyRoute(archive));
+    const auto temporaryZlps = [] {
+        int count = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
+                                                                  fs::directory_options::skip_permission_denied))
+            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+        return count;
+    };
+    const int before = temporaryZlps();
+    EXPECT_EQ(install({server.url("/heart.zlp")}), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "big.bin"), std::string(8 << 20, 'r'));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    // The size was asked without the body: the archive (far larger than the loopback buffers)
+    // went over the wire once.
+    EXPECT_GE(server.requestCount(), 2u);
+    EXPECT_LT(server.bytesSent(), static_cast<long long>(archive.size()) * 3 / 2 + 4096);
+    EXPECT_EQ(temporaryZlps(), before);
+    reset();
+    // A server that answers with an error: nothing is installed, the batch is undone.
+    server.route("/gone.zlp", {404, "Not Found", "no"});
+    EXPECT_EQ(install({server.url("/gone.zlp")}), 0);
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinInstallationTest, ASecondBatchWhileOneRunsIsRefused)
+{
+    folder.writeManifest({});
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 200; ++i)
+        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(20000, 'z')});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{}, many));
+    const std::string lungs = folder.archive("lungs.zlp", lessonEntries(Package{"org.example.lungs"}));
+    start({"-lessonLocation", heart});
+    ASSERT_EQ(kestrin->run()->getValue(), 0);
+    ASSERT_TRUE(kestrin->isInstalling());
+    kestrin->parseArguments(zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>>(
+                                argumentList({"-lessonLocation", lungs})).get(),
+                            0, true);
+    EXPECT_FALSE(kestrin->installLessons());
+    EXPECT_TRUE(waitForBatch());
+    ASSERT_FALSE(alerts().empty());
+    EXPECT_EQ(alerts()[0], message(9402));
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }

@@ -182,6 +182,11 @@ TEST_F(KestrinManifestTest, RenameChangesOnlyTheName)
     // Without "name" the name becomes empty.
     EXPECT_EQ(run({"-renameLesson", "org.example.heart"}), 2);
     EXPECT_EQ(kestrin->getInstalledLessons()->get(0)->getName()->toStdString(), "");
+    reset();
+    // A name the manifest could not hold (a control character) is refused; the file stays whole.
+    const std::string before = readFile(folder.manifest);
+    EXPECT_EQ(run({"-renameLesson", "org.example.heart", "-name", std::string("Bad") + '\x0f' + "name"}), 1);
+    EXPECT_EQ(readFile(folder.manifest), before);
 }
 
 TEST_F(KestrinManifestTest, ReorderNeedsEveryInstalledLessonOnce)

@@ -255,7 +255,7 @@ TEST_F(KestrinProcessTest, AnInstallationIsMirroredAndEachLessonAnnounced)
     EXPECT_EQ(peer->changesOf("showProgress"), std::vector<std::string>{"true"});
     ASSERT_FALSE(peer->changesOf("kestrinMaxProgress").empty());
     ASSERT_FALSE(peer->changesOf("kestrinProgress").empty());
-    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").front(), "200");
+    EXPECT_EQ(peer->changesOf("kestrinMaxProgress").back(), "200");
     EXPECT_EQ(peer->changesOf("kestrinProgress").back(), "200");
     EXPECT_FALSE(peer->changesOf("kestrinProgressString").empty());
     EXPECT_EQ(peer->changesOf("lessonInstalledFlag"), (std::vector<std::string>{"true", "false", "true", "false"}));
@@ -358,6 +358,23 @@ TEST_F(KestrinProcessTest, ACancelFromThePeerUndoesTheBatch)
     EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
     EXPECT_TRUE(peer->changesOf("canCancelInstallation").empty() ||
                 peer->changesOf("canCancelInstallation").back() == "false");
+}
+
+TEST_F(KestrinProcessTest, AQuitFromThePeerDuringABatchUndoesItFirst)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    std::vector<ioTest::ZipEntrySpec> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(30000, static_cast<char>('a' + i % 26))});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
+    spawn({"-lessonLocation", heart});
+    ASSERT_TRUE(until([&] { return peer->numbers["kestrinProgress"]->get() > 10; }));
+    peer->booleans["running"]->set(false);
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }
 
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)

@@ -305,18 +305,43 @@ void redo(cairo_t* cr)
     undo(cr);
 }
 
+// A box from left to right open in the middle of its top, an arrow rising out of it, its tip at
+// tipY.
+void boxWithArrow(cairo_t* cr, double left, double right, double top, double bottom, double gap, double tipY,
+                  double head)
+{
+    cairo_move_to(cr, left + gap, top);
+    cairo_line_to(cr, left, top);
+    cairo_line_to(cr, left, bottom);
+    cairo_line_to(cr, right, bottom);
+    cairo_line_to(cr, right, top);
+    cairo_line_to(cr, right - gap, top);
+    cairo_stroke(cr);
+    line(cr, 12, 15, 12, tipY + head);
+    arrowHead(cr, 12, tipY, -M_PI / 2, head);
+}
+
 // A box with an arrow leaving it upwards.
 void share(cairo_t* cr)
 {
-    cairo_move_to(cr, 8, 10);
-    cairo_line_to(cr, 5, 10);
-    cairo_line_to(cr, 5, 21);
-    cairo_line_to(cr, 19, 21);
-    cairo_line_to(cr, 19, 10);
-    cairo_line_to(cr, 16, 10);
-    cairo_stroke(cr);
-    line(cr, 12, 15, 12, 6);
-    arrowHead(cr, 12, 2.5, -M_PI / 2, 4);
+    boxWithArrow(cr, 5, 19, 10, 21, 3, 2.5, 4);
+}
+
+// The share dialog's picture: a rounded tile in the accent colour with the box and its
+// rising arrow cut out, so that it reads at dialog size beside the toolbar's line drawing.
+void shareTile(cairo_t* cr)
+{
+    const double r = 4;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 23 - r, 1 + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, 23 - r, 23 - r, r, 0, M_PI / 2);
+    cairo_arc(cr, 1 + r, 23 - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, 1 + r, 1 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cutOut(cr);
+    strokeWidth(cr, 1.75);
+    boxWithArrow(cr, 7, 17, 11, 19, 2.5, 4.5, 3.5);
 }
 
 // Rows of a list, each with its bullet.
@@ -407,6 +432,8 @@ std::vector<Picture> pictures()
     all.push_back({"undoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, undo, Look::DISABLED});
     all.push_back({"redoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, redo, Look::DISABLED});
     toolbarButton(all, "share", share);
+    // The picture of the dialog that shares the current view.
+    add(all, "ShareIcon", 64, shareTile, Look::TOGGLED);
     toolbarButton(all, "list", list);
     toolbarButton(all, "tree", tree);
     // The view templates' choices: the areas as each template arranges them.

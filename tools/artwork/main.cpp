@@ -6,6 +6,7 @@
 #include <string>
 
 #include "artwork/Cursors.h"
+#include "artwork/Documents.h"
 #include "artwork/Drawing.h"
 #include "artwork/Icon.h"
 #include "artwork/Pictures.h"
@@ -30,9 +31,10 @@ int main(int argc, char** argv)
                         "Draws the application icon into an icon themes' folder (hicolor/<size>/apps).\n");
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
                         "Draws every named picture of the bundle, <name>.png and <name>@2x.png, the product\n"
-                        "picture (About), the thumbnails' template pictures with their view-rectangle files (.json)\n"
-                        "and CustomCursors.xml, the definitions of the tools' cursors, into the\n"
-                        "folder; or the named pictures, at both scales and enlarged, onto one contact sheet.\n");
+                        "picture (About), the thumbnails' template pictures with their view-rectangle files (.json),\n"
+                        "CustomCursors.xml, the definitions of the tools' cursors, and the agreement (HTML and\n"
+                        "PDF), what's-new and acknowledgments pages into the folder; or the named pictures, at\n"
+                        "both scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
             std::fprintf(stderr, "pelorin-artwork: unknown argument \"%s\" (try --help)\n", argv[i]);
@@ -83,6 +85,11 @@ int main(int argc, char** argv)
     }
     if (!artwork::writeCustomCursors(out)) {
         std::fprintf(stderr, "pelorin-artwork: cannot write CustomCursors.xml into %s\n", out.c_str());
+        return 1;
+    }
+    if (!artwork::writeDocuments(out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write the agreement, what's-new and acknowledgments pages into %s\n",
+                     out.c_str());
         return 1;
     }
     std::printf("pelorin-artwork: %d pictures\n", written);

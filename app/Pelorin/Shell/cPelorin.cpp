@@ -6,7 +6,14 @@
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cIdentifiableObjectStateModelActionListener.h"
+#include "Pelorin/Identification/cPronunciation.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Menus/cToolbarInitializer.h"
+#include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorinError.h"
@@ -118,8 +125,8 @@ const zebCore::cExitStatus* cPelorin::run()
         return mInitializer->getExitStatus();
     if (mInitializer->isRunningFromDiskImage())
         return mInitializer->getExitStatus();
-    if (!confirmAgreement())
-        return zebCore::cExitStatus::ZEB_EXIT_CANCEL;
+    if (const zebCore::cExitStatus* agreement = confirmAgreement(); agreement != zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
+        return agreement;
 
     if (const zebCore::cString* feed = getArgument(zebCore::cString("updateURL")))
         setUpdateURL(new zebIO::cURI(*feed));
@@ -198,15 +205,21 @@ zebIO::cURI* cPelorin::linkFromArguments(zebCore::cList<zebCore::cString*>* argu
 
 void cPelorin::openLink(zebIO::cURI* link)
 {
-    // The control area's lesson view follows the link like one of its own pages; it comes with
-    // the areas, and until then a link goes nowhere.
+    // The control area's lesson view follows the link like one of its own pages.
+    cControlArea* control = mUIManager ? mUIManager->getControlArea() : nullptr;
+    cLessonView* view = control != nullptr ? control->getLessonView() : nullptr;
+    if (view != nullptr && link != nullptr)
+        view->navigate(*link);
 }
 
-bool cPelorin::confirmAgreement()
+const zebCore::cExitStatus* cPelorin::confirmAgreement()
 {
-    // The agreement dialog, which asks only when the agreement changed, comes with its own
-    // work; until then the run goes on.
-    return true;
+    zebTypes::tPointer<cEULADialog> agreement(new cEULADialog());
+    if (agreement->showIfChanged())
+        return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    // A bundle without its agreement is a damaged installation, not a refusal.
+    return agreement->isContentUnavailable() ? zebCore::cExitStatus::ZEB_EXIT_ERROR.get()
+                                             : zebCore::cExitStatus::ZEB_EXIT_CANCEL.get();
 }
 
 void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
@@ -220,8 +233,13 @@ void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
     if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {
         parseArguments(event->getArguments(), false);
     } else if (event->getType() == zebUI::cApplicationEventType::REGISTERED_FILE_OPENED) {
-        // The lesson manager installs an opened lesson archive when lesson management is on;
-        // it comes with the lessons' work, and until then an opened file is ignored.
+        // An opened lesson archive is installed when lesson management is on.
+        zebCore::cList<zebCore::cString*>* arguments = event->getArguments();
+        if (mLessonManager && mLessonManager->isLessonManagementEnabled() && arguments != nullptr &&
+            arguments->size() > 0 && arguments->get(0) != nullptr) {
+            zebTypes::tPointer<zebIO::cFile> file(new zebIO::cFile(zebIO::cUNCPath(*arguments->get(0))));
+            mLessonManager->installLesson(file);
+        }
     }
 }
 
@@ -315,6 +333,22 @@ bool cPelorin::setUndoManager(cUndoManager* manager)
     return setManager(this, UNDO_MANAGER_PROPERTY, mUndoManager, manager);
 }
 
+void cPelorin::releaseStartUpObjects()
+{
+    mDevelopment = nullptr;
+    mPreferenceUpdater = nullptr;
+    mStateModelActionListener = nullptr;
+    mPronunciation = nullptr;
+    mToolbarInitializer = nullptr;
+    mMenuInitializer = nullptr;
+    mApplicationActionListener = nullptr;
+    for (const zebCore::cProperty* property :
+         {UI_MANAGER_PROPERTY, TOOL_MANAGER_PROPERTY, PLANE_MANAGER_PROPERTY, SHARED_STATE_MANAGER_PROPERTY,
+          FAVORITES_MANAGER_PROPERTY, MODEL_MANAGER_PROPERTY, DATASET_MANAGER_PROPERTY, LESSON_MANAGER_PROPERTY,
+          UNDO_MANAGER_PROPERTY, DATABASE_MANAGER_PROPERTY, ANATOMICAL_INFO_MANAGER_PROPERTY})
+        setPropertyValue(property, nullptr);
+}
+
 zebCore::cObject* cPelorin::getPropertyValue(const zebCore::cProperty* property)
 {
     if (property == ANATOMICAL_INFO_MANAGER_PROPERTY)
@@ -383,9 +417,14 @@ void cPelorin::setMainWindowVisible(const bool& visible)
 
 void cPelorin::currentDatasetChanged(cPelorinDataset* dataset)
 {
-    // Without a dataset manager there is no current dataset to follow. The state-model actions
-    // and the "Restore Default State" item are bound to the current dataset's state model and
-    // its state-applied flag by the datasets' work, which brings the current dataset.
+    // The argument is not used: the dataset manager tells which dataset is current.
+    cPelorinDataset* current = mDatasetManager ? mDatasetManager->getCurrentDataset() : nullptr;
+    if (current == nullptr)
+        return;
+    if (mStateModelActionListener)
+        mStateModelActionListener->setStateModel(current->getIdentifiableObjectStateModel());
+    // The "Restore Default State" item follows the current dataset's state-applied flag, which
+    // comes with the datasets' work.
 }
 
 void cPelorin::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event)

@@ -17,6 +17,8 @@
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Models/cModelManager.h"
 #include "Pelorin/Shell/cAboutWindow.h"
+#include "Pelorin/Shell/cApplicationActionListener.h"
+#include "Pelorin/Shell/cDevelopment.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cOptions.h"
@@ -26,11 +28,15 @@
 #include "UI/Dialogs/cQuestion.h"
 #include "Utilities/Application/cUtilityApplication.h"
 #include "Utilities/Errors/cErrorFilter.h"
+#include "Utilities/Preferences/cPreferenceUpdater.h"
 
 namespace Pelorin {
 
+class cIdentifiableObjectStateModelActionListener;
 class cMenuInitializer;
 class cPelorinDataset;
+class cPronunciation;
+class cToolbarInitializer;
 
 // The application object of Pelorin, the one instance the run sequence creates and runs. It
 // owns what lives as long as the program (the feature flags, the options, the error routing,
@@ -124,16 +130,33 @@ public:
     // The builder of the menus; null before it exists.
     cMenuInitializer* getMenuInitializer() const { return mMenuInitializer.get(); }
     bool setMenuInitializer(cMenuInitializer* initializer);
+    // The builder of the toolbar; none with TABLE_GESTURES.
+    cToolbarInitializer* getToolbarInitializer() const { return mToolbarInitializer.get(); }
+    cPronunciation* getPronunciation() const { return mPronunciation.get(); }
+    // The listener of the structure-state actions (Clear, Reset, Invert).
+    cIdentifiableObjectStateModelActionListener* getStateModelActionListener() const
+    {
+        return mStateModelActionListener.get();
+    }
 
     cFeatures* getFeatures() const { return mFeatures.get(); }
     // The splash and about window, made by the run method.
     cAboutWindow* getAboutWindow() const { return mAboutWindow.get(); }
     cOptions* getOptions() const { return mOptions.get(); }
     cInitializer* getInitializer() const { return mInitializer.get(); }
+    cApplicationActionListener* getApplicationActionListener() const { return mApplicationActionListener.get(); }
+    // The binding of options to the preferences file, made by start-up.
+    zebUtilities::cPreferenceUpdater* getPreferenceUpdater() const { return mPreferenceUpdater.get(); }
+    // The developer menu's actions; only with DEBUG_OPTIONS.
+    cDevelopment* getDevelopment() const { return mDevelopment.get(); }
     zebUtilities::cErrorFilter* getErrorFilter() const { return mErrorFilter.get(); }
     zebUI::cOptionPaneErrorListener* getErrorAlertListener() const { return mErrorAlertListener.get(); }
     // The last application event that came before there was a main window.
     const zebUI::cApplicationEvent* getPendingApplicationEvent() const { return mPendingApplicationEvent.get(); }
+
+    // Lets go of everything start-up made (the managers, builders and listeners), so that none
+    // of it reacts any more; what they hold of the application is let go of with them.
+    void releaseStartUpObjects();
 
     // The managers by property; other properties as the base answers them.
     zebCore::cObject* getPropertyValue(const zebCore::cProperty* property) override;
@@ -153,10 +176,14 @@ protected:
     // Opens a link given on the command line or handed over later, like a link of a lesson
     // page.
     virtual void openLink(zebIO::cURI* link);
-    // Whether the agreement stands: true when the user confirmed it (or it did not change).
-    virtual bool confirmAgreement();
+    // The agreement: success when the user confirmed it now or it did not change since, cancel
+    // when it was declined, error (after an alert) when the bundle has no readable agreement.
+    virtual const zebCore::cExitStatus* confirmAgreement();
 
 private:
+    // Start-up sets the members that have no setter of their own.
+    friend class cInitializer;
+
     cPelorin(const cPelorin&) = delete;
     cPelorin& operator=(const cPelorin&) = delete;
 
@@ -171,6 +198,7 @@ private:
     zebTypes::tPointer<cAnatomicalInfoManager> mAnatomicalInfoManager;
     zebTypes::tPointer<cDatabaseManager> mDatabaseManager;
     zebTypes::tPointer<cDatasetManager> mDatasetManager;
+    zebTypes::tPointer<cApplicationActionListener> mApplicationActionListener;
     zebTypes::tPointer<cFavoritesManager> mFavoritesManager;
     zebTypes::tPointer<cLessonManager> mLessonManager;
     zebTypes::tPointer<cModelManager> mModelManager;
@@ -180,9 +208,14 @@ private:
     zebTypes::tPointer<cUIManager> mUIManager;
     zebTypes::tPointer<cUndoManager> mUndoManager;
     zebTypes::tPointer<cMenuInitializer> mMenuInitializer;
+    zebTypes::tPointer<cToolbarInitializer> mToolbarInitializer;
+    zebTypes::tPointer<cPronunciation> mPronunciation;
+    zebTypes::tPointer<cIdentifiableObjectStateModelActionListener> mStateModelActionListener;
     zebTypes::tPointer<zebUI::cOptionPaneErrorListener> mErrorAlertListener;
     zebTypes::tPointer<zebUtilities::cErrorFilter> mErrorFilter;
+    zebTypes::tPointer<zebUtilities::cPreferenceUpdater> mPreferenceUpdater;
     zebTypes::tPointer<const zebUI::cApplicationEvent> mPendingApplicationEvent;
+    zebTypes::tPointer<cDevelopment> mDevelopment;
 };
 
 } // namespace Pelorin

@@ -238,6 +238,19 @@ void cObservablePropertyStore::remove(const cObject* key)
     });
 }
 
+void cObservablePropertyStore::clear()
+{
+    zebTypes::tPointer<cArrayList<cObservableSource*>> sources(mSources.get());
+    mSources = nullptr;
+    mInstances = nullptr;
+    mDestinations = nullptr;
+    // Sources leave their producers, so that no change of those reaches the store any more.
+    if (sources)
+        for (int i = 0; i < sources->size(); ++i)
+            if (cObservableSource* source = sources->get(i))
+                source->setProducer(nullptr, source->getProperty());
+}
+
 void cObservablePropertyStore::removeSource(cEventProducer* producer, const cProperty* property)
 {
     if (producer == nullptr || property == nullptr || !mSources)

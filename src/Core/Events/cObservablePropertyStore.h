@@ -106,6 +106,9 @@ public:
     void remove(const cObject* key);
     // remove for every key that producer's property feeds.
     void removeSource(cEventProducer* producer, const cProperty* property);
+    // Forgets every source, listener and destination, telling no one (a program's tests start
+    // each program anew in one process).
+    void clear();
 
     // notifyNow calls the listener at once (with no event) when the key has a value.
     void addObservablePropertyListener(const cObject* key, cObservablePropertyListener* listener,

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Objects/cPoolScope.h"
@@ -27,6 +29,10 @@ struct cMessageInterProcessCommunicationHandler::cLink
     zebPlatform::RunLoopHandle loop;
     std::unique_ptr<LocalChannelServer> server;
     std::shared_ptr<LocalChannelConnection> peer;
+    // One-way blocks not yet delivered, in arrival order, and whether a call that delivers
+    // them is queued on the handler's loop (a burst then costs one hand-off, not one each).
+    std::deque<std::vector<unsigned char>> pending;
+    bool deliveryPosted = false;
 
     // The connection to the peer, looked up when none is held.
     std::shared_ptr<LocalChannelConnection> peerConnection()
@@ -80,29 +86,77 @@ struct cMessageInterProcessCommunicationHandler::cLink
             std::lock_guard<std::mutex> held(link->lock);
             loop = link->loop;
         }
-        auto bytes = std::make_shared<std::vector<unsigned char>>(std::move(block));
-        auto deliver = [weak, bytes]() -> int {
-            const std::shared_ptr<cLink> link = weak.lock();
-            if (!link)
-                return -1;
-            cMessageInterProcessCommunicationHandler* handler;
+        if (!waiting) {
+            bool post = false;
             {
                 std::lock_guard<std::mutex> held(link->lock);
-                handler = link->handler;
+                link->pending.push_back(std::move(block));
+                post = !std::exchange(link->deliveryPosted, true);
             }
-            if (handler == nullptr)
-                return -1;
-            zebCore::cPoolScope pool;
-            return handler->receiveData(bytes->data(), bytes->size());
-        };
-        if (!waiting) {
-            loop.post([deliver] { deliver(); });
+            if (post)
+                loop.post([weak] { deliverPending(weak); });
             return 0;
         }
+        // The one-way blocks that came before go first: the call for them may be queued
+        // behind this one (re-queued by a delivery that opened a modal run).
         int answer = -1;
-        if (!loop.postAndWait([&answer, &deliver] { answer = deliver(); }))
+        if (!loop.postAndWait([&answer, &weak, &block] {
+                deliverPending(weak);
+                answer = deliver(weak, block);
+            }))
             return -1;
         return answer;
+    }
+
+    // One block to the handler, on its thread; -1 once the handler has gone.
+    static int deliver(const std::weak_ptr<cLink>& weak, const std::vector<unsigned char>& block)
+    {
+        const std::shared_ptr<cLink> link = weak.lock();
+        if (!link)
+            return -1;
+        cMessageInterProcessCommunicationHandler* handler;
+        {
+            std::lock_guard<std::mutex> held(link->lock);
+            handler = link->handler;
+        }
+        if (handler == nullptr)
+            return -1;
+        zebCore::cPoolScope pool;
+        return handler->receiveData(block.data(), block.size());
+    }
+
+    // The queued one-way blocks, one after the other. While one is delivered a further call is
+    // queued for the rest, so that a modal run opened by that delivery goes on delivering
+    // them, in order, as it would calls posted one by one.
+    static void deliverPending(const std::weak_ptr<cLink>& weak)
+    {
+        const std::shared_ptr<cLink> link = weak.lock();
+        if (!link)
+            return;
+        {
+            std::lock_guard<std::mutex> held(link->lock);
+            link->deliveryPosted = false;
+        }
+        for (;;) {
+            std::vector<unsigned char> block;
+            bool post = false;
+            zebPlatform::RunLoopHandle loop;
+            {
+                std::lock_guard<std::mutex> held(link->lock);
+                if (link->pending.empty())
+                    return;
+                block = std::move(link->pending.front());
+                link->pending.pop_front();
+                if (!link->pending.empty() && !link->deliveryPosted) {
+                    link->deliveryPosted = true;
+                    post = true;
+                    loop = link->loop;
+                }
+            }
+            if (post)
+                loop.post([weak] { deliverPending(weak); });
+            deliver(weak, block);
+        }
     }
 };
 

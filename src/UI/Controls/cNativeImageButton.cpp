@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Application/cSystem.h"
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Controls/cNativeSizes.h"
 
@@ -23,6 +24,7 @@ cNativeImageButton::~cNativeImageButton() = default;
 std::shared_ptr<zebPlatform::KitView> cNativeImageButton::createNativeView()
 {
     std::shared_ptr<zebPlatform::KitButton> view = createButton(false);
+    loadImages();
     updateImages(view.get());
     updateImagePosition(view.get());
     updateBordered(view.get());
@@ -129,6 +131,10 @@ void cNativeImageButton::drawBackgroundChanged(zebCore::cPropertyChangeEvent*)
 
 void cNativeImageButton::imageSetChanged(zebCore::cPropertyChangeEvent*)
 {
+    // The pictures are kit objects, made on the main thread: a button built elsewhere (the
+    // start-up thread) loads them when its view is made.
+    if (!zebCore::cSystem::isMainThread())
+        return;
     loadImages();
     sizeToFit(getButtonView());
 }

@@ -68,10 +68,11 @@ void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
     zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
     if (frame->getDisplayable()->get()) {
         cNativeWindow::displayableChanged(event);
+        // Return presses the default button of a free-standing frame as of a sheet.
+        applyDefaultButton();
         cMacWindow* owner = ownerNSWindow();
         if (owner == nullptr)
             return;
-        applyDefaultButton();
         mSheet = true;
         owner->beginSheet(window->shared_from_this());
         return;

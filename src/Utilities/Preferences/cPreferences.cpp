@@ -339,6 +339,19 @@ void cPreferences::setPreferences(const zebIO::cLocationType* type, cPreferences
     s.stores.emplace_back(location.get(), store);
 }
 
+void cPreferences::forgetPreferences()
+{
+    cStores& s = stores();
+    std::vector<std::pair<zebTypes::tPointer<cPreferenceLocation>, zebTypes::tPointer<cPreferences>>> dropped;
+    {
+        zebCore::cLockGuard guard(s.mutex);
+        dropped.swap(s.stores);
+        s.defaultFileName = zebCore::cString("Preferences.xml");
+    }
+    // Released outside the lock: a store's release may reach listeners.
+    dropped.clear();
+}
+
 void cPreferences::setDefaultFileName(const zebCore::cString& name)
 {
     if (name.length() < 6 || !name.endsWithIgnoreCase(zebCore::cStringBase(".xml")))

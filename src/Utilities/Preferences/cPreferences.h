@@ -91,6 +91,9 @@ public:
     // Names ending in ".xml" (any case) of at least six characters; others are ignored.
     static void setDefaultFileName(const zebCore::cString& name);
     static zebCore::cString getDefaultFileName();
+    // Lets go of every shared store and of the default file name, so that the next request
+    // reads its file afresh from wherever the folders are now (a program's tests start anew).
+    static void forgetPreferences();
 
 private:
     cPreferences(const cPreferences&) = delete;

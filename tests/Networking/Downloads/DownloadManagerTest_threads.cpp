@@ -313,6 +313,25 @@ TEST_F(DownloadManagerTest, AFailureIsTriedOnceMoreThenStopsTheBatch)
     EXPECT_FALSE(manager->isRunning());
 }
 
+// A manifest's download (with a connect time-out) to a host that cannot be found fails at
+// once, without the second try other failures get. A name under ".invalid" is never found; a
+// resolver that does not answer in time makes it a time-out, which is not tried again either.
+TEST_F(DownloadManagerTest, AnUnknownHostWithAConnectTimeOutIsNotTriedAgain)
+{
+    auto* unknown = new cDownloadableFile(new zebIO::cURI(cString("http://no-such-host.invalid/manifest.xml")));
+    unknown->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("manifest.xml")))));
+    unknown->setConnectTimeout(5000);
+    tPointer<cDownloadableFile> f(unknown);
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_TRUE(f->getDownloadError() == cDownloadError::HOST_RESOLVE_ERROR.get() ||
+                f->getDownloadError() == cDownloadError::TIMEOUT_ERROR.get());
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_EQ(diagnostics->matching(" error: ").size(), 1u);
+    EXPECT_FALSE(fs::exists(path("manifest.xml")));
+    EXPECT_FALSE(fs::exists(path("manifest.xml.download")));
+}
+
 TEST_F(DownloadManagerTest, AStalledTransferFails)
 {
     cDownloadManager::setStallLimit(300);

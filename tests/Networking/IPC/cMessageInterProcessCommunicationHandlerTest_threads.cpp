@@ -189,6 +189,50 @@ TEST_F(IPCHandlerTest, MessagesArriveWhileAModalRunIsOpen)
     EXPECT_TRUE(object->modal[0]);
 }
 
+// A burst of values whose first opens a modal run (as a question does): the rest still arrive
+// during that run, in order, and a waiting message sent after them comes after all of them.
+class cModalOnFirstObject : public cRecordingObject
+{
+public:
+    int receive(cInterProcessCommunicationData* message) override
+    {
+        const int answered = cRecordingObject::receive(message);
+        if (count() == 1)
+            RunLoop::main().runUntil([&] { return count() == expected; }, std::chrono::seconds(10),
+                                     zebPlatform::RunLoopMode::MODAL);
+        return answered;
+    }
+    std::size_t expected = 0;
+};
+
+TEST_F(IPCHandlerTest, ABurstGoesOnArrivingInOrderWhileItsFirstHoldsAModalRun)
+{
+    receiverHandler = new cMessageInterProcessCommunicationHandler(cString("b"), cString("a"));
+    controller = new cInterProcessCommunicationController(receiverHandler.get());
+    tPointer<cModalOnFirstObject> modalObject(new cModalOnFirstObject());
+    modalObject->expected = 301;
+    const cString name("value");
+    controller->addObject(modalObject.get(), &name);
+    controller->start();
+    tPointer<cMessageInterProcessCommunicationHandler> sender(
+        new cMessageInterProcessCommunicationHandler(cString("a"), cString("b")));
+    std::atomic<int> answered{0};
+    std::thread worker = networkingTest::frameworkThread([&] {
+        for (int i = 0; i < 300; ++i)
+            sender->send(tPointer<cInterProcessCommunicationData>(message("value", static_cast<unsigned char>(i))));
+        answered = sender->send(tPointer<cInterProcessCommunicationData>(message("value", 77, true)));
+    });
+    ASSERT_TRUE(networkingTest::runMainUntil([&] { return answered.load() != 0; }));
+    worker.join();
+    ASSERT_EQ(modalObject->count(), 301u);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(modalObject->values[static_cast<std::size_t>(i)], i % 256);
+    EXPECT_EQ(modalObject->values[300], 77);
+    // Everything after the first came while its modal run was open.
+    EXPECT_EQ(std::count(modalObject->modal.begin() + 1, modalObject->modal.end(), true), 300);
+    EXPECT_EQ(answered.load(), 1);
+}
+
 TEST_F(IPCHandlerTest, BlocksThatAreNoMessageAreAnsweredMinusOne)
 {
     makeReceiver();

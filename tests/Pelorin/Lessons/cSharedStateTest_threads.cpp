@@ -184,6 +184,7 @@ TEST_F(SharedStateTest, ASharedViewIsPostedItsAddressShownCopiedAndKept)
     std::string shownText;
     std::string cancelText;
     bool cancelEnabled = true;
+    bool iconShown = false;
     cString copied;
     whenModal(
         [&] {
@@ -194,6 +195,8 @@ TEST_F(SharedStateTest, ASharedViewIsPostedItsAddressShownCopiedAndKept)
             Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
             shownHeading = textOf(dialog->getHeading());
             shownText = textOf(dialog->getText());
+            // The bundle's share picture at double scale, shown at its 64 points.
+            iconShown = dialog->getIcon()->getImage() != nullptr && dialog->getIcon()->getImageScale()->get() == 0.5f;
             dialog->getCancelButton()->fireActionPerformed();
             cancelText = dialog->getCancelButton()->getText()->toStdString();
             cancelEnabled = dialog->getCancelButton()->getEnabled()->get();
@@ -202,6 +205,7 @@ TEST_F(SharedStateTest, ASharedViewIsPostedItsAddressShownCopiedAndKept)
         });
     EXPECT_TRUE(manager->share());
     EXPECT_EQ(shownHeading, text(543));
+    EXPECT_TRUE(iconShown);
     EXPECT_EQ(shownText, text(538) + "\nhttp://www.halvane.net/share/abc");
     EXPECT_EQ(cancelText, text(537));
     EXPECT_FALSE(cancelEnabled);

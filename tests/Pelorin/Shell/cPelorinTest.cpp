@@ -56,7 +56,7 @@ TEST_F(PelorinTest, TheApplicationIsTheSingletonNamedAfterTheProduct)
     }
 }
 
-TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndLetsTheEventLoopEnd)
+TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndStartsTheInitializerThread)
 {
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     ASSERT_NE(application->getFeatures(), nullptr);
@@ -75,10 +75,19 @@ TEST_F(PelorinTest, TheRunBuildsFlagsOptionsAndErrorRoutingAndLetsTheEventLoopEn
     ASSERT_NE(application->getErrorAlertListener(), nullptr);
     EXPECT_EQ(text(application->getErrorAlertListener()->getOptionsTemplate()->getTitle()), "Pelorin");
 
-    // With no main window to build, the run ends as soon as the event loop starts, and says so.
-    EXPECT_TRUE(application->getQuitRequested()->get());
-    ASSERT_EQ(console.size(), 1u);
-    EXPECT_NE(console[0].find("no main window yet"), std::string::npos);
+    // The initializer runs on its own thread, the start-up thread, and the run ends with the main
+    // window shown; nothing went wrong, so the console says nothing (but of texts the bundle
+    // lacks).
+    ASSERT_NE(application->getInitializer(), nullptr);
+    EXPECT_NE(application->getInitializer()->getThread(), nullptr);
+    EXPECT_FALSE(application->getQuitRequested()->get());
+    ASSERT_NE(application->getMainWindow(), nullptr);
+    EXPECT_TRUE(application->getMainWindow()->getVisible()->get());
+    std::vector<std::string> said;
+    for (const std::string& line : console)
+        if (line.rfind("Localization needed", 0) != 0)
+            said.push_back(line);
+    EXPECT_EQ(said, std::vector<std::string>{});
 }
 
 TEST_F(PelorinTest, LaunchOptionsTakeEffectBeforeAnythingIsBuilt)

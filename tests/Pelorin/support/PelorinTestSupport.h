@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Application/cErrorProducer.h"
@@ -19,10 +23,17 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
+#include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cAboutWindow.h"
+#include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/cEULADialog.h"
+#include "Pelorin/Shell/cInitializer.h"
+#include "Pelorin/Shell/cWhatsNewDialog.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/support/WindowTestSupport.h"
+#include "Utilities/Preferences/cPreferences.h"
 
 namespace pelorinTest {
 
@@ -58,35 +69,124 @@ struct cSettingsScope
     zebTypes::tPointer<Pelorin::cOptions> options{Pelorin::cOptions::createDefaults()};
 };
 
+// The user's folders of one test: a fresh home with its own configuration, data and cache
+// folders (so preferences, lessons and datasets of the machine are never read or written), and
+// the shared preference stores forgotten before and after.
+class cUserFoldersScope
+{
+public:
+    cUserFoldersScope()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-home-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            mHome = pattern;
+        for (const char* name : VARIABLES)
+            if (const char* value = std::getenv(name))
+                mSaved.emplace_back(name, value);
+        ::setenv("HOME", mHome.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (mHome + "/config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (mHome + "/data").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (mHome + "/cache").c_str(), 1);
+        // Mesa keeps the first cache folder it was given for the whole process.
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        zebUtilities::cPreferences::forgetPreferences();
+    }
+    ~cUserFoldersScope()
+    {
+        zebUtilities::cPreferences::forgetPreferences();
+        for (const char* name : VARIABLES)
+            ::unsetenv(name);
+        for (const auto& [name, value] : mSaved)
+            ::setenv(name.c_str(), value.c_str(), 1);
+        std::error_code ignored;
+        if (!mHome.empty())
+            std::filesystem::remove_all(mHome, ignored);
+    }
+    cUserFoldersScope(const cUserFoldersScope&) = delete;
+    cUserFoldersScope& operator=(const cUserFoldersScope&) = delete;
+
+    const std::string& home() const { return mHome; }
+    // The program's folder of preferences (its company and name under the configuration folder).
+    std::string preferencesFolder() const { return mHome + "/config/Halvane/Pelorin/"; }
+
+private:
+    static constexpr const char* VARIABLES[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"};
+    std::string mHome;
+    std::vector<std::pair<std::string, std::string>> mSaved;
+};
+
 class ApplicationFixture : public windowTest::WindowFixture
 {
 protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
+        folders = std::make_unique<cUserFoldersScope>();
         zebPlatform::setConsoleLineSink([this](const std::string& line) { console.push_back(line); });
+        Pelorin::cInitializer::setGLProbePollInterval(5);
+        // No test reaches another computer: the lessons' web index counts as unreachable.
+        Pelorin::cLessonView::setReachability([](const zebCore::cString&) { return false; });
     }
     void TearDown() override
     {
         reset();
+        Pelorin::cLessonView::setReachability(nullptr);
         zebPlatform::setConsoleLineSink(nullptr);
+        folders.reset();
         WindowFixture::TearDown();
+    }
+
+    // The bundle's agreement and what's-new page count as confirmed already (with the file
+    // name start-up gives the preferences), so that a run shows neither; call after start.
+    static void confirmDocuments()
+    {
+        zebUtilities::cPreferences::setDefaultFileName(zebCore::cString(Pelorin::cInitializer::PREFERENCES_FILE_NAME));
+        zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences();
+        zebTypes::tPointer<Pelorin::cEULADialog> agreement(new Pelorin::cEULADialog());
+        zebTypes::tPointer<Pelorin::cWhatsNewDialog> whatsNew(new Pelorin::cWhatsNewDialog());
+        for (Pelorin::cHashedContentDialog* dialog : {static_cast<Pelorin::cHashedContentDialog*>(agreement.get()),
+                                                      static_cast<Pelorin::cHashedContentDialog*>(whatsNew.get())})
+            preferences->setObject(dialog->getHashKey(),
+                                   Pelorin::cHashedContentDialog::getContentHash(*dialog->getContentPath()));
+    }
+
+    // Runs the main loop until start-up has ended on it (with a result either way).
+    void awaitStartUp()
+    {
+        Pelorin::cInitializer* initializer = application != nullptr ? application->getInitializer() : nullptr;
+        if (initializer == nullptr || initializer->getThread() == nullptr)
+            return;
+        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return initializer->isCompleted(); },
+                                                          std::chrono::seconds(120)));
     }
 
     // Gives the application and what its run set up process-wide back, so that the next start
     // makes them afresh.
     void reset()
     {
-        if (application != nullptr && application->getMainWindow() != nullptr)
+        // Start-up ends before the application goes.
+        awaitStartUp();
+        if (application != nullptr && application->getMainWindow() != nullptr) {
+            zebUI::cWindow* window = application->getMainWindow();
+            window->getVisible()->set(false);
+            window->getDisplayable()->set(false);
             application->setMainWindow(nullptr);
+        }
         if (mainWindow) {
             mainWindow->getVisible()->set(false);
             mainWindow->getDisplayable()->set(false);
             mainWindow = nullptr;
         }
+        // The start's objects hold the application in places (the lesson view asks it its
+        // questions): they are let go of here, so that a later start meets none of them.
+        if (application != nullptr)
+            application->releaseStartUpObjects();
         zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
         zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
         application = nullptr;
+        // What the start's objects registered in the process-wide store goes with them: the
+        // next start's managers must not reach the last start's areas.
+        zebCore::cObservablePropertyStore::getInstance()->clear();
         zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
         zebCore::cErrorProducer::setDispatchHandledErrors(false);
         // A quit request of the run stopped the main loop ahead of its next run: take it now.
@@ -115,12 +215,17 @@ protected:
     {
         return run(std::vector<const char*>(arguments));
     }
-    // The quit request that ends the run once the event loop starts stops the main loop ahead of
-    // its next run: that run is taken here, so that the test can run the loop itself.
+    // Start-up then runs to its end on the main loop (the initializer thread's completion
+    // handled); a quit request it made stops the main loop ahead of its next run: that run is
+    // taken here, so that the test can run the loop itself.
     const zebCore::cExitStatus* run(const std::vector<const char*>& arguments)
     {
         start(arguments);
+        if (documentsConfirmed)
+            confirmDocuments();
         const zebCore::cExitStatus* status = application->run();
+        if (status == zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get() && awaitsStartUp)
+            awaitStartUp();
         zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
         return status;
     }
@@ -139,6 +244,11 @@ protected:
     Pelorin::cPelorin* application = nullptr;
     zebTypes::tPointer<zebUI::cFrame> mainWindow;
     std::vector<std::string> console;
+    std::unique_ptr<cUserFoldersScope> folders;
+    // Whether run confirms the agreement and the what's-new page first, and whether it runs the
+    // main loop until start-up has ended.
+    bool documentsConfirmed = true;
+    bool awaitsStartUp = true;
 };
 
 // The application started, and the about window the test makes, hidden and let go of at the

@@ -55,6 +55,8 @@ const NamedPicture PICTURES[] = {
     {"redoDisabled", 38, 23},
     {"share", 38, 23},
     {"shareToggled", 38, 23},
+    // The picture of the dialog that shares the current view.
+    {"ShareIcon", 64, 64},
     {"list", 38, 23},
     {"listToggled", 38, 23},
     {"tree", 38, 23},
@@ -236,8 +238,8 @@ TEST(ArtworkMaskTest, MasksAreBlack)
 }
 
 // Two runs of the tool into folders of their own: each writes a single- and a double-scale file
-// of every picture listed above and of the product picture, and the cursors' definitions,
-// nothing else; both write the same bytes, and so did the build that made the bundle.
+// of every picture listed above and of the product picture, the cursors' definitions and the
+// bundle's documents, nothing else; both write the same bytes, and so did the build that made the bundle.
 TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
 {
     using namespace demobodyTest;
@@ -255,6 +257,11 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
     listed.push_back("CustomCursors.xml");
     listed.push_back("About.png");
     listed.push_back("About@2x.png");
+    // The documents: the agreement as HTML and PDF, the what's-new and acknowledgments pages.
+    listed.push_back("Acknowledgments.html");
+    listed.push_back("Halvane Labs, Inc. End User License Agreement.html");
+    listed.push_back("Halvane Labs, Inc. End User License Agreement.pdf");
+    listed.push_back("whats-new/index.html");
     std::sort(listed.begin(), listed.end());
     const std::vector<std::string> drawn = filesBelow(first.path());
     EXPECT_EQ(drawn, listed);

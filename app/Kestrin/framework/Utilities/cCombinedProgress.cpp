@@ -43,9 +43,10 @@ void cCombinedProgress::initialize()
 
 zebCore::cProgress* cCombinedProgress::getCurrentChild() const
 {
-    if (!mChildren || mCurrentIndex < 0 || mCurrentIndex >= mChildren->size())
+    const int index = mCurrentIndex;
+    if (!mChildren || index < 0 || index >= mChildren->size())
         return nullptr;
-    return mChildren->get(mCurrentIndex);
+    return mChildren->get(index);
 }
 
 void cCombinedProgress::advanceTo(int index)
@@ -166,7 +167,8 @@ void cCombinedProgress::cancel()
     if (!children)
         return;
     const int last = children->size() - 1;
-    const int first = mCurrentIndex < 0 ? 0 : mCurrentIndex;
+    const int current = mCurrentIndex;
+    const int first = current < 0 ? 0 : current;
     for (int i = last; i >= first; --i)
         if (zebCore::cProgress* child = children->get(i))
             child->cancel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Core/Application/cProgress.h"
 #include "Core/Collections/cList.h"
 #include "Core/Events/EventBase.h"
@@ -55,7 +57,8 @@ private:
     zebTypes::tPointer<zebCore::cList<zebCore::cProgress*>> mChildren;
     zebTypes::tPointer<zebCore::cProgress> mCurrentChild;
     zebTypes::tPointer<zebCore::cProgress> mPreviousChild;
-    int mCurrentIndex = -1;
+    // Read by a cancel from another thread.
+    std::atomic<int> mCurrentIndex{-1};
     int mCompletedWeight = 0;
 };
 

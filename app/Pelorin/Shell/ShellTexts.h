@@ -1,0 +1,14 @@
+#pragma once
+
+// The numbers of the shell's own texts that have no number of their own elsewhere, in the
+// bundle's string tables beside the others.
+namespace Pelorin::shellTexts {
+
+// The agreement is missing from the bundle, or cannot be read; the headline of both.
+constexpr int AGREEMENT_MISSING = 2101;
+constexpr int AGREEMENT_UNREADABLE = 2102;
+constexpr int AGREEMENT_NEEDED = 2103;
+// The PDF form of the agreement could not be written where the user chose.
+constexpr int PDF_NOT_SAVED = 2104;
+
+} // namespace Pelorin::shellTexts

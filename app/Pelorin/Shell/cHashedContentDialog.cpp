@@ -1,0 +1,139 @@
+#include "Pelorin/Shell/cHashedContentDialog.h"
+
+#include "Core/Application/cExitStatus.h"
+#include "Core/Collections/cBuffer.h"
+#include "IO/Files/cFile.h"
+#include "IO/Locations/cURI.h"
+#include "IO/Producers/cInputStreamProducer.h"
+#include "IO/Producers/cInputStreamProducerFactory.h"
+#include "IO/Streams/cBufferOutputStream.h"
+#include "IO/Streams/cInOut.h"
+#include "IO/Streams/cInputStream.h"
+#include "UI/Layout/cBorderLayoutManager.h"
+#include "Utilities/Preferences/cPreferences.h"
+#include "XML/Crypto/cCryptoHash.h"
+#include "XML/Crypto/cCryptoProducers.h"
+#include "XML/Crypto/cCryptoTypes.h"
+#include "XML/DOM/cBase64.h"
+
+namespace Pelorin {
+
+cHashedContentDialog::cHashedContentDialog(const zebCore::cString& hashKey, const zebCore::cString& title,
+                                           const bool& cancelShown)
+    : zebUI::cOKCancelModalFrame(title, nullptr, cancelShown, true)
+    , mHashKey(new zebCore::cString(hashKey))
+{
+}
+
+cHashedContentDialog::cHashedContentDialog(const zebCore::cString& hashKey, const zebCore::cString& title,
+                                           const zebIO::cUNCPath& contentPath, const bool& cancelShown)
+    : cHashedContentDialog(hashKey, title, cancelShown)
+{
+    mContentPath = new zebIO::cUNCPath(contentPath);
+}
+
+cHashedContentDialog::~cHashedContentDialog() = default;
+
+bool cHashedContentDialog::setContentPath(const zebIO::cUNCPath* path)
+{
+    if (path != mContentPath.get())
+        mContentPath = path != nullptr ? new zebIO::cUNCPath(*path) : nullptr;
+    return true;
+}
+
+zebCore::cString* cHashedContentDialog::getContentHash(const zebIO::cUNCPath& path)
+{
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> buffer(new zebCore::cBuffer<unsigned char>(0));
+    zebTypes::tPointer<zebIO::cBufferOutputStream> bytes(new zebIO::cBufferOutputStream(buffer));
+    const zebIO::cURI location(path.toURIString());
+    zebIO::cInputStreamProducer* producer = nullptr;
+    if (!zebIO::cInputStreamProducerFactory::createInputStreamProducer(location, producer) || producer == nullptr)
+        return nullptr;
+    zebTypes::tPointer<zebIO::cInputStream> input(producer->createInputStream(location));
+    if (!input)
+        return nullptr;
+    // A read that failed part of the way must not pass for the digest of a shorter document.
+    if (zebIO::cInOut::copy(input, true, bytes, false) < 0 || input->hasFailed())
+        return nullptr;
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> content(bytes->getBuffer());
+    zebTypes::tPointer<zebXML::cCryptoHash> hash(zebXML::cCryptoHashProducer::createHash(zebXML::cCryptoHashType::SHA1.get()));
+    if (!hash)
+        return nullptr;
+    hash->reset();
+    hash->update(content->getData(), content->getSize());
+    unsigned char digest[20] = {};
+    if (hash->finish(digest, 20) != 20)
+        return nullptr;
+    zebTypes::tPointer<zebXML::cBase64> base64(new zebXML::cBase64());
+    if (!base64->encode(digest, 20) || base64->getResult() == nullptr)
+        return nullptr;
+    return new zebCore::cString(*base64->getResult());
+}
+
+bool cHashedContentDialog::showIfChanged()
+{
+    mContentUnavailable = false;
+    if (!mContentPath)
+        return false;
+    const zebIO::cFile file(*mContentPath);
+    const bool exists = file.exists() && !file.isDirectory();
+    zebCore::cString* digest = exists ? getContentHash(*mContentPath) : nullptr;
+    if (digest == nullptr) {
+        mContentUnavailable = true;
+        if (requiresContent()) {
+            reportUnavailableContent(exists);
+            return false;
+        }
+        if (!exists)
+            return true;
+    }
+    zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences();
+    if (digest != nullptr && preferences != nullptr) {
+        auto* stored = preferences->getObject<zebCore::cString>(*mHashKey);
+        if (stored != nullptr && stored->equals(*digest))
+            return true;
+    }
+    return showDocument(digest);
+}
+
+bool cHashedContentDialog::showDocument(zebCore::cString* digest)
+{
+    getCentered()->set(true);
+    getDisplayable()->set(true);
+    if (mHTMLPane) {
+        zebTypes::tPointer<zebIO::cURI> page(new zebIO::cURI(mContentPath->toURIString()));
+        mHTMLPane->loadURL(page);
+    }
+    if (runModal() != zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
+        return false;
+    if (zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences())
+        preferences->setObject(*mHashKey, digest);
+    return true;
+}
+
+void cHashedContentDialog::createButtons()
+{
+    createContents();
+}
+
+void cHashedContentDialog::createContents()
+{
+    zebTypes::tPointer<zebMath::cDimension2<int>> size(new zebMath::cDimension2<int>(600, 420));
+    createContent(size);
+}
+
+void cHashedContentDialog::createContent(const zebMath::cDimension2<int>* minimumPaneSize)
+{
+    zebUI::cOKCancelModalFrame::createButtons();
+    const int inset[4] = {20, 8, 20, 16};
+    getInset()->setValues(inset, 4);
+    mHTMLPane = new zebUI::cHTMLPane();
+    mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
+    if (minimumPaneSize != nullptr)
+        mHTMLPane->setUserMinimumSize(new zebMath::cDimension2<int>(*minimumPaneSize));
+    getComponents()->add(mHTMLPane.get());
+}
+
+} // namespace Pelorin
+
+ZEB_DEFINE_CLASS(Pelorin::cHashedContentDialog, ZEB_NO_FACTORY, zebUI::cOKCancelModalFrame)

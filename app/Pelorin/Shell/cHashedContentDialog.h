@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Core/Objects/cClass.h"
+#include "Core/Objects/tPointer.h"
+#include "Core/Text/cString.h"
+#include "IO/Locations/cUNCPath.h"
+#include "Math/Tuples/cDimension.h"
+#include "UI/Dialogs/cOKCancelModalFrame.h"
+#include "UI/HTML/cHTMLPane.h"
+
+namespace Pelorin {
+
+// A modal OK/Cancel frame that shows an HTML document of the bundle only when its content
+// changed since the user last confirmed it. The confirmation is the Base64 text of the SHA-1
+// digest of the document's bytes, kept in the application's preferences under the dialog's
+// key and stored when the user confirms with OK. Made, asked once and let go; main thread.
+class cHashedContentDialog : public zebUI::cOKCancelModalFrame
+{
+public:
+    ZEB_DECLARE_CLASS(cHashedContentDialog)
+
+    cHashedContentDialog(const zebCore::cString& hashKey, const zebCore::cString& title, const bool& cancelShown);
+    cHashedContentDialog(const zebCore::cString& hashKey, const zebCore::cString& title,
+                         const zebIO::cUNCPath& contentPath, const bool& cancelShown);
+    ~cHashedContentDialog() override;
+
+    const zebCore::cString& getHashKey() const { return *mHashKey; }
+    const zebIO::cUNCPath* getContentPath() const { return mContentPath.get(); }
+    bool setContentPath(const zebIO::cUNCPath* path);
+    zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
+
+    // True when the document is confirmed now or was confirmed with the same content before
+    // (nothing shown then); false when it was declined or no content path is set. A missing
+    // document counts as confirmed and one that cannot be read is shown on every run, unless
+    // the dialog requires its document: then either is reported and answers false.
+    bool showIfChanged();
+    // Whether the last showIfChanged found the document missing or unreadable.
+    bool isContentUnavailable() const { return mContentUnavailable; }
+
+    // The Base64 text of the SHA-1 digest of every byte of the file (new, left to the current
+    // pool); null when the file cannot be read whole.
+    static zebCore::cString* getContentHash(const zebIO::cUNCPath& path);
+
+    // The frame's contents: the buttons, the inset and the HTML pane with that minimum size.
+    virtual void createContent(const zebMath::cDimension2<int>* minimumPaneSize);
+    // createContent with a pane of at least 600 x 420.
+    virtual void createContents();
+    // The frame builds its contents when it first becomes displayable.
+    void createButtons() override;
+
+protected:
+    // Whether a document that is missing or cannot be read stops the dialog (false here).
+    virtual bool requiresContent() const { return false; }
+    // Tells the user that the required document is missing (exists false) or unreadable.
+    virtual void reportUnavailableContent(const bool& exists) {}
+
+private:
+    cHashedContentDialog(const cHashedContentDialog&) = delete;
+    cHashedContentDialog& operator=(const cHashedContentDialog&) = delete;
+
+    bool showDocument(zebCore::cString* digest);
+
+    zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
+    zebTypes::tPointer<zebCore::cString> mHashKey;
+    zebTypes::tPointer<zebIO::cUNCPath> mContentPath;
+    bool mContentUnavailable = false;
+};
+
+} // namespace Pelorin
