@@ -60,7 +60,7 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
     ASSERT_TRUE(installation.installed()) << installation.log();
     Xvfb server;
     ASSERT_TRUE(server.running()) << "Xvfb did not start";
-    Display* display = XOpenDisplay(server.display().c_str());
+    Display* display = openProgramsDisplay(server.display());
     ASSERT_NE(display, nullptr);
     const int screenWidth = DisplayWidth(display, DefaultScreen(display));
     const std::string home = installation.scratch() + "/home";

@@ -327,11 +327,16 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     networkingTest::LoopbackHTTPServer server;
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
+    // Other tests make and remove folders in the temporary folder meanwhile: one that goes
+    // while it is walked ends the walk, it does not fail the test.
     const auto temporaryZlps = [] {
         int count = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::temp_directory_path(),
-                                                                  fs::directory_options::skip_permission_denied))
-            count += entry.path().extension() == ".zlp" && entry.path().string().find("Kestrin") != std::string::npos;
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(fs::temp_directory_path(), fs::directory_options::skip_permission_denied,
+                                                 error),
+             end;
+             !error && it != end; it.increment(error))
+            count += it->path().extension() == ".zlp" && it->path().string().find("Kestrin") != std::string::npos;
         return count;
     };
     const int before = temporaryZlps();

@@ -21,6 +21,17 @@
 
 namespace gtkTest {
 
+// A connection to the display on which another process's windows come and go: a window that
+// goes between being listed and being asked about answers nothing, where Xlib's own handler of
+// such errors would end the test.
+inline Display* openProgramsDisplay(const std::string& name)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display != nullptr)
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return display;
+}
+
 // A shown top-level window: its title and frame.
 struct sShownWindow
 {

@@ -88,6 +88,9 @@ public:
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, mOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, mErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // Nothing else the test holds (the test runner's output pipe, say) goes to the program,
+        // which may outlive the test when it fails.
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
         if (posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             mPid = 0;
         posix_spawn_file_actions_destroy(&actions);
