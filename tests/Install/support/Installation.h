@@ -19,41 +19,15 @@
 #include <thread>
 #include <vector>
 
+#include "XML/support/Tools.h"
+
 extern char** environ;
 
 namespace installTest {
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A new private folder, removed with everything in it when the object goes.
-class cScratchFolder
-{
-public:
-    explicit cScratchFolder(const std::string& stem = "zeb-install")
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            mPath = pattern;
-    }
-    ~cScratchFolder()
-    {
-        std::error_code error;
-        if (!mPath.empty())
-            std::filesystem::remove_all(mPath, error);
-    }
-    cScratchFolder(const cScratchFolder&) = delete;
-    cScratchFolder& operator=(const cScratchFolder&) = delete;
-    const std::string& root() const { return mPath; }
-
-private:
-    std::string mPath;
-};
+// The scratch folders and file reads of the tests of the command-line peers.
+using xmlTest::readFile;
+using cScratchFolder = xmlTest::ScratchFolder;
 
 struct sOutcome
 {
