@@ -6,11 +6,15 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <chrono>
+#include <thread>
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Collections/cHashMap.h"
 #include "Core/Objects/cDataType.h"
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/cPoolScope.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Core/Text/cStringTokenizer.h"
@@ -513,7 +517,13 @@ const zebUI::cUserOptionType* cKestrin::askQuestion(const cString& text, const z
             bool answered = false;
             zebTypes::tPointer<zebUI::cQuestionIPCObject> question(mAskQuestion.get());
             std::thread asker([&] {
-                answer = question->ask(options.get());
+                // It makes messages: a memory manager of its own while it asks.
+                zebCore::cMemoryManager::getInstance();
+                {
+                    zebCore::cPoolScope pool;
+                    answer = question->ask(options.get());
+                }
+                zebCore::cMemoryManager::removeInstance();
                 zebPlatform::RunLoop::main().post([&answered] { answered = true; });
             });
             zebPlatform::RunLoop::main().runUntil([&answered] { return answered; }, std::chrono::hours(24));

@@ -56,6 +56,7 @@
 #include "Core/Collections/cTreeNode.h"
 #include "Core/Collections/cTreeNodePath.h"
 #include "Core/Collections/cTreeNodeTree.h"
+#include "Core/Events/EventBase.h"
 #include "Core/Events/Forward.h"
 #include "Core/Events/cActivatableObject.h"
 #include "Core/Events/cEvent.h"

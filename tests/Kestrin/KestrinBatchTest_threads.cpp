@@ -39,17 +39,14 @@ TEST_F(KestrinBatchTest, ACancelFromTheMainThreadUndoesTheBatch)
 {
     folder.writeManifest({Package{}});
     folder.writeLessonFolder(Package{}, "old");
-    std::vector<ioTest::ZipEntrySpec> many;
-    for (int i = 0; i < 300; ++i)
-        many.push_back({"f/" + std::to_string(i) + ".bin", std::string(20000, static_cast<char>('a' + i % 26))});
-    const std::string large = folder.archive("large.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
-    start({"-lessonLocation", large});
-    ASSERT_EQ(kestrin->run()->getValue(), 0);
-    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
-        [&] { return !kestrin->isInstalling() || fs::exists(folder.folderOf("org.example.heart") / "f" / "10.bin"); },
-        std::chrono::seconds(20)));
-    kestrin->cancelInstallation();
-    EXPECT_TRUE(waitForBatch());
+    const std::string first = folder.archive("first.zlp", lessonEntries(Package{"org.example.liver"}));
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    // The cancel comes from the main thread while the installation thread waits for an answer.
+    zebPlatform::KitScriptedAnswers::Answer answer;
+    answer.during = [this] { kestrin->cancelInstallation(); };
+    answers->push(answer);
+    EXPECT_EQ(install({first, same}), 0);
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }

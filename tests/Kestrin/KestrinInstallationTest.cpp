@@ -8,6 +8,8 @@
 
 #include "Core/Text/cNativeLocalization.h"
 #include "Core/Threads/cThread.h"
+#include "IO/Locations/cSystemLocation.h"
+#include "IO/Locations/cUNCPath.h"
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
@@ -302,23 +304,18 @@ TEST_F(KestrinInstallationTest, ACancelledBatchIsUndoneWhole)
 {
     folder.writeManifest({Package{}});
     folder.writeLessonFolder(Package{}, "old");
-    std::vector<ioTest::ZipEntrySpec> many;
-    for (int i = 0; i < 400; ++i)
-        many.push_back({"files/f" + std::to_string(i) + ".bin", std::string(20000, static_cast<char>('a' + i % 26))});
     const std::string first = folder.archive("first.zlp", lessonEntries(Package{"org.example.liver"}));
-    const std::string large = folder.archive("large.zlp", lessonEntries(Package{"org.example.heart", "2.0"}, many));
-    start({"-lessonLocation", first + ";" + large});
-    ASSERT_EQ(kestrin->run()->getValue(), 0);
-    // Cancelled once the second archive is being extracted.
-    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
-        [&] {
-            return !kestrin->isInstalling() || kestrin->getInstallationProgress()->getCurrentValue()->get() > 120;
-        },
-        std::chrono::seconds(20)));
-    kestrin->cancelInstallation();
-    EXPECT_TRUE(waitForBatch());
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}, {{"more.bin", std::string(5000, 'm')}}));
+    // The second installation asks whether to replace the same version; the cancel comes while
+    // it waits, after the first installation has completed.
+    zebPlatform::KitScriptedAnswers::Answer answer;
+    answer.during = [this] { kestrin->cancelInstallation(); };
+    answers->push(answer);
+    EXPECT_EQ(install({first, same}), 0);
+    EXPECT_EQ(alerts().size(), 1u);
     EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.folderOf("org.example.heart") / "more.bin"));
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
 }
 
@@ -327,16 +324,17 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     networkingTest::LoopbackHTTPServer server;
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
-    // Other tests make and remove folders in the temporary folder meanwhile: one that goes
-    // while it is walked ends the walk, it does not fail the test.
+    // The installer's archives wait in the program's private temporary folder, beside what
+    // other tests make and remove there meanwhile: a vanished entry is passed over.
     const auto temporaryZlps = [] {
+        zebTypes::tPointer<zebIO::cUNCPath> folder(zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
         int count = 0;
         std::error_code error;
-        for (fs::recursive_directory_iterator it(fs::temp_directory_path(), fs::directory_options::skip_permission_denied,
-                                                 error),
-             end;
-             !error && it != end; it.increment(error))
-            count += it->path().extension() == ".zlp" && it->path().string().find("Kestrin") != std::string::npos;
+        if (!folder)
+            return count;
+        for (fs::directory_iterator it(folder->toFileSystemPath(), error), end; !error && it != end;
+             it.increment(error))
+            count += it->path().extension() == ".zlp";
         return count;
     };
     const int before = temporaryZlps();

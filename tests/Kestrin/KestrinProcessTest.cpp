@@ -137,13 +137,14 @@ protected:
 
     // Starts the installer with the manifest, the peer's name and the arguments; through the
     // shell line when one is given ("$@" stands for the installer and its arguments).
-    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "")
+    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "", const bool& withPeer = true)
     {
         std::vector<std::string> argv;
         if (!shellLine.empty())
             argv = {"/bin/sh", "-c", shellLine + " \"$@\"", "sh"};
-        argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string(),
-                                 "-outputWindowName", "kestrinClient"});
+        argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string()});
+        if (withPeer)
+            argv.insert(argv.end(), {"-outputWindowName", "kestrinClient"});
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         std::vector<char*> args;
         for (std::string& a : argv)
@@ -375,6 +376,24 @@ TEST_F(KestrinProcessTest, AQuitFromThePeerDuringABatchUndoesItFirst)
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
     EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsole)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    const std::string bad = folder.archive("bad.zlp", lessonEntries(Package{"org.example.bad"}, {{"../x", "x"}}));
+    spawn({"-lessonLocation", same}, "", false);
+    EXPECT_EQ(waitForExit(), 0);
+    // Asked, and answered no by an input that has ended.
+    const std::string asked = readFile(folder.root / "kestrin.err");
+    EXPECT_NE(asked.find("Kestrin: " + message(567) + " [y/N]"), std::string::npos) << asked;
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    spawn({"-lessonLocation", bad}, "", false);
+    EXPECT_EQ(waitForExit(), 0);
+    EXPECT_NE(readFile(folder.root / "kestrin.err").find("Kestrin: " + message(9403)), std::string::npos);
+    EXPECT_TRUE(peer->recorder->log.empty());
 }
 
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)

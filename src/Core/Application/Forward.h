@@ -13,6 +13,7 @@ class cNativeApplication;
 class cDefaultNativeApplication;
 class cPlatform;
 class cPoolRecycling;
+template <class... Args> class cProgressEvent;
 class cProgress;
 class cProgressListener;
 class cQuestion;

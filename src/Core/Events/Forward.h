@@ -3,6 +3,7 @@
 // Forward declarations of the classes in Core/Events.
 
 namespace zebCore {
+template <class... Args> class EventBase;
 class cActivatableObject;
 class cActivatableObjectListener;
 class cEvent;
