@@ -56,9 +56,6 @@ using namespace installTestSmoke;
 
 TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheInstallationAsItWas)
 {
-    // The program now shows its agreement and main window and waits for the user: the test
-    // has to play the user (as tests/Gtk/ProgramStartTest_smoke.cpp does) before it can run.
-    GTEST_SKIP() << "waits for the installed start to be driven through its agreement and main window";
     cInstallation installation("smoke prefix");
     ASSERT_TRUE(installation.installed()) << installation.log();
     Xvfb server;
