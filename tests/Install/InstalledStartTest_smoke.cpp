@@ -9,8 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <X11/keysym.h>
-
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -25,7 +23,8 @@
 namespace installTestSmoke {
 
 using namespace installTest;
-using namespace gtkTest;
+using namespace programWindows;
+using gtkTest::Xvfb;
 namespace fs = std::filesystem;
 
 // Every file and folder of a tree with its size and change time.
@@ -62,33 +61,26 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
     ASSERT_TRUE(server.running()) << "Xvfb did not start";
     Display* display = openProgramsDisplay(server.display());
     ASSERT_NE(display, nullptr);
-    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
     const std::string home = installation.scratch() + "/home";
     const std::map<std::string, std::string> user = freshUser(home, server.display());
     const std::map<std::string, std::string> before = snapshot(installation.prefix());
-    auto isMainWindow = [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; };
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
 
     {
         SCOPED_TRACE("first start, from the command line");
         cProgram pelorin({installation.path("bin/pelorin")}, user, installation.scratch());
         ASSERT_TRUE(pelorin.started());
         std::vector<std::string> seen;
-        sShownWindow agreement, main, news;
-        ASSERT_TRUE(waitForWindow(display, [](const sShownWindow& w) { return w.title == "License Agreement"; },
-                                  agreement, seen))
-            << "the agreement did not show; seen:" << joined(seen) << "\n" << pelorin.wait(std::chrono::seconds(1)).err;
-        pressIn(display, agreement, {XK_Return});
-        ASSERT_TRUE(waitForWindow(display, isMainWindow, main, seen)) << "no main window; seen:" << joined(seen);
-        ASSERT_TRUE(waitForWindow(display, [](const sShownWindow& w) { return w.title == "What's New in Pelorin"; },
-                                  news, seen))
-            << "the what's-new page did not show; seen:" << joined(seen);
-        pressIn(display, news, {XK_Return});
+        sShownWindow main;
+        std::string problem;
+        ASSERT_TRUE(passFirstStart(display, main, seen, problem))
+            << problem << "; seen:" << joined(seen) << "\n" << pelorin.wait(std::chrono::seconds(1)).err;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_GT(coloursIn(display, main), 2) << "the main window is not drawn";
         closeWindow(display, main);
         const sOutcome outcome = pelorin.wait(std::chrono::seconds(30));
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-        EXPECT_TRUE(!outcome.out.empty() && outcome.out.back() == '0') << outcome.out << outcome.err;
+        EXPECT_EQ(outcome.out, "0") << outcome.err;
     }
     EXPECT_TRUE(fs::is_regular_file(home + "/.config/Halvane/Pelorin/PreferencesV5.xml"));
     {
@@ -98,7 +90,9 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         ASSERT_TRUE(launcher.started());
         std::vector<std::string> seen;
         sShownWindow main;
-        ASSERT_TRUE(waitForWindow(display, isMainWindow, main, seen)) << "no main window; seen:" << joined(seen);
+        ASSERT_TRUE(waitForWindow(
+            display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
+            seen)) << "no main window; seen:" << joined(seen);
         for (const std::string& title : seen)
             EXPECT_EQ(title.find("License Agreement"), std::string::npos) << "asked again";
         closeWindow(display, main);

@@ -1,25 +1,99 @@
 #pragma once
 
-// Another process's windows on a test's display, seen and used through a connection of the
-// test's own, as a user sees and uses them: the top-level windows shown (no window manager
-// runs, so they are the root's mapped children), keys pressed into one, one asked to close as a
-// window manager's close button asks, and how much a window shows.
+// Other processes started by a test and their windows on an X display, as a user meets them:
+// the program started with an environment of its own, the shown top-level windows with their
+// titles and frames, waiting for one, keys pressed and a close asked in one, and how many
+// colours it shows (no window manager runs on the tests' displays).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-namespace gtkTest {
+namespace programWindows {
+
+// A program started without a shell, with the arguments and the environment given whole, no
+// input, and its outputs into the files given; nothing else the test holds (the test runner's
+// output pipe, say) goes to it, as it may outlive a failed test. Ended (SIGTERM) if it is still
+// running when the object goes.
+class cStartedProgram
+{
+public:
+    cStartedProgram(const std::string& program, std::vector<std::string> environment,
+                    const std::string& out = "/dev/null", const std::string& err = "/dev/null")
+        : cStartedProgram(std::vector<std::string>{program}, std::move(environment), out, err)
+    {
+    }
+    cStartedProgram(const std::vector<std::string>& arguments, std::vector<std::string> environment,
+                    const std::string& out, const std::string& err)
+    {
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        if (arguments.empty() || posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            mPid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~cStartedProgram() { end(SIGTERM); }
+    cStartedProgram(const cStartedProgram&) = delete;
+    cStartedProgram& operator=(const cStartedProgram&) = delete;
+
+    bool started() const { return mPid != 0; }
+    // The exit status once it ended within the time given, else -1.
+    int waitForExit(std::chrono::milliseconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (mPid != 0 && std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return -1;
+    }
+    // Ends it with the signal given if it still runs.
+    void end(int signal)
+    {
+        if (mPid != 0) {
+            kill(mPid, signal);
+            waitpid(mPid, nullptr, 0);
+            mPid = 0;
+        }
+    }
+
+private:
+    pid_t mPid = 0;
+};
 
 // A connection to the display on which another process's windows come and go: a window that
 // goes between being listed and being asked about answers nothing, where Xlib's own handler of
@@ -32,7 +106,7 @@ inline Display* openProgramsDisplay(const std::string& name)
     return display;
 }
 
-// A shown top-level window: its title and frame.
+// A shown top-level window of another process: its title and frame.
 struct sShownWindow
 {
     Window id = 0;
@@ -65,6 +139,7 @@ inline std::string titleOf(Display* display, Window window)
     return title;
 }
 
+// Every mapped child of the root (the presenter's top-level windows; no window manager runs).
 inline std::vector<sShownWindow> shownWindows(Display* display)
 {
     std::vector<sShownWindow> found;
@@ -86,8 +161,8 @@ inline std::vector<sShownWindow> shownWindows(Display* display)
     return found;
 }
 
-// Waits (at most the time given) until a shown window answers the test, noting each window
-// seen as "<title> <width>x<height>".
+// Waits (at most the time given) until a shown window answers the test, noting each window seen
+// once, as "<title> <width>x<height>".
 inline bool waitForWindow(Display* display, const std::function<bool(const sShownWindow&)>& test, sShownWindow& window,
                           std::vector<std::string>& seen, std::chrono::seconds limit = std::chrono::seconds(60))
 {
@@ -119,6 +194,15 @@ inline void pressIn(Display* display, const sShownWindow& window, std::initializ
     XFlush(display);
 }
 
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Asks the window to close, as a window manager's close button does.
 inline void closeWindow(Display* display, const sShownWindow& window)
 {
     XEvent event{};
@@ -132,9 +216,10 @@ inline void closeWindow(Display* display, const sShownWindow& window)
     XFlush(display);
 }
 
-// How many different colours the part of the window on the screen shows (sampled on a grid).
+// How many different colours a window shows (sampled on a grid).
 inline int coloursIn(Display* display, const sShownWindow& window)
 {
+    // The part on the screen (a window may be larger than a small screen).
     const int width = std::min(window.width, DisplayWidth(display, DefaultScreen(display)) - window.x);
     const int height = std::min(window.height, DisplayHeight(display, DefaultScreen(display)) - window.y);
     if (width <= 0 || height <= 0)
@@ -153,4 +238,31 @@ inline int coloursIn(Display* display, const sShownWindow& window)
     return static_cast<int>(colours.size());
 }
 
-} // namespace gtkTest
+// Pelorin's first start as a user meets it: the agreement accepted with Return, the main window
+// (as wide as the screen, give or take its frame), the what's-new page over it confirmed with
+// Return. False, with what went wrong, when one of them does not come.
+inline bool passFirstStart(Display* display, sShownWindow& main, std::vector<std::string>& seen, std::string& problem)
+{
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    sShownWindow window;
+    if (!waitForWindow(display, [](const sShownWindow& w) { return w.title == "License Agreement"; }, window, seen)) {
+        problem = "the agreement did not show";
+        return false;
+    }
+    pressIn(display, window, {XK_Return});
+    if (!waitForWindow(
+            display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
+            seen)) {
+        problem = "the main window did not show";
+        return false;
+    }
+    if (!waitForWindow(display, [](const sShownWindow& w) { return w.title == "What's New in Pelorin"; }, window,
+                       seen)) {
+        problem = "the what's-new page did not show";
+        return false;
+    }
+    pressIn(display, window, {XK_Return});
+    return true;
+}
+
+} // namespace programWindows
