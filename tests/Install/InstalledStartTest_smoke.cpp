@@ -2,15 +2,20 @@
 // home and user folders, from the command line and from its desktop entry: the first start
 // shows the agreement (Return accepts it), then the main window, maximised and drawn, with the
 // what's-new page over it (Return confirms it), and closing the window ends the program with
-// success; the next start, from the desktop's entry, goes straight to the main window. Its
+// success; the next start, a lesson archive opened on the desktop, goes through the archives'
+// type to the desktop entry, straight to the main window, asks whether to install the lesson
+// (Return says yes) and has the installed Kestrin install it into the user's folder. Its
 // preferences go to the user's folder, and nothing is written into the installation.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <X11/keysym.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -39,6 +44,22 @@ std::map<std::string, std::string> snapshot(const std::string& root)
                                          std::to_string(info.st_mtim.tv_nsec);
     }
     return entries;
+}
+
+// A lesson archive as its author makes one with `zip`: a descriptor and a start page.
+std::string lessonArchive(const std::string& folder, const std::string& identifier)
+{
+    const fs::path source = fs::path(folder) / identifier;
+    fs::create_directories(source);
+    std::ofstream(source / "manifest.xml") << "<PelorinLessonDescriptor><name>Opened</name><url>index.html</url>"
+                                              "<identifier>"
+                                           << identifier << "</identifier><version>1.0</version></PelorinLessonDescriptor>";
+    std::ofstream(source / "index.html") << "<html><body><h1>Opened</h1></body></html>";
+    const std::string archive = folder + "/" + identifier + ".zlp";
+    const sOutcome zipped =
+        run({"/usr/bin/zip", "-q", "-X", "-j", archive, (source / "manifest.xml").string(), (source / "index.html").string()},
+            {{"PATH", "/usr/bin:/bin"}}, folder);
+    return zipped.exitCode == 0 ? archive : std::string();
 }
 
 std::string joined(const std::vector<std::string>& texts)
@@ -84,24 +105,42 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
     }
     EXPECT_TRUE(fs::is_regular_file(home + "/.config/Halvane/Pelorin/PreferencesV5.xml"));
     {
-        SCOPED_TRACE("second start, from the desktop's entry");
-        cProgram launcher({"/usr/bin/gio", "launch", installation.path("share/applications/net.halvane.Pelorin.desktop")},
-                          user, installation.scratch());
-        ASSERT_TRUE(launcher.started());
+        SCOPED_TRACE("second start, a lesson archive opened on the desktop");
+        const std::string archive = lessonArchive(installation.scratch(), "org.example.opened");
+        ASSERT_FALSE(archive.empty());
+        // The desktop knows the installation's types and entries from its data folders.
+        std::map<std::string, std::string> desktop = user;
+        desktop["XDG_DATA_DIRS"] = installation.path("share") + ":/usr/share";
+        cProgram opener({"/usr/bin/gio", "open", archive}, desktop, installation.scratch());
+        ASSERT_TRUE(opener.started());
         std::vector<std::string> seen;
-        sShownWindow main;
+        sShownWindow main, question;
         ASSERT_TRUE(waitForWindow(
             display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
-            seen)) << "no main window; seen:" << joined(seen);
+            seen)) << "no main window; seen:" << joined(seen) << "\n" << opener.wait(std::chrono::seconds(1)).err;
+        // The question: a small window, its title shown inside it (the splash is larger).
+        ASSERT_TRUE(waitForWindow(
+            display, [&](const sShownWindow& w) { return w.id != main.id && w.title.empty() && w.height < 300; },
+            question, seen)) << "not asked whether to install the lesson; seen:" << joined(seen);
         for (const std::string& title : seen)
             EXPECT_EQ(title.find("License Agreement"), std::string::npos) << "asked again";
+        pressIn(display, question, {XK_Return});
+        const std::string lessons = home + "/.local/share/Halvane/Pelorin/Lessons";
+        const auto installed = [&] {
+            return readFile(lessons + "/Lessons.xml").find("org.example.opened") != std::string::npos;
+        };
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             !installed() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(installed()) << "the lesson was not installed; seen:" << joined(seen);
+        EXPECT_TRUE(fs::is_regular_file(lessons + "/org/example/opened/index.html"));
         closeWindow(display, main);
         // The program ends: its windows go.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!shownWindows(display).empty() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_TRUE(shownWindows(display).empty());
-        EXPECT_EQ(launcher.wait(std::chrono::seconds(30)).exitCode, 0);
+        EXPECT_TRUE(shownWindows(display).empty()) << joined(seen);
+        EXPECT_EQ(opener.wait(std::chrono::seconds(30)).exitCode, 0);
     }
     XCloseDisplay(display);
     EXPECT_EQ(snapshot(installation.prefix()), before) << "the program wrote into its installation";
