@@ -343,6 +343,11 @@ TEST_F(ListPaneTableTest, RowsAndTheirShownValuesAreFollowedAndLeftWhenTheyGo)
         EXPECT_TRUE(item(i)->flag->hasPropertyChangeListeners()) << i;
         EXPECT_TRUE(item(i)->name->hasPropertyChangeListeners()) << i;
     }
+    // A shown value changed from code draws the table anew.
+    window->displayIfNeeded();
+    EXPECT_FALSE(table()->needsDisplay());
+    item(2)->flag->set(true);
+    EXPECT_TRUE(table()->needsDisplay());
 
     // Removing row 1 of three: it is left before, and the rows after it stay followed.
     tPointer<cItem> removed(item(1));
@@ -365,9 +370,12 @@ TEST_F(ListPaneTableTest, RowsAndTheirShownValuesAreFollowedAndLeftWhenTheyGo)
 TEST_F(ListPaneTableTest, APaneWithoutColumnsHasATableWithoutColumnsButWithItsRows)
 {
     pane->setItems(items.get());
+    // A height below 1 leaves the view's own.
+    pane->setRowHeight(0);
     show();
     EXPECT_TRUE(table()->tableColumns().empty());
     EXPECT_EQ(table()->numberOfRows(), 3);
+    EXPECT_EQ(table()->rowHeight(), zebPlatform::KitTableView().rowHeight());
 }
 
 TEST_F(ListPaneTableTest, AColumnWithoutAccessorOrOfAnUnknownKindShowsNothingAndWritesNothing)
