@@ -1,7 +1,9 @@
 // The dissection view's hot paths on the demo body (128 x 256 rendered angles, 36 of them):
 // - BM_Dissection_Frame1024x768: one GL frame of the rendered scene at 1024 x 768 through the
-//   render path (five depth-peeled layers, the anatomy shader; with the skin at 0.3 the surface
-//   shader too, BM_Dissection_Frame1024x768WithSkin); the peer,
+//   render path (five depth-peeled layers, the anatomy shader; with the skin at 0.3 over the
+//   body beneath it the surface shader too, BM_Dissection_Frame1024x768WithSkin; the counter
+//   "drawn" tells how many layers held something before the first empty one ended the
+//   peeling); the peer,
 //   BM_PlainGL_TexturedQuad1024x768, draws the same colour image once as a plain rectangle
 //   texture on one quad, the least any GL drawing of the angle does; the same frame in one
 //   pass (BM_Dissection_Frame1024x768SinglePass) shows what the peeling costs.
@@ -160,14 +162,17 @@ void BM_Dissection_Frame1024x768(benchmark::State& state)
     if (!prepared)
         return;
     sGLView& scene = *prepared;
+    scene.view->getSurfaceOpacity()->set(0.0f);
+    scene.frame();
     for (auto _ : state)
         scene.frame();
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["layers"] = scene.renderer->getGLRenderer()->getDepthPeelLayerCount()->get();
+    state.counters["drawn"] = scene.renderer->getGLRenderer()->getPeeledLayerCount();
 }
 BENCHMARK(BM_Dissection_Frame1024x768)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same frame with the skin laid over at 0.3.
+// The same frame with the skin laid over at 0.3 on the body under it.
 void BM_Dissection_Frame1024x768WithSkin(benchmark::State& state)
 {
     benchGL::sGL gl(kWidth, kHeight);
@@ -175,11 +180,18 @@ void BM_Dissection_Frame1024x768WithSkin(benchmark::State& state)
     if (!prepared)
         return;
     sGLView& scene = *prepared;
+    // The outermost structure dissected, so that the skin lies over what it covered: two
+    // layers hold something.
+    zebImaging::cRenderedSceneBrowser* browser = scene.scene.browser.get();
+    zebImaging::cImage<short>* ids = browser->getIdentifiableObjectImage();
+    const int middle = (ids->getDimensions()->y / 2) * (ids->getRowStride() / 2) + ids->getDimensions()->x / 2;
+    scene.scene.body->getIdentifiableObjectStateModel()->setObjectAdded(ids->getDataBuffer()->getData()[middle], false);
     scene.view->getSurfaceOpacity()->set(0.3f);
     scene.frame();
     for (auto _ : state)
         scene.frame();
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawn"] = scene.renderer->getGLRenderer()->getPeeledLayerCount();
 }
 BENCHMARK(BM_Dissection_Frame1024x768WithSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -211,8 +223,9 @@ void BM_Dissection_FrameLayers(benchmark::State& state)
     for (auto _ : state)
         scene.frame();
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["drawn"] = scene.renderer->getGLRenderer()->getPeeledLayerCount();
 }
-BENCHMARK(BM_Dissection_FrameLayers)->DenseRange(1, 5, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dissection_FrameLayers)->DenseRange(1, 5, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainGL_TexturedQuad1024x768(benchmark::State& state)
 {

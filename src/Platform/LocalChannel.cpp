@@ -251,6 +251,68 @@ bool isTrustedChannelPeer(unsigned int uid)
     return uid == ::geteuid() || uid == 0 || uid == channelUser();
 }
 
+// --- answers -----------------------------------------------------------------------------
+
+namespace {
+
+// A connection's socket, closed when the reader and every reply still to be given have let it
+// go; answers are written one at a time.
+struct ChannelSocket
+{
+    explicit ChannelSocket(int descriptor)
+        : descriptor(descriptor)
+    {
+    }
+    ChannelSocket(const ChannelSocket&) = delete;
+    ChannelSocket& operator=(const ChannelSocket&) = delete;
+    ~ChannelSocket() { ::close(descriptor); }
+
+    bool answer(std::int32_t value)
+    {
+        unsigned char frame[localChannelFrame::HEADER_BYTES + 4];
+        putHeader(frame, localChannelFrame::ANSWER, 4);
+        std::memcpy(frame + localChannelFrame::HEADER_BYTES, &value, 4);
+        std::lock_guard<std::mutex> lock(writing);
+        return writeFully(descriptor, frame, sizeof frame);
+    }
+
+    const int descriptor;
+    std::mutex writing;
+};
+
+} // namespace
+
+struct LocalChannelReply::Slot
+{
+    explicit Slot(std::shared_ptr<ChannelSocket> socket)
+        : socket(std::move(socket))
+    {
+    }
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot() { send(-1); }
+
+    void send(std::int32_t answer)
+    {
+        if (!answered.exchange(true) && !socket->answer(answer))
+            ::shutdown(socket->descriptor, SHUT_RDWR);
+    }
+
+    std::shared_ptr<ChannelSocket> socket;
+    std::atomic<bool> answered{false};
+};
+
+LocalChannelReply::LocalChannelReply(std::shared_ptr<Slot> slot)
+    : mSlot(std::move(slot))
+{
+}
+
+void LocalChannelReply::send(std::int32_t answer) const
+{
+    if (mSlot)
+        mSlot->send(answer);
+}
+
 // --- the endpoint ------------------------------------------------------------------------
 
 struct LocalChannelServer::State
@@ -264,7 +326,7 @@ struct LocalChannelServer::State
     std::mutex lock;
     int listener = -1;
     std::string path;
-    Receiver receiver;
+    DeferringReceiver receiver;
     struct Connection
     {
         int socket;
@@ -317,10 +379,11 @@ void LocalChannelServer::State::accept(std::shared_ptr<State> state)
     }
 }
 
-void LocalChannelServer::State::read(std::shared_ptr<State> state, int socket)
+void LocalChannelServer::State::read(std::shared_ptr<State> state, int descriptor)
 {
-    LocalChannelFrameReader frames(socket);
-    Receiver receiver;
+    const auto socket = std::make_shared<ChannelSocket>(descriptor);
+    LocalChannelFrameReader frames(descriptor);
+    DeferringReceiver receiver;
     {
         std::lock_guard<std::mutex> lock(state->lock);
         receiver = state->receiver;
@@ -336,19 +399,19 @@ void LocalChannelServer::State::read(std::shared_ptr<State> state, int socket)
                 break;
         }
         const bool waiting = kind == localChannelFrame::CALL;
-        std::int32_t answer = -1;
+        // A waiting sender is answered exactly once: now, later through the reply, or -1 when
+        // the reply goes unused.
+        LocalChannelReply reply;
+        if (waiting)
+            reply = LocalChannelReply(std::make_shared<LocalChannelReply::Slot>(socket));
+        std::optional<std::int32_t> answer;
         try {
-            answer = receiver(std::move(block), waiting);
+            answer = receiver(std::move(block), waiting, reply);
         } catch (...) {
             answer = -1;
         }
-        if (waiting) {
-            unsigned char frame[localChannelFrame::HEADER_BYTES + 4];
-            putHeader(frame, localChannelFrame::ANSWER, 4);
-            std::memcpy(frame + localChannelFrame::HEADER_BYTES, &answer, 4);
-            if (!writeFully(socket, frame, sizeof frame))
-                break;
-        }
+        if (answer)
+            reply.send(*answer);
         // The receiver may have closed the endpoint: its own connection was left open for the
         // answer.
         std::lock_guard<std::mutex> lock(state->lock);
@@ -357,12 +420,11 @@ void LocalChannelServer::State::read(std::shared_ptr<State> state, int socket)
     }
     std::lock_guard<std::mutex> lock(state->lock);
     for (auto it = state->connections.begin(); it != state->connections.end(); ++it) {
-        if (it->socket == socket) {
+        if (it->socket == descriptor) {
             state->connections.erase(it);
             break;
         }
     }
-    ::close(socket);
 }
 
 LocalChannelServer::LocalChannelServer(std::string name, std::shared_ptr<State> state)
@@ -372,6 +434,16 @@ LocalChannelServer::LocalChannelServer(std::string name, std::shared_ptr<State> 
 }
 
 std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, Receiver receiver)
+{
+    if (!receiver)
+        return nullptr;
+    return listen(name, [receiver = std::move(receiver)](std::vector<unsigned char>&& block, bool waiting,
+                                                         const LocalChannelReply&) -> std::optional<std::int32_t> {
+        return receiver(std::move(block), waiting);
+    });
+}
+
+std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, DeferringReceiver receiver)
 {
     sockaddr_un address{};
     std::string path;

@@ -28,6 +28,23 @@ void setLocalChannelFolder(const std::string& folder);
 // Whether a process running as that user may talk to this one.
 bool isTrustedChannelPeer(unsigned int uid);
 
+// The answer to a block whose sender waits, given later from any thread. Only the first
+// answer counts; when the last copy goes unanswered the sender is answered -1, so that it
+// never waits for ever. A reply made by default answers nobody.
+class LocalChannelReply
+{
+public:
+    LocalChannelReply() = default;
+
+    void send(std::int32_t answer) const;
+
+    struct Slot; // the connection the answer goes back on
+    explicit LocalChannelReply(std::shared_ptr<Slot> slot);
+
+private:
+    std::shared_ptr<Slot> mSlot;
+};
+
 // An endpoint that others reach by its name. Every connection is read on a thread of its own;
 // the receiver runs there, one block after the other in the order they came, and its answer
 // goes back to a sender that waits.
@@ -36,11 +53,16 @@ class LocalChannelServer
 public:
     // The block (its bytes are the receiver's) and whether the sender waits for the answer.
     using Receiver = std::function<std::int32_t(std::vector<unsigned char>&& block, bool waiting)>;
+    // The same, with the answer to a waiting sender given at once or, when none is returned,
+    // later through the reply; the connection's next blocks are read meanwhile.
+    using DeferringReceiver = std::function<std::optional<std::int32_t>(std::vector<unsigned char>&& block,
+                                                                        bool waiting, const LocalChannelReply& reply)>;
 
     // Registers the name; null when it is no plain file name, the folder cannot be had, or a
     // live endpoint holds the name already (a socket left by a process that ended is taken
     // over).
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
+    static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver);
 
     LocalChannelServer(const LocalChannelServer&) = delete;
     LocalChannelServer& operator=(const LocalChannelServer&) = delete;

@@ -8,6 +8,8 @@
 
 #include "Core/Text/cNativeLocalization.h"
 #include "Core/Threads/cThread.h"
+#include "IO/Locations/cSystemLocation.h"
+#include "IO/Locations/cUNCPath.h"
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
@@ -322,20 +324,18 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     networkingTest::LoopbackHTTPServer server;
     const std::string archive = ioTest::makeZip(lessonEntries(Package{}, {{"big.bin", std::string(8 << 20, 'r'), 0}}));
     server.route("/heart.zlp", networkingTest::bodyRoute(archive));
-    // Other tests' folders come and go in the temporary folder meanwhile: a walk that meets one
-    // vanishing is taken again.
+    // The installer's archives wait in the program's private temporary folder, beside what
+    // other tests make and remove there meanwhile: a vanished entry is passed over.
     const auto temporaryZlps = [] {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            int count = 0;
-            std::error_code error;
-            fs::recursive_directory_iterator it(fs::temp_directory_path(), fs::directory_options::skip_permission_denied,
-                                                error);
-            for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error))
-                count += it->path().extension() == ".zlp" && it->path().string().find("Kestrin") != std::string::npos;
-            if (!error)
-                return count;
-        }
-        return -1;
+        zebTypes::tPointer<zebIO::cUNCPath> folder(zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
+        int count = 0;
+        std::error_code error;
+        if (!folder)
+            return count;
+        for (fs::directory_iterator it(folder->toFileSystemPath(), error), end; !error && it != end;
+             it.increment(error))
+            count += it->path().extension() == ".zlp";
+        return count;
     };
     const int before = temporaryZlps();
     EXPECT_EQ(install({server.url("/heart.zlp")}), 0);

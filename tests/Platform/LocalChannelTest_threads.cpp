@@ -119,6 +119,69 @@ TEST_F(LocalChannelTest, BlocksKeepTheirBoundariesAndCallsGetTheirAnswers)
     EXPECT_EQ(waited, (std::vector<bool>{false, false, true}));
 }
 
+// A receiver that answers later, from another thread: the connection's next blocks are read
+// meanwhile, the first answer given is the one the caller gets, and a reply dropped unanswered
+// answers -1.
+TEST_F(LocalChannelTest, AnAnswerGivenLaterReachesTheCallerAndADroppedOneAnswersMinusOne)
+{
+    std::mutex held;
+    std::vector<zebPlatform::LocalChannelReply> replies;
+    std::vector<Bytes> oneWay;
+    auto server = LocalChannelServer::listen(
+        "later", [&](Bytes&& block, bool waiting, const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
+            std::lock_guard<std::mutex> lock(held);
+            if (waiting)
+                replies.push_back(reply);
+            else
+                oneWay.push_back(block);
+            return std::nullopt;
+        });
+    ASSERT_TRUE(server);
+    auto caller = LocalChannelConnection::connect("later");
+    auto other = LocalChannelConnection::connect("later");
+    ASSERT_TRUE(caller && other);
+    const Bytes block = {9};
+    std::optional<std::int32_t> first, second;
+    std::thread waiting([&] {
+        first = caller->call(block.data(), block.size());
+        second = caller->call(block.data(), block.size());
+    });
+    auto replyCount = [&] {
+        std::lock_guard<std::mutex> lock(held);
+        return replies.size();
+    };
+    for (int i = 0; i < 500 && replyCount() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(replyCount(), 1u);
+    // While the call waits, one-way blocks on the same connection are read.
+    EXPECT_TRUE(caller->send(block.data(), block.size()));
+    for (int i = 0; i < 500; ++i) {
+        {
+            std::lock_guard<std::mutex> lock(held);
+            if (!oneWay.empty())
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    {
+        std::lock_guard<std::mutex> lock(held);
+        EXPECT_EQ(oneWay.size(), 1u);
+        std::thread([reply = replies[0]] {
+            reply.send(42);
+            reply.send(43);
+        }).join();
+    }
+    for (int i = 0; i < 500 && replyCount() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    {
+        std::lock_guard<std::mutex> lock(held);
+        replies.clear(); // the second call's reply goes unanswered
+    }
+    waiting.join();
+    EXPECT_EQ(first, std::optional<std::int32_t>(42));
+    EXPECT_EQ(second, std::optional<std::int32_t>(-1));
+}
+
 TEST_F(LocalChannelTest, OnlyPlainNamesAreEndpoints)
 {
     for (const char* name : {"", ".", "..", "a/b", "/abs"})

@@ -67,6 +67,30 @@ zebImaging::cImage<unsigned char>* copyOf(const zebImaging::cImage<unsigned char
     return copy;
 }
 
+// One row of a over b: by b's alpha (a kept where b has none, b where a has none) or by the
+// constant weight, in units of 1/65536. N is the component count when known at compile time.
+template <int N>
+void blendRow(const unsigned char* pa, const unsigned char* pb, unsigned char* pr, const int& width, const int& sa,
+              const int& sb, const int& sr, const int& k, const bool& alphaWeighting, const int& constant,
+              const int* byAlpha, const int& count = N)
+{
+    const int n = N > 0 ? N : count;
+    for (int x = 0; x < width; ++x, pa += sa, pb += sb, pr += sr) {
+        const unsigned char ka = k < n ? pa[k] : 255;
+        const unsigned char kb = k < n ? pb[k] : 255;
+        if (alphaWeighting && kb == 0) {
+            std::memcpy(pr, pa, static_cast<std::size_t>(n));
+        } else if (alphaWeighting && ka == 0) {
+            std::memcpy(pr, pb, static_cast<std::size_t>(n));
+        } else {
+            const int w = alphaWeighting ? byAlpha[kb] : constant;
+            const int v = 65536 - w;
+            for (int c = 0; c < n; ++c)
+                pr[c] = static_cast<unsigned char>((pa[c] * w + pb[c] * v) >> 16);
+        }
+    }
+}
+
 } // namespace dissectionAreaParts
 
 
@@ -414,20 +438,12 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
             pb = rowB.data();
             sb4 = 4;
         }
-        for (int x = 0; x < size->x; ++x, pa += sa4, pb += sb4, pr += strideR) {
-            const unsigned char ka = k < n ? pa[k] : 255;
-            const unsigned char kb = k < n ? pb[k] : 255;
-            if (alphaWeighting && kb == 0) {
-                std::memcpy(pr, pa, static_cast<std::size_t>(n));
-            } else if (alphaWeighting && ka == 0) {
-                std::memcpy(pr, pb, static_cast<std::size_t>(n));
-            } else {
-                const int w = alphaWeighting ? byAlpha[kb] : constant;
-                const int v = 65536 - w;
-                for (int c = 0; c < n; ++c)
-                    pr[c] = static_cast<unsigned char>((pa[c] * w + pb[c] * v) >> 16);
-            }
-        }
+        // Four components packed (the usual case) take a loop the compiler unrolls.
+        if (n == 4 && sa4 == 4 && sb4 == 4 && strideR == 4)
+            dissectionAreaParts::blendRow<4>(pa, pb, pr, size->x, 4, 4, 4, k, alphaWeighting, constant, byAlpha);
+        else
+            dissectionAreaParts::blendRow<0>(pa, pb, pr, size->x, sa4, sb4, strideR, k, alphaWeighting, constant,
+                                             byAlpha, n);
     }
     return result;
 }

@@ -391,6 +391,9 @@ void cDissectionAreaController::update()
 
     mHighlightController->setPelorinDataset(mDataset);
     mHighlightController->setIdentifiableObjectImage(mBrowser->getIdentifiableObjectImage(), false);
+    // The current structure is told to the view under the pointer first.
+    mDataset->getCurrentIdentifiableObjectEventProducer()->addDissectionView(mHighlightController, mView,
+                                                                             mView->getMouseInside());
     if (auto* rectangles =
             dynamic_cast<zebImaging::cIdentifiableObjectImageRectangleStore*>(mHighlightController->getRectangleStore()))
         rectangles->setImage(mBrowser->getIdentifiableObjectImage());

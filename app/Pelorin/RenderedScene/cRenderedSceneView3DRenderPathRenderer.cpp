@@ -21,6 +21,7 @@
 #include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
+#include "Pelorin/Models/cModelManager.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/Shell/cFeatures.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -224,6 +225,12 @@ bool cRenderedSceneView3DRenderPathRenderer::setup()
             removePlaneNode(manager->getPlanes()->get(i));
             addPlaneNode(manager->getPlanes()->get(i));
         }
+
+    // The placed additional models, drawn with the anatomy by the scene camera.
+    if (cFeatures::isOn(cFeatureType::MODELS))
+        if (cModelManager* models = renderPathParts::storeValue<cModelManager>(cObservedObjectType::MODEL_MANAGER))
+            if (models->getSceneGraph() != nullptr && models->getSceneGraph()->getRoot() != nullptr)
+                root->getChildren()->add(models->getSceneGraph()->getRoot());
 
     if (getRotationModels() != nullptr) {
         cToolManager* tools = renderPathParts::storeValue<cToolManager>(cObservedObjectType::TOOL_MANAGER);

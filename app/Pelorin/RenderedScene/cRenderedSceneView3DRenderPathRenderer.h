@@ -27,8 +27,9 @@ class cRenderedSceneView3D;
 // both framed by an orthographic camera, each drawn through a fragment shader of the bundle
 // ("Anatomy.shader", "Surface.shader") that writes the pre-rendered depth, so the GL
 // renderer's depth peeling (five layers) composites them with what is really 3D: one plane
-// node per plane (its image drawn with "Plane.shader"), the rotation and skin models, through
-// a perspective camera that repeats the angle's camera. With the touch table's gestures,
+// node per plane (its image drawn with "Plane.shader"), the placed additional models (with the
+// models feature), the rotation and skin models, through a perspective camera that repeats the
+// angle's camera. With the touch table's gestures,
 // clipping planes cut the skin layer (at most five; the clip test is inserted into the
 // surface shader). Over the scene it draws the text regions, the lesson-development marker
 // and the overlay controls. The scene is built at the first frame; "Reload Shaders" reads the

@@ -5,6 +5,7 @@
 #include "Core/Application/cApplication.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Threads/cThread.h"
 #include "Platform/Process.h"
 #include "Platform/System.h"
 
@@ -144,6 +145,9 @@ int start(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments->add(new cString(argv[i]));
     const int value = cNativeApplication::runApplication(arguments)->getValue();
+    // Threads whose work ended may still be letting go of their objects: the statics they use
+    // go only after them.
+    cThread::waitForThreadBodies(std::chrono::seconds(5));
     std::printf("%d", value);
     std::fflush(stdout);
     return value;

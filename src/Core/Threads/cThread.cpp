@@ -1,6 +1,8 @@
 #include "Core/Threads/cThread.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -208,8 +210,51 @@ bool cNativeThread::isBodyThread() const
     return mBodyThread.load(std::memory_order_acquire) == zebPlatform::currentThreadKey();
 }
 
+namespace {
+
+// The thread bodies running now. Never destroyed: bodies may outlive the statics.
+struct sBodies
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    int running = 0;
+};
+
+sBodies& bodies()
+{
+    static sBodies* running = new sBodies();
+    return *running;
+}
+
+// Counts the body for as long as it lives: its very last step.
+struct sBodyCount
+{
+    sBodyCount()
+    {
+        std::lock_guard<std::mutex> lock(bodies().lock);
+        ++bodies().running;
+    }
+    ~sBodyCount()
+    {
+        {
+            std::lock_guard<std::mutex> lock(bodies().lock);
+            --bodies().running;
+        }
+        bodies().ended.notify_all();
+    }
+};
+
+} // namespace
+
+bool cThread::waitForThreadBodies(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(bodies().lock);
+    return bodies().ended.wait_for(lock, limit, [] { return bodies().running == 0; });
+}
+
 void cNativeThread::body(cNativeThread* native)
 {
+    const sBodyCount counted;
     native->mBodyThread.store(zebPlatform::currentThreadKey(), std::memory_order_release);
 
     // The body's pool: what the work and the end of the body let go of is released here.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -163,6 +165,10 @@ public:
     // also one without a memory manager: the report is made on the main thread, as an error of
     // the application when it is an error producer, else as a console line.
     static void reportFailure(const cStringBase& message);
+    // Waits until every thread body has returned, its pools drained, or the time is up; false
+    // when some had not. A detached thread's body may still be letting go of its objects when
+    // its work was joined: the program waits here before its statics go.
+    static bool waitForThreadBodies(std::chrono::milliseconds limit);
 
 private:
     friend class cNativeThread;

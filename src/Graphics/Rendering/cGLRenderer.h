@@ -169,6 +169,10 @@ public:
     // The layer count the peel textures were made with (0 without textures).
     int getPeelTextureLayerCount() const { return static_cast<int>(mColorTextures.size()); }
     unsigned int getFramebuffer() const { return mFramebuffer; }
+    // The layers the last peeled frame drew and composited: peeling stops at the first layer
+    // that draws nothing, since every layer behind it is empty too (all of them with the
+    // layer display on, or without sample queries).
+    int getPeeledLayerCount() const { return mPeeledLayerCount; }
 
     // Shader templates: "$Name$" tags replaced by stored texts, functions put before main.
     bool setShaderReplacement(const zebCore::cString& name, const zebCore::cString& text);
@@ -186,6 +190,9 @@ private:
     void drawComposite(float width, float height);
     void drawLayerDisplay(float width, float height);
     void finishPeeledFrame();
+    // Draws the scene into the layer bound; false when it drew no sample (known only with a
+    // sample query).
+    bool renderPeelLayer(bool countSamples);
     // The root traversal of a pass: the current information is emptied after it.
     bool renderRoot(const cGLRenderInformation& information, bool hitTest);
 
@@ -216,6 +223,9 @@ private:
     unsigned int mFramebuffer = 0;
     std::vector<unsigned int> mDepthTextures;
     std::vector<unsigned int> mColorTextures;
+    // Counts the samples a layer draws (0 without sample queries).
+    unsigned int mPeelQuery = 0;
+    int mPeeledLayerCount = 0;
     int mPeelWidth = 0;
     int mPeelHeight = 0;
     zebTypes::tPointer<cGLSLFragmentShader> mPeelFragmentShader;

@@ -63,14 +63,19 @@ void drawLayerQuad(GLuint texture, float x0, float y0, float x1, float y1, float
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
 }
 
-// All the layers blended into one quad, the backmost first.
-void drawLayersBlended(const std::vector<unsigned int>& layers, float x0, float y0, float x1, float y1, float width,
-                       float height)
+// The first `count` layers blended into one quad, the backmost first.
+void drawLayersBlended(const std::vector<unsigned int>& layers, std::size_t count, float x0, float y0, float x1,
+                       float y1, float width, float height)
 {
     glEnable(GL_BLEND);
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
-        drawLayerQuad(*layer, x0, y0, x1, y1, width, height);
+    for (std::size_t k = std::min(count, layers.size()); k-- > 0;)
+        drawLayerQuad(layers[k], x0, y0, x1, y1, width, height);
     glDisable(GL_BLEND);
+}
+
+bool sampleQueriesSupported()
+{
+    return GLEW_VERSION_1_5 || GLEW_ARB_occlusion_query;
 }
 
 // Nearest filtering and the wrap mode for the rectangle texture bound.
@@ -157,6 +162,8 @@ void cGLRenderer::initializeDepthPeeling()
             setPeelTextureParameters(GL_CLAMP);
             glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
         }
+        if (sampleQueriesSupported())
+            glGenQueries(1, &mPeelQuery);
         checkGLError("initializeDepthPeeling");
     }
     if (!mPeelFragmentShader) {
@@ -177,6 +184,10 @@ void cGLRenderer::releaseDepthPeeling()
     if (!mDepthTextures.empty())
         glDeleteTextures(static_cast<GLsizei>(mDepthTextures.size()), mDepthTextures.data());
     mDepthTextures.clear();
+    if (mPeelQuery != 0) {
+        glDeleteQueries(1, &mPeelQuery);
+        mPeelQuery = 0;
+    }
     if (mFramebuffer != 0) {
         glDeleteFramebuffersEXT(1, &mFramebuffer);
         mFramebuffer = 0;
@@ -191,6 +202,23 @@ void cGLRenderer::finishPeeledFrame()
     releaseTextureUnit(mDepthPeelTextureUnit);
     mDepthPeelTextureUnit = nullptr;
     glDisable(GL_TEXTURE_RECTANGLE_ARB);
+}
+
+bool cGLRenderer::renderPeelLayer(bool countSamples)
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    countSamples = countSamples && mPeelQuery != 0;
+    if (countSamples)
+        glBeginQuery(GL_SAMPLES_PASSED, mPeelQuery);
+    renderScene();
+    if (countSamples)
+        glEndQuery(GL_SAMPLES_PASSED);
+    getContext3D()->flushBuffer();
+    if (!countSamples)
+        return true;
+    GLuint samples = 0;
+    glGetQueryObjectuiv(mPeelQuery, GL_QUERY_RESULT, &samples);
+    return samples != 0;
 }
 
 void cGLRenderer::renderDepthPeeled()
@@ -221,6 +249,11 @@ void cGLRenderer::renderDepthPeeled()
         initializeDepthPeeling();
     }
     const int layers = getPeelTextureLayerCount();
+    // A layer that draws nothing leaves every layer behind it empty: those are neither drawn
+    // nor composited (an empty layer's clear colour blends over the cleared view unchanged).
+    // The layer display shows each layer, so it draws them all.
+    const bool stopWhenEmpty = !mDepthPeelLayerDisplayEnabled->get();
+    mPeeledLayerCount = 0;
     glDisable(GL_BLEND);
     mDepthPeelTextureValid = false;
 
@@ -236,12 +269,11 @@ void cGLRenderer::renderDepthPeeled()
         finishPeeledFrame();
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    renderScene();
-    getContext3D()->flushBuffer();
+    bool drewSamples = renderPeelLayer(stopWhenEmpty);
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    mPeeledLayerCount = drewSamples ? 1 : 0;
 
-    for (int i = 1; i < layers; ++i) {
+    for (int i = 1; i < layers && drewSamples; ++i) {
         const std::size_t layer = static_cast<std::size_t>(i);
         glActiveTextureARB(static_cast<GLenum>(mDepthPeelTextureUnit->getGLTextureUnit()));
         glEnable(GL_TEXTURE_RECTANGLE_ARB);
@@ -261,14 +293,16 @@ void cGLRenderer::renderDepthPeeled()
             finishPeeledFrame();
             return;
         }
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderScene();
-        getContext3D()->flushBuffer();
+        drewSamples = renderPeelLayer(stopWhenEmpty);
         glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
         if (mPeelProgram)
             mPeelProgram->unuse();
         glBindTexture(GL_TEXTURE_RECTANGLE_ARB, 0);
+        if (drewSamples)
+            mPeeledLayerCount = i + 1;
     }
+    if (!stopWhenEmpty)
+        mPeeledLayerCount = layers;
     mDepthPeelTextureValid = false;
     releaseTextureUnit(mDepthPeelTextureUnit);
     mDepthPeelTextureUnit = nullptr;
@@ -296,7 +330,8 @@ void cGLRenderer::drawComposite(float width, float height)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glRotatef(mCompositeRotation->getDegrees(), 0.0f, 0.0f, -1.0f);
-    drawLayersBlended(mColorTextures, -width / 2, -height / 2, width / 2, height / 2, width, height);
+    drawLayersBlended(mColorTextures, static_cast<std::size_t>(mPeeledLayerCount), -width / 2, -height / 2, width / 2,
+                      height / 2, width, height);
     glPopAttrib();
 }
 
@@ -323,7 +358,8 @@ void cGLRenderer::drawLayerDisplay(float width, float height)
                 drawLayerQuad(mColorTextures[static_cast<std::size_t>(k)], left, bottom, left + cellWidth, top, width,
                               height);
             } else if (k == layers) {
-                drawLayersBlended(mColorTextures, left, bottom, left + cellWidth, top, width, height);
+                drawLayersBlended(mColorTextures, mColorTextures.size(), left, bottom, left + cellWidth, top, width,
+                                  height);
             }
             glDisable(GL_TEXTURE_RECTANGLE_ARB);
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

@@ -29,9 +29,16 @@ struct cMessageInterProcessCommunicationHandler::cLink
     zebPlatform::RunLoopHandle loop;
     std::unique_ptr<LocalChannelServer> server;
     std::shared_ptr<LocalChannelConnection> peer;
-    // One-way blocks not yet delivered, in arrival order, and whether a call that delivers
-    // them is queued on the handler's loop (a burst then costs one hand-off, not one each).
-    std::deque<std::vector<unsigned char>> pending;
+    // Blocks not yet delivered, in arrival order, each with the reply its sender waits for
+    // (none for a one-way block), and whether a call that delivers them is queued on the
+    // handler's loop: a burst costs one hand-off, not one each, and an answer goes back from
+    // the handler's thread itself. A block dropped undelivered answers -1.
+    struct cPending
+    {
+        std::vector<unsigned char> block;
+        zebPlatform::LocalChannelReply reply;
+    };
+    std::deque<cPending> pending;
     bool deliveryPosted = false;
 
     // The connection to the peer, looked up when none is held.
@@ -71,8 +78,9 @@ struct cMessageInterProcessCommunicationHandler::cLink
     }
 
     // A block from the peer, on a reading thread: the notice is answered here, messages go to
-    // the handler's thread (waiting there for the answer when the sender waits).
-    static std::int32_t received(const std::weak_ptr<cLink>& weak, std::vector<unsigned char>&& block, bool waiting)
+    // the handler's thread, which answers a sender that waits.
+    static std::optional<std::int32_t> received(const std::weak_ptr<cLink>& weak, std::vector<unsigned char>&& block,
+                                                bool waiting, const zebPlatform::LocalChannelReply& reply)
     {
         const std::shared_ptr<cLink> link = weak.lock();
         if (!link)
@@ -82,30 +90,20 @@ struct cMessageInterProcessCommunicationHandler::cLink
             return 1;
         }
         zebPlatform::RunLoopHandle loop;
+        bool post = false;
         {
             std::lock_guard<std::mutex> held(link->lock);
             loop = link->loop;
+            link->pending.push_back(cPending{std::move(block), waiting ? reply : zebPlatform::LocalChannelReply()});
+            post = !std::exchange(link->deliveryPosted, true);
         }
-        if (!waiting) {
-            bool post = false;
-            {
-                std::lock_guard<std::mutex> held(link->lock);
-                link->pending.push_back(std::move(block));
-                post = !std::exchange(link->deliveryPosted, true);
-            }
-            if (post)
-                loop.post([weak] { deliverPending(weak); });
-            return 0;
+        if (post && !loop.post([weak] { deliverPending(weak); })) {
+            // The handler's thread has ended: nothing will be delivered.
+            std::lock_guard<std::mutex> held(link->lock);
+            link->pending.clear();
+            link->deliveryPosted = false;
         }
-        // The one-way blocks that came before go first: the call for them may be queued
-        // behind this one (re-queued by a delivery that opened a modal run).
-        int answer = -1;
-        if (!loop.postAndWait([&answer, &weak, &block] {
-                deliverPending(weak);
-                answer = deliver(weak, block);
-            }))
-            return -1;
-        return answer;
+        return std::nullopt;
     }
 
     // One block to the handler, on its thread; -1 once the handler has gone.
@@ -125,9 +123,9 @@ struct cMessageInterProcessCommunicationHandler::cLink
         return handler->receiveData(block.data(), block.size());
     }
 
-    // The queued one-way blocks, one after the other. While one is delivered a further call is
-    // queued for the rest, so that a modal run opened by that delivery goes on delivering
-    // them, in order, as it would calls posted one by one.
+    // The queued blocks, one after the other. While one is delivered a further call is queued
+    // for the rest, so that a modal run opened by that delivery goes on delivering them, in
+    // order, as it would calls posted one by one.
     static void deliverPending(const std::weak_ptr<cLink>& weak)
     {
         const std::shared_ptr<cLink> link = weak.lock();
@@ -138,14 +136,14 @@ struct cMessageInterProcessCommunicationHandler::cLink
             link->deliveryPosted = false;
         }
         for (;;) {
-            std::vector<unsigned char> block;
+            cPending next;
             bool post = false;
             zebPlatform::RunLoopHandle loop;
             {
                 std::lock_guard<std::mutex> held(link->lock);
                 if (link->pending.empty())
                     return;
-                block = std::move(link->pending.front());
+                next = std::move(link->pending.front());
                 link->pending.pop_front();
                 if (!link->pending.empty() && !link->deliveryPosted) {
                     link->deliveryPosted = true;
@@ -155,7 +153,7 @@ struct cMessageInterProcessCommunicationHandler::cLink
             }
             if (post)
                 loop.post([weak] { deliverPending(weak); });
-            deliver(weak, block);
+            next.reply.send(deliver(weak, next.block));
         }
     }
 };
@@ -185,7 +183,9 @@ void cMessageInterProcessCommunicationHandler::start()
     const std::weak_ptr<cLink> weak = mLink;
     std::unique_ptr<LocalChannelServer> server = LocalChannelServer::listen(
         mLink->ownName,
-        [weak](std::vector<unsigned char>&& block, bool waiting) { return cLink::received(weak, std::move(block), waiting); });
+        [weak](std::vector<unsigned char>&& block, bool waiting, const zebPlatform::LocalChannelReply& reply) {
+            return cLink::received(weak, std::move(block), waiting, reply);
+        });
     std::unique_ptr<LocalChannelServer> replaced;
     {
         std::lock_guard<std::mutex> held(mLink->lock);

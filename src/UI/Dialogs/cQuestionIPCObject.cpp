@@ -91,7 +91,7 @@ cOptionPaneOptions* cQuestionIPCObject::readQuestion(const unsigned char* data, 
     const unsigned char* message = data + 4;
     const unsigned char* second = message + 2 * l1;
     const std::int64_t l2 = get32(second);
-    if (l2 < 1 || FIXED_BYTES + 2 * l1 + 2 * l2 != total)
+    if (l2 < 1 || static_cast<std::int64_t>(FIXED_BYTES) + 2 * l1 + 2 * l2 != total)
         return nullptr;
     const unsigned char* title = second + 4;
     std::uint16_t last = 1;

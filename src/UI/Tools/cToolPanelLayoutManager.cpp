@@ -1,5 +1,7 @@
 #include "UI/Tools/cToolPanelLayoutManager.h"
 
+#include <algorithm>
+
 #include <climits>
 #include <utility>
 
@@ -65,6 +67,13 @@ void cToolPanelLayoutManager::updatePreferredSize()
 void cToolPanelLayoutManager::childPreferredSizeChanged(zebCore::cPropertyChangeEvent*)
 {
     updatePreferredSize();
+    // The smallest size stays what the content was when it last changed, but never more than
+    // the content now needs: a button hidden gives its room back (a window grown for it would
+    // stay too wide, past the screen's edge).
+    const auto [width, height] = contentSize();
+    const zebMath::cDimension2<int>* least = getMinimumSize();
+    if (least != nullptr && (width < least->x || height < least->y))
+        setSize(getMinimumSize(), std::min(width, least->x), std::min(height, least->y));
     layoutContainer();
 }
 

@@ -31,7 +31,8 @@ public:
     void updateMaximumSize() override;
     void updateMinimumSize() override;
     void updatePreferredSize() override;
-    // The preferred size again, then a pass.
+    // The preferred size again (and the smallest size brought down to the content, when that
+    // shrank below it), then a pass.
     void childPreferredSizeChanged(zebCore::cPropertyChangeEvent* event) override;
 
 private:

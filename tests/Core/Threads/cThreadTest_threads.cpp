@@ -624,3 +624,48 @@ TEST_F(ThreadTest, ManyThreadsEndAndEveryEndReachesTheMainThread)
 }
 
 }  // namespace threadTestFile
+
+namespace threadTestFile {
+namespace {
+
+// An object whose going takes a while, as a large document does.
+class cSlowToGo : public cObject
+{
+public:
+    explicit cSlowToGo(std::atomic<bool>* gone)
+        : mGone(gone)
+    {
+    }
+    ~cSlowToGo() override
+    {
+        std::this_thread::sleep_for(300ms);
+        mGone->store(true);
+    }
+
+private:
+    std::atomic<bool>* mGone;
+};
+
+} // namespace
+
+TEST_F(ThreadTest, AProgramWaitsForTheBodiesThatStillLetGoOfTheirObjectsAfterAJoin)
+{
+    // The work leaves an object in the body's pool (every new object starts there): the pool
+    // goes after the work was joined.
+    std::atomic<bool> gone{false};
+    tPointer<cThread> thread(new cThread(new cTestRunnable([&](cTestRunnable*) {
+        new cSlowToGo(&gone); // held by the body's pool alone
+    })));
+    thread->start();
+    thread->join();
+    EXPECT_FALSE(gone.load()) << "the join came before the pool went";
+    EXPECT_TRUE(cThread::waitForThreadBodies(10s));
+    EXPECT_TRUE(gone.load());
+    // With no body running it answers at once.
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(cThread::waitForThreadBodies(10s));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
+    settle();
+}
+
+} // namespace threadTestFile

@@ -77,6 +77,31 @@ TEST_F(GLDepthPeelingTest, FourLayersCompositeBackToFrontAsTheReference)
     EXPECT_TRUE(matchesReference("DepthPeeling4Layers", SIZE, SIZE, topDown(pixels, SIZE, SIZE)));
 }
 
+TEST_F(GLDepthPeelingTest, PeelingStopsAtTheFirstLayerThatDrawsNothing)
+{
+    renderFrame();
+    const std::vector<unsigned char> withFour = pixels;
+    const int drawn = renderer->getPeeledLayerCount();
+    // Green's two faces and red where they overlap, blue behind red at the side.
+    EXPECT_EQ(drawn, 4);
+    // Layers behind the deepest surface add nothing: the picture stays, the count too.
+    renderer->getDepthPeelLayerCount()->set(7);
+    renderFrame();
+    EXPECT_EQ(renderer->getPeelTextureLayerCount(), 7);
+    EXPECT_EQ(renderer->getPeeledLayerCount(), drawn);
+    EXPECT_EQ(pixels, withFour);
+    // The layer display shows every layer, empty ones too.
+    renderer->getDepthPeelLayerDisplayEnabled()->set(true);
+    renderFrame();
+    EXPECT_EQ(renderer->getPeeledLayerCount(), 7);
+    renderer->getDepthPeelLayerDisplayEnabled()->set(false);
+    // An empty scene draws no layer and composites nothing over the cleared view.
+    root->getChildren()->clear();
+    renderFrame();
+    EXPECT_EQ(renderer->getPeeledLayerCount(), 0);
+    EXPECT_TRUE(near(pixel(40, 32), {0, 0, 0, 0}));
+}
+
 TEST_F(GLDepthPeelingTest, ANewLayerCountRemakesTheTexturesItIsUsedWith)
 {
     renderFrame();

@@ -30,7 +30,8 @@ namespace gtkTest {
 class Xvfb
 {
 public:
-    Xvfb()
+    // The screen's width, height and depth as Xvfb reads them ("640x480x24").
+    explicit Xvfb(const std::string& screen = "640x480x24")
     {
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0)
@@ -42,7 +43,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
         // It ends with its last client too, so a test that dies leaves no server behind.
         const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-terminate", "-screen", "0",
-                              "640x480x24", "-nolisten",  "tcp",      nullptr};
+                              screen.c_str(), "-nolisten",  "tcp",      nullptr};
         pid_t pid = 0;
         const bool started =
             posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
@@ -83,7 +84,8 @@ private:
 class cOnScreen
 {
 public:
-    cOnScreen()
+    explicit cOnScreen(const std::string& screen = "640x480x24")
+        : server(screen)
     {
         if (!server.running())
             return;

@@ -233,6 +233,49 @@ TEST_F(IPCHandlerTest, ABurstGoesOnArrivingInOrderWhileItsFirstHoldsAModalRun)
     EXPECT_EQ(answered.load(), 1);
 }
 
+// A question keeps its sender waiting while the other side shows it in a modal run; values
+// the asking program sends meanwhile from another thread still arrive during that run.
+class cAskedObject : public cRecordingObject
+{
+public:
+    int receive(cInterProcessCommunicationData* message) override
+    {
+        asked = true;
+        RunLoop::main().runUntil([&] { return values->count() == 5; }, std::chrono::seconds(10),
+                                 zebPlatform::RunLoopMode::MODAL);
+        return static_cast<int>(values->count());
+    }
+    std::atomic<bool> asked{false};
+    cRecordingObject* values = nullptr;
+};
+
+TEST_F(IPCHandlerTest, ValuesSentWhileAQuestionWaitsArriveDuringIt)
+{
+    makeReceiver();
+    tPointer<cAskedObject> question(new cAskedObject());
+    question->values = object.get();
+    const cString name("question");
+    controller->addObject(question.get(), &name);
+    controller->start();
+    tPointer<cMessageInterProcessCommunicationHandler> sender(
+        new cMessageInterProcessCommunicationHandler(cString("a"), cString("b")));
+    std::atomic<int> answer{0};
+    std::thread asking = networkingTest::frameworkThread(
+        [&] { answer = sender->send(tPointer<cInterProcessCommunicationData>(message("question", 1, true))); });
+    std::thread telling = networkingTest::frameworkThread([&] {
+        while (!question->asked)
+            std::this_thread::yield();
+        for (int i = 0; i < 5; ++i)
+            sender->send(tPointer<cInterProcessCommunicationData>(message("value", static_cast<unsigned char>(i))));
+    });
+    ASSERT_TRUE(networkingTest::runMainUntil([&] { return answer.load() != 0; }));
+    asking.join();
+    telling.join();
+    EXPECT_EQ(answer.load(), 5);
+    EXPECT_EQ(object->values, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(std::count(object->modal.begin(), object->modal.end(), true), 5);
+}
+
 TEST_F(IPCHandlerTest, BlocksThatAreNoMessageAreAnsweredMinusOne)
 {
     makeReceiver();

@@ -595,3 +595,19 @@ TEST_F(UIManagerTest, ACrossSectionCutsSlicesOnlyWhileItsViewIsShown)
     EXPECT_TRUE(enabled(manager->getAxialCrossSectionArea()));
     EXPECT_FALSE(enabled(manager->getCoronalCrossSectionArea()));
 }
+
+TEST_F(UIManagerTest, AVisitToAOneCrossSectionTemplateLeavesTheWindowsSmallestSizeAsItWas)
+{
+    make();
+    window->getDisplayable()->set(true);
+    window->getVisible()->set(true);
+    // The plane buttons shown there and hidden again give their room back: the window is not
+    // held wider than the full template needs.
+    const auto least = [this] { return window->getMinimumSizeController()->getOutputTuple()->toString().toStdString(); };
+    const std::string before = least();
+    for (const cViewTemplateType* type : {cViewTemplateType::CLASSIC_VIEW.get(), cViewTemplateType::CROSS_SECTION_VIEW.get()}) {
+        manager->setViewTemplate(type);
+        manager->setViewTemplate(cViewTemplateType::FULL_VIEW);
+        EXPECT_EQ(least(), before) << type->toString().toStdString();
+    }
+}

@@ -1,12 +1,14 @@
 // The cross-section view's mapping between view points and image pixels (centre, zoom, pixel
-// aspect, location, row direction), its scale model and image, its text regions' repaints, and
-// the identify tool reading 16-bit label images.
+// aspect, location, row direction), its scale model and image, its text regions' repaints, its
+// 2D paint (black fill, rows flipped for the axial view only, highlight at half opacity,
+// crosshair through the middle, labels), and the identify tool reading 16-bit label images.
 
 #include <gtest/gtest.h>
 
 #include "Pelorin/CrossSections/cCrossSectionView2D.h"
 #include "Pelorin/CrossSections/cIdentifyTool.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/DissectionTestSupport.h"
 #include "UI/support/OverlayTestSupport.h"
 
 using namespace Pelorin;
@@ -165,6 +167,88 @@ TEST_F(CrossSectionViewTest, AnEngagedOverlayControlStopsTheInteraction)
     EXPECT_TRUE(view->setOverlayController(nullptr));
     EXPECT_EQ(drawn->getRenderer(), nullptr);
     EXPECT_EQ(drawn->getComponent(), nullptr);
+}
+
+// Records the lines with their ends and, at each image drawn, the rows' order of both images.
+class cPaintLog : public dissectionTest::cRecordingGraphics
+{
+public:
+    cPaintLog(int width, int height, cCrossSectionView* view)
+        : cRecordingGraphics(width, height)
+        , mView(view)
+    {
+    }
+    void drawImage(zebImaging::cImage<unsigned char>* image, const zebUI::cImageDrawOptions& options) override
+    {
+        cRecordingGraphics::drawImage(image, options);
+        for (zebImaging::cImage<unsigned char>* shown : {mView->getImage(), mView->getHighlightImage()})
+            if (shown != nullptr)
+                bottomUp.push_back(shown->getSampleModel()->isBottomUp());
+    }
+    void drawLine(const int& x1, const int& y1, const int& x2, const int& y2) override
+    {
+        calls.push_back("line " + colour() + " " + std::to_string(x1) + "," + std::to_string(y1) + " " +
+                        std::to_string(x2) + "," + std::to_string(y2));
+    }
+    std::vector<bool> bottomUp;
+
+private:
+    cCrossSectionView* mView;
+};
+
+TEST_F(CrossSectionViewTest, ThePaintFillsFlipsForTheAxialViewLaysTheHighlightOverAndCrossesTheMiddle)
+{
+    tPointer<cPlaneManager> planes(new cPlaneManager());
+    application->setPlaneManager(planes);
+    const float red[4] = {1, 0, 0, 1}, blue[4] = {0, 0, 1, 1};
+    for (const bool axial : {true, false}) {
+        SCOPED_TRACE(axial ? "axial" : "coronal");
+        tPointer<cCrossSectionView2D> view(makeView(axial, 801, 600, 100, 80));
+        tPointer<zebImaging::cImage<unsigned char>> highlight(crossSectionTest::colorImage(
+            100, 80, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [](int, int) { return std::vector<int>{0, 0, 0, 0}; }));
+        highlight->getSampleModel()->getBottomUp()->set(true);
+        view->setHighlightImage(highlight);
+        view->setXLineColor(new zebMath::cColor4<float>(red[0], red[1], red[2], red[3]));
+        view->setYLineColor(new zebMath::cColor4<float>(blue[0], blue[1], blue[2], blue[3]));
+        view->getTextRegions()->add(new zebUI::cTextRegion());
+        // Image point (0, 0) at view (362.9, -3.7): the images go to (362, -3).
+        view->getImageLocation()->setValues(std::vector<float>{-12.4f, 263.7f}.data(), 2);
+
+        // One plane: no crosshair.
+        tPointer<cPlane> first(dissectionTest::plane()), second(dissectionTest::plane());
+        planes->addPlane(first);
+        cPaintLog one(801, 600, view);
+        view->paintCrossSection(&one);
+        EXPECT_EQ(one.count("line"), 0);
+        ASSERT_EQ(one.calls.size(), 4u);
+        EXPECT_EQ(one.calls[0], "clear 0.00,0.00,0.00,1.00");
+        EXPECT_EQ(one.calls[1], "image 362 -3 1.000000");
+        EXPECT_EQ(one.calls[2], "image 362 -3 0.500000");
+        EXPECT_EQ(one.calls[3], "text");
+        EXPECT_EQ(one.images[1], highlight.get());
+        EXPECT_EQ(one.bottomUp, (std::vector<bool>{axial, axial, axial, axial}));
+        // The axial view gives the images their order back; the others leave both top-down.
+        EXPECT_EQ(view->getImage()->getSampleModel()->isBottomUp(), false);
+        EXPECT_EQ(highlight->getSampleModel()->isBottomUp(), axial);
+
+        // Two planes: both lines through the middle, under the labels.
+        planes->addPlane(second);
+        cPaintLog two(801, 600, view);
+        view->paintCrossSection(&two);
+        ASSERT_EQ(two.calls.size(), 6u);
+        EXPECT_EQ(two.calls[3], "line 1.00,0.00,0.00,1.00 400,0 400,600");
+        EXPECT_EQ(two.calls[4], "line 0.00,0.00,1.00,1.00 0,300 801,300");
+        EXPECT_EQ(two.calls[5], "text");
+
+        // Without a highlight image only the slice is drawn.
+        view->setHighlightImage(nullptr);
+        cPaintLog plain(801, 600, view);
+        view->paintCrossSection(&plain);
+        EXPECT_EQ(plain.count("image"), 1);
+        planes->removePlane(first);
+        planes->removePlane(second);
+    }
+    application->setPlaneManager(nullptr);
 }
 
 // Ids 1 to 0x7FFF read as they are; samples 0x8000 to 0xFFFF are signed 16-bit values and read

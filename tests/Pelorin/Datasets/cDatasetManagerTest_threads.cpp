@@ -99,4 +99,56 @@ TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDat
     EXPECT_TRUE(fs::exists(root / "home" / "Trash" / "files" / MALE));
 }
 
+TEST_F(DatasetManagerThreadsTest, ACancelledDiskCopyFailsTheLoadAndCanMoveTheDatasetToTheTrash)
+{
+    showMainWindow();
+    deploy({{MALE, serverBase()}});
+    serveDataset(MALE, signedManifest());
+    // A disk whose dataset has many small files, so that the copy is still under way when the
+    // stop button is pressed.
+    const fs::path disk = root / "media" / "disk" / MALE;
+    installTiny(MALE, disk);
+    std::string manifest = readText(disk / "manifest.xml");
+    std::string entries;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "filler/" + std::to_string(i) + ".bin";
+        write(disk / name, "x");
+        entries += "  <File url=\"" + name + "\" size=\"1\"/>\n";
+    }
+    manifest.insert(manifest.find("</DatasetManifest>"), entries);
+    write(disk / "manifest.xml", manifest);
+    answers->push(zebPlatform::KitAlertResponse::THIRD_BUTTON);
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    zebPlatform::KitScriptedAnswers::Answer tick;
+    tick.response = zebPlatform::KitAlertResponse::FIRST_BUTTON;
+    tick.suppressed = true;
+    answers->push(tick);
+    tPointer<Pelorin::cDatasetManager> manager(new Pelorin::cDatasetManager());
+    std::atomic<bool> done{false};
+    std::atomic<bool> loaded{true};
+    std::thread initializer([&] {
+        zebCore::cMemoryManager::getInstance();
+        loaded = manager->load();
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        done = true;
+    });
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
+        [&] { return manager->getTransferProgress() != nullptr || done.load(); }, 30s));
+    ASSERT_NE(manager->getTransferProgress(), nullptr);
+    tPointer<zebUI::cProgressTimeEstimation> progress(manager->getTransferProgress());
+    progress->cancel();
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 60s));
+    initializer.join();
+    EXPECT_FALSE(loaded.load());
+    ASSERT_EQ(answers->shown().size(), 3u);
+    EXPECT_EQ(answers->shown()[2].messageText, text(491));
+    EXPECT_EQ(answers->shown()[2].informativeText, text(490));
+    EXPECT_EQ(answers->shown()[2].suppressionButtonTitle, text(492));
+    // The copy stopped part way, and the box was ticked: what was copied is in the trash.
+    EXPECT_FALSE(fs::exists(userFolder(MALE)));
+    const fs::path trashed = root / "home" / "Trash" / "files" / MALE;
+    ASSERT_TRUE(fs::exists(trashed / "manifest.xml"));
+    EXPECT_FALSE(fs::exists(trashed / "filler" / "2999.bin"));
+}
+
 } // namespace datasetManagerThreadsTest

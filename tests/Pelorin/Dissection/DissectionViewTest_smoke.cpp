@@ -24,6 +24,7 @@
 #include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/DissectionOnScreen.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/Shell/cFeatures.h"
@@ -134,23 +135,11 @@ TEST(DissectionViewSmoke, TheBodyTurnsUnderADragAndZoomsUnderTheWheel)
         gtkTest::clickAt(display, ox + int(place.minX() + place.size.width / 2), oy + (contentHeight - int(place.minY() + place.size.height / 2)));
         EXPECT_TRUE(pump([&] { return tools->getRotateTool()->getSelected()->get(); }));
         const int angle = area->getRenderedSceneBrowser()->getCurrentAngle();
-        XTestFakeMotionEvent(display, -1, vx + vw / 4, vy + vh / 2, 0);
-        XTestFakeButtonEvent(display, 1, True, 0);
-        for (int step = 1; step <= 10; ++step)
-            XTestFakeMotionEvent(display, -1, vx + vw / 4 + step * 8, vy + vh / 2, 0);
-        XTestFakeButtonEvent(display, 1, False, 0);
-        XFlush(display);
+        dissectionOnScreen::dragRight(display, vx + vw / 4, vy + vh / 2);
         EXPECT_TRUE(pump([&] { return area->getRenderedSceneBrowser()->getCurrentAngle() != angle; }))
             << "the drag turns the body";
-        EXPECT_TRUE(pump([&] {
-            XImage* after = XGetImage(display, DefaultRootWindow(display), vx, vy, vw, vh, AllPlanes, ZPixmap);
-            int changed = 0;
-            for (int y = 0; y < vh; ++y)
-                for (int x = 0; x < vw; ++x)
-                    changed += XGetPixel(after, x, y) != XGetPixel(before, x, y) ? 1 : 0;
-            XDestroyImage(after);
-            return changed > vw * vh / 50;
-        })) << "another picture on screen";
+        EXPECT_TRUE(pump([&] { return dissectionOnScreen::changedSince(display, before, vx, vy, vw, vh) > vw * vh / 50; }))
+            << "another picture on screen";
         XDestroyImage(before);
         EXPECT_TRUE(pump([&] {
             return gtkTest::pixelsDifferingFromScreen(display, vx, vy, vw, vh, *kitView->getFrameImage()) == 0;

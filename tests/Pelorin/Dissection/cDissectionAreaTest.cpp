@@ -16,6 +16,8 @@
 #include "Pelorin/Dissection/cDissectionAreaActionListener.h"
 #include "Pelorin/Dissection/cDissectionAreaContextMenuController.h"
 #include "Pelorin/Dissection/cDissectionAreaController.h"
+#include "Pelorin/Identification/cCurrentIdentifiableObjectEventProducer.h"
+#include "Pelorin/Identification/cIdentifiableObjectHighlightController.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/support/DissectionTestSupport.h"
 #include "UI/Application/cApplication.h"
@@ -246,6 +248,60 @@ TEST_F(DissectionAreaTest, TheGraphicsOptionExchangesTheViewAndKeepsItsState)
     EXPECT_FALSE(area->getComponents()->contains(before.get()));
 }
 
+// Hears the current structure after the registered views ahead of it and notes how often the
+// dissection view's highlight controller had repainted by then.
+class cLaterView : public zebCore::cPropertyChangeListener
+{
+public:
+    explicit cLaterView(cIdentifiableObjectHighlightController* first) : mFirst(first) {}
+    void propertyChange(zebCore::cPropertyChangeEvent*) override { seen.push_back(mFirst->getUpdateCount()); }
+    std::vector<int> seen;
+
+private:
+    cIdentifiableObjectHighlightController* mFirst;
+};
+
+TEST_F(DissectionAreaTest, TheViewUnderThePointerHearsTheCurrentStructureFirst)
+{
+    cPelorinDataset* dataset = loadDemoBody();
+    ASSERT_NE(dataset, nullptr);
+    cCurrentIdentifiableObjectEventProducer* current = dataset->getCurrentIdentifiableObjectEventProducer();
+    cDissectionAreaController* controller = area->getController();
+    auto recordOf = [&](const zebCore::cObject* view) -> cCurrentIdentifiableObjectEventProducer::cPelorinViewContainer* {
+        cCurrentIdentifiableObjectEventProducer::tViews* views = current->getDissectionViews();
+        for (int i = 0; views != nullptr && i < views->size(); ++i)
+            if (views->get(i)->getView() == view)
+                return views->get(i);
+        return nullptr;
+    };
+    auto* record = recordOf(area->getRenderedSceneView());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getListener(), static_cast<zebCore::cPropertyChangeListener*>(controller->getHighlightController()));
+    EXPECT_EQ(record->getInUse(), area->getRenderedSceneView()->getMouseInside());
+    controller->setDataset(dataset);
+    EXPECT_EQ(current->getDissectionViews()->size(), 1) << "a second dataset hand-over replaces the record";
+
+    // The pointer over the dissection view: its controller repaints before a cross-section view
+    // hears the change; over no view, neither hears it.
+    cIdentifiableObjectHighlightController* highlight = controller->getHighlightController();
+    highlight->getEnabled()->set(true);
+    tPointer<cLaterView> later(new cLaterView(highlight));
+    current->addCrossSectionView(later, nullptr, new zebCore::cBoolean(false));
+    area->getRenderedSceneView()->getMouseInside()->set(true);
+    const int before = highlight->getUpdateCount();
+    current->set(7);
+    ASSERT_EQ(later->seen.size(), 1u);
+    EXPECT_EQ(later->seen[0], before + 1);
+    area->getRenderedSceneView()->getMouseInside()->set(false);
+    current->set(8);
+    EXPECT_EQ(later->seen.size(), 1u);
+
+    // The exchanged view registers in its turn.
+    cOptions::getInstance()->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED)->set(true);
+    ASSERT_NE(recordOf(area->getRenderedSceneView()), nullptr);
+    EXPECT_EQ(recordOf(area->getRenderedSceneView())->getInUse(), area->getRenderedSceneView()->getMouseInside());
+}
+
 TEST_F(DissectionAreaTest, TheExtendedTextMovesWithLessonDevelopment)
 {
     cDissectionAreaController* controller = area->getController();
@@ -278,6 +334,15 @@ TEST_F(DissectionAreaTest, TheExportImageLaysTheLayersOver)
     tPointer<zebImaging::cImage<unsigned char>> clear(image(2, {0, 0, 0, 0}));
     tPointer<zebImaging::cImage<unsigned char>> over(cDissectionArea::blend(a, clear, 0.5f, true));
     EXPECT_EQ(crossSectionTest::pixelOf(over, 1, 0), (std::vector<int>{200, 100, 0, 255})) << "b transparent: a";
+    // Three components take the general loop and give the same.
+    auto rgb = [](std::vector<int> pixel) {
+        return crossSectionTest::colorImage(2, 1, zebImaging::cColorSpace::RGB_COLOR_SPACE.get(),
+                                            [pixel](int, int) { return pixel; });
+    };
+    tPointer<zebImaging::cImage<unsigned char>> ra(rgb({200, 100, 0})), rb(rgb({0, 100, 200}));
+    tPointer<zebImaging::cImage<unsigned char>> three(cDissectionArea::blend(ra, rb, 0.25f, false));
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(crossSectionTest::pixelOf(three, 1, 0), (std::vector<int>{50, 100, 150}));
     tPointer<zebImaging::cImage<unsigned char>> wide(image(3, {1, 2, 3, 4}));
     EXPECT_EQ(cDissectionArea::blend(wide, b, 0.5f, false), nullptr);
     view->getSurfaceOpacity()->set(0.5f);

@@ -76,6 +76,8 @@ protected:
         application->setUndoManager(nullptr);
         application->setToolManager(nullptr);
         planes = nullptr;
+        areas = nullptr;
+        body = nullptr;
         CrossSectionFixture::TearDown();
     }
     // A hit on an edge of the plane at a distance, on screen along the window transform.
@@ -88,7 +90,21 @@ protected:
         hit->setWindowTransform(new zebMath::cTransform<float>());
         return hit;
     }
+    // The main window's areas with the demo body shown (null without the body).
+    cUIManager* areasOverTheBody()
+    {
+        application->setToolManager(new cToolManager());
+        areas = new cUIManager(new zebUI::cFrame(zebCore::cString("Main")));
+        application->setUIManager(areas);
+        body = dissectionTest::demoBody();
+        if (!body)
+            return nullptr;
+        showDataset(body);
+        return areas.get();
+    }
     tPointer<cPlaneManager> planes;
+    tPointer<cUIManager> areas;
+    tPointer<cPelorinDataset> body;
 };
 
 TEST_F(DissectionToolsTest, APlaneIsPickedOnlyInFrontOfTheBody)
@@ -283,14 +299,70 @@ TEST_F(DissectionToolsTest, CentringTheWholeBodyIsOneUndoStep)
     watch->removeUndoableEventListener(undo);
 }
 
+// Each centre and fit action is one step of the application's undo manager, named by its two
+// messages, whose undo gives back the zoom and the image position together.
+TEST_F(DissectionToolsTest, EachCentreAndFitIsOneNamedUndoStep)
+{
+    cUIManager* manager = areasOverTheBody();
+    ASSERT_NE(manager, nullptr);
+    tPointer<cUndoManager> undo(new cUndoManager());
+    application->setUndoManager(undo);
+    undo->resumeRecording();
+    ASSERT_TRUE(undo->areProducersSetUp());
+    cDissectionArea* area = manager->getDissectionArea();
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    view->getBounds()->setBounds(0, 0, 256, 256);
+    area->getScaleModel()->getMaximum()->set(10);
+    // The structure in the middle of the angle under the pointer and highlighted.
+    zebImaging::cImage<short>* ids = area->getRenderedSceneBrowser()->getIdentifiableObjectImage();
+    ASSERT_NE(ids, nullptr);
+    const short middle = ids->getDataBuffer()->getData()[(ids->getDimensions()->y / 2) * (ids->getRowStride() / 2) +
+                                                         ids->getDimensions()->x / 2];
+    ASSERT_GT(middle, 0);
+    body->getCurrentIdentifiableObjectEventProducer()->set(middle);
+    body->getIdentifiableObjectStateModel()->setObjectSelected(middle, true, false);
+
+    struct sCase
+    {
+        const char* command;
+        int undoName, redoName;
+        bool scales, moves;
+    };
+    const sCase cases[] = {
+        {"Center Current Dissection", 142, 181, false, true},     {"Center Visible Dissection", 143, 182, false, true},
+        {"Center Highlighted Dissection", 144, 183, false, true}, {"Center Whole Body Dissection", 145, 184, false, true},
+        {"Fit Current Dissection", 146, 185, true, true},         {"Fit Visible Dissection", 147, 186, true, true},
+        {"Fit Highlighted Dissection", 148, 187, true, true},     {"Fit Whole Body Dissection", 149, 188, true, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        // A zoom and a position of the user's own (two steps of their own).
+        view->getImageScale()->set(1.3f);
+        view->getImageLocation()->setValues(std::vector<float>{17, -11}.data(), 2);
+        const int before = undo->getPosition();
+        tPointer<zebUI::cActionEvent> event(new zebUI::cActionEvent(nullptr, zebCore::cString(c.command)));
+        area->getActionListener()->actionPerformed(event);
+        EXPECT_EQ(view->getImageScale()->get() != 1.3f, c.scales);
+        EXPECT_EQ(view->getImageLocation()->x != 17 || view->getImageLocation()->y != -11, c.moves);
+        EXPECT_EQ(undo->getPosition(), before + 1);
+        EXPECT_EQ(undo->getUndoPresentationName()->toStdString(),
+                  zebCore::cNativeLocalization::getLocalizedString(c.undoName)->toStdString());
+        EXPECT_NE(undo->getUndoPresentationName()->toStdString(), std::to_string(c.undoName)) << "a text of its own";
+        undo->undo();
+        EXPECT_FLOAT_EQ(view->getImageScale()->get(), 1.3f);
+        EXPECT_EQ(view->getImageLocation()->x, 17);
+        EXPECT_EQ(view->getImageLocation()->y, -11);
+        EXPECT_EQ(undo->getRedoPresentationName()->toStdString(),
+                  zebCore::cNativeLocalization::getLocalizedString(c.redoName)->toStdString());
+    }
+    application->setUndoManager(nullptr);
+    hideDatasets();
+}
+
 TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
 {
-    application->setToolManager(new cToolManager());
-    tPointer<cUIManager> manager(new cUIManager(new zebUI::cFrame(zebCore::cString("Main"))));
-    application->setUIManager(manager);
-    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
-    ASSERT_TRUE(body);
-    showDataset(body);
+    cUIManager* manager = areasOverTheBody();
+    ASSERT_NE(manager, nullptr);
     cDissectionAreaActionListener* actions = manager->getDissectionArea()->getActionListener();
     tPointer<cErrorLog> log(new cErrorLog());
     actions->addErrorListener(log);

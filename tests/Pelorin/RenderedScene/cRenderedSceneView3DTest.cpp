@@ -19,6 +19,7 @@
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Dissection/cDissectionAreaController.h"
+#include "Pelorin/Models/cModelManager.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
@@ -26,6 +27,8 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitScreen.h"
 #include "UI/Windows/cFrame.h"
+#include "UI/Overlay/cOverlayController.h"
+#include "UI/support/OverlayTestSupport.h"
 #include "UI/support/UiTestSupport.h"
 
 using namespace Pelorin;
@@ -170,6 +173,29 @@ protected:
                 off += difference(framePixel(frame, x, y), expected) > TOLERANCE ? 1 : 0;
             }
         return body > 0 ? double(off) / body : 1.0;
+    }
+    // The 2D view over the GL view's objects drawn beside it: how many pixels of the body
+    // (not black in the 2D picture) the frame shows more than 3 levels otherwise.
+    bool compareWith2D(const std::vector<std::uint8_t>& frame, int& body, int& off)
+    {
+        tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
+        flat->copyFrom(view);
+        show(flat);
+        shown.back().first->display();
+        const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
+        if (picture.size() != frame.size())
+            return false;
+        body = 0;
+        off = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
+                if (b.r + b.g + b.b == 0)
+                    continue;
+                ++body;
+                off += difference(a, b) > 3 ? 1 : 0;
+            }
+        return true;
     }
     // A clipping plane through the body's middle, normal along the world's z (the image's
     // vertical: up is world -z).
@@ -349,23 +375,99 @@ TEST_F(RenderedSceneView3DTest, TheGLViewDrawsWhatThe2DViewDraws)
     ASSERT_TRUE(build(180));
     area->getScaleModel()->getValue()->set(1.0f);
     const std::vector<std::uint8_t> frame = draw();
-    tPointer<cRenderedSceneView2D> flat(new cRenderedSceneView2D());
-    flat->copyFrom(view);
-    show(flat);
-    shown.back().first->display();
-    const std::vector<std::uint8_t> picture = uiTest::rgbaOf(shown.back().first->image());
-    ASSERT_EQ(picture.size(), frame.size());
     int body = 0, off = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const sRGB a = framePixel(frame, x, y), b = framePixel(picture, x, y);
-            if (b.r + b.g + b.b == 0)
-                continue;
-            ++body;
-            off += difference(a, b) > 3 ? 1 : 0;
-        }
+    ASSERT_TRUE(compareWith2D(frame, body, off));
     EXPECT_GT(body, 2000);
     EXPECT_LE(double(off) / body, 0.02);
+}
+
+TEST_F(RenderedSceneView3DTest, ATranslucentSkinLiesOverTheAnatomyAsIn2D)
+{
+    ASSERT_TRUE(build(90));
+    area->getScaleModel()->getValue()->set(1.0f);
+    // The skin taken out of the anatomy: the surface lies in front of what it covered.
+    zebImaging::cImage<short>* ids = area->getRenderedSceneBrowser()->getIdentifiableObjectImage();
+    const short skin = ids->getDataBuffer()->getData()[(H / 2) * (ids->getRowStride() / 2) + W / 2];
+    ASSERT_GT(skin, 0);
+    body->getIdentifiableObjectStateModel()->setObjectAdded(skin, false);
+    area->getSkinOpacityModel()->getValue()->set(0.5f);
+    const std::vector<std::uint8_t> frame = draw();
+    const zebGraphics::cGLRenderer* gl = renderer()->getGLRenderer();
+    EXPECT_EQ(gl->getPeelTextureLayerCount(), 5);
+    EXPECT_EQ(gl->getPeeledLayerCount(), 2) << "the skin, then the anatomy behind it; the empty third ends it";
+    int body = 0, off = 0;
+    ASSERT_TRUE(compareWith2D(frame, body, off));
+    EXPECT_GT(body, 2000);
+    EXPECT_LE(double(off) / body, 0.02) << off << " of " << body;
+}
+
+TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModelsFeature)
+{
+    // A sphere of the model manager placed between the eye (3000 in front) and the body.
+    auto placed = [] {
+        auto* models = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+        auto* sphere = new zebGraphics::cPrimitiveModel();
+        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        sphere->setSize(new zebCore::cNumber<float>(60));
+        models->add(sphere);
+        auto* manager = new cModelManager(models);
+        auto* state = new cModelState();
+        state->setModelIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+        state->createDefaultPlacement();
+        state->getPosition()->setValues(std::vector<float>{0, 350, 0}.data(), 3);
+        manager->getModelStates()->add(state);
+        return manager;
+    };
+    // The pixels near the image's middle that differ from the frame without the model, and
+    // those far from it.
+    auto changed = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int& far) {
+        int near = 0;
+        far = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (difference(framePixel(a, x, y), framePixel(b, x, y)) > TOLERANCE)
+                    (std::abs(x - W / 2) < 30 && std::abs(y - H / 2) < 30 ? near : far) += 1;
+        return near;
+    };
+    ASSERT_TRUE(build(0));
+    const std::vector<std::uint8_t> plain = draw();
+    ASSERT_EQ(plain.size(), static_cast<std::size_t>(W * H * 4));
+
+    for (const bool feature : {true, false}) {
+        SCOPED_TRACE(feature ? "models on" : "models off");
+        settings.setFeature(cFeatureType::MODELS, feature);
+        tPointer<cModelManager> models(placed());
+        application->setModelManager(models);
+        // The scene is built at a view's first frame: a fresh area takes the manager.
+        ASSERT_TRUE(build(0));
+        const std::vector<std::uint8_t> frame = draw();
+        ASSERT_EQ(frame.size(), plain.size());
+        zebGraphics::cSceneNode* root = renderer()->getSceneGraph()->getRoot();
+        EXPECT_EQ(root->getChildren()->contains(models->getSceneGraph()->getRoot()), feature);
+        int far = 0;
+        const int near = changed(frame, plain, far);
+        if (feature)
+            EXPECT_GT(near, 20) << "the sphere covers the body's middle";
+        else
+            EXPECT_EQ(near, 0);
+        EXPECT_EQ(far, 0);
+        application->setModelManager(nullptr);
+    }
+    settings.setFeature(cFeatureType::MODELS, false);
+}
+
+TEST_F(RenderedSceneView3DTest, OverlayControlsAreDrawnOncePerFrame)
+{
+    ASSERT_TRUE(build(0));
+    tPointer<zebUI::cOverlayController> controller(new zebUI::cOverlayController());
+    tPointer<overlayTest::cProbeControl> control(new overlayTest::cProbeControl(10, 10, 30, 20));
+    controller->getControls()->add(control);
+    view->setOverlayController(controller);
+    ASSERT_FALSE(draw().empty());
+    EXPECT_EQ(control->drawn.size(), 1u);
+    ASSERT_FALSE(draw().empty());
+    EXPECT_EQ(control->drawn.size(), 2u);
+    view->setOverlayController(nullptr);
 }
 
 TEST_F(RenderedSceneView3DTest, RotationModelsShowWhileTurningAndSkinModelsFollowTheSkinOpacity)

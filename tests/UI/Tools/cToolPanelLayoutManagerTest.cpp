@@ -130,6 +130,13 @@ TEST(ToolPanelLayout, ThePanelPrefersItsChildrenSideBySideAndHasNoUpperLimit)
     prefer(left->getComponent(), 120, 30);
     EXPECT_EQ(sizeOf(panel->getBounds()->getPreferredSize()), std::make_pair(160, 36));
     EXPECT_EQ(sizeOf(left->getComponent()->getBounds()->getSize()), std::make_pair(120, 30));
+    // The smallest size does not grow with it, but comes down when the content shrinks below
+    // it: a window grown for a button shown gives the room back once the button hides.
+    EXPECT_EQ(sizeOf(layout->getMinimumSize()), std::make_pair(140, 36));
+    prefer(left->getComponent(), 90, 30);
+    EXPECT_EQ(sizeOf(layout->getMinimumSize()), std::make_pair(130, 36));
+    prefer(left->getComponent(), 100, 30);
+    EXPECT_EQ(sizeOf(layout->getMinimumSize()), std::make_pair(130, 36));
 }
 
 TEST(ToolPanelLayout, OnceThePanelIsGoneTheLayoutPlacesNothing)
