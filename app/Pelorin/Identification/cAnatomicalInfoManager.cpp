@@ -23,6 +23,15 @@ public:
     ZEB_DECLARE_CLASS(cSharedSettingsLocationType)
 };
 
+// A result's certificate carries the expected one (no expectation: every result).
+bool signedAsExpected(const zebIO::cNamedObject* result, const zebCore::cString* certificate)
+{
+    if (certificate == nullptr)
+        return true;
+    const zebCore::cString* signer = result->getCertificate();
+    return signer != nullptr && zebXML::equalsIgnoringWhitespace(*signer, *certificate);
+}
+
 zebCore::cList<zebIO::cNamedObject*>* resultsOf(zebTypes::tPointer<zebXML::cXMLDeserializer>& deserializer,
                                                   zebIO::cInputStream* stream)
 {
@@ -95,7 +104,7 @@ tSet* cAnatomicalInfoManager::readAnatomicalTermInfoSet(zebIO::cInputStream* str
     if (results == nullptr || results->size() < 1)
         return nullptr;
     zebIO::cNamedObject* first = results->get(0);
-    if (first == nullptr || !isSignedAsExpected(first, certificate))
+    if (first == nullptr || !signedAsExpected(first, certificate))
         return nullptr;
     return dynamic_cast<tSet*>(first->getObject());
 }
@@ -110,7 +119,7 @@ cAnatomicalInfoManager::tSets* cAnatomicalInfoManager::readAnatomicalTermInfoSet
     tSets* sets = nullptr;
     for (int i = 0; i < results->size(); ++i) {
         zebIO::cNamedObject* result = results->get(i);
-        if (result == nullptr || !isSignedAsExpected(result, certificate))
+        if (result == nullptr || !signedAsExpected(result, certificate))
             continue;
         zebCore::cObject* object = result->getObject();
         if (object == nullptr)
@@ -129,14 +138,6 @@ cAnatomicalInfoManager::tSets* cAnatomicalInfoManager::readAnatomicalTermInfoSet
         }
     }
     return sets;
-}
-
-bool cAnatomicalInfoManager::isSignedAsExpected(const zebIO::cNamedObject* result, const zebCore::cString* certificate)
-{
-    if (certificate == nullptr)
-        return true;
-    const zebCore::cString* signer = result != nullptr ? result->getCertificate() : nullptr;
-    return signer != nullptr && zebXML::equalsIgnoringWhitespace(*signer, *certificate);
 }
 
 const zebIO::cLocationType* cAnatomicalInfoManager::getSharedSettingsLocationType()

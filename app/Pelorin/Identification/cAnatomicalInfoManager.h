@@ -7,7 +7,6 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
 #include "IO/Locations/cLocationType.h"
-#include "IO/Serialization/cNamedObject.h"
 #include "IO/Streams/cInputStream.h"
 #include "Somadex/Terms/cAnatomicalTermInfoSet.h"
 #include "Utilities/Preferences/cPreferences.h"
@@ -53,10 +52,6 @@ public:
     // Every set of a document in document order, lists flattened in place; with an expected
     // certificate only results signed with it. Null when no result held an object.
     static tSets* readAnatomicalTermInfoSets(zebIO::cInputStream* stream, const zebCore::cString* certificate);
-
-    // Whether a result's verified signer carries the expected certificate (whitespace ignored);
-    // with no expectation every result passes.
-    static bool isSignedAsExpected(const zebIO::cNamedObject* result, const zebCore::cString* certificate);
 
     // Where the shared settings are registered (zebUtilities::cPreferences::setPreferences).
     static const zebIO::cLocationType* getSharedSettingsLocationType();

@@ -103,9 +103,8 @@ zebCore::cBoolean* option(const cOptionType* type)
     return options != nullptr ? options->getBooleanOption(type) : nullptr;
 }
 
-// The first named object a reader makes of the stream, when there is one; with an expected
-// certificate only when the document's verified signer carries it.
-zebCore::cObject* firstObject(zebIO::cInputStream* stream, const zebCore::cString* certificate = nullptr)
+// The first named object a reader makes of the stream, when there is one.
+zebCore::cObject* firstObject(zebIO::cInputStream* stream)
 {
     if (stream == nullptr)
         return nullptr;
@@ -115,18 +114,7 @@ zebCore::cObject* firstObject(zebIO::cInputStream* stream, const zebCore::cStrin
     zebCore::cList<zebIO::cNamedObject*>* results = deserializer->getResults();
     if (results == nullptr || results->size() == 0 || results->get(0) == nullptr)
         return nullptr;
-    zebIO::cNamedObject* first = results->get(0);
-    return cAnatomicalInfoManager::isSignedAsExpected(first, certificate) ? first->getObject() : nullptr;
-}
-
-// The signer the installation's shared settings name for its data documents; null when they
-// name none, and then nothing is checked.
-const zebCore::cString* expectedSigner()
-{
-    zebUtilities::cPreferences* settings = cAnatomicalInfoManager::getSharedSettings();
-    return settings != nullptr
-               ? dynamic_cast<const zebCore::cString*>(settings->getObject(zebCore::cString("SecureDocumentCertificateKey")))
-               : nullptr;
+    return results->get(0)->getObject();
 }
 
 zebIO::cInputStream* localizedResource(const char* name, const zebCore::cLocale* locale = nullptr)
@@ -409,10 +397,9 @@ void cInitializer::createPlaneManager()
 
 // ------------------------------------------------------------------------ loading steps
 
-zebSomadex::cAnatomicalStructureDatabase* cInitializer::readStructureDatabase(zebIO::cInputStream* stream,
-                                                                             const zebCore::cString* certificate)
+zebSomadex::cAnatomicalStructureDatabase* cInitializer::readStructureDatabase(zebIO::cInputStream* stream)
 {
-    return dynamic_cast<zebSomadex::cAnatomicalStructureDatabase*>(firstObject(stream, certificate));
+    return dynamic_cast<zebSomadex::cAnatomicalStructureDatabase*>(firstObject(stream));
 }
 
 zebSomadex::cAnatomicalObjectDatabase* cInitializer::readObjectDatabase(zebIO::cInputStream* stream)
@@ -437,7 +424,7 @@ bool cInitializer::loadDatabases()
     if (preferences != nullptr)
         if (auto* enabled = preferences->getObject<zebCore::cBoolean>(zebCore::cString("DefaultStructureEnabledState")))
             zebSomadex::cAnatomicalStructure::setDefaultEnabled(enabled->get());
-    zebSomadex::cAnatomicalStructureDatabase* structures = readStructureDatabase(localizedResource("SomadexStructures.xml"), expectedSigner());
+    zebSomadex::cAnatomicalStructureDatabase* structures = readStructureDatabase(localizedResource("SomadexStructures.xml"));
     if (structures == nullptr) {
         fatalError(324);
         return false;

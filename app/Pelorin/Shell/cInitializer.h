@@ -92,9 +92,7 @@ public:
     static zebCore::cArrayList<cState*>* loadStates(zebUtilities::cPreferences* preferences,
                                                      const zebCore::cString& name);
     // The first object a document reader makes of the stream when it is of the class; else null.
-    // With a certificate, only a document whose verified signer carries it.
-    static zebSomadex::cAnatomicalStructureDatabase* readStructureDatabase(zebIO::cInputStream* stream,
-                                                                           const zebCore::cString* certificate = nullptr);
+    static zebSomadex::cAnatomicalStructureDatabase* readStructureDatabase(zebIO::cInputStream* stream);
     static zebSomadex::cAnatomicalObjectDatabase* readObjectDatabase(zebIO::cInputStream* stream);
     static zebSomadex::cAnatomicalTermDatabase* readTermDatabase(zebIO::cInputStream* stream);
 

@@ -2,8 +2,7 @@
 // the splash's OpenGL probe and what follows when it never answers, the anatomy databases (each
 // missing file's error, the multilingual terms), the options bound to the preferences and a first
 // start told from a later one, the old favourites carried over whenever the preferences have none,
-// what the installation's settings demand (a signer of the structures, a required term-info
-// set), the disk-image refusal as an error, the main window, the developer menu with "-debug", the
+// the disk-image refusal as an error, the main window, the developer menu with "-debug", the
 // what's-new page at the end, and a failed start-up ending the program with an error.
 
 #include <gtest/gtest.h>
@@ -36,7 +35,6 @@
 #include "Pelorin/Menus/cToolbarInitializer.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/States/cState.h"
-#include "Pelorin/support/DatasetTestSupport.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Imaging/Images/cImage.h"
 #include "UI/Windows/cFrame.h"
@@ -389,59 +387,22 @@ TEST_F(InitializerTest, EachMissingAnatomyFileStopsStartUpWithItsError)
     }
 }
 
-TEST_F(InitializerTest, WhatTheInstallationsSettingsDemandAndTheBundleLacksStopsStartUp)
+TEST_F(InitializerTest, ARequiredTermInfoSetThatCannotBeReadStopsStartUp)
 {
-    struct sCase
+    const std::string bundle = bundleWithout({});
     {
-        const char* name;
-        const char* entry;
-        std::string value;
-        bool signedStructures;
-        int message; // 0: start-up goes on
-        bool databases;
-    };
-    const std::string signer = datasetTest::testCertificate();
-    const std::string installation = zebPlatform::Bundle::getMainBundle()->getPath();
-    const sCase cases[] = {
-        {"a signer the demo's structures lack", "SecureDocumentCertificateKey", signer, false, 324, false},
-        {"a signer the structures carry", "SecureDocumentCertificateKey", signer, true, 0, true},
-        {"another signer than the structures'", "SecureDocumentCertificateKey", "QUJD", true, 324, false},
-        // Read after the databases are in place.
-        {"a required term-info set not in the bundle", "RequiredAnatomicalTermInfoSet", "Absent.xml", false, 326, true},
-    };
-    for (const sCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string bundle = bundleWithout({});
-        // The installation's settings with the entry added.
-        std::string settings = readPreferences(bundle + "/Deployment.xml");
-        settings.insert(settings.rfind("</SerializedObjects>"), "  <String namespace=\"Core\" property=\"" +
-                                                                  std::string(c.entry) + "\" value=\"" + c.value +
-                                                                  "\"/>\n");
-        std::ofstream(bundle + "/Deployment.xml", std::ios::trunc) << settings;
-        if (c.signedStructures)
-            std::filesystem::copy_file(datasetTest::TINY + "/signed/SomadexStructures.xml",
-                                       bundle + "/SomadexStructures.xml",
-                                       std::filesystem::copy_options::overwrite_existing);
-        zebPlatform::Bundle::setMainBundlePath(bundle);
-        zebUtilities::cPreferences::setPreferences(cAnatomicalInfoManager::getSharedSettingsLocationType(), nullptr);
-        answers->clear();
-        if (c.message != 0) {
-            expectFailure(c.message);
-            EXPECT_EQ(application->getAnatomicalInfoManager(), nullptr);
-        } else {
-            // The whole start, on the installation's dataset.
-            std::filesystem::create_directory_symlink(
-                std::filesystem::path(installation) / "data", bundle + "/data");
-            ASSERT_EQ(run(), cExitStatus::ZEB_EXIT_SUCCESS.get());
-            EXPECT_NE(application->getMainWindow(), nullptr);
-            EXPECT_EQ(answers->shown().size(), 0u);
-        }
-        EXPECT_EQ(application->getDatabaseManager() != nullptr, c.databases);
-        reset();
-        zebUtilities::cPreferences::setPreferences(cAnatomicalInfoManager::getSharedSettingsLocationType(), nullptr);
-        zebPlatform::Bundle::setMainBundlePath("");
-        std::filesystem::remove_all(bundle);
+        std::ofstream settings(bundle + "/Deployment.xml", std::ios::trunc);
+        settings << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SerializedObjects>\n"
+                    "  <String namespace=\"Core\" property=\"RequiredAnatomicalTermInfoSet\" value=\"Absent.xml\"/>\n"
+                    "</SerializedObjects>\n";
     }
+    zebPlatform::Bundle::setMainBundlePath(bundle);
+    zebUtilities::cPreferences::setPreferences(cAnatomicalInfoManager::getSharedSettingsLocationType(), nullptr);
+    expectFailure(326);
+    // The databases were in place before the term information was asked for.
+    EXPECT_NE(application->getDatabaseManager(), nullptr);
+    EXPECT_EQ(application->getAnatomicalInfoManager(), nullptr);
+    zebUtilities::cPreferences::setPreferences(cAnatomicalInfoManager::getSharedSettingsLocationType(), nullptr);
 }
 
 TEST_F(InitializerTest, TermsInAnotherLanguageFallBackOnEnglish)
