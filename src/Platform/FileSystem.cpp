@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gio/gio.h>
+
 #include "Platform/UserFolders.h"
 
 namespace zebPlatform {
@@ -205,6 +207,29 @@ bool copyFile(const std::string& from, const std::string& to)
     return ok;
 }
 
+namespace {
+
+// The desktop's own way: GIO finds the trash folder of the item's file system.
+bool trashThroughDesktop(const std::string& path)
+{
+    GFile* file = g_file_new_for_path(path.c_str());
+    GError* error = nullptr;
+    const bool moved = g_file_trash(file, nullptr, &error) != FALSE;
+    if (error != nullptr)
+        g_error_free(error);
+    g_object_unref(file);
+    return moved;
+}
+
+bool onOneDevice(const std::string& a, const std::string& b)
+{
+    struct stat first;
+    struct stat second;
+    return ::lstat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
+} // namespace
+
 bool moveToTrash(const std::string& path)
 {
     const FileStatus status = getFileStatus(path, false);
@@ -218,9 +243,14 @@ bool moveToTrash(const std::string& path)
         absolute = std::string(cwd) + "/" + path;
         std::free(cwd);
     }
+    // What lies on the file system of the user's data folder goes to the home trash there,
+    // written here by the desktop's rules: GIO reads the data folder once per process and
+    // would miss a later change of it. The trash of any other file system is GIO's to find.
     const std::string trash = getUserDataFolder() + "Trash";
     if (!makeDirectories(trash + "/files") || !makeDirectories(trash + "/info"))
         return false;
+    if (!onOneDevice(absolute, trash))
+        return trashThroughDesktop(absolute);
     const std::string base = nameOf(absolute);
     for (int n = 0; n < 10000; ++n) {
         const std::string name = n == 0 ? base : base + "." + std::to_string(n);

@@ -38,7 +38,8 @@ bool removeTree(const std::string& path);
 bool renamePath(const std::string& from, const std::string& to, bool replace);
 // Copies a regular file's bytes and permissions to a target that must not exist yet.
 bool copyFile(const std::string& from, const std::string& to);
-// Moves the item into the user's trash (the desktop's trash folder with its info record).
+// Moves the item into the user's trash (the desktop's trash folder with its info record); an
+// item on another file system goes to that file system's trash, when it has one.
 bool moveToTrash(const std::string& path);
 // The path with every link resolved; "" when something on the way does not exist.
 std::string resolvePath(const std::string& path);

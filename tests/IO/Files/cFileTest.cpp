@@ -101,6 +101,35 @@ TEST_F(FileTest, RecycleMovesToTheUsersTrash)
     ::unsetenv("XDG_DATA_HOME");
 }
 
+// An item on another file system goes to that file system's trash through the desktop, or
+// stays where it is when there is none: either way nothing is lost and the answer tells which.
+TEST_F(FileTest, RecycleOnAnotherFileSystemLosesNothing)
+{
+    const fs::path other = "/dev/shm";
+    struct stat here;
+    struct stat there;
+    if (::stat(folder.c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 || here.st_dev == there.st_dev
+        || ::access(other.c_str(), W_OK) != 0)
+        GTEST_SKIP() << "no second writable file system";
+    ::setenv("XDG_DATA_HOME", path("xdg-data").c_str(), 1);
+    std::string pattern = (other / "zeb-trash-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path item = pattern;
+    std::ofstream(item / "data.bin") << "d";
+    const bool moved = cFile(cUNCPath(cStringBase(item.string() + "/"))).recycle();
+    EXPECT_EQ(moved, !fs::exists(item));
+    if (!moved)
+        EXPECT_EQ(readFile(item / "data.bin"), "d");
+    // Never into the home trash of another file system.
+    EXPECT_FALSE(fs::exists(folder / "xdg-data" / "Trash" / "files" / item.filename()));
+    std::error_code ignored;
+    fs::remove_all(item, ignored);
+    const fs::path trash = other / (".Trash-" + std::to_string(::getuid()));
+    fs::remove_all(trash / "files" / item.filename(), ignored);
+    fs::remove(trash / "info" / (item.filename().string() + ".trashinfo"), ignored);
+    ::unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(FileTest, TemporaryFilesAreCreatedPrivatelyAndUniquely)
 {
     cFile* first = cFile::createTemporaryFile(cStringBase("zip"));

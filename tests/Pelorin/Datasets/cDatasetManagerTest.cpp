@@ -9,6 +9,8 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/DatasetTestSupport.h"
 #include "Platform/Kit/KitAlert.h"
+#include "UI/Dialogs/cProgressTimeEstimation.h"
+#include "UI/Dialogs/cThreadedProgress.h"
 
 namespace datasetManagerTest {
 
@@ -79,7 +81,7 @@ protected:
         application->setArgumentPairs(pair, 0);
     }
     // The first lines of the texts.
-    static std::vector<std::string> texts(std::initializer_list<int> ids)
+    static std::vector<std::string> texts(const std::vector<int>& ids)
     {
         std::vector<std::string> out;
         for (const int id : ids) {
@@ -313,8 +315,13 @@ TEST_F(DatasetManagerTest, ADatasetDiskIsCopiedFromAfterAsking)
     EXPECT_EQ(identifiers(), (std::vector<std::string>{MALE}));
     EXPECT_EQ(readText(userFolder(MALE) / "scene.zip"), readText(fs::path(TINY) / "data" / MALE / "scene.zip"));
     EXPECT_FALSE(hasRequest(datasetPath(MALE, "scene.zip")));
-    // The progress counts thousands of bytes.
+    // The progress counts thousands of bytes, truncated: the tiny body's files hold 73359.
     ASSERT_NE(manager->getTransferProgress(), nullptr);
+    auto* mirror = dynamic_cast<zebUI::cThreadedProgress*>(manager->getTransferProgress()->getProgress());
+    ASSERT_NE(mirror, nullptr);
+    ASSERT_NE(mirror->getTargetProgress(), nullptr);
+    EXPECT_EQ(mirror->getTargetProgress()->getMaxValue()->get(), 73);
+    EXPECT_EQ(mirror->getTargetProgress()->getCurrentValue()->get(), 73);
 
     // A disk that holds none of the datasets: nothing to copy.
     fs::remove_all(userFolder(MALE));
@@ -349,6 +356,55 @@ TEST_F(DatasetManagerTest, AnUnreachableServerIsTriedOnceWithoutProxyThenAsked)
     EXPECT_TRUE(manager->load());
     EXPECT_TRUE(answers->shown().empty());
     EXPECT_EQ(identifiers(), (std::vector<std::string>{MALE}));
+}
+
+TEST_F(DatasetManagerTest, HaveDiskAfterAnUnreachableServerCopiesFromTheDisk)
+{
+    deploy({{MALE, "http://" + std::string(70, 'a') + ".invalid/"}});
+    zebNetworking::cDownloadManager::setIgnoreProxy(true);
+    installTiny(MALE, root / "media" / "disk" / MALE);
+    answers->push(KitAlertResponse::THIRD_BUTTON);
+    answers->push(KitAlertResponse::FIRST_BUTTON);
+    ASSERT_TRUE(manager->load()) << (errors.messages.empty() ? "" : errors.messages[0]);
+    EXPECT_EQ(alerts(), texts({400, 493}));
+    EXPECT_EQ(identifiers(), (std::vector<std::string>{MALE}));
+    EXPECT_EQ(readText(userFolder(MALE) / "manifest.xml"), readText(root / "media" / "disk" / MALE / "manifest.xml"));
+    EXPECT_EQ(readText(userFolder(MALE) / "volumes" / "labels.vbbv"),
+              readText(fs::path(TINY) / "data" / MALE / "volumes" / "labels.vbbv"));
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// Something that is not a folder stands where the dataset's folder goes.
+TEST_F(DatasetManagerTest, AManifestThatCannotBeInstalledIsError507)
+{
+    struct
+    {
+        const char* flow;
+        long answer;
+        std::vector<int> asked;
+    } cases[] = {{"download", KitAlertResponse::FIRST_BUTTON, {444}},
+                 {"disk", KitAlertResponse::THIRD_BUTTON, {444, 493}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flow);
+        errors.messages.clear();
+        answers->clear();
+        fs::remove_all(root / "media" / "disk");
+        deploy({{MALE, serverBase()}});
+        serveDataset(MALE, signedManifest());
+        installTiny(MALE, root / "media" / "disk" / MALE);
+        fs::remove_all(userFolder(MALE));
+        write(userFolder(MALE), "not a folder");
+        answers->push(c.answer);
+        answers->push(KitAlertResponse::FIRST_BUTTON);
+        tPointer<cDatasetManager> loading(new cDatasetManager());
+        loading->addErrorListener(&errors);
+        EXPECT_FALSE(loading->load());
+        loading->removeErrorListener(&errors);
+        EXPECT_EQ(alerts(), texts(c.asked));
+        EXPECT_EQ(errors.messages, (std::vector<std::string>{text(507)}));
+        EXPECT_EQ(readText(userFolder(MALE)), "not a folder");
+        EXPECT_FALSE(hasRequest(datasetPath(MALE, "scene.zip")));
+    }
 }
 
 TEST_F(DatasetManagerTest, FindDatasetMatchesWholeIdentifiersThenLeadingParts)

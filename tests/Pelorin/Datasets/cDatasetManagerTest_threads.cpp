@@ -24,6 +24,51 @@ using zebTypes::tPointer;
 
 class DatasetManagerThreadsTest : public DatasetFixture
 {
+protected:
+    void TearDown() override
+    {
+        // A test that stopped early: the load ends once nothing holds it up.
+        server.releaseStalls();
+        if (initializer.joinable()) {
+            finishLoad();
+            if (initializer.joinable())
+                initializer.join();
+        }
+        DatasetFixture::TearDown();
+    }
+
+    // The "ok" of a dialog whose check box the user ticked.
+    void pushTickedOK()
+    {
+        zebPlatform::KitScriptedAnswers::Answer tick;
+        tick.response = zebPlatform::KitAlertResponse::FIRST_BUTTON;
+        tick.suppressed = true;
+        answers->push(tick);
+    }
+    // A new manager's load on the initializer thread.
+    void startLoad()
+    {
+        manager = new Pelorin::cDatasetManager();
+        initializer = std::thread([this] {
+            zebCore::cMemoryManager::getInstance();
+            loaded = manager->load();
+            zebCore::cMemoryManager::getInstance()->recyclePool();
+            done = true;
+        });
+    }
+    // The main loop until the load has ended.
+    bool finishLoad()
+    {
+        const bool ended = zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 60s);
+        if (ended)
+            initializer.join();
+        return ended;
+    }
+
+    tPointer<Pelorin::cDatasetManager> manager;
+    std::thread initializer;
+    std::atomic<bool> done{false};
+    std::atomic<bool> loaded{false};
 };
 
 TEST_F(DatasetManagerThreadsTest, ALoadOnTheInitializerThreadAsksTheMainThreadAndDownloads)
@@ -32,17 +77,8 @@ TEST_F(DatasetManagerThreadsTest, ALoadOnTheInitializerThreadAsksTheMainThreadAn
     deploy({{MALE, serverBase()}});
     serveDataset(MALE, signedManifest());
     answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
-    tPointer<Pelorin::cDatasetManager> manager(new Pelorin::cDatasetManager());
-    std::atomic<bool> done{false};
-    std::atomic<bool> loaded{false};
-    std::thread initializer([&] {
-        zebCore::cMemoryManager::getInstance();
-        loaded = manager->load();
-        zebCore::cMemoryManager::getInstance()->recyclePool();
-        done = true;
-    });
-    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 60s));
-    initializer.join();
+    startLoad();
+    ASSERT_TRUE(finishLoad());
     // The flag's last change reaches the main thread on a later pass.
     zebPlatform::RunLoop::main().runUntil([] { return false; }, 200ms);
     EXPECT_TRUE(loaded.load());
@@ -63,19 +99,8 @@ TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDat
     stalled.stallAfter = 4000;
     server.route(datasetPath(MALE, "scene.zip"), stalled);
     answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
-    zebPlatform::KitScriptedAnswers::Answer tick;
-    tick.response = zebPlatform::KitAlertResponse::FIRST_BUTTON;
-    tick.suppressed = true;
-    answers->push(tick);
-    tPointer<Pelorin::cDatasetManager> manager(new Pelorin::cDatasetManager());
-    std::atomic<bool> done{false};
-    std::atomic<bool> loaded{true};
-    std::thread initializer([&] {
-        zebCore::cMemoryManager::getInstance();
-        loaded = manager->load();
-        zebCore::cMemoryManager::getInstance()->recyclePool();
-        done = true;
-    });
+    pushTickedOK();
+    startLoad();
     auto sceneAsked = [&] {
         for (const auto& request : server.requests())
             if (request.path == datasetPath(MALE, "scene.zip"))
@@ -87,8 +112,7 @@ TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDat
     // What the splash window's stop button does, on the main thread.
     tPointer<zebUI::cProgressTimeEstimation> progress(manager->getTransferProgress());
     progress->cancel();
-    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return done.load(); }, 60s));
-    initializer.join();
+    ASSERT_TRUE(finishLoad());
     server.releaseStalls();
     EXPECT_FALSE(loaded.load());
     ASSERT_EQ(answers->shown().size(), 2u);
@@ -97,6 +121,46 @@ TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDat
     // The box was ticked: the partly downloaded dataset is in the trash.
     EXPECT_FALSE(fs::exists(userFolder(MALE)));
     EXPECT_TRUE(fs::exists(root / "home" / "Trash" / "files" / MALE));
+}
+
+TEST_F(DatasetManagerThreadsTest, ACancelledDiskCopyFailsTheLoadAndCanMoveTheDatasetToTheTrash)
+{
+    showMainWindow();
+    deploy({{MALE, serverBase()}});
+    serveDataset(MALE, signedManifest());
+    // A disk whose dataset has many small files, so that the copy is still under way when the
+    // stop button is pressed.
+    const fs::path disk = root / "media" / "disk" / MALE;
+    installTiny(MALE, disk);
+    std::string manifest = readText(disk / "manifest.xml");
+    std::string entries;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = "filler/" + std::to_string(i) + ".bin";
+        write(disk / name, "x");
+        entries += "  <File url=\"" + name + "\" size=\"1\"/>\n";
+    }
+    manifest.insert(manifest.find("</DatasetManifest>"), entries);
+    write(disk / "manifest.xml", manifest);
+    answers->push(zebPlatform::KitAlertResponse::THIRD_BUTTON);
+    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    pushTickedOK();
+    startLoad();
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
+        [&] { return manager->getTransferProgress() != nullptr || done.load(); }, 30s));
+    ASSERT_NE(manager->getTransferProgress(), nullptr);
+    tPointer<zebUI::cProgressTimeEstimation> progress(manager->getTransferProgress());
+    progress->cancel();
+    ASSERT_TRUE(finishLoad());
+    EXPECT_FALSE(loaded.load());
+    ASSERT_EQ(answers->shown().size(), 3u);
+    EXPECT_EQ(answers->shown()[2].messageText, text(491));
+    EXPECT_EQ(answers->shown()[2].informativeText, text(490));
+    EXPECT_EQ(answers->shown()[2].suppressionButtonTitle, text(492));
+    // The copy stopped part way, and the box was ticked: what was copied is in the trash.
+    EXPECT_FALSE(fs::exists(userFolder(MALE)));
+    const fs::path trashed = root / "home" / "Trash" / "files" / MALE;
+    ASSERT_TRUE(fs::exists(trashed / "manifest.xml"));
+    EXPECT_FALSE(fs::exists(trashed / "filler" / "2999.bin"));
 }
 
 } // namespace datasetManagerThreadsTest

@@ -155,8 +155,11 @@ TEST_F(UndoManagerTest, ADraggedCrossSectionIsOneStepWhenTheDragEnds)
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/CrossSections/cMoveTool.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/DissectionTestSupport.h"
 
 namespace undoManagerTest {
 
@@ -194,6 +197,12 @@ protected:
     tPointer<zebUI::cFrame> window;
     tPointer<Pelorin::cUIManager> ui;
     tPointer<cUndoManager> undo;
+
+    static std::string text(int id)
+    {
+        tPointer<zebCore::cString> t(zebCore::cNativeLocalization::getLocalizedString(id));
+        return t ? t->toStdString() : std::string();
+    }
 };
 
 TEST_F(UndoManagerAreasTest, TheDissectionViewsOpacityAndZoomAreUndoneWithTheirNames)
@@ -216,6 +225,88 @@ TEST_F(UndoManagerAreasTest, TheDissectionViewsOpacityAndZoomAreUndoneWithTheirN
         undo->undo();
         EXPECT_FLOAT_EQ(c.model->getValue()->get(), before);
     }
+}
+
+// The demo body's rendered scene in the dissection area: its angle and the image's place.
+TEST_F(UndoManagerAreasTest, TheViewAngleAndADraggedImageAreOneStepEach)
+{
+    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
+    ASSERT_TRUE(body);
+    showDataset(body);
+    Pelorin::cDissectionArea* area = ui->getDissectionArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        return area->getRenderedSceneBrowser() != nullptr
+               && area->getRenderedSceneBrowser()->getRenderedAngleSelectionList()->size() > 2;
+    }));
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    Pelorin::cRenderedSceneView* view = area->getRenderedSceneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getImageLocation(), nullptr);
+    // Recording starts once the scene is shown, as at the end of start-up.
+    undo = new cUndoManager();
+    undo->resumeRecording();
+    ASSERT_FALSE(undo->getCanUndo()->get());
+
+    const int first = browser->getCurrentAngle();
+    const int other = browser->getAngleAt(2);
+    ASSERT_NE(first, other);
+    browser->setCurrentAngle(other);
+    ASSERT_TRUE(undo->getCanUndo()->get());
+    EXPECT_EQ(undo->getUndoPresentationName()->toStdString(), text(122));
+    undo->undo();
+    EXPECT_EQ(browser->getCurrentAngle(), first);
+    undo->redo();
+    EXPECT_EQ(browser->getCurrentAngle(), other);
+
+    // A pan with the move tool is recorded once, when the drag ends.
+    zebCore::cBoolean* dragging = tools->getMoveTool()->getDragging();
+    ASSERT_NE(dragging, nullptr);
+    zebMath::cPoint2<float>* location = view->getImageLocation();
+    const float x = location->x;
+    const float y = location->y;
+    const int position = undo->getPosition();
+    dragging->set(true);
+    for (int step = 1; step <= 4; ++step) {
+        location->setValue(0, x + 10.0f * step);
+        location->setValue(1, y - 5.0f * step);
+    }
+    EXPECT_EQ(undo->getPosition(), position);
+    dragging->set(false);
+    EXPECT_EQ(undo->getPosition(), position + 1);
+    EXPECT_EQ(undo->getUndoPresentationName()->toStdString(), text(125));
+    undo->undo();
+    EXPECT_FLOAT_EQ(location->x, x);
+    EXPECT_FLOAT_EQ(location->y, y);
+    // The angle step before it is still there.
+    undo->undo();
+    EXPECT_EQ(browser->getCurrentAngle(), first);
+}
+
+// Switching the graphics option gives the dissection area a new view, which takes over the old
+// one's image position: its pans are still recorded.
+TEST_F(UndoManagerAreasTest, AfterTheGraphicsOptionChangesThePansOfTheNewViewAreRecorded)
+{
+    Pelorin::cDissectionArea* area = ui->getDissectionArea();
+    ASSERT_NE(area, nullptr);
+    zebCore::cBoolean* gl = Pelorin::cOptions::getInstance()->getBooleanOption(cOptionType::GL_GRAPHICS_ENABLED);
+    ASSERT_NE(gl, nullptr);
+    const tPointer<Pelorin::cRenderedSceneView> first(area->getRenderedSceneView());
+    ASSERT_TRUE(first);
+    const bool was = gl->get();
+    gl->set(!was);
+    Pelorin::cRenderedSceneView* view = area->getRenderedSceneView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view, first.get());
+    EXPECT_FALSE(undo->getCanUndo()->get()) << "the new view alone is no step";
+    zebMath::cPoint2<float>* location = view->getImageLocation();
+    const float x = location->x;
+    location->setValue(0, x + 25.0f);
+    ASSERT_TRUE(undo->getCanUndo()->get());
+    EXPECT_EQ(undo->getUndoPresentationName()->toStdString(), text(125));
+    undo->undo();
+    EXPECT_FLOAT_EQ(view->getImageLocation()->x, x);
+    gl->set(was);
 }
 
 } // namespace undoManagerTest

@@ -297,3 +297,26 @@ TEST_F(StateTest, TheDissectionAreaGetsBackItsAngleAndView)
     EXPECT_EQ(browser->getCurrentAngle(), kept);
     EXPECT_FLOAT_EQ(view->getSurfaceOpacity()->get(), 0.5f);
 }
+
+// Each dataset keeps the view it was left with: the first visit shows a dataset's default
+// state, every later one the slice it had when the user switched away.
+TEST_F(StateTest, SwitchingDatasetsBringsBackTheSliceEachWasLeftAt)
+{
+    makeWindow();
+    tPointer<Pelorin::cPelorinDataset> other(crossSectionTest::demoDataset());
+    datasets->addDataset(other);
+    auto slice = [&] { return axialRange() != nullptr ? axialRange()->getValue()->get() : -1; };
+    axialRange()->getValue()->set(3);
+    ASSERT_EQ(slice(), 3);
+    datasets->setCurrentDataset(other);
+    ASSERT_TRUE(waitFor([&] { return axialRange() != nullptr && axialRange()->getMaximum()->get() > 10; }));
+    const int first = slice();
+    EXPECT_NE(first, 3) << "the first visit shows the default state";
+    axialRange()->getValue()->set(7);
+    datasets->setCurrentDataset(dataset);
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(slice(), 3);
+    datasets->setCurrentDataset(other);
+    waitFor([] { return false; }, 200);
+    EXPECT_EQ(slice(), 7);
+}
