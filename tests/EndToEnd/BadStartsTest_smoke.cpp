@@ -268,8 +268,9 @@ TEST_F(BadStartsSmoke, ABundleWithoutAResourceItNeedsStopsTheStartWithAClearMess
         EXPECT_NE((pelorin.out() + pelorin.err()).find(c.said), std::string::npos)
             << "no word of the missing resource" << pelorin.said();
         // The agreement is never counted as accepted without its text.
-        if (std::string(c.resource).find("Agreement") != std::string::npos)
+        if (std::string(c.resource).find("Agreement") != std::string::npos) {
             EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos);
+        }
     }
 }
 
