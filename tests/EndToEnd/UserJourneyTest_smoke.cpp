@@ -84,11 +84,18 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         ASSERT_TRUE(pelorin.running());
         sSeen seen;
         sWindow main;
-        const bool shown = reachMainWindow(screen, pelorin, main, seen);
+        // The agreement and the what's-new page each show their text before Return answers them.
+        std::vector<std::string> blank;
+        const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sWindow& dialog) {
+            if (!pageShownIn(display, dialog, std::chrono::seconds(15)))
+                blank.push_back(dialog.title + ": " + keepScreen(display, "blank-page"));
+        });
         if (!shown && hasNoMainWindowYet(pelorin))
             GTEST_SKIP() << "waiting for the program: it has no main window yet" << pelorin.said();
         ASSERT_TRUE(shown) << "no main window; windows seen:\n" << seen.list() << pelorin.said();
         EXPECT_TRUE(seen.saw("License Agreement")) << "the first start did not ask for the agreement:\n" << seen.list();
+        for (const std::string& page : blank)
+            ADD_FAILURE() << "a page asked to be answered without its text shown: " << page;
         if (main.x < 0 || main.y < 0 || main.x + main.width > screen.width() || main.y + main.height > screen.height())
             waiting.on("the main window fits the screen (it is " + std::to_string(main.width) + "x" +
                        std::to_string(main.height) + " at " + std::to_string(main.x) + "," + std::to_string(main.y) +
@@ -251,19 +258,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
         // The lessons tab, in front after the install, lists it on its page: the pane's white
         // shows some text (the web page may take a few seconds to come).
-        bool pageShown = false;
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-             !pageShown && std::chrono::steady_clock::now() < until;) {
-            const sPicture shot = settledPicture(display, main, std::chrono::seconds(3));
-            // The page's own white, not the theme's near-whites around it.
-            const std::vector<sRect> white =
-                regionsWhere(shot, [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
-            if (white.empty())
-                break;
-            const sRect& r = white.front();
-            const sPicture pane = pictureOf(display, r.x + 4, r.y + 4, r.width - 8, r.height - 8);
-            pageShown = pane.width * pane.height - pixelsOfColour(pane, 0xFFFFFF) > 200;
-        }
+        const bool pageShown = pageShownIn(display, main, std::chrono::seconds(15));
         if (!pageShown)
             waiting.on("the lessons tab shows its page with the installed lesson (it stays blank): " +
                        keepScreen(display, "lessons-tab"));
