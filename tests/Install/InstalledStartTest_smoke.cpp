@@ -1,6 +1,7 @@
 // The installed Pelorin started as a user starts it, on a display of its own (Xvfb) with a new
-// home and user folders: it runs its start sequence to the same point as the build tree's
-// program, and writes nothing into the installation.
+// home and user folders: its agreement, main window and what's-new page come as the build tree's
+// program's do, closing the window ends it with success, and it writes nothing into the
+// installation.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Install/support/Installation.h"
 
 namespace installTestSmoke {
@@ -39,9 +41,6 @@ using namespace installTestSmoke;
 
 TEST(InstalledStartSmoke, PelorinStartsFromThePrefixWithAFreshHomeAndLeavesTheInstallationAsItWas)
 {
-    // The program now shows its agreement and main window and waits for the user: the test
-    // has to play the user (as tests/Gtk/ProgramStartTest_smoke.cpp does) before it can run.
-    GTEST_SKIP() << "waits for the installed start to be driven through its agreement and main window";
     cInstallation installation("smoke prefix");
     ASSERT_TRUE(installation.installed()) << installation.log();
     gtkTest::Xvfb server;
@@ -50,9 +49,22 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixWithAFreshHomeAndLeavesTheIn
     const std::map<std::string, std::string> user = freshUser(home, server.display());
     const std::map<std::string, std::string> before = snapshot(installation.prefix());
 
-    const sOutcome outcome = run({installation.path("bin/pelorin")}, user, installation.scratch());
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
-    EXPECT_EQ(outcome.out, "0") << outcome.err;
+    Display* display = XOpenDisplay(server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    {
+        cProgram pelorin({installation.path("bin/pelorin")}, user, installation.scratch());
+        ASSERT_TRUE(pelorin.started());
+        programWindows::sShownWindow main;
+        std::vector<std::string> seen;
+        std::string problem;
+        EXPECT_TRUE(programWindows::passFirstStart(display, main, seen, problem)) << problem;
+        if (problem.empty())
+            programWindows::closeWindow(display, main);
+        const sOutcome outcome = pelorin.wait(std::chrono::seconds(60));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, "0") << outcome.err;
+    }
+    XCloseDisplay(display);
 
     EXPECT_EQ(snapshot(installation.prefix()), before) << "the program wrote into its installation";
 }

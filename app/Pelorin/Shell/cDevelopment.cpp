@@ -9,9 +9,12 @@
 #include "IO/Files/cFile.h"
 #include "IO/Files/cOpenMode.h"
 #include "IO/Streams/cFileOutputStream.h"
+#include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cAnatomicalStructureIdentifiableObjectDatabaseView.h"
+#include "Pelorin/Identification/cIndexView.h"
 #include "Pelorin/Shell/ActionCommands.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorinError.h"
@@ -135,8 +138,12 @@ void cDevelopment::toggleSceneGraphView()
         mSceneGraphWindow->getBounds()->setBounds(0, 0, 800, 800);
         const int inset[4] = {2, 2, 2, 2};
         mSceneGraphWindow->getInset()->setValues(inset, 4);
-        // The inspection panel of the views' scene graphs (with cPelorinSceneGraphViewFilter)
-        // joins the window with the inspection panels.
+        mSceneGraphPanel = new zebDebug::cSceneGraphViewPanel();
+        mSceneGraphPanel->setFilter(new cPelorinSceneGraphViewFilter());
+        auto* store = zebCore::cObservablePropertyStore::getInstance();
+        if (auto* manager = store->getValueAs<cUIManager>(cObservedObjectType::UI_MANAGER))
+            mSceneGraphPanel->setSceneGraphViews(manager->getSceneGraphViews());
+        mSceneGraphWindow->getComponents()->add(mSceneGraphPanel.get());
     }
     if (mSceneGraphWindow->getDisplayable()->get() && mSceneGraphWindow->getVisible()->get()) {
         mSceneGraphWindow->getVisible()->set(false);
@@ -181,9 +188,24 @@ std::string cDevelopment::indexPage(const std::vector<tIndexEntry>& entries)
 
 std::vector<cDevelopment::tIndexEntry> cDevelopment::indexEntries() const
 {
-    // The control area's index view lists the structures with their formatter; it comes with the
-    // identification, and until then there is nothing to list.
-    return {};
+    std::vector<tIndexEntry> entries;
+    auto* manager = zebCore::cObservablePropertyStore::getInstance()->getValueAs<cUIManager>(cObservedObjectType::UI_MANAGER);
+    cControlArea* control = manager != nullptr ? manager->getControlArea() : nullptr;
+    cIndexView* index = control != nullptr ? control->getIndexView() : nullptr;
+    cAnatomicalStructureIdentifiableObjectDatabaseView* view = index != nullptr ? index->getStructureDatabaseView() : nullptr;
+    zebCore::cList<zebCore::cObject*>* shown = view != nullptr ? view->getFilteredList() : nullptr;
+    if (shown == nullptr)
+        return entries;
+    for (int i = 0; i < shown->size(); ++i) {
+        auto* structure = dynamic_cast<zebSomadex::cAnatomicalStructureIdentifiableObject*>(shown->get(i));
+        if (structure == nullptr)
+            continue;
+        const zebCore::cString name =
+            view->getStringFormatter() != nullptr ? view->getStringFormatter()->format(structure) : structure->toString();
+        entries.emplace_back(name, structure->getId() != nullptr ? zebCore::cString(structure->getId()->toString())
+                                                                 : zebCore::cString());
+    }
+    return entries;
 }
 
 bool cDevelopment::outputIndex()

@@ -7,6 +7,7 @@
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Debug/cSceneGraphViewPanel.h"
 #include "Somadex/States/cIdentifiableObjectStateModel.h"
 #include "UI/Windows/cFrame.h"
 #include "Utilities/Actions/cActionEvent.h"
@@ -54,6 +55,7 @@ public:
     void adjustColorVolumeOffset();
 
     zebUI::cFrame* getSceneGraphWindow() const { return mSceneGraphWindow.get(); }
+    zebDebug::cSceneGraphViewPanel* getSceneGraphPanel() const { return mSceneGraphPanel.get(); }
 
     // The identifiers of a state model's structures above state 1, each followed by a blank.
     static std::string selectedIdentifiers(const zebSomadex::cIdentifiableObjectStateModel<int>* stateModel);
@@ -68,10 +70,11 @@ private:
     cDevelopment& operator=(const cDevelopment&) = delete;
 
     void registerCommands(const bool& add);
-    // The index view's structures with their names; empty until the index view lists some.
+    // The structures the control area's index view lists, in its order, with the names it shows.
     std::vector<tIndexEntry> indexEntries() const;
 
     zebTypes::tPointer<zebUI::cFrame> mSceneGraphWindow;
+    zebTypes::tPointer<zebDebug::cSceneGraphViewPanel> mSceneGraphPanel;
 };
 
 } // namespace Pelorin

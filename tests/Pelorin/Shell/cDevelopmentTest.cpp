@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,10 +15,14 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Math/Matrices/cComponentTransform.h"
+#include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cAnatomicalStructureIdentifiableObjectDatabaseView.h"
+#include "Pelorin/Identification/cIndexView.h"
 #include "Pelorin/Shell/cDevelopment.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Menus/cActionEventProducerStore.h"
+#include "Utilities/Filters/cObjectFilter.h"
 
 using namespace Pelorin;
 using zebCore::cString;
@@ -63,6 +70,11 @@ TEST_F(DevelopmentTest, ItExistsAndListensOnlyWithTheDebugOption)
     development->toggleSceneGraphView();
     EXPECT_TRUE(window->getVisible()->get());
     EXPECT_EQ(development->getSceneGraphWindow(), window);
+    // The inspection panel shows the views' scene graphs, the dissection view first.
+    ASSERT_NE(development->getSceneGraphPanel(), nullptr);
+    ASSERT_NE(development->getSceneGraphPanel()->getSceneGraphViews(), nullptr);
+    EXPECT_EQ(development->getSceneGraphPanel()->getSceneGraphViews(), application->getUIManager()->getSceneGraphViews());
+    EXPECT_NE(development->getSceneGraphPanel()->getFilter(), nullptr);
     window->getVisible()->set(false);
     window->getDisplayable()->set(false);
 }
@@ -94,15 +106,56 @@ TEST_F(DevelopmentTest, TheIndexPageEscapesTheNamesAndKeepsTheOrder)
               "</ul>\n</body>\n</html>\n");
 }
 
-TEST_F(DevelopmentTest, AnEmptyIndexIsReportedAndNoFileIsAskedFor)
+TEST_F(DevelopmentTest, TheIndexIsWrittenAsTheIndexViewListsItOrItsAbsenceIsReported)
 {
     ASSERT_EQ(run({"-debug"}), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    cDevelopment* development = application->getDevelopment();
     answers->clear();
-    EXPECT_FALSE(application->getDevelopment()->outputIndex());
+    // The demo body's structures, as the index view lists them.
+    const std::string page = folders->home() + "/index.html";
+    answers->pushPanel({page});
+    ASSERT_TRUE(development->outputIndex());
+    const std::string written = readOutput(page);
+    EXPECT_EQ(written.rfind("<html>\n<head>\n<title>Index</title>", 0), 0u);
+    const std::size_t items = std::count(written.begin(), written.end(), '\n') - 10;
+    EXPECT_GT(items, 3u) << written;
+    EXPECT_NE(written.find(")</li>\n"), std::string::npos);
+
+    // Without structures in the list there is nothing to write; without a UI manager no index.
+    class cNone : public zebUtilities::cObjectFilter
+    {
+    public:
+        bool accept(zebCore::cObject*) const override { return false; }
+    };
+    cIndexView* index = application->getUIManager()->getControlArea()->getIndexView();
+    index->getStructureDatabaseView()->setFilter(tPointer<cNone>(new cNone()).get());
+    answers->clear();
+    EXPECT_FALSE(development->outputIndex());
     ASSERT_EQ(answers->shown().size(), 1u);
     EXPECT_EQ(answers->shown()[0].informativeText, "No structures to output");
     EXPECT_EQ(answers->shown()[0].messageText, "Pelorin");
     EXPECT_TRUE(answers->panels().empty());
+    answers->clear();
+    application->setUIManager(nullptr);
+    EXPECT_FALSE(development->outputIndex());
+    ASSERT_EQ(answers->shown().size(), 1u);
+    EXPECT_EQ(answers->shown()[0].informativeText, "Cannot access index");
+}
+
+TEST_F(DevelopmentTest, TheCurrentAlphaStateIsWrittenForTheCurrentDataset)
+{
+    ASSERT_EQ(run({"-debug"}), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    cPelorinDataset* dataset = application->getDatasetManager()->getCurrentDataset();
+    ASSERT_NE(dataset, nullptr);
+    const std::string file = folders->home() + "/alpha.txt";
+    answers->pushPanel({file});
+    ASSERT_TRUE(application->getDevelopment()->outputCurrentAlphaState());
+    EXPECT_EQ(readOutput(file), cDevelopment::selectedIdentifiers(dataset->getIdentifiableObjectStateModel()));
+    // A cancelled save writes nothing.
+    std::remove(file.c_str());
+    answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+    EXPECT_FALSE(application->getDevelopment()->outputCurrentAlphaState());
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(DevelopmentTest, TheOffsetTextIsReadAsThreeIntegers)

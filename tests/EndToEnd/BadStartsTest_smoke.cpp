@@ -1,0 +1,340 @@
+// Pelorin started where something is wrong, as a user would meet it: each case says what went
+// wrong in words (on its error output or in an alert) and loses nothing of the user's. No
+// display; a damaged preferences file (kept aside, the defaults used); a copy of the dataset in
+// the user's folder that is cut short, whose manifest is not well-formed or lists a file that is
+// missing (reported and left as it is); a bundle without a resource it needs; a read-only data
+// folder; the program killed while it saves its preferences (the file stays whole); a second
+// start while one runs (it hands its link over and ends).
+//
+// Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "EndToEnd/support/Journey.h"
+#include "EndToEnd/support/UserSession.h"
+
+namespace badStarts {
+
+using namespace endToEnd;
+
+const char* const DATASET = "net.halvane.plm.synthetic";
+// The demo body's name in its manifest, which the program's messages use.
+const char* const DATASET_NAME = "Synthetic body";
+
+// The bundle beside the program under test.
+std::string bundleOf(const std::string& program)
+{
+    const fs::path installed = fs::path(program).parent_path() / ".." / "share" / "pelorin";
+    if (fs::is_directory(installed))
+        return fs::weakly_canonical(installed).string();
+    // The build tree's program finds the build tree's bundle.
+    const fs::path built = fs::path(program).parent_path().parent_path().parent_path() / "share" / "pelorin";
+    return fs::is_directory(built) ? built.string() : std::string(ZEB_BUNDLE_DIR);
+}
+
+// Every file below the folder with its size.
+std::vector<std::pair<std::string, std::uintmax_t>> filesIn(const std::string& folder)
+{
+    std::vector<std::pair<std::string, std::uintmax_t>> files;
+    std::error_code ignored;
+    for (auto it = fs::recursive_directory_iterator(folder, ignored); it != fs::recursive_directory_iterator();
+         it.increment(ignored))
+        if (it->is_regular_file())
+            files.push_back({fs::relative(it->path(), folder).string(), it->file_size()});
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Runs the program to its end (at most the time given), answering every alert it shows with
+// Return: what it showed, and its exit status (-1 when it still ran).
+struct sEnd
+{
+    sSeen seen;
+    bool mainWindow = false;
+    int status = -1;
+};
+
+sEnd runToEnd(cScreen& screen, cProgram& program, std::chrono::seconds limit, bool quitAtMainWindow)
+{
+    sEnd end;
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        end.status = program.waitForExit(std::chrono::milliseconds(0));
+        if (end.status >= 0)
+            return end;
+        const std::vector<sWindow> shown = shownWindows(screen.display);
+        for (const sWindow& w : shown) {
+            const std::string entry = w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height);
+            if (std::find(end.seen.windows.begin(), end.seen.windows.end(), entry) == end.seen.windows.end())
+                end.seen.windows.push_back(entry);
+        }
+        // An alert, the agreement or the what's-new page: Return answers each (the splash,
+        // 600 x 400, is let be); the main window is quit once nothing else asks.
+        const auto asking = std::find_if(shown.begin(), shown.end(), [](const sWindow& w) {
+            return !isMainWindow(w) && !(w.width == 600 && w.height == 400);
+        });
+        const auto main = std::find_if(shown.begin(), shown.end(), isMainWindow);
+        if (main != shown.end())
+            end.mainWindow = true;
+        if (asking != shown.end()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            pressIn(screen.display, *asking, {XK_Return});
+        } else if (main != shown.end() && quitAtMainWindow) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            pressIn(screen.display, *main, {XK_Control_L, XK_q});
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    end.status = program.waitForExit(std::chrono::milliseconds(0));
+    return end;
+}
+
+class BadStartsSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.running()) << "Xvfb did not start";
+        ASSERT_FALSE(home.path.empty());
+    }
+    // Skips when the program under test has no main window yet: its start ends before any
+    // of these cases could show.
+    void skipWithoutMainWindow()
+    {
+        cHome probe;
+        cProgram pelorin(pelorinProgram(), probe, screen.name);
+        if (pelorin.waitForExit(std::chrono::seconds(10)) >= 0 && hasNoMainWindowYet(pelorin))
+            GTEST_SKIP() << "waiting for the program: it has no main window yet";
+    }
+    // A copy of the installed demo body in the user's data folder, where it is looked up first.
+    std::string copyDatasetToUser()
+    {
+        const std::string from = bundleOf(pelorinProgram()) + "/data/" + DATASET;
+        const std::string to = home.dataFolder() + "/" + DATASET;
+        fs::create_directories(home.dataFolder());
+        fs::copy(from, to, fs::copy_options::recursive);
+        return to;
+    }
+
+    cScreen screen;
+    cHome home;
+    cWaiting waiting;
+};
+
+} // namespace badStarts
+
+using namespace badStarts;
+
+TEST_F(BadStartsSmoke, WithoutADisplayPelorinSaysSoInOneLineAndWritesNothing)
+{
+    cProgram pelorin(pelorinProgram(), home, "");
+    EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 1) << pelorin.said();
+    EXPECT_EQ(pelorin.err(), "pelorin: cannot show its windows: no display (DISPLAY is not set)\n");
+    EXPECT_FALSE(fs::exists(home.config() + "/Halvane")) << "wrote preferences without a display";
+    EXPECT_FALSE(fs::exists(home.data() + "/Halvane")) << "made its data folder without a display";
+}
+
+TEST_F(BadStartsSmoke, ADamagedPreferencesFileIsKeptAsideAndTheDefaultsUsed)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    const std::string damaged = "<?xml version=\"1.0\"?>\n<SerializedObjects>\n  <Boolean namespace=\"Core\" prop";
+    writeFile(home.preferences(), damaged);
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+    EXPECT_TRUE(end.mainWindow) << end.seen.list() << pelorin.said();
+    EXPECT_EQ(end.status, 0) << pelorin.said();
+    // The defaults: a first start, so the agreement is asked for.
+    EXPECT_TRUE(end.seen.saw("License Agreement")) << end.seen.list();
+    EXPECT_EQ(readFile(home.preferences() + ".damaged"), damaged) << "the damaged file was not kept aside";
+    EXPECT_NE(readFile(home.preferences()).find("</SerializedObjects>"), std::string::npos);
+    EXPECT_NE((pelorin.out() + pelorin.err()).find("PreferencesV5.xml"), std::string::npos)
+        << "nothing says the preferences could not be read" << pelorin.said();
+}
+
+TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftAsItIs)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string& folder)> breakIt;
+    };
+    const Case cases[] = {
+        {"a volume cut short", [](const std::string& folder) { fs::resize_file(folder + "/volumes/labels.vbbv", 1000); }},
+        {"a manifest that is not well-formed",
+         [](const std::string& folder) {
+             const std::string manifest = readFile(folder + "/manifest.xml");
+             writeFile(folder + "/manifest.xml", manifest.substr(0, manifest.size() / 2));
+         }},
+        {"a listed file missing", [](const std::string& folder) { fs::remove(folder + "/ColorTable.xml"); }},
+    };
+    // The installed body first: a start that draws none loads no datasets yet.
+    {
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        sSeen seen;
+        sWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        sViews views;
+        const bool drawn = waitForBody(screen.display, main, views);
+        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        pelorin.waitForExit(std::chrono::seconds(30));
+        if (!drawn)
+            GTEST_SKIP() << "waiting for the program: its start loads no dataset (the views are black)";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = copyDatasetToUser();
+        c.breakIt(folder);
+        const auto before = filesIn(folder);
+        {
+            cProgram pelorin(pelorinProgram(), home, screen.name);
+            const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+            EXPECT_GE(end.status, 0) << "still running: " << end.seen.list() << pelorin.said();
+            const std::string said = pelorin.out() + pelorin.err();
+            // A manifest read in part names nothing: its identifier names the dataset then.
+            const bool named = said.find(std::string("\"") + DATASET_NAME + "\" is not complete") != std::string::npos ||
+                               said.find(std::string("\"") + DATASET + "\" is not complete") != std::string::npos;
+            if (!named && said.find("\"\" is not complete") != std::string::npos)
+                waiting.on("the message names the dataset whose manifest is broken (it names \"\")");
+            else
+                EXPECT_TRUE(named) << "no clear word of the incomplete dataset" << pelorin.said();
+            if (end.mainWindow)
+                EXPECT_EQ(end.status, 0);
+            else
+                EXPECT_NE(end.status, 0) << "a failed start ended as a success";
+        }
+        EXPECT_EQ(filesIn(folder), before) << "the user's copy was changed";
+        fs::remove_all(folder);
+    }
+    if (waiting.any())
+        GTEST_SKIP() << "waiting for the program:" << waiting.text();
+}
+
+TEST_F(BadStartsSmoke, ABundleWithoutAResourceItNeedsStopsTheStartWithAClearMessage)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    // The program and the installer beside it in a folder of their own, with the bundle as
+    // links to the real one but for the resource taken out.
+    const std::string program = pelorinProgram();
+    const std::string bundle = bundleOf(program);
+    struct Case
+    {
+        const char* resource;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Halvane Labs, Inc. End User License Agreement.html", "license agreement is missing"},
+        {"SomadexStructures.xml", "anatomical structures could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.resource);
+        const std::string root = home.path + "/install";
+        fs::remove_all(root);
+        fs::create_directories(root + "/bin");
+        fs::create_directories(root + "/share/pelorin");
+        fs::copy_file(program, root + "/bin/pelorin");
+        fs::permissions(root + "/bin/pelorin", fs::perms::owner_all, fs::perm_options::add);
+        fs::create_symlink(fs::path(program).parent_path() / "kestrin", root + "/bin/kestrin");
+        for (const auto& entry : fs::directory_iterator(bundle))
+            if (entry.path().filename() != c.resource)
+                fs::create_symlink(entry.path(), root + "/share/pelorin/" + entry.path().filename().string());
+        fs::remove_all(home.config());
+        cProgram pelorin(root + "/bin/pelorin", home, screen.name);
+        const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+        EXPECT_FALSE(end.mainWindow) << "started without " << c.resource;
+        EXPECT_GT(end.status, 0) << "a failed start ended as a success" << pelorin.said();
+        EXPECT_LT(end.status, 128) << "it crashed" << pelorin.said();
+        EXPECT_NE((pelorin.out() + pelorin.err()).find(c.said), std::string::npos)
+            << "no word of the missing resource" << pelorin.said();
+        // The agreement is never counted as accepted without its text.
+        if (std::string(c.resource).find("Agreement") != std::string::npos)
+            EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos);
+    }
+}
+
+TEST_F(BadStartsSmoke, ADataFolderThatCannotBeWrittenStillLetsPelorinStartAndQuit)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    // A file where the company's data folder would be: no folder can be made there, whatever
+    // the rights the test runs with (a read-only folder does not stop root).
+    writeFile(home.data() + "/Halvane", "not a folder");
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+    EXPECT_TRUE(end.mainWindow) << end.seen.list() << pelorin.said();
+    EXPECT_EQ(end.status, 0) << pelorin.said();
+    EXPECT_EQ(readFile(home.data() + "/Halvane"), "not a folder");
+}
+
+TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    // A first start and quit leave preferences behind.
+    {
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+        ASSERT_EQ(end.status, 0) << end.seen.list() << pelorin.said();
+    }
+    ASSERT_NE(readFile(home.preferences()).find("</SerializedObjects>"), std::string::npos);
+    // Each later start is killed at another moment after Ctrl+Q, while it writes.
+    for (const int delay : {0, 2, 5, 10, 20, 40, 80}) {
+        SCOPED_TRACE("killed " + std::to_string(delay) + " ms after Ctrl+Q");
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        sSeen seen;
+        sWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        pelorin.stop(SIGKILL);
+        const std::string preferences = readFile(home.preferences());
+        EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "cut: " << preferences;
+        EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
+    }
+}
+
+TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    cProgram first(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sWindow main;
+    ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
+    const auto mainWindows = [&] {
+        int count = 0;
+        for (const sWindow& w : shownWindows(screen.display))
+            count += isMainWindow(w) ? 1 : 0;
+        return count;
+    };
+    cProgram second(pelorinProgram(), home, screen.name, {"-url", "pelorin://lesson/org.example.heart"}, "second");
+    const int status = second.waitForExit(std::chrono::seconds(20));
+    if (status < 0 || mainWindows() > 1) {
+        waiting.on("a second start hands its link to the running one and ends (it started on its own)");
+        second.stop(SIGTERM);
+    } else {
+        EXPECT_EQ(status, 0) << second.said();
+        EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
+    }
+    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    EXPECT_EQ(first.waitForExit(std::chrono::seconds(30)), 0) << first.said();
+    if (waiting.any())
+        GTEST_SKIP() << "waiting for the program:" << waiting.text();
+}

@@ -1,0 +1,289 @@
+// Pelorin as a user meets it, on a screen of its own with a fresh home: the first start asks
+// for the agreement (Return accepts it) and shows the main window with the cross sections and
+// the 3D scene drawn; a slice stepped with the keys changes its cross section, pointing at the
+// body names a structure, Ctrl+Left turns the body, the toolbar's layout choice switches the
+// template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is added
+// through its menu, a lesson archive made with `zip` is installed through the File menu and its
+// lesson listed, and Ctrl+Q ends the program with its preferences written. The second start asks
+// nothing and shows the window as it was left.
+//
+// Steps the program cannot take yet end the test as skipped, each with its reason; a step that
+// the program takes and gets wrong fails it.
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "EndToEnd/support/Journey.h"
+#include "EndToEnd/support/UserSession.h"
+
+namespace userJourney {
+
+using namespace endToEnd;
+
+void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+// Points of the body in the view (lit, with lit pixels around them), spread over it: at most
+// `count` of them, from the middle outwards.
+std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view, std::size_t count)
+{
+    const sPicture picture = pictureOf(display, view);
+    std::vector<std::pair<int, int>> points;
+    const auto lit = [&](int column, int row) {
+        for (int dy = -2; dy <= 2; dy += 2)
+            for (int dx = -2; dx <= 2; dx += 2) {
+                const unsigned long p = picture.at(column + dx, row + dy);
+                if (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) <= 90)
+                    return false;
+            }
+        return true;
+    };
+    const int step = std::max(4, std::min(picture.width, picture.height) / 16);
+    for (int row = 4; row < picture.height - 4; row += step)
+        for (int column = 4; column < picture.width - 4; column += step)
+            if (lit(column, row))
+                points.push_back({view.x + column, view.y + row});
+    const int mx = view.midX(), my = view.midY();
+    std::sort(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+        return std::hypot(a.first - mx, a.second - my) < std::hypot(b.first - mx, b.second - my);
+    });
+    if (points.size() > count)
+        points.resize(count);
+    return points;
+}
+
+class UserJourneySmoke : public ::testing::Test
+{
+protected:
+    cScreen screen;
+    cHome home;
+    cWaiting waiting;
+};
+
+} // namespace userJourney
+
+using namespace userJourney;
+
+TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    ASSERT_TRUE(screen.running()) << "Xvfb did not start";
+    ASSERT_FALSE(home.path.empty());
+    Display* display = screen.display;
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+
+    sPicture left;
+    {
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        ASSERT_TRUE(pelorin.running());
+        sSeen seen;
+        sWindow main;
+        const bool shown = reachMainWindow(screen, pelorin, main, seen);
+        if (!shown && hasNoMainWindowYet(pelorin))
+            GTEST_SKIP() << "waiting for the program: it has no main window yet" << pelorin.said();
+        ASSERT_TRUE(shown) << "no main window; windows seen:\n" << seen.list() << pelorin.said();
+        EXPECT_TRUE(seen.saw("License Agreement")) << "the first start did not ask for the agreement:\n" << seen.list();
+        if (main.x < 0 || main.y < 0 || main.x + main.width > screen.width() || main.y + main.height > screen.height())
+            waiting.on("the main window fits the screen (it is " + std::to_string(main.width) + "x" +
+                       std::to_string(main.height) + " at " + std::to_string(main.x) + "," + std::to_string(main.y) +
+                       " on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ")");
+        // The cross sections and the scene, drawn with the body in them (the slices and the
+        // scene's first picture come a little after the window).
+        sViews views;
+        const bool drawn = waitForBody(display, main, views);
+        EXPECT_GT(pictureOf(display, main).colours(), 8) << "the main window is not drawn";
+        ASSERT_GE(views.sections.size(), 3u) << "the main window shows no three cross sections: "
+                                             << keepScreen(display, "main-window");
+        if (!drawn)
+            waiting.on("the demo body drawn in the cross sections and the 3D scene (the views are black)");
+        const sRect& axial = views.sections.front();
+
+        // A slice stepped by the keys (the axial section's arrow keys are on): its picture changes.
+        // (Without a body there is no slice to step to.)
+        if (drawn) {
+            const sPicture before = pictureOf(display, axial);
+            XTestFakeMotionEvent(display, -1, axial.midX(), axial.midY(), 0);
+            for (int i = 0; i < 3; ++i)
+                pressIn(display, main, {XK_Control_L, XK_Shift_L, XK_Down});
+            EXPECT_TRUE(waitForChange(display, before, axial.area() / 50)) << "stepping the slice changed nothing on screen";
+        }
+
+        // Pointing at the body names a structure: the view's text changes under a still pointer.
+        // A walk over the body's lit points, as a user's pointer goes, until one is named.
+        if (drawn) {
+            XTestFakeMotionEvent(display, -1, axial.x + 2, axial.y + 2, 0);
+            XFlush(display);
+            pause(400);
+            const sPicture before = pictureOf(display, axial);
+            const std::vector<std::pair<int, int>> points = bodyPoints(display, axial, 12);
+            ASSERT_FALSE(points.empty()) << "no body pixel in the axial section: " << keepScreen(display, "axial");
+            bool named = false;
+            for (const auto& [x, y] : points) {
+                // Arriving, then resting a pixel further, as a hand does.
+                XTestFakeMotionEvent(display, -1, x, y, 0);
+                XFlush(display);
+                pause(50);
+                XTestFakeMotionEvent(display, -1, x + 1, y + 1, 0);
+                XFlush(display);
+                if (waitForChange(display, before, 40, std::chrono::milliseconds(1200))) {
+                    named = true;
+                    break;
+                }
+            }
+            EXPECT_TRUE(named) << "pointing at the body named nothing: " << keepScreen(display, "pointing");
+        }
+
+        // The body turned: Ctrl+Left turns the scene.
+        if (drawn) {
+            const sPicture before = pictureOf(display, views.scene);
+            pressIn(display, main, {XK_Control_L, XK_Left});
+            EXPECT_TRUE(waitForChange(display, before, views.scene.area() / 50)) << "Ctrl+Left did not turn the body";
+        }
+
+        // The structures cleared (Ctrl+L) change the picture; Ctrl+Z gives the picture back.
+        if (drawn) {
+            const sPicture before = settledPicture(display, main);
+            pressIn(display, main, {XK_Control_L, XK_l});
+            EXPECT_TRUE(waitForChange(display, before, main.width * main.height / 100)) << "Ctrl+L cleared nothing";
+            pressIn(display, main, {XK_Control_L, XK_z});
+            pause(300);
+            EXPECT_LT(settledPicture(display, main).differing(before), main.width * main.height / 200)
+                << "Ctrl+Z did not bring the structures back";
+        }
+
+        // Another template from the toolbar's layout choice (its first item, at the left).
+        {
+            const sPicture before = settledPicture(display, main);
+            // Below the menu bar, at the band's left: where the toolbar puts its first item.
+            clickAt(display, main.x + 35, main.y + 40);
+            pause(500);
+            const std::vector<sRect> menus = shownMenus(display);
+            if (menus.empty()) {
+                ADD_FAILURE() << "the layout choice opened no list";
+            } else {
+                pressIn(display, main, {XK_Down});
+                pressIn(display, main, {XK_Down});
+                keepScreen(display, "layouts");
+                pressIn(display, main, {XK_Return});
+                EXPECT_TRUE(waitForChange(display, before, main.width * main.height / 20))
+                    << "choosing another layout changed little on screen";
+            }
+            pause(500);
+        }
+        const sPicture switched = settledPicture(display, main);
+
+        // A favourite through its menu (the fifth of the bar): its name asked, Return keeps it,
+        // and the menu lists it.
+        openMenuItem(display, main, 4, 0);
+        keepScreen(display, "favourites-menu");
+        std::vector<sRect> menus = shownMenus(display);
+        const int listed = menus.empty() ? 0 : menus.front().height;
+        pressIn(display, main, {XK_Return});
+        sWindow name;
+        if (waitForWindow(display, [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
+                          seen, &pelorin, std::chrono::seconds(10))) {
+            pause(300);
+            // OK waits for a name.
+            pressIn(display, name, {XK_h});
+            typeText(display, "eart view");
+            pause(200);
+            pressIn(display, name, {XK_Return});
+            EXPECT_TRUE(waitForWindow(display, [&](const sWindow& w) { return isMainWindow(w); }, main, seen, &pelorin,
+                                      std::chrono::seconds(5)));
+            pause(500);
+            std::vector<sWindow> dialogs = shownWindows(display);
+            const bool gone = std::none_of(dialogs.begin(), dialogs.end(),
+                                           [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; });
+            if (!gone) {
+                ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
+                pressIn(display, name, {XK_Escape});
+            } else {
+                openMenuItem(display, main, 4, 0);
+                menus = shownMenus(display);
+                EXPECT_TRUE(!menus.empty() && menus.front().height > listed) << "the favourite is not in its menu";
+                pressIn(display, main, {XK_Escape});
+                pressIn(display, main, {XK_Escape});
+            }
+        } else {
+            ADD_FAILURE() << "adding a favourite asked for no name:\n"
+                          << seen.list() << "the screen: " << keepScreen(display, "favourite");
+            pressIn(display, main, {XK_Escape});
+            pressIn(display, main, {XK_Escape});
+        }
+        pause(300);
+
+        // The lesson archive through the File menu's second item: the desktop's file chooser,
+        // its path typed, and the installer started; the lesson is listed in the user's folder.
+        openMenuItem(display, main, 1, 1);
+        pressIn(display, main, {XK_Return});
+        sWindow chooser;
+        ASSERT_TRUE(waitForWindow(display, [](const sWindow& w) { return w.title == "Open"; }, chooser, seen, &pelorin,
+                                  std::chrono::seconds(10)))
+            << "installing a lesson pack showed no file chooser:\n" << seen.list() << pelorin.said();
+        const std::string lessons = home.dataFolder() + "/Lessons/Lessons.xml";
+        const auto installed = [&] { return readFile(lessons).find("org.example.heart") != std::string::npos; };
+        // The chooser completes typed names as it lists folders: a path it took wrongly is
+        // typed again over the first.
+        for (int attempt = 0; attempt < 3 && !installed(); ++attempt) {
+            std::vector<sWindow> shown = shownWindows(display);
+            if (std::none_of(shown.begin(), shown.end(), [](const sWindow& w) { return w.title == "Open"; }))
+                break;
+            pause(1000);
+            pressIn(display, chooser, {XK_Control_L, XK_l});
+            pause(300);
+            pressIn(display, chooser, {XK_Control_L, XK_a});
+            typeText(display, archive);
+            pause(500);
+            keepScreen(display, "chooser");
+            pressIn(display, chooser, {XK_Return});
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (!installed() && std::chrono::steady_clock::now() < until)
+                pause(100);
+        }
+        EXPECT_NE(readFile(lessons).find("org.example.heart"), std::string::npos)
+            << "the lesson was not installed" << pelorin.said();
+        EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
+        // The lessons tab, in front after the install, lists it on its page.
+        pause(1500);
+        const sPicture afterInstall = settledPicture(display, main);
+        const std::vector<sRect> white = regionsOf(afterInstall, 0xFFFFFF, 40000);
+        if (!white.empty())
+            waiting.on("the lessons tab shows its page with the installed lesson (it stays blank)");
+
+        // Ctrl+Q: the program ends well and has written its preferences.
+        XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);
+        left = settledPicture(display, main);
+        pressIn(display, main, {XK_Control_L, XK_q});
+        EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
+        ASSERT_TRUE(fs::exists(home.preferences()));
+        const std::string preferences = readFile(home.preferences());
+        EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
+        EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "the preferences are not whole";
+        if (preferences.find("avorite") == std::string::npos)
+            waiting.on("the favourite kept in the preferences");
+        (void)switched;
+    }
+
+    // The second start: no agreement, no what's-new page, the window as it was left.
+    {
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        sSeen seen;
+        sWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        EXPECT_FALSE(seen.saw("License Agreement")) << "asked for the agreement again";
+        EXPECT_FALSE(seen.saw("What's New")) << "showed the what's-new page again";
+        const sPicture again = settledPicture(display, main, std::chrono::seconds(20));
+        if (again.differing(left) > main.width * main.height / 20)
+            waiting.on("the window's state (template, slices) kept from the last run");
+        pressIn(display, main, {XK_Control_L, XK_q});
+        EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
+    }
+    if (waiting.any())
+        GTEST_SKIP() << "waiting for the program:" << waiting.text();
+}

@@ -1,0 +1,245 @@
+#pragma once
+
+// What an end-to-end check needs beyond the session: the steps the program cannot take yet,
+// noted as the check goes and reported as a skip with their reasons when nothing failed,
+// Pelorin's first start through its agreement and what's-new page to the main window, and a
+// lesson archive made with the system's `zip`.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "EndToEnd/support/UserSession.h"
+
+namespace endToEnd {
+
+// Keeps the whole screen as a PPM picture in the tests' temporary folder, for a failure's
+// reader; the path written.
+inline std::string keepScreen(Display* display, const std::string& name)
+{
+    const sPicture shot = pictureOf(display, 0, 0, DisplayWidth(display, DefaultScreen(display)),
+                                    DisplayHeight(display, DefaultScreen(display)));
+    const std::string path = ::testing::TempDir() + "pelorin-" + name + ".ppm";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "P6\n" << shot.width << " " << shot.height << "\n255\n";
+    for (unsigned long p : shot.pixels) {
+        const char rgb[3] = {char((p >> 16) & 0xff), char((p >> 8) & 0xff), char(p & 0xff)};
+        out.write(rgb, 3);
+    }
+    return path;
+}
+
+// The program under test: the build tree's, or another one named by ZEB_E2E_PELORIN (an
+// installed one, or another build's).
+inline std::string pelorinProgram()
+{
+    const char* other = std::getenv("ZEB_E2E_PELORIN");
+    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
+}
+
+// Steps that wait for the program: each reason once, in order.
+class cWaiting
+{
+public:
+    void on(const std::string& reason)
+    {
+        if (std::find(mReasons.begin(), mReasons.end(), reason) == mReasons.end())
+            mReasons.push_back(reason);
+    }
+    bool any() const { return !mReasons.empty(); }
+    std::string text() const
+    {
+        std::string all;
+        for (const std::string& reason : mReasons)
+            all += "\n  - " + reason;
+        return all;
+    }
+
+private:
+    std::vector<std::string> mReasons;
+};
+
+// The program has no main window yet when it ends on its own before showing one and says so.
+inline bool hasNoMainWindowYet(cProgram& program)
+{
+    return program.waitForExit(std::chrono::milliseconds(0)) >= 0 &&
+           (program.out() + program.err()).find("no main window") != std::string::npos;
+}
+
+// The main window: titled with the program's name and larger than any dialog.
+inline bool isMainWindow(const sWindow& w) { return w.title == "Pelorin" && w.width >= 600 && w.height >= 400; }
+
+// Waits for the main window, answering the agreement and the what's-new page with Return when
+// they show; false when it does not come (the program ended or a minute passed).
+inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, sSeen& seen)
+{
+    sWindow shown;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    bool agreed = false, confirmed = false;
+    while (std::chrono::steady_clock::now() < until) {
+        if (!waitForWindow(
+                screen.display,
+                [&](const sWindow& w) {
+                    return (!agreed && w.title == "License Agreement") ||
+                           (!confirmed && w.title == "What's New in Pelorin") || isMainWindow(w);
+                },
+                shown, seen, &program, std::chrono::seconds(60)))
+            return false;
+        if (shown.title == "License Agreement") {
+            pressIn(screen.display, shown, {XK_Return});
+            agreed = true;
+        } else if (shown.title == "What's New in Pelorin") {
+            pressIn(screen.display, shown, {XK_Return});
+            confirmed = true;
+        } else {
+            main = shown;
+            // The what's-new page follows the main window on a first start.
+            if (agreed && !confirmed) {
+                sWindow news;
+                if (waitForWindow(screen.display, [](const sWindow& w) { return w.title == "What's New in Pelorin"; },
+                                  news, seen, &program, std::chrono::seconds(20))) {
+                    pressIn(screen.display, news, {XK_Return});
+                    confirmed = true;
+                }
+            }
+            // The window takes its final size once shown (maximised): the frame it keeps.
+            sWindow last = main;
+            for (int still = 0; still < 10 && std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                sWindow now;
+                if (!waitForWindow(screen.display, [&](const sWindow& w) { return w.id == main.id; }, now, seen,
+                                   &program, std::chrono::seconds(5)))
+                    return false;
+                still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height
+                            ? still + 1
+                            : 0;
+                last = now;
+            }
+            main = last;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A lesson archive as its author makes it: a descriptor and a start page, zipped by `zip`.
+inline std::string makeLessonArchive(const std::string& folder, const std::string& identifier, const std::string& name)
+{
+    const std::string source = folder + "/" + identifier;
+    writeFile(source + "/manifest.xml",
+              "<PelorinLessonDescriptor><name>" + name + "</name><description>About " + name +
+                  "</description><url>index.html</url><target>_self</target><identifier>" + identifier +
+                  "</identifier><version>1.0</version></PelorinLessonDescriptor>");
+    writeFile(source + "/index.html", "<html><body><h1>" + name + "</h1><p>A lesson.</p></body></html>");
+    const std::string archive = folder + "/" + identifier + ".zlp";
+    const std::string command = "cd '" + source + "' && zip -q -X '" + archive + "' manifest.xml index.html";
+    return std::system(command.c_str()) == 0 ? archive : std::string();
+}
+
+// The menus of Pelorin's menu bar, without the developer's.
+constexpr int MENU_COUNT = 9;
+
+// Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row
+// chosen), so that Return chooses it. F10 opens the first menu; Right would open a submenu on
+// its way, so menus past the second are reached leftwards, round from the first.
+inline void openMenuItem(Display* display, const sWindow& main, int index, int item)
+{
+    pressIn(display, main, {XK_F10});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool right = index <= 1;
+    for (int i = 0; i < (right ? index : MENU_COUNT - index); ++i) {
+        pressIn(display, main, {right ? XK_Right : XK_Left});
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // The first row is lit but only chosen once the keys have moved onto it.
+    if (item == 0) {
+        pressIn(display, main, {XK_Down});
+        pressIn(display, main, {XK_Up});
+    }
+    for (int i = 0; i < item; ++i) {
+        pressIn(display, main, {XK_Down});
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+}
+
+// The shown menus (override-redirect windows of some size).
+inline std::vector<sRect> shownMenus(Display* display)
+{
+    std::vector<sRect> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+            a.width > 40 && a.height > 20)
+            found.push_back({a.x, a.y, a.width, a.height});
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// How many pixels of the rectangle are not black: the body in a view, not its crosshair.
+inline int litPixels(const sPicture& picture)
+{
+    int lit = 0;
+    for (unsigned long p : picture.pixels)
+        lit += ((p >> 16) & 0xff) > 24 || ((p >> 8) & 0xff) > 24 || (p & 0xff) > 24 ? 1 : 0;
+    return lit;
+}
+
+// The views of the main window: the largest regions that are not the theme's grey, the
+// topmost the 3D scene, the others the cross sections from left to right.
+struct sViews
+{
+    sRect scene;
+    std::vector<sRect> sections;
+};
+
+inline sViews viewsOf(Display* display, const sWindow& main)
+{
+    // A view is what is not the theme's pale grey: its black, the volume and the body.
+    const std::vector<sRect> black =
+        regionsWhere(pictureOf(display, main), [](unsigned long p) { return !isPaleNeutral(p); }, 20000);
+    sViews views;
+    if (black.size() < 2)
+        return views;
+    std::vector<sRect> ordered(black.begin(), black.begin() + std::min<std::size_t>(black.size(), 4));
+    std::sort(ordered.begin(), ordered.end(), [](const sRect& a, const sRect& b) { return a.y < b.y; });
+    views.scene = ordered.front();
+    views.sections.assign(ordered.begin() + 1, ordered.end());
+    std::sort(views.sections.begin(), views.sections.end(), [](const sRect& a, const sRect& b) { return a.x < b.x; });
+    return views;
+}
+
+// Whether the body shows in every view: enough of each is lit (not only the crosshair).
+inline bool bodyDrawn(Display* display, const sViews& views)
+{
+    if (views.sections.empty())
+        return false;
+    bool drawn = litPixels(pictureOf(display, views.scene)) > views.scene.area() / 20;
+    for (const sRect& view : views.sections)
+        drawn = drawn && litPixels(pictureOf(display, view)) > view.area() / 20;
+    return drawn;
+}
+
+// Waits until the main window shows its views with the body drawn (the slices and the scene's
+// first picture come a little after the window): false when it does not within the time.
+inline bool waitForBody(Display* display, const sWindow& main, sViews& views,
+                        std::chrono::seconds limit = std::chrono::seconds(30))
+{
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        settledPicture(display, main, std::chrono::seconds(5));
+        views = viewsOf(display, main);
+        if (views.sections.size() >= 3 && bodyDrawn(display, views))
+            return true;
+    }
+    return false;
+}
+
+} // namespace endToEnd

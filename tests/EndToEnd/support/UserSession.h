@@ -1,0 +1,568 @@
+#pragma once
+
+// The programs as a user meets them (for the tests and the benchmarks): an Xvfb server of the test's own, a fresh home with its
+// own user folders, `pelorin` started there as a user would (its output caught in files), and
+// what the user sees and does through a display connection of the test's: the top-level
+// windows with their titles, keys and clicks by XTest, and pictures of the screen.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern "C" char** environ;
+
+namespace endToEnd {
+
+namespace fs = std::filesystem;
+
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& content)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+// An Xvfb server of its own size; it tells its display number through a pipe once it accepts
+// connections, and ends with its last client.
+class cScreen
+{
+public:
+    explicit cScreen(int width = 1024, int height = 768)
+    {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        const std::string fd = std::to_string(ready[1]);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-terminate", "-screen", "0", size.c_str(),
+                              "-nolisten", "tcp", nullptr};
+        pid_t pid = 0;
+        const bool started =
+            posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (started && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!started)
+            return;
+        mPid = pid;
+        if (number.empty())
+            return;
+        name = ":" + number;
+        // Windows of the program come and go while the test asks about them: a window gone
+        // meanwhile is no error of the test's.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        display = XOpenDisplay(name.c_str());
+    }
+    ~cScreen()
+    {
+        if (display != nullptr)
+            XCloseDisplay(display);
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    cScreen(const cScreen&) = delete;
+    cScreen& operator=(const cScreen&) = delete;
+
+    bool running() const { return display != nullptr; }
+    int width() const { return DisplayWidth(display, DefaultScreen(display)); }
+    int height() const { return DisplayHeight(display, DefaultScreen(display)); }
+
+    std::string name;
+    Display* display = nullptr;
+
+private:
+    pid_t mPid = 0;
+};
+
+// A home folder made for the test, with the user folders inside it; removed at the end.
+class cHome
+{
+public:
+    cHome()
+    {
+        char pattern[] = "/tmp/pelorin-user-XXXXXX";
+        if (mkdtemp(pattern) != nullptr)
+            path = pattern;
+    }
+    ~cHome()
+    {
+        if (path.empty())
+            return;
+        std::error_code ignored;
+        // A folder the test made read-only is made writable again so that it can go.
+        for (auto it = fs::recursive_directory_iterator(path, ignored); it != fs::recursive_directory_iterator();
+             it.increment(ignored))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path, ignored);
+    }
+    cHome(const cHome&) = delete;
+    cHome& operator=(const cHome&) = delete;
+
+    std::string config() const { return path + "/.config"; }
+    std::string data() const { return path + "/.local/share"; }
+    std::string cache() const { return path + "/.cache"; }
+    // The program's own folders inside the user folders.
+    std::string preferencesFolder() const { return config() + "/Halvane/Pelorin"; }
+    std::string preferences() const { return preferencesFolder() + "/PreferencesV5.xml"; }
+    std::string dataFolder() const { return data() + "/Halvane/Pelorin"; }
+
+    std::string path;
+};
+
+// A program started as a user starts it: in the home given, on the display given (none when
+// empty), with a plain PATH; its output and error output go to files in the home.
+class cProgram
+{
+public:
+    cProgram(const std::string& program, const cHome& home, const std::string& display,
+             const std::vector<std::string>& arguments = {}, const std::string& tag = "pelorin")
+        : mOut(home.path + "/" + tag + "-out.txt")
+        , mErr(home.path + "/" + tag + "-err.txt")
+    {
+        std::vector<std::string> environment = {"HOME=" + home.path, "XDG_CONFIG_HOME=" + home.config(),
+                                                "XDG_DATA_HOME=" + home.data(), "XDG_CACHE_HOME=" + home.cache(),
+                                                "XDG_RUNTIME_DIR=" + home.path + "/run", "GSETTINGS_BACKEND=memory",
+                                                "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"};
+        fs::create_directories(home.path + "/run");
+        fs::permissions(home.path + "/run", fs::perms::owner_all, fs::perm_options::replace);
+        if (!display.empty())
+            environment.push_back("DISPLAY=" + display);
+        // Mesa's software renderer, as on a machine without a graphics card.
+        environment.push_back("LIBGL_ALWAYS_SOFTWARE=1");
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args = {program};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, mOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, mErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        started = std::chrono::steady_clock::now();
+        if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+            mPid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~cProgram() { stop(SIGKILL); }
+    cProgram(const cProgram&) = delete;
+    cProgram& operator=(const cProgram&) = delete;
+
+    bool running() const { return mPid != 0; }
+    pid_t pid() const { return mPid; }
+    // The exit status once it ended within the time given; -1 when it still runs, 128 + the
+    // signal when one ended it.
+    int waitForExit(std::chrono::milliseconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (mPid != 0) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = 0;
+                mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+                break;
+            }
+            if (std::chrono::steady_clock::now() >= until)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return mStatus;
+    }
+    void stop(int signal)
+    {
+        if (mPid == 0)
+            return;
+        kill(mPid, signal);
+        int status = 0;
+        waitpid(mPid, &status, 0);
+        mPid = 0;
+        mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::string out() const { return readFile(mOut); }
+    std::string err() const { return readFile(mErr); }
+    // Its output, for a failure's message.
+    std::string said() const { return "\n--- output:\n" + out() + "\n--- errors:\n" + err(); }
+
+    std::chrono::steady_clock::time_point started;
+
+private:
+    std::string mOut;
+    std::string mErr;
+    pid_t mPid = 0;
+    int mStatus = -1;
+};
+
+// A shown top-level window: its title and frame on the screen.
+struct sWindow
+{
+    Window id = 0;
+    std::string title;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+inline std::string titleOf(Display* display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr)
+        title.assign(reinterpret_cast<char*>(data), count);
+    if (data != nullptr)
+        XFree(data);
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) && name != nullptr) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+// Every mapped child of the root but menus and tooltips (no window manager runs).
+inline std::vector<sWindow> shownWindows(Display* display)
+{
+    std::vector<sWindow> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.override_redirect)
+            continue;
+        found.push_back({children[i], titleOf(display, children[i]), attributes.x, attributes.y, attributes.width,
+                         attributes.height});
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// What the user saw on the way: each window's title and size, once per change.
+struct sSeen
+{
+    std::vector<std::string> windows;
+    bool saw(const std::string& part) const
+    {
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    }
+    std::string list() const
+    {
+        std::string all;
+        for (const std::string& w : windows)
+            all += "  " + w + "\n";
+        return all;
+    }
+};
+
+// Waits until a shown window answers the test (at most the time given), or the program ends.
+inline bool waitForWindow(Display* display, const std::function<bool(const sWindow&)>& test, sWindow& window,
+                          sSeen& seen, cProgram* program = nullptr,
+                          std::chrono::milliseconds limit = std::chrono::seconds(60))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        for (const sWindow& shown : shownWindows(display)) {
+            const std::string entry =
+                shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
+            if (std::find(seen.windows.begin(), seen.windows.end(), entry) == seen.windows.end())
+                seen.windows.push_back(entry);
+            if (test(shown)) {
+                window = shown;
+                return true;
+            }
+        }
+        if (program != nullptr && program->waitForExit(std::chrono::milliseconds(0)) >= 0)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+inline bool titled(const sWindow& w, const std::string& title) { return w.title == title; }
+
+// Presses the keys (a chord) with the keyboard focus on the window.
+inline void pressIn(Display* display, const sWindow& window, std::initializer_list<KeySym> keys)
+{
+    XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+    for (KeySym key : keys)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XFlush(display);
+}
+
+inline void typeText(Display* display, const std::string& text)
+{
+    for (char c : text) {
+        KeySym key = c == '/' ? XK_slash : c == '.' ? XK_period : c == '-' ? XK_minus : c == '_' ? XK_underscore
+                                                                                                  : XStringToKeysym(std::string(1, c).c_str());
+        const bool shift = c == '_' || (c >= 'A' && c <= 'Z');
+        if (shift)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, 0);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+        if (shift)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, 0);
+    }
+    XFlush(display);
+}
+
+inline void clickAt(Display* display, int x, int y, unsigned button = 1)
+{
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, button, True, 0);
+    XTestFakeButtonEvent(display, button, False, 0);
+    XFlush(display);
+}
+
+// A press, a drag in steps and a release, with the modifier key held when one is given.
+inline void dragFrom(Display* display, int x0, int y0, int x1, int y1, KeySym modifier = NoSymbol, int steps = 12)
+{
+    if (modifier != NoSymbol)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), True, 0);
+    XTestFakeMotionEvent(display, -1, x0, y0, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XFlush(display);
+    for (int step = 1; step <= steps; ++step) {
+        XTestFakeMotionEvent(display, -1, x0 + (x1 - x0) * step / steps, y0 + (y1 - y0) * step / steps, 0);
+        XFlush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    XTestFakeButtonEvent(display, 1, False, 0);
+    if (modifier != NoSymbol)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), False, 0);
+    XFlush(display);
+}
+
+// Asks the window to close, as a window manager's close button does.
+inline void closeWindow(Display* display, const sWindow& window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window.id, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// A picture of a rectangle of the screen, 0xRRGGBB a pixel, row by row.
+struct sPicture
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<unsigned long> pixels;
+
+    unsigned long at(int px, int py) const { return pixels[std::size_t(py) * std::size_t(width) + std::size_t(px)]; }
+    bool empty() const { return pixels.empty(); }
+    // How many pixels differ by more than 2 in a component from the other picture's (-1 when
+    // the two are not of one size).
+    int differing(const sPicture& other) const
+    {
+        if (other.width != width || other.height != height)
+            return -1;
+        int count = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const unsigned long a = pixels[i], b = other.pixels[i];
+            for (int shift : {16, 8, 0})
+                if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 2) {
+                    ++count;
+                    break;
+                }
+        }
+        return count;
+    }
+    int colours() const
+    {
+        std::vector<unsigned long> seen;
+        for (std::size_t i = 0; i < pixels.size(); i += 7)
+            if (std::find(seen.begin(), seen.end(), pixels[i]) == seen.end())
+                seen.push_back(pixels[i]);
+        return int(seen.size());
+    }
+};
+
+inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
+{
+    sPicture picture;
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    x = std::max(0, x);
+    y = std::max(0, y);
+    width = std::min(width, screenWidth - x);
+    height = std::min(height, screenHeight - y);
+    if (width <= 0 || height <= 0)
+        return picture;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes,
+                              ZPixmap);
+    if (image == nullptr)
+        return picture;
+    picture = {x, y, width, height, {}};
+    picture.pixels.reserve(std::size_t(width) * std::size_t(height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
+}
+
+inline sPicture pictureOf(Display* display, const sWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
+
+// The picture once it stays the same for a while (at most the time given).
+inline sPicture settledPicture(Display* display, const sWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    sPicture last = pictureOf(display, w);
+    int still = 0;
+    while (std::chrono::steady_clock::now() < until && still < 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        sPicture now = pictureOf(display, w);
+        still = now.differing(last) == 0 ? still + 1 : 0;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// Waits until the rectangle's picture differs from the one given in more than `pixels` pixels.
+inline bool waitForChange(Display* display, const sPicture& before, int pixels,
+                          std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (pictureOf(display, before.x, before.y, before.width, before.height).differing(before) > pixels)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+}
+
+// A rectangle on the screen.
+struct sRect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    int area() const { return width * height; }
+    int midX() const { return x + width / 2; }
+    int midY() const { return y + height / 2; }
+};
+
+// The bounds of each 4-connected region of the pixels that belong, larger than the area
+// given, largest first; regionsOf takes one colour (within 8 a component).
+inline std::vector<sRect> regionsWhere(const sPicture& picture, const std::function<bool(unsigned long)>& belongs,
+                                       int minimumArea)
+{
+    // Every other pixel: enough to tell views apart, and four times faster.
+    const int w = (picture.width + 1) / 2, h = (picture.height + 1) / 2;
+    std::vector<int> label(std::size_t(w) * std::size_t(h), 0);
+    const auto matches = [&](int cx, int cy) {
+        return belongs(picture.at(std::min(cx * 2, picture.width - 1), std::min(cy * 2, picture.height - 1)));
+    };
+    std::vector<sRect> found;
+    std::vector<std::pair<int, int>> stack;
+    int next = 0;
+    for (int sy = 0; sy < h; ++sy)
+        for (int sx = 0; sx < w; ++sx) {
+            if (label[std::size_t(sy) * w + sx] != 0 || !matches(sx, sy))
+                continue;
+            ++next;
+            int minX = sx, maxX = sx, minY = sy, maxY = sy;
+            stack.assign(1, {sx, sy});
+            label[std::size_t(sy) * w + sx] = next;
+            while (!stack.empty()) {
+                const auto [cx, cy] = stack.back();
+                stack.pop_back();
+                minX = std::min(minX, cx);
+                maxX = std::max(maxX, cx);
+                minY = std::min(minY, cy);
+                maxY = std::max(maxY, cy);
+                const int around[4][2] = {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
+                for (const auto& n : around)
+                    if (n[0] >= 0 && n[1] >= 0 && n[0] < w && n[1] < h && label[std::size_t(n[1]) * w + n[0]] == 0 &&
+                        matches(n[0], n[1])) {
+                        label[std::size_t(n[1]) * w + n[0]] = next;
+                        stack.push_back({n[0], n[1]});
+                    }
+            }
+            const sRect r{picture.x + minX * 2, picture.y + minY * 2, (maxX - minX + 1) * 2, (maxY - minY + 1) * 2};
+            if (r.area() >= minimumArea)
+                found.push_back(r);
+        }
+    std::sort(found.begin(), found.end(), [](const sRect& a, const sRect& b) { return a.area() > b.area(); });
+    return found;
+}
+
+inline std::vector<sRect> regionsOf(const sPicture& picture, unsigned long colour, int minimumArea)
+{
+    return regionsWhere(
+        picture,
+        [colour](unsigned long p) {
+            for (int shift : {16, 8, 0})
+                if (std::abs(int((p >> shift) & 0xff) - int((colour >> shift) & 0xff)) > 8)
+                    return false;
+            return true;
+        },
+        minimumArea);
+}
+
+// The pale greys and whites of the desktop's theme (window, panels, lists), as opposed to what
+// the views draw.
+inline bool isPaleNeutral(unsigned long p)
+{
+    const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+    return std::min({r, g, b}) > 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 16;
+}
+
+inline sPicture pictureOf(Display* display, const sRect& r) { return pictureOf(display, r.x, r.y, r.width, r.height); }
+
+} // namespace endToEnd

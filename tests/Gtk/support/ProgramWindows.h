@@ -1,0 +1,239 @@
+#pragma once
+
+// Another process's windows on an X display, as a user meets them: the shown top-level windows
+// with their titles and frames, waiting for one, keys pressed and a close asked in one, and how
+// many colours it shows (no window manager runs on the tests' displays).
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace programWindows {
+
+// A program started without a shell, with the environment given whole and its outputs into the
+// files given; ended (SIGTERM) if it is still running when the object goes.
+class cStartedProgram
+{
+public:
+    cStartedProgram(const std::string& program, std::vector<std::string> environment,
+                    const std::string& out = "/dev/null", const std::string& err = "/dev/null")
+    {
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+            mPid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~cStartedProgram()
+    {
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    cStartedProgram(const cStartedProgram&) = delete;
+    cStartedProgram& operator=(const cStartedProgram&) = delete;
+
+    bool started() const { return mPid != 0; }
+    // The exit status once it ended within the time given, else -1.
+    int waitForExit(std::chrono::milliseconds limit)
+    {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (mPid != 0 && std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return -1;
+    }
+
+private:
+    pid_t mPid = 0;
+};
+
+// A shown top-level window of another process: its title and frame.
+struct sShownWindow
+{
+    Window id = 0;
+    std::string title;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+inline std::string titleOf(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr)
+        title.assign(reinterpret_cast<char*>(data), count);
+    if (data != nullptr)
+        XFree(data);
+    if (title.empty()) {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) && name != nullptr) {
+            title = name;
+            XFree(name);
+        }
+    }
+    return title;
+}
+
+// Every mapped child of the root (the presenter's top-level windows; no window manager runs).
+inline std::vector<sShownWindow> shownWindows(Display* display)
+{
+    std::vector<sShownWindow> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.override_redirect)
+            continue;
+        found.push_back({children[i], titleOf(display, children[i]), attributes.x, attributes.y, attributes.width,
+                         attributes.height});
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// Waits (at most the time given) until a shown window answers the test, noting every title seen.
+inline bool waitForWindow(Display* display, const std::function<bool(const sShownWindow&)>& test, sShownWindow& window,
+                   std::vector<std::string>& seen, std::chrono::seconds limit = std::chrono::seconds(60))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        for (const sShownWindow& shown : shownWindows(display)) {
+            if (seen.empty() || seen.back() != shown.title + " " + std::to_string(shown.width) + "x" +
+                                                    std::to_string(shown.height))
+                seen.push_back(shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height));
+            if (test(shown)) {
+                window = shown;
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+// Presses the keys (a chord) with the pointer and the keyboard focus on the window.
+inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
+{
+    XTestFakeMotionEvent(display, -1, window.x + window.width / 2, window.y + window.height / 2, 0);
+    XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+    for (KeySym key : keys)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XFlush(display);
+}
+
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Asks the window to close, as a window manager's close button does.
+inline void closeWindow(Display* display, const sShownWindow& window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window.id, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// How many different colours a window shows (sampled on a grid).
+inline int coloursIn(Display* display, const sShownWindow& window)
+{
+    // The part on the screen (a window may be larger than a small screen).
+    const int width = std::min(window.width, DisplayWidth(display, DefaultScreen(display)) - window.x);
+    const int height = std::min(window.height, DisplayHeight(display, DefaultScreen(display)) - window.y);
+    if (width <= 0 || height <= 0)
+        return 0;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), window.x, window.y, width, height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return 0;
+    std::vector<unsigned long> colours;
+    for (int y = 0; y < height; y += 7)
+        for (int x = 0; x < width; x += 7) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            if (std::find(colours.begin(), colours.end(), pixel) == colours.end())
+                colours.push_back(pixel);
+        }
+    XDestroyImage(image);
+    return static_cast<int>(colours.size());
+}
+
+// Pelorin's first start as a user meets it: the agreement accepted with Return, the main window
+// (as wide as the screen, give or take its frame), the what's-new page over it confirmed with
+// Return. False, with what went wrong, when one of them does not come.
+inline bool passFirstStart(Display* display, sShownWindow& main, std::vector<std::string>& seen, std::string& problem)
+{
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    sShownWindow window;
+    if (!waitForWindow(display, [](const sShownWindow& w) { return w.title == "License Agreement"; }, window, seen)) {
+        problem = "the agreement did not show";
+        return false;
+    }
+    pressIn(display, window, {XK_Return});
+    if (!waitForWindow(
+            display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
+            seen)) {
+        problem = "the main window did not show";
+        return false;
+    }
+    if (!waitForWindow(display, [](const sShownWindow& w) { return w.title == "What's New in Pelorin"; }, window,
+                       seen)) {
+        problem = "the what's-new page did not show";
+        return false;
+    }
+    pressIn(display, window, {XK_Return});
+    return true;
+}
+
+} // namespace programWindows
