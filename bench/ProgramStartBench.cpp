@@ -8,6 +8,7 @@
 #ifdef ZEB_HAVE_GTK
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,7 +49,10 @@ struct sScreen
         std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-start-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             home = pattern;
+        std::filesystem::create_directories(home + "/run");
+        ::chmod((home + "/run").c_str(), 0700);
         environment = {"HOME=" + home,
+                       "XDG_RUNTIME_DIR=" + home + "/run",
                        "XDG_CONFIG_HOME=" + home + "/.config",
                        "XDG_DATA_HOME=" + home + "/.local/share",
                        "XDG_CACHE_HOME=" + home + "/.cache",

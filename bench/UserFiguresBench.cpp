@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -166,18 +167,40 @@ sRunning& running()
 }
 
 // Presses the chord and waits for the rectangle's pixels to change: the time from the press to
-// the changed picture, or a negative time when nothing changed within two seconds.
-double pressToPixels(Display* display, const sWindow& main, const sRect& where, std::initializer_list<KeySym> keys,
+// the changed picture, or a negative time when nothing changed within the limit.
+double pressToPixels(Display* display, const sWindow& main, const sRect& where, const std::vector<KeySym>& keys,
                      std::chrono::seconds limit = std::chrono::seconds(2))
 {
     const sPicture before = pictureOf(display, where);
+    XSetInputFocus(display, main.id, RevertToPointerRoot, CurrentTime);
     const auto start = tClock::now();
-    pressIn(display, main, keys);
-    while (tClock::now() - start < limit) {
+    for (KeySym key : keys)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XFlush(display);
+    while (tClock::now() - start < limit)
         if (pictureOf(display, where).differing(before) > 0)
             return seconds(tClock::now() - start);
-    }
     return -1;
+}
+
+// Times each step (the keys the function gives) from its press to the changed pixels of the
+// rectangle, and counts the frames a second that makes, one step after the other.
+void stepsToPixels(benchmark::State& state, const sRunning& r, const sRect& where,
+                   const std::function<std::vector<KeySym>()>& keys)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const double t = pressToPixels(session().screen.display, r.main, where, keys());
+        if (t < 0) {
+            state.SkipWithError("the step changed nothing on screen");
+            return;
+        }
+        state.SetIterationTime(t);
+        total += t;
+    }
+    state.counters["fps"] = total > 0 ? double(state.iterations()) / total : 0;
 }
 
 } // namespace userFigures
@@ -255,19 +278,10 @@ void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
         return;
     }
     bool down = false;
-    double total = 0;
-    for (auto _ : state) {
-        const double t = pressToPixels(display, r.main, r.axial, {XK_Control_L, XK_Shift_L, down ? XK_Down : XK_Up});
+    stepsToPixels(state, r, r.axial, [&] {
         down = !down;
-        if (t < 0) {
-            state.SkipWithError("the step changed nothing on screen");
-            return;
-        }
-        state.SetIterationTime(t);
-        total += t;
-    }
-    // Frames a second: one changed picture each step, one after the other.
-    state.counters["fps"] = total > 0 ? double(state.iterations()) / total : 0;
+        return std::vector<KeySym>{XK_Control_L, XK_Shift_L, down ? XK_Up : XK_Down};
+    });
     state.counters["fps_goal"] = 60;
 }
 BENCHMARK(BM_UserFigures_SliceStepToPixels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -284,18 +298,7 @@ void BM_UserFigures_TurnToPixels(benchmark::State& state)
         state.SkipWithError("the body is not drawn");
         return;
     }
-    Display* display = session().screen.display;
-    double total = 0;
-    for (auto _ : state) {
-        const double t = pressToPixels(display, r.main, r.scene, {XK_Control_L, XK_Left});
-        if (t < 0) {
-            state.SkipWithError("the turn changed nothing on screen");
-            return;
-        }
-        state.SetIterationTime(t);
-        total += t;
-    }
-    state.counters["fps"] = total > 0 ? double(state.iterations()) / total : 0;
+    stepsToPixels(state, r, r.scene, [] { return std::vector<KeySym>{XK_Control_L, XK_Left}; });
     state.counters["view_w"] = r.scene.width;
     state.counters["view_h"] = r.scene.height;
     state.counters["fps_goal"] = 30;

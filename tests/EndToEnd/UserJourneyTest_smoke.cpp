@@ -249,12 +249,24 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_NE(readFile(lessons).find("org.example.heart"), std::string::npos)
             << "the lesson was not installed" << pelorin.said();
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
-        // The lessons tab, in front after the install, lists it on its page.
-        pause(1500);
-        const sPicture afterInstall = settledPicture(display, main);
-        const std::vector<sRect> white = regionsOf(afterInstall, 0xFFFFFF, 40000);
-        if (!white.empty())
-            waiting.on("the lessons tab shows its page with the installed lesson (it stays blank)");
+        // The lessons tab, in front after the install, lists it on its page: the pane's white
+        // shows some text (the web page may take a few seconds to come).
+        bool pageShown = false;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+             !pageShown && std::chrono::steady_clock::now() < until;) {
+            const sPicture shot = settledPicture(display, main, std::chrono::seconds(3));
+            // The page's own white, not the theme's near-whites around it.
+            const std::vector<sRect> white =
+                regionsWhere(shot, [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
+            if (white.empty())
+                break;
+            const sRect& r = white.front();
+            const sPicture pane = pictureOf(display, r.x + 4, r.y + 4, r.width - 8, r.height - 8);
+            pageShown = pane.width * pane.height - pixelsOfColour(pane, 0xFFFFFF) > 200;
+        }
+        if (!pageShown)
+            waiting.on("the lessons tab shows its page with the installed lesson (it stays blank): " +
+                       keepScreen(display, "lessons-tab"));
 
         // Ctrl+Q: the program ends well and has written its preferences.
         XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);

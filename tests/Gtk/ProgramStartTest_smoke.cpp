@@ -16,6 +16,7 @@
 #include <X11/keysym.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,13 +77,21 @@ class ProgramStartSmoke : public gtkTest::cOnScreenSuite
 {
 };
 
+// The user's runtime folder in the home (the programs' endpoints live there): made, the user's alone.
+std::string runtime(const std::string& home)
+{
+    std::filesystem::create_directories(home + "/run");
+    ::chmod((home + "/run").c_str(), 0700);
+    return home + "/run";
+}
+
 // Pelorin started as a user would, in its own home with its own user folders.
 class cStartedPelorin : public cStartedProgram
 {
 public:
     cStartedPelorin(const std::string& home, const std::string& display)
         : cStartedProgram(ZEB_PELORIN,
-                          {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                          {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + runtime(home),
                            "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache",
                            "DISPLAY=" + display, "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"},
                           home + "/out.txt", home + "/err.txt")

@@ -25,6 +25,8 @@
 
 namespace Pelorin {
 
+const char* const cPelorin::INSTANCE_ENDPOINT = "pelorinInstance";
+
 namespace {
 
 // The classes only ever made by name from data files: naming their records keeps them in
@@ -115,6 +117,12 @@ const zebCore::cExitStatus* cPelorin::run()
     mOptions = cOptions::createDefaults();
     cOptions::setInstance(mOptions);
     parseArguments(getArguments(), true);
+    // A start with a link hands it to the program already running for this user, if there is
+    // one, and ends; otherwise this one takes the later starts' links.
+    const zebCore::cString endpoint(INSTANCE_ENDPOINT);
+    if (zebTypes::tPointer<zebIO::cURI>(linkFromArguments(getArguments())) && forwardToInstance(endpoint, getArguments()))
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
+    listenForInstances(endpoint);
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);

@@ -62,6 +62,8 @@ public:
     static const zebCore::cProperty* TOOL_MANAGER_PROPERTY;
     static const zebCore::cProperty* UI_MANAGER_PROPERTY;
     static const zebCore::cProperty* UNDO_MANAGER_PROPERTY;
+    // The name under which the running program takes the links of later starts.
+    static const char* const INSTANCE_ENDPOINT;
 
     // Made by the singleton factory on the main thread: names the application and registers
     // it in the observable property store (listener of the current dataset, source of the

@@ -1,7 +1,14 @@
 #include "UI/Application/cApplication.h"
 
+#include <string>
+#include <vector>
+
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Application/cProgress.h"
+#include "Core/Collections/cArrayList.h"
+#include "Platform/LocalChannel.h"
+#include "Platform/RunLoop.h"
+#include "UI/Application/cApplicationEvent.h"
 #include "UI/Application/cDefaultNativeApplication.h"
 #include "UI/Application/cNativeApplicationProgress.h"
 #include "UI/Menus/cActionEventProducerStore.h"
@@ -40,6 +47,7 @@ cApplication::cApplication()
 
 cApplication::~cApplication()
 {
+    mInstanceServer.reset();
     if (mInitializationThread && mThreadListener)
         mInitializationThread->removeThreadEventListener(mThreadListener.get());
     if (mApplicationProgress)
@@ -183,3 +191,80 @@ ZEB_DEFINE_CLASS(zebUI::cApplication, ZEB_NO_FACTORY, zebCore::cApplication)
 ZEB_DEFINE_CLASS(zebUI::cApplication::cApplicationThreadListener,
                  ZEB_FACTORY(zebUI::cApplication::cApplicationThreadListener), zebCore::cThreadEventListener)
 ZEB_DEFINE_PROPERTY(zebUI::cApplication, MAIN_WINDOW_PROPERTY, "main window", zebUI::cWindow, nullptr, nullptr)
+
+namespace zebUI {
+
+namespace applicationInstances {
+
+// The arguments as UTF-8 texts, each ended by a zero byte.
+std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments)
+{
+    std::vector<unsigned char> block;
+    for (int i = 0; arguments != nullptr && i < arguments->size(); ++i) {
+        const std::string text = arguments->get(i) != nullptr ? arguments->get(i)->toStdString() : std::string();
+        block.insert(block.end(), text.begin(), text.end());
+        block.push_back(0);
+    }
+    return block;
+}
+
+std::vector<std::string> decode(const std::vector<unsigned char>& block)
+{
+    std::vector<std::string> texts;
+    std::string text;
+    for (const unsigned char byte : block) {
+        if (byte == 0) {
+            texts.push_back(text);
+            text.clear();
+        } else {
+            text.push_back(static_cast<char>(byte));
+        }
+    }
+    return texts;
+}
+
+} // namespace applicationInstances
+
+bool cApplication::listenForInstances(const zebCore::cString& endpoint)
+{
+    if (mInstanceServer)
+        return true;
+    mInstanceServer = zebPlatform::LocalChannelServer::listen(
+        endpoint.toStdString(), [](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+            // Read on the channel's thread; the event belongs to the main thread and to the
+            // application running then.
+            std::vector<std::string> texts = applicationInstances::decode(block);
+            zebPlatform::RunLoop::main().post([texts = std::move(texts)] {
+                cApplication* application = cApplication::getInstance();
+                if (application == nullptr)
+                    return;
+                zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(
+                    new zebCore::cArrayList<zebCore::cString*>());
+                for (const std::string& text : texts)
+                    arguments->add(new zebCore::cString(text.c_str()));
+                zebTypes::tPointer<cApplicationEvent> event(
+                    new cApplicationEvent(application, cApplicationEventType::INSTANCE_OPENED, arguments.get()));
+                application->fireApplicationEvent(event.get());
+            });
+            return 0;
+        });
+    return mInstanceServer != nullptr;
+}
+
+void cApplication::stopListeningForInstances()
+{
+    mInstanceServer.reset();
+}
+
+bool cApplication::forwardToInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments)
+{
+    std::unique_ptr<zebPlatform::LocalChannelConnection> connection =
+        zebPlatform::LocalChannelConnection::connect(endpoint.toStdString());
+    if (!connection)
+        return false;
+    const std::vector<unsigned char> block = applicationInstances::encode(arguments);
+    // Waited for, so that the arguments are known to have arrived before this process ends.
+    return connection->call(block.data(), block.size()).has_value();
+}
+
+} // namespace zebUI

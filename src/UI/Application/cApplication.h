@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Core/Application/cApplication.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/tPointer.h"
@@ -13,6 +15,10 @@
 namespace zebCore {
 class cProgress;
 } // namespace zebCore
+
+namespace zebPlatform {
+class LocalChannelServer;
+}
 
 namespace zebUI {
 
@@ -87,6 +93,18 @@ public:
     // Hands out the store of named actions, retained by the holder.
     void getActionEventProducerStore(zebTypes::tPointer<cActionEventProducerStore>& store) const;
 
+    // Makes this process the one that later starts of the program hand their launch arguments
+    // to, under the endpoint's name among the user's own processes: each arrives as an
+    // "instance opened" application event on the main thread. False when another live process
+    // holds the name.
+    bool listenForInstances(const zebCore::cString& endpoint);
+    bool isListeningForInstances() const { return mInstanceServer != nullptr; }
+    // Gives the name back: later starts find no running program.
+    void stopListeningForInstances();
+    // Hands the arguments to the process of the user that listens under the name; false when
+    // none does or it went before it took them.
+    static bool forwardToInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments);
+
 protected:
     // Kestrin's versions have at least three parts before the build number.
     void setPadsShortVersion(const bool& pads) { mPadsShortVersion = pads; }
@@ -105,6 +123,7 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mForceUpdateCheck;
     zebTypes::tPointer<cActionEventProducerStore> mActionStore;
     bool mPadsShortVersion = false;
+    std::unique_ptr<zebPlatform::LocalChannelServer> mInstanceServer;
 };
 
 } // namespace zebUI

@@ -164,23 +164,13 @@ inline void openMenuItem(Display* display, const sWindow& main, int index, int i
     }
 }
 
-// The shown menus (override-redirect windows of some size).
+// The shown menus and lists (popups of some size).
 inline std::vector<sRect> shownMenus(Display* display)
 {
     std::vector<sRect> found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return found;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
-            a.width > 40 && a.height > 20)
-            found.push_back({a.x, a.y, a.width, a.height});
-    }
-    if (children != nullptr)
-        XFree(children);
+    for (const sWindow& w : topLevels(display, true))
+        if (w.width > 40 && w.height > 20)
+            found.push_back({w.x, w.y, w.width, w.height});
     return found;
 }
 

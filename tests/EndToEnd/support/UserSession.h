@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-extern "C" char** environ;
+#include "Gtk/support/Xvfb.h"
 
 namespace endToEnd {
 
@@ -49,39 +49,16 @@ inline void writeFile(const std::string& path, const std::string& content)
     out << content;
 }
 
-// An Xvfb server of its own size; it tells its display number through a pipe once it accepts
-// connections, and ends with its last client.
+// A screen of its own size, and the test's display connection to it.
 class cScreen
 {
 public:
     explicit cScreen(int width = 1024, int height = 768)
+        : mServer(std::to_string(width) + "x" + std::to_string(height) + "x24")
     {
-        int ready[2];
-        if (pipe2(ready, O_CLOEXEC) != 0)
+        if (mServer.display().empty())
             return;
-        const std::string fd = std::to_string(ready[1]);
-        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
-        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-terminate", "-screen", "0", size.c_str(),
-                              "-nolisten", "tcp", nullptr};
-        pid_t pid = 0;
-        const bool started =
-            posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        std::string number;
-        char c;
-        while (started && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (!started)
-            return;
-        mPid = pid;
-        if (number.empty())
-            return;
-        name = ":" + number;
+        name = mServer.display();
         // Windows of the program come and go while the test asks about them: a window gone
         // meanwhile is no error of the test's.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -91,10 +68,6 @@ public:
     {
         if (display != nullptr)
             XCloseDisplay(display);
-        if (mPid != 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
     }
     cScreen(const cScreen&) = delete;
     cScreen& operator=(const cScreen&) = delete;
@@ -107,7 +80,7 @@ public:
     Display* display = nullptr;
 
 private:
-    pid_t mPid = 0;
+    gtkTest::Xvfb mServer;
 };
 
 // A home folder made for the test, with the user folders inside it; removed at the end.
@@ -265,8 +238,9 @@ inline std::string titleOf(Display* display, Window window)
     return title;
 }
 
-// Every mapped child of the root but menus and tooltips (no window manager runs).
-inline std::vector<sWindow> shownWindows(Display* display)
+// The mapped children of the root (no window manager runs): the program's windows, or with
+// `popups` its menus, lists and tooltips (override-redirect windows) instead.
+inline std::vector<sWindow> topLevels(Display* display, bool popups)
 {
     std::vector<sWindow> found;
     Window root = 0, parent = 0;
@@ -277,15 +251,17 @@ inline std::vector<sWindow> shownWindows(Display* display)
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
-            attributes.override_redirect)
+            bool(attributes.override_redirect) != popups)
             continue;
-        found.push_back({children[i], titleOf(display, children[i]), attributes.x, attributes.y, attributes.width,
-                         attributes.height});
+        found.push_back({children[i], popups ? std::string() : titleOf(display, children[i]), attributes.x,
+                         attributes.y, attributes.width, attributes.height});
     }
     if (children != nullptr)
         XFree(children);
     return found;
 }
+
+inline std::vector<sWindow> shownWindows(Display* display) { return topLevels(display, false); }
 
 // What the user saw on the way: each window's title and size, once per change.
 struct sSeen
@@ -553,6 +529,19 @@ inline std::vector<sRect> regionsOf(const sPicture& picture, unsigned long colou
             return true;
         },
         minimumArea);
+}
+
+// How many pixels of the picture have the colour (within 8 a component).
+inline int pixelsOfColour(const sPicture& picture, unsigned long colour)
+{
+    int count = 0;
+    for (unsigned long p : picture.pixels) {
+        bool same = true;
+        for (int shift : {16, 8, 0})
+            same = same && std::abs(int((p >> shift) & 0xff) - int((colour >> shift) & 0xff)) <= 8;
+        count += same ? 1 : 0;
+    }
+    return count;
 }
 
 // The pale greys and whites of the desktop's theme (window, panels, lists), as opposed to what

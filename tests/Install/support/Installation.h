@@ -152,6 +152,7 @@ inline std::map<std::string, std::string> freshUser(const std::string& home, con
         {"XDG_CONFIG_HOME", home + "/.config"},
         {"XDG_DATA_HOME", home + "/.local/share"},
         {"XDG_CACHE_HOME", home + "/.cache"},
+        {"XDG_RUNTIME_DIR", home + "/.run"},
         {"PATH", "/usr/bin:/bin"},
         {"LANG", "C.UTF-8"},
         {"GSETTINGS_BACKEND", "memory"},
@@ -159,7 +160,8 @@ inline std::map<std::string, std::string> freshUser(const std::string& home, con
     };
     if (!display.empty())
         environment["DISPLAY"] = display;
-    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(home + "/.run");
+    std::filesystem::permissions(home + "/.run", std::filesystem::perms::owner_all);
     return environment;
 }
 

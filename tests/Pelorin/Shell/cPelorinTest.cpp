@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Core/Application/cErrorType.h"
 #include "Core/Objects/cClass.h"
 #include "Platform/Kit/KitAlert.h"
+#include "Platform/LocalChannel.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
@@ -307,4 +309,39 @@ TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
     application->setMainWindowVisible(false);
     application->setMainWindowDisplayable(false);
     cFeatures::setInstance(nullptr);
+}
+
+TEST_F(PelorinTest, ALaterStartWithALinkHandsItToTheRunningProgramAndEnds)
+{
+    // The running program takes the links of later starts as new launch arguments.
+    start();
+    ASSERT_TRUE(application->listenForInstances(zebCore::cString(cPelorin::INSTANCE_ENDPOINT)));
+    tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(strings({"pelorin", "-url", "x-pln://", "heart"}));
+    ASSERT_TRUE(zebUI::cApplication::forwardToInstance(zebCore::cString(cPelorin::INSTANCE_ENDPOINT), arguments));
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return application->getPendingApplicationEvent() != nullptr; },
+                                                      std::chrono::seconds(20)));
+    const zebUI::cApplicationEvent* event = application->getPendingApplicationEvent();
+    EXPECT_EQ(event->getType(), zebUI::cApplicationEventType::INSTANCE_OPENED.get());
+    tPointer<zebIO::cURI> link(cPelorin::linkFromArguments(event->getArguments()));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->toString().toStdString(), "x-pln://heart");
+    reset();
+
+    // A start with a link while another program listens hands it over and ends with success,
+    // before it shows anything; one without a link starts as usual.
+    std::vector<std::string> received;
+    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
+        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+            received.push_back(std::string(block.begin(), block.end()));
+            return 0;
+        });
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(run({"-url", "x-pln://liver"}), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
+    EXPECT_EQ(application->getAboutWindow(), nullptr);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0], std::string("pelorin\0-url\0x-pln://liver\0", 27));
+    reset();
+    EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_NE(application->getMainWindow(), nullptr);
+    EXPECT_FALSE(application->isListeningForInstances()) << "the name is taken";
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
 #include "Core/Events/cObservablePropertyStore.h"
@@ -87,12 +90,17 @@ public:
         ::setenv("XDG_CONFIG_HOME", (mHome + "/config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (mHome + "/data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (mHome + "/cache").c_str(), 1);
+        // The programs' endpoints of this test among themselves, never the user's.
+        std::filesystem::create_directories(mHome + "/channels");
+        ::chmod((mHome + "/channels").c_str(), 0700);
+        zebPlatform::setLocalChannelFolder(mHome + "/channels");
         // Mesa keeps the first cache folder it was given for the whole process.
         ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         zebUtilities::cPreferences::forgetPreferences();
     }
     ~cUserFoldersScope()
     {
+        zebPlatform::setLocalChannelFolder("");
         zebUtilities::cPreferences::forgetPreferences();
         for (const char* name : VARIABLES)
             ::unsetenv(name);
@@ -179,8 +187,10 @@ protected:
         }
         // The start's objects hold the application in places (the lesson view asks it its
         // questions): they are let go of here, so that a later start meets none of them.
-        if (application != nullptr)
+        if (application != nullptr) {
             application->releaseStartUpObjects();
+            application->stopListeningForInstances();
+        }
         zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
         zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
         application = nullptr;

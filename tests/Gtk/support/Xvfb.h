@@ -1,0 +1,74 @@
+#pragma once
+
+// An Xvfb server of a test's own (the on-screen tests, the end-to-end tests and the benchmarks
+// that run the programs): a free display number, and the server gone with the object.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+extern "C" char** environ;
+
+namespace gtkTest {
+
+// An Xvfb server for this test alone. It picks a free display number itself and writes it
+// to a pipe once it accepts connections, so the test neither guesses a number nor polls.
+class Xvfb
+{
+public:
+    // The screen's width, height and depth as Xvfb reads them ("640x480x24").
+    explicit Xvfb(const std::string& screen = "640x480x24")
+    {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        const std::string fd = std::to_string(ready[1]);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        // The server's end of the pipe stays open in the server alone.
+        posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
+        // It ends with its last client too, so a test that dies leaves no server behind.
+        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-terminate", "-screen", "0",
+                              screen.c_str(), "-nolisten",  "tcp",      nullptr};
+        pid_t pid = 0;
+        const bool started =
+            posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (started && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!started)
+            return;
+        mPid = pid;
+        if (number.empty()) {
+            stop(); // the server ended without a display
+            return;
+        }
+        mDisplay = ":" + number;
+    }
+    ~Xvfb() { stop(); }
+    bool running() const { return mPid != 0; }
+    const std::string& display() const { return mDisplay; }
+
+private:
+    void stop()
+    {
+        if (mPid != 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+            mPid = 0;
+        }
+    }
+
+    pid_t mPid = 0;
+    std::string mDisplay;
+};
+
+} // namespace gtkTest
