@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "Core/Objects/cMemoryManager.h"
 #include "IO/Locations/cLocationType.h"
 #include "IO/Locations/cSystemLocation.h"
 #include "Pelorin/Areas/cControlArea.h"
@@ -73,6 +74,8 @@ protected:
     void TearDown() override
     {
         cPelorinWindowSuite::TearDown();
+        // The program's web views go before their engine.
+        zebCore::cMemoryManager::getInstance()->recyclePool();
         zebPlatform::WebEngine::setCurrent(nullptr);
         engine.reset();
     }
@@ -161,14 +164,23 @@ TEST_F(PelorinLessonsSmoke, TheShareButtonOpensTheDialogThatSaysTheServiceCannot
             dialogOnScreen = shown != nullptr && onScreen->presenter->contentOrigin(*shown, x, y);
             dialog->getCancelButton()->fireActionPerformed();
         });
-    // The pointer comes to the button, as a hand brings it, and clicks there.
+    // The pointer comes to the button, as a hand brings it, and clicks there; while the window
+    // still settles on the screen a click may land before the band takes it: then again.
     const zebPlatform::KitRect frame = item->frame();
     const int x = ox + int(frame.minX() + frame.size.width / 2);
     const int y = oy - int(frame.minY() + frame.size.height / 2);
-    XTestFakeMotionEvent(display, -1, x, y, 0);
-    XFlush(display);
-    waitFor([] { return false; }, std::chrono::milliseconds(300));
-    gtkTest::clickAt(display, x, y);
+    for (int attempt = 0; attempt < 5 && Pelorin::cSharedStateDialog::lastShown() == nullptr && heading.empty();
+         ++attempt) {
+        XTestFakeMotionEvent(display, -1, x, y + 200, 0);
+        XFlush(display);
+        waitFor([] { return false; }, std::chrono::milliseconds(200));
+        XTestFakeMotionEvent(display, -1, x, y, 0);
+        XFlush(display);
+        waitFor([] { return false; }, std::chrono::milliseconds(300));
+        gtkTest::clickAt(display, x, y);
+        waitFor([&] { return Pelorin::cSharedStateDialog::lastShown() != nullptr || !heading.empty(); },
+                std::chrono::seconds(3));
+    }
     EXPECT_TRUE(waitFor([&] { return !heading.empty(); }, std::chrono::seconds(30))) << "no share dialog failed";
     EXPECT_EQ(heading, Pelorin::localizedText(543).toStdString());
     EXPECT_EQ(text, Pelorin::localizedText(539).toStdString());
