@@ -192,6 +192,11 @@ inline void openMenuItem(Display* display, const sWindow& main, int index, int i
     }
 }
 
+// A menu's rows as the desktop's theme draws them: the room above the first, and each row's
+// height (separators add little).
+constexpr int MENU_TOP = 4;
+constexpr int MENU_ROW = 25;
+
 // The shown menus and lists (popups of some size).
 inline std::vector<sRect> shownMenus(Display* display)
 {
