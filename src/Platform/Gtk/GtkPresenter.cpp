@@ -748,12 +748,15 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
     }
 }
 
-void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect&)
+void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect& rect)
 {
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    gtk_widget_queue_draw(it->second->area);
+    // Only the part that changed goes to the screen again (a pixel more around it, for the
+    // rounding to whole pixels).
+    const GdkRectangle area = GtkCoordinates::areaRect(window, rect);
+    gtk_widget_queue_draw_area(it->second->area, area.x - 1, area.y - 1, area.width + 2, area.height + 2);
     // The band's items change with the content they act on.
     if (it->second->band != nullptr)
         gtk_widget_queue_draw(it->second->band);

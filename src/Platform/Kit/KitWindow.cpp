@@ -674,6 +674,20 @@ void KitWindow::display()
     draw(std::nullopt);
 }
 
+void KitWindow::displayRect(const KitRect& rect)
+{
+    if (mNeedsDisplay || !mImage) {
+        display();
+        return;
+    }
+    const KitSize size = contentRect().size;
+    KitRect area = rect.intersection({0, 0, size.width, size.height});
+    if (!mDirtyRect.isEmpty())
+        area = area.isEmpty() ? mDirtyRect : area.unionWith(mDirtyRect);
+    if (!area.isEmpty())
+        draw(area);
+}
+
 void KitWindow::draw(const std::optional<KitRect>& area)
 {
     kitAssertMainThread("KitWindow::display");
@@ -694,6 +708,7 @@ void KitWindow::draw(const std::optional<KitRect>& area)
     mNeedsDisplay = false;
     mDirtyRect = {};
     mScreenUpdatesDisabled = false;
+    mDrawingWhole = !area || fresh;
     {
         KitGraphics graphics(*mImage);
         graphics.clipToRect(damaged);
@@ -715,6 +730,7 @@ void KitWindow::draw(const std::optional<KitRect>& area)
             keep->drawTree(graphics);
         }
     }
+    mDrawingWhole = false;
     KitApplication::shared().presenter().windowImageDamaged(*this, damaged);
 }
 

@@ -261,6 +261,12 @@ public:
     std::unique_ptr<KitImage> snapshot();
     // Draws every view now.
     void display();
+    // Draws the views over that part of the content (content points, y up) now, with every
+    // part already marked.
+    void displayRect(const KitRect& rect);
+    // While a pass draws: whether it draws the whole content (the window's first pass, a
+    // resize, a change of its views' geometry), rather than parts that views marked.
+    bool isDrawingWhole() const { return mDrawingWhole; }
     // Draws when a view asked for it since the last pass: only over the parts marked, when no
     // view asked to draw whole.
     void displayIfNeeded();
@@ -369,6 +375,7 @@ private:
     bool mAutorecalculatesKeyViewLoop = false;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
+    bool mDrawingWhole = false;
     // The part marked since the last pass while no view asked to draw whole.
     KitRect mDirtyRect;
     bool mDisplayScheduled = false;
