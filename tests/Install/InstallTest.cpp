@@ -244,7 +244,7 @@ TEST_F(InstallTest, DesktopEntriesAreCleanAndNameTheInstalledProgramsTheirIconAn
 
 TEST_F(InstallTest, InstalledProgramsStartAsTheBuildTreesDo)
 {
-    cScratchFolder home("zeb-install-home");
+    cScratchFolder home;
     ASSERT_FALSE(home.root().empty());
     const std::map<std::string, std::string> user = freshUser(home.root() + "/home");
     struct Case
@@ -276,7 +276,7 @@ TEST_F(InstallTest, InstalledProgramsStartAsTheBuildTreesDo)
 
 TEST_F(InstallTest, TheDesktopStartsTheInstalledPelorinThroughItsEntry)
 {
-    cScratchFolder home("zeb-install-home");
+    cScratchFolder home;
     ASSERT_FALSE(home.root().empty());
     const std::map<std::string, std::string> user = freshUser(home.root() + "/home");
     // The launcher ends once it has started the program, which writes to the same outputs.

@@ -1,16 +1,25 @@
 // The installed Pelorin started as a user starts it, on a display of its own (Xvfb) with a new
-// home and user folders: its agreement, main window and what's-new page come as the build tree's
-// program's do, closing the window ends it with success, and it writes nothing into the
-// installation.
+// home and user folders, from the command line and from its desktop entry: the first start
+// shows the agreement (Return accepts it), then the main window, maximised and drawn, with the
+// what's-new page over it (Return confirms it), and closing the window ends the program with
+// success; the next start, a lesson archive opened on the desktop, goes through the archives'
+// type to the desktop entry, straight to the main window, asks whether to install the lesson
+// (Return says yes) and has the installed Kestrin install it into the user's folder. Its
+// preferences go to the user's folder, and nothing is written into the installation.
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <X11/keysym.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
@@ -19,6 +28,8 @@
 namespace installTestSmoke {
 
 using namespace installTest;
+using namespace programWindows;
+using gtkTest::Xvfb;
 namespace fs = std::filesystem;
 
 // Every file and folder of a tree with its size and change time.
@@ -35,36 +46,102 @@ std::map<std::string, std::string> snapshot(const std::string& root)
     return entries;
 }
 
+// A lesson archive as its author makes one with `zip`: a descriptor and a start page.
+std::string lessonArchive(const std::string& folder, const std::string& identifier)
+{
+    const fs::path source = fs::path(folder) / identifier;
+    fs::create_directories(source);
+    std::ofstream(source / "manifest.xml") << "<PelorinLessonDescriptor><name>Opened</name><url>index.html</url>"
+                                              "<identifier>"
+                                           << identifier << "</identifier><version>1.0</version></PelorinLessonDescriptor>";
+    std::ofstream(source / "index.html") << "<html><body><h1>Opened</h1></body></html>";
+    const std::string archive = folder + "/" + identifier + ".zlp";
+    const sOutcome zipped =
+        run({"/usr/bin/zip", "-q", "-X", "-j", archive, (source / "manifest.xml").string(), (source / "index.html").string()},
+            {{"PATH", "/usr/bin:/bin"}}, folder);
+    return zipped.exitCode == 0 ? archive : std::string();
+}
+
+std::string joined(const std::vector<std::string>& texts)
+{
+    std::string all;
+    for (const std::string& text : texts)
+        all += "\n  " + text;
+    return all;
+}
+
 } // namespace installTestSmoke
 
 using namespace installTestSmoke;
 
-TEST(InstalledStartSmoke, PelorinStartsFromThePrefixWithAFreshHomeAndLeavesTheInstallationAsItWas)
+TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheInstallationAsItWas)
 {
     cInstallation installation("smoke prefix");
     ASSERT_TRUE(installation.installed()) << installation.log();
-    gtkTest::Xvfb server;
+    Xvfb server;
     ASSERT_TRUE(server.running()) << "Xvfb did not start";
+    Display* display = openProgramsDisplay(server.display());
+    ASSERT_NE(display, nullptr);
     const std::string home = installation.scratch() + "/home";
     const std::map<std::string, std::string> user = freshUser(home, server.display());
     const std::map<std::string, std::string> before = snapshot(installation.prefix());
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
 
-    Display* display = XOpenDisplay(server.display().c_str());
-    ASSERT_NE(display, nullptr);
     {
+        SCOPED_TRACE("first start, from the command line");
         cProgram pelorin({installation.path("bin/pelorin")}, user, installation.scratch());
         ASSERT_TRUE(pelorin.started());
-        programWindows::sShownWindow main;
         std::vector<std::string> seen;
+        sShownWindow main;
         std::string problem;
-        EXPECT_TRUE(programWindows::passFirstStart(display, main, seen, problem)) << problem;
-        if (problem.empty())
-            programWindows::closeWindow(display, main);
-        const sOutcome outcome = pelorin.wait(std::chrono::seconds(60));
+        ASSERT_TRUE(passFirstStart(display, main, seen, problem))
+            << problem << "; seen:" << joined(seen) << "\n" << pelorin.wait(std::chrono::seconds(1)).err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_GT(coloursIn(display, main), 2) << "the main window is not drawn";
+        closeWindow(display, main);
+        const sOutcome outcome = pelorin.wait(std::chrono::seconds(30));
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         EXPECT_EQ(outcome.out, "0") << outcome.err;
     }
+    EXPECT_TRUE(fs::is_regular_file(home + "/.config/Halvane/Pelorin/PreferencesV5.xml"));
+    {
+        SCOPED_TRACE("second start, a lesson archive opened on the desktop");
+        const std::string archive = lessonArchive(installation.scratch(), "org.example.opened");
+        ASSERT_FALSE(archive.empty());
+        // The desktop knows the installation's types and entries from its data folders.
+        std::map<std::string, std::string> desktop = user;
+        desktop["XDG_DATA_DIRS"] = installation.path("share") + ":/usr/share";
+        cProgram opener({"/usr/bin/gio", "open", archive}, desktop, installation.scratch());
+        ASSERT_TRUE(opener.started());
+        std::vector<std::string> seen;
+        sShownWindow main, question;
+        ASSERT_TRUE(waitForWindow(
+            display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
+            seen)) << "no main window; seen:" << joined(seen) << "\n" << opener.wait(std::chrono::seconds(1)).err;
+        // The question: a small window, its title shown inside it (the splash is larger).
+        ASSERT_TRUE(waitForWindow(
+            display, [&](const sShownWindow& w) { return w.id != main.id && w.title.empty() && w.height < 300; },
+            question, seen)) << "not asked whether to install the lesson; seen:" << joined(seen);
+        for (const std::string& title : seen)
+            EXPECT_EQ(title.find("License Agreement"), std::string::npos) << "asked again";
+        pressIn(display, question, {XK_Return});
+        const std::string lessons = home + "/.local/share/Halvane/Pelorin/Lessons";
+        const auto installed = [&] {
+            return readFile(lessons + "/Lessons.xml").find("org.example.opened") != std::string::npos;
+        };
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             !installed() && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(installed()) << "the lesson was not installed; seen:" << joined(seen);
+        EXPECT_TRUE(fs::is_regular_file(lessons + "/org/example/opened/index.html"));
+        closeWindow(display, main);
+        // The program ends: its windows go.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!shownWindows(display).empty() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(shownWindows(display).empty()) << joined(seen);
+        EXPECT_EQ(opener.wait(std::chrono::seconds(30)).exitCode, 0);
+    }
     XCloseDisplay(display);
-
     EXPECT_EQ(snapshot(installation.prefix()), before) << "the program wrote into its installation";
 }

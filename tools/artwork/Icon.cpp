@@ -1,5 +1,7 @@
 #include "artwork/Icon.h"
 
+#include "artwork/Splash.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -35,19 +37,7 @@ void drawIcon(cairo_t* cr)
     cairo_fill(cr);
     cairo_pattern_destroy(tile);
 
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 128, 58, 24, 0, 2 * M_PI);
-    cairo_save(cr);
-    cairo_translate(cr, 128, 158);
-    cairo_scale(cr, 46, 64);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    drawFigure(cr, {128, 58, 24, 158, 46, 64, 0.22, 0.8, 7});
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 8);

@@ -29,19 +29,7 @@ void drawSplash(cairo_t* cr)
     cairo_fill(cr);
 
     // A figure on the right, cut by three cross sections.
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 478, 58, 22, 0, 2 * M_PI);
-    cairo_save(cr);
-    cairo_translate(cr, 478, 158);
-    cairo_scale(cr, 40, 66);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.65);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    drawFigure(cr, {478, 58, 22, 158, 40, 66, 0.18, 0.65, 2});
     cairo_set_source_rgba(cr, 0.45, 0.72, 1, 0.8);
     cairo_set_line_width(cr, 1.5);
     for (const double y : {118.0, 158.0, 198.0}) {
@@ -77,6 +65,23 @@ bool writeAt(int scale, const std::string& path)
 }
 
 } // namespace
+
+void drawFigure(cairo_t* cr, const Figure& figure)
+{
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, figure.x, figure.headY, figure.headRadius, 0, 2 * M_PI);
+    cairo_save(cr);
+    cairo_translate(cr, figure.x, figure.bodyY);
+    cairo_scale(cr, figure.bodyHalfWidth, figure.bodyHalfHeight);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, figure.fillAlpha);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, figure.outlineAlpha);
+    cairo_set_line_width(cr, figure.lineWidth);
+    cairo_stroke(cr);
+}
 
 bool renderSplash(const std::string& folder)
 {

@@ -55,6 +55,7 @@ void cEULADialog::createContents()
     save->setText(zebCore::cNativeLocalization::getLocalizedString(440));
     save->setActionCommand(new zebCore::cString(SAVE_COMMAND));
     save->setConstraint(zebUI::cBorderLayoutLocation::WEST.get());
+    fitToTitle(save);
     save->addActionEventListener(this);
     getFocusComponents()->add(save);
     getButtonArea()->getComponents()->add(save);

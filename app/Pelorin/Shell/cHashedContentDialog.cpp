@@ -1,5 +1,7 @@
 #include "Pelorin/Shell/cHashedContentDialog.h"
 
+#include <climits>
+
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cBuffer.h"
 #include "IO/Files/cFile.h"
@@ -125,6 +127,8 @@ void cHashedContentDialog::createContents()
 void cHashedContentDialog::createContent(const zebMath::cDimension2<int>* minimumPaneSize)
 {
     zebUI::cOKCancelModalFrame::createButtons();
+    fitToTitle(getOKButton());
+    fitToTitle(getCancelButton());
     const int inset[4] = {20, 8, 20, 16};
     getInset()->setValues(inset, 4);
     mHTMLPane = new zebUI::cHTMLPane();
@@ -132,6 +136,14 @@ void cHashedContentDialog::createContent(const zebMath::cDimension2<int>* minimu
     if (minimumPaneSize != nullptr)
         mHTMLPane->setUserMinimumSize(new zebMath::cDimension2<int>(*minimumPaneSize));
     getComponents()->add(mHTMLPane.get());
+}
+
+void cHashedContentDialog::fitToTitle(zebUI::cButton* button)
+{
+    if (button == nullptr)
+        return;
+    const zebMath::cDimension2<int>* limit = button->getUserMaximumSize();
+    button->setUserMaximumSize(new zebMath::cDimension2<int>(INT_MAX, limit != nullptr ? limit->y : INT_MAX));
 }
 
 } // namespace Pelorin

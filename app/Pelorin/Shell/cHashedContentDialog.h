@@ -5,6 +5,7 @@
 #include "Core/Text/cString.h"
 #include "IO/Locations/cUNCPath.h"
 #include "Math/Tuples/cDimension.h"
+#include "UI/Controls/cButton.h"
 #include "UI/Dialogs/cOKCancelModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
 
@@ -49,6 +50,10 @@ public:
     void createButtons() override;
 
 protected:
+    // Lets a button of the standard width grow to its title (a translation or a longer text
+    // than "OK" would be clipped otherwise); it keeps the standard width as its least.
+    static void fitToTitle(zebUI::cButton* button);
+
     // Whether a document that is missing or cannot be read stops the dialog (false here).
     virtual bool requiresContent() const { return false; }
     // Tells the user that the required document is missing (exists false) or unreadable.

@@ -474,8 +474,13 @@ bool cInitializer::loadDatabases()
         application->setDatabaseManager(manager);
     setProgressStep(7, none, true);
 
+    // A required term-info set that cannot be read (or is not signed as the settings demand)
+    // ends the start: the views would show texts the installation does not stand behind.
     zebTypes::tPointer<cAnatomicalInfoManager> information(new cAnatomicalInfoManager());
-    information->load();
+    if (!information->load()) {
+        fatalError(326);
+        return false;
+    }
     if (application != nullptr)
         application->setAnatomicalInfoManager(information);
     return true;

@@ -22,7 +22,33 @@ cBoolean::cBoolean(const cBoolean& other)
 {
 }
 
-cBoolean::~cBoolean() = default;
+cBoolean::~cBoolean()
+{
+    delete mEvents.load(std::memory_order_acquire);
+}
+
+cBoolean::sEvents& cBoolean::events()
+{
+    sEvents* events = mEvents.load(std::memory_order_acquire);
+    if (events == nullptr) {
+        auto* made = new sEvents();
+        if (mEvents.compare_exchange_strong(events, made, std::memory_order_acq_rel))
+            events = made;
+        else
+            delete made;
+    }
+    return *events;
+}
+
+EventBase<bool>& cBoolean::valueChanging()
+{
+    return events().changing;
+}
+
+EventBase<bool>& cBoolean::valueChanged()
+{
+    return events().changed;
+}
 
 cBoolean& cBoolean::operator=(const cBoolean& other)
 {
@@ -58,9 +84,14 @@ bool cBoolean::set(const bool& value)
         return true;
     if (fireVetoableChange(VALUE_PROPERTY, this, constantOf(value)))
         return false;
+    sEvents* events = mEvents.load(std::memory_order_acquire);
+    if (events != nullptr)
+        events->changing.fire(value);
     const bool previous = get();
     mValue.store(value, std::memory_order_relaxed);
     firePropertyChange(VALUE_PROPERTY, constantOf(previous), this);
+    if (events != nullptr)
+        events->changed.fire(value);
     return true;
 }
 

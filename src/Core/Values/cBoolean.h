@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "Core/Events/EventBase.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cSerializableObject.h"
 #include "Core/Objects/tPointer.h"
@@ -46,6 +47,12 @@ public:
     cObject* getPropertyValue(const cProperty* property) override;
     bool setPropertyValue(const cProperty* property, cObject* value) override;
 
+    // Typed events of the value (made on first use, so a boolean nobody subscribes to carries
+    // one pointer): the value a change will store, once no listener vetoed it, and the value
+    // stored. Fired on the thread that sets; subscribe before the value is set elsewhere.
+    EventBase<bool>& valueChanging();
+    EventBase<bool>& valueChanged();
+
     // True only for "true" in any case.
     static bool parse(const cStringBase& text);
     // A new boolean (in the current pool) holding the parsed value.
@@ -54,8 +61,16 @@ public:
 private:
     static const cBoolean* constantOf(bool value) { return value ? ZEB_TRUE.get() : ZEB_FALSE.get(); }
 
+    struct sEvents
+    {
+        EventBase<bool> changing;
+        EventBase<bool> changed;
+    };
+    sEvents& events();
+
     // Read by other threads (a runnable's stop flag is polled by its worker).
     std::atomic<bool> mValue;
+    std::atomic<sEvents*> mEvents{nullptr};
 };
 
 } // namespace zebCore

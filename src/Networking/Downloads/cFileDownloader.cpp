@@ -36,6 +36,33 @@ cFileDownloader::~cFileDownloader()
 {
     if (zebCore::cBoolean* flag = getStopFlag())
         flag->removePropertyChangeListener(mChangeListener.get());
+    // Someone else may still hold the manager.
+    if (cDownloadManager* made = manager()) {
+        made->currentValueChanged.disconnect(this, &cFileDownloader::followCurrentValue);
+        made->maxValueChanged.disconnect(this, &cFileDownloader::followMaxValue);
+        made->cancelableChanged.disconnect(this, &cFileDownloader::followCancelable);
+        made->statusStringChanged.disconnect(this, &cFileDownloader::followStatusString);
+    }
+}
+
+void cFileDownloader::followCurrentValue(int value)
+{
+    getCurrentValue()->set(value);
+}
+
+void cFileDownloader::followMaxValue(int value)
+{
+    getMaxValue()->set(value);
+}
+
+void cFileDownloader::followCancelable(bool value)
+{
+    getCancelable()->set(value);
+}
+
+void cFileDownloader::followStatusString(const zebCore::cString& value)
+{
+    getStatusString()->set(value);
 }
 
 bool cFileDownloader::setStopFlag(zebCore::cBoolean* flag)
@@ -72,10 +99,12 @@ void cFileDownloader::prepare()
     auto* files = new zebCore::cArrayList<cDownloadableFile*>(0);
     files->add(mFile.get());
     made->setDownloadableFiles(files);
-    setStatusString(made->getStatusString());
-    setMaxValue(made->getMaxValue());
-    setCurrentValue(made->getCurrentValue());
-    setCancelable(made->getCancelable());
+    // The manager's changes from now on reach this progress, one way; what the caller set here
+    // (an expected size, say) stays until the manager says otherwise.
+    made->currentValueChanged.connect(this, &cFileDownloader::followCurrentValue);
+    made->maxValueChanged.connect(this, &cFileDownloader::followMaxValue);
+    made->cancelableChanged.connect(this, &cFileDownloader::followCancelable);
+    made->statusStringChanged.connect(this, &cFileDownloader::followStatusString);
     std::lock_guard<std::mutex> lock(mManagerLock);
     mManager = made.get();
 }

@@ -91,6 +91,11 @@ private:
 
     // Makes the manager and its one file from the request's parts (once).
     void prepare();
+    // The manager's progress forwarded to this one (not its indeterminate flag).
+    void followCurrentValue(int value);
+    void followMaxValue(int value);
+    void followCancelable(bool value);
+    void followStatusString(const zebCore::cString& value);
     cDownloadManager* manager();
     // Removes the temporary output file this downloader made, when it holds nothing.
     void dropTemporaryOutput();

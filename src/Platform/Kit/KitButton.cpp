@@ -134,6 +134,11 @@ bool KitButtonCell::hasBezelInsets() const
 
 int KitButtonCell::nextState() const
 {
+    if (mAllowsMixedState && isToggleKind() && mButtonType != KitButtonType::RADIO) {
+        if (state() == KitCellState::OFF)
+            return KitCellState::MIXED;
+        return state() == KitCellState::MIXED ? KitCellState::ON : KitCellState::OFF;
+    }
     switch (mButtonType) {
     case KitButtonType::RADIO: return KitCellState::ON;
     case KitButtonType::SWITCH:

@@ -105,6 +105,10 @@ public:
     // The rectangle of the frame that a bordered button fills; the frame itself otherwise.
     KitRect bezelRect(const KitRect& frame) const;
 
+    // Whether a click also passes through the mixed state: off, then mixed, then on, then off.
+    bool allowsMixedState() const { return mAllowsMixedState; }
+    void setAllowsMixedState(bool allows) { mAllowsMixedState = allows; }
+
     int nextState() const override;
     bool acceptsFirstResponder() const override { return true; }
     KitSize cellSize() const override;
@@ -122,6 +126,7 @@ private:
     void drawButton(KitGraphics& graphics, const KitRect& frame, KitControl& view);
 
     int mButtonType = KitButtonType::MOMENTARY_PUSH_IN;
+    bool mAllowsMixedState = false;
     int mBezelStyle = KitBezelStyle::ROUNDED;
     bool mBordered = true;
     KitAttributedTitle mTitle;

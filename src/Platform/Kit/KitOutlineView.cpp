@@ -40,6 +40,14 @@ bool KitOutlineViewDelegate::shouldEditTableColumn(KitOutlineView&, KitTableColu
     return true;
 }
 void KitOutlineViewDelegate::mouseDownInHeaderOfTableColumn(KitOutlineView&, KitTableColumn&) {}
+bool KitOutlineViewDelegate::shouldSelectItem(KitOutlineView&, const KitOutlineItemPtr&)
+{
+    return true;
+}
+bool KitOutlineViewDelegate::shouldTrackCell(KitOutlineView&, KitCell&, KitTableColumn*, const KitOutlineItemPtr&)
+{
+    return false;
+}
 
 // The table's view of the outline: its rows are the outline's shown items.
 class KitOutlineView::Rows : public KitTableViewDataSource
@@ -94,6 +102,16 @@ public:
     {
         std::shared_ptr<KitOutlineViewDelegate> delegate = mOutline->mOutlineDelegate;
         return !delegate || delegate->shouldEditTableColumn(*mOutline, column, mOutline->itemAtRow(row));
+    }
+    bool shouldSelectRow(KitTableView&, int row) override
+    {
+        std::shared_ptr<KitOutlineViewDelegate> delegate = mOutline->mOutlineDelegate;
+        return !delegate || delegate->shouldSelectItem(*mOutline, mOutline->itemAtRow(row));
+    }
+    bool shouldTrackCell(KitTableView&, KitCell& cell, KitTableColumn* column, int row) override
+    {
+        std::shared_ptr<KitOutlineViewDelegate> delegate = mOutline->mOutlineDelegate;
+        return delegate && delegate->shouldTrackCell(*mOutline, cell, column, mOutline->itemAtRow(row));
     }
 
 private:

@@ -49,6 +49,10 @@ public:
     virtual void outlineViewSelectionDidChange(KitOutlineView& outline);
     virtual bool shouldEditTableColumn(KitOutlineView& outline, KitTableColumn* column, const KitOutlineItemPtr& item);
     virtual void mouseDownInHeaderOfTableColumn(KitOutlineView& outline, KitTableColumn& column);
+    // As the table's delegate (KitTableViewDelegate), by item.
+    virtual bool shouldSelectItem(KitOutlineView& outline, const KitOutlineItemPtr& item);
+    virtual bool shouldTrackCell(KitOutlineView& outline, KitCell& cell, KitTableColumn* column,
+                                 const KitOutlineItemPtr& item);
 };
 
 // A table whose rows are the shown nodes of a tree: the children of the root, and under each

@@ -74,6 +74,14 @@ KitTableViewDelegate::~KitTableViewDelegate() = default;
 void KitTableViewDelegate::willDisplayCell(KitTableView&, KitCell&, KitTableColumn*, int) {}
 void KitTableViewDelegate::tableViewSelectionDidChange(KitTableView&) {}
 void KitTableViewDelegate::mouseDownInHeaderOfTableColumn(KitTableView&, KitTableColumn&) {}
+bool KitTableViewDelegate::shouldSelectRow(KitTableView&, int)
+{
+    return true;
+}
+bool KitTableViewDelegate::shouldTrackCell(KitTableView&, KitCell&, KitTableColumn*, int)
+{
+    return false;
+}
 bool KitTableViewDelegate::shouldEditTableColumn(KitTableView&, KitTableColumn*, int)
 {
     return true;
@@ -561,6 +569,21 @@ void KitTableView::setSelection(KitIndexSet rows, int lead)
     selectionChanged();
 }
 
+void KitTableView::selectByUser(KitIndexSet rows, int lead)
+{
+    if (mDelegate && !rows.empty()) {
+        std::shared_ptr<KitTableViewDelegate> delegate = mDelegate;
+        KitIndexSet allowed;
+        for (int row : rows.indexes())
+            if (delegate->shouldSelectRow(*this, row))
+                allowed.addIndex(row);
+        if (allowed.empty())
+            return;
+        rows = std::move(allowed);
+    }
+    setSelection(std::move(rows), lead);
+}
+
 void KitTableView::selectRowIndexes(const KitIndexSet& rows, bool byExtendingSelection)
 {
     KitIndexSet next = byExtendingSelection ? mSelection : KitIndexSet();
@@ -724,6 +747,15 @@ bool KitTableView::isToggleCell(const KitCell* cell) const
     return false;
 }
 
+bool KitTableView::tracksPress(KitCell* cell, KitTableColumn* column, int row)
+{
+    auto* button = dynamic_cast<KitButtonCell*>(cell);
+    if (button == nullptr || !button->isEnabled() || !mDelegate)
+        return false;
+    std::shared_ptr<KitTableViewDelegate> delegate = mDelegate;
+    return delegate->shouldTrackCell(*this, *cell, column, row);
+}
+
 void KitTableView::mouseDown(const KitEvent& event)
 {
     const KitPoint p = convertPointFromView(event.locationInWindow, nullptr);
@@ -752,17 +784,17 @@ void KitTableView::mouseDown(const KitEvent& event)
             KitIndexSet next = mAllowsMultipleSelection ? mSelection : KitIndexSet();
             next.addIndex(row);
             mAnchorRow = row;
-            setSelection(std::move(next), row);
+            selectByUser(std::move(next), row);
         }
     } else if (shift && mAllowsMultipleSelection && mAnchorRow >= 0) {
-        setSelection(KitIndexSet::withRange(std::min(mAnchorRow, row), std::abs(row - mAnchorRow) + 1), row);
+        selectByUser(KitIndexSet::withRange(std::min(mAnchorRow, row), std::abs(row - mAnchorRow) + 1), row);
     } else if (mSelection.containsIndex(row) && mSelection.count() > 1) {
         // Several rows stay selected while the press may still drag them all.
         mNarrowOnRelease = true;
         mLeadRow = row;
     } else {
         mAnchorRow = row;
-        setSelection(KitIndexSet(row), row);
+        selectByUser(KitIndexSet(row), row);
     }
     if (event.clickCount >= 2 && column >= 0 && !command && !shift &&
         dynamic_cast<const KitTextFieldCell*>(mColumns[column]->dataCell().get()) != nullptr) {
@@ -776,7 +808,9 @@ void KitTableView::mouseDown(const KitEvent& event)
         // The cell takes its row's value and state, as it would to draw it.
         prepareCell(cell, tableColumn, row);
         const bool actionCell = dynamic_cast<const KitActionCell*>(cell) != nullptr;
-        mPressOnCell = isToggleCell(cell) && (actionCell || tableColumn->isEditable()) && !command && !shift;
+        mPressOnCell = !command && !shift &&
+                       ((isToggleCell(cell) && (actionCell || tableColumn->isEditable())) ||
+                        tracksPress(cell, tableColumn, row));
         if (mPressOnCell) {
             mNarrowOnRelease = false;
             setNeedsDisplay(true);
@@ -814,9 +848,9 @@ void KitTableView::mouseDragged(const KitEvent& event)
     const double pitch = rowPitch();
     const int row = static_cast<int>(std::clamp(std::floor(p.y / pitch), 0.0, double(mNumberOfRows - 1)));
     if (mAllowsMultipleSelection && mAnchorRow >= 0)
-        setSelection(KitIndexSet::withRange(std::min(mAnchorRow, row), std::abs(row - mAnchorRow) + 1), row);
+        selectByUser(KitIndexSet::withRange(std::min(mAnchorRow, row), std::abs(row - mAnchorRow) + 1), row);
     else
-        setSelection(KitIndexSet(row), row);
+        selectByUser(KitIndexSet(row), row);
     scrollRowToVisible(row);
 }
 
@@ -862,7 +896,7 @@ void KitTableView::mouseUp(const KitEvent& event)
     }
     if (mNarrowOnRelease && mPressRow >= 0) {
         mAnchorRow = mPressRow;
-        setSelection(KitIndexSet(mPressRow), mPressRow);
+        selectByUser(KitIndexSet(mPressRow), mPressRow);
     }
     mNarrowOnRelease = false;
 }
@@ -885,10 +919,10 @@ void KitTableView::moveSelectionTo(int row, bool extend)
         return;
     row = std::clamp(row, 0, mNumberOfRows - 1);
     if (extend && mAllowsMultipleSelection && mAnchorRow >= 0) {
-        setSelection(KitIndexSet::withRange(std::min(mAnchorRow, row), std::abs(row - mAnchorRow) + 1), row);
+        selectByUser(KitIndexSet::withRange(std::min(mAnchorRow, row), std::abs(row - mAnchorRow) + 1), row);
     } else {
         mAnchorRow = row;
-        setSelection(KitIndexSet(row), row);
+        selectByUser(KitIndexSet(row), row);
     }
     scrollRowToVisible(row);
 }

@@ -77,6 +77,11 @@ public:
     virtual void mouseDownInHeaderOfTableColumn(KitTableView& table, KitTableColumn& column);
     // Whether a cell of an editable column may be edited in place.
     virtual bool shouldEditTableColumn(KitTableView& table, KitTableColumn* column, int row);
+    // Whether the user may select the row (a click, a drag, the keys); the program may always.
+    virtual bool shouldSelectRow(KitTableView& table, int row);
+    // Whether a press on a button cell that is no check box of an editable column (a push
+    // button) tracks it: its release inside the cell hands the data source the cell's next value.
+    virtual bool shouldTrackCell(KitTableView& table, KitCell& cell, KitTableColumn* column, int row);
 };
 
 // The cell of a column whose click is an action (a colour swatch): a click on one of its rows
@@ -291,6 +296,12 @@ private:
     friend class KitTableColumn;
 
     void setSelection(KitIndexSet rows, int lead);
+    // A selection the user makes: without the rows the delegate refuses, and none at all when
+    // it refuses every one of them.
+    void selectByUser(KitIndexSet rows, int lead);
+    // Whether a press on the cell tracks it: a check box or action cell, or a button the
+    // delegate lets track.
+    bool tracksPress(KitCell* cell, KitTableColumn* column, int row);
     void typeSelect(const KitEvent& event);
     // The room the enclosing clip view gives (the frame's size without one).
     KitSize roomSize() const;

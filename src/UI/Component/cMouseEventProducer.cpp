@@ -10,9 +10,8 @@ cMouseEventProducer::~cMouseEventProducer()
 {
     mGrabber = nullptr;
     mPressEvent = nullptr;
-    if (mTimerListener)
-        mTimerListener->mProducer = nullptr;
-    mTimerListener = nullptr;
+    if (mPressAndHoldTimer)
+        mPressAndHoldTimer->stop();
     mPressAndHoldTimer = nullptr;
     mListeners = nullptr;
 }
@@ -68,29 +67,28 @@ void cMouseEventProducer::setPressAndHoldEnabled(const bool& enable)
     if (enable) {
         if (mPressAndHoldTimer)
             return;
-        mTimerListener = new cMouseEventProducerTimerListener(this);
         // Every 300 ms until stopped (this timer class counts a limit in its period; -1 is none).
         mPressAndHoldTimer = new zebUtilities::cTimer(PRESS_AND_HOLD_DELAY, -1);
-        mPressAndHoldTimer->addTimerEventListener(mTimerListener.get());
+        // The timer is the producer's alone and goes with it, and the callable with the timer:
+        // the producer it names is never gone while it can be called.
+        mPressAndHoldTimer->fired.connect([this] { pressHeld(); });
         return;
     }
     if (!mPressAndHoldTimer)
         return;
-    mPressAndHoldTimer->removeTimerEventListener(mTimerListener.get());
-    mTimerListener->mProducer = nullptr;
+    mPressAndHoldTimer->stop();
     mPressAndHoldTimer = nullptr;
-    mTimerListener = nullptr;
     // The press kept for the timer has no use without it.
     mPressEvent = nullptr;
 }
 
-void cMouseEventProducer::cMouseEventProducerTimerListener::timerEventOccurred()
+void cMouseEventProducer::pressHeld()
 {
-    if (mProducer == nullptr || !mProducer->mPressEvent)
+    if (!mPressEvent)
         return;
-    zebTypes::tPointer<cMouseEventProducer> hold(mProducer);
-    auto* held = new cMouseEvent(*mProducer->mPressEvent, cMouseEventType::PRESSED_AND_HELD.get());
-    mProducer->fireMouseEvent(held, nullptr);
+    zebTypes::tPointer<cMouseEventProducer> hold(this);
+    auto* held = new cMouseEvent(*mPressEvent, cMouseEventType::PRESSED_AND_HELD.get());
+    fireMouseEvent(held, nullptr);
 }
 
 bool cMouseEventProducer::grabMouseEvents(cMouseEventListener* listener)
@@ -193,6 +191,4 @@ void cMouseMotionEventProducer::setDragThreshold(zebMath::cPoint2<int>* threshol
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cMouseEventProducer, ZEB_NO_FACTORY, zebCore::cEventProducer)
-ZEB_DEFINE_CLASS(zebUI::cMouseEventProducer::cMouseEventProducerTimerListener, ZEB_NO_FACTORY,
-                 zebUtilities::cTimerEventListener)
 ZEB_DEFINE_CLASS(zebUI::cMouseMotionEventProducer, ZEB_NO_FACTORY, zebCore::cEventProducer)

@@ -9,7 +9,6 @@
 #include "Math/Tuples/cVector.h"
 #include "UI/Component/cMouseEvent.h"
 #include "Utilities/Timers/cTimer.h"
-#include "Utilities/Timers/cTimerEventListener.h"
 
 namespace zebUI {
 
@@ -57,22 +56,11 @@ public:
     static bool isWithinClickTolerance(const zebMath::cVector2<float>* distance);
 
 private:
-    class cMouseEventProducerTimerListener : public zebUtilities::cTimerEventListener
-    {
-    public:
-        ZEB_DECLARE_CLASS(cMouseEventProducerTimerListener)
-        explicit cMouseEventProducerTimerListener(cMouseEventProducer* producer)
-            : mProducer(producer)
-        {
-        }
-        void timerEventOccurred() override;
-        cMouseEventProducer* mProducer;
-    };
-    friend class cMouseEventProducerTimerListener;
+    // The press-and-hold timer's tick: a copy of the kept press as "pressed and held".
+    void pressHeld();
 
     zebTypes::tPointer<zebCore::cListenerList<cMouseEventListener*>> mListeners;
     zebTypes::tPointer<zebUtilities::cTimer> mPressAndHoldTimer;
-    zebTypes::tPointer<cMouseEventProducerTimerListener> mTimerListener;
     zebTypes::tPointer<cMouseEvent> mPressEvent;
     zebTypes::tPointer<cMouseEventListener> mGrabber;
     bool mEnabled = true;

@@ -57,20 +57,32 @@ bool cButton::setText(zebCore::cString* text)
     if (text == nullptr)
         return false;
     const bool commandIsText = getActionCommand() == mText.get();
+    const zebCore::cString* before = mText.get();
     const bool stored = setObjectProperty(this, TEXT_PROPERTY, mText, text);
     if (stored && commandIsText)
         setActionCommand(text);
+    if (stored && mText.get() != before)
+        textChanged.fire(*mText);
     return stored;
 }
 
 bool cButton::setTextColor(zebMath::cColor4<unsigned char>* color)
 {
-    return setObjectProperty(this, TEXT_COLOR_PROPERTY, mTextColor, color);
+    const zebMath::cColor4<unsigned char>* before = mTextColor.get();
+    setObjectProperty(this, TEXT_COLOR_PROPERTY, mTextColor, color);
+    if (mTextColor.get() != before)
+        textColorChanged.fire(mTextColor.get());
+    return true;
 }
 
 bool cButton::setFocused(zebCore::cBoolean* focused)
 {
-    return setNonNullObjectProperty(this, FOCUSED_PROPERTY, mFocused, focused);
+    const zebCore::cBoolean* before = mFocused.get();
+    if (!setNonNullObjectProperty(this, FOCUSED_PROPERTY, mFocused, focused))
+        return false;
+    if (mFocused.get() != before)
+        focusedChanged.fire(mFocused->get());
+    return true;
 }
 
 zebCore::cObject* cButton::getPropertyValue(const zebCore::cProperty* property)

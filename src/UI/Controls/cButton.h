@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Events/EventBase.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
@@ -40,6 +41,12 @@ public:
     zebCore::cString* getText() const { return mText.get(); }
     zebMath::cColor4<unsigned char>* getTextColor() const { return mTextColor.get(); }
     zebCore::cBoolean* getFocused() const { return mFocused.get(); }
+
+    // Typed events with the new value, fired when a setter takes another value object (not for
+    // the value objects' own changes): title, text colour (null when cleared), focused.
+    zebCore::EventBase<const zebCore::cString&> textChanged;
+    zebCore::EventBase<zebMath::cColor4<unsigned char>*> textColorChanged;
+    zebCore::EventBase<bool> focusedChanged;
 
     // Null is refused. An action command that is the very title string follows a new one.
     bool setText(zebCore::cString* text);

@@ -19,7 +19,12 @@ cSlider::~cSlider() = default;
 
 bool cSlider::setArrowStyle(const cArrowStyleType* style)
 {
-    return setNonNullObjectProperty(this, ARROW_STYLE_PROPERTY, mArrowStyle, style);
+    const cArrowStyleType* before = mArrowStyle.get();
+    if (!setNonNullObjectProperty(this, ARROW_STYLE_PROPERTY, mArrowStyle, style))
+        return false;
+    if (mArrowStyle.get() != before)
+        arrowStyleChanged.fire(mArrowStyle.get());
+    return true;
 }
 
 bool cSlider::setRange(tRange* range)
@@ -29,17 +34,32 @@ bool cSlider::setRange(tRange* range)
 
 bool cSlider::setOrientation(const cOrientationType* orientation)
 {
-    return setNonNullObjectProperty(this, ORIENTATION_PROPERTY, mOrientation, orientation);
+    const cOrientationType* before = mOrientation.get();
+    if (!setNonNullObjectProperty(this, ORIENTATION_PROPERTY, mOrientation, orientation))
+        return false;
+    if (mOrientation.get() != before)
+        orientationChanged.fire(mOrientation.get());
+    return true;
 }
 
 bool cSlider::setTicksVisible(zebCore::cBoolean* visible)
 {
-    return setNonNullObjectProperty(this, TICKS_VISIBLE_PROPERTY, mTicksVisible, visible);
+    const zebCore::cBoolean* before = mTicksVisible.get();
+    if (!setNonNullObjectProperty(this, TICKS_VISIBLE_PROPERTY, mTicksVisible, visible))
+        return false;
+    if (mTicksVisible.get() != before)
+        ticksVisibleChanged.fire(mTicksVisible->get());
+    return true;
 }
 
 bool cSlider::setTickSpacing(zebCore::cNumber<int>* spacing)
 {
-    return setNonNullObjectProperty(this, TICK_SPACING_PROPERTY, mTickSpacing, spacing);
+    const zebCore::cNumber<int>* before = mTickSpacing.get();
+    if (!setNonNullObjectProperty(this, TICK_SPACING_PROPERTY, mTickSpacing, spacing))
+        return false;
+    if (mTickSpacing.get() != before)
+        tickSpacingChanged.fire(mTickSpacing->get());
+    return true;
 }
 
 } // namespace zebUI

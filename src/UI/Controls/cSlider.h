@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Events/EventBase.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cBoolean.h"
@@ -34,6 +35,13 @@ public:
     const cOrientationType* getOrientation() const { return mOrientation.get(); }
     zebCore::cBoolean* getTicksVisible() const { return mTicksVisible.get(); }
     zebCore::cNumber<int>* getTickSpacing() const { return mTickSpacing.get(); }
+
+    // Typed events with the new value, fired when a setter takes another value object (not for
+    // the value objects' own changes): arrow style, orientation, ticks shown, tick spacing.
+    zebCore::EventBase<const cArrowStyleType*> arrowStyleChanged;
+    zebCore::EventBase<const cOrientationType*> orientationChanged;
+    zebCore::EventBase<bool> ticksVisibleChanged;
+    zebCore::EventBase<int> tickSpacingChanged;
 
     // Each refuses null.
     bool setArrowStyle(const cArrowStyleType* style);

@@ -26,7 +26,12 @@ cTextField::~cTextField() = default;
 
 bool cTextField::setText(zebCore::cString* text)
 {
-    return setNonNullObjectProperty(this, TEXT_PROPERTY, mText, text);
+    const zebCore::cString* before = mText.get();
+    if (!setNonNullObjectProperty(this, TEXT_PROPERTY, mText, text))
+        return false;
+    if (mText.get() != before)
+        textChanged.fire(*mText);
+    return true;
 }
 
 bool cTextField::setCaretPosition(zebCore::cNumber<int>* position)
@@ -51,12 +56,21 @@ bool cTextField::setPlaceHolderText(zebCore::cString* text)
 
 bool cTextField::setDragDropOptions(cDragDropOptions* options)
 {
-    return setObjectProperty(this, DRAG_DROP_OPTIONS_PROPERTY, mDragDropOptions, options);
+    const cDragDropOptions* before = mDragDropOptions.get();
+    setObjectProperty(this, DRAG_DROP_OPTIONS_PROPERTY, mDragDropOptions, options);
+    if (mDragDropOptions.get() != before)
+        dragDropOptionsChanged.fire(mDragDropOptions.get());
+    return true;
 }
 
 bool cTextField::setLineBreakMode(const cLineBreakModeType* mode)
 {
-    return setNonNullObjectProperty(this, LINE_BREAK_MODE_PROPERTY, mLineBreakMode, mode);
+    const cLineBreakModeType* before = mLineBreakMode.get();
+    if (!setNonNullObjectProperty(this, LINE_BREAK_MODE_PROPERTY, mLineBreakMode, mode))
+        return false;
+    if (mLineBreakMode.get() != before)
+        lineBreakModeChanged.fire(mLineBreakMode.get());
+    return true;
 }
 
 zebCore::cObject* cTextField::getPropertyValue(const zebCore::cProperty* p)

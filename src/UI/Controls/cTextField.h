@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Events/EventBase.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
@@ -40,6 +41,13 @@ public:
     zebCore::cString* getPlaceHolderText() const { return mPlaceHolderText.get(); }
     cDragDropOptions* getDragDropOptions() const { return mDragDropOptions.get(); }
     const cLineBreakModeType* getLineBreakMode() const { return mLineBreakMode.get(); }
+
+    // Typed events with the new value, fired when a setter takes another value object (not for
+    // the value objects' own changes): text, drag-and-drop options (null when cleared), line
+    // break mode.
+    zebCore::EventBase<const zebCore::cString&> textChanged;
+    zebCore::EventBase<cDragDropOptions*> dragDropOptionsChanged;
+    zebCore::EventBase<const cLineBreakModeType*> lineBreakModeChanged;
 
     // Null is refused (false) but for the drag-drop options, where it takes no drops; the
     // object held already fires nothing.

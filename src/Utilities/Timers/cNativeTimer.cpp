@@ -26,7 +26,10 @@ public:
     void fireTimerEvent()
     {
         mNativeTimer->tick();
+        // A listener may let go of the timer: it stays until its typed event has fired too.
+        zebTypes::tPointer<cTimer> keep(mTimer);
         mTimer->fireTimerEvent();
+        mTimer->fired.fire();
     }
 
 private:

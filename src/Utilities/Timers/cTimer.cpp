@@ -64,6 +64,7 @@ void cTimer::stop()
 {
     mStopTime = cTime::createCurrentTime();
     mNativeTimer->stop();
+    stopped.fire();
 }
 
 bool cTimer::isRunning() const

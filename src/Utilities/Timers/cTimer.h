@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Events/EventBase.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Values/cNumber.h"
 #include "Core/Values/cTime.h"
@@ -42,6 +43,10 @@ public:
     // For DELAY and PERIOD: the setter's answer, so false for a value that is no
     // cNumber<long long> (nothing changes then).
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
+
+    // Typed events (no arguments): each tick, after the timer-event listeners; and a stop.
+    zebCore::EventBase<> fired;
+    zebCore::EventBase<> stopped;
 
     // Records the start time and clears the stop time; a running timer goes on as it was.
     void start();

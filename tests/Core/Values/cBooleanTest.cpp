@@ -401,3 +401,43 @@ TEST_F(BooleanTest, IndeterminateConstantsAndRegistration)
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->get(), 0);
 }
+
+namespace {
+
+// A veto of every change to true.
+class cNoTrue : public cVetoableChangeListener
+{
+public:
+    bool vetoableChange(cPropertyChangeEvent* event) override
+    {
+        auto* proposed = dynamic_cast<const cBoolean*>(event->getNewValue());
+        return proposed != nullptr && proposed->get();
+    }
+    void vetoableChangeCancelled(cPropertyChangeEvent*) override {}
+};
+
+} // namespace
+
+TEST(BooleanTypedEventsTest, ChangingThenChangedWithTheNewValueOnlyForAChangeNobodyVetoed)
+{
+    zebTypes::tPointer<cBoolean> flag(new cBoolean(false));
+    std::vector<std::string> seen;
+    flag->valueChanging().connect([&](bool value) { seen.push_back("changing " + std::to_string(value) + " now " + std::to_string(flag->get())); });
+    flag->valueChanged().connect([&](bool value) { seen.push_back("changed " + std::to_string(value) + " now " + std::to_string(flag->get())); });
+    flag->set(false);
+    flag->set(true);
+    flag->toggle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"changing 1 now 0", "changed 1 now 1", "changing 0 now 1", "changed 0 now 0"}));
+
+    seen.clear();
+    zebTypes::tPointer<cNoTrue> veto(new cNoTrue());
+    flag->addVetoableChangeListener(veto.get());
+    EXPECT_FALSE(flag->set(true));
+    EXPECT_TRUE(seen.empty());
+    flag->removeVetoableChangeListener(veto.get());
+
+    // A copy starts without subscribers.
+    zebTypes::tPointer<cBoolean> copy(new cBoolean(*flag));
+    copy->set(true);
+    EXPECT_TRUE(seen.empty());
+}

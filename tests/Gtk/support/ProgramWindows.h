@@ -1,8 +1,9 @@
 #pragma once
 
-// Another process's windows on an X display, as a user meets them: the shown top-level windows
-// with their titles and frames, waiting for one, keys pressed and a close asked in one, and how
-// many colours it shows (no window manager runs on the tests' displays).
+// Other processes started by a test and their windows on an X display, as a user meets them:
+// the program started with an environment of its own, the shown top-level windows with their
+// titles and frames, waiting for one, keys pressed and a close asked in one, and how many
+// colours it shows (no window manager runs on the tests' displays).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,38 +24,45 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace programWindows {
 
-// A program started without a shell, with the environment given whole and its outputs into the
-// files given; ended (SIGTERM) if it is still running when the object goes.
+// A program started without a shell, with the arguments and the environment given whole, no
+// input, and its outputs into the files given; nothing else the test holds (the test runner's
+// output pipe, say) goes to it, as it may outlive a failed test. Ended (SIGTERM) if it is still
+// running when the object goes.
 class cStartedProgram
 {
 public:
     cStartedProgram(const std::string& program, std::vector<std::string> environment,
                     const std::string& out = "/dev/null", const std::string& err = "/dev/null")
+        : cStartedProgram(std::vector<std::string>{program}, std::move(environment), out, err)
+    {
+    }
+    cStartedProgram(const std::vector<std::string>& arguments, std::vector<std::string> environment,
+                    const std::string& out, const std::string& err)
     {
         std::vector<char*> envp;
         for (std::string& entry : environment)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        if (arguments.empty() || posix_spawn(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
             mPid = 0;
         posix_spawn_file_actions_destroy(&actions);
     }
-    ~cStartedProgram()
-    {
-        if (mPid != 0) {
-            kill(mPid, SIGTERM);
-            waitpid(mPid, nullptr, 0);
-        }
-    }
+    ~cStartedProgram() { end(SIGTERM); }
     cStartedProgram(const cStartedProgram&) = delete;
     cStartedProgram& operator=(const cStartedProgram&) = delete;
 
@@ -73,10 +81,30 @@ public:
         }
         return -1;
     }
+    // Ends it with the signal given if it still runs.
+    void end(int signal)
+    {
+        if (mPid != 0) {
+            kill(mPid, signal);
+            waitpid(mPid, nullptr, 0);
+            mPid = 0;
+        }
+    }
 
 private:
     pid_t mPid = 0;
 };
+
+// A connection to the display on which another process's windows come and go: a window that
+// goes between being listed and being asked about answers nothing, where Xlib's own handler of
+// such errors would end the test.
+inline Display* openProgramsDisplay(const std::string& name)
+{
+    Display* display = XOpenDisplay(name.c_str());
+    if (display != nullptr)
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return display;
+}
 
 // A shown top-level window of another process: its title and frame.
 struct sShownWindow
@@ -133,16 +161,17 @@ inline std::vector<sShownWindow> shownWindows(Display* display)
     return found;
 }
 
-// Waits (at most the time given) until a shown window answers the test, noting every title seen.
+// Waits (at most the time given) until a shown window answers the test, noting each window seen
+// once, as "<title> <width>x<height>".
 inline bool waitForWindow(Display* display, const std::function<bool(const sShownWindow&)>& test, sShownWindow& window,
-                   std::vector<std::string>& seen, std::chrono::seconds limit = std::chrono::seconds(60))
+                          std::vector<std::string>& seen, std::chrono::seconds limit = std::chrono::seconds(60))
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
         for (const sShownWindow& shown : shownWindows(display)) {
-            if (seen.empty() || seen.back() != shown.title + " " + std::to_string(shown.width) + "x" +
-                                                    std::to_string(shown.height))
-                seen.push_back(shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height));
+            const std::string noted = shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
+            if (std::find(seen.begin(), seen.end(), noted) == seen.end())
+                seen.push_back(noted);
             if (test(shown)) {
                 window = shown;
                 return true;

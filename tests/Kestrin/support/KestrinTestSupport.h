@@ -19,6 +19,7 @@
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
+#include "Core/Threads/cThread.h"
 #include "IO/support/ZipWriter.h"
 #include "Kestrin/cKestrin.h"
 #include "Platform/RunLoop.h"
@@ -205,6 +206,9 @@ protected:
     {
         if (kestrin != nullptr && kestrin->isInstalling())
             waitForBatch();
+        // The installation thread drains its pool after its work: let it end before the next
+        // test, or the process's exit, tears down what it still releases.
+        zebCore::cThread::waitForThreadBodies(std::chrono::seconds(10));
         zebCore::cTypedSingletonFactory<zebCore::cApplication>::deleteInstance();
         zebCore::cTypedSingletonFactory<zebCore::cNativeApplication>::deleteInstance();
         kestrin = nullptr;

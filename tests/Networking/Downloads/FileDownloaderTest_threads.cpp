@@ -6,8 +6,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cArrayList.h"
@@ -68,8 +70,38 @@ TEST_F(FileDownloaderTest, WithoutAnOutputFileTheBodyIsInMemoryAndNoFileStays)
     ASSERT_NE(d->getResponse(), nullptr);
     EXPECT_EQ(d->getResponse()->getStatusType(), zebNetworking::cHTTPResponseStatusType::OK.get());
     EXPECT_EQ(temporaryFiles(), before);
-    // Shares the transfer's progress.
-    EXPECT_EQ(d->getCancelable()->get(), true);
+}
+
+TEST_F(FileDownloaderTest, TheTransfersProgressIsForwardedOneWayFromItsFirstChange)
+{
+    constexpr int BYTES = 300000;
+    server.route("/big", body(std::string(BYTES, 'x')));
+    tPointer<cFileDownloader> d(downloader("/big"));
+    // The caller's expectation stays until the transfer knows better.
+    d->getMaxValue()->set(7);
+    d->getIndeterminate()->set(true);
+    std::mutex lock;
+    std::vector<int> maxima;
+    std::vector<int> currents;
+    d->maxValueChanged.connect([&](int value) { std::lock_guard<std::mutex> held(lock); maxima.push_back(value); });
+    d->currentValueChanged.connect([&](int value) { std::lock_guard<std::mutex> held(lock); currents.push_back(value); });
+    EXPECT_EQ(d->getFileSize(), BYTES);
+    EXPECT_EQ(d->getMaxValue()->get(), 7);
+    EXPECT_FALSE(d->getCancelable()->get());
+    d->run();
+    EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
+    EXPECT_EQ(d->getMaxValue()->get(), BYTES / 1000);
+    EXPECT_EQ(d->getCurrentValue()->get(), BYTES / 1000);
+    std::lock_guard<std::mutex> held(lock);
+    ASSERT_FALSE(maxima.empty());
+    EXPECT_EQ(maxima.back(), BYTES / 1000);
+    ASSERT_FALSE(currents.empty());
+    EXPECT_EQ(currents.back(), BYTES / 1000);
+    // Repeats are not passed on.
+    for (std::size_t i = 1; i < currents.size(); ++i)
+        EXPECT_NE(currents[i], currents[i - 1]);
+    // Not forwarded: the indeterminate flag.
+    EXPECT_TRUE(d->getIndeterminate()->get());
 }
 
 TEST_F(FileDownloaderTest, WithAnOutputFileTheBodyIsThere)

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Core/Application/cExitStatus.h"
 #include "Platform/Bundle.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
@@ -22,6 +24,7 @@
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Component/cPanel.h"
 #include "UI/Controls/cButton.h"
+#include "UI/Controls/cNativeButton.h"
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Layout/cBorderLayoutManager.h"
 
@@ -305,6 +308,8 @@ TEST_F(HashedContentDialogTest, EachDialogIsMadeOfItsOwnParts)
         bool cancelShown = false, closeButton = true, okEnabled = false;
         int width = 0, height = 0, scriptObjects = -1;
         std::string inset;
+        // Each button whose laid-out width is narrower than its title needs.
+        std::vector<std::string> clipped;
     };
     auto look = [](cHashedContentDialog* dialog, sSeen& seen) {
         seen.title = dialog->getTitle()->toStdString();
@@ -326,6 +331,19 @@ TEST_F(HashedContentDialogTest, EachDialogIsMadeOfItsOwnParts)
                 if (button->getActionCommand()->equals(cString(cEULADialog::SAVE_COMMAND)) &&
                     button->getConstraint() == zebUI::cBorderLayoutLocation::WEST.get())
                     seen.save = button->getText()->toStdString();
+        std::function<void(zebUI::cContainer*)> checkTitles = [&](zebUI::cContainer* area) {
+            for (int i = 0; i < area->getComponents()->size(); ++i) {
+                zebUI::cComponent* component = area->getComponents()->get(i);
+                auto* button = dynamic_cast<zebUI::cButton*>(component);
+                auto* peer = button != nullptr ? dynamic_cast<zebUI::cNativeButton*>(button->getNativeComponent()) : nullptr;
+                if (peer != nullptr && peer->getButtonView() != nullptr &&
+                    button->getBounds()->getSize()->x < peer->getButtonView()->cell()->cellSize().width)
+                    seen.clipped.push_back(button->getText()->toStdString());
+                if (auto* inner = dynamic_cast<zebUI::cContainer*>(component))
+                    checkTitles(inner);
+            }
+        };
+        checkTitles(dialog->getButtonArea());
         pressCancel(dialog);
     };
     sSeen eula, news;
@@ -337,6 +355,7 @@ TEST_F(HashedContentDialogTest, EachDialogIsMadeOfItsOwnParts)
     EXPECT_EQ(eula.cancel, localizedText(442).toStdString());
     EXPECT_TRUE(eula.cancelShown);
     EXPECT_EQ(eula.save, localizedText(440).toStdString());
+    EXPECT_EQ(eula.clipped, std::vector<std::string>{});
     EXPECT_EQ(eula.width, 600);
     EXPECT_EQ(eula.height, 420);
     EXPECT_EQ(eula.inset, "20 8 20 16");
@@ -347,6 +366,7 @@ TEST_F(HashedContentDialogTest, EachDialogIsMadeOfItsOwnParts)
     EXPECT_TRUE(news.okEnabled);
     EXPECT_FALSE(news.cancelShown);
     EXPECT_EQ(news.save, "");
+    EXPECT_EQ(news.clipped, std::vector<std::string>{});
     EXPECT_EQ(news.width, 500);
     EXPECT_EQ(news.height, 520);
     EXPECT_FALSE(news.closeButton);

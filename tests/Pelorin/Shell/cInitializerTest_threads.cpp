@@ -29,6 +29,7 @@
 #include "Platform/Kit/KitInput.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
+#include "Pelorin/Identification/cAnatomicalInfoManager.h"
 #include "Pelorin/Identification/cIdentifiableObjectStateModelActionListener.h"
 #include "Pelorin/Menus/cMenuInitializer.h"
 #include "Pelorin/Menus/cToolbarInitializer.h"
@@ -384,6 +385,24 @@ TEST_F(InitializerTest, EachMissingAnatomyFileStopsStartUpWithItsError)
         zebPlatform::Bundle::setMainBundlePath("");
         std::filesystem::remove_all(bundle);
     }
+}
+
+TEST_F(InitializerTest, ARequiredTermInfoSetThatCannotBeReadStopsStartUp)
+{
+    const std::string bundle = bundleWithout({});
+    {
+        std::ofstream settings(bundle + "/Deployment.xml", std::ios::trunc);
+        settings << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SerializedObjects>\n"
+                    "  <String namespace=\"Core\" property=\"RequiredAnatomicalTermInfoSet\" value=\"Absent.xml\"/>\n"
+                    "</SerializedObjects>\n";
+    }
+    zebPlatform::Bundle::setMainBundlePath(bundle);
+    zebUtilities::cPreferences::setPreferences(cAnatomicalInfoManager::getSharedSettingsLocationType(), nullptr);
+    expectFailure(326);
+    // The databases were in place before the term information was asked for.
+    EXPECT_NE(application->getDatabaseManager(), nullptr);
+    EXPECT_EQ(application->getAnatomicalInfoManager(), nullptr);
+    zebUtilities::cPreferences::setPreferences(cAnatomicalInfoManager::getSharedSettingsLocationType(), nullptr);
 }
 
 TEST_F(InitializerTest, TermsInAnotherLanguageFallBackOnEnglish)

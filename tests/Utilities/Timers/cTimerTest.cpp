@@ -162,6 +162,20 @@ TEST_F(TimerTest, TicksComeOnlyInTheDefaultMode)
     EXPECT_EQ(ticks->ticks, 2);
 }
 
+TEST_F(TimerTest, TheTypedEventsFireOnEachTickAfterTheListenersAndOnAStop)
+{
+    tPointer<cTimer> timer = makeTimer(100, -1);
+    std::vector<std::string> seen;
+    timer->fired.connect([&] { seen.push_back("fired after " + std::to_string(ticks->ticks)); });
+    timer->stopped.connect([&] { seen.push_back("stopped"); });
+    timer->start();
+    advance(100ms);
+    advance(100ms);
+    timer->stop();
+    advance(100ms);
+    EXPECT_EQ(seen, (std::vector<std::string>{"fired after 1", "fired after 2", "stopped"}));
+}
+
 TEST_F(TimerTest, StartingARunningTimerKeepsItsCount)
 {
     tPointer<cTimer> timer = makeTimer(100, 250);
