@@ -80,12 +80,30 @@ gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     const KitImage& image = s->kit->image();
-    cairo_save(cr);
-    cairo_scale(cr, 1.0 / image.scale(), 1.0 / image.scale());
-    cairo_set_source_surface(cr, image.surface(), 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    const auto paint = [&] {
+        cairo_scale(cr, 1.0 / image.scale(), 1.0 / image.scale());
+        cairo_set_source_surface(cr, image.surface(), 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    };
+    // Each part that changed goes to the window system on its own, not the box around them all
+    // (a change in two distant views would send most of the window).
+    cairo_rectangle_list_t* parts = cairo_copy_clip_rectangle_list(cr);
+    if (parts->status == CAIRO_STATUS_SUCCESS && parts->num_rectangles > 1) {
+        for (int i = 0; i < parts->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = parts->rectangles[i];
+            cairo_save(cr);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_clip(cr);
+            paint();
+            cairo_restore(cr);
+        }
+    } else {
+        cairo_save(cr);
+        paint();
+        cairo_restore(cr);
+    }
+    cairo_rectangle_list_destroy(parts);
     s->presenter->windowPainted();
     return TRUE;
 }

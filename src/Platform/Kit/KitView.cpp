@@ -269,8 +269,10 @@ void KitView::drawTree(KitGraphics& graphics)
     drawRect(graphics, clipExtents(graphics));
     graphics.restoreState();
     const auto subviews = mSubviews; // a drawRect may change the tree
+    // Views the pass's parts leave out (they lie between them) are not drawn either.
     for (auto& sub : subviews)
-        if (!sub->frameInUnflippedSuperview().intersection(visible).isEmpty())
+        if (!sub->frameInUnflippedSuperview().intersection(visible).isEmpty() &&
+            (mWindow == nullptr || mWindow->isDrawingOver(sub->frameInWindow())))
             sub->drawTree(graphics);
     graphics.restoreState();
 }

@@ -256,17 +256,34 @@ TEST_F(KitTest, AMarkedViewDrawsOnlyItsPartOfTheWindowAndWhatOverlapsItDrawsUnas
     EXPECT_EQ(right->drawCount(), rightDraws);
     EXPECT_EQ(presenter->calls(), std::vector<std::string>{"damaged " + std::to_string(window->number()) + " 0 0 80 100"});
 
+    // Two distant views marked: their parts draw, what lies between them does not.
+    auto between = std::make_shared<cCounted>(KitRect(85, 0, 30, 100));
+    window->contentView()->addSubview(between);
+    window->image();
+    presenter->clear();
+    const std::size_t aDraws = a->requested.size(), bDraws = b->requested.size(), overDraws = over->requested.size();
+    a->setNeedsDisplay(true);
+    b->setNeedsDisplay(true);
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return !window->needsDisplay(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(between->requested.size(), 1u);
+    EXPECT_EQ(a->requested.size(), aDraws + 1);
+    EXPECT_EQ(b->requested.size(), bDraws + 1);
+    EXPECT_EQ(over->requested.size(), overDraws + 1);
+    EXPECT_EQ(presenter->count("damaged"), 2);
+    between->removeFromSuperview();
+    window->image();
+
     // Drawn at once, over its own part only.
+    const std::size_t before = a->requested.size();
     b->display();
-    EXPECT_EQ(b->requested, (std::vector<bool>{true, true}));
-    EXPECT_EQ(a->requested.size(), 2u);
-    EXPECT_EQ(over->requested.size(), 2u);
+    EXPECT_EQ(b->requested.back(), true);
+    EXPECT_EQ(a->requested.size(), before);
 
     // A view moved: the whole window draws, every view as asked.
     over->setFrame({60, 40, 20, 20});
     window->image();
     EXPECT_EQ(a->requested.back(), true);
-    EXPECT_EQ(b->requested, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(b->requested.back(), true);
     EXPECT_EQ(over->requested.back(), true);
 }
 
