@@ -224,6 +224,13 @@ struct sViews
     std::vector<sRect> sections;
 };
 
+// Two views' rectangles are the same but for a pixel or two of the region finder's.
+inline bool sameRect(const sRect& a, const sRect& b)
+{
+    return std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2 && std::abs(a.width - b.width) <= 4 &&
+           std::abs(a.height - b.height) <= 4;
+}
+
 inline sViews viewsOf(Display* display, const sWindow& main)
 {
     // A view is what is not the theme's pale grey: its black, the volume and the body.
