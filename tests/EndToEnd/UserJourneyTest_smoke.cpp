@@ -169,9 +169,10 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
                 << "Ctrl+Z did not bring the structures back";
         }
 
-        // Another template from the toolbar's layout choice (its first item, at the left).
+        // Another template from the toolbar's layout choice (its first item, at the left): its
+        // second row, Atlas, puts the views in other places.
         {
-            const sPicture before = settledPicture(display, main);
+            const sViews before = viewsOf(display, main);
             // Below the menu bar, at the band's left: where the toolbar puts its first item.
             clickAt(display, main.x + 35, main.y + 40);
             pause(500);
@@ -179,12 +180,16 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             if (menus.empty()) {
                 ADD_FAILURE() << "the layout choice opened no list";
             } else {
-                pressIn(display, main, {XK_Down});
-                pressIn(display, main, {XK_Down});
-                keepScreen(display, "layouts");
-                pressIn(display, main, {XK_Return});
-                EXPECT_TRUE(waitForChange(display, before, main.width * main.height / 20))
-                    << "choosing another layout changed little on screen";
+                clickAt(display, menus.front().x + 40, menus.front().y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
+                bool moved = false;
+                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                     !moved && std::chrono::steady_clock::now() < until;) {
+                    settledPicture(display, main, std::chrono::seconds(3));
+                    const sViews now = viewsOf(display, main);
+                    moved = now.sections.size() != before.sections.size() || !sameRect(now.scene, before.scene);
+                }
+                EXPECT_TRUE(moved) << "choosing another layout left the views where they were: "
+                                   << keepScreen(display, "layout-chosen");
             }
             pause(500);
         }

@@ -258,16 +258,33 @@ inline bool bodyDrawn(Display* display, const sViews& views)
     return drawn;
 }
 
-// Waits until the main window shows its views with the body drawn (the slices and the scene's
-// first picture come a little after the window): false when it does not within the time.
+// Waits until the main window shows its views with the body drawn and laid out over the whole
+// window (the slices and the scene's first picture come a little after the window, and the
+// views take the window's full height some seconds later still): the views in the same places
+// on two looks a second apart, reaching down to the window's bottom. False when that does not
+// come within the time.
 inline bool waitForBody(Display* display, const sWindow& main, sViews& views,
                         std::chrono::seconds limit = std::chrono::seconds(30))
 {
+    sViews last;
     for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
         settledPicture(display, main, std::chrono::seconds(5));
         views = viewsOf(display, main);
-        if (views.sections.size() >= 3 && bodyDrawn(display, views))
+        if (views.sections.size() < 3 || !bodyDrawn(display, views)) {
+            last = {};
+            continue;
+        }
+        int bottom = 0;
+        for (const sRect& section : views.sections)
+            bottom = std::max(bottom, section.y + section.height);
+        bool still = last.sections.size() == views.sections.size() && sameRect(last.scene, views.scene);
+        for (std::size_t i = 0; still && i < views.sections.size(); ++i)
+            still = sameRect(last.sections[i], views.sections[i]);
+        // Below the sections only their tool bars.
+        if (still && bottom >= main.y + main.height - 120)
             return true;
+        last = views;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     return false;
 }
