@@ -45,6 +45,7 @@
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "UI/Dialogs/cQuestionOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Menus/cNativeMenuItem.h"
 #include "XML/DOM/XMLElementReading.h"
 #include <xercesc/dom/DOMNodeList.hpp>
 
@@ -201,6 +202,8 @@ cKestrin::cKestrin()
 {
     // The installer's versions name three parts before the build number.
     setPadsShortVersion(true);
+    // Its menus take no command while an alert or a sheet waits for an answer.
+    zebUI::cMacMenuItemActionTarget::setDisabledWhileModal(true);
     // The allowed folders are named after the company from the start.
     setApplicationName(cString("Kestrin"));
     setCompanyName(cString("Halvane"));

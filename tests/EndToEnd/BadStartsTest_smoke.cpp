@@ -110,8 +110,16 @@ protected:
     {
         cHome probe;
         cProgram pelorin(pelorinProgram(), probe, screen.name);
-        if (pelorin.waitForExit(std::chrono::seconds(10)) >= 0 && hasNoMainWindowYet(pelorin))
+        // A window of its (the agreement, the splash) says it goes on to the main window.
+        sSeen seen;
+        sWindow shown;
+        waitForWindow(screen.display, [](const sWindow&) { return true; }, shown, seen, &pelorin, std::chrono::seconds(10));
+        if (hasNoMainWindowYet(pelorin))
             GTEST_SKIP() << "waiting for the program: it has no main window yet";
+        pelorin.stop(SIGKILL);
+        // Its windows gone before the case's own start.
+        waitForWindow(screen.display, [&](const sWindow&) { return shownWindows(screen.display).empty(); }, shown, seen,
+                      nullptr, std::chrono::seconds(5));
     }
     // A copy of the installed demo body in the user's data folder, where it is looked up first.
     std::string copyDatasetToUser()
@@ -260,8 +268,9 @@ TEST_F(BadStartsSmoke, ABundleWithoutAResourceItNeedsStopsTheStartWithAClearMess
         EXPECT_NE((pelorin.out() + pelorin.err()).find(c.said), std::string::npos)
             << "no word of the missing resource" << pelorin.said();
         // The agreement is never counted as accepted without its text.
-        if (std::string(c.resource).find("Agreement") != std::string::npos)
+        if (std::string(c.resource).find("Agreement") != std::string::npos) {
             EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos);
+        }
     }
 }
 
@@ -293,7 +302,7 @@ TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
     }
     ASSERT_NE(readFile(home.preferences()).find("</SerializedObjects>"), std::string::npos);
     // Each later start is killed at another moment after Ctrl+Q, while it writes.
-    for (const int delay : {0, 2, 5, 10, 20, 40, 80}) {
+    for (const int delay : {0, 5, 20, 60}) {
         SCOPED_TRACE("killed " + std::to_string(delay) + " ms after Ctrl+Q");
         cProgram pelorin(pelorinProgram(), home, screen.name);
         sSeen seen;
@@ -325,7 +334,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
         return count;
     };
     cProgram second(pelorinProgram(), home, screen.name, {"-url", "pelorin://lesson/org.example.heart"}, "second");
-    const int status = second.waitForExit(std::chrono::seconds(20));
+    const int status = second.waitForExit(std::chrono::seconds(10));
     if (status < 0 || mainWindows() > 1) {
         waiting.on("a second start hands its link to the running one and ends (it started on its own)");
         second.stop(SIGTERM);

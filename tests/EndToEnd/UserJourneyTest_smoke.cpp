@@ -4,8 +4,9 @@
 // body names a structure, Ctrl+Left turns the body, the toolbar's layout choice switches the
 // template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is added
 // through its menu, a lesson archive made with `zip` is installed through the File menu and its
-// lesson listed, and Ctrl+Q ends the program with its preferences written. The second start asks
-// nothing and shows the window as it was left.
+// lesson opened by its address, and Ctrl+Q ends the program with its preferences written. The
+// agreement and the what's-new page show their text. The second start asks nothing and shows the
+// window as it was left.
 //
 // Steps the program cannot take yet end the test as skipped, each with its reason; a step that
 // the program takes and gets wrong fails it.
@@ -84,11 +85,18 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         ASSERT_TRUE(pelorin.running());
         sSeen seen;
         sWindow main;
-        const bool shown = reachMainWindow(screen, pelorin, main, seen);
+        // The agreement and the what's-new page each show their text before Return answers them.
+        std::vector<std::string> blank;
+        const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sWindow& dialog) {
+            if (!pageShownIn(display, dialog, std::chrono::seconds(15)))
+                blank.push_back(dialog.title + ": " + keepScreen(display, "blank-page"));
+        });
         if (!shown && hasNoMainWindowYet(pelorin))
             GTEST_SKIP() << "waiting for the program: it has no main window yet" << pelorin.said();
         ASSERT_TRUE(shown) << "no main window; windows seen:\n" << seen.list() << pelorin.said();
         EXPECT_TRUE(seen.saw("License Agreement")) << "the first start did not ask for the agreement:\n" << seen.list();
+        for (const std::string& page : blank)
+            ADD_FAILURE() << "a page asked to be answered without its text shown: " << page;
         if (main.x < 0 || main.y < 0 || main.x + main.width > screen.width() || main.y + main.height > screen.height())
             waiting.on("the main window fits the screen (it is " + std::to_string(main.width) + "x" +
                        std::to_string(main.height) + " at " + std::to_string(main.x) + "," + std::to_string(main.y) +
@@ -249,24 +257,48 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_NE(readFile(lessons).find("org.example.heart"), std::string::npos)
             << "the lesson was not installed" << pelorin.said();
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
-        // The lessons tab, in front after the install, lists it on its page: the pane's white
-        // shows some text (the web page may take a few seconds to come).
-        bool pageShown = false;
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-             !pageShown && std::chrono::steady_clock::now() < until;) {
-            const sPicture shot = settledPicture(display, main, std::chrono::seconds(3));
-            // The page's own white, not the theme's near-whites around it.
-            const std::vector<sRect> white =
-                regionsWhere(shot, [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
-            if (white.empty())
-                break;
-            const sRect& r = white.front();
-            const sPicture pane = pictureOf(display, r.x + 4, r.y + 4, r.width - 8, r.height - 8);
-            pageShown = pane.width * pane.height - pixelsOfColour(pane, 0xFFFFFF) > 200;
-        }
+        // The lessons tab, in front after the install, shows its page: the pane's white shows
+        // some text (the web page may take a few seconds to come).
+        const bool pageShown = pageShownIn(display, main, std::chrono::seconds(15));
         if (!pageShown)
-            waiting.on("the lessons tab shows its page with the installed lesson (it stays blank): " +
+            waiting.on("the lessons tab shows its page after the install (it stays blank): " +
                        keepScreen(display, "lessons-tab"));
+
+        // The lesson opened by its address (Lesson > Go to Address, the menu's fourth row, which
+        // the keys may skip to or not as Back and Forward can be chosen): its page replaces the
+        // index in the lessons tab.
+        if (pageShown) {
+            const sPicture index = settledPicture(display, main);
+            openMenuItem(display, main, 5, 0);
+            pause(300);
+            const std::vector<sRect> lessonMenu = shownMenus(display);
+            if (!lessonMenu.empty())
+                clickAt(display, lessonMenu.front().x + 60, lessonMenu.front().y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
+            sWindow asked;
+            if (waitForWindow(display, [](const sWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
+                              &pelorin, std::chrono::seconds(10))) {
+                pause(300);
+                pressIn(display, asked, {XK_x});
+                typeText(display, "-zlp://org.example.heart/");
+                pause(200);
+                pressIn(display, asked, {XK_Return});
+                // Once the question is gone, the tab shows another page than the index.
+                bool opened = false;
+                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+                     !opened && std::chrono::steady_clock::now() < until;) {
+                    const std::vector<sWindow> shown = shownWindows(display);
+                    if (std::any_of(shown.begin(), shown.end(), [&](const sWindow& w) { return w.id == asked.id; }))
+                        pause(100);
+                    else
+                        opened = settledPicture(display, main, std::chrono::seconds(3)).differing(index) > 2000;
+                }
+                EXPECT_TRUE(opened) << "the installed lesson did not open: " << keepScreen(display, "lesson-opened");
+            } else {
+                ADD_FAILURE() << "Go to Address asked for no address:\n" << seen.list() << keepScreen(display, "navigate");
+                pressIn(display, main, {XK_Escape});
+                pressIn(display, main, {XK_Escape});
+            }
+        }
 
         // Ctrl+Q: the program ends well and has written its preferences.
         XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);

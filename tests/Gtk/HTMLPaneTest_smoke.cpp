@@ -280,5 +280,29 @@ TEST_F(HTMLPaneSmoke, ALessonPageCallsTheProgramAnXPlnLinkIsRefusedAndRewritten)
     std::remove((folder + "outside.html").c_str());
 }
 
+// A program's screen closes before its windows: the engine goes first, and the panes and the
+// window that showed its pages close after it without reaching into it.
+TEST_F(HTMLPaneSmoke, PanesAndTheirWindowCloseQuietlyAfterTheEngineWent)
+{
+    pane->loadURL(new zebIO::cURI(cString("x-zlp://lesson/two.html")));
+    show();
+    ASSERT_TRUE(waitFor([&] { return pane->getPageLoaded()->get(); })) << "the page did not load";
+    int x = 0, y = 0;
+    ASSERT_TRUE(waitFor([&] { return pageOrigin(x, y); }, std::chrono::seconds(5)));
+    zebPlatform::WebEngine::setCurrent(nullptr);
+    const std::weak_ptr<zebPlatform::WebKitWebEngine> gone = engine;
+    engine.reset();
+    ASSERT_TRUE(gone.expired()) << "something else holds the engine";
+    // The window moved and drawn again, then closed with its pane.
+    window->setFrame({80, 120, W + 20, H + 20});
+    waitFor([] { return false; }, std::chrono::seconds(1));
+    root->getDisplayable()->set(false);
+    pane = nullptr;
+    root = nullptr;
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    window.reset();
+    waitFor([] { return false; }, std::chrono::seconds(1));
+}
+
 } // namespace
 } // namespace htmlPaneSmoke

@@ -31,38 +31,48 @@ std::shared_ptr<zebPlatform::KitScrollView> cMacTableView::enclose(const zebPlat
     return scrollView;
 }
 
-bool cMacTableView::validateEditAction(zebPlatform::KitEditAction action)
+bool cMacTableView::validateClipboardAction(const cClipboard* clipboard, zebPlatform::KitEditAction action,
+                                            bool allowsMultipleSelection)
 {
     using A = zebPlatform::KitEditAction;
-    cClipboard* clipboard = mClipboard.get();
     switch (action) {
     case A::COPY: return clipboard != nullptr && clipboard->getCopyEnabled()->get();
     case A::CUT: return clipboard != nullptr && clipboard->getCutEnabled()->get();
     case A::PASTE: return clipboard != nullptr && clipboard->getPasteEnabled()->get();
     case A::DELETE: return clipboard != nullptr && clipboard->getDeleteEnabled()->get();
     case A::SELECT_ALL:
-        return allowsMultipleSelection() && (clipboard == nullptr || clipboard->getSelectAllEnabled()->get());
+        return allowsMultipleSelection && (clipboard == nullptr || clipboard->getSelectAllEnabled()->get());
     }
     return true;
 }
 
-void cMacTableView::performEditAction(zebPlatform::KitEditAction action)
+void cMacTableView::performClipboardAction(cClipboard* clipboard, zebPlatform::KitEditAction action)
 {
     using A = zebPlatform::KitEditAction;
-    if (action == A::SELECT_ALL) {
+    zebTypes::tPointer<cClipboard> keep(clipboard);
+    if (!keep)
+        return;
+    switch (action) {
+    case A::COPY: keep->copy(); break;
+    case A::CUT: keep->cut(); break;
+    case A::PASTE: keep->paste(); break;
+    case A::DELETE: keep->deleteSelection(); break;
+    case A::SELECT_ALL: break;
+    }
+}
+
+bool cMacTableView::validateEditAction(zebPlatform::KitEditAction action)
+{
+    return validateClipboardAction(mClipboard.get(), action, allowsMultipleSelection());
+}
+
+void cMacTableView::performEditAction(zebPlatform::KitEditAction action)
+{
+    if (action == zebPlatform::KitEditAction::SELECT_ALL) {
         selectAll();
         return;
     }
-    zebTypes::tPointer<cClipboard> clipboard(mClipboard.get());
-    if (!clipboard)
-        return;
-    switch (action) {
-    case A::COPY: clipboard->copy(); break;
-    case A::CUT: clipboard->cut(); break;
-    case A::PASTE: clipboard->paste(); break;
-    case A::DELETE: clipboard->deleteSelection(); break;
-    case A::SELECT_ALL: break;
-    }
+    performClipboardAction(mClipboard.get(), action);
 }
 
 void cMacTableView::keyDown(const zebPlatform::KitEvent& event)

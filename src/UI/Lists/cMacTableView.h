@@ -42,6 +42,12 @@ public:
 
     void keyDown(const zebPlatform::KitEvent& event) override;
 
+    // The two above for any view that hands its edit commands to a clipboard (null: none),
+    // selecting several rows or not; performClipboardAction leaves select all to the view.
+    static bool validateClipboardAction(const cClipboard* clipboard, zebPlatform::KitEditAction action,
+                                        bool allowsMultipleSelection);
+    static void performClipboardAction(cClipboard* clipboard, zebPlatform::KitEditAction action);
+
 private:
     zebTypes::tSoftPointer<cNativeKeyEventProducer> mNativeKeyEventProducer;
     zebTypes::tSoftPointer<cClipboard> mClipboard;

@@ -1,6 +1,10 @@
 #include "UI/Menus/cNativeMenuItem.h"
 
+#include <atomic>
+
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitWindow.h"
 #include "UI/Menus/cEditMenu.h"
 #include "UI/Menus/cMenuItem.h"
 #include "UI/Menus/cNativeKeyMap.h"
@@ -15,7 +19,32 @@ bool isEditMenu(const cMenuContainer* parent)
     return parent != nullptr && parent->isInstanceOf(cEditMenu::ZEB_CLASS);
 }
 
+std::atomic<bool> disabledWhileModal{false};
+
+// A modal session runs (an alert's too), or the main window (the key window, or the window a
+// key sheet hangs from) shows a sheet.
+bool modalOrSheet()
+{
+    const zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    if (app.modalDepth() > 0)
+        return true;
+    const zebPlatform::KitWindow* main = app.keyWindow();
+    if (main != nullptr && main->sheetParent() != nullptr)
+        main = main->sheetParent();
+    return main != nullptr && main->attachedSheet() != nullptr;
+}
+
 } // namespace
+
+void cMacMenuItemActionTarget::setDisabledWhileModal(bool disabled)
+{
+    disabledWhileModal.store(disabled);
+}
+
+bool cMacMenuItemActionTarget::isDisabledWhileModal()
+{
+    return disabledWhileModal.load();
+}
 
 cMacMenuItemActionTarget::cMacMenuItemActionTarget(cMenuItem* item)
     : cMacActionEventProducerTarget(item)
@@ -36,7 +65,9 @@ void cMacMenuItemActionTarget::actionPerformed(const void* sender)
 bool cMacMenuItemActionTarget::validateMenuItem(const void*) const
 {
     const cMenuItem* item = mMenuItem.get();
-    return item != nullptr && item->getEnabled()->get();
+    if (item == nullptr || (disabledWhileModal.load() && modalOrSheet()))
+        return false;
+    return item->getEnabled()->get();
 }
 
 cNativeMenuItem::cNativeMenuItem(cMenuItem* item)

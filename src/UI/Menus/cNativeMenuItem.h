@@ -23,7 +23,13 @@ class cMacMenuItemActionTarget : public cMacActionEventProducerTarget
 public:
     explicit cMacMenuItemActionTarget(cMenuItem* item);
     void actionPerformed(const void* sender);
+    // Whether the model's item is enabled; in a program that asks for it (the installer), only
+    // while no modal session runs and the main window shows no sheet.
     bool validateMenuItem(const void* item) const;
+
+    // Process-wide, off at start; the installer turns it on before it shows anything.
+    static void setDisabledWhileModal(bool disabled);
+    static bool isDisabledWhileModal();
 
 private:
     zebTypes::tSoftPointer<cMenuItem> mMenuItem;

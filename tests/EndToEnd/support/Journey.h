@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,30 @@ inline bool hasNoMainWindowYet(cProgram& program)
 // The main window: titled with the program's name and larger than any dialog.
 inline bool isMainWindow(const sWindow& w) { return w.title == "Pelorin" && w.width >= 600 && w.height >= 400; }
 
+// Whether the window shows a web page with something on it: its largest pure-white region (the
+// page's own white, not the theme's near-whites) holds text. A page takes a few seconds to come:
+// false when none shows within the time.
+inline bool pageShownIn(Display* display, const sWindow& window, std::chrono::milliseconds limit)
+{
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        const sPicture shot = settledPicture(display, window, std::chrono::seconds(3));
+        const std::vector<sRect> white = regionsWhere(shot, [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
+        if (!white.empty()) {
+            const sRect& r = white.front();
+            const sPicture pane = pictureOf(display, r.x + 4, r.y + 4, r.width - 8, r.height - 8);
+            if (pane.width * pane.height - pixelsOfColour(pane, 0xFFFFFF) > 200)
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return false;
+}
+
 // Waits for the main window, answering the agreement and the what's-new page with Return when
-// they show; false when it does not come (the program ended or a minute passed).
-inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, sSeen& seen)
+// they show (`beforeAnswer`, when given, looks at each first); false when it does not come (the
+// program ended or a minute passed).
+inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, sSeen& seen,
+                            const std::function<void(const sWindow& dialog)>& beforeAnswer = {})
 {
     sWindow shown;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
@@ -88,9 +110,13 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, s
                 shown, seen, &program, std::chrono::seconds(60)))
             return false;
         if (shown.title == "License Agreement") {
+            if (beforeAnswer)
+                beforeAnswer(shown);
             pressIn(screen.display, shown, {XK_Return});
             agreed = true;
         } else if (shown.title == "What's New in Pelorin") {
+            if (beforeAnswer)
+                beforeAnswer(shown);
             pressIn(screen.display, shown, {XK_Return});
             confirmed = true;
         } else {
@@ -100,6 +126,8 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, s
                 sWindow news;
                 if (waitForWindow(screen.display, [](const sWindow& w) { return w.title == "What's New in Pelorin"; },
                                   news, seen, &program, std::chrono::seconds(20))) {
+                    if (beforeAnswer)
+                        beforeAnswer(news);
                     pressIn(screen.display, news, {XK_Return});
                     confirmed = true;
                 }
@@ -150,7 +178,7 @@ inline void openMenuItem(Display* display, const sWindow& main, int index, int i
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const bool right = index <= 1;
     for (int i = 0; i < (right ? index : MENU_COUNT - index); ++i) {
-        pressIn(display, main, {right ? XK_Right : XK_Left});
+        pressIn(display, main, {KeySym(right ? XK_Right : XK_Left)});
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     // The first row is lit but only chosen once the keys have moved onto it.
@@ -163,6 +191,11 @@ inline void openMenuItem(Display* display, const sWindow& main, int index, int i
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
 }
+
+// A menu's rows as the desktop's theme draws them: the room above the first, and each row's
+// height (separators add little).
+constexpr int MENU_TOP = 4;
+constexpr int MENU_ROW = 25;
 
 // The shown menus and lists (popups of some size).
 inline std::vector<sRect> shownMenus(Display* display)

@@ -156,6 +156,50 @@ TEST_F(NativeMenuTest, ValidationAsksTheModelAndADisabledItemDoesNotFire)
     EXPECT_EQ(heard->heard.size(), 1u);
 }
 
+TEST_F(NativeMenuTest, WhereTheProgramAsksItemsAreOffWhileAModalSessionRunsOrTheMainWindowShowsASheet)
+{
+    auto presenter = std::make_shared<zebPlatform::NullPresenter>();
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    app.setPresenter(presenter);
+    tPointer<cMenuItem> save(item("Save"));
+    tPointer<cMenu> menu(shownMenu({save.get()}));
+    KitMenu& kit = kitMenuOf(menu.get());
+    auto shown = [&] {
+        kit.update();
+        return describe(kit).at(0);
+    };
+    auto window = zebPlatform::KitWindow::create({0, 0, 300, 200});
+    window->orderFront();
+    window->makeKeyWindow();
+    auto sheet = zebPlatform::KitWindow::create({0, 0, 100, 50});
+    struct sCase
+    {
+        bool disabledWhileModal;
+        const char* idle;
+        const char* modal;
+        const char* sheet;
+    };
+    for (const sCase& c : {sCase{false, "Save", "Save", "Save"}, sCase{true, "Save", "Save (off)", "Save (off)"}}) {
+        cMacMenuItemActionTarget::setDisabledWhileModal(c.disabledWhileModal);
+        EXPECT_EQ(shown(), c.idle) << c.disabledWhileModal;
+        std::string during;
+        app.runModalSession([&](const zebPlatform::KitApplication::ModalStop& stop) {
+            during = shown();
+            stop(0);
+        });
+        EXPECT_EQ(during, c.modal) << c.disabledWhileModal;
+        window->beginSheet(sheet);
+        EXPECT_EQ(shown(), c.sheet) << c.disabledWhileModal;
+        window->endSheet(*sheet);
+        EXPECT_EQ(shown(), c.idle) << c.disabledWhileModal;
+    }
+    cMacMenuItemActionTarget::setDisabledWhileModal(false);
+    // A disabled item stays off either way.
+    save->setEnabled(new cBoolean(false));
+    EXPECT_EQ(shown(), "Save (off)");
+    app.setPresenter(nullptr);
+}
+
 TEST_F(NativeMenuTest, ChoosingInvertsToggledBeforeTheListenersHearIt)
 {
     tPointer<cCheckMenuItem> grid(new cCheckMenuItem(cString("Grid")));

@@ -13,6 +13,7 @@
 #include "Platform/Gtk/JSCValueConversion.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
+#include "Platform/Kit/ScreenPresenter.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Web/WebBridgeProtocol.h"
 #include "Platform/Web/WebBridgeServer.h"
@@ -113,6 +114,7 @@ struct Waiting
 
 struct WebKitWebEngine::Context
 {
+    // Null once the engine is gone.
     WebKitWebEngine* engine = nullptr;
     WebKitWebContext* web = nullptr;
     std::map<guint64, WebKitEngineView*> views;
@@ -189,7 +191,7 @@ private:
         return frame;
     }
 
-    WebKitWebEngine& mEngine;
+    std::shared_ptr<WebKitWebEngine::Context> mContext;
     std::weak_ptr<KitView> mHost;
     WebKitWebView* mView = nullptr;
     WebKitUserContentManager* mContent = nullptr;
@@ -214,6 +216,12 @@ gboolean onAreaDrawn(GtkWidget*, cairo_t*, gpointer data)
     for (auto& [page, view] : context->views)
         view->place();
     return FALSE;
+}
+
+// A content area destroyed before the engine leaves its list.
+void onAreaGone(gpointer data, GObject* gone)
+{
+    static_cast<WebKitWebEngine::Context*>(data)->areas.erase(reinterpret_cast<GtkWidget*>(gone));
 }
 
 } // namespace
@@ -270,18 +278,25 @@ std::shared_ptr<WebKitWebEngine> WebKitWebEngine::create(GtkPresenter& presenter
 
 WebKitWebEngine::WebKitWebEngine(GtkPresenter& presenter)
     : mPresenter(presenter)
-    , mContext(std::make_unique<Context>())
+    , mContext(std::make_shared<Context>())
 {
     mContext->engine = this;
 }
 
 WebKitWebEngine::~WebKitWebEngine()
 {
-    for (GtkWidget* area : mContext->areas)
+    // The areas outlive the engine (the program's windows close after it goes): nothing of
+    // theirs may call into its context any more.
+    for (GtkWidget* area : mContext->areas) {
         g_signal_handlers_disconnect_by_data(area, mContext.get());
+        g_object_weak_unref(G_OBJECT(area), onAreaGone, mContext.get());
+    }
+    mContext->areas.clear();
+    mContext->engine = nullptr;
     mBridge.reset();
     if (mContext->web != nullptr)
         g_object_unref(mContext->web);
+    mContext->web = nullptr;
 }
 
 std::unique_ptr<WebView> WebKitWebEngine::createWebView(const std::shared_ptr<KitView>& host)
@@ -320,7 +335,7 @@ std::string WebKitWebEngine::answer(const std::string& message)
 // --- one view ----------------------------------------------------------------------------------
 
 WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitView> host)
-    : mEngine(engine)
+    : mContext(engine.mContext)
     , mHost(host)
 {
     mContent = webkit_user_content_manager_new();
@@ -328,14 +343,14 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(mContent, tracker);
     webkit_user_script_unref(tracker);
-    mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.context().web,
+    mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", mContext->web,
                                          "user-content-manager", mContent, nullptr));
     g_object_ref_sink(mView);
     WebKitSettings* settings = webkit_web_view_get_settings(mView);
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
     mPage = webkit_web_view_get_page_id(mView);
-    engine.context().views[mPage] = this;
+    mContext->views[mPage] = this;
     g_signal_connect(mView, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(mView, "load-failed", G_CALLBACK(onLoadFailed), this);
     g_signal_connect(mView, "load-failed-with-tls-errors", G_CALLBACK(onTLSFailed), this);
@@ -349,7 +364,7 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
 WebKitEngineView::~WebKitEngineView()
 {
     mAlive.reset();
-    mEngine.context().views.erase(mPage);
+    mContext->views.erase(mPage);
     g_signal_handlers_disconnect_by_data(mView, this);
     if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(mView)))
         gtk_container_remove(GTK_CONTAINER(parent), GTK_WIDGET(mView));
@@ -363,7 +378,8 @@ void WebKitEngineView::place()
     std::shared_ptr<KitView> host = mHost.lock();
     KitWindow* window = host ? host->window() : nullptr;
     GtkWidget* widget = GTK_WIDGET(mView);
-    GtkWidget* area = window != nullptr ? mEngine.mPresenter.contentArea(*window) : nullptr;
+    WebKitWebEngine* engine = mContext->engine;
+    GtkWidget* area = window != nullptr && engine != nullptr ? engine->mPresenter.contentArea(*window) : nullptr;
     if (area == nullptr || host->isHiddenOrHasHiddenAncestor()) {
         gtk_widget_hide(widget);
         return;
@@ -382,14 +398,10 @@ void WebKitEngineView::place()
         g_object_unref(area);
         gtk_widget_show(overlay);
     }
-    auto& areas = mEngine.context().areas;
+    auto& areas = mContext->areas;
     if (areas.insert(area).second) {
-        g_signal_connect_after(area, "draw", G_CALLBACK(onAreaDrawn), &mEngine.context());
-        g_object_weak_ref(
-            G_OBJECT(area), [](gpointer data, GObject* gone) {
-                static_cast<WebKitWebEngine::Context*>(data)->areas.erase(reinterpret_cast<GtkWidget*>(gone));
-            },
-            &mEngine.context());
+        g_signal_connect_after(area, "draw", G_CALLBACK(onAreaDrawn), mContext.get());
+        g_object_weak_ref(G_OBJECT(area), onAreaGone, mContext.get());
     }
     if (gtk_widget_get_parent(widget) != overlay) {
         if (GtkWidget* old = gtk_widget_get_parent(widget))
@@ -480,7 +492,7 @@ WebMainResource WebKitEngineView::mainResource()
 {
     WebMainResource resource;
     WebKitWebResource* main = webkit_web_view_get_main_resource(mView);
-    if (!mHasDocument || main == nullptr || mEngine.context().answering)
+    if (!mHasDocument || main == nullptr || mContext->answering)
         return resource;
     auto waiting = std::make_shared<Waiting>();
     webkit_web_resource_get_data(
@@ -511,7 +523,7 @@ WebMainResource WebKitEngineView::mainResource()
 std::vector<std::optional<std::string>> WebKitEngineView::anchors()
 {
     std::vector<std::optional<std::string>> out;
-    if (!mHasDocument || mEngine.context().answering)
+    if (!mHasDocument || mContext->answering)
         return out;
     std::shared_ptr<Waiting> result = evaluate(ANCHOR_WALK);
     if (result->value == nullptr || !jsc_value_is_array(result->value))
@@ -552,7 +564,7 @@ void WebKitEngineView::setWindowObject(const WebFrame& frame, const std::string&
 WebScriptResult WebKitEngineView::callFunction(const std::string& name, const std::vector<std::string>& arguments)
 {
     // The page waits for the program: a call into it would wait for ever.
-    if (!mHasDocument || mEngine.context().answering)
+    if (!mHasDocument || mContext->answering)
         return {};
     // Each argument a parameter of its own (a0, a1, ...): the function is called with them.
     GVariantDict values;
@@ -840,5 +852,31 @@ gboolean WebKitEngineView::onScriptDialog(WebKitWebView*, WebKitScriptDialog* di
     default: return FALSE;
     }
 }
+
+namespace {
+
+// A program that links the engine shows its HTML panes with it: the screen's presenter, once
+// made by the start sequence, gets the engine over its windows, and loses it before it goes.
+[[maybe_unused]] const bool gWebKitEngineRegistered = [] {
+    ScreenPresenter::Maker presenterMaker = ScreenPresenter::setMaker(nullptr);
+    ScreenPresenter::setMaker([presenterMaker](std::string& whyNot) -> std::shared_ptr<Presenter> {
+        std::shared_ptr<Presenter> presenter = presenterMaker ? presenterMaker(whyNot) : nullptr;
+        auto* gtk = dynamic_cast<GtkPresenter*>(presenter.get());
+        std::shared_ptr<WebKitWebEngine> engine = gtk != nullptr ? WebKitWebEngine::create(*gtk) : nullptr;
+        if (!engine)
+            return presenter;
+        WebEngine::setCurrent(engine);
+        Presenter* shown = presenter.get();
+        return std::shared_ptr<Presenter>(shown, [presenter, engine](Presenter*) mutable {
+            if (&WebEngine::current() == engine.get())
+                WebEngine::setCurrent(nullptr);
+            engine.reset();
+            presenter.reset();
+        });
+    });
+    return true;
+}();
+
+} // namespace
 
 } // namespace zebPlatform

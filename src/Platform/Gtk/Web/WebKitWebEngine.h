@@ -37,7 +37,9 @@ public:
     // Where the web processes look for the program's extension.
     static std::string extensionFolder();
 
-    // The engine's parts that its views and callbacks reach.
+    // The engine's parts that its views and callbacks reach. The views share it: a view that
+    // outlives the engine (the program's windows close after the screen) finds it there, without
+    // the engine, and goes quietly.
     struct Context;
     Context& context() { return *mContext; }
 
@@ -46,7 +48,7 @@ private:
     std::string answer(const std::string& message);
 
     GtkPresenter& mPresenter;
-    std::unique_ptr<Context> mContext;
+    std::shared_ptr<Context> mContext;
     std::unique_ptr<WebBridgeServer> mBridge;
     SchemeProvider mSchemeProvider;
     friend class WebKitEngineView;

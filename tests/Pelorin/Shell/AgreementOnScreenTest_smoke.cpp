@@ -1,0 +1,161 @@
+// On screen: the bundle's agreement as the GTK presenter shows it. Each button shows its whole
+// title and looks on the screen exactly as in the kit's picture of the dialog, and Return
+// pressed on the X server accepts the agreement.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
+#include "Pelorin/Shell/cEULADialog.h"
+#include "Pelorin/Shell/cInitializer.h"
+#include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/support/PelorinTestSupport.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/RunLoop.h"
+#include "UI/Component/cContainer.h"
+#include "UI/Controls/cButton.h"
+#include "UI/Controls/cNativeButton.h"
+
+using namespace Pelorin;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace agreementOnScreen {
+
+// What one button of the dialog showed.
+struct sButton
+{
+    std::string title;
+    bool whole = false;   // its frame as wide as its title needs
+    int differing = -1;   // pixels of its frame on the screen unlike the kit's picture
+};
+
+class AgreementOnScreen : public gtkTest::cOnScreenInputSuite
+{
+protected:
+    // A screen that holds the whole dialog (more than 600 x 500).
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("1024x768x24"); }
+
+    void SetUp() override
+    {
+        cOnScreenInputSuite::SetUp();
+        if (HasFatalFailure())
+            return;
+        folders = std::make_unique<pelorinTest::cUserFoldersScope>();
+        settings = std::make_unique<pelorinTest::cSettingsScope>();
+        ASSERT_NE(cPelorin::getInstance(), nullptr);
+        zebUtilities::cPreferences::setDefaultFileName(cString(cInitializer::PREFERENCES_FILE_NAME));
+    }
+    void TearDown() override
+    {
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        settings.reset();
+        folders.reset();
+        cOnScreenInputSuite::TearDown();
+    }
+
+    // The buttons of the container and of the containers in it, in order.
+    static void buttonsIn(zebUI::cContainer* container, std::vector<zebUI::cButton*>& found)
+    {
+        for (int i = 0; i < container->getComponents()->size(); ++i) {
+            zebUI::cComponent* component = container->getComponents()->get(i);
+            if (auto* button = dynamic_cast<zebUI::cButton*>(component))
+                found.push_back(button);
+            else if (auto* inner = dynamic_cast<zebUI::cContainer*>(component))
+                buttonsIn(inner, found);
+        }
+    }
+
+    // The button as shown in the window: its frame against the kit's picture of the window.
+    sButton look(zebPlatform::KitWindow& window, zebUI::cButton* button) const
+    {
+        sButton seen;
+        seen.title = button->getText()->toStdString();
+        auto* peer = dynamic_cast<zebUI::cNativeButton*>(button->getNativeComponent());
+        zebPlatform::KitButton* view = peer != nullptr ? peer->getButtonView() : nullptr;
+        int ox = 0, oy = 0;
+        if (view == nullptr || !onScreen->presenter->contentOrigin(window, ox, oy))
+            return seen;
+        const zebPlatform::KitSize size = view->bounds().size;
+        seen.whole = size.width >= view->cell()->cellSize().width;
+        const zebPlatform::KitPoint a = view->convertPointToView({0, 0}, nullptr);
+        const zebPlatform::KitPoint b = view->convertPointToView({size.width, size.height}, nullptr);
+        const double contentHeight = window.contentView()->bounds().size.height;
+        const int x = int(std::lround(std::min(a.x, b.x)));
+        const int y = int(std::lround(contentHeight - std::max(a.y, b.y)));
+        const int width = int(std::lround(std::abs(b.x - a.x)));
+        const int height = int(std::lround(std::abs(b.y - a.y)));
+        seen.differing = gtkTest::pixelsDifferingFromScreen(display, ox + x, oy + y, width, height, window.image(), x, y);
+        return seen;
+    }
+
+    std::unique_ptr<pelorinTest::cUserFoldersScope> folders;
+    std::unique_ptr<pelorinTest::cSettingsScope> settings;
+};
+
+} // namespace agreementOnScreen
+
+using agreementOnScreen::AgreementOnScreen;
+using agreementOnScreen::sButton;
+
+TEST_F(AgreementOnScreen, ItsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnAccepts)
+{
+    tPointer<cEULADialog> agreement(new cEULADialog());
+    std::vector<sButton> seen;
+    bool pressed = false;
+    // While the dialog's modal run goes on: once its buttons show on the screen as the kit drew
+    // them (or five seconds passed), note them and press Return on the server.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [&, poll] {
+        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+        if (pressed)
+            return;
+        if (window != nullptr && agreement->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
+            std::vector<zebUI::cButton*> buttons;
+            buttonsIn(agreement->getButtonArea(), buttons);
+            std::vector<sButton> now;
+            bool same = !buttons.empty();
+            for (zebUI::cButton* button : buttons) {
+                now.push_back(look(*window, button));
+                same = same && now.back().differing == 0;
+            }
+            if (same || std::chrono::steady_clock::now() > deadline) {
+                seen = now;
+                pressed = true;
+                gtkTest::chord(display, {XK_Return});
+                return;
+            }
+        }
+        zebPlatform::RunLoop::main().post(*poll);
+    };
+    zebPlatform::RunLoop::main().post(*poll);
+    const bool accepted = agreement->showIfChanged();
+    *poll = nullptr;
+    ASSERT_TRUE(pressed) << "the agreement was not shown";
+    ASSERT_EQ(seen.size(), 3u);
+    for (const sButton& button : seen) {
+        SCOPED_TRACE(button.title);
+        EXPECT_TRUE(button.whole);
+        EXPECT_EQ(button.differing, 0);
+    }
+    EXPECT_TRUE(accepted);
+    auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(cString("EULAHash"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*agreement->getContentPath())));
+}
