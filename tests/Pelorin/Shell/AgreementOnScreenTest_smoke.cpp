@@ -1,6 +1,6 @@
-// On screen: the bundle's agreement as the GTK presenter shows it. Each button shows its whole
-// title and looks on the screen exactly as in the kit's picture of the dialog, and Return
-// pressed on the X server accepts the agreement.
+// On screen: the bundle's agreement and what's-new page as the GTK presenter shows them. Each
+// button shows its whole title and looks on the screen exactly as in the kit's picture of the
+// dialog, and Return pressed on the X server confirms the document.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/Shell/cWhatsNewDialog.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
@@ -113,49 +114,64 @@ protected:
 using agreementOnScreen::AgreementOnScreen;
 using agreementOnScreen::sButton;
 
-TEST_F(AgreementOnScreen, ItsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnAccepts)
+TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnConfirms)
 {
-    tPointer<cEULADialog> agreement(new cEULADialog());
-    std::vector<sButton> seen;
-    bool pressed = false;
-    // While the dialog's modal run goes on: once its buttons show on the screen as the kit drew
-    // them (or five seconds passed), note them and press Return on the server.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&, poll] {
-        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-        if (pressed)
-            return;
-        if (window != nullptr && agreement->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
-            std::vector<zebUI::cButton*> buttons;
-            buttonsIn(agreement->getButtonArea(), buttons);
-            std::vector<sButton> now;
-            bool same = !buttons.empty();
-            for (zebUI::cButton* button : buttons) {
-                now.push_back(look(*window, button));
-                same = same && now.back().differing == 0;
-            }
-            if (same || std::chrono::steady_clock::now() > deadline) {
-                seen = now;
-                pressed = true;
-                gtkTest::chord(display, {XK_Return});
-                return;
-            }
-        }
-        zebPlatform::RunLoop::main().post(*poll);
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+        std::size_t buttons;
     };
-    zebPlatform::RunLoop::main().post(*poll);
-    const bool accepted = agreement->showIfChanged();
-    *poll = nullptr;
-    ASSERT_TRUE(pressed) << "the agreement was not shown";
-    ASSERT_EQ(seen.size(), 3u);
-    for (const sButton& button : seen) {
-        SCOPED_TRACE(button.title);
-        EXPECT_TRUE(button.whole);
-        EXPECT_EQ(button.differing, 0);
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }, 3},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }, 1},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cHashedContentDialog> dialog(c.make());
+        std::vector<sButton> seen;
+        bool pressed = false;
+        // While the dialog's modal run goes on: once its buttons show on the screen as the kit
+        // drew them (or five seconds passed), note them and press Return on the server.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, poll] {
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            if (pressed)
+                return;
+            if (window != nullptr && dialog->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
+                std::vector<zebUI::cButton*> buttons;
+                buttonsIn(dialog->getButtonArea(), buttons);
+                std::vector<sButton> now;
+                bool same = !buttons.empty();
+                for (zebUI::cButton* button : buttons) {
+                    if (!button->getVisible()->get() || button->getNativeComponent() == nullptr)
+                        continue;
+                    now.push_back(look(*window, button));
+                    same = same && now.back().differing == 0;
+                }
+                if (same || std::chrono::steady_clock::now() > deadline) {
+                    seen = now;
+                    pressed = true;
+                    gtkTest::chord(display, {XK_Return});
+                    return;
+                }
+            }
+            zebPlatform::RunLoop::main().post(*poll);
+        };
+        zebPlatform::RunLoop::main().post(*poll);
+        const bool accepted = dialog->showIfChanged();
+        *poll = nullptr;
+        ASSERT_TRUE(pressed) << "not shown";
+        ASSERT_EQ(seen.size(), c.buttons);
+        for (const sButton& button : seen) {
+            SCOPED_TRACE(button.title);
+            EXPECT_TRUE(button.whole);
+            EXPECT_EQ(button.differing, 0);
+        }
+        EXPECT_TRUE(accepted);
+        auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
     }
-    EXPECT_TRUE(accepted);
-    auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(cString("EULAHash"));
-    ASSERT_NE(stored, nullptr);
-    EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*agreement->getContentPath())));
 }
