@@ -4,7 +4,8 @@
 // the user's folder that is cut short, whose manifest is not well-formed or lists a file that is
 // missing (reported and left as it is); a bundle without a resource it needs; a read-only data
 // folder; the program killed while it saves its preferences (the file stays whole); a second
-// start while one runs (it hands its link over and ends).
+// start while one runs (it hands its link over and ends); and the agreement declined (the program
+// ends, nothing accepted, and asks again next time).
 //
 // Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
 
@@ -147,6 +148,31 @@ TEST_F(BadStartsSmoke, WithoutADisplayPelorinSaysSoInOneLineAndWritesNothing)
     EXPECT_EQ(pelorin.err(), "pelorin: cannot show its windows: no display (DISPLAY is not set)\n");
     EXPECT_FALSE(fs::exists(home.config() + "/Halvane")) << "wrote preferences without a display";
     EXPECT_FALSE(fs::exists(home.data() + "/Halvane")) << "made its data folder without a display";
+}
+
+TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepted)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "declined again" : "declined on the first start");
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        sSeen seen;
+        sWindow agreement;
+        ASSERT_TRUE(waitForWindow(screen.display, [](const sWindow& w) { return w.title == "License Agreement"; },
+                                  agreement, seen, &pelorin, std::chrono::seconds(60)))
+            << seen.list() << pelorin.said();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Escape answers as Disagree does.
+        pressIn(screen.display, agreement, {XK_Escape});
+        const int status = pelorin.waitForExit(std::chrono::seconds(30));
+        EXPECT_GE(status, 0) << "still running after the agreement was declined";
+        EXPECT_LT(status, 128) << "it crashed" << pelorin.said();
+        sWindow main;
+        EXPECT_FALSE(waitForWindow(screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)));
+        EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
+    }
 }
 
 TEST_F(BadStartsSmoke, ADamagedPreferencesFileIsKeptAsideAndTheDefaultsUsed)
