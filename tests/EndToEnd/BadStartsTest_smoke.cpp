@@ -333,7 +333,15 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
             count += isMainWindow(w) ? 1 : 0;
         return count;
     };
-    cProgram second(pelorinProgram(), home, screen.name, {"-url", "pelorin://lesson/org.example.heart"}, "second");
+    // The link: a page of the user's, a black block over most of it, which the running
+    // program's lesson view shows.
+    const std::string page = home.path + "/Documents/page.html";
+    writeFile(page, "<html><body style=\"margin:0\"><div style=\"background:#000;width:2000px;height:2000px\"></div>"
+                    "</body></html>");
+    sViews views;
+    waitForBody(screen.display, main, views);
+    const sPicture before = settledPicture(screen.display, main);
+    cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + page}, "second");
     const int status = second.waitForExit(std::chrono::seconds(10));
     if (status < 0 || mainWindows() > 1) {
         waiting.on("a second start hands its link to the running one and ends (it started on its own)");
@@ -341,6 +349,8 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     } else {
         EXPECT_EQ(status, 0) << second.said();
         EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
+        EXPECT_TRUE(waitForChange(screen.display, before, main.width * main.height / 10, std::chrono::seconds(15)))
+            << "the running program did not show the page it was handed: " << keepScreen(screen.display, "handed-link");
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(std::chrono::seconds(30)), 0) << first.said();
