@@ -10,19 +10,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
-#include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/Shell/cWhatsNewDialog.h"
+#include "Pelorin/support/PelorinOnScreen.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
@@ -46,7 +45,7 @@ struct sButton
     int differing = -1;   // pixels of its frame on the screen unlike the kit's picture
 };
 
-class AgreementOnScreen : public gtkTest::cOnScreenInputSuite
+class AgreementOnScreen : public pelorinOnScreen::cScreenPlaces
 {
 protected:
     // A screen that holds the whole dialog (more than 600 x 500).
@@ -54,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        cOnScreenInputSuite::SetUp();
+        cScreenPlaces::SetUp();
         if (HasFatalFailure())
             return;
         folders = std::make_unique<pelorinTest::cUserFoldersScope>();
@@ -67,7 +66,7 @@ protected:
         zebCore::cMemoryManager::getInstance()->recyclePool();
         settings.reset();
         folders.reset();
-        cOnScreenInputSuite::TearDown();
+        cScreenPlaces::TearDown();
     }
 
     // The buttons of the container and of the containers in it, in order.
@@ -89,19 +88,11 @@ protected:
         seen.title = button->getText()->toStdString();
         auto* peer = dynamic_cast<zebUI::cNativeButton*>(button->getNativeComponent());
         zebPlatform::KitButton* view = peer != nullptr ? peer->getButtonView() : nullptr;
-        int ox = 0, oy = 0;
-        if (view == nullptr || !onScreen->presenter->contentOrigin(window, ox, oy))
+        int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+        if (view == nullptr || !placeOf(view, x, y, w, h) || !onScreen->presenter->contentOrigin(window, ox, oy))
             return seen;
-        const zebPlatform::KitSize size = view->bounds().size;
-        seen.whole = size.width >= view->cell()->cellSize().width;
-        const zebPlatform::KitPoint a = view->convertPointToView({0, 0}, nullptr);
-        const zebPlatform::KitPoint b = view->convertPointToView({size.width, size.height}, nullptr);
-        const double contentHeight = window.contentView()->bounds().size.height;
-        const int x = int(std::lround(std::min(a.x, b.x)));
-        const int y = int(std::lround(contentHeight - std::max(a.y, b.y)));
-        const int width = int(std::lround(std::abs(b.x - a.x)));
-        const int height = int(std::lround(std::abs(b.y - a.y)));
-        seen.differing = gtkTest::pixelsDifferingFromScreen(display, ox + x, oy + y, width, height, window.image(), x, y);
+        seen.whole = view->bounds().size.width >= view->cell()->cellSize().width;
+        seen.differing = gtkTest::pixelsDifferingFromScreen(display, x, y, w, h, window.image(), x - ox, y - oy);
         return seen;
     }
 
