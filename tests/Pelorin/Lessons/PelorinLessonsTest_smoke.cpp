@@ -23,6 +23,7 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/PelorinOnScreen.h"
+#include "Pelorin/support/ShareDialogOnScreen.h"
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "UI/HTML/cHTMLPane.h"
@@ -37,18 +38,6 @@ using zebCore::cString;
 
 namespace pelorinLessonsOnScreen {
 namespace {
-
-// Calls the step from the main loop (inside a modal run too) once the condition holds.
-void whenReady(std::function<bool()> condition, std::function<void()> step)
-{
-    zebPlatform::RunLoop::main().post([condition, step] {
-        if (condition()) {
-            step();
-            return;
-        }
-        whenReady(condition, step);
-    });
-}
 
 class PelorinLessonsSmoke : public pelorinOnScreen::cPelorinWindowSuite
 {
@@ -147,29 +136,14 @@ TEST_F(PelorinLessonsSmoke, TheShareButtonOpensTheDialogThatSaysTheServiceCannot
         return item != nullptr;
     })) << "no toolbar item \"" << label << "\"";
 
-    std::string heading;
-    std::string text;
-    bool dialogOnScreen = false;
-    whenReady(
-        [] {
-            Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
-            return dialog != nullptr && (dialog->getStatus() & Pelorin::cSharedStateDialog::FAILED) != 0;
-        },
-        [&] {
-            Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
-            heading = dialog->getHeading()->getText()->toStdString();
-            text = dialog->getText()->getText()->toStdString();
-            const zebUI::cMacWindow* shown = windowTest::peerOf(dialog)->getNSWindow();
-            int x = 0, y = 0;
-            dialogOnScreen = shown != nullptr && onScreen->presenter->contentOrigin(*shown, x, y);
-            dialog->getCancelButton()->fireActionPerformed();
-        });
+    shareOnScreen::sFailedShare seen;
+    shareOnScreen::readWhenTheShareFails(*onScreen, seen);
     // The pointer comes to the button, as a hand brings it, and clicks there; while the window
     // still settles on the screen a click may land before the band takes it: then again.
     const zebPlatform::KitRect frame = item->frame();
     const int x = ox + int(frame.minX() + frame.size.width / 2);
     const int y = oy - int(frame.minY() + frame.size.height / 2);
-    for (int attempt = 0; attempt < 5 && Pelorin::cSharedStateDialog::lastShown() == nullptr && heading.empty();
+    for (int attempt = 0; attempt < 5 && Pelorin::cSharedStateDialog::lastShown() == nullptr && seen.heading.empty();
          ++attempt) {
         XTestFakeMotionEvent(display, -1, x, y + 200, 0);
         XFlush(display);
@@ -178,14 +152,14 @@ TEST_F(PelorinLessonsSmoke, TheShareButtonOpensTheDialogThatSaysTheServiceCannot
         XFlush(display);
         waitFor([] { return false; }, std::chrono::milliseconds(300));
         gtkTest::clickAt(display, x, y);
-        waitFor([&] { return Pelorin::cSharedStateDialog::lastShown() != nullptr || !heading.empty(); },
+        waitFor([&] { return Pelorin::cSharedStateDialog::lastShown() != nullptr || !seen.heading.empty(); },
                 std::chrono::seconds(3));
     }
-    EXPECT_TRUE(waitFor([&] { return !heading.empty(); }, std::chrono::seconds(30))) << "no share dialog failed";
-    EXPECT_EQ(heading, Pelorin::localizedText(543).toStdString());
-    EXPECT_EQ(text, Pelorin::localizedText(539).toStdString());
-    EXPECT_NE(text, "539") << "the words are missing from the bundle";
-    EXPECT_TRUE(dialogOnScreen);
+    EXPECT_TRUE(waitFor([&] { return !seen.heading.empty(); }, std::chrono::seconds(30))) << "no share dialog failed";
+    EXPECT_EQ(seen.heading, Pelorin::localizedText(543).toStdString());
+    EXPECT_EQ(seen.text, Pelorin::localizedText(539).toStdString());
+    EXPECT_NE(seen.text, "539") << "the words are missing from the bundle";
+    EXPECT_TRUE(seen.onScreen);
 }
 
 } // namespace

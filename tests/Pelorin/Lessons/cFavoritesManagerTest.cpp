@@ -142,6 +142,20 @@ protected:
         return names;
     }
 
+    // With lesson development on, a manager holding "One", "Two", "Three" and "Four".
+    std::vector<tPointer<cCountingState>> fourFavouritesForLessonDevelopment()
+    {
+        settings->setFeature(Pelorin::cFeatureType::LESSON_DEVELOPMENT, true);
+        makeMenus();
+        make();
+        std::vector<tPointer<cCountingState>> states;
+        for (const char* name : {"One", "Two", "Three", "Four"}) {
+            states.emplace_back(new cCountingState(name));
+            manager->getFavoriteStates()->add(states.back().get());
+        }
+        return states;
+    }
+
     tPointer<Pelorin::cMenuInitializer> menus;
     tPointer<Pelorin::cFavoritesManager> manager;
 };
@@ -274,14 +288,7 @@ TEST_F(FavoritesTest, AddFavoriteAsksForANameAndReplacesAFavouriteOfThatName)
 
 TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
 {
-    settings->setFeature(Pelorin::cFeatureType::LESSON_DEVELOPMENT, true);
-    makeMenus();
-    make();
-    std::vector<tPointer<cCountingState>> states;
-    for (const char* name : {"One", "Two", "Three", "Four"}) {
-        states.emplace_back(new cCountingState(name));
-        manager->getFavoriteStates()->add(states.back().get());
-    }
+    const std::vector<tPointer<cCountingState>> states = fourFavouritesForLessonDevelopment();
     tPointer<Pelorin::cOrganizeFavoritesDialog> dialog(new Pelorin::cOrganizeFavoritesDialog(manager.get()));
     dialog->setFavorites(manager->getFavoriteStates());
     ASSERT_NE(dialog->getExportButton(), nullptr);
@@ -322,14 +329,7 @@ TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
 // list deletes nothing.
 TEST_F(FavoritesTest, TheOrganiseDialogRenamesInPlaceAndTakesTheOrderOfADrag)
 {
-    settings->setFeature(Pelorin::cFeatureType::LESSON_DEVELOPMENT, true);
-    makeMenus();
-    make();
-    std::vector<tPointer<cCountingState>> states;
-    for (const char* name : {"One", "Two", "Three", "Four"}) {
-        states.emplace_back(new cCountingState(name));
-        manager->getFavoriteStates()->add(states.back().get());
-    }
+    const std::vector<tPointer<cCountingState>> states = fourFavouritesForLessonDevelopment();
     tPointer<cErrorLog> errors(new cErrorLog());
     zebCore::cErrorProducer::setDefaultErrorListener(errors.get());
     tPointer<Pelorin::cOrganizeFavoritesDialog> dialog(new Pelorin::cOrganizeFavoritesDialog(manager.get()));

@@ -1,6 +1,6 @@
-// On screen: the bundle's agreement as the GTK presenter shows it. Each button shows its whole
-// title and looks on the screen exactly as in the kit's picture of the dialog, and Return
-// pressed on the X server accepts the agreement.
+// On screen: the bundle's agreement and what's-new page as the GTK presenter shows them. Each
+// button shows its whole title and looks on the screen exactly as in the kit's picture of the
+// dialog, and Return pressed on the X server confirms the document.
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
-#include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/Shell/cWhatsNewDialog.h"
+#include "Pelorin/support/PelorinOnScreen.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
@@ -45,7 +45,7 @@ struct sButton
     int differing = -1;   // pixels of its frame on the screen unlike the kit's picture
 };
 
-class AgreementOnScreen : public gtkTest::cOnScreenInputSuite
+class AgreementOnScreen : public pelorinOnScreen::cScreenPlaces
 {
 protected:
     // A screen that holds the whole dialog (more than 600 x 500).
@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        cOnScreenInputSuite::SetUp();
+        cScreenPlaces::SetUp();
         if (HasFatalFailure())
             return;
         folders = std::make_unique<pelorinTest::cUserFoldersScope>();
@@ -66,7 +66,7 @@ protected:
         zebCore::cMemoryManager::getInstance()->recyclePool();
         settings.reset();
         folders.reset();
-        cOnScreenInputSuite::TearDown();
+        cScreenPlaces::TearDown();
     }
 
     // The buttons of the container and of the containers in it, in order.
@@ -88,19 +88,11 @@ protected:
         seen.title = button->getText()->toStdString();
         auto* peer = dynamic_cast<zebUI::cNativeButton*>(button->getNativeComponent());
         zebPlatform::KitButton* view = peer != nullptr ? peer->getButtonView() : nullptr;
-        int ox = 0, oy = 0;
-        if (view == nullptr || !onScreen->presenter->contentOrigin(window, ox, oy))
+        int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+        if (view == nullptr || !placeOf(view, x, y, w, h) || !onScreen->presenter->contentOrigin(window, ox, oy))
             return seen;
-        const zebPlatform::KitSize size = view->bounds().size;
-        seen.whole = size.width >= view->cell()->cellSize().width;
-        const zebPlatform::KitPoint a = view->convertPointToView({0, 0}, nullptr);
-        const zebPlatform::KitPoint b = view->convertPointToView({size.width, size.height}, nullptr);
-        const double contentHeight = window.contentView()->bounds().size.height;
-        const int x = int(std::lround(std::min(a.x, b.x)));
-        const int y = int(std::lround(contentHeight - std::max(a.y, b.y)));
-        const int width = int(std::lround(std::abs(b.x - a.x)));
-        const int height = int(std::lround(std::abs(b.y - a.y)));
-        seen.differing = gtkTest::pixelsDifferingFromScreen(display, ox + x, oy + y, width, height, window.image(), x, y);
+        seen.whole = view->bounds().size.width >= view->cell()->cellSize().width;
+        seen.differing = gtkTest::pixelsDifferingFromScreen(display, x, y, w, h, window.image(), x - ox, y - oy);
         return seen;
     }
 
@@ -113,49 +105,64 @@ protected:
 using agreementOnScreen::AgreementOnScreen;
 using agreementOnScreen::sButton;
 
-TEST_F(AgreementOnScreen, ItsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnAccepts)
+TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnConfirms)
 {
-    tPointer<cEULADialog> agreement(new cEULADialog());
-    std::vector<sButton> seen;
-    bool pressed = false;
-    // While the dialog's modal run goes on: once its buttons show on the screen as the kit drew
-    // them (or five seconds passed), note them and press Return on the server.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&, poll] {
-        zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-        if (pressed)
-            return;
-        if (window != nullptr && agreement->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
-            std::vector<zebUI::cButton*> buttons;
-            buttonsIn(agreement->getButtonArea(), buttons);
-            std::vector<sButton> now;
-            bool same = !buttons.empty();
-            for (zebUI::cButton* button : buttons) {
-                now.push_back(look(*window, button));
-                same = same && now.back().differing == 0;
-            }
-            if (same || std::chrono::steady_clock::now() > deadline) {
-                seen = now;
-                pressed = true;
-                gtkTest::chord(display, {XK_Return});
-                return;
-            }
-        }
-        zebPlatform::RunLoop::main().post(*poll);
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+        std::size_t buttons;
     };
-    zebPlatform::RunLoop::main().post(*poll);
-    const bool accepted = agreement->showIfChanged();
-    *poll = nullptr;
-    ASSERT_TRUE(pressed) << "the agreement was not shown";
-    ASSERT_EQ(seen.size(), 3u);
-    for (const sButton& button : seen) {
-        SCOPED_TRACE(button.title);
-        EXPECT_TRUE(button.whole);
-        EXPECT_EQ(button.differing, 0);
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }, 3},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }, 1},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cHashedContentDialog> dialog(c.make());
+        std::vector<sButton> seen;
+        bool pressed = false;
+        // While the dialog's modal run goes on: once its buttons show on the screen as the kit
+        // drew them (or five seconds passed), note them and press Return on the server.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, poll] {
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            if (pressed)
+                return;
+            if (window != nullptr && dialog->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
+                std::vector<zebUI::cButton*> buttons;
+                buttonsIn(dialog->getButtonArea(), buttons);
+                std::vector<sButton> now;
+                bool same = !buttons.empty();
+                for (zebUI::cButton* button : buttons) {
+                    if (!button->getVisible()->get() || button->getNativeComponent() == nullptr)
+                        continue;
+                    now.push_back(look(*window, button));
+                    same = same && now.back().differing == 0;
+                }
+                if (same || std::chrono::steady_clock::now() > deadline) {
+                    seen = now;
+                    pressed = true;
+                    gtkTest::chord(display, {XK_Return});
+                    return;
+                }
+            }
+            zebPlatform::RunLoop::main().post(*poll);
+        };
+        zebPlatform::RunLoop::main().post(*poll);
+        const bool accepted = dialog->showIfChanged();
+        *poll = nullptr;
+        ASSERT_TRUE(pressed) << "not shown";
+        ASSERT_EQ(seen.size(), c.buttons);
+        for (const sButton& button : seen) {
+            SCOPED_TRACE(button.title);
+            EXPECT_TRUE(button.whole);
+            EXPECT_EQ(button.differing, 0);
+        }
+        EXPECT_TRUE(accepted);
+        auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
     }
-    EXPECT_TRUE(accepted);
-    auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(cString("EULAHash"));
-    ASSERT_NE(stored, nullptr);
-    EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*agreement->getContentPath())));
 }
