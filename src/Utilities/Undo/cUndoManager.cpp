@@ -19,6 +19,13 @@ void publishName(zebCore::cString* published, const zebCore::cString* name)
         published->set(*name);
 }
 
+// An undoable's own name, or the default when it has none (a group opened without names): the
+// menu item that shows it is never left without a text.
+const zebCore::cString* nameOr(const zebCore::cString* name, const zebCore::cString* fallback)
+{
+    return name != nullptr && !name->isEmpty() ? name : fallback;
+}
+
 } // namespace
 
 cUndoManager::cUndoManager(zebCore::cString* defaultUndoName, zebCore::cString* defaultRedoName)
@@ -257,13 +264,13 @@ void cUndoManager::refresh()
     {
         const cUndoable* next = mPosition < count ? mUndoables.get(mPosition) : nullptr;
         zebTypes::tPointer<zebCore::cString> name(next != nullptr ? next->getRedoPresentationName() : nullptr);
-        publishName(mRedoPresentationName.get(), name ? name.get() : mDefaultRedoName.get());
+        publishName(mRedoPresentationName.get(), nameOr(name.get(), mDefaultRedoName.get()));
     }
     mCanUndo->set(mPosition > 0);
     {
         const cUndoable* last = mPosition > 0 ? mUndoables.get(mPosition - 1) : nullptr;
         zebTypes::tPointer<zebCore::cString> name(last != nullptr ? last->getUndoPresentationName() : nullptr);
-        publishName(mUndoPresentationName.get(), name ? name.get() : mDefaultUndoName.get());
+        publishName(mUndoPresentationName.get(), nameOr(name.get(), mDefaultUndoName.get()));
     }
 }
 

@@ -61,7 +61,7 @@ protected:
     }
 
     // Runs a script of steps separated by spaces: "resume", "suspend", "undo", "redo",
-    // "end", "begin:G" (names "Undo G" / "Redo G"), "max:N", "name" or "name:size" records.
+    // "end", "begin:G" (names "Undo G" / "Redo G"), "begin" (a group without names), "max:N", "name" or "name:size" records.
     void run(const std::string& script)
     {
         std::istringstream steps(script);
@@ -80,6 +80,8 @@ protected:
                 manager->redo();
             else if (step == "end")
                 manager->endUndoGroup();
+            else if (step == "begin")
+                manager->beginUndoGroup(nullptr, nullptr);
             else if (head == "begin")
                 manager->beginUndoGroup(new cString(("Undo " + tail).c_str()), new cString(("Redo " + tail).c_str()));
             else if (head == "max")
@@ -100,7 +102,7 @@ protected:
             if (i == undoables->size())
                 break;
             std::string name = undoTest::nameText(undoables->get(i)->getUndoPresentationName());
-            out += " " + name.substr(5);
+            out += " " + (name.size() > 5 ? name.substr(5) : std::string("-"));
         }
         return out;
     }
@@ -202,6 +204,9 @@ TEST_F(UndoManagerTest, ScriptsWithGroups)
         {"resume begin:G a suspend end resume b", " b |", "", 12, true, "Undo b", false, "Redo"},
         // Recording into a group drops no redoable change until the group closes.
         {"resume a b undo begin:G c end", " a G |", "undo b", 24, true, "Undo G", false, "Redo"},
+        // A group without names shows the default names, never an empty one.
+        {"resume a begin b end", " a - |", "", 24, true, "Undo", false, "Redo"},
+        {"resume a begin b end undo", " a | -", "undo b", 24, true, "Undo a", true, "Redo"},
     };
     checkScripts(cases);
 }
