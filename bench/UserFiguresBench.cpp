@@ -258,6 +258,35 @@ void BM_UserFigures_StartToSplashAndMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_UserFigures_StartToSplashAndMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The peer: GTK's own widget gallery, a GTK program of some size, from its start to its window
+// drawn on the same screen.
+void BM_UserFigures_PeerGtkStartToWindow(benchmark::State& state)
+{
+    sSession& s = session();
+    const std::string peer = "/usr/bin/gtk3-widget-factory";
+    if (!s.error.empty() || !fs::exists(peer)) {
+        state.SkipWithError(s.error.empty() ? "no gtk3-widget-factory (package gtk-3-examples)" : s.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        cHome user;
+        cProgram program(peer, user, s.screen.name, {}, "peer");
+        sSeen seen;
+        sWindow shown;
+        if (!waitForWindow(s.screen.display, [](const sWindow& w) { return w.width >= 200 && w.height >= 200; }, shown,
+                           seen, &program, std::chrono::seconds(30))) {
+            state.SkipWithError(("the peer showed no window" + program.said()).c_str());
+            return;
+        }
+        const auto until = tClock::now() + std::chrono::seconds(30);
+        while (pictureOf(s.screen.display, shown).colours() <= 8 && tClock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        state.SetIterationTime(seconds(tClock::now() - program.started));
+        program.stop(SIGTERM);
+    }
+}
+BENCHMARK(BM_UserFigures_PeerGtkStartToWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A slice stepped and back: key press to the cross section's new pixels.
 void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
 {
@@ -280,7 +309,7 @@ void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
     bool down = false;
     stepsToPixels(state, r, r.axial, [&] {
         down = !down;
-        return std::vector<KeySym>{XK_Control_L, XK_Shift_L, down ? XK_Up : XK_Down};
+        return std::vector<KeySym>{XK_Control_L, XK_Shift_L, KeySym(down ? XK_Up : XK_Down)};
     });
     state.counters["fps_goal"] = 60;
 }

@@ -117,6 +117,15 @@ endfunction()
 # a macro undefines it at its end.
 set(ZEB_LIB_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch (1: each alone)")
 set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test and benchmark sources compiled together in one batch (1: each alone)")
+# Twice the size given (a size below 2 stays as it is): the batches of a target of many sources,
+# which then load the precompiled header and instantiate the templates half as often.
+function(zeb_twice_batch_size out size)
+    if(size GREATER 1)
+        math(EXPR size "${size} * 2")
+    endif()
+    set(${out} ${size} PARENT_SCOPE)
+endfunction()
+
 function(zeb_batches target root size)
     if(size LESS 2)
         return()

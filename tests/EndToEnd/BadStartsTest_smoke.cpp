@@ -4,7 +4,8 @@
 // the user's folder that is cut short, whose manifest is not well-formed or lists a file that is
 // missing (reported and left as it is); a bundle without a resource it needs; a read-only data
 // folder; the program killed while it saves its preferences (the file stays whole); a second
-// start while one runs (it hands its link over and ends).
+// start while one runs (it hands its link over and ends); and the agreement declined (the program
+// ends, nothing accepted, and asks again next time).
 //
 // Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
 
@@ -147,6 +148,31 @@ TEST_F(BadStartsSmoke, WithoutADisplayPelorinSaysSoInOneLineAndWritesNothing)
     EXPECT_EQ(pelorin.err(), "pelorin: cannot show its windows: no display (DISPLAY is not set)\n");
     EXPECT_FALSE(fs::exists(home.config() + "/Halvane")) << "wrote preferences without a display";
     EXPECT_FALSE(fs::exists(home.data() + "/Halvane")) << "made its data folder without a display";
+}
+
+TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepted)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "declined again" : "declined on the first start");
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        sSeen seen;
+        sWindow agreement;
+        ASSERT_TRUE(waitForWindow(screen.display, [](const sWindow& w) { return w.title == "License Agreement"; },
+                                  agreement, seen, &pelorin, std::chrono::seconds(60)))
+            << seen.list() << pelorin.said();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Escape answers as Disagree does.
+        pressIn(screen.display, agreement, {XK_Escape});
+        const int status = pelorin.waitForExit(std::chrono::seconds(30));
+        EXPECT_GE(status, 0) << "still running after the agreement was declined";
+        EXPECT_LT(status, 128) << "it crashed" << pelorin.said();
+        sWindow main;
+        EXPECT_FALSE(waitForWindow(screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)));
+        EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
+    }
 }
 
 TEST_F(BadStartsSmoke, ADamagedPreferencesFileIsKeptAsideAndTheDefaultsUsed)
@@ -333,7 +359,15 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
             count += isMainWindow(w) ? 1 : 0;
         return count;
     };
-    cProgram second(pelorinProgram(), home, screen.name, {"-url", "pelorin://lesson/org.example.heart"}, "second");
+    // The link: a page of the user's, a black block over most of it, which the running
+    // program's lesson view shows.
+    const std::string page = home.path + "/Documents/page.html";
+    writeFile(page, "<html><body style=\"margin:0\"><div style=\"background:#000;width:2000px;height:2000px\"></div>"
+                    "</body></html>");
+    sViews views;
+    waitForBody(screen.display, main, views);
+    const sPicture before = settledPicture(screen.display, main);
+    cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + page}, "second");
     const int status = second.waitForExit(std::chrono::seconds(10));
     if (status < 0 || mainWindows() > 1) {
         waiting.on("a second start hands its link to the running one and ends (it started on its own)");
@@ -341,6 +375,8 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     } else {
         EXPECT_EQ(status, 0) << second.said();
         EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
+        EXPECT_TRUE(waitForChange(screen.display, before, main.width * main.height / 10, std::chrono::seconds(15)))
+            << "the running program did not show the page it was handed: " << keepScreen(screen.display, "handed-link");
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(std::chrono::seconds(30)), 0) << first.said();

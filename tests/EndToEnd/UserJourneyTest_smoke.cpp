@@ -4,8 +4,9 @@
 // body names a structure, Ctrl+Left turns the body, the toolbar's layout choice switches the
 // template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is added
 // through its menu, a lesson archive made with `zip` is installed through the File menu and its
-// lesson listed, and Ctrl+Q ends the program with its preferences written. The second start asks
-// nothing and shows the window as it was left.
+// lesson opened by its address, and Ctrl+Q ends the program with its preferences written. The
+// agreement and the what's-new page show their text. The second start asks nothing and shows the
+// window as it was left.
 //
 // Steps the program cannot take yet end the test as skipped, each with its reason; a step that
 // the program takes and gets wrong fails it.
@@ -78,7 +79,11 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
 
-    sPicture left;
+    // The views as the first run left them, and what each showed.
+    sViews leftViews;
+    std::vector<sPicture> leftPictures;
+    sWindow leftWindow;
+    std::string leftShot;
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
         ASSERT_TRUE(pelorin.running());
@@ -164,9 +169,10 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
                 << "Ctrl+Z did not bring the structures back";
         }
 
-        // Another template from the toolbar's layout choice (its first item, at the left).
+        // Another template from the toolbar's layout choice (its first item, at the left): its
+        // second row, Atlas, puts the views in other places.
         {
-            const sPicture before = settledPicture(display, main);
+            const sViews before = viewsOf(display, main);
             // Below the menu bar, at the band's left: where the toolbar puts its first item.
             clickAt(display, main.x + 35, main.y + 40);
             pause(500);
@@ -174,16 +180,19 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             if (menus.empty()) {
                 ADD_FAILURE() << "the layout choice opened no list";
             } else {
-                pressIn(display, main, {XK_Down});
-                pressIn(display, main, {XK_Down});
-                keepScreen(display, "layouts");
-                pressIn(display, main, {XK_Return});
-                EXPECT_TRUE(waitForChange(display, before, main.width * main.height / 20))
-                    << "choosing another layout changed little on screen";
+                clickAt(display, menus.front().x + 40, menus.front().y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
+                bool moved = false;
+                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                     !moved && std::chrono::steady_clock::now() < until;) {
+                    settledPicture(display, main, std::chrono::seconds(3));
+                    const sViews now = viewsOf(display, main);
+                    moved = now.sections.size() != before.sections.size() || !sameRect(now.scene, before.scene);
+                }
+                EXPECT_TRUE(moved) << "choosing another layout left the views where they were: "
+                                   << keepScreen(display, "layout-chosen");
             }
             pause(500);
         }
-        const sPicture switched = settledPicture(display, main);
 
         // A favourite through its menu (the fifth of the bar): its name asked, Return keeps it,
         // and the menu lists it.
@@ -256,16 +265,58 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_NE(readFile(lessons).find("org.example.heart"), std::string::npos)
             << "the lesson was not installed" << pelorin.said();
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
-        // The lessons tab, in front after the install, lists it on its page: the pane's white
-        // shows some text (the web page may take a few seconds to come).
+        // The lessons tab, in front after the install, shows its page: the pane's white shows
+        // some text (the web page may take a few seconds to come).
         const bool pageShown = pageShownIn(display, main, std::chrono::seconds(15));
         if (!pageShown)
-            waiting.on("the lessons tab shows its page with the installed lesson (it stays blank): " +
+            waiting.on("the lessons tab shows its page after the install (it stays blank): " +
                        keepScreen(display, "lessons-tab"));
+
+        // The lesson opened by its address (Lesson > Go to Address, the menu's fourth row, which
+        // the keys may skip to or not as Back and Forward can be chosen): its page replaces the
+        // index in the lessons tab.
+        if (pageShown) {
+            const sPicture index = settledPicture(display, main);
+            openMenuItem(display, main, 5, 0);
+            pause(300);
+            const std::vector<sRect> lessonMenu = shownMenus(display);
+            if (!lessonMenu.empty())
+                clickAt(display, lessonMenu.front().x + 60, lessonMenu.front().y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
+            sWindow asked;
+            if (waitForWindow(display, [](const sWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
+                              &pelorin, std::chrono::seconds(10))) {
+                pause(300);
+                pressIn(display, asked, {XK_x});
+                typeText(display, "-zlp://org.example.heart/");
+                pause(200);
+                pressIn(display, asked, {XK_Return});
+                // Once the question is gone, the tab shows another page than the index.
+                bool opened = false;
+                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+                     !opened && std::chrono::steady_clock::now() < until;) {
+                    const std::vector<sWindow> shown = shownWindows(display);
+                    if (std::any_of(shown.begin(), shown.end(), [&](const sWindow& w) { return w.id == asked.id; }))
+                        pause(100);
+                    else
+                        opened = settledPicture(display, main, std::chrono::seconds(3)).differing(index) > 2000;
+                }
+                EXPECT_TRUE(opened) << "the installed lesson did not open: " << keepScreen(display, "lesson-opened");
+            } else {
+                ADD_FAILURE() << "Go to Address asked for no address:\n" << seen.list() << keepScreen(display, "navigate");
+                pressIn(display, main, {XK_Escape});
+                pressIn(display, main, {XK_Escape});
+            }
+        }
 
         // Ctrl+Q: the program ends well and has written its preferences.
         XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);
-        left = settledPicture(display, main);
+        settledPicture(display, main);
+        leftWindow = main;
+        leftViews = viewsOf(display, main);
+        leftPictures.push_back(pictureOf(display, leftViews.scene));
+        for (const sRect& section : leftViews.sections)
+            leftPictures.push_back(pictureOf(display, section));
+        leftShot = keepScreen(display, "at-quit");
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));
@@ -274,7 +325,6 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "the preferences are not whole";
         if (preferences.find("avorite") == std::string::npos)
             waiting.on("the favourite kept in the preferences");
-        (void)switched;
     }
 
     // The second start: no agreement, no what's-new page, the window as it was left.
@@ -285,9 +335,46 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         EXPECT_FALSE(seen.saw("License Agreement")) << "asked for the agreement again";
         EXPECT_FALSE(seen.saw("What's New")) << "showed the what's-new page again";
-        const sPicture again = settledPicture(display, main, std::chrono::seconds(20));
-        if (again.differing(left) > main.width * main.height / 20)
-            waiting.on("the window's state (template, slices) kept from the last run");
+        // The template and each view as they were left: the views in their places, the scene
+        // as turned and each cross section at its slice (the lesson shown may differ).
+        // (The views take their places a few seconds after the body shows.)
+        sViews found;
+        const auto samePlaces = [&] {
+            if (found.sections.size() != leftViews.sections.size() || !sameRect(found.scene, leftViews.scene))
+                return false;
+            for (std::size_t i = 0; i < found.sections.size(); ++i)
+                if (!sameRect(found.sections[i], leftViews.sections[i]))
+                    return false;
+            return true;
+        };
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             std::chrono::steady_clock::now() < until;) {
+            for (const sWindow& w : shownWindows(display))
+                if (w.id == main.id)
+                    main = w;
+            if (waitForBody(display, main, found) && samePlaces())
+                break;
+            pause(300);
+        }
+        std::string changed;
+        const auto frame = [](const sWindow& w) {
+            return std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
+                   std::to_string(w.y);
+        };
+        if (frame(main) != frame(leftWindow))
+            changed = " the window's frame (" + frame(main) + ", left " + frame(leftWindow) + ")";
+        if (!samePlaces()) {
+            changed += " the template or the views' places";
+        } else {
+            std::vector<sRect> views = {leftViews.scene};
+            views.insert(views.end(), leftViews.sections.begin(), leftViews.sections.end());
+            for (std::size_t i = 0; i < views.size(); ++i)
+                if (pictureOf(display, views[i]).differing(leftPictures[i]) > views[i].area() / 10)
+                    changed += i == 0 ? " the 3D scene" : " cross section " + std::to_string(i);
+        }
+        if (!changed.empty())
+            waiting.on("the window's state kept from the last run (changed:" + changed + "; left: " + leftShot +
+                       ", found: " + keepScreen(display, "second-start") + ")");
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
     }

@@ -40,6 +40,25 @@ zebCore::cString sizeText(const long long& bytes)
     return zebCore::cNumber<double>(static_cast<double>(bytes)).toDownloadFormattedString(1, false);
 }
 
+// A dataset as the messages name it: its manifest's name, or its identifier when a manifest read
+// in part (now counted incomplete) names nothing, so that a message never names "".
+zebCore::cString shownName(const zebCore::cString& name, const cDatasetManifest* manifest)
+{
+    if (!name.isEmpty())
+        return name;
+    const zebImaging::cNetworkDatasetReference* reference = manifest->getDatasetReference();
+    const zebCore::cString* identifier = reference != nullptr ? reference->getIdentifier() : nullptr;
+    return identifier != nullptr ? *identifier : name;
+}
+zebCore::cString localName(const cDatasetManifest* manifest)
+{
+    return shownName(manifest->getLocalName(), manifest);
+}
+zebCore::cString remoteName(const cDatasetManifest* manifest)
+{
+    return shownName(manifest->getRemoteName(), manifest);
+}
+
 bool contains(const cDatasetManager::tManifests* list, const cDatasetManifest* manifest)
 {
     return list != nullptr && list->indexOf(const_cast<cDatasetManifest*>(manifest)) >= 0;
@@ -171,7 +190,8 @@ cDatasetManager::cOutcome cDatasetManager::loadOnce()
         for (int i = 0; i < pending->size(); ++i) {
             cDatasetManifest* manifest = pending->get(i);
             if (!manifest->isLocalComplete()) {
-                reportError(datasetLoading::text(397).replaceAll(zebCore::cString("<>"), manifest->getLocalName()));
+                reportError(
+                    datasetLoading::text(397).replaceAll(zebCore::cString("<>"), datasetLoading::localName(manifest)));
                 return cOutcome::FAILED;
             }
             zebTypes::tPointer<zebIO::cFile> file(createDatasetFile(manifest));
@@ -287,7 +307,7 @@ cDatasetManager::cOutcome cDatasetManager::downloadDatasets(tManifests* pending)
         transfers->setDownloadableFiles(files);
         transfers->setResumePartialDownloads(new zebCore::cBoolean(true));
         showTransfer(transfers, pending->size() == 1
-                                    ? datasetLoading::text(448) + " " + pending->get(0)->getRemoteName()
+                                    ? datasetLoading::text(448) + " " + datasetLoading::remoteName(pending->get(0))
                                     : datasetLoading::text(449));
         if (transfers->start(false))
             transfers->waitForCompletion();
@@ -382,8 +402,9 @@ cDatasetManager::cOutcome cDatasetManager::installFromDisk(tManifests* pending)
     progress->setCancelable(new zebCore::cBoolean(true));
     progress->setMaxValue(new zebCore::cNumber<int>(static_cast<int>(std::min<long long>(bytes / 1000, INT_MAX))));
     progress->setCurrentValue(new zebCore::cNumber<int>(0));
-    showTransfer(progress, pending->size() == 1 ? datasetLoading::text(547) + " " + pending->get(0)->getLocalName()
-                                                : datasetLoading::text(548));
+    showTransfer(progress, pending->size() == 1
+                               ? datasetLoading::text(547) + " " + datasetLoading::localName(pending->get(0))
+                               : datasetLoading::text(548));
     long long copied = 0;
     for (int f = 0; f < files->size() && !progress->getDidCancel()->get(); ++f) {
         zebNetworking::cDownloadableFile* file = files->get(f);
@@ -458,7 +479,7 @@ void cDatasetManager::reportError(const zebCore::cString& message)
 
 zebCore::cString cDatasetManager::datasetLine(const cDatasetManifest* manifest) const
 {
-    return zebCore::cString(zebCore::cSystem::getLineSeparator()) + "   " + manifest->getRemoteName() + " - "
+    return zebCore::cString(zebCore::cSystem::getLineSeparator()) + "   " + datasetLoading::remoteName(manifest) + " - "
            + datasetLoading::sizeText(std::max(0LL, manifest->getRemoteBytesToDownload())) + " "
            + datasetLoading::text(446) + " " + datasetLoading::sizeText(std::max(0LL, manifest->getRemoteTotalSize()));
 }

@@ -2,9 +2,12 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "Graphics/View3D/cGraphicsView3D.h"
 #include "Graphics/View3D/cNativeOnscreenContext3DGL.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitWindow.h"
 #include "UI/Component/cNativeComponent.h"
 
 namespace zebGraphics {
@@ -29,7 +32,13 @@ zebPlatform::KitImage& cMacOpenGLView::frameImage(int pixelWidth, int pixelHeigh
 
 void cMacOpenGLView::drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect&)
 {
-    if (mGraphicsView3D != nullptr)
+    // A pass that only overlaps the view (another view's change) shows the last frame again: a
+    // frame made anew costs the renderer a whole draw of the scene.
+    const double scale = window() != nullptr ? window()->backingScaleFactor() : 1.0;
+    const bool current = mFrame && mOpenGLContext != nullptr && mFrame->scale() == scale &&
+                         mFrame->pixelWidth() == static_cast<int>(std::trunc(bounds().size.width * scale)) &&
+                         mFrame->pixelHeight() == static_cast<int>(std::trunc(bounds().size.height * scale));
+    if (mGraphicsView3D != nullptr && (isDrawRequested() || !current))
         mGraphicsView3D->renderView();
     if (!mFrame || mOpenGLContext == nullptr)
         return;

@@ -80,12 +80,30 @@ gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     const KitImage& image = s->kit->image();
-    cairo_save(cr);
-    cairo_scale(cr, 1.0 / image.scale(), 1.0 / image.scale());
-    cairo_set_source_surface(cr, image.surface(), 0, 0);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    const auto paint = [&] {
+        cairo_scale(cr, 1.0 / image.scale(), 1.0 / image.scale());
+        cairo_set_source_surface(cr, image.surface(), 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    };
+    // Each part that changed goes to the window system on its own, not the box around them all
+    // (a change in two distant views would send most of the window).
+    cairo_rectangle_list_t* parts = cairo_copy_clip_rectangle_list(cr);
+    if (parts->status == CAIRO_STATUS_SUCCESS && parts->num_rectangles > 1) {
+        for (int i = 0; i < parts->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = parts->rectangles[i];
+            cairo_save(cr);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_clip(cr);
+            paint();
+            cairo_restore(cr);
+        }
+    } else {
+        cairo_save(cr);
+        paint();
+        cairo_restore(cr);
+    }
+    cairo_rectangle_list_destroy(parts);
     s->presenter->windowPainted();
     return TRUE;
 }
@@ -748,12 +766,15 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
     }
 }
 
-void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect&)
+void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect& rect)
 {
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    gtk_widget_queue_draw(it->second->area);
+    // Only the part that changed goes to the screen again (a pixel more around it, for the
+    // rounding to whole pixels).
+    const GdkRectangle area = GtkCoordinates::areaRect(window, rect);
+    gtk_widget_queue_draw_area(it->second->area, area.x - 1, area.y - 1, area.width + 2, area.height + 2);
     // The band's items change with the content they act on.
     if (it->second->band != nullptr)
         gtk_widget_queue_draw(it->second->band);

@@ -179,9 +179,13 @@ bool KitView::isHiddenOrHasHiddenAncestor() const
 void KitView::setNeedsDisplay(bool needs)
 {
     kitAssertMainThread("KitView::setNeedsDisplay");
-    mNeedsDisplay = needs;
-    if (needs && mWindow != nullptr)
-        mWindow->scheduleDisplay();
+    if (!needs) {
+        mNeedsDisplay = false;
+        return;
+    }
+    // Only the view's part of the window: a change in one view leaves the others' pictures.
+    setNeedsDisplayInRect(bounds());
+    mNeedsDisplay = true;
 }
 
 void KitView::setNeedsDisplayInRect(const KitRect& rect)
@@ -193,17 +197,28 @@ void KitView::setNeedsDisplayInRect(const KitRect& rect)
     mNeedsDisplay = true;
     if (mWindow == nullptr)
         return;
-    const KitPoint a = convertPointToView(shown.origin, nullptr);
-    const KitPoint b = convertPointToView({shown.maxX(), shown.maxY()}, nullptr);
-    mWindow->scheduleDisplayInRect({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    mWindow->scheduleDisplayInRect(rectInWindow(shown));
 }
 
 void KitView::display()
 {
     kitAssertMainThread("KitView::display");
     mNeedsDisplay = true;
-    if (mWindow != nullptr)
+    if (mWindow == nullptr)
+        return;
+    const KitRect shown = visibleRect();
+    if (shown.isEmpty()) {
         mWindow->display();
+        return;
+    }
+    mWindow->displayRect(rectInWindow(shown));
+}
+
+KitRect KitView::rectInWindow(const KitRect& rect) const
+{
+    const KitPoint a = convertPointToView(rect.origin, nullptr);
+    const KitPoint b = convertPointToView({rect.maxX(), rect.maxY()}, nullptr);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 void KitView::drawRect(KitGraphics&, const KitRect&) {}
@@ -230,6 +245,7 @@ KitRect KitView::frameInUnflippedSuperview() const
 
 void KitView::drawTree(KitGraphics& graphics)
 {
+    mDrawRequested = mNeedsDisplay || (mWindow != nullptr && mWindow->isDrawingWhole());
     mNeedsDisplay = false;
     if (mHidden)
         return;
@@ -253,8 +269,10 @@ void KitView::drawTree(KitGraphics& graphics)
     drawRect(graphics, clipExtents(graphics));
     graphics.restoreState();
     const auto subviews = mSubviews; // a drawRect may change the tree
+    // Views the pass's parts leave out (they lie between them) are not drawn either.
     for (auto& sub : subviews)
-        if (!sub->frameInUnflippedSuperview().intersection(visible).isEmpty())
+        if (!sub->frameInUnflippedSuperview().intersection(visible).isEmpty() &&
+            (mWindow == nullptr || mWindow->isDrawingOver(sub->frameInWindow())))
             sub->drawTree(graphics);
     graphics.restoreState();
 }

@@ -74,18 +74,25 @@ public:
 
     // Drawing.
     bool needsDisplay() const { return mNeedsDisplay; }
-    // Marks the view for the window's next display pass.
+    // Marks the view for the window's next display pass, which draws its part of the window
+    // (and what overlaps it) anew.
     void setNeedsDisplay(bool needs);
     // Marks only a part of the view (its own coordinates): unless more is marked, the next pass
     // draws just the window's views over that part.
     void setNeedsDisplayInRect(const KitRect& rect);
-    // Draws the window now (at least this view), whether marked or not.
+    // Draws the view's part of the window now (with every part already marked), whether marked
+    // or not.
     void display();
     // Draws the view's content in its own coordinates; the base draws nothing. The dirty
     // rectangle is the part of the bounds that shows (a view need draw nothing outside it).
     virtual void drawRect(KitGraphics& graphics, const KitRect& dirty);
     // How often the view has drawn (tests read it).
     int drawCount() const { return mDrawCount; }
+    // While drawRect runs: whether the view asked for this pass itself (it was marked) or the
+    // window draws whole; false when the view draws again only because a marked part of
+    // another view overlaps it. A view whose picture is costly to make may then paint
+    // the one it made last.
+    bool isDrawRequested() const { return mDrawRequested; }
 
     // Responders.
     virtual bool acceptsFirstResponder() const { return false; }
@@ -192,6 +199,8 @@ private:
     // Draws the view and its subviews that show, the graphics in the superview's coordinates
     // with y up.
     void drawTree(KitGraphics& graphics);
+    // A rectangle of the view's coordinates in the window's content coordinates.
+    KitRect rectInWindow(const KitRect& rect) const;
     // The frame in the superview's coordinates with y up, whether the superview is flipped or not.
     KitRect frameInUnflippedSuperview() const;
 
@@ -202,6 +211,7 @@ private:
     bool mAutoresizesSubviews = true;
     bool mHidden = false;
     bool mNeedsDisplay = false;
+    bool mDrawRequested = false;
     int mDrawCount = 0;
     std::string mToolTip;
     std::shared_ptr<KitMenu> mMenu;

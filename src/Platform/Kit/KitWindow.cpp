@@ -631,9 +631,38 @@ std::unique_ptr<KitImage> KitWindow::snapshot()
 void KitWindow::scheduleDisplay()
 {
     mNeedsDisplay = true;
-    mDirtyRect = {};
+    mDirtyParts.clear();
     postDisplay();
 }
+
+namespace {
+
+// Adds the part to the others, joining those it overlaps (or touches) into one; past a few
+// parts they all become the one rectangle around them.
+void addPart(std::vector<KitRect>& parts, KitRect part)
+{
+    constexpr std::size_t MOST_PARTS = 8;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = parts.begin(); it != parts.end(); ++it)
+            if (it->minX() <= part.maxX() && part.minX() <= it->maxX() && it->minY() <= part.maxY() &&
+                part.minY() <= it->maxY()) {
+                part = part.unionWith(*it);
+                parts.erase(it);
+                joined = true;
+                break;
+            }
+    }
+    parts.push_back(part);
+    if (parts.size() > MOST_PARTS) {
+        KitRect all = parts.front();
+        for (const KitRect& r : parts)
+            all = all.unionWith(r);
+        parts.assign(1, all);
+    }
+}
+
+} // namespace
 
 void KitWindow::scheduleDisplayInRect(const KitRect& rect)
 {
@@ -642,7 +671,7 @@ void KitWindow::scheduleDisplayInRect(const KitRect& rect)
     if (area.isEmpty())
         return;
     if (!mNeedsDisplay)
-        mDirtyRect = mDirtyRect.unionWith(area);
+        addPart(mDirtyParts, area);
     postDisplay();
 }
 
@@ -665,16 +694,38 @@ void KitWindow::displayIfNeeded()
 {
     if (mNeedsDisplay || !mImage)
         display();
-    else if (!mDirtyRect.isEmpty())
-        draw(mDirtyRect);
+    else if (!mDirtyParts.empty())
+        draw(mDirtyParts);
 }
 
 void KitWindow::display()
 {
-    draw(std::nullopt);
+    draw({});
 }
 
-void KitWindow::draw(const std::optional<KitRect>& area)
+void KitWindow::displayRect(const KitRect& rect)
+{
+    if (mNeedsDisplay || !mImage) {
+        display();
+        return;
+    }
+    const KitSize size = contentRect().size;
+    std::vector<KitRect> parts = mDirtyParts;
+    if (const KitRect area = rect.intersection({0, 0, size.width, size.height}); !area.isEmpty())
+        addPart(parts, area);
+    if (!parts.empty())
+        draw(std::move(parts));
+}
+
+bool KitWindow::isDrawingOver(const KitRect& rect) const
+{
+    if (mDrawingParts.empty())
+        return true;
+    return std::any_of(mDrawingParts.begin(), mDrawingParts.end(),
+                       [&](const KitRect& part) { return !part.intersection(rect).isEmpty(); });
+}
+
+void KitWindow::draw(std::vector<KitRect> parts)
 {
     kitAssertMainThread("KitWindow::display");
     const double scale = backingScaleFactor();
@@ -685,18 +736,28 @@ void KitWindow::draw(const std::optional<KitRect>& area)
     if (fresh)
         mImage = std::make_unique<KitImage>(w, h, scale);
     // A part draws over whole pixels, so that no edge blends with what it drew before.
-    KitRect damaged{0, 0, size.width, size.height};
-    if (area && !fresh) {
-        const double x0 = std::floor(area->minX() * scale) / scale, y0 = std::floor(area->minY() * scale) / scale;
-        const double x1 = std::ceil(area->maxX() * scale) / scale, y1 = std::ceil(area->maxY() * scale) / scale;
-        damaged = KitRect{x0, y0, x1 - x0, y1 - y0}.intersection(damaged);
+    const KitRect whole{0, 0, size.width, size.height};
+    if (fresh)
+        parts.clear();
+    for (KitRect& part : parts) {
+        const double x0 = std::floor(part.minX() * scale) / scale, y0 = std::floor(part.minY() * scale) / scale;
+        const double x1 = std::ceil(part.maxX() * scale) / scale, y1 = std::ceil(part.maxY() * scale) / scale;
+        part = KitRect{x0, y0, x1 - x0, y1 - y0}.intersection(whole);
     }
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const KitRect& r) { return r.isEmpty(); }), parts.end());
+    const bool all = parts.empty();
+    if (all)
+        parts.push_back(whole);
     mNeedsDisplay = false;
-    mDirtyRect = {};
+    mDirtyParts.clear();
     mScreenUpdatesDisabled = false;
+    mDrawingWhole = all;
+    mDrawingParts = all ? std::vector<KitRect>{} : parts;
     {
         KitGraphics graphics(*mImage);
-        graphics.clipToRect(damaged);
+        for (const KitRect& part : parts)
+            cairo_rectangle(graphics.context(), part.minX(), part.minY(), part.size.width, part.size.height);
+        cairo_clip(graphics.context());
         // The window background under every view (the theme's), with the bottom content border
         // a shade darker.
         graphics.setFillColor(mBackgroundColor.value_or(KitApplication::shared().presenter().theme().windowBackground));
@@ -715,7 +776,10 @@ void KitWindow::draw(const std::optional<KitRect>& area)
             keep->drawTree(graphics);
         }
     }
-    KitApplication::shared().presenter().windowImageDamaged(*this, damaged);
+    mDrawingWhole = false;
+    mDrawingParts.clear();
+    for (const KitRect& part : parts)
+        KitApplication::shared().presenter().windowImageDamaged(*this, part);
 }
 
 void KitWindow::update()

@@ -261,10 +261,18 @@ public:
     std::unique_ptr<KitImage> snapshot();
     // Draws every view now.
     void display();
+    // Draws the views over that part of the content (content points, y up) now, with every
+    // part already marked.
+    void displayRect(const KitRect& rect);
+    // While a pass draws: whether it draws the whole content (the window's first pass, a
+    // resize, a change of its views' geometry), rather than parts that views marked.
+    bool isDrawingWhole() const { return mDrawingWhole; }
+    // While a pass draws: whether it draws over some of that rectangle (content points, y up).
+    bool isDrawingOver(const KitRect& rect) const;
     // Draws when a view asked for it since the last pass: only over the parts marked, when no
     // view asked to draw whole.
     void displayIfNeeded();
-    bool needsDisplay() const { return mNeedsDisplay || !mDirtyRect.isEmpty(); }
+    bool needsDisplay() const { return mNeedsDisplay || !mDirtyParts.empty(); }
 
     // Cursor rectangles.
     void disableCursorRects() { mCursorRectsEnabled = false; }
@@ -317,8 +325,8 @@ protected:
 private:
     void updateTracking(const KitEvent& event, bool dragging);
     void postDisplay();
-    // Draws every view over the area (content points), or over the whole content without one.
-    void draw(const std::optional<KitRect>& area);
+    // Draws every view over the parts (content points), or over the whole content without any.
+    void draw(std::vector<KitRect> parts);
     std::shared_ptr<KitView> dragDestinationAt(const KitDraggingInfo& info) const;
     void countClicks(KitEvent& event);
     void rebuildCursorRects();
@@ -369,8 +377,12 @@ private:
     bool mAutorecalculatesKeyViewLoop = false;
     std::unique_ptr<KitImage> mImage;
     bool mNeedsDisplay = true;
-    // The part marked since the last pass while no view asked to draw whole.
-    KitRect mDirtyRect;
+    bool mDrawingWhole = false;
+    // The parts marked since the last pass while no view asked to draw whole: apart from each
+    // other, so that a change in two distant views leaves what lies between them.
+    std::vector<KitRect> mDirtyParts;
+    // The parts the pass draws now (empty: the whole content, or no pass).
+    std::vector<KitRect> mDrawingParts;
     bool mDisplayScheduled = false;
     bool mCursorRectsEnabled = true;
     bool mCursorRectsDirty = true;

@@ -196,7 +196,6 @@ namespace zebUI {
 
 namespace applicationInstances {
 
-// The arguments as UTF-8 texts, each ended by a zero byte.
 std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments)
 {
     std::vector<unsigned char> block;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Core/Application/cApplication.h"
 #include "Core/Collections/cArrayList.h"
@@ -25,6 +27,13 @@ namespace zebUI {
 class cActionEventProducerStore;
 class cNativeApplicationProgress;
 class cWindow;
+
+// The block in which a later start hands its launch arguments to the running program: the
+// arguments as UTF-8 texts, each ended by a zero byte. Bytes after the last zero are no text.
+namespace applicationInstances {
+std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments);
+std::vector<std::string> decode(const std::vector<unsigned char>& block);
+} // namespace applicationInstances
 
 // The application of a program with a user interface: its main window, the quit request
 // that ends the event loop, the exit status, the initialization thread whose end marks the

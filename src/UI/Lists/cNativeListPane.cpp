@@ -74,6 +74,10 @@ std::shared_ptr<zebPlatform::KitView> cNativeListPane::createNativeView()
 
 void cNativeListPane::destroyNativeView()
 {
+    // A row edited in place keeps what was typed when its window goes (Return pressing a
+    // dialog's default button ends the dialog while the row is still being edited).
+    if (mTableView && mTableView->editedRow() >= 0)
+        mTableView->endEditing(true);
     mTableView.reset();
     mDataSource.reset();
     cNativeComponent::destroyNativeView();

@@ -192,6 +192,11 @@ inline void openMenuItem(Display* display, const sWindow& main, int index, int i
     }
 }
 
+// A menu's rows as the desktop's theme draws them: the room above the first, and each row's
+// height (separators add little).
+constexpr int MENU_TOP = 4;
+constexpr int MENU_ROW = 25;
+
 // The shown menus and lists (popups of some size).
 inline std::vector<sRect> shownMenus(Display* display)
 {
@@ -218,6 +223,13 @@ struct sViews
     sRect scene;
     std::vector<sRect> sections;
 };
+
+// Two views' rectangles are the same but for a pixel or two of the region finder's.
+inline bool sameRect(const sRect& a, const sRect& b)
+{
+    return std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2 && std::abs(a.width - b.width) <= 4 &&
+           std::abs(a.height - b.height) <= 4;
+}
 
 inline sViews viewsOf(Display* display, const sWindow& main)
 {
@@ -246,16 +258,33 @@ inline bool bodyDrawn(Display* display, const sViews& views)
     return drawn;
 }
 
-// Waits until the main window shows its views with the body drawn (the slices and the scene's
-// first picture come a little after the window): false when it does not within the time.
+// Waits until the main window shows its views with the body drawn and laid out over the whole
+// window (the slices and the scene's first picture come a little after the window, and the
+// views take the window's full height some seconds later still): the views in the same places
+// on two looks a second apart, reaching down to the window's bottom. False when that does not
+// come within the time.
 inline bool waitForBody(Display* display, const sWindow& main, sViews& views,
                         std::chrono::seconds limit = std::chrono::seconds(30))
 {
+    sViews last;
     for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
         settledPicture(display, main, std::chrono::seconds(5));
         views = viewsOf(display, main);
-        if (views.sections.size() >= 3 && bodyDrawn(display, views))
+        if (views.sections.size() < 3 || !bodyDrawn(display, views)) {
+            last = {};
+            continue;
+        }
+        int bottom = 0;
+        for (const sRect& section : views.sections)
+            bottom = std::max(bottom, section.y + section.height);
+        bool still = last.sections.size() == views.sections.size() && sameRect(last.scene, views.scene);
+        for (std::size_t i = 0; still && i < views.sections.size(); ++i)
+            still = sameRect(last.sections[i], views.sections[i]);
+        // Below the sections only their tool bars.
+        if (still && bottom >= main.y + main.height - 120)
             return true;
+        last = views;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     return false;
 }

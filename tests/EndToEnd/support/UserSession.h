@@ -321,9 +321,15 @@ inline void pressIn(Display* display, const sWindow& window, std::initializer_li
 inline void typeText(Display* display, const std::string& text)
 {
     for (char c : text) {
-        KeySym key = c == '/' ? XK_slash : c == '.' ? XK_period : c == '-' ? XK_minus : c == '_' ? XK_underscore
-                                                                                                  : XStringToKeysym(std::string(1, c).c_str());
-        const bool shift = c == '_' || (c >= 'A' && c <= 'Z');
+        KeySym key = c == '/'   ? XK_slash
+                     : c == '.' ? XK_period
+                     : c == '-' ? XK_minus
+                     : c == '_' ? XK_underscore
+                     : c == ':' ? XK_colon
+                     : c == ' ' ? XK_space
+                                : XStringToKeysym(std::string(1, c).c_str());
+        // The keys that need Shift on the server's keyboard.
+        const bool shift = c == '_' || c == ':' || (c >= 'A' && c <= 'Z');
         if (shift)
             XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, 0);
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);

@@ -129,6 +129,42 @@ TEST_F(GraphicsView3DTest, AContextMadeAgainAfterHideAndShowIsAttachedAndDraws)
     EXPECT_LE(largestDifference(frame(), first), 2);
 }
 
+TEST_F(GraphicsView3DTest, AFrameIsDrawnOncePerPassAndOnlyForTheViewsOwnChanges)
+{
+    show();
+    window->image();
+    const int first = view->frames;
+    ASSERT_GE(first, 1);
+    const std::vector<std::uint8_t> picture = frame();
+    // The window's pixel in the sphere (the window is 100 high, y from the top).
+    const zebPlatform::KitPixel sphere = window->image().pixel(66, 100 - SIDE / 2);
+
+    // A view over the right edge of the 3D view changes: the 3D view shows its last frame there.
+    auto neighbour = std::make_shared<zebPlatform::KitView>(zebPlatform::KitRect(60, 40, 60, 20));
+    window->contentView()->addSubview(neighbour);
+    settle();
+    const int afterGeometry = view->frames;
+    neighbour->setNeedsDisplay(true);
+    settle();
+    EXPECT_EQ(view->frames, afterGeometry);
+    EXPECT_EQ(window->image().pixel(66, 100 - SIDE / 2), sphere);
+
+    // Its own changes, however many before the pass, draw one frame.
+    for (int i = 0; i < 3; ++i)
+        view->repaint();
+    settle();
+    EXPECT_EQ(view->frames, afterGeometry + 1);
+    EXPECT_LE(largestDifference(frame(), picture), 2);
+
+    // A new size draws a frame of that size, even in a pass that only overlaps the view.
+    uiTest::setBounds(view.get(), 0, 0, SIDE / 2, SIDE / 2);
+    settle();
+    neighbour->setNeedsDisplay(true);
+    settle();
+    ASSERT_NE(kitView()->getFrameImage(), nullptr);
+    EXPECT_EQ(kitView()->getFrameImage()->pixelWidth(), SIDE / 2);
+}
+
 TEST_F(GraphicsView3DTest, CapturedImagesAndFramesAreNotMirrored)
 {
     // Only the sphere, moved to the top right.

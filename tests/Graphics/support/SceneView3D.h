@@ -103,9 +103,15 @@ public:
         billboard->getV()->setValues(std::array<float, 3>{-0.4f, 1.5f, 0.5f}.data(), 3);
         root->addChild(billboard);
     }
-    void renderLeft() override { renderer->render(); }
+    void renderLeft() override
+    {
+        ++frames;
+        renderer->render();
+    }
 
     zebTypes::tPointer<zebGraphics::cGLRenderer> renderer;
+    // The frames drawn.
+    int frames = 0;
 };
 
 } // namespace glTest

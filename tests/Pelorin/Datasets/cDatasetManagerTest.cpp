@@ -147,7 +147,8 @@ TEST_F(DatasetManagerTest, TheUsersCopyComesBeforeTheInstallationsAndAnIncomplet
     installTiny(MALE, userFolder(MALE));
     write(userFolder(MALE) / "manifest.xml", "<DatasetManifest name=\"cut\"><File url=\"ColorTable.xml\"");
     EXPECT_FALSE(manager->load());
-    EXPECT_EQ(errors.messages, (std::vector<std::string>{replaced(text(397), "")}));
+    // Its manifest names nothing (read in part): the message names the dataset by its identifier.
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{replaced(text(397), MALE)}));
     // Offline with the override switch, the installed files are taken as they are.
     errors.messages.clear();
     fs::remove_all(userFolder(MALE));

@@ -33,6 +33,7 @@
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/support/DissectionOnScreen.h"
+#include "Pelorin/support/PelorinOnScreen.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitWindow.h"
@@ -44,72 +45,9 @@ using zebTypes::tPointer;
 
 namespace pelorinWindowSmoke {
 
-// The shell's start-up and its reset afterwards, without its headless window fixture (the
-// presenter here is GTK's on the suite's display).
-struct cPelorinStart : pelorinTest::ApplicationFixture
-{
-    void TestBody() override {}
-    using ApplicationFixture::application;
-    using ApplicationFixture::reset;
-    using ApplicationFixture::run;
-};
+using pelorinOnScreen::waitFor;
 
-bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10))
-{
-    return zebPlatform::RunLoop::main().runUntil(done, limit);
-}
-
-class PelorinWindowSmoke : public gtkTest::cOnScreenInputSuite
-{
-protected:
-    // A desktop's screen: the main window, maximised, shows all its areas on it.
-    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("1280x1024x24"); }
-
-    void SetUp() override
-    {
-        cOnScreenInputSuite::SetUp();
-        if (HasFatalFailure())
-            return;
-        folders = std::make_unique<pelorinTest::cUserFoldersScope>();
-        cInitializer::setGLProbePollInterval(5);
-        // No test reaches another computer: the lessons' web index counts as unreachable.
-        cLessonView::setReachability([](const zebCore::cString&) { return false; });
-        start = std::make_unique<cPelorinStart>();
-        ASSERT_EQ(start->run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
-        application = start->application;
-        ASSERT_NE(application, nullptr);
-    }
-    void TearDown() override
-    {
-        if (start)
-            start->reset();
-        start.reset();
-        application = nullptr;
-        cLessonView::setReachability(nullptr);
-        folders.reset();
-        cOnScreenInputSuite::TearDown();
-    }
-
-    // Where a kit view stands on screen (its top left corner and size, y from the top).
-    bool placeOf(zebPlatform::KitView* view, int& x, int& y, int& w, int& h) const
-    {
-        zebPlatform::KitWindow* window = view->window();
-        int ox = 0, oy = 0;
-        if (window == nullptr || !onScreen->presenter->contentOrigin(*window, ox, oy))
-            return false;
-        const zebPlatform::KitRect frame = view->frameInWindow();
-        const int contentHeight = int(window->contentView()->frame().size.height);
-        x = ox + int(frame.minX());
-        y = oy + (contentHeight - int(frame.maxY()));
-        w = int(frame.size.width);
-        h = int(frame.size.height);
-        return w > 0 && h > 0;
-    }
-
-    cPelorin* application = nullptr;
-    std::unique_ptr<pelorinTest::cUserFoldersScope> folders;
-    std::unique_ptr<cPelorinStart> start;
-};
+using PelorinWindowSmoke = pelorinOnScreen::cPelorinWindowSuite;
 
 TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
 {

@@ -2,7 +2,8 @@
 // manager's areas) over the tiny demo body, driven by XTest: pointing at a structure in the
 // axial cross section names it, typing the beginning of that name into the index's search field
 // narrows the index to it, and its row's "Add & Highlight" button highlights it in the cross
-// section's highlight image.
+// section's highlight image. The same steps in Pelorin's own main window, as start-up builds it
+// over the installed demo body.
 
 #ifdef ZEB_HAVE_GTK
 
@@ -28,6 +29,7 @@
 #include "Pelorin/Menus/cMenuInitializer.h"
 #include "Pelorin/Menus/cToolbarInitializer.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/PelorinOnScreen.h"
 #include "Platform/Kit/KitTableView.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
@@ -57,12 +59,131 @@ zebCore::cObject* readTiny(const std::string& file)
     return demoBodyTest::readFirst(file);
 }
 
-class MainWindowIdentificationSmoke : public gtkTest::cOnScreenInputSuite
+// Pointing at a structure in the axial cross section names it, the leading letters of its
+// name typed into the index's search field narrow the index to it, and its row's "Add &
+// Highlight" button highlights it in the cross section's highlight image.
+template <class Suite>
+class cStructureSteps : public Suite
+{
+protected:
+    void pointFindAndHighlight(cUIManager* manager, cPelorinDataset* dataset)
+    {
+        zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* labels =
+            dataset->getAnatomicalStructureIdentifiableObjectDatabase();
+        ASSERT_NE(labels, nullptr);
+        cCrossSectionArea* axial = manager->getAxialCrossSectionArea();
+        ASSERT_NE(axial, nullptr);
+        cIdentifiableObjectHighlightController* highlight = axial->getController()->getHighlightController();
+        // The first slice has been cut: a label image with structures in it.
+        const auto structuresInSlice = [&] {
+            const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
+            if (ids == nullptr || ids->getDataBuffer() == nullptr || ids->getDataBuffer()->getUpdateFlag()->get())
+                return false;
+            const short* data = ids->getDataBuffer()->getData();
+            for (int i = 0; i < ids->getDataBuffer()->getCount(); ++i)
+                if (data[i] > 0)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitFor(structuresInSlice, 20)) << "no slice with structures";
+
+        // Pointing: a walk over the view until the pointer is over a structure; its name shows.
+        zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
+        const zebPlatform::KitView* view = axial->getView()->getNativeComponent()->getNativeView().get();
+        const double w = view->bounds().size.width;
+        const double h = view->bounds().size.height;
+        for (int step = 0; step < 64 && current->get() <= 0; ++step) {
+            int sx = 0, sy = 0;
+            this->onScreenAt(view, w * (0.3 + 0.05 * (step % 8)), h * (0.3 + 0.05 * (step / 8)), sx, sy);
+            XTestFakeMotionEvent(this->display, -1, sx, sy, 0);
+            XFlush(this->display);
+            zebPlatform::RunLoop::main().runUntil([&] { return current->get() > 0; }, std::chrono::milliseconds(200));
+        }
+        const int id = current->get();
+        ASSERT_GT(id, 0) << "the pointer met no structure";
+        const zebSomadex::cAnatomicalStructureIdentifiableObject* pointed = labels->getIdentifiableObject(id);
+        ASSERT_NE(pointed, nullptr);
+        ASSERT_NE(pointed->getAnatomicalStructure(), nullptr);
+        zebUI::cTextRegion* identification = axial->getController()->getIdentificationRegion();
+        ASSERT_NE(identification, nullptr);
+        const std::string name = pointed->getAnatomicalStructure()->getAnatomicalTerm() != nullptr
+                                     ? pointed->getAnatomicalStructure()->getAnatomicalTerm()->getName()->toStdString()
+                                     : std::string();
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(waitFor([&] { return identification->getText()->toStdString().find(name) != std::string::npos; }))
+            << "shown: \"" << identification->getText()->toStdString() << "\", pointed at " << name;
+
+        // The index, in front: the leading letters of the name narrow it to the structure's rows.
+        cIndexView* index = manager->getControlArea()->getIndexView();
+        ASSERT_NE(index, nullptr);
+        if (zebUI::cTabbedPane* tabs = manager->getControlArea()->getTabbedPane())
+            tabs->setSelectedComponent(index);
+        ASSERT_TRUE(waitFor([&] { return index->getSearchField(0)->getEffectiveVisible()->get(); }));
+        std::string prefix;
+        for (char c : name) {
+            if (!std::isalpha(static_cast<unsigned char>(c)) || prefix.size() >= 5)
+                break;
+            prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        ASSERT_FALSE(prefix.empty());
+        int x = 0, y = 0;
+        this->centreOf(index->getSearchField(0), x, y);
+        gtkTest::clickAt(this->display, x, y);
+        this->type(prefix);
+        cAnatomicalStructureIdentifiableObjectDatabaseView* structures = index->getStructureDatabaseView();
+        const auto rowOf = [&]() {
+            zebCore::cList<zebCore::cObject*>* rows = structures->getFilteredList();
+            for (int i = 0; i < rows->size(); ++i)
+                if (const auto* entry = dynamic_cast<const zebSomadex::cAnatomicalStructureIdentifiableObject*>(rows->get(i)))
+                    if (entry->getAnatomicalStructure() == pointed->getAnatomicalStructure() &&
+                        entry->getSide() == pointed->getSide())
+                        return i;
+            return -1;
+        };
+        EXPECT_TRUE(waitFor([&] { return index->getSearchField(0)->getText()->toStdString() == prefix; }));
+        EXPECT_TRUE(waitFor([&] { return rowOf() >= 0 && structures->getFilteredList()->size() < labels->getAnatomicalStructureIdentifiableObjects()->size(); }));
+        const int row = rowOf();
+        ASSERT_GE(row, 0) << "\"" << prefix << "\" left " << structures->getFilteredList()->size() << " rows";
+
+        // Its row, then its button: the structure is highlighted in the cross section.
+        auto* table = dynamic_cast<zebUI::cNativeListPane*>(structures->getListPane()->getNativeComponent())->getTableView();
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(waitFor([&] { return table->numberOfRows() == structures->getFilteredList()->size(); }));
+        table->scrollRowToVisible(row);
+        waitFor([] { return false; }, 0);
+        const zebPlatform::KitRect r = table->rectOfRow(row);
+        int rx = 0, ry = 0;
+        this->onScreenAt(table, 20, r.minY() + r.size.height / 2, rx, ry);
+        gtkTest::clickAt(this->display, rx, ry);
+        EXPECT_TRUE(waitFor([&] { return structures->getSelectedIdentifiableObject() != nullptr; }));
+        this->centreOf(structures->getButton(2), x, y);
+        EXPECT_TRUE(waitFor([&] { return structures->getButton(2)->getEnabled()->get(); }));
+        gtkTest::clickAt(this->display, x, y);
+        EXPECT_TRUE(waitFor([&] { return dataset->getIdentifiableObjectStateModel()->isSelected(id); }));
+        // Some pixel of the structure in the slice is painted.
+        const auto painted = [&] {
+            const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
+            const zebImaging::cImage<unsigned char>* image = highlight->getHighlightImage();
+            if (ids == nullptr || image == nullptr || image->getDataBuffer()->getUpdateFlag()->get())
+                return false;
+            const int width = ids->getDimensions()->x;
+            for (int yy = 0; yy < ids->getDimensions()->y; ++yy)
+                for (int xx = 0; xx < width; ++xx)
+                    if (ids->getDataBuffer()->getData()[yy * width + xx] == id &&
+                        image->getBytes()[yy * image->getRowStride() + xx * 4 + 3] > 0)
+                        return true;
+            return false;
+        };
+        EXPECT_TRUE(waitFor(painted));
+    }
+};
+
+class MainWindowIdentificationSmoke : public cStructureSteps<pelorinOnScreen::cScreenPlaces>
 {
 protected:
     void SetUp() override
     {
-        cOnScreenInputSuite::SetUp();
+        cStructureSteps::SetUp();
         if (HasFatalFailure())
             return;
         application = cPelorin::getInstance();
@@ -128,32 +249,8 @@ protected:
         datasets = nullptr;
         labels = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
-        cOnScreenInputSuite::TearDown();
+        cStructureSteps::TearDown();
     }
-    void onScreenAt(const zebPlatform::KitView* view, double x, double y, int& sx, int& sy) const
-    {
-        const zebPlatform::KitPoint p = view->convertPointToView({x, y}, nullptr);
-        const double contentHeight = view->window()->contentView()->bounds().size.height;
-        int wx = 0, wy = 0;
-        onScreen->presenter->contentOrigin(*view->window(), wx, wy);
-        sx = wx + int(std::lround(p.x));
-        sy = wy + int(std::lround(contentHeight - p.y));
-    }
-    void centreOf(zebUI::cComponent* component, int& sx, int& sy) const
-    {
-        const zebPlatform::KitView* view = component->getNativeComponent()->getNativeView().get();
-        onScreenAt(view, view->bounds().size.width / 2, view->bounds().size.height / 2, sx, sy);
-    }
-    void type(const std::string& text)
-    {
-        for (char c : text) {
-            const KeySym key = XStringToKeysym(std::string(1, c).c_str());
-            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
-        }
-        XFlush(display);
-    }
-
     pelorinTest::cSettingsScope settings;
     anatomyTest::cPoolTest pool;
     cPelorin* application = nullptr;
@@ -172,110 +269,22 @@ protected:
 
 TEST_F(MainWindowIdentificationSmoke, PointingNamesAStructureTheIndexFindsItAndItsButtonHighlightsIt)
 {
-    cCrossSectionArea* axial = manager->getAxialCrossSectionArea();
-    ASSERT_NE(axial, nullptr);
-    cIdentifiableObjectHighlightController* highlight = axial->getController()->getHighlightController();
-    // The first slice has been cut: a label image with structures in it.
-    const auto structuresInSlice = [&] {
-        const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
-        if (ids == nullptr || ids->getDataBuffer() == nullptr || ids->getDataBuffer()->getUpdateFlag()->get())
-            return false;
-        const short* data = ids->getDataBuffer()->getData();
-        for (int i = 0; i < ids->getDataBuffer()->getCount(); ++i)
-            if (data[i] > 0)
-                return true;
-        return false;
-    };
-    ASSERT_TRUE(waitFor(structuresInSlice, 20)) << "no slice with structures";
+    pointFindAndHighlight(manager, dataset);
+}
 
-    // Pointing: a walk over the view until the pointer is over a structure; its name shows.
-    zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
-    const zebPlatform::KitView* view = axial->getView()->getNativeComponent()->getNativeView().get();
-    const double w = view->bounds().size.width;
-    const double h = view->bounds().size.height;
-    for (int step = 0; step < 64 && current->get() <= 0; ++step) {
-        int sx = 0, sy = 0;
-        onScreenAt(view, w * (0.3 + 0.05 * (step % 8)), h * (0.3 + 0.05 * (step / 8)), sx, sy);
-        XTestFakeMotionEvent(display, -1, sx, sy, 0);
-        XFlush(display);
-        zebPlatform::RunLoop::main().runUntil([&] { return current->get() > 0; }, std::chrono::milliseconds(200));
-    }
-    const int id = current->get();
-    ASSERT_GT(id, 0) << "the pointer met no structure";
-    const zebSomadex::cAnatomicalStructureIdentifiableObject* pointed = labels->getIdentifiableObject(id);
-    ASSERT_NE(pointed, nullptr);
-    ASSERT_NE(pointed->getAnatomicalStructure(), nullptr);
-    zebUI::cTextRegion* identification = axial->getController()->getIdentificationRegion();
-    ASSERT_NE(identification, nullptr);
-    const std::string name = pointed->getAnatomicalStructure()->getAnatomicalTerm() != nullptr
-                                 ? pointed->getAnatomicalStructure()->getAnatomicalTerm()->getName()->toStdString()
-                                 : std::string();
-    ASSERT_FALSE(name.empty());
-    EXPECT_TRUE(waitFor([&] { return identification->getText()->toStdString().find(name) != std::string::npos; }))
-        << "shown: \"" << identification->getText()->toStdString() << "\", pointed at " << name;
+// The same in Pelorin's own main window, over the installed demo body.
+class PelorinIdentificationSmoke : public cStructureSteps<pelorinOnScreen::cPelorinWindowSuite>
+{
+};
 
-    // The index, in front: the leading letters of the name narrow it to the structure's rows.
-    cIndexView* index = manager->getControlArea()->getIndexView();
-    ASSERT_NE(index, nullptr);
-    if (zebUI::cTabbedPane* tabs = manager->getControlArea()->getTabbedPane())
-        tabs->setSelectedComponent(index);
-    ASSERT_TRUE(waitFor([&] { return index->getSearchField(0)->getEffectiveVisible()->get(); }));
-    std::string prefix;
-    for (char c : name) {
-        if (!std::isalpha(static_cast<unsigned char>(c)) || prefix.size() >= 5)
-            break;
-        prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    ASSERT_FALSE(prefix.empty());
-    int x = 0, y = 0;
-    centreOf(index->getSearchField(0), x, y);
-    gtkTest::clickAt(display, x, y);
-    type(prefix);
-    cAnatomicalStructureIdentifiableObjectDatabaseView* structures = index->getStructureDatabaseView();
-    const auto rowOf = [&]() {
-        zebCore::cList<zebCore::cObject*>* rows = structures->getFilteredList();
-        for (int i = 0; i < rows->size(); ++i)
-            if (const auto* entry = dynamic_cast<const zebSomadex::cAnatomicalStructureIdentifiableObject*>(rows->get(i)))
-                if (entry->getAnatomicalStructure() == pointed->getAnatomicalStructure() &&
-                    entry->getSide() == pointed->getSide())
-                    return i;
-        return -1;
-    };
-    EXPECT_TRUE(waitFor([&] { return index->getSearchField(0)->getText()->toStdString() == prefix; }));
-    EXPECT_TRUE(waitFor([&] { return rowOf() >= 0 && structures->getFilteredList()->size() < labels->getAnatomicalStructureIdentifiableObjects()->size(); }));
-    const int row = rowOf();
-    ASSERT_GE(row, 0) << "\"" << prefix << "\" left " << structures->getFilteredList()->size() << " rows";
-
-    // Its row, then its button: the structure is highlighted in the cross section.
-    auto* table = dynamic_cast<zebUI::cNativeListPane*>(structures->getListPane()->getNativeComponent())->getTableView();
-    ASSERT_NE(table, nullptr);
-    ASSERT_TRUE(waitFor([&] { return table->numberOfRows() == structures->getFilteredList()->size(); }));
-    table->scrollRowToVisible(row);
-    waitFor([] { return false; }, 0);
-    const zebPlatform::KitRect r = table->rectOfRow(row);
-    int rx = 0, ry = 0;
-    onScreenAt(table, 20, r.minY() + r.size.height / 2, rx, ry);
-    gtkTest::clickAt(display, rx, ry);
-    EXPECT_TRUE(waitFor([&] { return structures->getSelectedIdentifiableObject() != nullptr; }));
-    centreOf(structures->getButton(2), x, y);
-    EXPECT_TRUE(waitFor([&] { return structures->getButton(2)->getEnabled()->get(); }));
-    gtkTest::clickAt(display, x, y);
-    EXPECT_TRUE(waitFor([&] { return dataset->getIdentifiableObjectStateModel()->isSelected(id); }));
-    // Some pixel of the structure in the slice is painted.
-    const auto painted = [&] {
-        const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
-        const zebImaging::cImage<unsigned char>* image = highlight->getHighlightImage();
-        if (ids == nullptr || image == nullptr || image->getDataBuffer()->getUpdateFlag()->get())
-            return false;
-        const int width = ids->getDimensions()->x;
-        for (int yy = 0; yy < ids->getDimensions()->y; ++yy)
-            for (int xx = 0; xx < width; ++xx)
-                if (ids->getDataBuffer()->getData()[yy * width + xx] == id &&
-                    image->getBytes()[yy * image->getRowStride() + xx * 4 + 3] > 0)
-                    return true;
-        return false;
-    };
-    EXPECT_TRUE(waitFor(painted));
+TEST_F(PelorinIdentificationSmoke, PointingNamesAStructureTheIndexFindsItAndItsButtonHighlightsIt)
+{
+    ASSERT_NE(application->getMainWindow(), nullptr);
+    ASSERT_NE(application->getUIManager(), nullptr);
+    ASSERT_NE(application->getDatasetManager(), nullptr);
+    cPelorinDataset* dataset = application->getDatasetManager()->getCurrentDataset();
+    ASSERT_NE(dataset, nullptr);
+    pointFindAndHighlight(application->getUIManager(), dataset);
 }
 
 } // namespace mainWindowIdentificationSmoke

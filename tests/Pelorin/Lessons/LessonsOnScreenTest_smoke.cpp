@@ -31,6 +31,7 @@
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/States/cState.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "Pelorin/support/ShareDialogOnScreen.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "Platform/Kit/KitApplication.h"
@@ -64,17 +65,7 @@ public:
     int entered = 0;
 };
 
-// Calls the step from the main loop (inside a modal run too) once the condition holds.
-void whenReady(std::function<bool()> condition, std::function<void()> step)
-{
-    zebPlatform::RunLoop::main().post([condition, step] {
-        if (condition()) {
-            step();
-            return;
-        }
-        whenReady(condition, step);
-    });
-}
+using shareOnScreen::whenReady;
 
 class LessonsOnScreen : public gtkTest::cOnScreenSuite
 {
@@ -221,29 +212,14 @@ TEST_F(LessonsOnScreen, TheShareDialogSaysTheServiceCannotBeReached)
         ->assign(zebIO::cURI(cString("http://127.0.0.1:1/")));
     showFrame(nullptr);
     application->setMainWindow(frame.get());
-    std::string heading;
-    std::string text;
-    bool onScreenToo = false;
-    whenReady(
-        [] {
-            Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
-            return dialog != nullptr && (dialog->getStatus() & Pelorin::cSharedStateDialog::FAILED) != 0;
-        },
-        [&] {
-            Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
-            heading = dialog->getHeading()->getText()->toStdString();
-            text = dialog->getText()->getText()->toStdString();
-            const zebUI::cMacWindow* kit = windowTest::peerOf(dialog)->getNSWindow();
-            int x = 0, y = 0;
-            onScreenToo = kit != nullptr && onScreen->presenter->contentOrigin(*kit, x, y);
-            dialog->getCancelButton()->fireActionPerformed();
-        });
+    shareOnScreen::sFailedShare seen;
+    shareOnScreen::readWhenTheShareFails(*onScreen, seen);
     tPointer<Pelorin::cSharedStateManager> manager(new Pelorin::cSharedStateManager());
     EXPECT_FALSE(manager->share());
-    EXPECT_EQ(heading, Pelorin::localizedText(543).toStdString());
-    EXPECT_EQ(text, Pelorin::localizedText(539).toStdString());
-    EXPECT_NE(text, "539") << "the words are missing from the bundle";
-    EXPECT_TRUE(onScreenToo);
+    EXPECT_EQ(seen.heading, Pelorin::localizedText(543).toStdString());
+    EXPECT_EQ(seen.text, Pelorin::localizedText(539).toStdString());
+    EXPECT_NE(seen.text, "539") << "the words are missing from the bundle";
+    EXPECT_TRUE(seen.onScreen);
     application->setMainWindow(nullptr);
 }
 

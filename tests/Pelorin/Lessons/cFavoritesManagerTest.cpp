@@ -10,6 +10,7 @@
 #include "Core/Collections/cCastList.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "IO/Serialization/cNamedObject.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
 #include "Pelorin/Lessons/cOrganizeFavoritesDialog.h"
 #include "Pelorin/Menus/cMenuInitializer.h"
@@ -24,11 +25,15 @@
 #include "UI/Controls/cButton.h"
 #include "UI/HTML/cJavascriptObject.h"
 #include "UI/Lists/cListPane.h"
+#include "UI/Lists/cMacTableView.h"
+#include "UI/Lists/cNativeListPane.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Menus/cKeyType.h"
 #include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuItem.h"
 #include "Utilities/Collections/cConcatenatedList.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/support/WindowTestSupport.h"
 #include "Utilities/Preferences/cPreferences.h"
 
 using zebCore::cString;
@@ -135,6 +140,20 @@ protected:
         for (int i = 0; states && i < states->size(); ++i)
             names.push_back(states->get(i)->getName()->toStdString());
         return names;
+    }
+
+    // With lesson development on, a manager holding "One", "Two", "Three" and "Four".
+    std::vector<tPointer<cCountingState>> fourFavouritesForLessonDevelopment()
+    {
+        settings->setFeature(Pelorin::cFeatureType::LESSON_DEVELOPMENT, true);
+        makeMenus();
+        make();
+        std::vector<tPointer<cCountingState>> states;
+        for (const char* name : {"One", "Two", "Three", "Four"}) {
+            states.emplace_back(new cCountingState(name));
+            manager->getFavoriteStates()->add(states.back().get());
+        }
+        return states;
     }
 
     tPointer<Pelorin::cMenuInitializer> menus;
@@ -269,14 +288,7 @@ TEST_F(FavoritesTest, AddFavoriteAsksForANameAndReplacesAFavouriteOfThatName)
 
 TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
 {
-    settings->setFeature(Pelorin::cFeatureType::LESSON_DEVELOPMENT, true);
-    makeMenus();
-    make();
-    std::vector<tPointer<cCountingState>> states;
-    for (const char* name : {"One", "Two", "Three", "Four"}) {
-        states.emplace_back(new cCountingState(name));
-        manager->getFavoriteStates()->add(states.back().get());
-    }
+    const std::vector<tPointer<cCountingState>> states = fourFavouritesForLessonDevelopment();
     tPointer<Pelorin::cOrganizeFavoritesDialog> dialog(new Pelorin::cOrganizeFavoritesDialog(manager.get()));
     dialog->setFavorites(manager->getFavoriteStates());
     ASSERT_NE(dialog->getExportButton(), nullptr);
@@ -307,6 +319,75 @@ TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
     // Escape closes with success.
     dialog->keyEventOccurred(new zebUI::cKeyEvent(dialog.get(), zebUI::cKeyEventType::PRESSED, 27, zebUI::cKeyType::ESCAPE, false, false, false, false, false));
     EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+}
+
+// On the dialog's own window: Rename with two favourites selected edits the row of the first
+// of the selection, and the text typed there is the favourite's name (stored, in the menu), also
+// when Return, which presses the dialog's Close, ends the dialog with it; a row dragged to
+// another place moves the favourite in the manager's list; export with nothing selected says
+// so (message 319) and asks for no file; the delete key pressed on another control than the
+// list deletes nothing.
+TEST_F(FavoritesTest, TheOrganiseDialogRenamesInPlaceAndTakesTheOrderOfADrag)
+{
+    const std::vector<tPointer<cCountingState>> states = fourFavouritesForLessonDevelopment();
+    tPointer<cErrorLog> errors(new cErrorLog());
+    zebCore::cErrorProducer::setDefaultErrorListener(errors.get());
+    tPointer<Pelorin::cOrganizeFavoritesDialog> dialog(new Pelorin::cOrganizeFavoritesDialog(manager.get()));
+    zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
+    dialog->setFavorites(manager->getFavoriteStates());
+    zebUI::cListPane* list = dialog->getFavoriteList();
+    zebUI::cMacWindow* window = nullptr;
+    zebUI::cMacTableView* table = nullptr;
+    const auto show = [&] {
+        dialog->getDisplayable()->set(true);
+        dialog->getVisible()->set(true);
+        window = windowTest::peerOf(dialog.get())->getNSWindow();
+        table = dynamic_cast<zebUI::cNativeListPane*>(list->getNativeComponent())->getTableView();
+        return window != nullptr && table != nullptr && table->numberOfRows() == 4;
+    };
+    ASSERT_TRUE(show());
+
+    list->getSelectedList()->add(states[2].get());
+    list->getSelectedList()->add(states[0].get());
+    dialog->getRenameButton()->fireActionPerformed();
+    EXPECT_EQ(table->editedRow(), 2) << "the first of the selection, not the first row";
+    zebPlatform::KitInput::keyDown(*window, std::string("Drei"));
+    zebPlatform::KitInput::keyDown(*window, std::u16string(u"\r"));
+    EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+    EXPECT_FALSE(dialog->getDisplayable()->get()) << "Return ends the dialog";
+    EXPECT_EQ(states[2]->getName()->toStdString(), "Drei");
+    EXPECT_EQ(stored(), (std::vector<std::string>{"One", "Two", "Drei", "Four"}));
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "One", "Two", "Drei", "Four"}));
+
+    // "One" dragged to just above "Four".
+    ASSERT_TRUE(show());
+    list->getSelectedList()->clear();
+    table->selectRowIndexes(zebPlatform::KitIndexSet(0), false);
+    const zebPlatform::KitRect first = table->rectOfRow(0);
+    const zebPlatform::KitPoint start =
+        table->convertPointToView({20, first.minY() + first.size.height / 2}, nullptr);
+    const zebPlatform::KitPoint end = table->convertPointToView({20, table->rectOfRow(3).minY() + 1}, nullptr);
+    zebPlatform::KitInput::mouseDown(*window, start);
+    zebPlatform::KitInput::mouseDragged(*window, {start.x, start.y - 6});
+    zebPlatform::KitInput::mouseDragged(*window, end);
+    zebPlatform::KitInput::mouseUp(*window, end);
+    clock->advance(std::chrono::seconds(1));
+    settle();
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Two", "Drei", "One", "Four"}));
+    EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "Two", "Drei", "One", "Four"}));
+
+    list->getSelectedList()->clear();
+    const std::size_t panels = answers->panels().size();
+    dialog->getExportButton()->fireActionPerformed();
+    EXPECT_EQ(errors->messages, (std::vector<std::string>{Pelorin::localizedText(319).toStdString()}));
+    EXPECT_EQ(answers->panels().size(), panels) << "a file was asked for";
+
+    list->getSelectedList()->add(states[1].get());
+    dialog->keyEventOccurred(new zebUI::cKeyEvent(dialog->getRenameButton(), zebUI::cKeyEventType::PRESSED, 127,
+                                                  zebUI::cKeyType::DELETE, false, false, false, false, false));
+    EXPECT_EQ(manager->getFavoriteStates()->size(), 4);
+    dialog->getCloseButton()->fireActionPerformed();
+    EXPECT_FALSE(dialog->getDisplayable()->get());
 }
 
 TEST_F(FavoritesTest, WithoutLessonDevelopmentTheDialogHasNoExport)

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Text/cNativeLocalization.h"
 #include "Pelorin/Scripts/cScript.h"
+#include "Platform/Bundle.h"
 #include "Somadex/States/cIdentifiableObjectStateModelUndoableProducer.h"
 #include "Pelorin/support/StateTestSupport.h"
 
@@ -126,4 +128,19 @@ TEST_F(ScriptTest, ARecordedStateReplacesTheOldInPlace)
     tPointer<cLessonState> stranger(new cLessonState(4));
     script->updateLessonState(stranger);
     EXPECT_EQ(script->getLessonStates()->get(0)->getCrossSectionAreaState(), nullptr);
+}
+
+// The Edit menu names every undo step of the application in words from the program's own
+// strings table: the states applied from scripts, shared links and favourites, and the steps
+// the undo manager records; a text missing from the table would show as its number.
+TEST(UndoNamesTest, TheProgramsStringsTableNamesEveryUndoStep)
+{
+    zebPlatform::Bundle::setMainBundlePath("");
+    for (const int id : {141, 180, 158, 197, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 159, 160, 161, 162,
+                         163, 164, 165, 166}) {
+        tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(id));
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text->toStdString(), std::to_string(id)) << "text " << id << " is missing";
+        EXPECT_FALSE(text->isEmpty()) << id;
+    }
 }

@@ -1,7 +1,8 @@
 // On screen: the main window as the program assembles it (menu bar, toolbar, tools and the UI
 // manager's areas) over the tiny demo body. A state captured from it, the view changed
 // (template, axial slice, a structure highlighted), the state applied: the window shows again
-// what it showed. A structure highlighted, Ctrl+Z takes it back through the menu's Undo.
+// what it showed. A structure highlighted, Ctrl+Z takes it back through the menu's Undo. The
+// same steps in Pelorin's own main window, as start-up builds it over the installed demo body.
 
 #ifdef ZEB_HAVE_GTK
 
@@ -12,6 +13,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "Pelorin/Menus/cToolbarInitializer.h"
 #include "Pelorin/States/cState.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/PelorinOnScreen.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Somadex/States/cIdentifiableObjectStateModelUndoableProducer.h"
 #include "Somadex/support/DemoBodySupport.h"
@@ -52,14 +55,15 @@ bool waitFor(const std::function<bool()>& done, int seconds = 5)
 constexpr int SHOT_W = W - 40;
 constexpr int SHOT_H = H - 140;
 
-std::vector<unsigned long> screenOf(Display* display, int x, int y)
+std::vector<unsigned long> screenOf(Display* display, int x, int y, int width, int height)
 {
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), x + 20, y + 100, SHOT_W, SHOT_H, AllPlanes, ZPixmap);
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
     std::vector<unsigned long> pixels;
     if (shot == nullptr)
         return pixels;
-    for (int row = 0; row < SHOT_H; ++row)
-        for (int column = 0; column < SHOT_W; ++column)
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
             pixels.push_back(XGetPixel(shot, column, row) & 0xFFFFFF);
     XDestroyImage(shot);
     return pixels;
@@ -79,12 +83,80 @@ int differing(const std::vector<unsigned long>& a, const std::vector<unsigned lo
     return count;
 }
 
-class StatesSmoke : public gtkTest::cOnScreenInputSuite
+// A rectangle of the screen.
+struct sShot
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    int area() const { return width * height; }
+};
+
+template <class Suite>
+class cStateSteps : public Suite
+{
+protected:
+    // The rectangle of the screen once it stays the same over a few passes of the loop.
+    std::vector<unsigned long> settledScreen(const sShot& shot)
+    {
+        std::vector<unsigned long> last;
+        for (int pass = 0; pass < 40; ++pass) {
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
+            std::vector<unsigned long> now = screenOf(this->display, shot.x, shot.y, shot.width, shot.height);
+            if (!last.empty() && differing(now, last) == 0)
+                return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    // A state captured, another template, slice and highlight (the window looks different),
+    // the state applied: the window looks as it did.
+    void appliedStateShowsTheViewAgain(cUIManager* manager, cPelorinDataset* dataset, const sShot& shot)
+    {
+        zebUtilities::cBoundedRangeModel<int>* axial =
+            manager->getAxialCrossSectionArea()->getController()->getVolumeDatasetBrowser()->getRange();
+        ASSERT_TRUE(waitFor([&] { return axial->getMaximum()->get() > 10; }, 20));
+        axial->getValue()->set(axial->getMaximum()->get() / 2);
+        const std::vector<unsigned long> before = settledScreen(shot);
+        ASSERT_FALSE(before.empty()) << "the screen at " << shot.x << ", " << shot.y << " cannot be read";
+        tPointer<cState> state(new cState());
+        state->capture();
+
+        manager->setViewTemplate(cViewTemplateType::ATLAS_VIEW.get());
+        axial->getValue()->set(2);
+        dataset->getIdentifiableObjectStateModel()->setAllSelected(true);
+        const std::vector<unsigned long> changed = settledScreen(shot);
+        EXPECT_GT(differing(before, changed), shot.area() / 20);
+
+        EXPECT_GT(state->apply(), 0);
+        const std::vector<unsigned long> after = settledScreen(shot);
+        EXPECT_LT(differing(before, after), shot.area() / 200) << "the restored window differs";
+    }
+
+    // A structure highlighted is an undo step; Ctrl+Z in the window takes it back.
+    void ctrlZUndoesAHighlight(cPelorinDataset* dataset, cUndoManager* undo)
+    {
+        auto* model = dataset->getIdentifiableObjectStateModel();
+        const int id = dataset->getAnatomicalStructureIdentifiableObjectDatabase()
+                           ->getAnatomicalStructureIdentifiableObjects()
+                           ->get(0)
+                           ->getId()
+                           ->get();
+        ASSERT_FALSE(model->isSelected(id));
+        model->setObjectSelected(id, true, false);
+        ASSERT_TRUE(model->isSelected(id));
+        ASSERT_TRUE(waitFor([&] { return undo->getCanUndo()->get(); }));
+        gtkTest::chord(this->display, {XK_Control_L, XK_z});
+        EXPECT_TRUE(waitFor([&] { return !model->isSelected(id); })) << "Ctrl+Z left the highlight";
+        EXPECT_TRUE(model->isAdded(id));
+    }
+};
+
+class StatesSmoke : public cStateSteps<pelorinOnScreen::cScreenPlaces>
 {
 protected:
     void SetUp() override
     {
-        cOnScreenInputSuite::SetUp();
+        cStateSteps::SetUp();
         if (HasFatalFailure())
             return;
         application = cPelorin::getInstance();
@@ -163,25 +235,10 @@ protected:
         datasets = nullptr;
         labels = nullptr;
         zebCore::cMemoryManager::getInstance()->recyclePool();
-        cOnScreenInputSuite::TearDown();
+        cStateSteps::TearDown();
     }
-    zebUtilities::cBoundedRangeModel<int>* axialRange() const
-    {
-        return manager->getAxialCrossSectionArea()->getController()->getVolumeDatasetBrowser()->getRange();
-    }
-    // The screen once it stays the same over a few passes of the loop.
-    std::vector<unsigned long> settledScreen()
-    {
-        std::vector<unsigned long> last;
-        for (int pass = 0; pass < 40; ++pass) {
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
-            std::vector<unsigned long> now = screenOf(display, ox, oy);
-            if (!last.empty() && differing(now, last) == 0)
-                return now;
-            last = std::move(now);
-        }
-        return last;
-    }
+    // The part of the window that every layout fills: below the toolbar, inside the borders.
+    sShot shot() const { return {ox + 20, oy + 100, SHOT_W, SHOT_H}; }
 
     pelorinTest::cSettingsScope settings;
     cPelorin* application = nullptr;
@@ -202,36 +259,57 @@ protected:
 
 TEST_F(StatesSmoke, AnAppliedStateShowsTheCapturedViewAgain)
 {
-    ASSERT_TRUE(waitFor([&] { return axialRange()->getMaximum()->get() > 10; }, 20));
-    axialRange()->getValue()->set(axialRange()->getMaximum()->get() / 2);
-    const std::vector<unsigned long> before = settledScreen();
-    ASSERT_FALSE(before.empty()) << "the screen at " << ox << ", " << oy << " cannot be read";
-    tPointer<cState> state(new cState());
-    state->capture();
-
-    // Another template, slice and highlight: the window looks different.
-    manager->setViewTemplate(cViewTemplateType::ATLAS_VIEW.get());
-    axialRange()->getValue()->set(2);
-    dataset->getIdentifiableObjectStateModel()->setAllSelected(true);
-    const std::vector<unsigned long> changed = settledScreen();
-    EXPECT_GT(differing(before, changed), SHOT_W * SHOT_H / 20);
-
-    EXPECT_GT(state->apply(), 0);
-    const std::vector<unsigned long> after = settledScreen();
-    EXPECT_LT(differing(before, after), SHOT_W * SHOT_H / 200) << "the restored window differs";
+    appliedStateShowsTheViewAgain(manager, dataset, shot());
 }
 
 TEST_F(StatesSmoke, CtrlZUndoesAHighlight)
 {
-    auto* model = dataset->getIdentifiableObjectStateModel();
-    const int id = labels->getAnatomicalStructureIdentifiableObjects()->get(0)->getId()->get();
-    ASSERT_FALSE(model->isSelected(id));
-    model->setObjectSelected(id, true, false);
-    ASSERT_TRUE(model->isSelected(id));
-    ASSERT_TRUE(waitFor([&] { return undo->getCanUndo()->get(); }));
-    gtkTest::chord(display, {XK_Control_L, XK_z});
-    EXPECT_TRUE(waitFor([&] { return !model->isSelected(id); })) << "Ctrl+Z left the highlight";
-    EXPECT_TRUE(model->isAdded(id));
+    ctrlZUndoesAHighlight(dataset, undo);
+}
+
+// The same in Pelorin's own main window, over the installed demo body.
+class PelorinStatesSmoke : public cStateSteps<pelorinOnScreen::cPelorinWindowSuite>
+{
+protected:
+    void SetUp() override
+    {
+        cStateSteps::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(application->getUIManager(), nullptr);
+        ASSERT_NE(application->getUndoManager(), nullptr);
+        ASSERT_NE(application->getDatasetManager(), nullptr);
+        dataset = application->getDatasetManager()->getCurrentDataset();
+        ASSERT_NE(dataset, nullptr);
+        zebUI::cWindow* main = application->getMainWindow();
+        ASSERT_NE(main, nullptr);
+        zebUI::cMacWindow* kit = windowTest::peerOf(main)->getNSWindow();
+        ASSERT_NE(kit, nullptr);
+        kit->makeKeyAndOrderFront();
+        ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy); }));
+        // Below the menu bar and the toolbar, inside the borders, on the screen.
+        const zebPlatform::KitSize size = kit->contentView()->frame().size;
+        window = {std::max(ox, 0) + 20, std::max(oy, 0) + 100,
+                  std::min(int(size.width), DisplayWidth(display, 0) - std::max(ox, 0)) - 40,
+                  std::min(int(size.height), DisplayHeight(display, 0) - std::max(oy, 0)) - 140};
+        ASSERT_GT(window.width, 100);
+        ASSERT_GT(window.height, 100);
+    }
+
+    cPelorinDataset* dataset = nullptr;
+    sShot window;
+};
+
+TEST_F(PelorinStatesSmoke, AnAppliedStateShowsTheCapturedViewAgain)
+{
+    appliedStateShowsTheViewAgain(application->getUIManager(), dataset, window);
+}
+
+TEST_F(PelorinStatesSmoke, CtrlZUndoesAHighlight)
+{
+    ctrlZUndoesAHighlight(dataset, application->getUndoManager());
 }
 
 } // namespace statesSmoke

@@ -216,6 +216,77 @@ TEST_F(KitTest, AViewInAFlippedViewDrawsUprightWhereItStandsAndHiddenPartsAreNot
     EXPECT_EQ(tall->asked.maxY(), 1e6);
 }
 
+namespace {
+
+// Counts its draws and whether each was asked for by the view itself.
+class cCounted : public KitView
+{
+public:
+    using KitView::KitView;
+    void drawRect(KitGraphics&, const KitRect&) override { requested.push_back(isDrawRequested()); }
+    std::vector<bool> requested;
+};
+
+} // namespace
+
+TEST_F(KitTest, AMarkedViewDrawsOnlyItsPartOfTheWindowAndWhatOverlapsItDrawsUnasked)
+{
+    auto a = std::make_shared<cCounted>(KitRect(0, 0, 80, 100));
+    auto b = std::make_shared<cCounted>(KitRect(120, 0, 80, 100));
+    // Overlaps the right edge of a, not b.
+    auto over = std::make_shared<cCounted>(KitRect(70, 40, 20, 20));
+    for (auto& view : {a, b, over})
+        window->contentView()->addSubview(view);
+    window->orderFront();
+    window->image();
+    // The first pass draws every view, each as asked.
+    EXPECT_EQ(a->requested, std::vector<bool>{true});
+    EXPECT_EQ(b->requested, std::vector<bool>{true});
+    EXPECT_EQ(over->requested, std::vector<bool>{true});
+    const int leftDraws = left->drawCount(), rightDraws = right->drawCount();
+
+    presenter->clear();
+    a->setNeedsDisplay(true);
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return !window->needsDisplay(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(a->requested, (std::vector<bool>{true, true}));
+    EXPECT_EQ(over->requested, (std::vector<bool>{true, false}));
+    EXPECT_EQ(b->requested, std::vector<bool>{true});
+    // The fixture's views under a draw with it (they share its part); nothing else does.
+    EXPECT_EQ(left->drawCount(), leftDraws + 1);
+    EXPECT_EQ(right->drawCount(), rightDraws);
+    EXPECT_EQ(presenter->calls(), std::vector<std::string>{"damaged " + std::to_string(window->number()) + " 0 0 80 100"});
+
+    // Two distant views marked: their parts draw, what lies between them does not.
+    auto between = std::make_shared<cCounted>(KitRect(85, 0, 30, 100));
+    window->contentView()->addSubview(between);
+    window->image();
+    presenter->clear();
+    const std::size_t aDraws = a->requested.size(), bDraws = b->requested.size(), overDraws = over->requested.size();
+    a->setNeedsDisplay(true);
+    b->setNeedsDisplay(true);
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return !window->needsDisplay(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(between->requested.size(), 1u);
+    EXPECT_EQ(a->requested.size(), aDraws + 1);
+    EXPECT_EQ(b->requested.size(), bDraws + 1);
+    EXPECT_EQ(over->requested.size(), overDraws + 1);
+    EXPECT_EQ(presenter->count("damaged"), 2);
+    between->removeFromSuperview();
+    window->image();
+
+    // Drawn at once, over its own part only.
+    const std::size_t before = a->requested.size();
+    b->display();
+    EXPECT_EQ(b->requested.back(), true);
+    EXPECT_EQ(a->requested.size(), before);
+
+    // A view moved: the whole window draws, every view as asked.
+    over->setFrame({60, 40, 20, 20});
+    window->image();
+    EXPECT_EQ(a->requested.back(), true);
+    EXPECT_EQ(b->requested.back(), true);
+    EXPECT_EQ(over->requested.back(), true);
+}
+
 TEST_F(KitTest, TextImagesAndScreens)
 {
     EXPECT_TRUE(KitFont::hasFamily("DejaVu Sans"));

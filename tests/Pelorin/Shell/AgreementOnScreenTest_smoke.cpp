@@ -1,0 +1,168 @@
+// On screen: the bundle's agreement and what's-new page as the GTK presenter shows them. Each
+// button shows its whole title and looks on the screen exactly as in the kit's picture of the
+// dialog, and Return pressed on the X server confirms the document.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Gtk/support/ScreenInput.h"
+#include "Pelorin/Shell/cEULADialog.h"
+#include "Pelorin/Shell/cInitializer.h"
+#include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/Shell/cWhatsNewDialog.h"
+#include "Pelorin/support/PelorinOnScreen.h"
+#include "Pelorin/support/PelorinTestSupport.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/RunLoop.h"
+#include "UI/Component/cContainer.h"
+#include "UI/Controls/cButton.h"
+#include "UI/Controls/cNativeButton.h"
+
+using namespace Pelorin;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace agreementOnScreen {
+
+// What one button of the dialog showed.
+struct sButton
+{
+    std::string title;
+    bool whole = false;   // its frame as wide as its title needs
+    int differing = -1;   // pixels of its frame on the screen unlike the kit's picture
+};
+
+class AgreementOnScreen : public pelorinOnScreen::cScreenPlaces
+{
+protected:
+    // A screen that holds the whole dialog (more than 600 x 500).
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("1024x768x24"); }
+
+    void SetUp() override
+    {
+        cScreenPlaces::SetUp();
+        if (HasFatalFailure())
+            return;
+        folders = std::make_unique<pelorinTest::cUserFoldersScope>();
+        settings = std::make_unique<pelorinTest::cSettingsScope>();
+        ASSERT_NE(cPelorin::getInstance(), nullptr);
+        zebUtilities::cPreferences::setDefaultFileName(cString(cInitializer::PREFERENCES_FILE_NAME));
+    }
+    void TearDown() override
+    {
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        settings.reset();
+        folders.reset();
+        cScreenPlaces::TearDown();
+    }
+
+    // The buttons of the container and of the containers in it, in order.
+    static void buttonsIn(zebUI::cContainer* container, std::vector<zebUI::cButton*>& found)
+    {
+        for (int i = 0; i < container->getComponents()->size(); ++i) {
+            zebUI::cComponent* component = container->getComponents()->get(i);
+            if (auto* button = dynamic_cast<zebUI::cButton*>(component))
+                found.push_back(button);
+            else if (auto* inner = dynamic_cast<zebUI::cContainer*>(component))
+                buttonsIn(inner, found);
+        }
+    }
+
+    // The button as shown in the window: its frame against the kit's picture of the window.
+    sButton look(zebPlatform::KitWindow& window, zebUI::cButton* button) const
+    {
+        sButton seen;
+        seen.title = button->getText()->toStdString();
+        auto* peer = dynamic_cast<zebUI::cNativeButton*>(button->getNativeComponent());
+        zebPlatform::KitButton* view = peer != nullptr ? peer->getButtonView() : nullptr;
+        int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+        if (view == nullptr || !placeOf(view, x, y, w, h) || !onScreen->presenter->contentOrigin(window, ox, oy))
+            return seen;
+        seen.whole = view->bounds().size.width >= view->cell()->cellSize().width;
+        seen.differing = gtkTest::pixelsDifferingFromScreen(display, x, y, w, h, window.image(), x - ox, y - oy);
+        return seen;
+    }
+
+    std::unique_ptr<pelorinTest::cUserFoldersScope> folders;
+    std::unique_ptr<pelorinTest::cSettingsScope> settings;
+};
+
+} // namespace agreementOnScreen
+
+using agreementOnScreen::AgreementOnScreen;
+using agreementOnScreen::sButton;
+
+TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnConfirms)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+        std::size_t buttons;
+    };
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }, 3},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }, 1},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cHashedContentDialog> dialog(c.make());
+        std::vector<sButton> seen;
+        bool pressed = false;
+        // While the dialog's modal run goes on: once its buttons show on the screen as the kit
+        // drew them (or five seconds passed), note them and press Return on the server.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [&, poll] {
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            if (pressed)
+                return;
+            if (window != nullptr && dialog->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
+                std::vector<zebUI::cButton*> buttons;
+                buttonsIn(dialog->getButtonArea(), buttons);
+                std::vector<sButton> now;
+                bool same = !buttons.empty();
+                for (zebUI::cButton* button : buttons) {
+                    if (!button->getVisible()->get() || button->getNativeComponent() == nullptr)
+                        continue;
+                    now.push_back(look(*window, button));
+                    same = same && now.back().differing == 0;
+                }
+                if (same || std::chrono::steady_clock::now() > deadline) {
+                    seen = now;
+                    pressed = true;
+                    gtkTest::chord(display, {XK_Return});
+                    return;
+                }
+            }
+            zebPlatform::RunLoop::main().post(*poll);
+        };
+        zebPlatform::RunLoop::main().post(*poll);
+        const bool accepted = dialog->showIfChanged();
+        *poll = nullptr;
+        ASSERT_TRUE(pressed) << "not shown";
+        ASSERT_EQ(seen.size(), c.buttons);
+        for (const sButton& button : seen) {
+            SCOPED_TRACE(button.title);
+            EXPECT_TRUE(button.whole);
+            EXPECT_EQ(button.differing, 0);
+        }
+        EXPECT_TRUE(accepted);
+        auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
+    }
+}
