@@ -24,6 +24,10 @@ cDefaultNativeApplication::cApplicationChangeListener::cApplicationChangeListene
 void cDefaultNativeApplication::cApplicationChangeListener::propertyChange(zebCore::cPropertyChangeEvent* event)
 {
     cApplication* application = cApplication::getInstance();
+    if (event != nullptr && event->getSource() == mNativeApplication->mAwaitedDisplayable.get()) {
+        mNativeApplication->createWindowMenu();
+        return;
+    }
     if (application == nullptr || event == nullptr ||
         event->getSource() != static_cast<zebCore::cEventProducer*>(application->getQuitRequested()) ||
         !application->getQuitRequested()->get())
@@ -43,6 +47,8 @@ cDefaultNativeApplication::cDefaultNativeApplication()
 
 cDefaultNativeApplication::~cDefaultNativeApplication()
 {
+    if (mAwaitedDisplayable)
+        mAwaitedDisplayable->removePropertyChangeListener(mChangeListener.get());
     // A run that ended before the event loop left its delegate with the event loop's object.
     if (mDelegate)
         cMacApplication::sharedApplication()->setDelegate(nullptr);
@@ -117,8 +123,24 @@ void cDefaultNativeApplication::createWindowMenu()
 {
     cApplication* application = cApplication::getInstance();
     cWindow* mainWindow = application != nullptr ? application->getMainWindow() : nullptr;
-    if (mainWindow == nullptr)
+    if (mainWindow == nullptr || mWindowMenu)
         return;
+    // Start-up may end before its main window shows: the Window menu waits for the window's
+    // menus to be in the menu bar, so that it stands before the last of them and lists the
+    // window.
+    if (!mainWindow->getDisplayable()->get()) {
+        if (mAwaitedDisplayable.get() != mainWindow->getDisplayable()) {
+            if (mAwaitedDisplayable)
+                mAwaitedDisplayable->removePropertyChangeListener(mChangeListener.get());
+            mAwaitedDisplayable = mainWindow->getDisplayable();
+            mAwaitedDisplayable->addPropertyChangeListener(mChangeListener.get());
+        }
+        return;
+    }
+    if (mAwaitedDisplayable) {
+        mAwaitedDisplayable->removePropertyChangeListener(mChangeListener.get());
+        mAwaitedDisplayable = nullptr;
+    }
     mWindowMenuTarget = std::make_unique<cMacWindowMenuActionTarget>(this);
     const int offset = mainWindow->getMenuBar() != nullptr ? mainWindow->getMenuBar()->getWindowMenuOffset() : 1;
     mWindowMenu = mWindowMenuTarget->createWindowMenu(offset, mainWindow);

@@ -6,6 +6,7 @@
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Objects/tPointer.h"
+#include "Core/Values/cBoolean.h"
 #include "Core/Values/cVersion.h"
 #include "UI/Application/cNativeApplication.h"
 
@@ -33,7 +34,8 @@ class cDefaultNativeApplication : public zebCore::cDefaultNativeApplication, pub
 public:
     ZEB_DECLARE_CLASS(cDefaultNativeApplication)
 
-    // Stops the event loop when the quit request becomes true.
+    // Stops the event loop when the quit request becomes true; makes the Window menu once the
+    // main window it waits for shows.
     class cApplicationChangeListener : public zebCore::cPropertyChangeListener
     {
     public:
@@ -73,6 +75,8 @@ private:
     std::shared_ptr<zebPlatform::KitMenu> mApplicationMenu;
     std::shared_ptr<zebPlatform::KitMenu> mWindowMenu;
     zebTypes::tPointer<cApplicationChangeListener> mChangeListener;
+    // The displayable flag of a main window not yet shown when start-up ended.
+    zebTypes::tPointer<zebCore::cBoolean> mAwaitedDisplayable;
     std::unique_ptr<cMacApplicationDelegate> mDelegate;
     std::unique_ptr<cMacAppleMenuActionTarget> mAppleMenuTarget;
     std::unique_ptr<cMacWindowMenuActionTarget> mWindowMenuTarget;

@@ -18,6 +18,7 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
+#include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuBar.h"
 #include "UI/Application/cDefaultNativeApplication.h"
 #include "UI/Application/cMacApplication.h"
@@ -185,6 +186,45 @@ TEST_F(cApplicationTest, TheWindowMenuComesBeforeTheMenusThatFollowIt)
         application->setMainWindow(nullptr);
         frame->getDisplayable()->set(false);
     }
+}
+
+TEST_F(cApplicationTest, AWindowMenuAskedForBeforeTheMainWindowShowsWaitsForItsMenus)
+{
+    zebPlatform::KitApplication::shared().setMainMenu(std::make_shared<zebPlatform::KitMenu>());
+    tPointer<cDefaultNativeApplication> fresh(new cDefaultNativeApplication());
+    tPointer<cFrame> frame(new cFrame(zebCore::cString("Main")));
+    tPointer<cMenuBar> bar(new cMenuBar());
+    for (const char* title : {"File", "Edit", "Help"}) {
+        tPointer<cMenu> menu(new cMenu(zebCore::cString(title)));
+        bar->getMenuComponents()->add(menu.get());
+    }
+    frame->setMenuBar(bar.get());
+    windowTest::setBounds(frame.get(), 0, 0, 300, 200);
+    // Start-up has made the main window but not shown it when it ends.
+    application->setMainWindow(frame.get());
+    zebPlatform::RunLoop::main().post([] { cMacApplication::sharedApplication()->stop(); });
+    fresh->exit();
+    fresh->applicationInitialized();
+    EXPECT_FALSE(fresh->getWindowMenu());
+    frame->getDisplayable()->set(true);
+    std::vector<std::string> titles;
+    for (const auto& item : zebPlatform::KitApplication::shared().mainMenu()->items())
+        titles.push_back(item->title);
+    ASSERT_FALSE(titles.empty());
+    titles[0] = "Pelorin";
+    EXPECT_EQ(titles, (std::vector<std::string>{"Pelorin", "File", "Edit", "Window", "Help"}));
+    ASSERT_TRUE(fresh->getWindowMenu());
+    ASSERT_EQ(fresh->getWindowMenu()->numberOfItems(), 4);
+    EXPECT_EQ(fresh->getWindowMenu()->items()[3]->title, "Main");
+    // Shown again later, the window gets no second Window menu.
+    frame->getDisplayable()->set(false);
+    frame->getDisplayable()->set(true);
+    int windowMenus = 0;
+    for (const auto& item : zebPlatform::KitApplication::shared().mainMenu()->items())
+        windowMenus += item->title == "Window" ? 1 : 0;
+    EXPECT_EQ(windowMenus, 1);
+    application->setMainWindow(nullptr);
+    frame->getDisplayable()->set(false);
 }
 
 TEST_F(cApplicationTest, OneProgressAtATimeOnTheIcon)
