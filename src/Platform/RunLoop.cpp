@@ -167,6 +167,8 @@ struct RunLoop::Impl final : RunLoopBackend::Owner
     std::optional<std::chrono::nanoseconds> workDueInLocked();
 
     bool runLevel(RunLoopMode mode, const std::function<bool()>* predicate, std::optional<SteadyTime> deadline);
+    // A run without a time limit: a pending stop ends it before `ended` is asked.
+    void runUntilEnded(RunLoopMode mode, const std::function<bool()>* ended);
     // How a pass went: it ran calls or timers; it waited and the wait ended other than by a
     // wake-up of the loop (input, a deadline); or neither.
     enum class PassResult
@@ -378,7 +380,30 @@ bool RunLoop::postAndWait(Call call)
 
 void RunLoop::run(RunLoopMode mode)
 {
-    mImpl->runLevel(mode, nullptr, std::nullopt);
+    mImpl->runUntilEnded(mode, nullptr);
+}
+
+void RunLoop::run(RunLoopMode mode, const std::function<bool()>& ended)
+{
+    mImpl->runUntilEnded(mode, &ended);
+}
+
+void RunLoop::Impl::runUntilEnded(RunLoopMode mode, const std::function<bool()>* ended)
+{
+    const ModeLevel level(*this, mode);
+    for (;;) {
+        {
+            // The stop first: one meant for this run must not outlast it.
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopRequested) {
+                stopRequested = false;
+                return;
+            }
+        }
+        if (ended != nullptr && (*ended)())
+            return;
+        pass(mode, std::nullopt);
+    }
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& predicate, std::chrono::nanoseconds timeout, RunLoopMode mode)

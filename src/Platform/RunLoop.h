@@ -112,6 +112,10 @@ public:
     // Runs the loop in a mode until stop(). May be called from within a call, a timer or a
     // descriptor callback of the same loop (a nested loop).
     void run(RunLoopMode mode = RunLoopMode::DEFAULT);
+    // Runs the loop in a mode until stop() ends this run or `ended`, tested after every pass,
+    // holds (nothing polls it: whoever makes it hold wakes the loop). A stop that a nested run
+    // took as its own end leaves this run going; `ended` still ends it once that run returned.
+    void run(RunLoopMode mode, const std::function<bool()>& ended);
     // Runs the loop until the predicate holds or the timeout (real time, whatever clock the
     // timers follow) has passed, or stop() is called. The predicate is tested before the first
     // pass and after every pass; answers its last value.

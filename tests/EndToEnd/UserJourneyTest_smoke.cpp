@@ -4,9 +4,12 @@
 // body names a structure, Ctrl+Left turns the body, the toolbar's layout choice switches the
 // template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is added
 // through its menu, a lesson archive made with `zip` is installed through the File menu and its
-// lesson opened by its address, and Ctrl+Q ends the program with its preferences written. The
-// agreement and the what's-new page show their text. The second start asks nothing and shows the
-// window as it was left.
+// lesson opened by its address, "Always Show Slice Numbers" checked in the View menu, and Ctrl+Q
+// ends the program with its preferences written. The agreement and the what's-new page show
+// their text. The second start asks nothing, opens maximised in the default template as the
+// first did, and brings back what the preferences keep: the option checked and the favourite.
+// The screen is a desktop's: the main window is at least 1179 pixels wide (the three cross
+// sections' tool panels side by side).
 //
 // Steps the program cannot take yet end the test as skipped, each with its reason; a step that
 // the program takes and gets wrong fails it.
@@ -59,10 +62,58 @@ std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view,
     return points;
 }
 
+// The menu bar stands where the window's title bar would: the theme's bar is a few pixels
+// taller, so a maximised window's top stands that much above the screen.
+constexpr int MENU_BAR_OVER_TITLE_BAR = 4;
+
+bool fitsScreen(const cScreen& screen, const sWindow& w)
+{
+    return w.x >= 0 && w.y >= -MENU_BAR_OVER_TITLE_BAR && w.x + w.width <= screen.width() &&
+           w.y + w.height <= screen.height();
+}
+
+// The window fills the screen as maximised without a window manager.
+bool fillsScreen(const cScreen& screen, const sWindow& w)
+{
+    return fitsScreen(screen, w) && w.x == 0 && w.width == screen.width() && w.y <= 0 &&
+           w.y + w.height == screen.height();
+}
+
+std::string frameOf(const sWindow& w)
+{
+    return std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
+           std::to_string(w.y);
+}
+
+// The View menu open with its third row, "Always Show Slice Numbers", chosen: the picture of
+// the row's left end, where its check shows (the menu's width changes with it).
+sPicture viewMenuAtNumbers(Display* display, const sWindow& main)
+{
+    openMenuItem(display, main, 6, 2);
+    pause(400);
+    const std::vector<sRect> menus = shownMenus(display);
+    return menus.empty() ? sPicture{}
+                         : pictureOf(display, menus.front().x, menus.front().y + MENU_TOP + 2 * MENU_ROW, 48, MENU_ROW);
+}
+
+// The Favorites menu's height when open: it grows with each favourite listed.
+int favoritesMenuHeight(Display* display, const sWindow& main)
+{
+    openMenuItem(display, main, 4, 0);
+    pause(400);
+    const std::vector<sRect> menus = shownMenus(display);
+    const int height = menus.empty() ? 0 : menus.front().height;
+    pressIn(display, main, {XK_Escape});
+    pressIn(display, main, {XK_Escape});
+    pause(300);
+    return height;
+}
+
 class UserJourneySmoke : public ::testing::Test
 {
 protected:
-    cScreen screen;
+    // The size of the other on-screen tests of the main window.
+    cScreen screen{1280, 1024};
     cHome home;
     cWaiting waiting;
 };
@@ -79,11 +130,12 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
 
-    // The views as the first run left them, and what each showed.
-    sViews leftViews;
-    std::vector<sPicture> leftPictures;
-    sWindow leftWindow;
-    std::string leftShot;
+    // The views as the first start opened them and what the cross sections showed; what the
+    // menus showed once the option was checked and the favourite added.
+    sViews firstViews;
+    std::vector<sPicture> firstSections;
+    sPicture numbersOff, numbersOn;
+    int favouritesBefore = 0, favouritesAfter = 0;
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
         ASSERT_TRUE(pelorin.running());
@@ -101,10 +153,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_TRUE(seen.saw("License Agreement")) << "the first start did not ask for the agreement:\n" << seen.list();
         for (const std::string& page : blank)
             ADD_FAILURE() << "a page asked to be answered without its text shown: " << page;
-        if (main.x < 0 || main.y < 0 || main.x + main.width > screen.width() || main.y + main.height > screen.height())
-            waiting.on("the main window fits the screen (it is " + std::to_string(main.width) + "x" +
-                       std::to_string(main.height) + " at " + std::to_string(main.x) + "," + std::to_string(main.y) +
-                       " on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + ")");
+        EXPECT_TRUE(fitsScreen(screen, main)) << "the main window does not fit the screen: " << frameOf(main);
+        EXPECT_TRUE(fillsScreen(screen, main)) << "the main window is not maximised: " << frameOf(main);
         // The cross sections and the scene, drawn with the body in them (the slices and the
         // scene's first picture come a little after the window).
         sViews views;
@@ -113,8 +163,12 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         ASSERT_GE(views.sections.size(), 3u) << "the main window shows no three cross sections: "
                                              << keepScreen(display, "main-window");
         if (!drawn)
-            waiting.on("the demo body drawn in the cross sections and the 3D scene (the views are black)");
+            waiting.on("the demo body drawn in the cross sections and the 3D scene (the views are black): " +
+                       keepScreen(display, "body"));
         const sRect& axial = views.sections.front();
+        firstViews = views;
+        for (const sRect& section : views.sections)
+            firstSections.push_back(pictureOf(display, section));
 
         // A slice stepped by the keys (the axial section's arrow keys are on): its picture changes.
         // (Without a body there is no slice to step to.)
@@ -196,10 +250,10 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
 
         // A favourite through its menu (the fifth of the bar): its name asked, Return keeps it,
         // and the menu lists it.
+        favouritesBefore = favoritesMenuHeight(display, main);
         openMenuItem(display, main, 4, 0);
         keepScreen(display, "favourites-menu");
         std::vector<sRect> menus = shownMenus(display);
-        const int listed = menus.empty() ? 0 : menus.front().height;
         pressIn(display, main, {XK_Return});
         sWindow name;
         if (waitForWindow(display, [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
@@ -220,11 +274,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
                 ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
                 pressIn(display, name, {XK_Escape});
             } else {
-                openMenuItem(display, main, 4, 0);
-                menus = shownMenus(display);
-                EXPECT_TRUE(!menus.empty() && menus.front().height > listed) << "the favourite is not in its menu";
-                pressIn(display, main, {XK_Escape});
-                pressIn(display, main, {XK_Escape});
+                favouritesAfter = favoritesMenuHeight(display, main);
+                EXPECT_GT(favouritesAfter, favouritesBefore) << "the favourite is not in its menu";
             }
         } else {
             ADD_FAILURE() << "adding a favourite asked for no name:\n"
@@ -308,26 +359,34 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             }
         }
 
-        // Ctrl+Q: the program ends well and has written its preferences.
+        // An option of the View menu checked: its row then shows the check.
         XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);
+        pause(300);
+        numbersOff = viewMenuAtNumbers(display, main);
+        pressIn(display, main, {XK_Return});
+        pause(500);
+        numbersOn = viewMenuAtNumbers(display, main);
+        pressIn(display, main, {XK_Escape});
+        pressIn(display, main, {XK_Escape});
+        pause(300);
+        EXPECT_FALSE(numbersOff.pixels.empty() || numbersOn.pixels.empty()) << "the View menu did not open";
+        EXPECT_GT(numbersOn.differing(numbersOff), 20)
+            << "checking \"Always Show Slice Numbers\" showed no check in its menu: " << keepScreen(display, "numbers");
+
+        // Ctrl+Q: the program ends well and has written its preferences.
         settledPicture(display, main);
-        leftWindow = main;
-        leftViews = viewsOf(display, main);
-        leftPictures.push_back(pictureOf(display, leftViews.scene));
-        for (const sRect& section : leftViews.sections)
-            leftPictures.push_back(pictureOf(display, section));
-        leftShot = keepScreen(display, "at-quit");
+        keepScreen(display, "at-quit");
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));
         const std::string preferences = readFile(home.preferences());
         EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
         EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "the preferences are not whole";
-        if (preferences.find("avorite") == std::string::npos)
-            waiting.on("the favourite kept in the preferences");
+        EXPECT_NE(preferences.find("heart view"), std::string::npos) << "the favourite is not kept in the preferences";
     }
 
-    // The second start: no agreement, no what's-new page, the window as it was left.
+    // The second start: no agreement, no what's-new page; maximised in the default template with
+    // the slices a first start shows; the option checked and the favourite listed.
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
         sSeen seen;
@@ -335,46 +394,46 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         EXPECT_FALSE(seen.saw("License Agreement")) << "asked for the agreement again";
         EXPECT_FALSE(seen.saw("What's New")) << "showed the what's-new page again";
-        // The template and each view as they were left: the views in their places, the scene
-        // as turned and each cross section at its slice (the lesson shown may differ).
+        EXPECT_TRUE(fillsScreen(screen, main)) << "the second start's window is not maximised: " << frameOf(main)
+                                               << " " << keepScreen(display, "second-start");
         // (The views take their places a few seconds after the body shows.)
         sViews found;
         const auto samePlaces = [&] {
-            if (found.sections.size() != leftViews.sections.size() || !sameRect(found.scene, leftViews.scene))
+            if (found.sections.size() != firstViews.sections.size() || !sameRect(found.scene, firstViews.scene))
                 return false;
             for (std::size_t i = 0; i < found.sections.size(); ++i)
-                if (!sameRect(found.sections[i], leftViews.sections[i]))
+                if (!sameRect(found.sections[i], firstViews.sections[i]))
                     return false;
             return true;
         };
         for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
              std::chrono::steady_clock::now() < until;) {
-            for (const sWindow& w : shownWindows(display))
-                if (w.id == main.id)
-                    main = w;
             if (waitForBody(display, main, found) && samePlaces())
                 break;
             pause(300);
         }
-        std::string changed;
-        const auto frame = [](const sWindow& w) {
-            return std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
-                   std::to_string(w.y);
-        };
-        if (frame(main) != frame(leftWindow))
-            changed = " the window's frame (" + frame(main) + ", left " + frame(leftWindow) + ")";
         if (!samePlaces()) {
-            changed += " the template or the views' places";
+            ADD_FAILURE() << "the second start did not open in the first start's template: "
+                          << keepScreen(display, "second-start-views");
         } else {
-            std::vector<sRect> views = {leftViews.scene};
-            views.insert(views.end(), leftViews.sections.begin(), leftViews.sections.end());
-            for (std::size_t i = 0; i < views.size(); ++i)
-                if (pictureOf(display, views[i]).differing(leftPictures[i]) > views[i].area() / 10)
-                    changed += i == 0 ? " the 3D scene" : " cross section " + std::to_string(i);
+            // Each cross section at the slice a first start shows (its number now drawn too).
+            for (std::size_t i = 0; i < found.sections.size(); ++i)
+                EXPECT_LT(pictureOf(display, firstViews.sections[i]).differing(firstSections[i]),
+                          firstViews.sections[i].area() / 10)
+                    << "cross section " << i << " is not at a first start's slice: "
+                    << keepScreen(display, "second-start-slices");
         }
-        if (!changed.empty())
-            waiting.on("the window's state kept from the last run (changed:" + changed + "; left: " + leftShot +
-                       ", found: " + keepScreen(display, "second-start") + ")");
+        // What the preferences keep: the option checked, the favourite listed.
+        XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);
+        pause(300);
+        const sPicture numbers = viewMenuAtNumbers(display, main);
+        pressIn(display, main, {XK_Escape});
+        pressIn(display, main, {XK_Escape});
+        pause(300);
+        ASSERT_FALSE(numbers.empty()) << "the View menu did not open";
+        EXPECT_LT(numbers.differing(numbersOn), numbers.differing(numbersOff))
+            << "\"Always Show Slice Numbers\" is not checked as it was left";
+        EXPECT_EQ(favoritesMenuHeight(display, main), favouritesAfter) << "the favourite is not listed again";
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
     }

@@ -237,6 +237,40 @@ TEST_F(GtkWindowSmoke, AMoveAloneByTheWindowSystemReachesTheModel)
     EXPECT_EQ(oy, 40);
 }
 
+// The window system may report a geometry again (X and GTK both send some), and moves before
+// it resizes: a maximise asked meanwhile holds, neither being a resize of the user's.
+TEST_F(GtkWindowSmoke, AGeometryReportedAgainLeavesTheMaximisedWindowMaximised)
+{
+    frame->getDisplayable()->set(true);
+    const Window window = shownWindow();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(waitFor([&] { return onScreen->presenter->paintCount() > 0; }));
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(300));
+    XWindowAttributes shown;
+    ASSERT_TRUE(XGetWindowAttributes(display, window, &shown));
+    // The repeat is queued before the maximise's own request reaches the server.
+    XEvent repeat{};
+    repeat.xconfigure.type = ConfigureNotify;
+    repeat.xconfigure.event = window;
+    repeat.xconfigure.window = window;
+    repeat.xconfigure.x = shown.x;
+    repeat.xconfigure.y = shown.y;
+    repeat.xconfigure.width = shown.width;
+    repeat.xconfigure.height = shown.height;
+    XSendEvent(display, window, False, StructureNotifyMask, &repeat);
+    XSync(display, False);
+    frame->getMaximized()->set(true);
+    windowTest::cChangeLog changes;
+    frame->getMaximized()->addPropertyChangeListener(&changes);
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(1500));
+    frame->getMaximized()->removePropertyChangeListener(&changes);
+    EXPECT_TRUE(frame->getMaximized()->get());
+    EXPECT_TRUE(changes.seen.empty()) << "the window was unmaximised on the way";
+    EXPECT_EQ(windowTest::text(frame->getBounds()), "0 0 640 480");
+    ASSERT_TRUE(XGetWindowAttributes(display, window, &shown));
+    EXPECT_EQ(shown.width, 640);
+}
+
 TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedKeys)
 {
     // Two frames side by side, each with a text field that its layout places.

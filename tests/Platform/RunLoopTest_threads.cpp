@@ -344,6 +344,52 @@ TEST_F(RunLoopTest, StopEndsTheInnermostRunAndIsKeptWhenNothingRuns)
     EXPECT_FALSE(loop().runUntil([] { return false; }, TIMEOUT));
 }
 
+TEST_F(RunLoopTest, ARunWithAnEndEndsOnItOnceANestedRunTookItsStop)
+{
+    // A nested wait takes the stop; the flag set with it ends the outer run once the wait returned.
+    bool ended = false;
+    bool waitReturned = false;
+    loop().post([&] {
+        loop().post([&] {
+            ended = true;
+            loop().stop();
+        });
+        loop().runUntil([] { return false; }, TIMEOUT, RunLoopMode::MODAL);
+        waitReturned = true;
+    });
+    // Were the end not seen, this timer of the outer run would end it late.
+    bool late = false;
+    const RunLoop::TimerId guard = loop().addTimer(TIMEOUT, false, [&] {
+        late = true;
+        loop().stop();
+    });
+    loop().run(RunLoopMode::DEFAULT, [&] { return ended; });
+    loop().cancelTimer(guard);
+    EXPECT_TRUE(waitReturned);
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(loop().isRunning());
+
+    // The end holding already, a stop asked for this run is taken with it and does not end the next.
+    loop().stop();
+    loop().run(RunLoopMode::DEFAULT, [] { return true; });
+    bool ranNext = false;
+    loop().post([&] {
+        ranNext = true;
+        loop().stop();
+    });
+    loop().run();
+    EXPECT_TRUE(ranNext);
+
+    // From another thread: the end told with a wake-up.
+    std::atomic<bool> told{false};
+    std::thread teller([&] {
+        told = true;
+        RunLoop::main().wakeUp();
+    });
+    loop().run(RunLoopMode::DEFAULT, [&] { return told.load(); });
+    teller.join();
+}
+
 TEST_F(RunLoopTest, RunOnceHandlesWhatIsReadyOrElseTheFirstThingThatComes)
 {
     // What is ready: every call queued, and nothing more.

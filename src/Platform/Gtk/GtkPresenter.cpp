@@ -48,6 +48,11 @@ struct GtkPresenter::Shown
     // answer needs no request back unless it changed it (a size kept within the limits).
     bool reporting = false;
     GdkRectangle reported{};
+    // The content rectangle the window system last reported: the same again is a repeat of
+    // news already taken (X and GTK both send some), and the last size at a place asked for is
+    // a request's move done before its resize; neither is the user's move or resize.
+    bool configured = false;
+    GdkRectangle lastConfigured{};
 };
 
 namespace {
@@ -337,6 +342,15 @@ gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
     GdkRectangle now{0, 0, e->width, e->height - bar};
     gdk_window_get_origin(gdkWindow, &now.x, &now.y);
     now.y += bar;
+    const bool repeat = s->configured && sameRect(s->lastConfigured, now);
+    const bool halfDone = s->configured && now.width == s->lastConfigured.width &&
+                          now.height == s->lastConfigured.height &&
+                          std::any_of(s->requested.begin(), s->requested.end(),
+                                      [&](const GdkRectangle& r) { return r.x == now.x && r.y == now.y; });
+    s->configured = true;
+    s->lastConfigured = now;
+    if (repeat || halfDone)
+        return FALSE;
     auto echo = std::find_if(s->requested.begin(), s->requested.end(), [&](const GdkRectangle& r) { return sameRect(r, now); });
     if (echo != s->requested.end()) {
         s->requested.erase(s->requested.begin(), echo + 1);

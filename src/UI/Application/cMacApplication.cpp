@@ -36,7 +36,8 @@ void cMacApplication::run()
     zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
     mRunning = true;
     zebPlatform::KitApplication::shared().finishLaunching();
-    loop.run(zebPlatform::RunLoopMode::DEFAULT);
+    loop.run(zebPlatform::RunLoopMode::DEFAULT, [this] { return mStopAsked.load(); });
+    mStopAsked = false;
     mRunning = false;
     if (mCollectionTimer != 0)
         loop.cancelTimer(mCollectionTimer);
@@ -46,6 +47,11 @@ void cMacApplication::run()
 void cMacApplication::stop()
 {
     zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    // The loop's stop ends its innermost run: a modal wait the request came in takes it, and
+    // the flag ends run() once that wait has returned. Asked while run() does not run, the
+    // loop's stop alone ends the next run.
+    if (mRunning)
+        mStopAsked = true;
     loop.stop();
     // Like an event of the program's own, so that a loop waiting for input notices at once.
     loop.wakeUp();

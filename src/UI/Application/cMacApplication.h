@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ public:
     // tells the application delegate that launching finished, runs the loop, then ends the
     // collection timer, pops and drains.
     void run();
-    // Ends run() and wakes the loop so that it notices (any thread may ask).
+    // Ends run() and wakes the loop so that it notices (any thread may ask). Asked while a
+    // nested run of the loop runs (a modal wait), it ends that one and then run() as well.
     void stop();
     bool isRunning() const { return mRunning; }
 
@@ -72,7 +74,9 @@ private:
 
     std::uint64_t mCollectionTimer = 0;
     bool mCollectionAllowed = true;
-    bool mRunning = false;
+    std::atomic<bool> mRunning{false};
+    // A stop asked during run(): it ends run() even when a nested run took the loop's stop.
+    std::atomic<bool> mStopAsked{false};
     std::shared_ptr<zebPlatform::Presenter> mScreenPresenter;
 };
 

@@ -252,7 +252,8 @@ inline bool bodyDrawn(Display* display, const sViews& views)
 {
     if (views.sections.empty())
         return false;
-    bool drawn = litPixels(pictureOf(display, views.scene)) > views.scene.area() / 20;
+    // The body stands small in a large scene.
+    bool drawn = litPixels(pictureOf(display, views.scene)) > views.scene.area() / 100;
     for (const sRect& view : views.sections)
         drawn = drawn && litPixels(pictureOf(display, view)) > view.area() / 20;
     return drawn;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "Core/Application/cPoolRecycling.h"
@@ -106,4 +107,49 @@ TEST(MacApplication, TheCoresRecyclingSwitchReachesTheLoop)
     zebCore::cPoolRecycling::setAllowed(true);
     EXPECT_TRUE(app->isEventCollectionAllowed());
     EXPECT_TRUE(stillAlive);
+}
+
+TEST(MacApplication, AStopAskedInsideANestedRunEndsTheRunOnceThatOneReturned)
+{
+    // A quit asked while the loop runs nested (a page's answer awaited, a menu tracked) must
+    // not leave the program running without its windows.
+    zebPlatform::RunLoop& loop = zebPlatform::RunLoop::main();
+    zebUI::cMacApplication* app = zebUI::cMacApplication::sharedApplication();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> nested;
+    };
+    const Case cases[] = {
+        {"a modal wait", [&] { loop.runUntil([] { return false; }, 20s, zebPlatform::RunLoopMode::MODAL); }},
+        {"a tracking run", [&] { loop.run(zebPlatform::RunLoopMode::TRACKING); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool nestedReturned = false;
+        loop.post([&] {
+            loop.post([&] { app->stop(); });
+            c.nested();
+            nestedReturned = true;
+        });
+        // Were the stop lost, only this timer would end the run.
+        bool late = false;
+        const auto guard = loop.addTimer(20s, false, [&] {
+            late = true;
+            loop.stop();
+        });
+        app->run();
+        loop.cancelTimer(guard);
+        EXPECT_TRUE(nestedReturned);
+        EXPECT_FALSE(late);
+        EXPECT_FALSE(app->isRunning());
+        // Nothing of that stop is left to end the next run early.
+        bool ranNext = false;
+        loop.post([&] {
+            ranNext = true;
+            app->stop();
+        });
+        app->run();
+        EXPECT_TRUE(ranNext);
+    }
 }
