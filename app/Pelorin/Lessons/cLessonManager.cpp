@@ -286,7 +286,10 @@ void cLessonManager::organizeLessons()
     zebTypes::tPointer<cOrganizeLessonsDialog> dialog(
         new cOrganizeLessonsDialog(this, mLessonDescriptors.get(), mRefreshEnabled.get()));
     dialog->setQuestion(cPelorin::getInstance());
-    mOrganizer->organize(dialog.get());
+    if (!mOrganizer->organize(dialog.get()))
+        fireError(new cPelorinError(this, zebCore::cErrorType::ZEB_ERROR, mOrganizer->getErrorMessage(),
+                                    zebCore::cString("")),
+                  false);
 }
 
 void cLessonManager::uninstallLesson(zebLessons::cLessonDescriptor* lesson)

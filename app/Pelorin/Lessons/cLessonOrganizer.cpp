@@ -4,10 +4,18 @@
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Networking/IPC/cBooleanIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 
 namespace Pelorin {
+
+namespace lessonOrganizerParts {
+
+// The text shown when the installer program is missing.
+constexpr int MISSING_INSTALLER_MESSAGE = 9301;
+
+} // namespace lessonOrganizerParts
 
 cLessonOrganizer::cLessonOrganizer(const zebIO::cUNCPath& manifestPath, tDescriptors* lessons, const bool& privileged)
     : cLessonManipulator(zebIO::cURI(manifestPath), lessons, privileged)
@@ -46,16 +54,20 @@ zebCore::cString cLessonOrganizer::reorderCommand(const zebCore::cString& identi
     return zebCore::cString("-reorderLessons ") + quote(identifiers);
 }
 
-void cLessonOrganizer::organize(cOrganizeLessonsDialog* dialog)
+bool cLessonOrganizer::organize(cOrganizeLessonsDialog* dialog)
 {
     if (dialog == nullptr)
-        return;
+        return false;
     mDialog = dialog;
     setErrorMessage(zebCore::cString(""));
     connect();
     if (getQuestionObject())
         getQuestionObject()->setOwner(dialog);
-    startInstaller(true);
+    if (startInstaller(true))
+        return true;
+    // As an install does: a missing installer is said, not dropped.
+    setErrorMessage(localizedText(lessonOrganizerParts::MISSING_INSTALLER_MESSAGE));
+    return false;
 }
 
 bool cLessonOrganizer::connect()

@@ -24,8 +24,9 @@ public:
     cLessonOrganizer(const zebIO::cUNCPath& manifestPath, tDescriptors* lessons, const bool& privileged);
     ~cLessonOrganizer() override;
 
-    // Holds the dialog, connects and starts the installer kept open.
-    void organize(cOrganizeLessonsDialog* dialog);
+    // Holds the dialog, connects and starts the installer kept open; false, with the error
+    // message set, when the installer could not be started.
+    bool organize(cOrganizeLessonsDialog* dialog);
     void uninstallLesson(zebLessons::cLessonDescriptor* lesson);
     void renameLesson(zebLessons::cLessonDescriptor* lesson);
     void reorderLessons();

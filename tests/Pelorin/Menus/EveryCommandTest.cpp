@@ -584,9 +584,6 @@ TEST_F(EveryCommandTest, EveryMenuAndToolbarCommandInEveryTemplate)
 
 TEST_F(EveryCommandTest, OrganizeLessonsWithoutTheInstallerTellsTheUserSo)
 {
-    GTEST_SKIP() << "the lesson manager's organizer starts the installer and drops a failed start unreported, "
-                    "where Install Lesson Pack tells the user the installer is missing (the lessons' folder is "
-                    "another stream's)";
     ASSERT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     settle();
     // This test program has no installer beside it, as a damaged installation has none.
