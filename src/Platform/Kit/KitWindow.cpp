@@ -402,7 +402,12 @@ KitRect KitWindow::zoomedFrame() const
 
 bool KitWindow::isZoomed() const
 {
-    return mFrame == zoomedFrame();
+    // The window system may place a zoomed window a few points off the frame asked for (its
+    // menu bar drawn taller than the kit counts it); a user's resize moves an edge further.
+    constexpr double slack = 4.0;
+    const KitRect zoomed = zoomedFrame();
+    return std::abs(mFrame.minX() - zoomed.minX()) <= slack && std::abs(mFrame.maxX() - zoomed.maxX()) <= slack &&
+           std::abs(mFrame.minY() - zoomed.minY()) <= slack && std::abs(mFrame.maxY() - zoomed.maxY()) <= slack;
 }
 
 void KitWindow::zoom()

@@ -201,6 +201,19 @@ TEST_F(KitWindowTest, ZoomFillsTheVisibleFrameWithinTheLimitsAndComesBack)
     EXPECT_FALSE(window->isZoomed());
 }
 
+TEST_F(KitWindowTest, AZoomedFrameTheWindowSystemSetsAFewPointsOffStaysZoomedAndZoomComesBack)
+{
+    window->zoom();
+    ASSERT_EQ(window->frame(), KitRect(0, 70, 1000, 607));
+    // The window system's menu bar is drawn 3 points taller than the kit counts it.
+    KitInput::windowResized(*window, window->contentRectForFrameRect({0, 67, 1000, 610}));
+    ASSERT_EQ(window->frame(), KitRect(0, 67, 1000, 610));
+    EXPECT_TRUE(window->isZoomed());
+    window->zoom();
+    EXPECT_EQ(window->frame(), KitRect(100, 100, 400, 322));
+    EXPECT_FALSE(window->isZoomed());
+}
+
 TEST_F(KitWindowTest, MiniaturisingAndFullScreenAreToldToDelegateAndPresenter)
 {
     window->miniaturize();
