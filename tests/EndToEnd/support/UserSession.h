@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/Xvfb.h"
 
 namespace endToEnd {
@@ -214,29 +215,8 @@ struct sWindow
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-inline std::string titleOf(Display* display, Window window)
-{
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
-                           &data) == Success &&
-        data != nullptr)
-        title.assign(reinterpret_cast<char*>(data), count);
-    if (data != nullptr)
-        XFree(data);
-    if (title.empty()) {
-        char* name = nullptr;
-        if (XFetchName(display, window, &name) && name != nullptr) {
-            title = name;
-            XFree(name);
-        }
-    }
-    return title;
-}
+// A window's title as the other on-screen tests read it.
+using programWindows::titleOf;
 
 // The mapped children of the root (no window manager runs): the program's windows, or with
 // `popups` its menus, lists and tooltips (override-redirect windows) instead.
