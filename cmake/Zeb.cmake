@@ -1,3 +1,20 @@
+# zeb_generator(<target> <path>)
+# The tool that a build step runs to make generated files (the demo body, the pictures): this
+# tree's own <target>, or with ZEB_TOOLS_FROM the same tool built at <path> in that tree. Sets
+# zeb_<target>_command, for COMMAND, and zeb_<target>_depends, for DEPENDS. The thread
+# sanitizer's tree takes the normal tree's: the files are the same, made many times faster, and
+# the tools need not be built again.
+set(ZEB_TOOLS_FROM "" CACHE PATH "Build tree whose tools make this tree's generated files (empty: its own)")
+function(zeb_generator target path)
+    if(ZEB_TOOLS_FROM)
+        set(zeb_${target}_command ${ZEB_TOOLS_FROM}/${path} PARENT_SCOPE)
+        set(zeb_${target}_depends ${ZEB_TOOLS_FROM}/${path} PARENT_SCOPE)
+    else()
+        set(zeb_${target}_command $<TARGET_FILE:${target}> PARENT_SCOPE)
+        set(zeb_${target}_depends ${target} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # zeb_add_library(<target> <dir> [DEPS <libs>...] [EXCLUDE <sub-folders>...]
 #                 [VARIANT <variant> APART <regexes>...])
 # One shared library per area, from every source in its folder and sub-folders, but for the
