@@ -66,20 +66,20 @@ std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view,
 // taller, so a maximised window's top stands that much above the screen.
 constexpr int MENU_BAR_OVER_TITLE_BAR = 4;
 
-bool fitsScreen(const cScreen& screen, const sWindow& w)
+bool fitsScreen(const cScreen& screen, const sShownWindow& w)
 {
     return w.x >= 0 && w.y >= -MENU_BAR_OVER_TITLE_BAR && w.x + w.width <= screen.width() &&
            w.y + w.height <= screen.height();
 }
 
 // The window fills the screen as maximised without a window manager.
-bool fillsScreen(const cScreen& screen, const sWindow& w)
+bool fillsScreen(const cScreen& screen, const sShownWindow& w)
 {
     return fitsScreen(screen, w) && w.x == 0 && w.width == screen.width() && w.y <= 0 &&
            w.y + w.height == screen.height();
 }
 
-std::string frameOf(const sWindow& w)
+std::string frameOf(const sShownWindow& w)
 {
     return std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
            std::to_string(w.y);
@@ -87,7 +87,7 @@ std::string frameOf(const sWindow& w)
 
 // The View menu open with its third row, "Always Show Slice Numbers", chosen: the picture of
 // the row's left end, where its check shows (the menu's width changes with it).
-sPicture viewMenuAtNumbers(Display* display, const sWindow& main)
+sPicture viewMenuAtNumbers(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 6, 2);
     pause(400);
@@ -97,7 +97,7 @@ sPicture viewMenuAtNumbers(Display* display, const sWindow& main)
 }
 
 // The Favorites menu's height when open: it grows with each favourite listed.
-int favoritesMenuHeight(Display* display, const sWindow& main)
+int favoritesMenuHeight(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 4, 0);
     pause(400);
@@ -138,12 +138,12 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     int favouritesBefore = 0, favouritesAfter = 0;
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
-        ASSERT_TRUE(pelorin.running());
+        ASSERT_TRUE(pelorin.started());
         sSeen seen;
-        sWindow main;
+        sShownWindow main;
         // The agreement and the what's-new page each show their text before Return answers them.
         std::vector<std::string> blank;
-        const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sWindow& dialog) {
+        const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sShownWindow& dialog) {
             if (!pageShownIn(display, dialog, std::chrono::seconds(15)))
                 blank.push_back(dialog.title + ": " + keepScreen(display, "blank-page"));
         });
@@ -255,8 +255,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         keepScreen(display, "favourites-menu");
         std::vector<sRect> menus = shownMenus(display);
         pressIn(display, main, {XK_Return});
-        sWindow name;
-        if (waitForWindow(display, [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
+        sShownWindow name;
+        if (waitForWindow(display, [](const sShownWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
                           seen, &pelorin, std::chrono::seconds(10))) {
             pause(300);
             // OK waits for a name.
@@ -264,12 +264,12 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             typeText(display, "eart view");
             pause(200);
             pressIn(display, name, {XK_Return});
-            EXPECT_TRUE(waitForWindow(display, [&](const sWindow& w) { return isMainWindow(w); }, main, seen, &pelorin,
+            EXPECT_TRUE(waitForWindow(display, [&](const sShownWindow& w) { return isMainWindow(w); }, main, seen, &pelorin,
                                       std::chrono::seconds(5)));
             pause(500);
-            std::vector<sWindow> dialogs = shownWindows(display);
+            std::vector<sShownWindow> dialogs = shownWindows(display);
             const bool gone = std::none_of(dialogs.begin(), dialogs.end(),
-                                           [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; });
+                                           [](const sShownWindow& w) { return w.title.find("favorite") != std::string::npos; });
             if (!gone) {
                 ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
                 pressIn(display, name, {XK_Escape});
@@ -289,17 +289,17 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         // its path typed, and the installer started; the lesson is listed in the user's folder.
         openMenuItem(display, main, 1, 1);
         pressIn(display, main, {XK_Return});
-        sWindow chooser;
-        ASSERT_TRUE(waitForWindow(display, [](const sWindow& w) { return w.title == "Open"; }, chooser, seen, &pelorin,
+        sShownWindow chooser;
+        ASSERT_TRUE(waitForWindow(display, [](const sShownWindow& w) { return w.title == "Open"; }, chooser, seen, &pelorin,
                                   std::chrono::seconds(10)))
             << "installing a lesson pack showed no file chooser:\n" << seen.list() << pelorin.said();
         const std::string lessons = home.dataFolder() + "/Lessons/Lessons.xml";
-        const auto installed = [&] { return readFile(lessons).find("org.example.heart") != std::string::npos; };
+        const auto installed = [&] { return readAll(lessons).find("org.example.heart") != std::string::npos; };
         // The chooser completes typed names as it lists folders: a path it took wrongly is
         // typed again over the first.
         for (int attempt = 0; attempt < 3 && !installed(); ++attempt) {
-            std::vector<sWindow> shown = shownWindows(display);
-            if (std::none_of(shown.begin(), shown.end(), [](const sWindow& w) { return w.title == "Open"; }))
+            std::vector<sShownWindow> shown = shownWindows(display);
+            if (std::none_of(shown.begin(), shown.end(), [](const sShownWindow& w) { return w.title == "Open"; }))
                 break;
             pause(1000);
             pressIn(display, chooser, {XK_Control_L, XK_l});
@@ -313,7 +313,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             while (!installed() && std::chrono::steady_clock::now() < until)
                 pause(100);
         }
-        EXPECT_NE(readFile(lessons).find("org.example.heart"), std::string::npos)
+        EXPECT_NE(readAll(lessons).find("org.example.heart"), std::string::npos)
             << "the lesson was not installed" << pelorin.said();
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
         // The lessons tab, in front after the install, shows its page: the pane's white shows
@@ -333,8 +333,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             const std::vector<sRect> lessonMenu = shownMenus(display);
             if (!lessonMenu.empty())
                 clickAt(display, lessonMenu.front().x + 60, lessonMenu.front().y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
-            sWindow asked;
-            if (waitForWindow(display, [](const sWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
+            sShownWindow asked;
+            if (waitForWindow(display, [](const sShownWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
                               &pelorin, std::chrono::seconds(10))) {
                 pause(300);
                 pressIn(display, asked, {XK_x});
@@ -345,8 +345,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
                 bool opened = false;
                 for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
                      !opened && std::chrono::steady_clock::now() < until;) {
-                    const std::vector<sWindow> shown = shownWindows(display);
-                    if (std::any_of(shown.begin(), shown.end(), [&](const sWindow& w) { return w.id == asked.id; }))
+                    const std::vector<sShownWindow> shown = shownWindows(display);
+                    if (std::any_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == asked.id; }))
                         pause(100);
                     else
                         opened = settledPicture(display, main, std::chrono::seconds(3)).differing(index) > 2000;
@@ -379,7 +379,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));
-        const std::string preferences = readFile(home.preferences());
+        const std::string preferences = readAll(home.preferences());
         EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
         EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "the preferences are not whole";
         EXPECT_NE(preferences.find("heart view"), std::string::npos) << "the favourite is not kept in the preferences";
@@ -390,7 +390,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
         sSeen seen;
-        sWindow main;
+        sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         EXPECT_FALSE(seen.saw("License Agreement")) << "asked for the agreement again";
         EXPECT_FALSE(seen.saw("What's New")) << "showed the what's-new page again";
