@@ -1,13 +1,15 @@
-// Pelorin as a user meets it, on a screen of its own with a fresh home: the first start asks
-// for the agreement (Return accepts it) and shows the main window with the cross sections and
-// the 3D scene drawn; a slice stepped with the keys changes its cross section, pointing at the
-// body names a structure, Ctrl+Left turns the body, the toolbar's layout choice switches the
-// template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is added
-// through its menu, a lesson archive made with `zip` is installed through the File menu and its
-// lesson opened by its address, "Always Show Slice Numbers" checked in the View menu, and Ctrl+Q
-// ends the program with its preferences written. The agreement and the what's-new page show
-// their text. The second start asks nothing, opens maximised in the default template as the
-// first did, and brings back what the preferences keep: the option checked and the favourite.
+// Pelorin as a user meets it: installed with `cmake --install` into a prefix of the test's own
+// (once for the test program) and started from there, on a screen of its own with a fresh home.
+// The first start asks for the agreement (Return accepts it) and shows the main window with the
+// cross sections and the 3D scene drawn; a slice stepped with the keys changes its cross section,
+// pointing at the body names a structure, Ctrl+Left turns the body, the toolbar's layout choice
+// switches the template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is
+// added through its menu, a lesson archive made with `zip` is installed through the File menu
+// (by the installed Kestrin) and its lesson opened by its address, "Always Show Slice Numbers"
+// checked in the View menu, and Ctrl+Q ends the program with its preferences written. The
+// agreement and the what's-new page show their text. The second start asks nothing, opens
+// maximised in the default template as the first did, and brings back what the preferences keep:
+// the option checked and the favourite.
 // The screen is a desktop's: the main window is at least 1179 pixels wide (the three cross
 // sections' tool panels side by side).
 //
@@ -26,6 +28,7 @@
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
+#include "Install/support/Installation.h"
 
 namespace userJourney {
 
@@ -112,6 +115,19 @@ int favoritesMenuHeight(Display* display, const sShownWindow& main)
 class UserJourneySmoke : public ::testing::Test
 {
 protected:
+    // The build tree installed once for the test program, unless another program is named.
+    static void SetUpTestSuite()
+    {
+        if (!namesOtherPelorin())
+            installation = new installTest::cInstallation("journey prefix");
+    }
+    static void TearDownTestSuite()
+    {
+        delete installation;
+        installation = nullptr;
+    }
+    static inline installTest::cInstallation* installation = nullptr;
+
     // The size of the other on-screen tests of the main window.
     cScreen screen{1280, 1024};
     cHome home;
@@ -126,6 +142,10 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
 {
     ASSERT_TRUE(screen.running()) << "Xvfb did not start";
     ASSERT_FALSE(home.path.empty());
+    if (installation != nullptr) {
+        ASSERT_TRUE(installation->installed()) << installation->log();
+    }
+    const std::string program = installation != nullptr ? installation->path("bin/pelorin") : pelorinProgram();
     Display* display = screen.display;
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
@@ -137,7 +157,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     sPicture numbersOff, numbersOn;
     int favouritesBefore = 0, favouritesAfter = 0;
     {
-        cProgram pelorin(pelorinProgram(), home, screen.name);
+        cProgram pelorin(program, home, screen.name);
         ASSERT_TRUE(pelorin.started());
         sSeen seen;
         sShownWindow main;
@@ -388,7 +408,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     // The second start: no agreement, no what's-new page; maximised in the default template with
     // the slices a first start shows; the option checked and the favourite listed.
     {
-        cProgram pelorin(pelorinProgram(), home, screen.name);
+        cProgram pelorin(program, home, screen.name);
         sSeen seen;
         sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();

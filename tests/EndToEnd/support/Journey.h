@@ -32,12 +32,17 @@ inline std::string keepScreen(Display* display, const std::string& name)
     return path;
 }
 
-// The program under test: the build tree's, or another one named by ZEB_E2E_PELORIN (an
-// installed one, or another build's).
-inline std::string pelorinProgram()
+// Whether ZEB_E2E_PELORIN names another program to test (an installed one, or another build's).
+inline bool namesOtherPelorin()
 {
     const char* other = std::getenv("ZEB_E2E_PELORIN");
-    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
+    return other != nullptr && *other != '\0';
+}
+
+// The program under test: the build tree's, or the one ZEB_E2E_PELORIN names.
+inline std::string pelorinProgram()
+{
+    return namesOtherPelorin() ? std::string(std::getenv("ZEB_E2E_PELORIN")) : std::string(ZEB_PELORIN);
 }
 
 // Steps that wait for the program: each reason once, in order.
