@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -93,23 +94,20 @@ std::string frameOf(const sShownWindow& w)
 sPicture viewMenuAtNumbers(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 6, 2);
-    pause(400);
-    const std::vector<sRect> menus = shownMenus(display);
-    return menus.empty() ? sPicture{}
-                         : pictureOf(display, menus.front().x, menus.front().y + MENU_TOP + 2 * MENU_ROW, 48, MENU_ROW);
+    const std::optional<sRect> menu = openedMenu(display);
+    return !menu ? sPicture{} : pictureOf(display, menu->x, menu->y + MENU_TOP + 2 * MENU_ROW, 48, MENU_ROW);
 }
 
-// The Favorites menu's height when open: it grows with each favourite listed.
+// The Favorites menu's height when open (0 when it does not open): it grows with each favourite
+// listed.
 int favoritesMenuHeight(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 4, 0);
-    pause(400);
-    const std::vector<sRect> menus = shownMenus(display);
-    const int height = menus.empty() ? 0 : menus.front().height;
+    const std::optional<sRect> menu = openedMenu(display);
     pressIn(display, main, {XK_Escape});
     pressIn(display, main, {XK_Escape});
-    pause(300);
-    return height;
+    menusClosed(display);
+    return menu ? menu->height : 0;
 }
 
 class UserJourneySmoke : public ::testing::Test
@@ -249,12 +247,11 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             const sViews before = viewsOf(display, main);
             // Below the menu bar, at the band's left: where the toolbar puts its first item.
             clickAt(display, main.x + 35, main.y + 40);
-            pause(500);
-            const std::vector<sRect> menus = shownMenus(display);
-            if (menus.empty()) {
+            const std::optional<sRect> list = openedMenu(display);
+            if (!list) {
                 ADD_FAILURE() << "the layout choice opened no list";
             } else {
-                clickAt(display, menus.front().x + 40, menus.front().y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
+                clickAt(display, list->x + 40, list->y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
                 bool moved = false;
                 for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                      !moved && std::chrono::steady_clock::now() < until;) {
@@ -272,8 +269,6 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         // and the menu lists it.
         favouritesBefore = favoritesMenuHeight(display, main);
         openMenuItem(display, main, 4, 0);
-        keepScreen(display, "favourites-menu");
-        std::vector<sRect> menus = shownMenus(display);
         pressIn(display, main, {XK_Return});
         sShownWindow name;
         if (waitForWindow(display, [](const sShownWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
@@ -284,18 +279,22 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             typeText(display, "eart view");
             pause(200);
             pressIn(display, name, {XK_Return});
-            EXPECT_TRUE(waitForWindow(display, [&](const sShownWindow& w) { return isMainWindow(w); }, main, seen, &pelorin,
-                                      std::chrono::seconds(5)));
-            pause(500);
-            std::vector<sShownWindow> dialogs = shownWindows(display);
-            const bool gone = std::none_of(dialogs.begin(), dialogs.end(),
-                                           [](const sShownWindow& w) { return w.title.find("favorite") != std::string::npos; });
+            // The name's window goes once Return is taken (a busy program takes it late).
+            bool gone = false;
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 !gone && std::chrono::steady_clock::now() < until;) {
+                const std::vector<sShownWindow> shown = shownWindows(display);
+                gone = std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == name.id; });
+                if (!gone)
+                    pause(50);
+            }
             if (!gone) {
                 ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
                 pressIn(display, name, {XK_Escape});
             } else {
                 favouritesAfter = favoritesMenuHeight(display, main);
-                EXPECT_GT(favouritesAfter, favouritesBefore) << "the favourite is not in its menu";
+                EXPECT_GT(favouritesAfter, favouritesBefore)
+                    << "the favourite is not in its menu: " << keepScreen(display, "favourite-added");
             }
         } else {
             ADD_FAILURE() << "adding a favourite asked for no name:\n"
@@ -349,10 +348,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         if (pageShown) {
             const sPicture index = settledPicture(display, main);
             openMenuItem(display, main, 5, 0);
-            pause(300);
-            const std::vector<sRect> lessonMenu = shownMenus(display);
-            if (!lessonMenu.empty())
-                clickAt(display, lessonMenu.front().x + 60, lessonMenu.front().y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
+            if (const std::optional<sRect> lessonMenu = openedMenu(display))
+                clickAt(display, lessonMenu->x + 60, lessonMenu->y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
             sShownWindow asked;
             if (waitForWindow(display, [](const sShownWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
                               &pelorin, std::chrono::seconds(10))) {

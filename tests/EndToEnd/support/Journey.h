@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,44 @@ inline std::vector<sRect> shownMenus(Display* display)
         if (w.width > 40 && w.height > 20)
             found.push_back({w.x, w.y, w.width, w.height});
     return found;
+}
+
+// The menu or list that keys or a click opened, once the program has taken them: the top one
+// shown, after the shown menus stayed as they are for a while (the program takes queued keys
+// in turn, opening and closing the menus on the way; a busy one takes them late). None when
+// no menu shows within the time.
+inline std::optional<sRect> openedMenu(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(15))
+{
+    const auto same = [](const std::vector<sRect>& a, const std::vector<sRect>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sRect& r, const sRect& o) {
+            return r.x == o.x && r.y == o.y && r.width == o.width && r.height == o.height;
+        });
+    };
+    std::vector<sRect> last = shownMenus(display);
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        // Six looks, half a second, alike.
+        int still = 0;
+        while (still < 6 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::vector<sRect> now = shownMenus(display);
+            still = !now.empty() && same(now, last) ? still + 1 : 0;
+            last = std::move(now);
+        }
+        if (still >= 6)
+            return last.back();
+    }
+    return std::nullopt;
+}
+
+// Waits until no menu or list shows (at most the time given): the keys that close them taken.
+inline bool menusClosed(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        if (shownMenus(display).empty())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 // How many pixels of the rectangle are not black: the body in a view, not its crosshair.
