@@ -27,15 +27,12 @@ namespace userFigures {
 using namespace endToEnd;
 using tClock = std::chrono::steady_clock;
 
-std::string pelorin()
-{
-    const char* other = std::getenv("ZEB_E2E_PELORIN");
-    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
-}
-
+// Where Pelorin finds it: beside itself in a build tree, in its libexec folder installed.
 std::string kestrin()
 {
-    return (fs::path(pelorin()).parent_path() / "kestrin").string();
+    const fs::path beside = fs::path(pelorinProgram()).parent_path() / "kestrin";
+    return fs::exists(beside) ? beside.string()
+                              : (fs::path(pelorinProgram()).parent_path() / ".." / "libexec" / "pelorin" / "kestrin").string();
 }
 
 double seconds(tClock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -66,7 +63,7 @@ struct sSession
             error = "Xvfb did not start";
             return;
         }
-        cProgram first(pelorin(), home, screen.name);
+        cProgram first(pelorinProgram(), home, screen.name);
         sSeen seen;
         sShownWindow shown;
         const auto until = tClock::now() + std::chrono::seconds(90);
@@ -122,7 +119,7 @@ struct sRunning
             error = s.error;
             return;
         }
-        program = std::make_unique<cProgram>(pelorin(), s.home, s.screen.name);
+        program = std::make_unique<cProgram>(pelorinProgram(), s.home, s.screen.name);
         sSeen seen;
         if (!waitForWindow(s.screen.display, isMain, main, seen, program.get(), std::chrono::seconds(60))) {
             error = "no main window";
@@ -217,7 +214,7 @@ void BM_UserFigures_StartToSplashAndMainWindow(benchmark::State& state)
     }
     double splash = 0, main = 0, resident = 0;
     for (auto _ : state) {
-        cProgram program(pelorin(), s.home, s.screen.name);
+        cProgram program(pelorinProgram(), s.home, s.screen.name);
         sSeen seen;
         sShownWindow shown;
         double toSplash = -1;

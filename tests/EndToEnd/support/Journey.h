@@ -33,19 +33,6 @@ inline std::string keepScreen(Display* display, const std::string& name)
     return path;
 }
 
-// Whether ZEB_E2E_PELORIN names another program to test (an installed one, or another build's).
-inline bool namesOtherPelorin()
-{
-    const char* other = std::getenv("ZEB_E2E_PELORIN");
-    return other != nullptr && *other != '\0';
-}
-
-// The program under test: the build tree's, or the one ZEB_E2E_PELORIN names.
-inline std::string pelorinProgram()
-{
-    return namesOtherPelorin() ? std::string(std::getenv("ZEB_E2E_PELORIN")) : std::string(ZEB_PELORIN);
-}
-
 // Steps that wait for the program: each reason once, in order.
 class cWaiting
 {

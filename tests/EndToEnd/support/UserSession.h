@@ -46,6 +46,19 @@ inline void writeFile(const std::string& path, const std::string& content)
     out << content;
 }
 
+// Whether ZEB_E2E_PELORIN names another program to test (an installed one, or another build's).
+inline bool namesOtherPelorin()
+{
+    const char* other = std::getenv("ZEB_E2E_PELORIN");
+    return other != nullptr && *other != '\0';
+}
+
+// The program under test: the build tree's, or the one ZEB_E2E_PELORIN names.
+inline std::string pelorinProgram()
+{
+    return namesOtherPelorin() ? std::string(std::getenv("ZEB_E2E_PELORIN")) : std::string(ZEB_PELORIN);
+}
+
 // A screen of its own size, and the test's display connection to it.
 class cScreen
 {
