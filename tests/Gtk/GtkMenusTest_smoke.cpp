@@ -348,7 +348,7 @@ TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
         // The frames hold: the content where the model puts it, the bar just above it.
         EXPECT_TRUE(screen.pump([&] {
             return screen.presenter->menuItemRectangle(fileItem, x, y, w, h) &&
-                   screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == 50 + 22;
+                   screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == 50 + int(zebPlatform::KitWindowMetrics::titleBarHeight());
         })) << ox << "," << oy;
         EXPECT_LE(y + h, oy);
         EXPECT_GE(y + h, oy - 4);
@@ -393,7 +393,7 @@ TEST_F(GtkMenusSmoke, TheToolbarBandShowsTheKitsToolbarAndItsButtonsFire)
         // just above it.
         const zebPlatform::KitRect content = kit->contentRect();
         const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-        EXPECT_EQ(top, 50 + 22 + int(kit->toolbarHeight()));
+        EXPECT_EQ(top, 50 + int(zebPlatform::KitWindowMetrics::titleBarHeight()) + int(kit->toolbarHeight()));
         int ox = 0, oy = 0;
         EXPECT_TRUE(screen.pump([&] {
             return screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == top &&
