@@ -35,6 +35,9 @@ public:
 
     // The desktop theme's palette and font, read again when the desktop's theme changes.
     const KitTheme& theme() const override;
+    // The height the theme gives a menu bar: where the kit counts a title bar, the main window
+    // shows its menu bar, so that a window fitted to the screen fits on it.
+    double titleBarHeight() const override;
 
     void windowCreated(KitWindow& window) override;
     void windowDestroyed(KitWindow& window) override;
@@ -54,6 +57,8 @@ public:
     KitAnswerProvider* answerProvider() override;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
     void windowToolbarChanged(KitWindow& window) override;
+    // GTK paints a window once its loop is idle.
+    bool drawsCostlyViewsLater() const override { return true; }
 
     // The monitors become the kit's screens (the primary one first, its work area visible).
     void readScreens();
@@ -130,6 +135,8 @@ private:
                    MenuDone done);
 
     int mPaints = 0;
+    // Measured once, on first need (0 until then).
+    mutable int mTitleBarHeight = 0;
     mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
     std::unique_ptr<KitAnswerProvider> mAnswers;
