@@ -707,7 +707,7 @@ void KitWindow::displayIfNeeded()
     if (mNeedsDisplay || !mImage)
         display();
     else if (!mDirtyParts.empty())
-        draw(mDirtyParts);
+        draw(mDirtyParts, true);
 }
 
 void KitWindow::display()
@@ -726,7 +726,7 @@ void KitWindow::displayRect(const KitRect& rect)
     if (const KitRect area = rect.intersection({0, 0, size.width, size.height}); !area.isEmpty())
         addPart(parts, area);
     if (!parts.empty())
-        draw(std::move(parts));
+        draw(std::move(parts), false);
 }
 
 bool KitWindow::isDrawingOver(const KitRect& rect) const
@@ -737,7 +737,7 @@ bool KitWindow::isDrawingOver(const KitRect& rect) const
                        [&](const KitRect& part) { return !part.intersection(rect).isEmpty(); });
 }
 
-void KitWindow::draw(std::vector<KitRect> parts)
+void KitWindow::draw(std::vector<KitRect> parts, bool holdCostly)
 {
     kitAssertMainThread("KitWindow::display");
     const double scale = backingScaleFactor();
@@ -763,7 +763,7 @@ void KitWindow::draw(std::vector<KitRect> parts)
         // Every view draws as asked.
         mHeldViews.clear();
     } else {
-        holdCostlyViews(parts);
+        holdCostlyViews(parts, holdCostly);
     }
     mNeedsDisplay = false;
     mDirtyParts.clear();
@@ -809,7 +809,7 @@ std::chrono::nanoseconds mainLoopNow() { return RunLoop::main().getClock()->now(
 
 } // namespace
 
-void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts)
+void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts, bool mayHold)
 {
     if (!mContentView)
         return;
@@ -834,7 +834,7 @@ void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts)
     if (others)
         mOthersDrawnAt = now;
     const bool waited = !mHeldViews.empty() && now - mHeldSince >= LONGEST_WAIT;
-    if (!others || costly.empty() || mDrawingHeldViews || waited ||
+    if (!mayHold || !others || costly.empty() || mDrawingHeldViews || waited ||
         !KitApplication::shared().presenter().drawsCostlyViewsLater()) {
         // Those draw now: they wait no longer.
         std::erase_if(mHeldViews, [&](const std::weak_ptr<KitView>& held) {
