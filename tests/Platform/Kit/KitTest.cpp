@@ -343,6 +343,10 @@ TEST_F(KitTest, ACostlyViewWaitsForAFrameWithoutOtherChangesAndDrawsOncePerStep)
     section->setNeedsDisplay(true);
     advance(0s);
     EXPECT_EQ(scene->asked(), 2);
+    // Its own change alone while it waits (the key let go) waits with it.
+    scene->setNeedsDisplay(true);
+    advance(0s);
+    EXPECT_EQ(scene->asked(), 2);
     advance(10ms);
     EXPECT_EQ(scene->asked(), 2);
     advance(10ms);
