@@ -571,6 +571,44 @@ TEST_F(GtkMenusSmoke, AMenuBarMadeAgainKeepsNoWidgetOfAnItemItNoLongerShows)
     XCloseDisplay(display);
 }
 
+TEST_F(GtkMenusSmoke, AMenuOfTheBarOpenedBeforeTheBarIsMadeAgainShowsTheKitsItemsAsTheyAreNow)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    auto window = zebPlatform::KitWindow::create({100, 100, 300, 150}, zebPlatform::KitWindowStyle::TITLED);
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    auto favorites = std::make_shared<zebPlatform::KitMenu>("Favorites");
+    std::vector<std::string> chosen;
+    const auto choose = [&](zebPlatform::KitMenuItem& item) { chosen.push_back(item.title); };
+    favorites->addItem("Add Favorite")->action = choose;
+    mainMenu->addItem("Favorites")->setSubmenu(favorites);
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    window->orderFront();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(menusSmoke::placed(screen, *window, ox, oy));
+    ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 2; }));
+
+    // A favourite added, and the menu opened by its key before the loop has made the bar again:
+    // the menu lists it, and choosing it chooses the kit's item.
+    favorites->addItem("Heart view")->action = choose;
+    ASSERT_TRUE(screen.presenter->openMenuBar(*window));
+    EXPECT_TRUE(screen.pump([&] { return menusSmoke::shownMenuItem("Heart view") != nullptr; }))
+        << "the menu shows the items it was made with";
+    if (GtkWidget* menu = gtkTest::shownMenu())
+        gtkTest::clickMenuItem(display, menu, 1);
+    EXPECT_TRUE(screen.pump([&] { return chosen == std::vector<std::string>{"Heart view"}; }));
+    EXPECT_TRUE(screen.pump([&] { return gtkTest::shownMenu() == nullptr; }));
+    // The bar made again once the menu closed holds it too.
+    EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 3; }))
+        << screen.presenter->menuItemWidgetCount();
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    XCloseDisplay(display);
+}
+
 TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextField)
 {
     gtkTest::cOnScreen& screen = *onScreen;
