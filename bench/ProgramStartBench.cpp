@@ -64,7 +64,7 @@ struct sScreen
         if (display != nullptr) {
             cProcess first(environment);
             programWindows::sShownWindow main;
-            std::vector<std::string> seen;
+            programWindows::sSeen seen;
             std::string problem;
             ready = first.started() && programWindows::passFirstStart(display, main, seen, problem);
             if (ready)

@@ -27,15 +27,12 @@ namespace userFigures {
 using namespace endToEnd;
 using tClock = std::chrono::steady_clock;
 
-std::string pelorin()
-{
-    const char* other = std::getenv("ZEB_E2E_PELORIN");
-    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
-}
-
+// Where Pelorin finds it: beside itself in a build tree, in its libexec folder installed.
 std::string kestrin()
 {
-    return (fs::path(pelorin()).parent_path() / "kestrin").string();
+    const fs::path beside = fs::path(pelorinProgram()).parent_path() / "kestrin";
+    return fs::exists(beside) ? beside.string()
+                              : (fs::path(pelorinProgram()).parent_path() / ".." / "libexec" / "pelorin" / "kestrin").string();
 }
 
 double seconds(tClock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -51,7 +48,7 @@ double residentMB(pid_t pid)
     return 0;
 }
 
-bool isMain(const sWindow& w) { return w.title == "Pelorin" && w.width >= 600 && w.height >= 400; }
+bool isMain(const sShownWindow& w) { return w.title == "Pelorin" && w.width >= 600 && w.height >= 400; }
 
 // A home whose first start is behind it (agreement and what's-new answered), and the screen.
 struct sSession
@@ -66,20 +63,20 @@ struct sSession
             error = "Xvfb did not start";
             return;
         }
-        cProgram first(pelorin(), home, screen.name);
+        cProgram first(pelorinProgram(), home, screen.name);
         sSeen seen;
-        sWindow shown;
+        sShownWindow shown;
         const auto until = tClock::now() + std::chrono::seconds(90);
         while (tClock::now() < until) {
             if (!waitForWindow(
-                    screen.display, [](const sWindow& w) { return w.title != "" && !(w.width == 600 && w.height == 400); },
+                    screen.display, [](const sShownWindow& w) { return w.title != "" && !(w.width == 600 && w.height == 400); },
                     shown, seen, &first, std::chrono::seconds(30)))
                 break;
             if (isMain(shown)) {
                 // The what's-new page comes over it on a first start.
                 std::this_thread::sleep_for(std::chrono::seconds(2));
                 bool asked = false;
-                for (const sWindow& w : shownWindows(screen.display))
+                for (const sShownWindow& w : shownWindows(screen.display))
                     if (!isMain(w) && w.width != 600) {
                         pressIn(screen.display, w, {XK_Return});
                         asked = true;
@@ -110,7 +107,7 @@ sSession& session()
 struct sRunning
 {
     std::unique_ptr<cProgram> program;
-    sWindow main;
+    sShownWindow main;
     sRect axial, scene;
     bool drawn = false;
     std::string error;
@@ -122,14 +119,14 @@ struct sRunning
             error = s.error;
             return;
         }
-        program = std::make_unique<cProgram>(pelorin(), s.home, s.screen.name);
+        program = std::make_unique<cProgram>(pelorinProgram(), s.home, s.screen.name);
         sSeen seen;
         if (!waitForWindow(s.screen.display, isMain, main, seen, program.get(), std::chrono::seconds(60))) {
             error = "no main window";
             return;
         }
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        for (const sWindow& w : shownWindows(s.screen.display))
+        for (const sShownWindow& w : shownWindows(s.screen.display))
             if (w.id == main.id)
                 main = w;
         // The slices and the scene's first picture come a little after the window.
@@ -168,7 +165,7 @@ sRunning& running()
 
 // Presses the chord and waits for the rectangle's pixels to change: the time from the press to
 // the changed picture, or a negative time when nothing changed within the limit.
-double pressToPixels(Display* display, const sWindow& main, const sRect& where, const std::vector<KeySym>& keys,
+double pressToPixels(Display* display, const sShownWindow& main, const sRect& where, const std::vector<KeySym>& keys,
                      std::chrono::seconds limit = std::chrono::seconds(2))
 {
     const sPicture before = pictureOf(display, where);
@@ -217,17 +214,17 @@ void BM_UserFigures_StartToSplashAndMainWindow(benchmark::State& state)
     }
     double splash = 0, main = 0, resident = 0;
     for (auto _ : state) {
-        cProgram program(pelorin(), s.home, s.screen.name);
+        cProgram program(pelorinProgram(), s.home, s.screen.name);
         sSeen seen;
-        sWindow shown;
+        sShownWindow shown;
         double toSplash = -1;
         const auto until = tClock::now() + std::chrono::seconds(60);
         while (tClock::now() < until) {
-            if (!waitForWindow(s.screen.display, [](const sWindow& w) { return w.width > 0; }, shown, seen, &program,
+            if (!waitForWindow(s.screen.display, [](const sShownWindow& w) { return w.width > 0; }, shown, seen, &program,
                                std::chrono::seconds(60)))
                 break;
             if (toSplash < 0 && shown.width == 600 && shown.height == 400)
-                toSplash = seconds(tClock::now() - program.started);
+                toSplash = seconds(tClock::now() - program.startedAt);
             if (isMain(shown))
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -239,7 +236,7 @@ void BM_UserFigures_StartToSplashAndMainWindow(benchmark::State& state)
         // Drawn: more than a plain background shows.
         while (pictureOf(s.screen.display, shown).colours() <= 8 && tClock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const double toMain = seconds(tClock::now() - program.started);
+        const double toMain = seconds(tClock::now() - program.startedAt);
         state.SetIterationTime(toMain);
         splash += toSplash;
         main += toMain;
@@ -272,8 +269,8 @@ void BM_UserFigures_PeerGtkStartToWindow(benchmark::State& state)
         cHome user;
         cProgram program(peer, user, s.screen.name, {}, "peer");
         sSeen seen;
-        sWindow shown;
-        if (!waitForWindow(s.screen.display, [](const sWindow& w) { return w.width >= 200 && w.height >= 200; }, shown,
+        sShownWindow shown;
+        if (!waitForWindow(s.screen.display, [](const sShownWindow& w) { return w.width >= 200 && w.height >= 200; }, shown,
                            seen, &program, std::chrono::seconds(30))) {
             state.SkipWithError(("the peer showed no window" + program.said()).c_str());
             return;
@@ -281,8 +278,8 @@ void BM_UserFigures_PeerGtkStartToWindow(benchmark::State& state)
         const auto until = tClock::now() + std::chrono::seconds(30);
         while (pictureOf(s.screen.display, shown).colours() <= 8 && tClock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        state.SetIterationTime(seconds(tClock::now() - program.started));
-        program.stop(SIGTERM);
+        state.SetIterationTime(seconds(tClock::now() - program.startedAt));
+        program.end(SIGTERM);
     }
 }
 BENCHMARK(BM_UserFigures_PeerGtkStartToWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

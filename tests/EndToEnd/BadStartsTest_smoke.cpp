@@ -70,15 +70,12 @@ sEnd runToEnd(cScreen& screen, cProgram& program, std::chrono::seconds limit, bo
         end.status = program.waitForExit(std::chrono::milliseconds(0));
         if (end.status >= 0)
             return end;
-        const std::vector<sWindow> shown = shownWindows(screen.display);
-        for (const sWindow& w : shown) {
-            const std::string entry = w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height);
-            if (std::find(end.seen.windows.begin(), end.seen.windows.end(), entry) == end.seen.windows.end())
-                end.seen.windows.push_back(entry);
-        }
+        const std::vector<sShownWindow> shown = shownWindows(screen.display);
+        for (const sShownWindow& w : shown)
+            end.seen.note(w);
         // An alert, the agreement or the what's-new page: Return answers each (the splash,
         // 600 x 400, is let be); the main window is quit once nothing else asks.
-        const auto asking = std::find_if(shown.begin(), shown.end(), [](const sWindow& w) {
+        const auto asking = std::find_if(shown.begin(), shown.end(), [](const sShownWindow& w) {
             return !isMainWindow(w) && !(w.width == 600 && w.height == 400);
         });
         const auto main = std::find_if(shown.begin(), shown.end(), isMainWindow);
@@ -113,13 +110,13 @@ protected:
         cProgram pelorin(pelorinProgram(), probe, screen.name);
         // A window of its (the agreement, the splash) says it goes on to the main window.
         sSeen seen;
-        sWindow shown;
-        waitForWindow(screen.display, [](const sWindow&) { return true; }, shown, seen, &pelorin, std::chrono::seconds(10));
+        sShownWindow shown;
+        waitForWindow(screen.display, [](const sShownWindow&) { return true; }, shown, seen, &pelorin, std::chrono::seconds(10));
         if (hasNoMainWindowYet(pelorin))
             GTEST_SKIP() << "waiting for the program: it has no main window yet";
-        pelorin.stop(SIGKILL);
+        pelorin.end(SIGKILL);
         // Its windows gone before the case's own start.
-        waitForWindow(screen.display, [&](const sWindow&) { return shownWindows(screen.display).empty(); }, shown, seen,
+        waitForWindow(screen.display, [&](const sShownWindow&) { return shownWindows(screen.display).empty(); }, shown, seen,
                       nullptr, std::chrono::seconds(5));
     }
     // A copy of the installed demo body in the user's data folder, where it is looked up first.
@@ -159,8 +156,8 @@ TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepte
         SCOPED_TRACE(again ? "declined again" : "declined on the first start");
         cProgram pelorin(pelorinProgram(), home, screen.name);
         sSeen seen;
-        sWindow agreement;
-        ASSERT_TRUE(waitForWindow(screen.display, [](const sWindow& w) { return w.title == "License Agreement"; },
+        sShownWindow agreement;
+        ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "License Agreement"; },
                                   agreement, seen, &pelorin, std::chrono::seconds(60)))
             << seen.list() << pelorin.said();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -169,9 +166,9 @@ TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepte
         const int status = pelorin.waitForExit(std::chrono::seconds(30));
         EXPECT_GE(status, 0) << "still running after the agreement was declined";
         EXPECT_LT(status, 128) << "it crashed" << pelorin.said();
-        sWindow main;
+        sShownWindow main;
         EXPECT_FALSE(waitForWindow(screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)));
-        EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
+        EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
     }
 }
 
@@ -188,8 +185,8 @@ TEST_F(BadStartsSmoke, ADamagedPreferencesFileIsKeptAsideAndTheDefaultsUsed)
     EXPECT_EQ(end.status, 0) << pelorin.said();
     // The defaults: a first start, so the agreement is asked for.
     EXPECT_TRUE(end.seen.saw("License Agreement")) << end.seen.list();
-    EXPECT_EQ(readFile(home.preferences() + ".damaged"), damaged) << "the damaged file was not kept aside";
-    EXPECT_NE(readFile(home.preferences()).find("</SerializedObjects>"), std::string::npos);
+    EXPECT_EQ(readAll(home.preferences() + ".damaged"), damaged) << "the damaged file was not kept aside";
+    EXPECT_NE(readAll(home.preferences()).find("</SerializedObjects>"), std::string::npos);
     EXPECT_NE((pelorin.out() + pelorin.err()).find("PreferencesV5.xml"), std::string::npos)
         << "nothing says the preferences could not be read" << pelorin.said();
 }
@@ -208,7 +205,7 @@ TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftA
         {"a volume cut short", [](const std::string& folder) { fs::resize_file(folder + "/volumes/labels.vbbv", 1000); }},
         {"a manifest that is not well-formed",
          [](const std::string& folder) {
-             const std::string manifest = readFile(folder + "/manifest.xml");
+             const std::string manifest = readAll(folder + "/manifest.xml");
              writeFile(folder + "/manifest.xml", manifest.substr(0, manifest.size() / 2));
          }},
         {"a listed file missing", [](const std::string& folder) { fs::remove(folder + "/ColorTable.xml"); }},
@@ -217,7 +214,7 @@ TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftA
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
         sSeen seen;
-        sWindow main;
+        sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         sViews views;
         const bool drawn = waitForBody(screen.display, main, views);
@@ -295,7 +292,7 @@ TEST_F(BadStartsSmoke, ABundleWithoutAResourceItNeedsStopsTheStartWithAClearMess
             << "no word of the missing resource" << pelorin.said();
         // The agreement is never counted as accepted without its text.
         if (std::string(c.resource).find("Agreement") != std::string::npos) {
-            EXPECT_EQ(readFile(home.preferences()).find("EULAHash"), std::string::npos);
+            EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos);
         }
     }
 }
@@ -312,7 +309,7 @@ TEST_F(BadStartsSmoke, ADataFolderThatCannotBeWrittenStillLetsPelorinStartAndQui
     const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
     EXPECT_TRUE(end.mainWindow) << end.seen.list() << pelorin.said();
     EXPECT_EQ(end.status, 0) << pelorin.said();
-    EXPECT_EQ(readFile(home.data() + "/Halvane"), "not a folder");
+    EXPECT_EQ(readAll(home.data() + "/Halvane"), "not a folder");
 }
 
 TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
@@ -326,19 +323,19 @@ TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
         const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
         ASSERT_EQ(end.status, 0) << end.seen.list() << pelorin.said();
     }
-    ASSERT_NE(readFile(home.preferences()).find("</SerializedObjects>"), std::string::npos);
+    ASSERT_NE(readAll(home.preferences()).find("</SerializedObjects>"), std::string::npos);
     // Each later start is killed at another moment after Ctrl+Q, while it writes.
     for (const int delay : {0, 5, 20, 60}) {
         SCOPED_TRACE("killed " + std::to_string(delay) + " ms after Ctrl+Q");
         cProgram pelorin(pelorinProgram(), home, screen.name);
         sSeen seen;
-        sWindow main;
+        sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         pressIn(screen.display, main, {XK_Control_L, XK_q});
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        pelorin.stop(SIGKILL);
-        const std::string preferences = readFile(home.preferences());
+        pelorin.end(SIGKILL);
+        const std::string preferences = readAll(home.preferences());
         EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "cut: " << preferences;
         EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
     }
@@ -351,11 +348,11 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
         return;
     cProgram first(pelorinProgram(), home, screen.name);
     sSeen seen;
-    sWindow main;
+    sShownWindow main;
     ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
     const auto mainWindows = [&] {
         int count = 0;
-        for (const sWindow& w : shownWindows(screen.display))
+        for (const sShownWindow& w : shownWindows(screen.display))
             count += isMainWindow(w) ? 1 : 0;
         return count;
     };
@@ -371,7 +368,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     const int status = second.waitForExit(std::chrono::seconds(10));
     if (status < 0 || mainWindows() > 1) {
         waiting.on("a second start hands its link to the running one and ends (it started on its own)");
-        second.stop(SIGTERM);
+        second.end(SIGTERM);
     } else {
         EXPECT_EQ(status, 0) << second.said();
         EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";

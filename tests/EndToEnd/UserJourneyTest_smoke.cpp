@@ -1,13 +1,15 @@
-// Pelorin as a user meets it, on a screen of its own with a fresh home: the first start asks
-// for the agreement (Return accepts it) and shows the main window with the cross sections and
-// the 3D scene drawn; a slice stepped with the keys changes its cross section, pointing at the
-// body names a structure, Ctrl+Left turns the body, the toolbar's layout choice switches the
-// template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is added
-// through its menu, a lesson archive made with `zip` is installed through the File menu and its
-// lesson opened by its address, "Always Show Slice Numbers" checked in the View menu, and Ctrl+Q
-// ends the program with its preferences written. The agreement and the what's-new page show
-// their text. The second start asks nothing, opens maximised in the default template as the
-// first did, and brings back what the preferences keep: the option checked and the favourite.
+// Pelorin as a user meets it: installed with `cmake --install` into a prefix of the test's own
+// (once for the test program) and started from there, on a screen of its own with a fresh home.
+// The first start asks for the agreement (Return accepts it) and shows the main window with the
+// cross sections and the 3D scene drawn; a slice stepped with the keys changes its cross section,
+// pointing at the body names a structure, Ctrl+Left turns the body, the toolbar's layout choice
+// switches the template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is
+// added through its menu, a lesson archive made with `zip` is installed through the File menu
+// (by the installed Kestrin) and its lesson opened by its address, "Always Show Slice Numbers"
+// checked in the View menu, and Ctrl+Q ends the program with its preferences written. The
+// agreement and the what's-new page show their text. The second start asks nothing, opens
+// maximised in the default template as the first did, and brings back what the preferences keep:
+// the option checked and the favourite.
 // The screen is a desktop's: the main window is at least 1179 pixels wide (the three cross
 // sections' tool panels side by side).
 //
@@ -21,11 +23,13 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
+#include "Install/support/Installation.h"
 
 namespace userJourney {
 
@@ -66,20 +70,20 @@ std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view,
 // taller, so a maximised window's top stands that much above the screen.
 constexpr int MENU_BAR_OVER_TITLE_BAR = 4;
 
-bool fitsScreen(const cScreen& screen, const sWindow& w)
+bool fitsScreen(const cScreen& screen, const sShownWindow& w)
 {
     return w.x >= 0 && w.y >= -MENU_BAR_OVER_TITLE_BAR && w.x + w.width <= screen.width() &&
            w.y + w.height <= screen.height();
 }
 
 // The window fills the screen as maximised without a window manager.
-bool fillsScreen(const cScreen& screen, const sWindow& w)
+bool fillsScreen(const cScreen& screen, const sShownWindow& w)
 {
     return fitsScreen(screen, w) && w.x == 0 && w.width == screen.width() && w.y <= 0 &&
            w.y + w.height == screen.height();
 }
 
-std::string frameOf(const sWindow& w)
+std::string frameOf(const sShownWindow& w)
 {
     return std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
            std::to_string(w.y);
@@ -87,31 +91,41 @@ std::string frameOf(const sWindow& w)
 
 // The View menu open with its third row, "Always Show Slice Numbers", chosen: the picture of
 // the row's left end, where its check shows (the menu's width changes with it).
-sPicture viewMenuAtNumbers(Display* display, const sWindow& main)
+sPicture viewMenuAtNumbers(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 6, 2);
-    pause(400);
-    const std::vector<sRect> menus = shownMenus(display);
-    return menus.empty() ? sPicture{}
-                         : pictureOf(display, menus.front().x, menus.front().y + MENU_TOP + 2 * MENU_ROW, 48, MENU_ROW);
+    const std::optional<sRect> menu = openedMenu(display);
+    return !menu ? sPicture{} : pictureOf(display, menu->x, menu->y + MENU_TOP + 2 * MENU_ROW, 48, MENU_ROW);
 }
 
-// The Favorites menu's height when open: it grows with each favourite listed.
-int favoritesMenuHeight(Display* display, const sWindow& main)
+// The Favorites menu's height when open (0 when it does not open): it grows with each favourite
+// listed.
+int favoritesMenuHeight(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 4, 0);
-    pause(400);
-    const std::vector<sRect> menus = shownMenus(display);
-    const int height = menus.empty() ? 0 : menus.front().height;
+    const std::optional<sRect> menu = openedMenu(display);
     pressIn(display, main, {XK_Escape});
     pressIn(display, main, {XK_Escape});
-    pause(300);
-    return height;
+    menusClosed(display);
+    return menu ? menu->height : 0;
 }
 
 class UserJourneySmoke : public ::testing::Test
 {
 protected:
+    // The build tree installed once for the test program, unless another program is named.
+    static void SetUpTestSuite()
+    {
+        if (!namesOtherPelorin())
+            installation = new installTest::cInstallation("journey prefix");
+    }
+    static void TearDownTestSuite()
+    {
+        delete installation;
+        installation = nullptr;
+    }
+    static inline installTest::cInstallation* installation = nullptr;
+
     // The size of the other on-screen tests of the main window.
     cScreen screen{1280, 1024};
     cHome home;
@@ -126,6 +140,10 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
 {
     ASSERT_TRUE(screen.running()) << "Xvfb did not start";
     ASSERT_FALSE(home.path.empty());
+    if (installation != nullptr) {
+        ASSERT_TRUE(installation->installed()) << installation->log();
+    }
+    const std::string program = installation != nullptr ? installation->path("bin/pelorin") : pelorinProgram();
     Display* display = screen.display;
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
@@ -137,13 +155,13 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     sPicture numbersOff, numbersOn;
     int favouritesBefore = 0, favouritesAfter = 0;
     {
-        cProgram pelorin(pelorinProgram(), home, screen.name);
-        ASSERT_TRUE(pelorin.running());
+        cProgram pelorin(program, home, screen.name);
+        ASSERT_TRUE(pelorin.started());
         sSeen seen;
-        sWindow main;
+        sShownWindow main;
         // The agreement and the what's-new page each show their text before Return answers them.
         std::vector<std::string> blank;
-        const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sWindow& dialog) {
+        const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sShownWindow& dialog) {
             if (!pageShownIn(display, dialog, std::chrono::seconds(15)))
                 blank.push_back(dialog.title + ": " + keepScreen(display, "blank-page"));
         });
@@ -229,12 +247,11 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             const sViews before = viewsOf(display, main);
             // Below the menu bar, at the band's left: where the toolbar puts its first item.
             clickAt(display, main.x + 35, main.y + 40);
-            pause(500);
-            const std::vector<sRect> menus = shownMenus(display);
-            if (menus.empty()) {
+            const std::optional<sRect> list = openedMenu(display);
+            if (!list) {
                 ADD_FAILURE() << "the layout choice opened no list";
             } else {
-                clickAt(display, menus.front().x + 40, menus.front().y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
+                clickAt(display, list->x + 40, list->y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
                 bool moved = false;
                 for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                      !moved && std::chrono::steady_clock::now() < until;) {
@@ -252,11 +269,9 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         // and the menu lists it.
         favouritesBefore = favoritesMenuHeight(display, main);
         openMenuItem(display, main, 4, 0);
-        keepScreen(display, "favourites-menu");
-        std::vector<sRect> menus = shownMenus(display);
         pressIn(display, main, {XK_Return});
-        sWindow name;
-        if (waitForWindow(display, [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
+        sShownWindow name;
+        if (waitForWindow(display, [](const sShownWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
                           seen, &pelorin, std::chrono::seconds(10))) {
             pause(300);
             // OK waits for a name.
@@ -264,18 +279,22 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             typeText(display, "eart view");
             pause(200);
             pressIn(display, name, {XK_Return});
-            EXPECT_TRUE(waitForWindow(display, [&](const sWindow& w) { return isMainWindow(w); }, main, seen, &pelorin,
-                                      std::chrono::seconds(5)));
-            pause(500);
-            std::vector<sWindow> dialogs = shownWindows(display);
-            const bool gone = std::none_of(dialogs.begin(), dialogs.end(),
-                                           [](const sWindow& w) { return w.title.find("favorite") != std::string::npos; });
+            // The name's window goes once Return is taken (a busy program takes it late).
+            bool gone = false;
+            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                 !gone && std::chrono::steady_clock::now() < until;) {
+                const std::vector<sShownWindow> shown = shownWindows(display);
+                gone = std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == name.id; });
+                if (!gone)
+                    pause(50);
+            }
             if (!gone) {
                 ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
                 pressIn(display, name, {XK_Escape});
             } else {
                 favouritesAfter = favoritesMenuHeight(display, main);
-                EXPECT_GT(favouritesAfter, favouritesBefore) << "the favourite is not in its menu";
+                EXPECT_GT(favouritesAfter, favouritesBefore)
+                    << "the favourite is not in its menu: " << keepScreen(display, "favourite-added");
             }
         } else {
             ADD_FAILURE() << "adding a favourite asked for no name:\n"
@@ -289,17 +308,17 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         // its path typed, and the installer started; the lesson is listed in the user's folder.
         openMenuItem(display, main, 1, 1);
         pressIn(display, main, {XK_Return});
-        sWindow chooser;
-        ASSERT_TRUE(waitForWindow(display, [](const sWindow& w) { return w.title == "Open"; }, chooser, seen, &pelorin,
+        sShownWindow chooser;
+        ASSERT_TRUE(waitForWindow(display, [](const sShownWindow& w) { return w.title == "Open"; }, chooser, seen, &pelorin,
                                   std::chrono::seconds(10)))
             << "installing a lesson pack showed no file chooser:\n" << seen.list() << pelorin.said();
         const std::string lessons = home.dataFolder() + "/Lessons/Lessons.xml";
-        const auto installed = [&] { return readFile(lessons).find("org.example.heart") != std::string::npos; };
+        const auto installed = [&] { return readAll(lessons).find("org.example.heart") != std::string::npos; };
         // The chooser completes typed names as it lists folders: a path it took wrongly is
         // typed again over the first.
         for (int attempt = 0; attempt < 3 && !installed(); ++attempt) {
-            std::vector<sWindow> shown = shownWindows(display);
-            if (std::none_of(shown.begin(), shown.end(), [](const sWindow& w) { return w.title == "Open"; }))
+            std::vector<sShownWindow> shown = shownWindows(display);
+            if (std::none_of(shown.begin(), shown.end(), [](const sShownWindow& w) { return w.title == "Open"; }))
                 break;
             pause(1000);
             pressIn(display, chooser, {XK_Control_L, XK_l});
@@ -313,7 +332,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             while (!installed() && std::chrono::steady_clock::now() < until)
                 pause(100);
         }
-        EXPECT_NE(readFile(lessons).find("org.example.heart"), std::string::npos)
+        EXPECT_NE(readAll(lessons).find("org.example.heart"), std::string::npos)
             << "the lesson was not installed" << pelorin.said();
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
         // The lessons tab, in front after the install, shows its page: the pane's white shows
@@ -329,12 +348,10 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         if (pageShown) {
             const sPicture index = settledPicture(display, main);
             openMenuItem(display, main, 5, 0);
-            pause(300);
-            const std::vector<sRect> lessonMenu = shownMenus(display);
-            if (!lessonMenu.empty())
-                clickAt(display, lessonMenu.front().x + 60, lessonMenu.front().y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
-            sWindow asked;
-            if (waitForWindow(display, [](const sWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
+            if (const std::optional<sRect> lessonMenu = openedMenu(display))
+                clickAt(display, lessonMenu->x + 60, lessonMenu->y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
+            sShownWindow asked;
+            if (waitForWindow(display, [](const sShownWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
                               &pelorin, std::chrono::seconds(10))) {
                 pause(300);
                 pressIn(display, asked, {XK_x});
@@ -345,8 +362,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
                 bool opened = false;
                 for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
                      !opened && std::chrono::steady_clock::now() < until;) {
-                    const std::vector<sWindow> shown = shownWindows(display);
-                    if (std::any_of(shown.begin(), shown.end(), [&](const sWindow& w) { return w.id == asked.id; }))
+                    const std::vector<sShownWindow> shown = shownWindows(display);
+                    if (std::any_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == asked.id; }))
                         pause(100);
                     else
                         opened = settledPicture(display, main, std::chrono::seconds(3)).differing(index) > 2000;
@@ -379,7 +396,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));
-        const std::string preferences = readFile(home.preferences());
+        const std::string preferences = readAll(home.preferences());
         EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
         EXPECT_NE(preferences.find("</SerializedObjects>"), std::string::npos) << "the preferences are not whole";
         EXPECT_NE(preferences.find("heart view"), std::string::npos) << "the favourite is not kept in the preferences";
@@ -388,9 +405,9 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     // The second start: no agreement, no what's-new page; maximised in the default template with
     // the slices a first start shows; the option checked and the favourite listed.
     {
-        cProgram pelorin(pelorinProgram(), home, screen.name);
+        cProgram pelorin(program, home, screen.name);
         sSeen seen;
-        sWindow main;
+        sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         EXPECT_FALSE(seen.saw("License Agreement")) << "asked for the agreement again";
         EXPECT_FALSE(seen.saw("What's New")) << "showed the what's-new page again";

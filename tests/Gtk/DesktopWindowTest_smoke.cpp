@@ -413,7 +413,7 @@ TEST_F(DesktopWindowSmoke, TheDividerDragsAndTheWindowAtItsLimitsShowsItsWholeCo
             << windowTest::text(frame->getBounds());
         const zebPlatform::KitRect content = kit->contentRect();
         EXPECT_EQ(content.size.width, limit.width);
-        EXPECT_EQ(content.size.height, limit.height - 22 - kit->toolbarHeight());
+        EXPECT_EQ(content.size.height, limit.height - zebPlatform::KitWindowMetrics::titleBarHeight() - kit->toolbarHeight());
         // The table fills the right of the content to its edges.
         zebPlatform::KitView* right = viewOf(table.get());
         const zebPlatform::KitPoint corner = right->convertPointToView({right->bounds().maxX(), right->bounds().minY()}, nullptr);

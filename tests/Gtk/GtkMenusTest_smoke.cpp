@@ -348,7 +348,7 @@ TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
         // The frames hold: the content where the model puts it, the bar just above it.
         EXPECT_TRUE(screen.pump([&] {
             return screen.presenter->menuItemRectangle(fileItem, x, y, w, h) &&
-                   screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == 50 + 22;
+                   screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == 50 + int(zebPlatform::KitWindowMetrics::titleBarHeight());
         })) << ox << "," << oy;
         EXPECT_LE(y + h, oy);
         EXPECT_GE(y + h, oy - 4);
@@ -393,7 +393,7 @@ TEST_F(GtkMenusSmoke, TheToolbarBandShowsTheKitsToolbarAndItsButtonsFire)
         // just above it.
         const zebPlatform::KitRect content = kit->contentRect();
         const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-        EXPECT_EQ(top, 50 + 22 + int(kit->toolbarHeight()));
+        EXPECT_EQ(top, 50 + int(zebPlatform::KitWindowMetrics::titleBarHeight()) + int(kit->toolbarHeight()));
         int ox = 0, oy = 0;
         EXPECT_TRUE(screen.pump([&] {
             return screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == top &&
@@ -568,6 +568,44 @@ TEST_F(GtkMenusSmoke, AMenuBarMadeAgainKeepsNoWidgetOfAnItemItNoLongerShows)
     app.setMenuBarWindow(nullptr);
     app.setMainMenu(nullptr);
     app.setWindowsMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+TEST_F(GtkMenusSmoke, AMenuOfTheBarOpenedBeforeTheBarIsMadeAgainShowsTheKitsItemsAsTheyAreNow)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    auto window = zebPlatform::KitWindow::create({100, 100, 300, 150}, zebPlatform::KitWindowStyle::TITLED);
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    auto favorites = std::make_shared<zebPlatform::KitMenu>("Favorites");
+    std::vector<std::string> chosen;
+    const auto choose = [&](zebPlatform::KitMenuItem& item) { chosen.push_back(item.title); };
+    favorites->addItem("Add Favorite")->action = choose;
+    mainMenu->addItem("Favorites")->setSubmenu(favorites);
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    window->orderFront();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(menusSmoke::placed(screen, *window, ox, oy));
+    ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 2; }));
+
+    // A favourite added, and the menu opened by its key before the loop has made the bar again:
+    // the menu lists it, and choosing it chooses the kit's item.
+    favorites->addItem("Heart view")->action = choose;
+    ASSERT_TRUE(screen.presenter->openMenuBar(*window));
+    EXPECT_TRUE(screen.pump([&] { return menusSmoke::shownMenuItem("Heart view") != nullptr; }))
+        << "the menu shows the items it was made with";
+    if (GtkWidget* menu = gtkTest::shownMenu())
+        gtkTest::clickMenuItem(display, menu, 1);
+    EXPECT_TRUE(screen.pump([&] { return chosen == std::vector<std::string>{"Heart view"}; }));
+    EXPECT_TRUE(screen.pump([&] { return gtkTest::shownMenu() == nullptr; }));
+    // The bar made again once the menu closed holds it too.
+    EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 3; }))
+        << screen.presenter->menuItemWidgetCount();
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
     XCloseDisplay(display);
 }
 

@@ -24,6 +24,7 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitToolbar.h"
+#include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 #include "UI/Controls/cTextField.h"
 #include "UI/Layout/cBackgroundPanel.h"
@@ -38,6 +39,20 @@ using namespace zebUI;
 using zebTypes::tPointer;
 
 namespace {
+
+// The title bar the kit counts above a titled window's content: on screen, the height the
+// theme gives the menu bar that stands there.
+int titleBar()
+{
+    return int(zebPlatform::KitWindowMetrics::titleBarHeight());
+}
+
+// The frame's rectangle as the model gives it, from where its content stands and its size.
+std::string frameOver(int x, int contentY, int width, int contentHeight)
+{
+    return std::to_string(x) + " " + std::to_string(contentY - titleBar()) + " " + std::to_string(width) + " " +
+           std::to_string(contentHeight + titleBar());
+}
 
 // The top-level X window whose name is the title, or 0.
 Window findWindow(Display* display, Window parent, const std::string& title)
@@ -92,9 +107,9 @@ protected:
         if (HasFatalFailure())
             return;
         frame = new cFrame(zebCore::cString("Atlas"));
-        windowTest::setBounds(frame.get(), 100, 50, 400, 322);
+        windowTest::setBounds(frame.get(), 100, 50, 400, 300 + titleBar());
         red = new cBackgroundPanel();
-        windowTest::setBounds(red.get(), 0, 22, 80, 60);
+        windowTest::setBounds(red.get(), 0, titleBar(), 80, 60);
         red->setBackgroundColor(new zebMath::cColor4<unsigned char>(200, 30, 40, 255));
         frame->getComponents()->add(red.get());
     }
@@ -136,9 +151,9 @@ TEST_F(GtkWindowSmoke, AFramesContentAppearsAtTheModelsContentRectangle)
     ASSERT_NE(kit, nullptr);
     int ox = 0, oy = 0;
     ASSERT_TRUE(waitFor([&] { return onScreen->presenter->paintCount() > 0 && onScreen->presenter->contentOrigin(*kit, ox, oy); }));
-    // Below the 22-point title bar of the model's frame, which the window system draws.
+    // Below the title bar of the model's frame, which the window system draws.
     EXPECT_EQ(ox, 100);
-    EXPECT_EQ(oy, 50 + 22);
+    EXPECT_EQ(oy, 50 + titleBar());
     XImage* shot = XGetImage(display, DefaultRootWindow(display), ox, oy, 400, 300, AllPlanes, ZPixmap);
     ASSERT_NE(shot, nullptr);
     const zebPlatform::KitImage& image = const_cast<cMacWindow*>(kit)->image();
@@ -166,15 +181,15 @@ TEST_F(GtkWindowSmoke, AResizeByTheWindowSystemReachesTheModel)
     ASSERT_NE(window, 0u);
     XMoveResizeWindow(display, window, 150, 100, 300, 200);
     XFlush(display);
-    // The content moved to (150, 100) and is 300 x 200: the frame 22 points higher and taller.
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == "150 78 300 222"; }))
+    // The content moved to (150, 100) and is 300 x 200: the frame a title bar higher and taller.
+    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(150, 100, 300, 200); }))
         << windowTest::text(frame->getBounds());
     // The model's own move reaches the screen.
-    windowTest::setBounds(frame.get(), 60, 40, 300, 222);
+    windowTest::setBounds(frame.get(), 60, 40, 300, 200 + titleBar());
     int ox = 0, oy = 0;
     EXPECT_TRUE(waitFor([&] {
         return onScreen->presenter->contentOrigin(*windowTest::peerOf(frame.get())->getNSWindow(), ox, oy) && ox == 60 &&
-               oy == 62;
+               oy == 40 + titleBar();
     }));
 }
 
@@ -223,13 +238,13 @@ TEST_F(GtkWindowSmoke, AMoveAloneByTheWindowSystemReachesTheModel)
     ASSERT_NE(window, 0u);
     XMoveWindow(display, window, 170, 120);
     XFlush(display);
-    // The content's top left moved to (170, 120): the frame's 22 points higher, its size kept.
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == "170 98 400 322"; }))
+    // The content's top left moved to (170, 120): the frame's a title bar higher, its size kept.
+    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(170, 120, 400, 300); }))
         << windowTest::text(frame->getBounds());
     // Moved again, back towards the top left.
     XMoveWindow(display, window, 30, 40);
     XFlush(display);
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == "30 18 400 322"; }))
+    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(30, 40, 400, 300); }))
         << windowTest::text(frame->getBounds());
     int ox = 0, oy = 0;
     EXPECT_TRUE(onScreen->presenter->contentOrigin(*windowTest::peerOf(frame.get())->getNSWindow(), ox, oy));
@@ -361,19 +376,19 @@ TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
     XSizeHints hints{};
     long supplied = 0;
     EXPECT_TRUE(waitFor([&] {
-        return XGetWMNormalHints(display, window, &hints, &supplied) && (hints.flags & PMaxSize) && hints.max_height == 400 - 22;
+        return XGetWMNormalHints(display, window, &hints, &supplied) && (hints.flags & PMaxSize) && hints.max_height == 400 - titleBar();
     })) << hints.max_height << " with a band of " << kit->toolbarHeight();
     EXPECT_TRUE(hints.flags & PMinSize);
     EXPECT_EQ(hints.max_width, 500);
-    EXPECT_EQ(hints.max_height, 400 - 22);
+    EXPECT_EQ(hints.max_height, 400 - titleBar());
     EXPECT_EQ(hints.min_width, 200);
-    EXPECT_EQ(hints.min_height, 150 - 22);
+    EXPECT_EQ(hints.min_height, 150 - titleBar());
     // At its largest the window shows the whole content below the band.
-    XResizeWindow(display, window, 500, 400 - 22);
+    XResizeWindow(display, window, 500, 400 - titleBar());
     XFlush(display);
     EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()).ends_with(" 500 400"); }))
         << windowTest::text(frame->getBounds());
-    EXPECT_EQ(kit->contentRect().size.height, 400 - 22 - kit->toolbarHeight());
+    EXPECT_EQ(kit->contentRect().size.height, 400 - titleBar() - kit->toolbarHeight());
 }
 
 TEST_F(GtkWindowSmoke, TheToolbarBandShowsTheButtonUnderThePointer)

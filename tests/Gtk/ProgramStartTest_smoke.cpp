@@ -152,7 +152,7 @@ TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
         SCOPED_TRACE(firstStart ? "first start" : "second start");
         cStartedPelorin pelorin(home, onScreen->server.display());
         ASSERT_TRUE(pelorin.started());
-        std::vector<std::string> seen;
+        sSeen seen;
         sShownWindow main;
         if (firstStart) {
             std::string problem;
@@ -162,16 +162,11 @@ TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
                 display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
                 seen))
                 << "the main window did not show";
-            for (const std::string& title : seen) {
-                EXPECT_EQ(title.find("License Agreement"), std::string::npos) << "asked again";
-                EXPECT_EQ(title.find("What's New"), std::string::npos) << "shown again";
-            }
+            EXPECT_FALSE(seen.saw("License Agreement")) << "asked again";
+            EXPECT_FALSE(seen.saw("What's New")) << "shown again";
         }
         // The splash, a borderless picture of 600 x 400, came before the main window.
-        bool splash = false;
-        for (const std::string& title : seen)
-            splash = splash || title.find("600x400") != std::string::npos;
-        EXPECT_TRUE(splash) << "no splash among the windows seen";
+        EXPECT_TRUE(seen.saw("600x400")) << "no splash among the windows seen";
         // The main window is drawn (more than a plain background), and closing it ends the program.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_GT(coloursIn(display, main), 2);

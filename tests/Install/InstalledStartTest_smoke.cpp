@@ -62,14 +62,6 @@ std::string lessonArchive(const std::string& folder, const std::string& identifi
     return zipped.exitCode == 0 ? archive : std::string();
 }
 
-std::string joined(const std::vector<std::string>& texts)
-{
-    std::string all;
-    for (const std::string& text : texts)
-        all += "\n  " + text;
-    return all;
-}
-
 } // namespace installTestSmoke
 
 using namespace installTestSmoke;
@@ -91,11 +83,11 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         SCOPED_TRACE("first start, from the command line");
         cProgram pelorin({installation.path("bin/pelorin")}, user, installation.scratch());
         ASSERT_TRUE(pelorin.started());
-        std::vector<std::string> seen;
+        sSeen seen;
         sShownWindow main;
         std::string problem;
         ASSERT_TRUE(passFirstStart(display, main, seen, problem))
-            << problem << "; seen:" << joined(seen) << "\n" << pelorin.wait(std::chrono::seconds(1)).err;
+            << problem << "; seen:\n" << seen.list() << "\n" << pelorin.wait(std::chrono::seconds(1)).err;
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_GT(coloursIn(display, main), 2) << "the main window is not drawn";
         closeWindow(display, main);
@@ -113,17 +105,16 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         desktop["XDG_DATA_DIRS"] = installation.path("share") + ":/usr/share";
         cProgram opener({"/usr/bin/gio", "open", archive}, desktop, installation.scratch());
         ASSERT_TRUE(opener.started());
-        std::vector<std::string> seen;
+        sSeen seen;
         sShownWindow main, question;
         ASSERT_TRUE(waitForWindow(
             display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
-            seen)) << "no main window; seen:" << joined(seen) << "\n" << opener.wait(std::chrono::seconds(1)).err;
+            seen)) << "no main window; seen:\n" << seen.list() << "\n" << opener.wait(std::chrono::seconds(1)).err;
         // The question: a small window, its title shown inside it (the splash is larger).
         ASSERT_TRUE(waitForWindow(
             display, [&](const sShownWindow& w) { return w.id != main.id && w.title.empty() && w.height < 300; },
-            question, seen)) << "not asked whether to install the lesson; seen:" << joined(seen);
-        for (const std::string& title : seen)
-            EXPECT_EQ(title.find("License Agreement"), std::string::npos) << "asked again";
+            question, seen)) << "not asked whether to install the lesson; seen:\n" << seen.list();
+        EXPECT_FALSE(seen.saw("License Agreement")) << "asked again";
         pressIn(display, question, {XK_Return});
         const std::string lessons = home + "/.local/share/Halvane/Pelorin/Lessons";
         const auto installed = [&] {
@@ -132,14 +123,14 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
              !installed() && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_TRUE(installed()) << "the lesson was not installed; seen:" << joined(seen);
+        EXPECT_TRUE(installed()) << "the lesson was not installed; seen:\n" << seen.list();
         EXPECT_TRUE(fs::is_regular_file(lessons + "/org/example/opened/index.html"));
         closeWindow(display, main);
         // The program ends: its windows go.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!shownWindows(display).empty() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_TRUE(shownWindows(display).empty()) << joined(seen);
+        EXPECT_TRUE(shownWindows(display).empty()) << seen.list();
         EXPECT_EQ(opener.wait(std::chrono::seconds(30)).exitCode, 0);
     }
     XCloseDisplay(display);

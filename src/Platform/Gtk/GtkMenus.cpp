@@ -221,9 +221,15 @@ struct GtkPresenter::Menus
     };
     void validateWhenShown(GtkWidget* shell, const std::shared_ptr<KitMenu>& menu, std::vector<ItemWidget> items)
     {
-        g_signal_connect_data(shell, "show", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+        g_signal_connect_data(shell, "show", G_CALLBACK(+[](GtkWidget* opening, gpointer data) {
                                   auto* validation = static_cast<Validation*>(data);
-                                  validation->menus->barOpen = true;
+                                  Menus* menus = validation->menus;
+                                  menus->barOpen = true;
+                                  // The bar is made again only once the events are handled, and
+                                  // a key or click may come first: a menu that opens meanwhile
+                                  // shows the kit's items as they are now.
+                                  if (menus->updating != 0 || menus->barStale)
+                                      menus->refill(opening, *validation);
                                   validation->menu->update();
                                   for (const ItemWidget& shown : validation->items)
                                       if (const std::shared_ptr<KitMenuItem> item = shown.item.lock();
@@ -232,6 +238,23 @@ struct GtkPresenter::Menus
                               }),
                               new Validation{this, menu, std::move(items)},
                               [](gpointer data, GClosure*) { delete static_cast<Validation*>(data); }, GConnectFlags(0));
+    }
+
+    // A menu of the bar given the kit menu's shown items again, in place of those it was made
+    // with.
+    void refill(GtkWidget* shell, Validation& validation)
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
+        for (GList* child = children; child != nullptr; child = child->next)
+            gtk_widget_destroy(GTK_WIDGET(child->data));
+        g_list_free(children);
+        validation.items.clear();
+        for (const std::shared_ptr<KitMenuItem>& item : validation.menu->shownItems()) {
+            GtkWidget* widget = buildItem(validation.menu, item, nullptr);
+            gtk_menu_shell_append(GTK_MENU_SHELL(shell), widget);
+            gtk_widget_show_all(widget);
+            validation.items.push_back({item, widget});
+        }
     }
 
     // Takes the shown pop-up off the screen and answers it.

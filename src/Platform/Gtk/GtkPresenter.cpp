@@ -479,6 +479,23 @@ GtkPresenter::GtkPresenter()
 {
 }
 
+double GtkPresenter::titleBarHeight() const
+{
+    if (mTitleBarHeight <= 0) {
+        // A bar as the main menu's, never shown: its item's label gives it the theme's height.
+        GtkWidget* bar = g_object_ref_sink(gtk_menu_bar_new());
+        gtk_menu_shell_append(GTK_MENU_SHELL(bar), gtk_menu_item_new_with_mnemonic("_File"));
+        gtk_widget_show_all(bar);
+        int minimum = 0;
+        int natural = 0;
+        gtk_widget_get_preferred_height(bar, &minimum, &natural);
+        gtk_widget_destroy(bar);
+        g_object_unref(bar);
+        mTitleBarHeight = natural > 0 ? natural : int(Presenter::titleBarHeight());
+    }
+    return mTitleBarHeight;
+}
+
 void GtkPresenter::readScreens()
 {
     GdkDisplay* display = gdk_display_get_default();

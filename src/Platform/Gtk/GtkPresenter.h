@@ -35,6 +35,9 @@ public:
 
     // The desktop theme's palette and font, read again when the desktop's theme changes.
     const KitTheme& theme() const override;
+    // The height the theme gives a menu bar: where the kit counts a title bar, the main window
+    // shows its menu bar, so that a window fitted to the screen fits on it.
+    double titleBarHeight() const override;
 
     void windowCreated(KitWindow& window) override;
     void windowDestroyed(KitWindow& window) override;
@@ -130,6 +133,8 @@ private:
                    MenuDone done);
 
     int mPaints = 0;
+    // Measured once, on first need (0 until then).
+    mutable int mTitleBarHeight = 0;
     mutable std::shared_ptr<Menus> mMenus;
     std::map<const KitWindow*, std::unique_ptr<Shown>> mShown;
     std::unique_ptr<KitAnswerProvider> mAnswers;

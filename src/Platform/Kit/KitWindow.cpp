@@ -119,11 +119,16 @@ KitWindow::~KitWindow()
     KitApplication::shared().windowDestroyed(this);
 }
 
+double KitWindowMetrics::titleBarHeight()
+{
+    return KitApplication::shared().presenter().titleBarHeight();
+}
+
 KitRect KitWindow::contentRectForFrameRect(const KitRect& frame, unsigned styleMask)
 {
     KitRect content = frame;
     if ((styleMask & KitWindowStyle::TITLED) && !(styleMask & KitWindowStyle::FULL_SCREEN))
-        content.size.height = std::max(0.0, content.size.height - KitWindowMetrics::TITLE_BAR_HEIGHT);
+        content.size.height = std::max(0.0, content.size.height - KitWindowMetrics::titleBarHeight());
     return content;
 }
 
@@ -131,7 +136,7 @@ KitRect KitWindow::frameRectForContentRect(const KitRect& content, unsigned styl
 {
     KitRect frame = content;
     if ((styleMask & KitWindowStyle::TITLED) && !(styleMask & KitWindowStyle::FULL_SCREEN))
-        frame.size.height += KitWindowMetrics::TITLE_BAR_HEIGHT;
+        frame.size.height += KitWindowMetrics::titleBarHeight();
     return frame;
 }
 

@@ -48,10 +48,10 @@ enum class KitRectEdge
     MAX_Y = 3,
 };
 
-// The fixed measures of a window's frame: a titled window has a title bar of this height
-// above its toolbar band and its content, and no side or bottom borders.
+// The measures of a window's frame: a titled window has a title bar above its toolbar band and
+// its content, as high as the presenter answers, and no side or bottom borders.
 namespace KitWindowMetrics {
-constexpr double TITLE_BAR_HEIGHT = 22;
+double titleBarHeight();
 } // namespace KitWindowMetrics
 
 // What a window tells its delegate, synchronously, whether code or the user made the change.

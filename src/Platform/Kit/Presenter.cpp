@@ -47,6 +47,11 @@ std::string numberText(double value)
 
 Presenter::~Presenter() = default;
 
+double Presenter::titleBarHeight() const
+{
+    return 22;
+}
+
 void NullPresenter::windowCreated(KitWindow& w)
 {
     mCalls.push_back("created " + std::to_string(w.number()));

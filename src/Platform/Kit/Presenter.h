@@ -28,6 +28,9 @@ public:
     // The palette and fonts the kit draws controls in (the standard theme unless the presenter
     // reads the desktop's).
     virtual const KitTheme& theme() const;
+    // The height of a titled window's title bar, above its toolbar and content: 22 unless the
+    // presenter shows a band of its own there (the main window's menu bar) and measures it.
+    virtual double titleBarHeight() const;
     virtual void windowCreated(KitWindow& window) = 0;
     virtual void windowDestroyed(KitWindow& window) = 0;
     // The frame moved or changed size; what is shown is the content rectangle.

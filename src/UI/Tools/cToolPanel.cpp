@@ -90,14 +90,24 @@ void cToolPanel::updateDisplayable()
     equalizeWidths();
 }
 
-void cToolPanel::equalizeWidths()
+int cToolPanel::getCommonButtonWidth() const
 {
     int widest = 0;
     forEachButton(mToolPanelComponents.get(), [&](cComponent* button) {
         widest = std::max(widest, button->getBounds()->getPreferredSize()->x);
     });
+    return widest;
+}
+
+void cToolPanel::equalizeWidths()
+{
+    const int widest = getCommonButtonWidth();
     forEachButton(mToolPanelComponents.get(),
                   [&](cComponent* button) { button->setUserMinimumSize(new zebMath::cDimension2<int>(widest, 0)); });
+    // A panel narrower than its buttons at that width has them narrowed again.
+    if (getDisplayable()->get())
+        if (cLayoutManager* layout = getLayoutManager())
+            layout->layoutContainer();
 }
 
 zebCore::cObject* cToolPanel::getPropertyValue(const zebCore::cProperty* property)

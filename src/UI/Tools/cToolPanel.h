@@ -14,7 +14,8 @@ namespace zebUI {
 // changes; the layout places its left, centre and right groups. Each time the panel's
 // displayable state is updated, every button (inside groups too) is made at least as wide as
 // the widest button prefers to be; entries added while it shows wait for the next update.
-// Null lists and null entries count as none.
+// A panel given less room than that needs has its layout narrow the buttons again, none below
+// what its own picture and title need. Null lists and null entries count as none.
 class cToolPanel : public cBackgroundPanel, public zebCore::cListListener<cToolPanelComponent*>
 {
 public:
@@ -32,6 +33,9 @@ public:
     bool setPropertyValue(const zebCore::cProperty* property, zebCore::cObject* value) override;
     // The container's update, then the equal widths.
     void updateDisplayable() override;
+    // The width every button is given: the widest preferred width of the buttons, inside
+    // groups too (0 without buttons).
+    int getCommonButtonWidth() const;
 
     using cContainerListener::componentsRemoved;
     // After entries were added, removed or replaced: each rebuilds.

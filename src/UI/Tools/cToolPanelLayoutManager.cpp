@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <utility>
+#include <vector>
 
 #include "UI/Component/cContainer.h"
+#include "UI/Component/cNativeComponent.h"
 #include "UI/Tools/cToolPanel.h"
 #include "UI/Tools/cToolPanelGroup.h"
 
@@ -29,6 +31,40 @@ cToolPanelComponent* entryOf(const zebCore::cList<cToolPanelComponent*>* entries
     return nullptr;
 }
 
+// The buttons of a group's panel, as its row lays them out.
+std::vector<cComponent*> buttonsOf(const cComponent* groupPanel)
+{
+    std::vector<cComponent*> buttons;
+    const auto* panel = dynamic_cast<const cContainer*>(groupPanel);
+    const cLayoutManager* row = panel != nullptr ? panel->getLayoutManager() : nullptr;
+    for (int i = 0; row != nullptr && i < row->getLaidOutComponentCount(); ++i)
+        if (cComponent* button = row->getLaidOutComponent(i))
+            buttons.push_back(button);
+    return buttons;
+}
+
+// The least a button may be narrowed to: what its picture and title need, as its peer fitted
+// it; its preferred width while no peer has.
+int naturalWidth(const cComponent* button)
+{
+    const int preferred = preferredOf(button)->x;
+    const cNativeComponent* peer = button->getNativeComponent();
+    const zebMath::cDimension2<int>* fitted = peer != nullptr ? peer->getNativeMinimumSize() : nullptr;
+    return fitted != nullptr && fitted->x > 0 ? std::min(fitted->x, preferred) : preferred;
+}
+
+// A group's width with its buttons given the common width: its preferred width less what its
+// buttons give up below their preferred widths.
+int groupWidthAt(const cComponent* groupPanel, int common)
+{
+    int width = preferredOf(groupPanel)->x;
+    for (const cComponent* button : buttonsOf(groupPanel)) {
+        const int preferred = preferredOf(button)->x;
+        width -= preferred - std::max(naturalWidth(button), std::min(common, preferred));
+    }
+    return width;
+}
+
 } // namespace
 
 cToolPanelLayoutManager::cToolPanelLayoutManager(cToolPanel* panel)
@@ -44,6 +80,21 @@ std::pair<int, int> cToolPanelLayoutManager::contentSize() const
             largestLaidOut([](const cComponent* c) { return preferredOf(c)->y; }, 0)};
 }
 
+int cToolPanelLayoutManager::leastWidth() const
+{
+    // The groups' buttons may be narrowed down to what each needs.
+    cToolPanel* panel = mToolPanel.get();
+    const zebCore::cList<cToolPanelComponent*>* entries = panel != nullptr ? panel->getToolPanelComponents() : nullptr;
+    int room = 0;
+    for (int i = 0; i < getLaidOutComponentCount(); ++i) {
+        cComponent* child = getLaidOutComponent(i);
+        cToolPanelComponent* entry = child != nullptr ? entryOf(entries, child) : nullptr;
+        if (entry != nullptr && entry->isInstanceOf(cToolPanelGroup::ZEB_CLASS))
+            room += preferredOf(child)->x - groupWidthAt(child, 0);
+    }
+    return contentSize().first - room;
+}
+
 void cToolPanelLayoutManager::updateMaximumSize()
 {
     setSize(getMaximumSize(), INT_MAX, INT_MAX);
@@ -51,8 +102,7 @@ void cToolPanelLayoutManager::updateMaximumSize()
 
 void cToolPanelLayoutManager::updateMinimumSize()
 {
-    const auto [width, height] = contentSize();
-    setSize(getMinimumSize(), width, height);
+    setSize(getMinimumSize(), leastWidth(), contentSize().second);
 }
 
 void cToolPanelLayoutManager::updatePreferredSize()
@@ -70,7 +120,8 @@ void cToolPanelLayoutManager::childPreferredSizeChanged(zebCore::cPropertyChange
     // The smallest size stays what the content was when it last changed, but never more than
     // the content now needs: a button hidden gives its room back (a window grown for it would
     // stay too wide, past the screen's edge).
-    const auto [width, height] = contentSize();
+    const int width = leastWidth();
+    const int height = contentSize().second;
     const zebMath::cDimension2<int>* least = getMinimumSize();
     if (least != nullptr && (width < least->x || height < least->y))
         setSize(getMinimumSize(), std::min(width, least->x), std::min(height, least->y));
@@ -108,28 +159,52 @@ void cToolPanelLayoutManager::layoutContainer()
     const int Y = area->getLocation()->y;
     const int W = area->getSize()->x;
     const int H = area->getSize()->y;
+
+    // A bar too narrow for its buttons at the common width narrows them all alike, each no
+    // further than its picture and title allow, so that the groups still fit side by side.
+    const int common = panel != nullptr ? panel->getCommonButtonWidth() : 0;
+    auto widthAt = [&](int width) {
+        int sum = 0;
+        for (const cComponent* group : {leftGroup, centreGroup, rightGroup})
+            if (group != nullptr)
+                sum += groupWidthAt(group, width);
+        return sum;
+    };
+    int width = common;
+    while (width > 0 && widthAt(width) > W)
+        --width;
+    for (cComponent* group : {leftGroup, centreGroup, rightGroup})
+        for (cComponent* button : group != nullptr ? buttonsOf(group) : std::vector<cComponent*>()) {
+            // Only buttons the panel has given the common width already.
+            const zebMath::cDimension2<int>* least = button->getUserMinimumSize();
+            if (least != nullptr && least->x != width)
+                button->setUserMinimumSize(new zebMath::cDimension2<int>(width, 0));
+        }
+
     // Every halving truncates on its own.
     auto top = [&](int h) { return Y + H / 2 - h / 2; };
+    auto place = [&](cComponent* group, int x) {
+        const int w = groupWidthAt(group, width);
+        const int h = preferredOf(group)->y;
+        group->getBounds()->setBounds(x, top(h), w, h);
+        return w;
+    };
     int left = X;
-    if (leftGroup != nullptr) {
-        const zebMath::cDimension2<int>* size = preferredOf(leftGroup);
-        leftGroup->getBounds()->setBounds(left, top(size->y), size->x, size->y);
-        left = left + size->x;
-    }
+    if (leftGroup != nullptr)
+        left = left + place(leftGroup, left);
     int right = X + W;
     if (rightGroup != nullptr) {
-        const zebMath::cDimension2<int>* size = preferredOf(rightGroup);
-        rightGroup->getBounds()->setBounds(right - size->x, top(size->y), size->x, size->y);
-        right = right - size->x;
+        const int w = groupWidthAt(rightGroup, width);
+        right = right - place(rightGroup, right - w);
     }
     if (centreGroup != nullptr) {
-        const zebMath::cDimension2<int>* size = preferredOf(centreGroup);
-        int x = X + W / 2 - size->x / 2;
+        const int w = groupWidthAt(centreGroup, width);
+        int x = X + W / 2 - w / 2;
         if (x < left)
             x = left;
-        else if (x + size->x > right)
-            x = right - size->x;
-        centreGroup->getBounds()->setBounds(x, top(size->y), size->x, size->y);
+        else if (x + w > right)
+            x = right - w;
+        place(centreGroup, x);
     }
     endLayout();
 }

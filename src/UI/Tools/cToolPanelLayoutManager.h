@@ -15,8 +15,10 @@ class cToolPanel;
 // edge winning when it does not fit), each at its preferred size and centred vertically.
 // Other children are neither moved nor resized; of two groups with one alignment the later
 // child is placed. Upwards it reports the children's preferred sizes side by side as the
-// panel's preferred and smallest size, and no upper limit. It does not keep its panel alive
-// and finds no groups once the panel is gone.
+// panel's preferred size and no upper limit; its smallest size is that less what the groups'
+// buttons can give up. A bar narrower than its groups narrows their buttons alike, none below
+// what its picture and title need (so that a window fits a small screen). It does not keep
+// its panel alive and finds no groups once the panel is gone.
 class cToolPanelLayoutManager : public cLayoutManager
 {
 public:
@@ -38,6 +40,8 @@ public:
 private:
     // The laid-out children's preferred widths summed, the largest preferred height.
     std::pair<int, int> contentSize() const;
+    // The content's width less what the groups' buttons can give up.
+    int leastWidth() const;
 
     zebTypes::tSoftPointer<cToolPanel> mToolPanel;
 };

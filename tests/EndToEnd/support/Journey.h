@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,6 @@ inline std::string keepScreen(Display* display, const std::string& name)
         out.write(rgb, 3);
     }
     return path;
-}
-
-// The program under test: the build tree's, or another one named by ZEB_E2E_PELORIN (an
-// installed one, or another build's).
-inline std::string pelorinProgram()
-{
-    const char* other = std::getenv("ZEB_E2E_PELORIN");
-    return other != nullptr && *other != '\0' ? std::string(other) : std::string(ZEB_PELORIN);
 }
 
 // Steps that wait for the program: each reason once, in order.
@@ -70,12 +63,12 @@ inline bool hasNoMainWindowYet(cProgram& program)
 }
 
 // The main window: titled with the program's name and larger than any dialog.
-inline bool isMainWindow(const sWindow& w) { return w.title == "Pelorin" && w.width >= 600 && w.height >= 400; }
+inline bool isMainWindow(const sShownWindow& w) { return w.title == "Pelorin" && w.width >= 600 && w.height >= 400; }
 
 // Whether the window shows a web page with something on it: its largest pure-white region (the
 // page's own white, not the theme's near-whites) holds text. A page takes a few seconds to come:
 // false when none shows within the time.
-inline bool pageShownIn(Display* display, const sWindow& window, std::chrono::milliseconds limit)
+inline bool pageShownIn(Display* display, const sShownWindow& window, std::chrono::milliseconds limit)
 {
     for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
         const sPicture shot = settledPicture(display, window, std::chrono::seconds(3));
@@ -94,16 +87,16 @@ inline bool pageShownIn(Display* display, const sWindow& window, std::chrono::mi
 // Waits for the main window, answering the agreement and the what's-new page with Return when
 // they show (`beforeAnswer`, when given, looks at each first); false when it does not come (the
 // program ended or a minute passed).
-inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, sSeen& seen,
-                            const std::function<void(const sWindow& dialog)>& beforeAnswer = {})
+inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& main, sSeen& seen,
+                            const std::function<void(const sShownWindow& dialog)>& beforeAnswer = {})
 {
-    sWindow shown;
+    sShownWindow shown;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     bool agreed = false, confirmed = false;
     while (std::chrono::steady_clock::now() < until) {
         if (!waitForWindow(
                 screen.display,
-                [&](const sWindow& w) {
+                [&](const sShownWindow& w) {
                     return (!agreed && w.title == "License Agreement") ||
                            (!confirmed && w.title == "What's New in Pelorin") || isMainWindow(w);
                 },
@@ -123,8 +116,8 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, s
             main = shown;
             // The what's-new page follows the main window on a first start.
             if (agreed && !confirmed) {
-                sWindow news;
-                if (waitForWindow(screen.display, [](const sWindow& w) { return w.title == "What's New in Pelorin"; },
+                sShownWindow news;
+                if (waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "What's New in Pelorin"; },
                                   news, seen, &program, std::chrono::seconds(20))) {
                     if (beforeAnswer)
                         beforeAnswer(news);
@@ -133,11 +126,11 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sWindow& main, s
                 }
             }
             // The window takes its final size once shown (maximised): the frame it keeps.
-            sWindow last = main;
+            sShownWindow last = main;
             for (int still = 0; still < 10 && std::chrono::steady_clock::now() < until;) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                sWindow now;
-                if (!waitForWindow(screen.display, [&](const sWindow& w) { return w.id == main.id; }, now, seen,
+                sShownWindow now;
+                if (!waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == main.id; }, now, seen,
                                    &program, std::chrono::seconds(5)))
                     return false;
                 still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height
@@ -172,7 +165,7 @@ constexpr int MENU_COUNT = 9;
 // Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row
 // chosen), so that Return chooses it. F10 opens the first menu; Right would open a submenu on
 // its way, so menus past the second are reached leftwards, round from the first.
-inline void openMenuItem(Display* display, const sWindow& main, int index, int item)
+inline void openMenuItem(Display* display, const sShownWindow& main, int index, int item)
 {
     pressIn(display, main, {XK_F10});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -201,10 +194,48 @@ constexpr int MENU_ROW = 25;
 inline std::vector<sRect> shownMenus(Display* display)
 {
     std::vector<sRect> found;
-    for (const sWindow& w : topLevels(display, true))
+    for (const sShownWindow& w : topLevels(display, true))
         if (w.width > 40 && w.height > 20)
             found.push_back({w.x, w.y, w.width, w.height});
     return found;
+}
+
+// The menu or list that keys or a click opened, once the program has taken them: the top one
+// shown, after the shown menus stayed as they are for a while (the program takes queued keys
+// in turn, opening and closing the menus on the way; a busy one takes them late). None when
+// no menu shows within the time.
+inline std::optional<sRect> openedMenu(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(15))
+{
+    const auto same = [](const std::vector<sRect>& a, const std::vector<sRect>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sRect& r, const sRect& o) {
+            return r.x == o.x && r.y == o.y && r.width == o.width && r.height == o.height;
+        });
+    };
+    std::vector<sRect> last = shownMenus(display);
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        // Six looks, half a second, alike.
+        int still = 0;
+        while (still < 6 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::vector<sRect> now = shownMenus(display);
+            still = !now.empty() && same(now, last) ? still + 1 : 0;
+            last = std::move(now);
+        }
+        if (still >= 6)
+            return last.back();
+    }
+    return std::nullopt;
+}
+
+// Waits until no menu or list shows (at most the time given): the keys that close them taken.
+inline bool menusClosed(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        if (shownMenus(display).empty())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 // How many pixels of the rectangle are not black: the body in a view, not its crosshair.
@@ -231,7 +262,7 @@ inline bool sameRect(const sRect& a, const sRect& b)
            std::abs(a.height - b.height) <= 4;
 }
 
-inline sViews viewsOf(Display* display, const sWindow& main)
+inline sViews viewsOf(Display* display, const sShownWindow& main)
 {
     // A view is what is not the theme's pale grey: its black, the volume and the body.
     const std::vector<sRect> black =
@@ -264,7 +295,7 @@ inline bool bodyDrawn(Display* display, const sViews& views)
 // views take the window's full height some seconds later still): the views in the same places
 // on two looks a second apart, reaching down to the window's bottom. False when that does not
 // come within the time.
-inline bool waitForBody(Display* display, const sWindow& main, sViews& views,
+inline bool waitForBody(Display* display, const sShownWindow& main, sViews& views,
                         std::chrono::seconds limit = std::chrono::seconds(30))
 {
     sViews last;

@@ -1,19 +1,16 @@
 #pragma once
 
-// The programs as a user meets them (for the tests and the benchmarks): an Xvfb server of the test's own, a fresh home with its
-// own user folders, `pelorin` started there as a user would (its output caught in files), and
-// what the user sees and does through a display connection of the test's: the top-level
-// windows with their titles, keys and clicks by XTest, and pictures of the screen.
+// The programs as a user meets them (for the tests and the benchmarks): an Xvfb server of the
+// test's own, a fresh home with its own user folders, `pelorin` started there as a user would
+// (its output caught in files), and what the user sees and does through a display connection
+// of the test's: the top-level windows with their titles (from the on-screen tests' helpers),
+// keys typed, clicks and drags by XTest, and pictures of the screen.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,9 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
-#include <iterator>
-#include <sstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,19 +30,33 @@ namespace endToEnd {
 
 namespace fs = std::filesystem;
 
-inline std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using programWindows::closeWindow;
+using programWindows::pressIn;
+using programWindows::readAll;
+using programWindows::sSeen;
+using programWindows::sShownWindow;
+using programWindows::shownWindows;
+using programWindows::topLevels;
+using programWindows::waitForWindow;
 
 inline void writeFile(const std::string& path, const std::string& content)
 {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << content;
+}
+
+// Whether ZEB_E2E_PELORIN names another program to test (an installed one, or another build's).
+inline bool namesOtherPelorin()
+{
+    const char* other = std::getenv("ZEB_E2E_PELORIN");
+    return other != nullptr && *other != '\0';
+}
+
+// The program under test: the build tree's, or the one ZEB_E2E_PELORIN names.
+inline std::string pelorinProgram()
+{
+    return namesOtherPelorin() ? std::string(std::getenv("ZEB_E2E_PELORIN")) : std::string(ZEB_PELORIN);
 }
 
 // A screen of its own size, and the test's display connection to it.
@@ -60,10 +69,7 @@ public:
         if (mServer.display().empty())
             return;
         name = mServer.display();
-        // Windows of the program come and go while the test asks about them: a window gone
-        // meanwhile is no error of the test's.
-        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-        display = XOpenDisplay(name.c_str());
+        display = programWindows::openProgramsDisplay(name);
     }
     ~cScreen()
     {
@@ -120,183 +126,46 @@ public:
 };
 
 // A program started as a user starts it: in the home given, on the display given (none when
-// empty), with a plain PATH; its output and error output go to files in the home.
-class cProgram
+// empty), with a plain PATH; its output and error output go to files in the home. Killed if it
+// still runs when the object goes.
+class cProgram : public programWindows::cStartedProgram
 {
 public:
     cProgram(const std::string& program, const cHome& home, const std::string& display,
              const std::vector<std::string>& arguments = {}, const std::string& tag = "pelorin")
-        : mOut(home.path + "/" + tag + "-out.txt")
+        : cStartedProgram(argumentsOf(program, arguments), environmentOf(home, display),
+                          home.path + "/" + tag + "-out.txt", home.path + "/" + tag + "-err.txt")
+        , mOut(home.path + "/" + tag + "-out.txt")
         , mErr(home.path + "/" + tag + "-err.txt")
     {
-        std::vector<std::string> environment = {"HOME=" + home.path, "XDG_CONFIG_HOME=" + home.config(),
-                                                "XDG_DATA_HOME=" + home.data(), "XDG_CACHE_HOME=" + home.cache(),
-                                                "XDG_RUNTIME_DIR=" + home.path + "/run", "GSETTINGS_BACKEND=memory",
-                                                "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"};
-        fs::create_directories(home.path + "/run");
-        fs::permissions(home.path + "/run", fs::perms::owner_all, fs::perm_options::replace);
-        if (!display.empty())
-            environment.push_back("DISPLAY=" + display);
-        // Mesa's software renderer, as on a machine without a graphics card.
-        environment.push_back("LIBGL_ALWAYS_SOFTWARE=1");
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> args = {program};
-        args.insert(args.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, mOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, mErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        started = std::chrono::steady_clock::now();
-        if (posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            mPid = 0;
-        posix_spawn_file_actions_destroy(&actions);
     }
-    ~cProgram() { stop(SIGKILL); }
+    ~cProgram() { end(SIGKILL); }
     cProgram(const cProgram&) = delete;
     cProgram& operator=(const cProgram&) = delete;
 
-    bool running() const { return mPid != 0; }
-    pid_t pid() const { return mPid; }
-    // The exit status once it ended within the time given; -1 when it still runs, 128 + the
-    // signal when one ended it.
-    int waitForExit(std::chrono::milliseconds limit)
-    {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (mPid != 0) {
-            int status = 0;
-            if (waitpid(mPid, &status, WNOHANG) == mPid) {
-                mPid = 0;
-                mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            if (std::chrono::steady_clock::now() >= until)
-                return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return mStatus;
-    }
-    void stop(int signal)
-    {
-        if (mPid == 0)
-            return;
-        kill(mPid, signal);
-        int status = 0;
-        waitpid(mPid, &status, 0);
-        mPid = 0;
-        mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::string out() const { return readFile(mOut); }
-    std::string err() const { return readFile(mErr); }
+    std::string out() const { return readAll(mOut); }
+    std::string err() const { return readAll(mErr); }
     // Its output, for a failure's message.
     std::string said() const { return "\n--- output:\n" + out() + "\n--- errors:\n" + err(); }
 
-    std::chrono::steady_clock::time_point started;
-
 private:
-    std::string mOut;
-    std::string mErr;
-    pid_t mPid = 0;
-    int mStatus = -1;
-};
-
-// A shown top-level window: its title and frame on the screen.
-struct sWindow
-{
-    Window id = 0;
-    std::string title;
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-// A window's title as the other on-screen tests read it.
-using programWindows::titleOf;
-
-// The mapped children of the root (no window manager runs): the program's windows, or with
-// `popups` its menus, lists and tooltips (override-redirect windows) instead.
-inline std::vector<sWindow> topLevels(Display* display, bool popups)
-{
-    std::vector<sWindow> found;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return found;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
-            bool(attributes.override_redirect) != popups)
-            continue;
-        found.push_back({children[i], popups ? std::string() : titleOf(display, children[i]), attributes.x,
-                         attributes.y, attributes.width, attributes.height});
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
-
-inline std::vector<sWindow> shownWindows(Display* display) { return topLevels(display, false); }
-
-// What the user saw on the way: each window's title and size, once per change.
-struct sSeen
-{
-    std::vector<std::string> windows;
-    bool saw(const std::string& part) const
+    static std::vector<std::string> argumentsOf(const std::string& program, const std::vector<std::string>& arguments)
     {
-        return std::any_of(windows.begin(), windows.end(),
-                           [&](const std::string& w) { return w.find(part) != std::string::npos; });
-    }
-    std::string list() const
-    {
-        std::string all;
-        for (const std::string& w : windows)
-            all += "  " + w + "\n";
+        std::vector<std::string> all = {program};
+        all.insert(all.end(), arguments.begin(), arguments.end());
         return all;
     }
-};
-
-// Waits until a shown window answers the test (at most the time given), or the program ends.
-inline bool waitForWindow(Display* display, const std::function<bool(const sWindow&)>& test, sWindow& window,
-                          sSeen& seen, cProgram* program = nullptr,
-                          std::chrono::milliseconds limit = std::chrono::seconds(60))
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        for (const sWindow& shown : shownWindows(display)) {
-            const std::string entry =
-                shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
-            if (std::find(seen.windows.begin(), seen.windows.end(), entry) == seen.windows.end())
-                seen.windows.push_back(entry);
-            if (test(shown)) {
-                window = shown;
-                return true;
-            }
-        }
-        if (program != nullptr && program->waitForExit(std::chrono::milliseconds(0)) >= 0)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    static std::vector<std::string> environmentOf(const cHome& home, const std::string& display)
+    {
+        std::map<std::string, std::string> environment = programWindows::freshUser(home.path, display);
+        // Mesa's software renderer, as on a machine without a graphics card.
+        environment["LIBGL_ALWAYS_SOFTWARE"] = "1";
+        return programWindows::entriesOf(environment);
     }
-    return false;
-}
 
-inline bool titled(const sWindow& w, const std::string& title) { return w.title == title; }
-
-// Presses the keys (a chord) with the keyboard focus on the window.
-inline void pressIn(Display* display, const sWindow& window, std::initializer_list<KeySym> keys)
-{
-    XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
-    for (KeySym key : keys)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
-    XFlush(display);
-}
+    std::string mOut;
+    std::string mErr;
+};
 
 inline void typeText(Display* display, const std::string& text)
 {
@@ -344,20 +213,6 @@ inline void dragFrom(Display* display, int x0, int y0, int x1, int y1, KeySym mo
     XTestFakeButtonEvent(display, 1, False, 0);
     if (modifier != NoSymbol)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, modifier), False, 0);
-    XFlush(display);
-}
-
-// Asks the window to close, as a window manager's close button does.
-inline void closeWindow(Display* display, const sWindow& window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window.id;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window.id, False, NoEventMask, &event);
     XFlush(display);
 }
 
@@ -420,10 +275,10 @@ inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
     return picture;
 }
 
-inline sPicture pictureOf(Display* display, const sWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
+inline sPicture pictureOf(Display* display, const sShownWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
 
 // The picture once it stays the same for a while (at most the time given).
-inline sPicture settledPicture(Display* display, const sWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     sPicture last = pictureOf(display, w);

@@ -1,9 +1,10 @@
 #pragma once
 
 // Other processes started by a test and their windows on an X display, as a user meets them:
-// the program started with an environment of its own, the shown top-level windows with their
-// titles and frames, waiting for one, keys pressed and a close asked in one, and how many
-// colours it shows (no window manager runs on the tests' displays).
+// the program started with an environment of its own (a freshly logged-in user's), the shown
+// top-level windows with their titles and frames and its menus, waiting for one, keys pressed
+// and a close asked in one, and how many colours it shows (no window manager runs on the tests'
+// displays).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -18,9 +19,11 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -67,33 +70,79 @@ public:
     cStartedProgram& operator=(const cStartedProgram&) = delete;
 
     bool started() const { return mPid != 0; }
-    // The exit status once it ended within the time given, else -1.
+    pid_t pid() const { return mPid; }
+    // The exit status once it ended within the time given (128 + the signal when one ended it),
+    // else -1; asked again once it ended, the same status.
     int waitForExit(std::chrono::milliseconds limit)
     {
         const auto until = std::chrono::steady_clock::now() + limit;
-        while (mPid != 0 && std::chrono::steady_clock::now() < until) {
+        while (mPid != 0) {
             int status = 0;
             if (waitpid(mPid, &status, WNOHANG) == mPid) {
-                mPid = 0;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                ended(status);
+                break;
             }
+            if (std::chrono::steady_clock::now() >= until)
+                return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return -1;
+        return mStatus;
     }
     // Ends it with the signal given if it still runs.
     void end(int signal)
     {
         if (mPid != 0) {
             kill(mPid, signal);
-            waitpid(mPid, nullptr, 0);
-            mPid = 0;
+            int status = 0;
+            waitpid(mPid, &status, 0);
+            ended(status);
         }
     }
 
+    // When it was started.
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+
 private:
+    void ended(int status)
+    {
+        mPid = 0;
+        mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
     pid_t mPid = 0;
+    int mStatus = -1;
 };
+
+// The environment of a user who has just logged in: a new home and user folders below the
+// folder given, a plain PATH, no display unless one is given.
+inline std::map<std::string, std::string> freshUser(const std::string& home, const std::string& display = "")
+{
+    std::map<std::string, std::string> environment = {
+        {"HOME", home},
+        {"XDG_CONFIG_HOME", home + "/.config"},
+        {"XDG_DATA_HOME", home + "/.local/share"},
+        {"XDG_CACHE_HOME", home + "/.cache"},
+        {"XDG_RUNTIME_DIR", home + "/.run"},
+        {"PATH", "/usr/bin:/bin"},
+        {"LANG", "C.UTF-8"},
+        {"GSETTINGS_BACKEND", "memory"},
+        {"NO_AT_BRIDGE", "1"},
+    };
+    if (!display.empty())
+        environment["DISPLAY"] = display;
+    std::filesystem::create_directories(home + "/.run");
+    std::filesystem::permissions(home + "/.run", std::filesystem::perms::owner_all);
+    return environment;
+}
+
+// An environment's "NAME=value" entries.
+inline std::vector<std::string> entriesOf(const std::map<std::string, std::string>& environment)
+{
+    std::vector<std::string> all;
+    for (const auto& [name, value] : environment)
+        all.push_back(name + "=" + value);
+    return all;
+}
 
 // A connection to the display on which another process's windows come and go: a window that
 // goes between being listed and being asked about answers nothing, where Xlib's own handler of
@@ -139,8 +188,9 @@ inline std::string titleOf(Display* display, Window window)
     return title;
 }
 
-// Every mapped child of the root (the presenter's top-level windows; no window manager runs).
-inline std::vector<sShownWindow> shownWindows(Display* display)
+// The mapped children of the root (no window manager runs): the program's windows, or with
+// `popups` its menus, lists and tooltips (override-redirect windows, untitled) instead.
+inline std::vector<sShownWindow> topLevels(Display* display, bool popups)
 {
     std::vector<sShownWindow> found;
     Window root = 0, parent = 0;
@@ -151,41 +201,69 @@ inline std::vector<sShownWindow> shownWindows(Display* display)
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
-            attributes.override_redirect)
+            bool(attributes.override_redirect) != popups)
             continue;
-        found.push_back({children[i], titleOf(display, children[i]), attributes.x, attributes.y, attributes.width,
-                         attributes.height});
+        found.push_back({children[i], popups ? std::string() : titleOf(display, children[i]), attributes.x,
+                         attributes.y, attributes.width, attributes.height});
     }
     if (children != nullptr)
         XFree(children);
     return found;
 }
 
-// Waits (at most the time given) until a shown window answers the test, noting each window seen
-// once, as "<title> <width>x<height>".
+inline std::vector<sShownWindow> shownWindows(Display* display) { return topLevels(display, false); }
+
+// What the user saw on the way: each window's title and size, once each.
+struct sSeen
+{
+    std::vector<std::string> windows;
+
+    void note(const sShownWindow& shown)
+    {
+        const std::string entry = shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
+        if (std::find(windows.begin(), windows.end(), entry) == windows.end())
+            windows.push_back(entry);
+    }
+    bool saw(const std::string& part) const
+    {
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    }
+    std::string list() const
+    {
+        std::string all;
+        for (const std::string& w : windows)
+            all += "  " + w + "\n";
+        return all;
+    }
+};
+
+// Waits (at most the time given) until a shown window answers the test, noting each window
+// seen; false also once the program given, if any, has ended.
 inline bool waitForWindow(Display* display, const std::function<bool(const sShownWindow&)>& test, sShownWindow& window,
-                          std::vector<std::string>& seen, std::chrono::seconds limit = std::chrono::seconds(60))
+                          sSeen& seen, cStartedProgram* program = nullptr,
+                          std::chrono::milliseconds limit = std::chrono::seconds(60))
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
         for (const sShownWindow& shown : shownWindows(display)) {
-            const std::string noted = shown.title + " " + std::to_string(shown.width) + "x" + std::to_string(shown.height);
-            if (std::find(seen.begin(), seen.end(), noted) == seen.end())
-                seen.push_back(noted);
+            seen.note(shown);
             if (test(shown)) {
                 window = shown;
                 return true;
             }
         }
+        if (program != nullptr && program->waitForExit(std::chrono::milliseconds(0)) >= 0)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
 }
 
-// Presses the keys (a chord) with the pointer and the keyboard focus on the window.
+// Presses the keys (a chord) with the keyboard focus on the window; the pointer stays where it
+// is (it chooses the view or the menu row the keys go to).
 inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
 {
-    XTestFakeMotionEvent(display, -1, window.x + window.width / 2, window.y + window.height / 2, 0);
     XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
     for (KeySym key : keys)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
@@ -196,7 +274,7 @@ inline void pressIn(Display* display, const sShownWindow& window, std::initializ
 
 inline std::string readAll(const std::string& path)
 {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -241,7 +319,7 @@ inline int coloursIn(Display* display, const sShownWindow& window)
 // Pelorin's first start as a user meets it: the agreement accepted with Return, the main window
 // (as wide as the screen, give or take its frame), the what's-new page over it confirmed with
 // Return. False, with what went wrong, when one of them does not come.
-inline bool passFirstStart(Display* display, sShownWindow& main, std::vector<std::string>& seen, std::string& problem)
+inline bool passFirstStart(Display* display, sShownWindow& main, sSeen& seen, std::string& problem)
 {
     const int screenWidth = DisplayWidth(display, DefaultScreen(display));
     sShownWindow window;

@@ -25,7 +25,7 @@ using cScratchFolder = xmlTest::ScratchFolder;
 
 struct sOutcome
 {
-    int exitCode = -1;  // -1: it could not start, was killed, or did not end in time
+    int exitCode = -1;  // -1: it could not start or did not end in time; 128 + the signal that ended it
     std::string out;
     std::string err;
 };
@@ -39,7 +39,7 @@ public:
              const std::string& scratch)
         : mOut(scratch + "/out-" + std::to_string(sCount) + ".txt"),
           mErr(scratch + "/err-" + std::to_string(sCount) + ".txt"),
-          mProgram(arguments, entries(environment), mOut, mErr)
+          mProgram(arguments, programWindows::entriesOf(environment), mOut, mErr)
     {
         ++sCount;
     }
@@ -58,14 +58,6 @@ public:
     }
 
 private:
-    static std::vector<std::string> entries(const std::map<std::string, std::string>& environment)
-    {
-        std::vector<std::string> all;
-        for (const auto& [name, value] : environment)
-            all.push_back(name + "=" + value);
-        return all;
-    }
-
     static inline int sCount = 0;
     std::string mOut;
     std::string mErr;
@@ -79,27 +71,7 @@ inline sOutcome run(const std::vector<std::string>& arguments, const std::map<st
     return program.wait(limit);
 }
 
-// The environment of a user who has just logged in: a new home and user folders in the scratch
-// folder, a plain PATH, no display unless one is given.
-inline std::map<std::string, std::string> freshUser(const std::string& home, const std::string& display = "")
-{
-    std::map<std::string, std::string> environment = {
-        {"HOME", home},
-        {"XDG_CONFIG_HOME", home + "/.config"},
-        {"XDG_DATA_HOME", home + "/.local/share"},
-        {"XDG_CACHE_HOME", home + "/.cache"},
-        {"XDG_RUNTIME_DIR", home + "/.run"},
-        {"PATH", "/usr/bin:/bin"},
-        {"LANG", "C.UTF-8"},
-        {"GSETTINGS_BACKEND", "memory"},
-        {"NO_AT_BRIDGE", "1"},
-    };
-    if (!display.empty())
-        environment["DISPLAY"] = display;
-    std::filesystem::create_directories(home + "/.run");
-    std::filesystem::permissions(home + "/.run", std::filesystem::perms::owner_all);
-    return environment;
-}
+using programWindows::freshUser;
 
 // The build tree installed into "<scratch>/<name>" with `cmake --install`.
 class cInstallation

@@ -212,7 +212,9 @@ protected:
         menus = new cMenuInitializer();
         toolbar = new cToolbarInitializer();
         frame = new zebUI::cFrame(zebCore::cString("Pelorin"));
-        windowTest::setBounds(frame, 10, 10, 620, 440);
+        // As wide as the cross sections need for their tool panels' buttons at one width
+        // (wider than the screen): the views have the room the pointer's walk covers.
+        windowTest::setBounds(frame, 10, 10, 1180, 440);
         frame->setMenuBar(menus->getMenuBar());
         frame->setToolbar(toolbar->getToolbar());
         application->setMainWindow(frame);

@@ -234,6 +234,64 @@ TEST_F(ToolPanelTest, TheButtonsTakeTheWidthOfTheWidestTitleAsTheKitMeasuresIt)
     EXPECT_EQ(panel->getBounds()->getPreferredSize()->x, 6 * widest);
 }
 
+TEST_F(ToolPanelTest, ABarTooNarrowForTheCommonWidthNarrowsItsButtonsAlikeButNoneBelowItsTitle)
+{
+    build();
+    useWindow(440, 64);
+    place(panel.get(), 0, 0, 440, 64);
+    show();
+    const std::vector<cComponent*> all = buttons();
+    const int widest = all.front()->getBounds()->getPreferredSize()->x;
+    std::vector<int> own;
+    int ownSum = 0;
+    for (cComponent* button : all) {
+        own.push_back(button->getNativeComponent()->getNativeMinimumSize()->x);
+        ownSum += own.back();
+    }
+    ASSERT_LT(ownSum, 6 * widest) << "some title is narrower than the widest";
+    // The bar may be as narrow as its buttons' own widths side by side.
+    EXPECT_EQ(panel->getBounds()->getMinimumSize()->x, ownSum);
+
+    for (const int width : {(ownSum + 6 * widest) / 2, ownSum + 1, ownSum, 6 * widest, 440}) {
+        SCOPED_TRACE(width);
+        panel->getBounds()->setBounds(0, 0, width, 64);
+        // The buttons narrower than the common width share one width; the others keep their own.
+        int common = 0;
+        int sum = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const int w = all[i]->getBounds()->getSize()->x;
+            EXPECT_GE(w, own[i]) << "button " << i;
+            EXPECT_LE(w, widest) << "button " << i;
+            if (w > own[i]) {
+                if (common == 0)
+                    common = w;
+                EXPECT_EQ(w, common) << "button " << i;
+            }
+            sum += w;
+        }
+        EXPECT_LE(sum, width);
+        if (width >= 6 * widest)
+            EXPECT_EQ(sum, 6 * widest) << "room enough: every button at the common width";
+        // The groups still stand side by side, each as wide as its buttons.
+        const auto box = [](const cToolPanelGroup* group) {
+            const zebMath::cBoundedRectangle<int>* b = group->getComponent()->getBounds();
+            return std::make_pair(b->getLocation()->x, b->getLocation()->x + b->getSize()->x);
+        };
+        EXPECT_EQ(box(left.get()).first, 0);
+        EXPECT_LE(box(left.get()).second, box(centre.get()).first);
+        EXPECT_LE(box(centre.get()).second, box(right.get()).first);
+        EXPECT_EQ(box(right.get()).second, width);
+        EXPECT_EQ(box(left.get()).second - box(left.get()).first,
+                  all[0]->getBounds()->getSize()->x + all[1]->getBounds()->getSize()->x);
+    }
+    // Shown again, the panel measures its buttons afresh and narrows them again where it must.
+    panel->getBounds()->setBounds(0, 0, ownSum, 64);
+    root->getDisplayable()->set(false);
+    show();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i]->getBounds()->getSize()->x, own[i]) << "button " << i;
+}
+
 TEST_F(ToolPanelTest, TheButtonsFollowTheSelectedToolAndSelectItBothWays)
 {
     build();
