@@ -1,3 +1,20 @@
+# zeb_generator(<target> <path>)
+# The tool that a build step runs to make generated files (the demo body, the pictures): this
+# tree's own <target>, or with ZEB_TOOLS_FROM the same tool built at <path> in that tree. Sets
+# zeb_<target>_command, for COMMAND, and zeb_<target>_depends, for DEPENDS. The thread
+# sanitizer's tree takes the normal tree's: the files are the same, made many times faster, and
+# the tools need not be built again.
+set(ZEB_TOOLS_FROM "" CACHE PATH "Build tree whose tools make this tree's generated files (empty: its own)")
+function(zeb_generator target path)
+    if(ZEB_TOOLS_FROM)
+        set(zeb_${target}_command ${ZEB_TOOLS_FROM}/${path} PARENT_SCOPE)
+        set(zeb_${target}_depends ${ZEB_TOOLS_FROM}/${path} PARENT_SCOPE)
+    else()
+        set(zeb_${target}_command $<TARGET_FILE:${target}> PARENT_SCOPE)
+        set(zeb_${target}_depends ${target} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # zeb_add_library(<target> <dir> [DEPS <libs>...] [EXCLUDE <sub-folders>...]
 #                 [VARIANT <variant> APART <regexes>...])
 # One shared library per area, from every source in its folder and sub-folders, but for the
@@ -116,7 +133,7 @@ endfunction()
 # file whose helpers would clash keeps them in a namespace of its own, and a file that defines
 # a macro undefines it at its end.
 set(ZEB_LIB_BATCH_SIZE 8 CACHE STRING "Library sources compiled together in one batch (1: each alone)")
-set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test and benchmark sources compiled together in one batch (1: each alone)")
+set(ZEB_TEST_BATCH_SIZE 8 CACHE STRING "Test and benchmark sources compiled together in one batch: twice as many (1: each alone)")
 # Twice the size given (a size below 2 stays as it is): the batches of a target of many sources,
 # which then load the precompiled header and instantiate the templates half as often.
 function(zeb_twice_batch_size out size)
@@ -186,9 +203,12 @@ function(zeb_add_tests area dir)
         list(APPEND sources_of_${target} ${src})
     endforeach()
     list(REMOVE_DUPLICATES programs)
+    # Twice the size given: measured, that cuts the compile time of the programs of many sources by
+    # a fifth.
+    zeb_twice_batch_size(test_batch_size ${ZEB_TEST_BATCH_SIZE})
     foreach(target ${programs})
         add_executable(${target} ${sources_of_${target}} ${support})
-        zeb_batches(${target} ${CMAKE_SOURCE_DIR}/tests ${ZEB_TEST_BATCH_SIZE} ${sources_of_${target}})
+        zeb_batches(${target} ${CMAKE_SOURCE_DIR}/tests ${test_batch_size} ${sources_of_${target}})
         target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock zebTestMain)
         target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
         target_precompile_headers(${target} REUSE_FROM zebTestPrecompiled)

@@ -28,6 +28,8 @@ public:
 
     void drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect& dirty) override;
     bool acceptsFirstMouse(const zebPlatform::KitEvent&) const override { return false; }
+    // A frame costs the renderer a whole draw of the scene.
+    bool isCostlyToDraw() const override { return true; }
     void backingStorePropertiesChanged() override;
 
     // The GL context that draws for this view (null: none, its frames are not shown).

@@ -57,6 +57,8 @@ public:
     KitAnswerProvider* answerProvider() override;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
     void windowToolbarChanged(KitWindow& window) override;
+    // GTK paints a window once its loop is idle.
+    bool drawsCostlyViewsLater() const override { return true; }
 
     // The monitors become the kit's screens (the primary one first, its work area visible).
     void readScreens();

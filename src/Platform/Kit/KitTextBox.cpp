@@ -86,6 +86,7 @@ void KitTextBox::forgetLayouts()
         g_object_unref(mLayout);
     mLayout = nullptr;
     mNaturalSize.reset();
+    mBoundedSize.reset();
     mFrameKnown = mFrameMode == FrameMode::STATIC;
 }
 
@@ -131,9 +132,18 @@ void KitTextBox::useStaticFrame(const KitSize& size)
     mFrameKnown = true;
 }
 
+namespace {
+
+long gLayoutsMade = 0;
+
+} // namespace
+
+long KitTextBox::layoutsMade() { return gLayoutsMade; }
+
 PangoLayout* KitTextBox::createLayout(cairo_t* cr, const std::string& text, const KitTextAttributes& attributes,
                                       double width)
 {
+    ++gLayoutsMade;
     PangoLayout* layout = pango_cairo_create_layout(cr);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -165,14 +175,20 @@ KitSize KitTextBox::textSize(double width)
     const bool natural = width < 0;
     if (natural && mNaturalSize)
         return *mNaturalSize;
+    if (!natural && mBoundedSize && mBoundedWidth == width)
+        return *mBoundedSize;
     PangoLayout* layout = createLayout(measuringCairoContext(), mText, mAttributes, width);
     int w = 0;
     int h = 0;
     pango_layout_get_size(layout, &w, &h);
     g_object_unref(layout);
     const KitSize size{static_cast<double>(w) / PANGO_SCALE, static_cast<double>(h) / PANGO_SCALE};
-    if (natural)
+    if (natural) {
         mNaturalSize = size;
+    } else {
+        mBoundedSize = size;
+        mBoundedWidth = width;
+    }
     return size;
 }
 

@@ -99,6 +99,8 @@ public:
     // width (negative: unbounded) by the attributes' line breaks and alignment.
     static PangoLayout* createLayout(cairo_t* cr, const std::string& text, const KitTextAttributes& attributes,
                                      double width);
+    // How many layouts have been made so far (tests count the text set anew).
+    static long layoutsMade();
 
 private:
     enum class FrameMode
@@ -125,6 +127,9 @@ private:
     KitSize mFrame;
     bool mFrameKnown = false;
     std::optional<KitSize> mNaturalSize;
+    // The size last measured in a bounded width, and that width.
+    std::optional<KitSize> mBoundedSize;
+    double mBoundedWidth = 0;
     PangoLayout* mLayout = nullptr;
     double mLayoutWidth = 0;
 };

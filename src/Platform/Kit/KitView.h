@@ -93,6 +93,11 @@ public:
     // another view overlaps it. A view whose picture is costly to make may then paint
     // the one it made last.
     bool isDrawRequested() const { return mDrawRequested; }
+    // A view whose picture takes long to make (a 3D scene). Where the presenter asks for it, a
+    // pass that also draws other views' changes shows its last picture, and it draws anew once
+    // the window has had a frame without other changes (or has waited long enough), so the
+    // others' changes reach the screen without waiting for it.
+    virtual bool isCostlyToDraw() const { return false; }
 
     // Responders.
     virtual bool acceptsFirstResponder() const { return false; }

@@ -99,6 +99,8 @@ KitWindow::KitWindow(const KitRect& contentRect, unsigned styleMask)
 
 KitWindow::~KitWindow()
 {
+    if (mHeldTimer != 0)
+        RunLoop::main().cancelTimer(mHeldTimer);
     for (auto& child : mChildren)
         child->mParent = nullptr;
     if (std::shared_ptr<KitWindow> sheet = std::move(mAttachedSheet)) {
@@ -756,8 +758,13 @@ void KitWindow::draw(std::vector<KitRect> parts)
     }
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const KitRect& r) { return r.isEmpty(); }), parts.end());
     const bool all = parts.empty();
-    if (all)
+    if (all) {
         parts.push_back(whole);
+        // Every view draws as asked.
+        mHeldViews.clear();
+    } else {
+        holdCostlyViews(parts);
+    }
     mNeedsDisplay = false;
     mDirtyParts.clear();
     mScreenUpdatesDisabled = false;
@@ -790,6 +797,93 @@ void KitWindow::draw(std::vector<KitRect> parts)
     mDrawingParts.clear();
     for (const KitRect& part : parts)
         KitApplication::shared().presenter().windowImageDamaged(*this, part);
+}
+
+namespace {
+
+// A frame of the screen, and the longest a costly view waits for the others' changes to stop.
+constexpr std::chrono::nanoseconds FRAME = std::chrono::microseconds(16667);
+constexpr std::chrono::nanoseconds LONGEST_WAIT = std::chrono::milliseconds(100);
+
+std::chrono::nanoseconds mainLoopNow() { return RunLoop::main().getClock()->now(); }
+
+} // namespace
+
+void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts)
+{
+    if (!mContentView)
+        return;
+    // The views this pass draws as asked: marked, shown, and under one of its parts.
+    std::vector<std::shared_ptr<KitView>> views;
+    collect(mContentView.get(), views);
+    std::vector<KitView*> costly;
+    bool others = false;
+    for (const auto& view : views) {
+        if (!view->mNeedsDisplay || view->isHiddenOrHasHiddenAncestor())
+            continue;
+        const KitRect frame = view->frameInWindow();
+        if (std::none_of(parts.begin(), parts.end(),
+                         [&](const KitRect& part) { return !part.intersection(frame).isEmpty(); }))
+            continue;
+        if (view->isCostlyToDraw())
+            costly.push_back(view.get());
+        else
+            others = true;
+    }
+    const std::chrono::nanoseconds now = mainLoopNow();
+    if (others)
+        mOthersDrawnAt = now;
+    const bool waited = !mHeldViews.empty() && now - mHeldSince >= LONGEST_WAIT;
+    if (!others || costly.empty() || mDrawingHeldViews || waited ||
+        !KitApplication::shared().presenter().drawsCostlyViewsLater()) {
+        // Those draw now: they wait no longer.
+        std::erase_if(mHeldViews, [&](const std::weak_ptr<KitView>& held) {
+            const std::shared_ptr<KitView> view = held.lock();
+            return !view || std::find(costly.begin(), costly.end(), view.get()) != costly.end();
+        });
+        return;
+    }
+    if (mHeldViews.empty())
+        mHeldSince = now;
+    for (KitView* view : costly) {
+        view->mNeedsDisplay = false;
+        if (std::none_of(mHeldViews.begin(), mHeldViews.end(),
+                         [&](const std::weak_ptr<KitView>& held) { return held.lock().get() == view; }))
+            mHeldViews.push_back(view->weak_from_this());
+    }
+    if (mHeldTimer == 0)
+        drawHeldViewsAfter(FRAME);
+}
+
+void KitWindow::drawHeldViewsAfter(std::chrono::nanoseconds interval)
+{
+    std::weak_ptr<KitWindow> weak = weak_from_this();
+    mHeldTimer = RunLoop::main().addTimer(interval, false, [weak] {
+        if (auto window = weak.lock()) {
+            window->mHeldTimer = 0;
+            window->drawHeldViews();
+        }
+    });
+}
+
+void KitWindow::drawHeldViews()
+{
+    if (mHeldViews.empty())
+        return;
+    const std::chrono::nanoseconds now = mainLoopNow();
+    const std::chrono::nanoseconds quiet = now - mOthersDrawnAt, waited = now - mHeldSince;
+    if (quiet < FRAME && waited < LONGEST_WAIT) {
+        drawHeldViewsAfter(std::min(FRAME - quiet, LONGEST_WAIT - waited));
+        return;
+    }
+    const std::vector<std::weak_ptr<KitView>> held = std::move(mHeldViews);
+    mHeldViews.clear();
+    for (const auto& weak : held)
+        if (const std::shared_ptr<KitView> view = weak.lock(); view && view->window() == this)
+            view->setNeedsDisplay(true);
+    mDrawingHeldViews = true;
+    displayIfNeeded();
+    mDrawingHeldViews = false;
 }
 
 void KitWindow::update()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -327,6 +329,13 @@ private:
     void postDisplay();
     // Draws every view over the parts (content points), or over the whole content without any.
     void draw(std::vector<KitRect> parts);
+    // Before a pass over parts: costly views marked together with others wait (their marks
+    // taken back and kept here), where the presenter asks for it.
+    void holdCostlyViews(const std::vector<KitRect>& parts);
+    // The costly views' wait is over when a frame passed without other changes, or after the
+    // longest wait: they are marked again and drawn.
+    void drawHeldViews();
+    void drawHeldViewsAfter(std::chrono::nanoseconds interval);
     std::shared_ptr<KitView> dragDestinationAt(const KitDraggingInfo& info) const;
     void countClicks(KitEvent& event);
     void rebuildCursorRects();
@@ -384,6 +393,14 @@ private:
     // The parts the pass draws now (empty: the whole content, or no pass).
     std::vector<KitRect> mDrawingParts;
     bool mDisplayScheduled = false;
+    // Costly views that showed their last picture while others' changes went first, since
+    // when the first of them waits, and when a pass last drew other views' changes (the main
+    // loop's clock).
+    std::vector<std::weak_ptr<KitView>> mHeldViews;
+    std::chrono::nanoseconds mHeldSince{0};
+    std::chrono::nanoseconds mOthersDrawnAt{0};
+    std::uint64_t mHeldTimer = 0;
+    bool mDrawingHeldViews = false;
     bool mCursorRectsEnabled = true;
     bool mCursorRectsDirty = true;
     // Views whose cursor rectangles were invalidated since the last rebuild.

@@ -57,6 +57,10 @@ public:
     virtual KitAnswerProvider* answerProvider() { return nullptr; }
     // The window's toolbar (in the band between title bar and content) was put in or taken away.
     virtual void windowToolbarChanged(KitWindow& window) {}
+    // Whether views costly to draw wait for the others' changes to be shown
+    // (KitView::isCostlyToDraw): so for a presenter that shows a window's picture only once the
+    // loop is idle, where such a view would hold every other change back.
+    virtual bool drawsCostlyViewsLater() const { return false; }
 
     // Menus: items, titles or states changed somewhere; a presenter that shows menus brings
     // what it shows up to date (it may wait until its own events are handled).
@@ -127,6 +131,8 @@ public:
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     void modalSessionChanged(KitWindow* window, bool running) override;
+    bool drawsCostlyViewsLater() const override { return mCostlyViewsLater; }
+    void setDrawsCostlyViewsLater(bool later) { mCostlyViewsLater = later; }
     // Keeps the primary selection's text itself (not in the record).
     void writePrimaryText(const std::string& text) override { mPrimary = text; }
     std::optional<std::string> readPrimaryText() override { return mPrimary; }
@@ -166,6 +172,7 @@ private:
 
     mutable std::vector<std::string> mCalls;
     std::optional<std::string> mPrimary;
+    bool mCostlyViewsLater = false;
     mutable bool mMenusChanged = false;
     // The menu bar as last written (none at first).
     mutable std::vector<std::string> mMenuBar{"menu bar none"};

@@ -50,9 +50,24 @@ cMacQuartzGraphics2D::cMacQuartzGraphics2D(zebMath::cBoundedRectangle<int>* boun
 {
 }
 
-cMacQuartzGraphics2D::~cMacQuartzGraphics2D()
+cMacQuartzGraphics2D::~cMacQuartzGraphics2D() = default;
+
+zebPlatform::KitTextBox& cMacQuartzGraphics2D::textBoxFor(const std::string& text,
+                                                         const zebPlatform::KitTextAttributes& attributes)
 {
-    mTextBox.reset();
+    constexpr std::size_t MOST_BOXES = 16;
+    auto it = std::find_if(mTextBoxes.begin(), mTextBoxes.end(), [&](const auto& box) {
+        return box->string() == text && box->attributes() == attributes;
+    });
+    if (it == mTextBoxes.end()) {
+        if (mTextBoxes.size() < MOST_BOXES)
+            mTextBoxes.push_back(std::make_unique<zebPlatform::KitTextBox>(text, attributes, zebPlatform::KitColor{}));
+        else
+            mTextBoxes.back()->setString(text, attributes);
+        it = mTextBoxes.end() - 1;
+    }
+    std::rotate(mTextBoxes.begin(), it, it + 1);
+    return *mTextBoxes.front();
 }
 
 zebImaging::cImage<unsigned char>* cMacQuartzGraphics2D::createImage(const zebImaging::cColorSpace* colorSpace,
@@ -203,20 +218,15 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
         attributes.shadow = zebPlatform::KitShadow{kitColor(shadow->getColor()), shadow->getOffset()->x,
                                                    shadow->getOffset()->y, shadow->getBlur()->get()};
     const std::string string = text->replaceAll(zebCore::cString("\r\n"), zebCore::cString("\n")).toStdString();
-    const zebPlatform::KitColor textColor = kitColor(region->getTextColor());
-    if (!mTextBox) {
-        mTextBox = std::make_unique<zebPlatform::KitTextBox>(string, attributes, textColor);
-    } else {
-        mTextBox->setString(string, attributes);
-        mTextBox->setTextColor(textColor);
-    }
+    zebPlatform::KitTextBox& box = textBoxFor(string, attributes);
+    box.setTextColor(kitColor(region->getTextColor()));
     // A region without a colour of its own draws none, whatever an earlier region had.
     const zebMath::cColor4<float>* background = region->getBackgroundColor();
     const zebMath::cColor4<float>* outline = region->getBackgroundOutlineColor();
-    mTextBox->setMargins(background != nullptr || outline != nullptr ? zebPlatform::KitSize{7, 5}
+    box.setMargins(background != nullptr || outline != nullptr ? zebPlatform::KitSize{7, 5}
                                                                      : zebPlatform::KitSize{0, 0});
-    mTextBox->setBoxColor(optionalColor(background));
-    mTextBox->setBorderColor(optionalColor(outline));
+    box.setBoxColor(optionalColor(background));
+    box.setBorderColor(optionalColor(outline));
 
     // The frame, fitted to the region's rectangle (truncated to whole points).
     const zebMath::cRectangle<float>* rectangle = region->getRectangle();
@@ -225,19 +235,19 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
     int rw = static_cast<int>(rectangle->getSize()->x);
     const int rh = static_cast<int>(rectangle->getSize()->y);
     const int regionWidth = rw;
-    mTextBox->useDynamicFrame();
-    zebPlatform::KitSize frame = mTextBox->frameSize();
+    box.useDynamicFrame();
+    zebPlatform::KitSize frame = box.frameSize();
     double fw = std::ceil(frame.width);
     double fh = std::ceil(frame.height);
     if (multiline) {
         if (fw > rw) {
-            mTextBox->useDynamicFrameHeight(rw);
-            frame = mTextBox->frameSize();
+            box.useDynamicFrameHeight(rw);
+            frame = box.frameSize();
             fw = frame.width;
             fh = frame.height;
             if (fh > rh) {
                 fh = rh;
-                mTextBox->useStaticFrame({fw, fh});
+                box.useStaticFrame({fw, fh});
             }
         }
     } else if (fw > rw || fh > rh) {
@@ -246,12 +256,12 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
         fw = std::min<double>(fw, rw);
         fh = std::min<double>(fh, rh);
         if (rh < 0) {
-            mTextBox->useDynamicFrameHeight(fw);
-            frame = mTextBox->frameSize();
+            box.useDynamicFrameHeight(fw);
+            frame = box.frameSize();
             fw = frame.width;
             fh = frame.height;
         } else {
-            mTextBox->useStaticFrame({fw, fh});
+            box.useStaticFrame({fw, fh});
         }
     }
     double x = rx;
@@ -266,8 +276,8 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
     else if (vertical == cVerticalAlignmentType::CENTER.get())
         y = ry + rh / 2 + static_cast<int>(fh) / 2;
 
-    mTextBox->drawBackgroundInRect(*mContext, {x, y - fh, fw, fh});
-    const zebPlatform::KitSize margins = mTextBox->marginSize();
+    box.drawBackgroundInRect(*mContext, {x, y - fh, fw, fh});
+    const zebPlatform::KitSize margins = box.marginSize();
     if (cTextRegion::getDebugDrawing()->get()) {
         cColorKeeper keeper(getColor());
         keeper.set(0, 0, 1, 1);
@@ -275,11 +285,11 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
         keeper.set(0, 1, 0, 1);
         fillRectangle(static_cast<int>(x), static_cast<int>(y - fh), static_cast<int>(fw), static_cast<int>(fh));
         keeper.set(1, 0, 0, 1);
-        const zebPlatform::KitSize string = mTextBox->stringSize();
+        const zebPlatform::KitSize string = box.stringSize();
         fillRectangle(static_cast<int>(x + margins.width), static_cast<int>(y - fh + margins.height),
                       static_cast<int>(string.width), static_cast<int>(string.height));
     }
-    mTextBox->drawStringInRect(*mContext, {x + margins.width, y - (fh + margins.height), fw - 2 * margins.width, fh});
+    box.drawStringInRect(*mContext, {x + margins.width, y - (fh + margins.height), fw - 2 * margins.width, fh});
     mContext->restoreState();
 }
 

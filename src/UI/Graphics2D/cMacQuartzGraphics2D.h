@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
@@ -9,6 +11,7 @@
 namespace zebPlatform {
 class KitGraphics;
 class KitTextBox;
+struct KitTextAttributes;
 } // namespace zebPlatform
 
 namespace zebUI {
@@ -59,12 +62,17 @@ public:
     // Nothing for a null or disabled region or an empty text.
     void drawTextRegion(cTextRegion* region) override;
 
-    // The text box of the text drawing (null before the first region was drawn).
-    zebPlatform::KitTextBox* getTextBox() const { return mTextBox.get(); }
+    // The text box the last region was drawn with (null before the first region was drawn).
+    zebPlatform::KitTextBox* getTextBox() const { return mTextBoxes.empty() ? nullptr : mTextBoxes.front().get(); }
 
 private:
+    // The box that sets the text: one kept per text drawn lately (a view draws several regions
+    // each pass, and each box keeps its measured layouts while its text stays).
+    zebPlatform::KitTextBox& textBoxFor(const std::string& text, const zebPlatform::KitTextAttributes& attributes);
+
     zebPlatform::KitGraphics* mContext = nullptr;
-    std::unique_ptr<zebPlatform::KitTextBox> mTextBox;
+    // Most recently used first.
+    std::vector<std::unique_ptr<zebPlatform::KitTextBox>> mTextBoxes;
 };
 
 } // namespace zebUI

@@ -21,6 +21,9 @@ using namespace zebCore;
 using namespace containerTest;
 using zebTypes::tPointer;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace listEventTestFile {
+
 namespace {
 
 using tList = cArrayList<cItem*>;
@@ -545,3 +548,5 @@ TEST_F(ListEventTest, DestroyingTheAdapterUnregistersIt)
     manager->recyclePool();
     EXPECT_TRUE(log.empty());
 }
+
+}  // namespace listEventTestFile

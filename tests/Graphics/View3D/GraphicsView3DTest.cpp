@@ -165,6 +165,32 @@ TEST_F(GraphicsView3DTest, AFrameIsDrawnOncePerPassAndOnlyForTheViewsOwnChanges)
     EXPECT_EQ(kitView()->getFrameImage()->pixelWidth(), SIDE / 2);
 }
 
+TEST_F(GraphicsView3DTest, AStepThatChangesANeighbourTooDrawsOneFrameOnceTheNeighbourHasShown)
+{
+    auto neighbour = std::make_shared<zebPlatform::KitView>(zebPlatform::KitRect(120, 0, 60, 60));
+    window->contentView()->addSubview(neighbour);
+    show();
+    window->image();
+    presenter->setDrawsCostlyViewsLater(true);
+    const int first = view->frames;
+    // A plane moves (scene and neighbour change), then its slice comes (both again).
+    for (int change = 0; change < 2; ++change) {
+        view->repaint();
+        neighbour->setNeedsDisplay(true);
+        advance(std::chrono::milliseconds(2));
+        EXPECT_EQ(view->frames, first);
+        EXPECT_FALSE(window->needsDisplay());
+    }
+    advance(std::chrono::milliseconds(20));
+    EXPECT_EQ(view->frames, first + 1);
+    advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(view->frames, first + 1);
+    // A turn changes only the scene: its frame is drawn in the same pass.
+    view->repaint();
+    advance(std::chrono::milliseconds(0));
+    EXPECT_EQ(view->frames, first + 2);
+}
+
 TEST_F(GraphicsView3DTest, CapturedImagesAndFramesAreNotMirrored)
 {
     // Only the sphere, moved to the top right.

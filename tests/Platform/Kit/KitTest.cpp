@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -285,6 +286,95 @@ TEST_F(KitTest, AMarkedViewDrawsOnlyItsPartOfTheWindowAndWhatOverlapsItDrawsUnas
     EXPECT_EQ(a->requested.back(), true);
     EXPECT_EQ(b->requested.back(), true);
     EXPECT_EQ(over->requested.back(), true);
+}
+
+namespace {
+
+// A view whose picture is costly to make (as a 3D scene's).
+class cCostly : public cCounted
+{
+public:
+    using cCounted::cCounted;
+    bool isCostlyToDraw() const override { return true; }
+    // The draws it was asked for.
+    long asked() const { return std::count(requested.begin(), requested.end(), true); }
+};
+
+} // namespace
+
+TEST_F(KitTest, ACostlyViewWaitsForAFrameWithoutOtherChangesAndDrawsOncePerStep)
+{
+    using namespace std::chrono_literals;
+    auto clock = std::make_shared<ManualRunLoopClock>(10s);
+    RunLoop::main().setClock(clock);
+    struct sRestore
+    {
+        ~sRestore() { RunLoop::main().setClock(nullptr); }
+    } restore;
+    const auto advance = [&](std::chrono::nanoseconds by) {
+        clock->advance(by);
+        bool marker = false;
+        RunLoop::main().post([&] { marker = true; });
+        ASSERT_TRUE(RunLoop::main().runUntil([&] { return marker && !window->needsDisplay(); }, 20s));
+    };
+    auto scene = std::make_shared<cCostly>(KitRect(0, 0, 80, 100));
+    auto section = std::make_shared<cCounted>(KitRect(120, 0, 80, 100));
+    for (auto& view : std::vector<std::shared_ptr<KitView>>{scene, section})
+        window->contentView()->addSubview(view);
+    window->orderFront();
+    window->image();
+    presenter->setDrawsCostlyViewsLater(true);
+
+    // Alone, it draws at once (a turn of the scene).
+    scene->setNeedsDisplay(true);
+    advance(0s);
+    EXPECT_EQ(scene->asked(), 2);
+
+    // With another view's change (a slice step: the plane moves, then the slice comes): the
+    // other draws at once, the costly view shows its last picture, and draws once when a frame
+    // has passed without other changes.
+    scene->setNeedsDisplay(true);
+    section->setNeedsDisplay(true);
+    advance(0s);
+    EXPECT_EQ(section->requested.back(), true);
+    EXPECT_EQ(scene->requested.back(), false);
+    advance(10ms);
+    scene->setNeedsDisplay(true);
+    section->setNeedsDisplay(true);
+    advance(0s);
+    EXPECT_EQ(scene->asked(), 2);
+    advance(10ms);
+    EXPECT_EQ(scene->asked(), 2);
+    advance(10ms);
+    EXPECT_EQ(scene->asked(), 3);
+    advance(50ms);
+    EXPECT_EQ(scene->asked(), 3);
+
+    // Steps that never pause: it waits no longer than a tenth of a second.
+    for (int step = 0; step < 15; ++step) {
+        scene->setNeedsDisplay(true);
+        section->setNeedsDisplay(true);
+        advance(10ms);
+    }
+    EXPECT_EQ(scene->asked(), 4);
+    advance(100ms);
+    EXPECT_EQ(scene->asked(), 5);
+
+    // A whole pass draws it as asked and ends its wait.
+    scene->setNeedsDisplay(true);
+    section->setNeedsDisplay(true);
+    advance(0s);
+    window->display();
+    EXPECT_EQ(scene->asked(), 6);
+    advance(100ms);
+    EXPECT_EQ(scene->asked(), 6);
+
+    // A presenter that shows each pass at once: the costly view draws with the others.
+    presenter->setDrawsCostlyViewsLater(false);
+    scene->setNeedsDisplay(true);
+    section->setNeedsDisplay(true);
+    advance(0s);
+    EXPECT_EQ(scene->asked(), 7);
 }
 
 TEST_F(KitTest, TextImagesAndScreens)

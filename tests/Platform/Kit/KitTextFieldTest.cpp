@@ -24,6 +24,9 @@
 
 using namespace zebPlatform;
 
+// Apart from the helpers of the test files compiled with this one.
+namespace kitTextFieldTestFile {
+
 namespace {
 
 constexpr std::uint64_t SHIFT = KitModifier::SHIFT;
@@ -819,3 +822,5 @@ TEST(KitTextLayoutTest, ANulIsACharacterLikeAnyOther)
 }
 
 } // namespace
+
+}  // namespace kitTextFieldTestFile

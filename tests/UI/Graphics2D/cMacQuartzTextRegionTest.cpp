@@ -111,6 +111,27 @@ TEST_F(QuartzTextRegionTest, RegionsLookAsTheReferenceAtBothScales)
     EXPECT_TRUE(matches("Graphics2DTextRegions@2x", 8, 60));
 }
 
+TEST_F(QuartzTextRegionTest, RegionsDrawnAgainAsTheyWereSetNoTextAnew)
+{
+    const std::vector<tPointer<cTextRegion>> regions = sampleRegions();
+    std::vector<cTextRegion*> plain;
+    for (const auto& r : regions)
+        plain.push_back(r.get());
+    drawRegions(plain);
+    const std::vector<std::uint8_t> first = area(0, 0, 200, 100);
+    const std::vector<std::uint8_t> hello = area(5, 75, 120, 20);
+    const long made = zebPlatform::KitTextBox::layoutsMade();
+    drawRegions(plain);
+    EXPECT_EQ(zebPlatform::KitTextBox::layoutsMade(), made);
+    EXPECT_EQ(area(0, 0, 200, 100), first);
+    // A changed text is set anew, the others are not.
+    regions[0]->setText(new zebCore::cString("Hello, again"));
+    drawRegions(plain);
+    EXPECT_GT(zebPlatform::KitTextBox::layoutsMade(), made);
+    EXPECT_LE(zebPlatform::KitTextBox::layoutsMade(), made + 2);
+    EXPECT_NE(area(5, 75, 120, 20), hello);
+}
+
 TEST_F(QuartzTextRegionTest, ARegionWithoutColoursDrawsNoBoxOfAnEarlierRegion)
 {
     tPointer<cTextRegion> boxed(region("Boxed", 5, 5, 80, 30));

@@ -11,6 +11,9 @@ using zebUI::cHorizontalAlignmentType;
 using zebUI::cRectangleLayout;
 using zebUI::cRectangleLayoutManager;
 using zebUI::cVerticalAlignmentType;
+// Apart from the helpers of the test files compiled with this one.
+namespace rectangleLayoutTestFile {
+
 using V = std::vector<int>;
 
 namespace {
@@ -148,3 +151,5 @@ TEST_F(RectangleLayoutTest, WithoutOuterRectangleNothingIsPlaced)
     held->getLocation()->setValue(0, 9);
     EXPECT_EQ(rect(held.get()), (V{9, 2, 3, 4}));
 }
+
+}  // namespace rectangleLayoutTestFile
