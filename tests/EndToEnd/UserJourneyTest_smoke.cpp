@@ -66,21 +66,17 @@ std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view,
     return points;
 }
 
-// The menu bar stands where the window's title bar would: the theme's bar is a few pixels
-// taller, so a maximised window's top stands that much above the screen.
-constexpr int MENU_BAR_OVER_TITLE_BAR = 4;
-
+// The menu bar stands where the window's title bar would, as high as the kit counts it.
 bool fitsScreen(const cScreen& screen, const sShownWindow& w)
 {
-    return w.x >= 0 && w.y >= -MENU_BAR_OVER_TITLE_BAR && w.x + w.width <= screen.width() &&
-           w.y + w.height <= screen.height();
+    return w.x >= 0 && w.y >= 0 && w.x + w.width <= screen.width() && w.y + w.height <= screen.height();
 }
 
 // The window fills the screen as maximised without a window manager.
 bool fillsScreen(const cScreen& screen, const sShownWindow& w)
 {
-    return fitsScreen(screen, w) && w.x == 0 && w.width == screen.width() && w.y <= 0 &&
-           w.y + w.height == screen.height();
+    return fitsScreen(screen, w) && w.x == 0 && w.y == 0 && w.width == screen.width() &&
+           w.height == screen.height();
 }
 
 std::string frameOf(const sShownWindow& w)

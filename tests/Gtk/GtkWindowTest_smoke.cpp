@@ -286,6 +286,47 @@ TEST_F(GtkWindowSmoke, AGeometryReportedAgainLeavesTheMaximisedWindowMaximised)
     EXPECT_EQ(shown.width, 640);
 }
 
+// The window system answers a request in parts and late: the window shown at the size it was
+// made with (its least) comes to the maximised place before it grows, and what stands above the
+// content may change meanwhile. A window maximised as it is shown stays maximised on the way.
+TEST_F(GtkWindowSmoke, AWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp)
+{
+    struct Case
+    {
+        const char* name;
+        // A toolbar band given to the window right after the maximise.
+        bool bandAfter;
+    };
+    for (const Case& c : {Case{"maximised as it is shown", false}, Case{"the band added meanwhile", true}}) {
+        SCOPED_TRACE(c.name);
+        tPointer<cFrame> shown(new cFrame(zebCore::cString("Atlas")));
+        windowTest::setBounds(shown.get(), 100, 50, 400, 300 + titleBar());
+        shown->setUserMinimumSize(new zebMath::cDimension2<int>(400, 300 + titleBar()));
+        tPointer<cToolbar> toolbar(new cToolbar());
+        toolbar->setDisplayMode(cToolbarDisplayMode::TEXT_AND_LARGE_ICON.get());
+        tPointer<cToolbarButton> rotate(new cToolbarButton(zebCore::cString("Rotate")));
+        toolbar->getItems()->add(rotate.get());
+        windowTest::cChangeLog changes;
+        shown->getDisplayable()->set(true);
+        shown->getMaximized()->set(true);
+        shown->getMaximized()->addPropertyChangeListener(&changes);
+        if (c.bandAfter)
+            shown->setToolbar(toolbar.get());
+        zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(1500));
+        shown->getMaximized()->removePropertyChangeListener(&changes);
+        EXPECT_TRUE(shown->getMaximized()->get());
+        EXPECT_TRUE(changes.seen.empty()) << "the window was unmaximised on the way";
+        EXPECT_EQ(windowTest::text(shown->getBounds()), "0 0 640 480");
+        const Window window = findWindow(display, DefaultRootWindow(display), "Atlas");
+        XWindowAttributes attributes{};
+        ASSERT_TRUE(window != 0 && XGetWindowAttributes(display, window, &attributes));
+        EXPECT_EQ(attributes.width, 640);
+        EXPECT_EQ(attributes.height, 480 - titleBar());
+        shown->getDisplayable()->set(false);
+        waitFor([&] { return !mapped(display, window); });
+    }
+}
+
 TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedKeys)
 {
     // Two frames side by side, each with a text field that its layout places.

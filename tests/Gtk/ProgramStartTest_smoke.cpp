@@ -135,8 +135,9 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
         const Outcome outcome = run(c.commandLine, display);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
         EXPECT_EQ(outcome.out, c.out) << outcome.err;
-        if (c.exitCode != 0)
+        if (c.exitCode != 0) {
             EXPECT_EQ(outcome.err, c.err);
+        }
     }
 }
 

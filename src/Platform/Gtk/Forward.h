@@ -10,4 +10,5 @@ struct GtkScreenRect;
 struct GtkMonitorLayout;
 class GtkScreenSpace;
 class GtkTextInput;
+class GtkWindowRequests;
 } // namespace zebPlatform

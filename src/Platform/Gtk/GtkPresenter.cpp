@@ -6,7 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 
 #include "Platform/Gtk/GtkCoordinates.h"
 #include "Platform/Gtk/GtkKeys.h"
@@ -15,6 +14,7 @@
 #include "Platform/Gtk/GtkAlerts.h"
 #include "Platform/Gtk/GtkChoosers.h"
 #include "Platform/Gtk/GtkScreenSpace.h"
+#include "Platform/Gtk/GtkWindowRequests.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
@@ -41,18 +41,13 @@ struct GtkPresenter::Shown
     GtkWidget* band = nullptr;
     // The modal sessions running for the window: it is modal for GTK while there are any.
     int modalSessions = 0;
-    // The content rectangles (screen pixels, top-left origin) asked of the window system and
-    // not seen back yet: a configure event that brings one of them is the echo of our own move.
-    std::deque<GdkRectangle> requested;
-    // While the window system's own geometry is handed to the kit, the geometry: the kit's
+    // The window's geometries asked of the window system and not seen back yet: its reports of
+    // them are not the user's moves and resizes.
+    GtkWindowRequests requests;
+    // While the window system's own geometry is handed to the kit, the content's: the kit's
     // answer needs no request back unless it changed it (a size kept within the limits).
     bool reporting = false;
     GdkRectangle reported{};
-    // The content rectangle the window system last reported: the same again is a repeat of
-    // news already taken (X and GTK both send some), and the last size at a place asked for is
-    // a request's move done before its resize; neither is the user's move or resize.
-    bool configured = false;
-    GdkRectangle lastConfigured{};
 };
 
 namespace {
@@ -329,43 +324,31 @@ gboolean onBandLeave(GtkWidget* widget, GdkEventCrossing*, gpointer data)
     return TRUE;
 }
 
-// The window was moved or resized: by us (the echo of a request, dropped), or by the user or
-// the window manager (handed to the kit as the user's move or resize).
+// The window was moved or resized: by us (news of a request, dropped), or by the user or the
+// window manager (handed to the kit as the user's move or resize).
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
     if (gdkWindow == nullptr)
         return FALSE;
-    // The content is what lies below the menu bar.
-    const int bar = menuBarHeight(*s);
-    GdkRectangle now{0, 0, e->width, e->height - bar};
+    GtkScreenRect now{0, 0, e->width, e->height};
     gdk_window_get_origin(gdkWindow, &now.x, &now.y);
-    now.y += bar;
-    const bool repeat = s->configured && sameRect(s->lastConfigured, now);
-    const bool halfDone = s->configured && now.width == s->lastConfigured.width &&
-                          now.height == s->lastConfigured.height &&
-                          std::any_of(s->requested.begin(), s->requested.end(),
-                                      [&](const GdkRectangle& r) { return r.x == now.x && r.y == now.y; });
-    s->configured = true;
-    s->lastConfigured = now;
-    if (repeat || halfDone)
+    const GtkWindowRequests::Report report = s->requests.report(now);
+    if (report == GtkWindowRequests::Report::OURS)
         return FALSE;
-    auto echo = std::find_if(s->requested.begin(), s->requested.end(), [&](const GdkRectangle& r) { return sameRect(r, now); });
-    if (echo != s->requested.end()) {
-        s->requested.erase(s->requested.begin(), echo + 1);
-        return FALSE;
-    }
+    // The content is what lies below the menu bar and the band.
+    const int bar = menuBarHeight(*s);
+    const GdkRectangle content{now.x, now.y + bar, now.width, now.height - bar};
     const GdkRectangle shown = gdkRectOf(s->kit->contentRect());
-    if (sameRect(shown, now))
+    if (sameRect(shown, content))
         return FALSE;
-    s->requested.clear();
     s->reporting = true;
-    s->reported = now;
-    if (shown.width == now.width && shown.height == now.height)
-        KitInput::windowMoved(*s->kit, kitRectOf(now));
+    s->reported = content;
+    if (shown.width == content.width && shown.height == content.height)
+        KitInput::windowMoved(*s->kit, kitRectOf(content));
     else
-        KitInput::windowResized(*s->kit, kitRectOf(now));
+        KitInput::windowResized(*s->kit, kitRectOf(content));
     s->reporting = false;
     return FALSE;
 }
@@ -627,24 +610,29 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
 void GtkPresenter::windowFrameChanged(KitWindow& window)
 {
     auto it = mShown.find(&window);
-    if (it == mShown.end())
-        return;
-    Shown& shown = *it->second;
+    if (it != mShown.end())
+        askFrame(*it->second, false);
+}
+
+void GtkPresenter::askFrame(Shown& shown, bool again)
+{
+    const KitWindow& window = *shown.kit;
     const GdkRectangle r = gdkRectOf(window.contentRect());
-    if ((shown.reporting && sameRect(shown.reported, r)) ||
-        (!shown.requested.empty() && sameRect(shown.requested.back(), r)))
+    if (shown.reporting && sameRect(shown.reported, r))
         return;
-    shown.requested.push_back(r);
     // The menu bar sits above the content, so that the kit's frames hold.
     const int bar = menuBarHeight(shown);
-    gtk_window_move(GTK_WINDOW(shown.window), r.x, r.y - bar);
+    const GtkScreenRect whole{r.x, r.y - bar, std::max(1, r.width), std::max(1, r.height + bar)};
+    if (!shown.requests.ask(whole) && !again)
+        return;
+    gtk_window_move(GTK_WINDOW(shown.window), whole.x, whole.y);
     // A window the user may not resize takes the size of its content; one he may, the size
     // asked for.
     if (window.styleMask() & KitWindowStyle::RESIZABLE)
         gtk_widget_set_size_request(shown.area, -1, -1);
     else
         gtk_widget_set_size_request(shown.area, std::max(1, r.width), std::max(1, r.height));
-    gtk_window_resize(GTK_WINDOW(shown.window), std::max(1, r.width), std::max(1, r.height + bar));
+    gtk_window_resize(GTK_WINDOW(shown.window), whole.width, whole.height);
 }
 
 void GtkPresenter::windowStyleChanged(KitWindow& window)
@@ -657,8 +645,7 @@ void GtkPresenter::windowStyleChanged(KitWindow& window)
     gtk_window_set_decorated(gtk, (style & KitWindowStyle::TITLED) && !(style & KitWindowStyle::FULL_SCREEN));
     gtk_window_set_resizable(gtk, (style & KitWindowStyle::RESIZABLE) != 0);
     gtk_window_set_deletable(gtk, (style & KitWindowStyle::CLOSABLE) != 0);
-    it->second->requested.clear();
-    windowFrameChanged(window);
+    askFrame(*it->second, true);
 }
 
 void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
@@ -817,7 +804,6 @@ void GtkPresenter::windowToolbarChanged(KitWindow& window)
     if (it == mShown.end())
         return;
     Shown& shown = *it->second;
-    const int before = menuBarHeight(shown);
     if (shown.band != nullptr)
         gtk_widget_destroy(shown.band);
     shown.band = nullptr;
@@ -836,7 +822,7 @@ void GtkPresenter::windowToolbarChanged(KitWindow& window)
         gtk_box_reorder_child(GTK_BOX(shown.box), shown.band, shown.menuBar != nullptr ? 1 : 0);
         gtk_widget_show(shown.band);
     }
-    placeTop(shown, before);
+    placeTop(shown);
 }
 
 void GtkPresenter::cursorChanged(KitWindow& window, const KitCursor& cursor)
@@ -880,13 +866,8 @@ void GtkPresenter::beep()
         gdk_display_beep(display);
 }
 
-void GtkPresenter::placeTop(Shown& shown, int before)
+void GtkPresenter::placeTop(Shown& shown)
 {
-    // The window system may first lay the new top into the window's old size: that is ours too.
-    GdkRectangle between = gdkRectOf(shown.kit->contentRect());
-    between.height += before - menuBarHeight(shown);
-    shown.requested.clear();
-    shown.requested.push_back(between);
     // The limits hold for the content, whatever now sits above it.
     windowSizeLimitsChanged(*shown.kit);
     windowFrameChanged(*shown.kit);
@@ -898,7 +879,6 @@ void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
         const bool here = kit == window;
         if (shown->menuBar == (here ? menuBar : nullptr))
             continue;
-        const int before = menuBarHeight(*shown);
         if (shown->menuBar != nullptr)
             gtk_widget_destroy(shown->menuBar);
         shown->menuBar = here ? menuBar : nullptr;
@@ -907,7 +887,7 @@ void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
             gtk_box_reorder_child(GTK_BOX(shown->box), shown->menuBar, 0);
             gtk_widget_show_all(shown->menuBar);
         }
-        placeTop(*shown, before);
+        placeTop(*shown);
     }
     // A bar for no window shown is not kept.
     if (menuBar != nullptr && (window == nullptr || mShown.find(window) == mShown.end()))

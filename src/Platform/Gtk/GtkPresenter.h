@@ -120,8 +120,11 @@ private:
     // Puts the menu bar at the top of the window (null: of none), above its content; a window
     // that showed another loses it.
     void placeMenuBar(const KitWindow* window, GtkWidget* menuBar);
-    // Places the window again after what sits above its content changed (it was `before` high).
-    void placeTop(Shown& shown, int before);
+    // Places the window again after what sits above its content changed.
+    void placeTop(Shown& shown);
+    // Asks the window system for the kit window's frame, unless it was asked last or the kit
+    // answers the window system's own geometry with it; `again` asks even then.
+    void askFrame(Shown& shown, bool again);
     // Puts the sheets and child windows of modal windows in a window group of their own, so
     // that the modal window's hold on GTK's input leaves them theirs, and the others back.
     void updateModalFamilies();
