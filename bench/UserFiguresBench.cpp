@@ -1,7 +1,7 @@
 // The figures a user feels, measured on the programs as a user runs them: `pelorin` on an Xvfb
 // screen of its own (1024 x 768) with Mesa's software renderer, driven by XTest and watched
 // through the screen's pixels. Process start to the splash and to the main window drawn, and the
-// resident memory then; a slice step from the key press to the changed pixels, and a turn of the
+// resident memory then; a slice step from the key press to its last changed pixels, and a turn of the
 // body likewise, as frames per second; a pointer move over the body to its name shown; and
 // Kestrin's install of a 200 MB lesson archive, against `unzip` of the same archive.
 //
@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -163,12 +164,16 @@ sRunning& running()
     return shared;
 }
 
-// Presses the chord and waits for the rectangle's pixels to change: the time from the press to
-// the changed picture, or a negative time when nothing changed within the limit.
+// Presses the chord and watches the rectangle's pixels until the step's picture is complete:
+// the time from the press to its last change (after which the picture stays as it is for a
+// while), or a negative time when nothing changed within the limit. A step may reach the screen
+// in parts (the moved plane, then its slice, then the name under the pointer); timing only
+// its first change would let the next step start from a picture still changing.
 double pressToPixels(Display* display, const sShownWindow& main, const sRect& where, const std::vector<KeySym>& keys,
                      std::chrono::seconds limit = std::chrono::seconds(2))
 {
-    const sPicture before = pictureOf(display, where);
+    constexpr auto STILL = std::chrono::milliseconds(50);
+    sPicture last = pictureOf(display, where);
     XSetInputFocus(display, main.id, RevertToPointerRoot, CurrentTime);
     const auto start = tClock::now();
     for (KeySym key : keys)
@@ -176,11 +181,44 @@ double pressToPixels(Display* display, const sShownWindow& main, const sRect& wh
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
     XFlush(display);
-    while (tClock::now() - start < limit)
-        if (pictureOf(display, where).differing(before) > 0)
-            return seconds(tClock::now() - start);
-    return -1;
+    std::optional<tClock::time_point> changed;
+    while (tClock::now() - start < limit) {
+        sPicture now = pictureOf(display, where);
+        const auto at = tClock::now();
+        if (now.differing(last) > 0) {
+            changed = at;
+            last = std::move(now);
+        } else if (changed && at - *changed >= STILL) {
+            break;
+        }
+    }
+    return changed ? seconds(*changed - start) : -1;
 }
+
+// Modifier keys held down while steps run, as a user holds them and taps the key that steps:
+// pressed once, untimed, and let go at the end. Their own redraws (a tool that changes with
+// them) are over before the first step, so no step is taken for one.
+struct sHeldKeys
+{
+    Display* display;
+    std::vector<KeySym> keys;
+    sHeldKeys(Display* display, const sShownWindow& main, const sRect& where, std::vector<KeySym> held)
+        : display(display)
+        , keys(std::move(held))
+    {
+        XSetInputFocus(display, main.id, RevertToPointerRoot, CurrentTime);
+        for (KeySym key : keys)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+        XFlush(display);
+        settledPicture(display, sShownWindow{0, "", where.x, where.y, where.width, where.height}, std::chrono::seconds(2));
+    }
+    ~sHeldKeys()
+    {
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+        XFlush(display);
+    }
+};
 
 // Times each step (the keys the function gives) from its press to the changed pixels of the
 // rectangle, and counts the frames a second that makes, one step after the other.
@@ -284,7 +322,8 @@ void BM_UserFigures_PeerGtkStartToWindow(benchmark::State& state)
 }
 BENCHMARK(BM_UserFigures_PeerGtkStartToWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A slice stepped and back: key press to the cross section's new pixels.
+// A slice stepped and back (Control and Shift held, the arrow key tapped): key press to the
+// cross section's new pixels.
 void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
 {
     sRunning& r = running();
@@ -298,21 +337,23 @@ void BM_UserFigures_SliceStepToPixels(benchmark::State& state)
     }
     Display* display = session().screen.display;
     XTestFakeMotionEvent(display, -1, r.axial.midX(), r.axial.midY(), 0);
+    const sHeldKeys held(display, r.main, r.axial, {XK_Control_L, XK_Shift_L});
     // The first step, untimed, may wait for the slicing to start.
-    if (pressToPixels(display, r.main, r.axial, {XK_Control_L, XK_Shift_L, XK_Down}, std::chrono::seconds(10)) < 0) {
+    if (pressToPixels(display, r.main, r.axial, {XK_Down}, std::chrono::seconds(10)) < 0) {
         state.SkipWithError("the step changed nothing on screen");
         return;
     }
     bool down = false;
     stepsToPixels(state, r, r.axial, [&] {
         down = !down;
-        return std::vector<KeySym>{XK_Control_L, XK_Shift_L, KeySym(down ? XK_Up : XK_Down)};
+        return std::vector<KeySym>{KeySym(down ? XK_Up : XK_Down)};
     });
     state.counters["fps_goal"] = 60;
 }
 BENCHMARK(BM_UserFigures_SliceStepToPixels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
-// The body turned by a step: key press to the scene's new pixels.
+// The body turned by a step (Control held, the arrow key tapped): key press to the scene's new
+// pixels.
 void BM_UserFigures_TurnToPixels(benchmark::State& state)
 {
     sRunning& r = running();
@@ -324,7 +365,8 @@ void BM_UserFigures_TurnToPixels(benchmark::State& state)
         state.SkipWithError("the body is not drawn");
         return;
     }
-    stepsToPixels(state, r, r.scene, [] { return std::vector<KeySym>{XK_Control_L, XK_Left}; });
+    const sHeldKeys held(session().screen.display, r.main, r.scene, {XK_Control_L});
+    stepsToPixels(state, r, r.scene, [] { return std::vector<KeySym>{XK_Left}; });
     state.counters["view_w"] = r.scene.width;
     state.counters["view_h"] = r.scene.height;
     state.counters["fps_goal"] = 30;

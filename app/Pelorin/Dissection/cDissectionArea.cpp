@@ -63,6 +63,8 @@ zebImaging::cImage<unsigned char>* copyOf(const zebImaging::cImage<unsigned char
     zebImaging::cImage<unsigned char>* copy = factory.createImage(image->getSampleModel()->getColorSpace(), size);
     if (copy == nullptr || copy->getByteCount() != image->getByteCount() || copy->getRowStride() != image->getRowStride())
         return nullptr;
+    // The bytes keep their row order only with the same reading of it.
+    copy->getSampleModel()->getBottomUp()->set(image->isBottomUp());
     std::memcpy(copy->getBytes(), image->getBytes(), static_cast<std::size_t>(image->getByteCount()));
     return copy;
 }
@@ -400,6 +402,12 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
     zebImaging::cImage<unsigned char>* result = factory.createImage(d, size);
     if (result == nullptr)
         return nullptr;
+    // The picture keeps b's row order (the rendered angles' rows count from the bottom), and
+    // rows are matched as pictured, whatever order each image stores them in.
+    result->getSampleModel()->getBottomUp()->set(b->isBottomUp());
+    const zebImaging::cSampleModel<unsigned char>* modelA = a->getSampleModel();
+    const zebImaging::cSampleModel<unsigned char>* modelB = b->getSampleModel();
+    const zebImaging::cSampleModel<unsigned char>* modelR = result->getSampleModel();
     const int n = d->getComponentCount();
     const int strideA = a->getPixelStride();
     const int strideB = b->getPixelStride();
@@ -415,9 +423,11 @@ zebImaging::cImage<unsigned char>* cDissectionArea::blend(zebImaging::cImage<uns
     std::vector<unsigned char> rowA(directA ? 0 : static_cast<std::size_t>(size->x) * 4);
     std::vector<unsigned char> rowB(directB ? 0 : static_cast<std::size_t>(size->x) * 4);
     for (int row = 0; row < size->y; ++row) {
-        const unsigned char* pa = a->getBytes() + static_cast<long long>(row) * a->getRowStride();
-        const unsigned char* pb = b->getBytes() + static_cast<long long>(row) * b->getRowStride();
-        unsigned char* pr = result->getBytes() + static_cast<long long>(row) * result->getRowStride();
+        const unsigned char* pa = modelA->getRowAddress(a->getDataBuffer(), row);
+        const unsigned char* pb = modelB->getRowAddress(b->getDataBuffer(), row);
+        unsigned char* pr = modelR->getRowAddress(result->getDataBuffer(), row);
+        if (pa == nullptr || pb == nullptr || pr == nullptr)
+            return nullptr;
         int sa4 = n;
         int sb4 = n;
         if (!directA) {

@@ -707,7 +707,7 @@ void KitWindow::displayIfNeeded()
     if (mNeedsDisplay || !mImage)
         display();
     else if (!mDirtyParts.empty())
-        draw(mDirtyParts);
+        draw(mDirtyParts, true);
 }
 
 void KitWindow::display()
@@ -726,7 +726,7 @@ void KitWindow::displayRect(const KitRect& rect)
     if (const KitRect area = rect.intersection({0, 0, size.width, size.height}); !area.isEmpty())
         addPart(parts, area);
     if (!parts.empty())
-        draw(std::move(parts));
+        draw(std::move(parts), false);
 }
 
 bool KitWindow::isDrawingOver(const KitRect& rect) const
@@ -737,7 +737,7 @@ bool KitWindow::isDrawingOver(const KitRect& rect) const
                        [&](const KitRect& part) { return !part.intersection(rect).isEmpty(); });
 }
 
-void KitWindow::draw(std::vector<KitRect> parts)
+void KitWindow::draw(std::vector<KitRect> parts, bool holdCostly)
 {
     kitAssertMainThread("KitWindow::display");
     const double scale = backingScaleFactor();
@@ -763,7 +763,7 @@ void KitWindow::draw(std::vector<KitRect> parts)
         // Every view draws as asked.
         mHeldViews.clear();
     } else {
-        holdCostlyViews(parts);
+        holdCostlyViews(parts, holdCostly);
     }
     mNeedsDisplay = false;
     mDirtyParts.clear();
@@ -809,7 +809,7 @@ std::chrono::nanoseconds mainLoopNow() { return RunLoop::main().getClock()->now(
 
 } // namespace
 
-void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts)
+void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts, bool mayHold)
 {
     if (!mContentView)
         return;
@@ -834,21 +834,31 @@ void KitWindow::holdCostlyViews(const std::vector<KitRect>& parts)
     if (others)
         mOthersDrawnAt = now;
     const bool waited = !mHeldViews.empty() && now - mHeldSince >= LONGEST_WAIT;
-    if (!others || costly.empty() || mDrawingHeldViews || waited ||
-        !KitApplication::shared().presenter().drawsCostlyViewsLater()) {
-        // Those draw now: they wait no longer.
-        std::erase_if(mHeldViews, [&](const std::weak_ptr<KitView>& held) {
-            const std::shared_ptr<KitView> view = held.lock();
-            return !view || std::find(costly.begin(), costly.end(), view.get()) != costly.end();
-        });
+    const bool later = mayHold && !mDrawingHeldViews && !waited &&
+                       KitApplication::shared().presenter().drawsCostlyViewsLater();
+    const auto held = [&](const KitView* view) {
+        return std::any_of(mHeldViews.begin(), mHeldViews.end(),
+                           [&](const std::weak_ptr<KitView>& weak) { return weak.lock().get() == view; });
+    };
+    // A view already waiting goes on waiting for its own later changes too: it draws them all
+    // at the end of its wait.
+    std::vector<KitView*> waiting;
+    for (KitView* view : costly)
+        if (later && (others || held(view)))
+            waiting.push_back(view);
+    // The others draw now: they wait no longer.
+    std::erase_if(mHeldViews, [&](const std::weak_ptr<KitView>& weak) {
+        const std::shared_ptr<KitView> view = weak.lock();
+        return !view || (std::find(costly.begin(), costly.end(), view.get()) != costly.end() &&
+                         std::find(waiting.begin(), waiting.end(), view.get()) == waiting.end());
+    });
+    if (waiting.empty())
         return;
-    }
     if (mHeldViews.empty())
         mHeldSince = now;
-    for (KitView* view : costly) {
+    for (KitView* view : waiting) {
         view->mNeedsDisplay = false;
-        if (std::none_of(mHeldViews.begin(), mHeldViews.end(),
-                         [&](const std::weak_ptr<KitView>& held) { return held.lock().get() == view; }))
+        if (!held(view))
             mHeldViews.push_back(view->weak_from_this());
     }
     if (mHeldTimer == 0)

@@ -327,11 +327,13 @@ protected:
 private:
     void updateTracking(const KitEvent& event, bool dragging);
     void postDisplay();
-    // Draws every view over the parts (content points), or over the whole content without any.
-    void draw(std::vector<KitRect> parts);
+    // Draws every view over the parts (content points), or over the whole content without any;
+    // costly views may wait when asked (a pass the window scheduled itself, never one a caller
+    // asks to see drawn now).
+    void draw(std::vector<KitRect> parts, bool holdCostly = false);
     // Before a pass over parts: costly views marked together with others wait (their marks
-    // taken back and kept here), where the presenter asks for it.
-    void holdCostlyViews(const std::vector<KitRect>& parts);
+    // taken back and kept here), where the presenter asks for it and the pass may hold them.
+    void holdCostlyViews(const std::vector<KitRect>& parts, bool mayHold);
     // The costly views' wait is over when a frame passed without other changes, or after the
     // longest wait: they are marked again and drawn.
     void drawHeldViews();

@@ -133,7 +133,10 @@ TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
     cPlanesPopup::cPlanesPopupOptions* row = popup->findOptions(plane);
     ASSERT_NE(row, nullptr);
     const std::vector<std::uint8_t> without = uiTest::rgbaOf(*kitView->getFrameImage());
-    // The popup opened by a click on its button, the row's third choice clicked in it.
+    // The popup opened by a click on its button, the row's third choice clicked in it. The turn
+    // and the zoom changed the undo item's title: the window is read once the menu bar made
+    // again for it has settled, or the click may land where the button stood before.
+    ASSERT_TRUE(waitForSettledWindows());
     int bx = 0, by = 0, bw = 0, bh = 0;
     ASSERT_TRUE(placeOf(area->getPlanesButton()->getComponent()->getNativeComponent()->getNativeView().get(), bx, by,
                         bw, bh))

@@ -343,6 +343,20 @@ TEST_F(DissectionAreaTest, TheExportImageLaysTheLayersOver)
     tPointer<zebImaging::cImage<unsigned char>> three(cDissectionArea::blend(ra, rb, 0.25f, false));
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(crossSectionTest::pixelOf(three, 1, 0), (std::vector<int>{50, 100, 150}));
+    // Rows are matched as pictured, whatever order each image stores them in, and the blend
+    // keeps b's order: a top-down picture over a bottom-up one (the rendered angles' order).
+    tPointer<zebImaging::cImage<unsigned char>> topDown(crossSectionTest::colorImage(
+        1, 2, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [](int, int row) {
+            return row == 0 ? std::vector<int>{255, 0, 0, 255} : std::vector<int>{0, 0, 255, 255};
+        }));
+    tPointer<zebImaging::cImage<unsigned char>> bottomUp(crossSectionTest::colorImage(
+        1, 2, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [](int, int) { return std::vector<int>{0, 0, 0, 255}; }));
+    bottomUp->getSampleModel()->getBottomUp()->set(true);
+    tPointer<zebImaging::cImage<unsigned char>> upright(cDissectionArea::blend(topDown, bottomUp, 1.0f, false));
+    ASSERT_NE(upright, nullptr);
+    EXPECT_TRUE(upright->isBottomUp());
+    EXPECT_EQ(crossSectionTest::pixelOf(upright, 0, 1), (std::vector<int>{255, 0, 0, 255})) << "the top row, stored last";
+    EXPECT_EQ(crossSectionTest::pixelOf(upright, 0, 0), (std::vector<int>{0, 0, 255, 255}));
     tPointer<zebImaging::cImage<unsigned char>> wide(image(3, {1, 2, 3, 4}));
     EXPECT_EQ(cDissectionArea::blend(wide, b, 0.5f, false), nullptr);
     view->getSurfaceOpacity()->set(0.5f);

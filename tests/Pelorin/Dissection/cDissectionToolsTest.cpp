@@ -24,7 +24,9 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
 #include "Pelorin/Shell/cPelorinError.h"
+#include "Platform/RunLoop.h"
 #include "Pelorin/support/DissectionTestSupport.h"
+#include "Pelorin/support/PictureFiles.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
@@ -374,6 +376,103 @@ TEST_F(DissectionToolsTest, TheSavedImageIsWrittenOrTheFailureReported)
     EXPECT_FALSE(actions->exportImage(zebCore::cString((folder / "taken.png").string())));
     ASSERT_EQ(log->errors.size(), 1u);
     EXPECT_NE(dynamic_cast<cPelorinError*>(log->errors[0].get()), nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    hideDatasets();
+}
+
+// The saved PNG, read back by libpng: the angle's picture at its own size, upright (the
+// rendered rows count from the bottom, the file's from the top), the body on a clear
+// background, the highlight laid over the chosen structure only and the skin over the body.
+TEST_F(DissectionToolsTest, TheSavedImageShowsTheBodyUprightWithItsHighlight)
+{
+    cUIManager* manager = areasOverTheBody();
+    ASSERT_NE(manager, nullptr);
+    cDissectionArea* area = manager->getDissectionArea();
+    cDissectionAreaActionListener* actions = area->getActionListener();
+    cRenderedSceneView* view = area->getRenderedSceneView();
+    zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
+    zebImaging::cImage<unsigned char>* color = browser->getColorImage();
+    zebImaging::cImage<short>* ids = browser->getIdentifiableObjectImage();
+    ASSERT_NE(color, nullptr);
+    ASSERT_NE(ids, nullptr);
+    ASSERT_NE(area->getHighlightController()->getHighlightImage(), nullptr);
+    ASSERT_GT(view->getHighlightOpacity()->get(), 0) << "the highlight layer is blended";
+    const int width = color->getDimensions()->x, height = color->getDimensions()->y;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pelorin-saved-image-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    auto save = [&](const char* name) {
+        const std::string path = (folder / name).string();
+        EXPECT_TRUE(actions->exportImage(zebCore::cString(path)));
+        return pictureFiles::readPNG(path);
+    };
+    // Pixel (x, y) of a picture counted from the top, in RGBA.
+    auto pictured = [&](const zebImaging::cImage<unsigned char>* image, int x, int y) {
+        const unsigned char* p =
+            image->getSampleModel()->getPixelAddress(image->getDataBuffer(), x, height - 1 - y);
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    auto idAt = [&](int x, int y) {
+        const unsigned char* p = ids->getSampleModel()->getPixelAddress(ids->getDataBuffer(), x, height - 1 - y);
+        return static_cast<int>(*reinterpret_cast<const short*>(p));
+    };
+
+    // Nothing chosen: the file is the angle's picture itself.
+    const pictureFiles::sPicture plain = save("plain.png");
+    ASSERT_EQ(plain.width, width);
+    ASSERT_EQ(plain.height, height);
+    ASSERT_EQ(plain.channels, 4);
+    int opaque = 0, rowsMatching = 0;
+    for (int y = 0; y < height; ++y) {
+        bool same = true;
+        for (int x = 0; x < width; ++x) {
+            same = same && plain.at(x, y) == pictured(color, x, y);
+            opaque += plain.at(x, y)[3] != 0 ? 1 : 0;
+        }
+        rowsMatching += same ? 1 : 0;
+    }
+    EXPECT_EQ(rowsMatching, height) << "every row where the view shows it";
+    EXPECT_GT(opaque, width * height / 10) << "the body, not only background";
+    EXPECT_LT(opaque, width * height) << "on a clear background";
+    int top = 0;
+    while (top < height && plain.at(width / 2, top)[3] == 0)
+        ++top;
+
+    // A structure chosen: its pixels take the highlight, the rest stays as it was.
+    const int chosen = idAt(width / 2, top + 2);
+    ASSERT_GT(chosen, 0);
+    body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(200));
+    const pictureFiles::sPicture highlighted = save("highlighted.png");
+    ASSERT_EQ(highlighted.width, width);
+    ASSERT_EQ(highlighted.height, height);
+    int tinted = 0, other = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (idAt(x, y) == chosen)
+                tinted += highlighted.at(x, y) != plain.at(x, y) ? 1 : 0;
+            else
+                other += highlighted.at(x, y) != plain.at(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(tinted, 0) << "the chosen structure shows highlighted";
+    EXPECT_EQ(other, 0) << "nothing else changes, background included";
+    body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, false, false);
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(200));
+
+    // The skin at full opacity: the file is the surface picture.
+    zebImaging::cImage<unsigned char>* surface = browser->getSurfaceColorImage();
+    ASSERT_NE(surface, nullptr);
+    view->getSurfaceOpacity()->set(1.0f);
+    const pictureFiles::sPicture skin = save("skin.png");
+    int skinRows = 0;
+    for (int y = 0; y < height; ++y) {
+        bool same = true;
+        for (int x = 0; x < width; ++x)
+            same = same && skin.at(x, y) == pictured(surface, x, y);
+        skinRows += same ? 1 : 0;
+    }
+    EXPECT_EQ(skinRows, height);
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     hideDatasets();

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Core/Application/cExitStatus.h"
+#include "Core/Threads/cThread.h"
 #include "IO/Serialization/cNamedObject.h"
 #include "IO/Streams/cBufferOutputStream.h"
 #include "Networking/Downloads/cDownloadState.h"
@@ -338,16 +339,28 @@ TEST_F(SharedStateTest, AFetchStillRunningShowsTheDialogAndCancelEndsAtOnce)
     EXPECT_TRUE(dialog->getDisplayable()->get());
     EXPECT_EQ(dialog->getStatus(), Pelorin::cSharedStateDialog::OPENING);
     EXPECT_FALSE(dialog->getOKButton()->getEnabled()->get());
+    tPointer<zebCore::cThread> cancelled(dialog->getWorker());
     dialog->getCancelButton()->fireActionPerformed();
     EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_CANCEL);
     EXPECT_EQ(dialog->getWorker(), nullptr);
-    server.releaseStalls();
-    // A period below one step starts the fetch and does not wait.
-    tPointer<Pelorin::cSharedStateDialog> quick(new Pelorin::cSharedStateDialog(state.get()));
+    // A period below one step starts the fetch and does not wait. The answer is still held
+    // back, so the fetch cannot have ended however late the check comes; each open has a state
+    // of its own, as in the program (a second run of one state would clear the first's stop).
+    tPointer<Pelorin::cSharedLessonState> other(new Pelorin::cSharedLessonState());
+    other->setSharedURL(new zebIO::cURI(cString("http://www.halvane.net/share/slow")));
+    other->apply();
+    tPointer<Pelorin::cSharedStateDialog> quick(new Pelorin::cSharedStateDialog(other.get()));
     EXPECT_EQ(quick->runWithGracePeriod(50), zebNetworking::cDownloadState::DOWNLOADING_STATE);
-    EXPECT_NE(quick->getWorker(), nullptr);
+    tPointer<zebCore::cThread> running(quick->getWorker());
+    EXPECT_NE(running.get(), nullptr);
     quick->getCancelButton()->fireActionPerformed();
+    EXPECT_EQ(quick->getWorker(), nullptr);
+    // Both fetches end before the server goes.
     server.releaseStalls();
+    if (cancelled)
+        cancelled->join();
+    if (running)
+        running->join();
 }
 
 TEST_F(SharedStateTest, ALessonPagesRedirectToASharedViewIsOpenedInTheProgram)

@@ -343,6 +343,10 @@ TEST_F(KitTest, ACostlyViewWaitsForAFrameWithoutOtherChangesAndDrawsOncePerStep)
     section->setNeedsDisplay(true);
     advance(0s);
     EXPECT_EQ(scene->asked(), 2);
+    // Its own change alone while it waits (the key let go) waits with it.
+    scene->setNeedsDisplay(true);
+    advance(0s);
+    EXPECT_EQ(scene->asked(), 2);
     advance(10ms);
     EXPECT_EQ(scene->asked(), 2);
     advance(10ms);
@@ -369,12 +373,19 @@ TEST_F(KitTest, ACostlyViewWaitsForAFrameWithoutOtherChangesAndDrawsOncePerStep)
     advance(100ms);
     EXPECT_EQ(scene->asked(), 6);
 
+    // Asked to draw now (a capture of its picture): it does, whatever else is marked.
+    section->setNeedsDisplay(true);
+    scene->display();
+    EXPECT_EQ(scene->asked(), 7);
+    advance(100ms);
+    EXPECT_EQ(scene->asked(), 7);
+
     // A presenter that shows each pass at once: the costly view draws with the others.
     presenter->setDrawsCostlyViewsLater(false);
     scene->setNeedsDisplay(true);
     section->setNeedsDisplay(true);
     advance(0s);
-    EXPECT_EQ(scene->asked(), 7);
+    EXPECT_EQ(scene->asked(), 8);
 }
 
 TEST_F(KitTest, TextImagesAndScreens)

@@ -94,14 +94,20 @@ std::vector<tPointer<cTextRegion>> sampleRegions()
     return regions;
 }
 
+std::vector<cTextRegion*> pointersOf(const std::vector<tPointer<cTextRegion>>& regions)
+{
+    std::vector<cTextRegion*> plain;
+    for (const auto& r : regions)
+        plain.push_back(r.get());
+    return plain;
+}
+
 } // namespace
 
 TEST_F(QuartzTextRegionTest, RegionsLookAsTheReferenceAtBothScales)
 {
     const std::vector<tPointer<cTextRegion>> regions = sampleRegions();
-    std::vector<cTextRegion*> plain;
-    for (const auto& r : regions)
-        plain.push_back(r.get());
+    const std::vector<cTextRegion*> plain = pointersOf(regions);
     drawRegions(plain);
     EXPECT_TRUE(matches("Graphics2DTextRegions", 8, 20));
     zebPlatform::KitScreen::main().backingScaleFactor = 2;
@@ -114,9 +120,7 @@ TEST_F(QuartzTextRegionTest, RegionsLookAsTheReferenceAtBothScales)
 TEST_F(QuartzTextRegionTest, RegionsDrawnAgainAsTheyWereSetNoTextAnew)
 {
     const std::vector<tPointer<cTextRegion>> regions = sampleRegions();
-    std::vector<cTextRegion*> plain;
-    for (const auto& r : regions)
-        plain.push_back(r.get());
+    const std::vector<cTextRegion*> plain = pointersOf(regions);
     drawRegions(plain);
     const std::vector<std::uint8_t> first = area(0, 0, 200, 100);
     const std::vector<std::uint8_t> hello = area(5, 75, 120, 20);
