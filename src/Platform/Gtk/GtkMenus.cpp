@@ -256,7 +256,8 @@ struct GtkPresenter::Menus
         for (std::size_t i = 0; same && i < shown.size(); ++i, child = child->next) {
             GtkWidget* widget = GTK_WIDGET(child->data);
             const KitMenuItem& item = *shown[i];
-            same = widgetOf(&item) == widget && (item.submenu != nullptr) == (gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)) != nullptr) &&
+            const bool hasMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)) != nullptr;
+            same = widgetOf(&item) == widget && (item.submenu != nullptr) == hasMenu &&
                    bool(GTK_IS_CHECK_MENU_ITEM(widget)) == (item.state == KitMenuItemState::ON);
         }
         g_list_free(children);
