@@ -184,6 +184,14 @@ bool cCrossSectionAreaActionListener::exportImage(const zebCore::cString& path)
     zebTypes::tPointer<zebImaging::cImage<unsigned char>> image(slice);
     if (zebImaging::cImage<unsigned char>* highlight = mArea->getController()->getHighlightController()->getHighlightImage())
         image = cCrossSectionImageExport::composite(highlight, slice, 100.0f / 255.0f, labels);
+    // The file shows the slice as the view does, which reads the stored rows from the bottom in
+    // the axial view and from the top in the others; the browser's own slice is left as it is.
+    const bool bottomUp = mArea->getView()->isAxial();
+    if (image && image->isBottomUp() != bottomUp) {
+        if (image.get() == slice)
+            image = new zebImaging::cImage<unsigned char>(*slice);
+        image->getSampleModel()->getBottomUp()->set(bottomUp);
+    }
     zebImaging::cVolumeDataset* volumes = browser->getVolumeDataset();
     float sx = 1, sy = 1;
     cCrossSectionImageExport::pixelAspect(volumes != nullptr ? volumes->getColorVolume() : nullptr,

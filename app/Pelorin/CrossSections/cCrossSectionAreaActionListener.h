@@ -26,8 +26,9 @@ public:
     cCrossSectionArea* getArea() const { return mArea.get(); }
     void actionPerformed(const zebUI::cActionEvent* event) override;
 
-    // The export to a chosen file: the slice, with the highlight over it, at the voxels' aspect;
-    // false when nothing was written (a failed write is reported).
+    // The export to a chosen file: the slice, with the highlight over it, at the voxels' aspect,
+    // its rows in the order the view shows them; false when nothing was written (a failed write
+    // is reported).
     bool exportImage(const zebCore::cString& path);
 
 private:

@@ -1,16 +1,29 @@
 // The exported cross sections: the highlight composited over the slice with the label mask,
 // the integer resample to the voxels' aspect, and the files read back by libpng and libjpeg;
-// JPEG and BMP without alpha, and a failed write reported.
+// JPEG and BMP without alpha, a failed write reported, and the saved cross sections of the demo
+// body matching what their views show.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "Core/Application/cErrorListener.h"
+#include "Imaging/Color/cPixelConversion.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/CrossSections/cCrossSectionAreaActionListener.h"
+#include "Pelorin/CrossSections/cCrossSectionAreaController.h"
 #include "Pelorin/CrossSections/cCrossSectionImageExport.h"
+#include "Pelorin/CrossSections/cCrossSectionView2D.h"
+#include "Pelorin/Identification/cIdentifiableObjectHighlightController.h"
 #include "Pelorin/Shell/cPelorinError.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Pelorin/support/DissectionTestSupport.h"
 #include "Pelorin/support/PictureFiles.h"
+#include "UI/Application/cApplication.h"
+#include "UI/Windows/cFrame.h"
+#include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
 
 using namespace Pelorin;
 using crossSectionTest::tPointer;
@@ -170,6 +183,151 @@ TEST_F(ImageExportTest, ThePixelAspectOfEachOrientation)
     EXPECT_FLOAT_EQ(sy, 3);
     cCrossSectionImageExport::pixelAspect(volume, zebImaging::cVolumeBrowserType::OBLIQUE, sx, sy);
     EXPECT_FLOAT_EQ(sy, 1);
+}
+
+// Keeps, at each image the view draws, its pixels as pictured (top row first, RGBA) and the
+// stored row each picture row comes from.
+class cPictureLog : public dissectionTest::cRecordingGraphics
+{
+public:
+    using cRecordingGraphics::cRecordingGraphics;
+    struct sLayer
+    {
+        int width = 0, height = 0;
+        std::vector<unsigned char> rgba;
+        std::vector<int> storedRow;
+    };
+    void drawImage(zebImaging::cImage<unsigned char>* image, const zebUI::cImageDrawOptions& options) override
+    {
+        cRecordingGraphics::drawImage(image, options);
+        sLayer layer;
+        layer.width = image->getDimensions()->x;
+        layer.height = image->getDimensions()->y;
+        zebImaging::cPixelConversion::tConverter convert = zebImaging::cPixelConversion::getConverter(
+            zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), image->getColorSpace());
+        for (int y = 0; y < layer.height; ++y) {
+            const int from = layer.height - 1 - y;
+            layer.storedRow.push_back(image->getSampleModel()->getStoredRow(from));
+            const unsigned char* row = image->getSampleModel()->getRowAddress(image->getDataBuffer(), from);
+            for (int x = 0; x < layer.width; ++x) {
+                unsigned char p[4] = {0, 0, 0, 255};
+                convert(p, row + x * image->getPixelStride(), 255);
+                layer.rgba.insert(layer.rgba.end(), p, p + 4);
+            }
+        }
+        layers.push_back(std::move(layer));
+    }
+    std::vector<sLayer> layers;
+};
+
+// The main window's cross sections over the demo body, each saved as the user saves it with a
+// structure highlighted: the file shows what the view shows, top row first, the highlight on
+// the structure's own pixels and the label mask on the slice's.
+TEST_F(ImageExportTest, TheSavedCrossSectionsShowTheViewsPicture)
+{
+    tPointer<cPelorinDataset> body(dissectionTest::demoBody());
+    ASSERT_TRUE(body);
+    tPointer<cUIManager> areas(new cUIManager(new zebUI::cFrame(zebCore::cString("Main"))));
+    application->setUIManager(areas);
+    showDataset(body);
+    const char* names[] = {"axial", "coronal", "sagittal"};
+    int index = 0;
+    for (cCrossSectionArea* area : {areas->getAxialCrossSectionArea(), areas->getCoronalCrossSectionArea(),
+                                    areas->getSagittalCrossSectionArea()}) {
+        cCrossSectionAreaController* controller = area->getController();
+        zebImaging::cThreadedVolumeDatasetBrowser* browser = controller->getVolumeDatasetBrowser();
+        SCOPED_TRACE(names[index++]);
+        browser->getEnabled()->set(true);
+        // The middle slice, through the body in every orientation.
+        zebUtilities::cBoundedRangeModel<int>* range = controller->getSliceRange();
+        ASSERT_TRUE(waitFor([&] { return range->getMaximum()->get() > 0; }));
+        range->getValue()->set((range->getMinimum()->get() + range->getMaximum()->get()) / 2);
+        zebImaging::cImage<short>* labels = nullptr;
+        auto labelAt = [&](int x, int stored) {
+            return static_cast<int>(labels->getDataBuffer()->getData()[stored * (labels->getRowStride() / 2) + x]);
+        };
+        // The slice finished: its labels hold the body.
+        ASSERT_TRUE(waitFor([&] {
+            labels = browser->getIdentifiableObjectImage();
+            if (browser->getColorImage() == nullptr || labels == nullptr)
+                return false;
+            for (int i = 0; i < labels->getDataBuffer()->getCount(); ++i)
+                if (labels->getDataBuffer()->getData()[i] != 0)
+                    return true;
+            return false;
+        }));
+        const int width = labels->getDimensions()->x, height = labels->getDimensions()->y;
+        // The structure met first from one edge, so a picture upside down shows.
+        int chosen = 0;
+        for (int stored = 0; stored < height && chosen == 0; ++stored)
+            for (int x = 0; x < width && chosen == 0; ++x)
+                chosen = labelAt(x, stored);
+        ASSERT_GT(chosen, 0);
+        body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
+        ASSERT_TRUE(waitFor([&] { return controller->getHighlightController()->getHighlightImage() != nullptr; }));
+        waitFor([] { return false; }, 200);
+
+        auto* view = dynamic_cast<cCrossSectionView2D*>(area->getView());
+        ASSERT_NE(view, nullptr);
+        cPictureLog log(800, 600);
+        view->paintCrossSection(&log);
+        ASSERT_EQ(log.layers.size(), 2u) << "the slice and its highlight";
+        const cPictureLog::sLayer& slice = log.layers[0];
+        const cPictureLog::sLayer& highlight = log.layers[1];
+        ASSERT_EQ(slice.width, width);
+        ASSERT_EQ(slice.height, height);
+        ASSERT_EQ(slice.storedRow, highlight.storedRow) << "the view lays both layers row on row";
+
+        // The view's picture composited as the export does, then stretched to the voxels' aspect.
+        const float weight = 100.0f / 255.0f;
+        tPointer<zebImaging::cImage<unsigned char>> expected(crossSectionTest::colorImage(
+            width, height, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [&](int x, int y) {
+                const unsigned char* s = &slice.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                const unsigned char* h = &highlight.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                std::vector<int> p(4);
+                for (int c = 0; c < 4; ++c)
+                    p[c] = s[3] == 0 ? h[c]
+                           : h[3] == 0 ? s[c]
+                                       : static_cast<int>(h[c] * weight + s[c] * (1 - weight));
+                p[3] = labelAt(x, slice.storedRow[y]) != 0 ? 255 : 0;
+                return p;
+            }));
+        expected->getSampleModel()->getBottomUp()->set(false);
+        float sx = 1, sy = 1;
+        cCrossSectionImageExport::pixelAspect(browser->getVolumeDataset()->getColorVolume(), browser->getBrowserType(),
+                                              sx, sy);
+        if (sx != 1 || sy != 1)
+            expected = cCrossSectionImageExport::resample(expected, sx, sy);
+        ASSERT_TRUE(expected);
+
+        const std::string path = file("section.png");
+        ASSERT_TRUE(area->getActionListener()->exportImage(zebCore::cString(path)));
+        const sPicture saved = readPNG(path);
+        ASSERT_EQ(saved.width, expected->getDimensions()->x);
+        ASSERT_EQ(saved.height, expected->getDimensions()->y);
+        ASSERT_EQ(saved.channels, 4);
+        int rowsMatching = 0, tinted = 0;
+        for (int y = 0; y < saved.height; ++y) {
+            bool same = true;
+            for (int x = 0; x < saved.width; ++x)
+                same = same && saved.at(x, y) == crossSectionTest::pixelOf(expected, x, y);
+            rowsMatching += same ? 1 : 0;
+        }
+        int strayTint = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (highlight.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0) {
+                    ++tinted;
+                    strayTint += labelAt(x, slice.storedRow[y]) != chosen ? 1 : 0;
+                }
+        EXPECT_GT(tinted, 0) << "the structure shows highlighted";
+        EXPECT_EQ(strayTint, 0) << "the highlight lies on the structure's own pixels";
+        EXPECT_EQ(rowsMatching, saved.height) << "every row where the view shows it";
+        body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, false, false);
+        browser->stop();
+    }
+    hideDatasets();
+    application->setUIManager(nullptr);
 }
 
 } // namespace imageExportTest
