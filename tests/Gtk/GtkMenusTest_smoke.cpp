@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <gdk/gdkx.h>
 #include <fcntl.h>
 #include <gtk/gtk.h>
 #include <spawn.h>
@@ -603,6 +604,88 @@ TEST_F(GtkMenusSmoke, AMenuOfTheBarOpenedBeforeTheBarIsMadeAgainShowsTheKitsItem
     EXPECT_TRUE(screen.pump([&] { return gtkTest::shownMenu() == nullptr; }));
     // The bar made again once the menu closed holds it too.
     EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 3; }))
+        << screen.presenter->menuItemWidgetCount();
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndTheBarWhereTheyAre)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    // A main window as the program's: resizable, at the top of the screen.
+    const zebPlatform::KitRect screenFrame = zebPlatform::KitScreen::main().frame;
+    const double titleBar = zebPlatform::KitWindowMetrics::titleBarHeight();
+    auto window = zebPlatform::KitWindow::create({100, screenFrame.maxY() - titleBar - 150, 300, 150},
+                                                 zebPlatform::KitWindowStyle::TITLED | zebPlatform::KitWindowStyle::RESIZABLE);
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    auto edit = std::make_shared<zebPlatform::KitMenu>("Edit");
+    auto undo = edit->addItem("Undo");
+    undo->action = [](zebPlatform::KitMenuItem&) {};
+    mainMenu->addItem("Edit")->setSubmenu(edit);
+    mainMenu->addItem("View")->setSubmenu(std::make_shared<zebPlatform::KitMenu>("View"));
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    window->orderFront();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    const zebPlatform::KitMenuItem* editItem = mainMenu->items().at(0).get();
+    int ox = 0, oy = 0, bx = 0, by = 0, bw = 0, bh = 0;
+    ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, editItem, bx, by, bw, bh));
+    // Where the X server has the window, asked on a connection of our own.
+    auto windowOrigin = [&](int& x, int& y) {
+        GtkWindow* gtk = screen.presenter->gtkWindowOf(*window);
+        GdkWindow* gdk = gtk != nullptr ? gtk_widget_get_window(GTK_WIDGET(gtk)) : nullptr;
+        ::Window child = 0;
+        return gdk != nullptr && XTranslateCoordinates(display, GDK_WINDOW_XID(gdk), DefaultRootWindow(display), 0, 0,
+                                                       &x, &y, &child) != 0;
+    };
+    int wx = 0, wy = 0;
+    ASSERT_TRUE(windowOrigin(wx, wy));
+    ASSERT_TRUE(screen.presenter->contentOrigin(*window, ox, oy));
+    EXPECT_GE(by, 0) << "the bar is inside the screen";
+
+    // The undo step's title changes again and again, as turns and zooms do: after each bar made
+    // again and a frame painted, nothing moved.
+    for (int step = 0; step < 12; ++step) {
+        undo->title = step % 2 == 0 ? "Undo Turn" : "Undo Zoom " + std::to_string(step);
+        zebPlatform::KitMenu::menusChanged();
+        auto madeAgain = std::make_shared<bool>(false);
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT_IDLE,
+            [](gpointer flag) -> gboolean {
+                **static_cast<std::shared_ptr<bool>*>(flag) = true;
+                return G_SOURCE_REMOVE;
+            },
+            new std::shared_ptr<bool>(madeAgain), [](gpointer flag) { delete static_cast<std::shared_ptr<bool>*>(flag); });
+        ASSERT_TRUE(screen.pump([&] { return *madeAgain; }));
+        // Read at once (a click may come before the next frame), then once a frame was painted.
+        for (const char* when : {"at once", "after a frame"}) {
+            XSync(display, False);
+            int x = 0, y = 0, ix = 0, iy = 0, iw = 0, ih = 0;
+            ASSERT_TRUE(windowOrigin(x, y));
+            EXPECT_EQ(x, wx) << "step " << step << " " << when;
+            EXPECT_EQ(y, wy) << "step " << step << " " << when;
+            ASSERT_TRUE(screen.presenter->contentOrigin(*window, x, y));
+            EXPECT_EQ(x, ox) << "step " << step << " " << when;
+            EXPECT_EQ(y, oy) << "step " << step << " " << when;
+            EXPECT_TRUE(screen.presenter->menuItemRectangle(editItem, ix, iy, iw, ih) && ix == bx && iy == by &&
+                        iw == bw && ih == bh)
+                << "step " << step << " " << when << ": the bar's item at " << ix << "," << iy << " " << iw << "x" << ih;
+            const int painted = screen.presenter->paintCount();
+            gtk_widget_queue_draw(GTK_WIDGET(screen.presenter->gtkWindowOf(*window)));
+            ASSERT_TRUE(screen.pump([&] { return screen.presenter->paintCount() > painted; }));
+        }
+    }
+    // The menu shows the last title; an item added later is in the bar made again (Edit, View,
+    // Undo and Redo).
+    ASSERT_TRUE(screen.presenter->openMenuBar(*window));
+    EXPECT_TRUE(screen.pump([&] { return menusSmoke::shownMenuItem("Undo Zoom 11") != nullptr; }));
+    gtkTest::chord(display, {XK_Escape});
+    EXPECT_TRUE(screen.pump([&] { return gtkTest::shownMenu() == nullptr; }));
+    edit->addItem("Redo")->action = [](zebPlatform::KitMenuItem&) {};
+    EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 4; }))
         << screen.presenter->menuItemWidgetCount();
     app.setMenuBarWindow(nullptr);
     app.setMainMenu(nullptr);

@@ -131,6 +131,7 @@ struct GtkPresenter::Menus
     // The menu bar shown, the idle call that brings it up to date, and whether one of its menus
     // is open (it is then brought up to date once they close).
     GtkWidget* bar = nullptr;
+    const KitWindow* barWindow = nullptr;
     guint updating = 0;
     bool barOpen = false;
     bool barStale = false;
@@ -240,6 +241,43 @@ struct GtkPresenter::Menus
                               [](gpointer data, GClosure*) { delete static_cast<Validation*>(data); }, GConnectFlags(0));
     }
 
+    // The bar's items brought up to the main menu's shown items, when those are the items the
+    // bar shows, in its order and of the same kinds: each keeps its widget, with its title and
+    // state as now and its menu made again. False, with nothing changed, when they differ.
+    bool refreshBar(const std::shared_ptr<KitMenu>& mainMenu)
+    {
+        std::vector<std::shared_ptr<KitMenuItem>> shown;
+        for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
+            if (!item->separator)
+                shown.push_back(item);
+        GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
+        bool same = g_list_length(children) == shown.size();
+        GList* child = children;
+        for (std::size_t i = 0; same && i < shown.size(); ++i, child = child->next) {
+            GtkWidget* widget = GTK_WIDGET(child->data);
+            const KitMenuItem& item = *shown[i];
+            const bool hasMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)) != nullptr;
+            same = widgetOf(&item) == widget && (item.submenu != nullptr) == hasMenu &&
+                   bool(GTK_IS_CHECK_MENU_ITEM(widget)) == (item.state == KitMenuItemState::ON);
+        }
+        g_list_free(children);
+        if (!same)
+            return false;
+        for (const std::shared_ptr<KitMenuItem>& item : shown) {
+            GtkWidget* widget = widgetOf(item.get());
+            if (item->title != gtk_menu_item_get_label(GTK_MENU_ITEM(widget)))
+                gtk_menu_item_set_label(GTK_MENU_ITEM(widget), item->title.c_str());
+            gtk_widget_set_sensitive(widget, item->enabled);
+            if (item->submenu) {
+                // The menu goes with its widgets (it detaches itself first).
+                gtk_widget_destroy(gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)));
+                gtk_menu_item_set_submenu(GTK_MENU_ITEM(widget), build(item->submenu, nullptr));
+                gtk_widget_show_all(widget);
+            }
+        }
+        return true;
+    }
+
     // A menu of the bar given the kit menu's shown items again, in place of those it was made
     // with.
     void refill(GtkWidget* shell, Validation& validation)
@@ -302,17 +340,37 @@ void GtkPresenter::updateMenuBar()
     KitApplication& kit = KitApplication::shared();
     KitWindow* window = kit.menuBarWindow();
     const std::shared_ptr<KitMenu>& mainMenu = kit.mainMenu();
-    state.bar = nullptr;
     if (window == nullptr || !mainMenu || contentWidget(*window) == nullptr) {
+        state.bar = nullptr;
         placeMenuBar(nullptr, nullptr);
         return;
     }
+    auto fill = [&](GtkWidget* bar) {
+        for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
+            if (!item->separator)
+                gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
+    };
+    // The window keeps its bar, and the bar its items while the main menu holds the same ones:
+    // only their titles and menus are brought up to date. Nothing is laid out anew, so neither
+    // the bar nor the content below it moves, not even until the next frame.
+    if (state.bar != nullptr && state.barWindow == window) {
+        if (state.refreshBar(mainMenu))
+            return;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(state.bar));
+        for (GList* child = children; child != nullptr; child = child->next)
+            gtk_widget_destroy(GTK_WIDGET(child->data));
+        g_list_free(children);
+        fill(state.bar);
+        gtk_widget_show_all(state.bar);
+        // The window is placed again only if the bar's height changed.
+        placeMenuBar(window, state.bar);
+        return;
+    }
+    state.bar = nullptr;
     // Every key goes to the kit, which keeps the key equivalents: GTK's own menu-bar key too.
     g_object_set(gtk_settings_get_default(), "gtk-menu-bar-accel", nullptr, nullptr);
     GtkWidget* bar = gtk_menu_bar_new();
-    for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
-        if (!item->separator)
-            gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
+    fill(bar);
     g_signal_connect(bar, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {
                          auto* presenter = static_cast<GtkPresenter*>(data);
                          presenter->menus().barOpen = false;
@@ -324,11 +382,13 @@ void GtkPresenter::updateMenuBar()
                          Menus& menus = static_cast<GtkPresenter*>(data)->menus();
                          if (menus.bar == gone) {
                              menus.bar = nullptr;
+                             menus.barWindow = nullptr;
                              menus.barOpen = false;
                          }
                      }),
                      this);
     state.bar = bar;
+    state.barWindow = window;
     placeMenuBar(window, bar);
 }
 

@@ -877,8 +877,13 @@ void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
 {
     for (auto& [kit, shown] : mShown) {
         const bool here = kit == window;
-        if (shown->menuBar == (here ? menuBar : nullptr))
+        if (shown->menuBar == (here ? menuBar : nullptr)) {
+            // The same bar with other items: the window is placed again only if its height
+            // changed (a frame asked last is not asked again).
+            if (here && menuBar != nullptr)
+                placeTop(*shown);
             continue;
+        }
         if (shown->menuBar != nullptr)
             gtk_widget_destroy(shown->menuBar);
         shown->menuBar = here ? menuBar : nullptr;
