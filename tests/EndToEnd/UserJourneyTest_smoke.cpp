@@ -276,15 +276,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             pause(200);
             pressIn(display, name, {XK_Return});
             // The name's window goes once Return is taken (a busy program takes it late).
-            bool gone = false;
-            for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                 !gone && std::chrono::steady_clock::now() < until;) {
-                const std::vector<sShownWindow> shown = shownWindows(display);
-                gone = std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == name.id; });
-                if (!gone)
-                    pause(50);
-            }
-            if (!gone) {
+            if (!waitForWindowGone(display, name, std::chrono::seconds(10))) {
                 ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
                 pressIn(display, name, {XK_Escape});
             } else {
@@ -355,15 +347,11 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
                 pause(200);
                 pressIn(display, asked, {XK_Return});
                 // Once the question is gone, the tab shows another page than the index.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
                 bool opened = false;
-                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-                     !opened && std::chrono::steady_clock::now() < until;) {
-                    const std::vector<sShownWindow> shown = shownWindows(display);
-                    if (std::any_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == asked.id; }))
-                        pause(100);
-                    else
+                if (waitForWindowGone(display, asked, std::chrono::seconds(15)))
+                    while (!opened && std::chrono::steady_clock::now() < until)
                         opened = settledPicture(display, main, std::chrono::seconds(3)).differing(index) > 2000;
-                }
                 EXPECT_TRUE(opened) << "the installed lesson did not open: " << keepScreen(display, "lesson-opened");
             } else {
                 ADD_FAILURE() << "Go to Address asked for no address:\n" << seen.list() << keepScreen(display, "navigate");

@@ -21,6 +21,7 @@
 
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
@@ -33,18 +34,6 @@ using namespace std::chrono_literals;
 using zebTypes::tPointer;
 
 namespace {
-
-// The file chooser dialog on screen, or null.
-GtkWidget* shownFileChooser()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* found = nullptr;
-    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
-        if (GTK_IS_FILE_CHOOSER_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data)))
-            found = GTK_WIDGET(t->data);
-    g_list_free(toplevels);
-    return found;
-}
 
 class GtkChoosersSmoke : public ::testing::Test
 {
@@ -79,7 +68,7 @@ protected:
     GtkWidget* waitForChooser()
     {
         GtkWidget* dialog = nullptr;
-        zebPlatform::RunLoop::main().runUntil([&] { return (dialog = shownFileChooser()) != nullptr; }, 10s);
+        zebPlatform::RunLoop::main().runUntil([&] { return (dialog = gtkTest::shownFileChooser()) != nullptr; }, 10s);
         if (dialog == nullptr)
             return nullptr;
         // No window manager gives the focus: the test does.
@@ -143,7 +132,7 @@ TEST_F(GtkChoosersSmoke, ANameTypedInTheSaveSheetComesBackAsTheChosenFile)
     EXPECT_EQ(chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString(),
               (folder / "typed.txt").string());
     EXPECT_EQ(chooser->getSelectedFilter(), chooser->getFilters()->get(0));
-    EXPECT_EQ(shownFileChooser(), nullptr);
+    EXPECT_EQ(gtkTest::shownFileChooser(), nullptr);
 }
 
 TEST_F(GtkChoosersSmoke, EscapeCancelsTheChooserWhileAWorkersPostRunsMeanwhile)
@@ -180,5 +169,5 @@ TEST_F(GtkChoosersSmoke, EscapeCancelsTheChooserWhileAWorkersPostRunsMeanwhile)
     EXPECT_EQ(depthOfPost, 1);
     EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
     EXPECT_EQ(chooser->getSelectedFiles()->size(), 0);
-    EXPECT_EQ(shownFileChooser(), nullptr);
+    EXPECT_EQ(gtkTest::shownFileChooser(), nullptr);
 }

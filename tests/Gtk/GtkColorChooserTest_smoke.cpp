@@ -32,13 +32,7 @@ namespace {
 // The colour dialog on screen, or null.
 GtkWidget* shownColorDialog()
 {
-    GtkWidget* found = nullptr;
-    GList* toplevels = gtk_window_list_toplevels();
-    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
-        if (GTK_IS_COLOR_CHOOSER_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data)))
-            found = GTK_WIDGET(t->data);
-    g_list_free(toplevels);
-    return found;
+    return gtkTest::shownToplevel(GTK_TYPE_COLOR_CHOOSER_DIALOG);
 }
 
 bool sameColor(const GdkRGBA& a, const std::vector<float>& b)

@@ -76,10 +76,8 @@ TEST(GtkCursorSmoke, TheXCursorChangesOverAViewThatSetsOne)
             add(root.get(), v);
         root->getDisplayable()->set(true);
         window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
-        window->orderFront();
         int ox = 0, oy = 0;
-        ASSERT_TRUE(screen.pump([&] { return screen.presenter->paintCount() > 0 &&
-                                             screen.presenter->contentOrigin(*window, ox, oy); }));
+        ASSERT_TRUE(screen.show(*window, ox, oy));
 
         auto moveTo = [&](int x, int y) {
             XTestFakeMotionEvent(display, -1, ox + x, oy + y, 0);

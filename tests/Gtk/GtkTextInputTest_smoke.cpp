@@ -27,18 +27,6 @@ using namespace uiTest;
 using zebTypes::tPointer;
 using zebUI::cTextField;
 
-namespace {
-
-// Shows the window and answers where its content is on the screen, once it was painted.
-bool show(gtkTest::cOnScreen& screen, zebPlatform::KitWindow& window, int& x, int& y)
-{
-    window.orderFront();
-    return screen.pump(
-        [&] { return screen.presenter->paintCount() > 0 && screen.presenter->contentOrigin(window, x, y); });
-}
-
-} // namespace
-
 TEST(GtkTextInputSmoke, TypedTextAnInputMethodsAccentAndTheXClipboardReachTheModels)
 {
     // The input method of the probes, whatever the machine has configured.
@@ -60,7 +48,7 @@ TEST(GtkTextInputSmoke, TypedTextAnInputMethodsAccentAndTheXClipboardReachTheMod
         root->getDisplayable()->set(true);
         window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
         int ox = 0, oy = 0;
-        ASSERT_TRUE(show(screen, *window, ox, oy));
+        ASSERT_TRUE(screen.show(*window, ox, oy));
         Display* display = XOpenDisplay(screen.server.display().c_str());
         ASSERT_NE(display, nullptr);
         auto editorOf = [](cTextField* f) {
@@ -111,7 +99,7 @@ TEST(GtkTextInputSmoke, APopUpButtonsListIsAGtkMenuWhoseClickedItemIsChosen)
         button->addItemWithTitle(title);
     window->contentView()->addSubview(button);
     int ox = 0, oy = 0;
-    ASSERT_TRUE(show(screen, *window, ox, oy));
+    ASSERT_TRUE(screen.show(*window, ox, oy));
 
     // The list runs inside the press; meanwhile the user clicks its third item once it shows.
     std::string marked;

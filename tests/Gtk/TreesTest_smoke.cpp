@@ -45,9 +45,8 @@ TEST(TreesSmoke, ATreeExpandsByItsTriangleAndByTheRightKeyAndSelectsTheClickedRo
     add(root.get(), pane.get());
     root->getDisplayable()->set(true);
     window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
-    window->orderFront();
     int ox = 0, oy = 0;
-    ASSERT_TRUE(screen.pump([&] { return screen.presenter->paintCount() > 0 && screen.presenter->contentOrigin(*window, ox, oy); }));
+    ASSERT_TRUE(screen.show(*window, ox, oy));
     Display* display = XOpenDisplay(screen.server.display().c_str());
     ASSERT_NE(display, nullptr);
     zebPlatform::KitOutlineView* outline = dynamic_cast<zebUI::cNativeTreePane*>(pane->getNativeComponent())->getOutlineView();

@@ -20,6 +20,7 @@
 #include "Gtk/support/Xvfb.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 
 namespace gtkTest {
@@ -46,11 +47,19 @@ public:
         presenter.reset();
     }
 
-    // Runs the main loop, which handles GTK's events while it waits, until done (at most two
+    // Runs the main loop, which handles GTK's events while it waits, until done (at most five
     // seconds).
     bool pump(const std::function<bool()>& done)
     {
         return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+    }
+
+    // Orders the window front and waits until it has been painted and its content's origin on
+    // the screen is known (x, y).
+    bool show(zebPlatform::KitWindow& window, int& x, int& y)
+    {
+        window.orderFront();
+        return pump([&] { return presenter->paintCount() > 0 && presenter->contentOrigin(window, x, y); });
     }
 
     Xvfb server;

@@ -260,6 +260,20 @@ inline bool waitForWindow(Display* display, const std::function<bool(const sShow
     return false;
 }
 
+// Waits (at most the time given) until the window is no longer shown.
+inline bool waitForWindowGone(Display* display, const sShownWindow& window, std::chrono::milliseconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const std::vector<sShownWindow> shown = shownWindows(display);
+        if (std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == window.id; }))
+            return true;
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 // Presses the keys (a chord) with the keyboard focus on the window; the pointer stays where it
 // is (it chooses the view or the menu row the keys go to).
 inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)

@@ -61,6 +61,24 @@ inline GtkWidget* shownMenu()
     return found;
 }
 
+// The first GTK window of the type (a file chooser, a colour dialog, ...) mapped on screen, or null.
+inline GtkWidget* shownToplevel(GType type)
+{
+    GtkWidget* found = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
+        if (G_TYPE_CHECK_INSTANCE_TYPE(t->data, type) && gtk_widget_get_mapped(GTK_WIDGET(t->data)))
+            found = GTK_WIDGET(t->data);
+    g_list_free(toplevels);
+    return found;
+}
+
+// The file chooser dialog on screen, or null.
+inline GtkWidget* shownFileChooser()
+{
+    return shownToplevel(GTK_TYPE_FILE_CHOOSER_DIALOG);
+}
+
 // The message dialog of an alert on screen, or null.
 inline GtkWidget* shownAlert()
 {

@@ -63,18 +63,6 @@ struct cPelorinStart : pelorinTest::ApplicationFixture
     using ApplicationFixture::run;
 };
 
-// The file chooser dialog on screen, or null.
-GtkWidget* shownFileChooser()
-{
-    GList* toplevels = gtk_window_list_toplevels();
-    GtkWidget* found = nullptr;
-    for (GList* t = toplevels; t != nullptr && found == nullptr; t = t->next)
-        if (GTK_IS_FILE_CHOOSER_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data)))
-            found = GTK_WIDGET(t->data);
-    g_list_free(toplevels);
-    return found;
-}
-
 class CommandsOnScreen : public gtkTest::cOnScreenInputSuite
 {
 protected:
@@ -224,7 +212,7 @@ TEST_F(CommandsOnScreen, ASavedCrossSectionsFileChooserTakesANameAndTheImageIsWr
     GtkWidget* dialog = nullptr;
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&, poll] {
-        if (step == 0 && (dialog = shownFileChooser()) != nullptr) {
+        if (step == 0 && (dialog = gtkTest::shownFileChooser()) != nullptr) {
             XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
             XFlush(display);
             step = 1;
@@ -251,7 +239,7 @@ TEST_F(CommandsOnScreen, ASavedCrossSectionsFileChooserTakesANameAndTheImageIsWr
     ASSERT_TRUE(click(images));
     ASSERT_TRUE(click(axial));
     const std::string written = target + "/axial.png";
-    EXPECT_TRUE(waitFor([&] { return typed && std::filesystem::exists(written) && shownFileChooser() == nullptr; }, 20s))
+    EXPECT_TRUE(waitFor([&] { return typed && std::filesystem::exists(written) && gtkTest::shownFileChooser() == nullptr; }, 20s))
         << "typed " << typed;
     ASSERT_TRUE(std::filesystem::exists(written));
     std::ifstream in(written, std::ios::binary);
