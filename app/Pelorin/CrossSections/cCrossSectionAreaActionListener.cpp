@@ -184,9 +184,8 @@ bool cCrossSectionAreaActionListener::exportImage(const zebCore::cString& path)
     zebTypes::tPointer<zebImaging::cImage<unsigned char>> image(slice);
     if (zebImaging::cImage<unsigned char>* highlight = mArea->getController()->getHighlightController()->getHighlightImage())
         image = cCrossSectionImageExport::composite(highlight, slice, 100.0f / 255.0f, labels);
-    // The file shows the slice as the view does, which reads the stored rows from the bottom in
-    // the axial view and from the top in the others; the browser's own slice is left as it is.
-    const bool bottomUp = mArea->getView()->isAxial();
+    // The file shows the slice's rows as the view does; the browser's own slice is left as it is.
+    const bool bottomUp = mArea->getView()->showsRowsBottomUp();
     if (image && image->isBottomUp() != bottomUp) {
         if (image.get() == slice)
             image = new zebImaging::cImage<unsigned char>(*slice);

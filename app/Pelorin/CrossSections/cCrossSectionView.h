@@ -62,6 +62,9 @@ public:
     // Repaints; true.
     bool setPlane(cPlane* plane);
     bool isAxial() const { return mAxial; }
+    // Whether the view shows a slice's stored rows from the bottom (the axial view) or from the
+    // top (the others); what the view shows is what an exported picture shows.
+    bool showsRowsBottomUp() const { return isAxial(); }
 
     zebUtilities::cBoundedRangeModel<float>* getScaleModel() const { return mScaleModel.get(); }
     // The conversion's scale becomes the model's value number (shared); false for none.

@@ -40,14 +40,14 @@ void cCrossSectionView2D::paintCrossSection(zebUI::cGraphics2D* graphics)
     options.y = static_cast<int>(std::trunc(origin.y));
     options.scale = getImageScale()->get();
 
-    // Rows from the bottom in the axial view, from the top in the others; the axial view
-    // gives the images their own order back afterwards.
+    // Rows in the order the view shows them (from the bottom in the axial view, from the top in
+    // the others); the axial view gives the images their own order back afterwards.
     zebImaging::cImage<unsigned char>* images[2] = {getImage(), getHighlightImage()};
     bool bottomUp[2] = {false, false};
     for (int i = 0; i < 2; ++i)
         if (images[i] != nullptr && images[i]->getSampleModel() != nullptr) {
             bottomUp[i] = images[i]->getSampleModel()->isBottomUp();
-            images[i]->getSampleModel()->getBottomUp()->set(isAxial());
+            images[i]->getSampleModel()->getBottomUp()->set(showsRowsBottomUp());
         }
     if (images[0] != nullptr) {
         options.opacity = 1.0f;
