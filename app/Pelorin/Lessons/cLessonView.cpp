@@ -398,7 +398,8 @@ bool cLessonView::isOpenableLink(const zebIO::cURI& link)
     for (const char* followed : {"x-pln", "x-zlp", "http", "https"})
         if (scheme.equalsIgnoreCase(zebCore::cString(followed)))
             return true;
-    // Other schemes (javascript, data) would run in the page shown.
+    // Archives as paths or file addresses; any other scheme (javascript, data) could run
+    // script in the page shown.
     return (scheme.isEmpty() || scheme.equalsIgnoreCase(zebCore::cString("file"))) &&
            zebCore::cString(link.toString()).endsWithIgnoreCase(zebCore::cStringBase(".zlp"));
 }
