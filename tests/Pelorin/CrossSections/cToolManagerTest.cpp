@@ -330,8 +330,8 @@ TEST_F(ToolManagerTest, TheViewRotateToolTurnsOnlyARenderedSceneView)
     tPointer<cRenderedSceneView2D> scene(new cRenderedSceneView2D());
     tPointer<zebUI::cPanel> panel(new zebUI::cPanel());
     tPointer<cViewRotateTool> tool(new cViewRotateTool());
-    for (zebUI::cComponent* view : {static_cast<zebUI::cComponent*>(scene.get()), static_cast<zebUI::cComponent*>(panel.get())})
-        tool->addComponent(view, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    tool->addComponent(scene, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    tool->addComponent(panel, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
     const auto turnFiveFingers = [&](zebUI::cComponent* on) {
         tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createBegin(on, 5, 0, 0)));
         tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createComplex(
