@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -91,13 +92,42 @@ protected:
     }
     bool waitForCount(std::size_t n)
     {
-        for (int i = 0; i < 500 && count() < n; ++i)
+        return eventually([&] { return count() >= n; });
+    }
+    // An endpoint that keeps the replies of the waiting blocks `defer` accepts (all when it is
+    // null), to be answered later, and the one-way blocks; it answers other waiting blocks
+    // their size at once.
+    std::unique_ptr<LocalChannelServer> deferring(const std::string& name, std::function<bool(const Bytes&)> defer = {})
+    {
+        return LocalChannelServer::listen(
+            name, [this, defer](Bytes&& block, bool waiting,
+                                const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!waiting)
+                    blocks.push_back(block);
+                else if (!defer || defer(block))
+                    replies.push_back(reply);
+                else
+                    return static_cast<std::int32_t>(block.size());
+                return std::nullopt;
+            });
+    }
+    std::size_t replyCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return replies.size();
+    }
+    // Whether the condition holds within five seconds.
+    static bool eventually(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 500 && !done(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return count() >= n;
+        return done();
     }
 
     fs::path folder;
     std::mutex mutex;
+    std::vector<zebPlatform::LocalChannelReply> replies;
     std::vector<Bytes> blocks;
     std::vector<bool> waited;
 };
@@ -124,18 +154,7 @@ TEST_F(LocalChannelTest, BlocksKeepTheirBoundariesAndCallsGetTheirAnswers)
 // answers -1.
 TEST_F(LocalChannelTest, AnAnswerGivenLaterReachesTheCallerAndADroppedOneAnswersMinusOne)
 {
-    std::mutex held;
-    std::vector<zebPlatform::LocalChannelReply> replies;
-    std::vector<Bytes> oneWay;
-    auto server = LocalChannelServer::listen(
-        "later", [&](Bytes&& block, bool waiting, const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
-            std::lock_guard<std::mutex> lock(held);
-            if (waiting)
-                replies.push_back(reply);
-            else
-                oneWay.push_back(block);
-            return std::nullopt;
-        });
+    auto server = deferring("later");
     ASSERT_TRUE(server);
     auto caller = LocalChannelConnection::connect("later");
     auto other = LocalChannelConnection::connect("later");
@@ -146,35 +165,21 @@ TEST_F(LocalChannelTest, AnAnswerGivenLaterReachesTheCallerAndADroppedOneAnswers
         first = caller->call(block.data(), block.size());
         second = caller->call(block.data(), block.size());
     });
-    auto replyCount = [&] {
-        std::lock_guard<std::mutex> lock(held);
-        return replies.size();
-    };
-    for (int i = 0; i < 500 && replyCount() < 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(replyCount(), 1u);
+    ASSERT_TRUE(eventually([&] { return replyCount() == 1; }));
     // While the call waits, one-way blocks on the same connection are read.
     EXPECT_TRUE(caller->send(block.data(), block.size()));
-    for (int i = 0; i < 500; ++i) {
-        {
-            std::lock_guard<std::mutex> lock(held);
-            if (!oneWay.empty())
-                break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EXPECT_TRUE(waitForCount(1));
     {
-        std::lock_guard<std::mutex> lock(held);
-        EXPECT_EQ(oneWay.size(), 1u);
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(blocks.size(), 1u);
         std::thread([reply = replies[0]] {
             reply.send(42);
             reply.send(43);
         }).join();
     }
-    for (int i = 0; i < 500 && replyCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(eventually([&] { return replyCount() == 2; }));
     {
-        std::lock_guard<std::mutex> lock(held);
+        std::lock_guard<std::mutex> lock(mutex);
         replies.clear(); // the second call's reply goes unanswered
     }
     waiting.join();
@@ -314,34 +319,18 @@ TEST_F(LocalChannelTest, ConnectionsBeyondTheBoundAreRefusedAndTheEstablishedOne
         EXPECT_EQ(connection->call(block.data(), block.size()), std::optional<std::int32_t>(2));
     // The endpoint learns of a closed connection when its reader ends: a newcomer may be early.
     established.pop_back();
-    bool taken = false;
-    for (int i = 0; i < 500 && !taken; ++i) {
+    EXPECT_TRUE(eventually([&] {
         auto again = LocalChannelConnection::connect("crowd");
-        taken = again && again->call(block.data(), block.size()) == std::optional<std::int32_t>(2);
-        if (taken)
-            established.push_back(std::move(again));
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(taken);
+        return again && again->call(block.data(), block.size()) == std::optional<std::int32_t>(2);
+    }));
 }
 
 // Only a frame that has begun may time out: one whose bytes stall ends its connection, while an
 // idle connection and a sender waiting for its answer outlast the time-out.
 TEST_F(LocalChannelTest, AFrameThatStallsEndsItsConnectionWhileIdleOnesAndWaitingCallsGoOn)
 {
-    std::mutex held;
-    std::vector<zebPlatform::LocalChannelReply> replies;
     zebPlatform::setLocalChannelStallTimeout(std::chrono::milliseconds(50));
-    auto server = LocalChannelServer::listen(
-        "stall", [&](Bytes&& block, bool, const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
-            if (!block.empty() && block[0] == 'w') {
-                std::lock_guard<std::mutex> lock(held);
-                replies.push_back(reply);
-                return std::nullopt;
-            }
-            return static_cast<std::int32_t>(block.size());
-        });
+    auto server = deferring("stall", [](const Bytes& block) { return !block.empty() && block[0] == 'w'; });
     zebPlatform::setLocalChannelStallTimeout(std::chrono::milliseconds(0));
     ASSERT_TRUE(server);
     auto idle = LocalChannelConnection::connect("stall");
@@ -351,13 +340,7 @@ TEST_F(LocalChannelTest, AFrameThatStallsEndsItsConnectionWhileIdleOnesAndWaitin
     ASSERT_EQ(caller->call(one.data(), one.size()), std::optional<std::int32_t>(1));
     std::optional<std::int32_t> waited;
     std::thread waiting([&] { waited = caller->call(wait.data(), wait.size()); });
-    auto replyCount = [&] {
-        std::lock_guard<std::mutex> lock(held);
-        return replies.size();
-    };
-    for (int i = 0; i < 500 && replyCount() < 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(replyCount(), 1u);
+    ASSERT_TRUE(eventually([&] { return replyCount() == 1; }));
 
     Bytes begun = header(zebPlatform::localChannelFrame::ONE_WAY, 100);
     begun.resize(begun.size() + 10, 3);
@@ -378,7 +361,7 @@ TEST_F(LocalChannelTest, AFrameThatStallsEndsItsConnectionWhileIdleOnesAndWaitin
     }
     // Both stalls outlasted the time-out; the waiting sender and the idle connection are there.
     {
-        std::lock_guard<std::mutex> lock(held);
+        std::lock_guard<std::mutex> lock(mutex);
         replies[0].send(42);
     }
     waiting.join();
