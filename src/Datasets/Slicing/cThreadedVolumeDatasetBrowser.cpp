@@ -150,7 +150,7 @@ bool sameLayout(const cImage<T>* a, const cImage<T>* b)
 // --- cObliqueSlicer -----------------------------------------------------------------------
 
 cThreadedVolumeDatasetBrowser::cObliqueSlicer::cObliqueSlicer(unsigned char workerCount)
-    : zebCore::cPartitionedRunnable(workerCount)
+    : zebCore::cPartitionedRunnable(workerCount, CALLER_RUNS_LAST)
     , mWorkerCount(workerCount)
 {
 }
@@ -238,7 +238,7 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}
 // --- cAxisSlicer --------------------------------------------------------------------------
 
 cThreadedVolumeDatasetBrowser::cAxisSlicer::cAxisSlicer(unsigned char workerCount)
-    : zebCore::cPartitionedRunnable(workerCount)
+    : zebCore::cPartitionedRunnable(workerCount, CALLER_RUNS_LAST)
     , mWorkerCount(workerCount)
 {
 }
