@@ -20,6 +20,7 @@
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cWindow.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
 
@@ -431,8 +432,13 @@ void cPelorin::currentDatasetChanged(cPelorinDataset* dataset)
         return;
     if (mStateModelActionListener)
         mStateModelActionListener->setStateModel(current->getIdentifiableObjectStateModel());
-    // The "Restore Default State" item follows the current dataset's state-applied flag, which
-    // comes with the datasets' work.
+    // The "Restore Default State" item follows the state-applied boolean of whichever dataset
+    // is current.
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
+    getActionEventProducerStore(store);
+    if (zebUI::cActionEventProducer* item =
+            store ? store->getActionEventProducer(zebCore::cString("Restore Default State"), 0, false) : nullptr)
+        item->getEnabled()->setFirstOperand(current->getStateApplied());
 }
 
 void cPelorin::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event)

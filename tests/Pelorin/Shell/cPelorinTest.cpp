@@ -14,10 +14,13 @@
 #include "Core/Objects/cClass.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/LocalChannel.h"
+#include "Pelorin/Datasets/cDatasetManager.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
 
@@ -344,4 +347,44 @@ TEST_F(PelorinTest, ALaterStartWithALinkHandsItToTheRunningProgramAndEnds)
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_NE(application->getMainWindow(), nullptr);
     EXPECT_FALSE(application->isListeningForInstances()) << "the name is taken";
+}
+
+TEST_F(PelorinTest, TheRestoreDefaultStateItemFollowsTheCurrentDatasetsDefaultState)
+{
+    start();
+    tPointer<zebUI::cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    ASSERT_TRUE(store);
+    // No menu offers the command: an item of the test's own stands under it.
+    tPointer<zebUI::cActionEventProducer> item(new zebUI::cActionEventProducer(new zebCore::cBoolean(true)));
+    item->setActionCommand(new zebCore::cString("Restore Default State"));
+    store->addActionEventProducer(item);
+    tPointer<cPelorinDataset> first(new cPelorinDataset());
+    tPointer<cPelorinDataset> second(new cPelorinDataset());
+    // The state-applied boolean is the default-state boolean itself.
+    EXPECT_EQ(first->getStateApplied(), first->getHasDefaultState());
+    first->getHasDefaultState()->set(true);
+
+    tPointer<cDatasetManager> datasets(new cDatasetManager());
+    application->setDatasetManager(datasets);
+    datasets->addDataset(first);
+    datasets->addDataset(second);
+    if (datasets->getDatasets() == nullptr)
+        datasets->selectInitialDataset();
+    datasets->setCurrentDataset(first);
+    ASSERT_EQ(datasets->getCurrentDataset(), first.get());
+    EXPECT_TRUE(item->getEnabled()->get());
+    datasets->setCurrentDataset(second);
+    ASSERT_EQ(datasets->getCurrentDataset(), second.get());
+    EXPECT_FALSE(item->getEnabled()->get());
+    second->getHasDefaultState()->set(true);
+    EXPECT_TRUE(item->getEnabled()->get());
+    // The dataset no longer current is no longer followed.
+    first->getHasDefaultState()->set(false);
+    EXPECT_TRUE(item->getEnabled()->get());
+    EXPECT_EQ(item->getEnabled()->getOperationCount(), 1);
+
+    store->removeActionEventProducer(item);
+    zebCore::cObservablePropertyStore::getInstance()->remove(cObservedObjectType::CURRENT_DATASET);
+    application->setDatasetManager(nullptr);
 }
