@@ -280,15 +280,15 @@ TEST_F(VolumeBrowserTest, ObliqueSlicesKeepTheirBitsWhateverTheWorkersAndRuns)
 {
     // Every pixel's sampling point is summed from its chunk's first row, so a slicer that
     // shared its rows out otherwise would move some of them by a rounding step: the cuts of
-    // 100 rows (bands of 25, chunks starting off the multiples of 16) are pinned as they are
+    // 300 rows (bands of 75, chunks starting off the multiples of 16) are pinned as they are
     // made, for 4 workers and for 1, and two runs in a row (colour, then labels) and repeated
     // runs give the same bytes.
     zebTypes::tPointer<cDefaultImageFactory<unsigned char>> bytes(new cDefaultImageFactory<unsigned char>());
     zebTypes::tPointer<cDefaultImageFactory<short>> shorts(new cDefaultImageFactory<short>());
-    zebTypes::tPointer<cImage<unsigned char>> colorImage(bytes->createImage(cColorSpace::RGB_COLOR_SPACE.get(), 61, 100));
-    zebTypes::tPointer<cImage<short>> labelImage(shorts->createImage(cColorSpace::G_COLOR_SPACE.get(), 61, 100));
-    colorImage->setPixelSize(0.37f, 0.41f);
-    labelImage->setPixelSize(0.37f, 0.41f);
+    zebTypes::tPointer<cImage<unsigned char>> colorImage(bytes->createImage(cColorSpace::RGB_COLOR_SPACE.get(), 157, 300));
+    zebTypes::tPointer<cImage<short>> labelImage(shorts->createImage(cColorSpace::G_COLOR_SPACE.get(), 157, 300));
+    colorImage->setPixelSize(0.13f, 0.137f);
+    labelImage->setPixelSize(0.13f, 0.137f);
     Matrix4<float> plane = Matrix4<float>(std::vector<float>{0.8f, -0.36f, 0.48f, 1.7f, 0.6f, 0.48f, -0.64f, 2.3f, 0, 0.8f,
                                                              0.6f, 9.1f, 0, 0, 0, 1}.data());
     struct sCase
@@ -299,9 +299,10 @@ TEST_F(VolumeBrowserTest, ObliqueSlicesKeepTheirBitsWhateverTheWorkersAndRuns)
         std::uint64_t pinned;
     };
     const sCase cases[] = {
-        {4, false, false, 0x17bb03ed365ff5f6ull}, {4, false, true, 0xeb2085c2ab78cef8ull}, {4, true, false, 0x5d1c08bd12cbc590ull},
-        {1, false, false, 0x17bb03ed365ff5f6ull}, {1, false, true, 0xeb2085c2ab78cef8ull}, {1, true, false, 0x5d1c08bd12cbc590ull},
+        {4, false, false, 0x7b0a2fe55ea2795cull}, {4, false, true, 0x3d5e5f5a1c01a119ull}, {4, true, false, 0x5066a17842a1d713ull},
+        {1, false, false, 0x7b0a2fe55ea2795cull}, {1, false, true, 0x3d5e5f5a1c01a119ull}, {1, true, false, 0x5066a17842a1d713ull},
     };
+
     for (const sCase& c : cases) {
         zebTypes::tPointer<cThreadedVolumeDatasetBrowser::cObliqueSlicer> slicer(
             new cThreadedVolumeDatasetBrowser::cObliqueSlicer(static_cast<unsigned char>(c.workers)));
