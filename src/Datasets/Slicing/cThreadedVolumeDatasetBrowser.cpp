@@ -149,6 +149,8 @@ bool sameLayout(const cImage<T>* a, const cImage<T>* b)
 
 // --- cObliqueSlicer -----------------------------------------------------------------------
 
+// The thread that runs a slicer cuts the last band itself: it is awake already, and a slice of
+// four bands wakes three workers instead of four and then the caller.
 cThreadedVolumeDatasetBrowser::cObliqueSlicer::cObliqueSlicer(unsigned char workerCount)
     : zebCore::cPartitionedRunnable(workerCount, CALLER_RUNS_LAST)
     , mWorkerCount(workerCount)
