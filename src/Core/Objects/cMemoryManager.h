@@ -15,10 +15,10 @@ namespace zebCore {
 //
 // The blocks of objects destroyed on the thread are kept for its next objects, one list per
 // size class, up to BLOCK_CACHE_LIMIT bytes: a batch drained and made again (the usual life
-// of pooled objects) does not go through the heap, whose lists are shared by the threads.
-// A block may be taken back by another thread than the one it was made on (the last release
-// destroys on the releasing thread); every block is a heap block of its class's size, so any
-// thread may keep it or return it to the heap.
+// of pooled objects) does not go through the heap, which serves all threads and so pays for
+// their synchronisation on each block. A block may be taken back by another thread than the
+// one it was made on (the last release destroys on the releasing thread); every block is a
+// heap block of its class's full size, so any thread may keep it or return it to the heap.
 //
 // Each manager is used only by its own thread: nothing here locks except the
 // thread table.
@@ -73,8 +73,6 @@ public:
         }
         ::operator delete(block);
     }
-    // Bytes of destroyed objects' blocks kept for the thread's next objects.
-    std::size_t getKeptBytes() const { return mKeptBytes; }
     // True when the address lies in a block handed out by allocate and not yet claimed; the
     // record goes. Inline for the usual case, an object built right after its allocation.
     bool claimAllocation(const void* address)
@@ -110,6 +108,8 @@ public:
     bool hasPoolAt(int index) const;
     int getPoolObjectCountAt(int index) const;
     int getPoolChunkCountAt(int index) const;
+    // Bytes of destroyed objects' blocks kept for the thread's next objects.
+    std::size_t getKeptBytes() const { return mKeptBytes; }
 
     ~cMemoryManager() override;
 
