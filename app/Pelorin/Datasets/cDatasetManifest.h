@@ -134,6 +134,11 @@ public:
     static void setOverrideManifests(const bool& override);
     static bool isOverrideManifests();
 
+    // Whether a file entry's url names a file below the dataset folder, for its local path and
+    // for its request alike: relative, without a scheme, a backslash, a ".." component or a
+    // trailing "/", written plainly or percent-escaped.
+    static bool isContainedPath(const zebCore::cString& url);
+
 private:
     cDatasetManifest(const cDatasetManifest&) = delete;
     cDatasetManifest& operator=(const cDatasetManifest&) = delete;
