@@ -81,18 +81,19 @@ zebXML::cDOMDocument* parseQuietly(const unsigned char* bytes, const std::size_t
     return parser->parse();
 }
 
-// Whether the path, taken as written, climbs out, names a folder or is absolute: a leading "/",
-// a backslash, a ".." component or a trailing "/".
+// Whether the path climbs out or names a folder: a leading "/", a backslash, a ".." component, or
+// a last component that is empty or ".".
 bool leavesFolder(const std::string& text)
 {
-    if (text.empty() || text.front() == '/' || text.back() == '/' || text.find('\\') != std::string::npos)
+    if (text.empty() || text.front() == '/' || text.find('\\') != std::string::npos)
         return true;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('/', start);
-        if (text.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == "..")
             return true;
         if (end == std::string::npos)
-            return false;
+            return part.empty() || part == ".";
         start = end + 1;
     }
 }
@@ -113,9 +114,12 @@ bool cDatasetManifest::isContainedPath(const zebCore::cString& url)
     const std::size_t slash = text.find('/');
     if (text.substr(0, slash).find(':') != std::string::npos)
         return false;
-    // A server decodes escapes in the request ("%2E%2E%2F" is "../" to it): the decoded form,
-    // used for this check only, must stay inside as well.
-    return !manifestFiles::leavesFolder(text) && !manifestFiles::leavesFolder(zebIO::cURI::decodeBytes(text));
+    // The local path takes the url as written. The request asks for its path up to a "?" or "#",
+    // whose escapes a server decodes ("%2E%2E%2F" is "../" to it): decoded for this check
+    // only, that must stay inside as well.
+    const std::string requested = text.substr(0, text.find_first_of("?#"));
+    return !manifestFiles::leavesFolder(text) && !manifestFiles::leavesFolder(zebIO::cURI::decodeBytes(text)) &&
+           !manifestFiles::leavesFolder(zebIO::cURI::decodeBytes(requested));
 }
 
 // --- cDatasetInfo ---

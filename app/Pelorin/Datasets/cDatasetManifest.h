@@ -135,8 +135,9 @@ public:
     static bool isOverrideManifests();
 
     // Whether a file entry's url names a file below the dataset folder, for its local path and
-    // for its request alike: relative, without a scheme, a backslash, a ".." component or a
-    // trailing "/", written plainly or percent-escaped.
+    // for its request alike: relative, without a scheme, a backslash or a ".." component, and
+    // not ending in "/" or ".", written plainly or percent-escaped, in the whole url and in the
+    // path it requests (up to a "?" or "#").
     static bool isContainedPath(const zebCore::cString& url);
 
 private:

@@ -126,6 +126,17 @@ TEST_F(ManifestTest, EscapedDotsSlashesAndBackslashesCountAsPlainOnes)
         {"a\\b", false},
         {"%2E%2E%2F%FFx", false},
         {"folder%2F", false},
+        // The request ends at "?" or "#": its path alone must stay inside too.
+        {"..?x", false},
+        {"..%3Fx", true},
+        {"a/..#x", false},
+        {"folder/?x", false},
+        {"folder/#%2E%2E", false},
+        {"a?b", true},
+        // The folder itself, or one below it, is no file.
+        {".", false},
+        {"a/.", false},
+        {"a/%2E", false},
         // Escapes that make no dot segment, slash or backslash stay what they were.
         {"x%2Ey.bin", true},
         {"%2E%2E%2Ex", true},
