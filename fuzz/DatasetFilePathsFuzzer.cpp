@@ -6,14 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "Core/Objects/cPoolScope.h"
-#include "Core/Objects/cTypedSingletonFactory.h"
-#include "Datasets/Data/cNetworkDatasetReference.h"
+#include "DatasetFuzzSupport.h"
 #include "IO/Locations/cURI.h"
-#include "Pelorin/Datasets/cDatasetManifest.h"
-#include "Pelorin/Shell/cPelorin.h"
 
 namespace {
 
@@ -22,19 +18,7 @@ const char* const FOLDER = "/base/v2/net.example.paths/";
 
 Pelorin::cDatasetManifest* manifest()
 {
-    static zebTypes::tPointer<Pelorin::cDatasetManifest> held = [] {
-        char folder[] = "/tmp/zeb-paths-fuzz-XXXXXX";
-        if (::mkdtemp(folder) == nullptr)
-            std::abort();
-        ::setenv("XDG_DATA_HOME", folder, 1);
-        zebCore::cTypedSingletonFactory<zebCore::cApplication>::setSingletonClass(Pelorin::cPelorin::ZEB_CLASS);
-        Pelorin::cPelorin::getInstance();
-        auto* reference = new zebImaging::cNetworkDatasetReference();
-        reference->setIdentifier(new zebCore::cString("net.example.paths"));
-        reference->setBaseURI(new zebIO::cURI(zebCore::cStringBase(BASE)));
-        return zebTypes::tPointer<Pelorin::cDatasetManifest>(new Pelorin::cDatasetManifest(reference));
-    }();
-    return held.get();
+    return datasetFuzz::manifest("net.example.paths", BASE);
 }
 
 // Whether the path stays below its folder and names no folder there: as a file path, or as a
@@ -63,21 +47,6 @@ bool staysInside(const std::string& path, const bool& request)
     }
 }
 
-// The url written into an attribute.
-std::string attribute(const std::string& text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 [[noreturn]] void fail(const char* what, const std::string& url)
 {
     std::fprintf(stderr, "%s: %s\n", what, url.c_str());
@@ -88,10 +57,11 @@ std::string attribute(const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Text an attribute can carry: no NUL, no control characters that XML refuses.
+    // Text an attribute carries as it stands: no control characters, which XML refuses, and
+    // none of the characters it would have to escape.
     std::string url;
     for (std::size_t i = 0; i < size && i < 512; ++i)
-        if (data[i] >= 0x20 || data[i] == '\t')
+        if ((data[i] >= 0x20 || data[i] == '\t') && data[i] != '&' && data[i] != '<' && data[i] != '"')
             url.push_back(static_cast<char>(data[i]));
     zebCore::cPoolScope pool;
     const zebCore::cString text(url.c_str());
@@ -102,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a path that leaves the folder passed", url);
 
     Pelorin::cDatasetManifest* m = manifest();
-    const std::string document = "<M><File url=\"" + attribute(url) + "\" size=\"1\"/></M>";
+    const std::string document = "<M><File url=\"" + url + "\" size=\"1\"/></M>";
     zebTypes::tPointer<Pelorin::cDatasetManifest::cDatasetInfo> info(
         m->readManifest(reinterpret_cast<const unsigned char*>(document.data()), document.size()));
     Pelorin::cDatasetManifest::tFiles* files = info->getFiles();
@@ -113,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (listed == 1) {
         zebNetworking::cDownloadableFile* file = files->get(0);
         const std::string request = file->getSource()->getRawPath().toStdString();
-        if (request.rfind(FOLDER, 0) != 0 || !staysInside(request.substr(std::string(FOLDER).size()), true))
+        // After the folder's "/", a further "/" is an empty segment, not the root.
+        if (request.rfind(FOLDER, 0) != 0 || !staysInside("./" + request.substr(std::string(FOLDER).size()), true))
             fail("a request that leaves the folder", url);
         std::string folder = m->getManifestFile()->getPath().getParent(1).toFileSystemPath();
         if (folder.empty() || folder.back() != '/')

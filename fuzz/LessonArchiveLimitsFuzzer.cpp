@@ -128,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         badName = badName || entry->hasMisencodedName();
         for (int k = 0; k < name.length(); ++k)
             badName = badName || isControl(name.charAt(k));
+        for (const char c : entry->getRawName())
+            badName = badName || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
         if (!entry->isDirectory())
             total += entry->getUncompressedSize();
     }
@@ -135,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (isControl(detail.charAt(k)))
             fail("a control character in the message's detail");
     if (zip->isZipArchive()) {
-        if (controlByte && !badName)
-            fail("a control byte read as no control character");
+        if (controlByte && refusal != 9411)
+            fail("a control byte let through");
         const int expected = badName ? 9411
                              : total > Kestrin::cFileKestrin::MAX_LESSON_SIZE ? 9409
                              : freeBytes >= 0 && total > static_cast<std::uint64_t>(freeBytes) ? 9410

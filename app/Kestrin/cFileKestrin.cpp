@@ -1,5 +1,6 @@
 #include "Kestrin/cFileKestrin.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -102,8 +103,14 @@ int cFileKestrin::checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* less
     std::uint64_t total = 0;
     for (int i = 0; entries != nullptr && i < entries->size(); ++i) {
         const zebIO::cZipEntry* entry = entries->get(i);
-        // Such names would become file names, escape sequences and line breaks included.
-        if (entry->hasMisencodedName() || hasControlCharacter(entry->getName())) {
+        // Such names would become file names, escape sequences and line breaks included. A byte
+        // below 0x20 or 0x7F is a control character in either reading (the decoded name may
+        // end at a NUL).
+        const std::string& raw = entry->getRawName();
+        const bool controlByte = std::any_of(raw.begin(), raw.end(), [](const char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (controlByte || entry->hasMisencodedName() || hasControlCharacter(entry->getName())) {
             detail = printableName(entry->getName());
             return UNUSABLE_NAME_MESSAGE;
         }

@@ -146,6 +146,7 @@ TEST_F(KestrinInstallationTest, ArchivesThatWouldFillTheDiskOrPlantControlCharac
         {"a bell", {{"bell\x07.txt", "x"}}, -1, 9411, ""},
         {"a line break", {{"line\nbreak.html", "x"}}, -1, 9411, ""},
         {"a delete", {{"del\x7f.txt", "x"}}, -1, 9411, ""},
+        {"a NUL", {{std::string("nul\0x.txt", 9), "x"}}, -1, 9411, ""},
         {"a C1 control", {{"next\xc2\x85line.txt", "x"}}, -1, 9411, ""},
         {"a control in a folder's name", {{"dir\x1b/", ""}, {"dir\x1b/a.txt", "x"}}, -1, 9411, ""},
         {"flagged UTF-8 but no UTF-8", {{"caf\xe9.txt", "x"}}, -1, 9411, ""},

@@ -27,6 +27,8 @@ public:
 
     // The entry's name as the archive gives it (UTF-8 when flagged, else code page 437).
     zebCore::cString getName() const { return mName; }
+    // The name's bytes as the directory stores them.
+    const std::string& getRawName() const { return mRawName; }
     // Whether the archive declares the name UTF-8 (by the entry's flag or a Unicode path
     // record) while its bytes are no UTF-8; the name then reads as code page 437.
     bool hasMisencodedName() const { return mMisencodedName; }
