@@ -54,9 +54,18 @@ void report(const int& messageId, const cString& detail)
         kestrin->reportError(*text + " " + detail);
 }
 
+// U+0000-U+001F and U+007F-U+009F.
 bool isControlUnit(const unsigned short& unit)
 {
     return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+bool hasControlCharacter(const zebCore::cStringBase& name)
+{
+    for (int i = 0; i < name.length(); ++i)
+        if (isControlUnit(name.charAt(i)))
+            return true;
+    return false;
 }
 
 // The name as a message may show it: control characters as "\uXXXX".
@@ -87,14 +96,6 @@ cFileKestrin::cFileKestrin(zebIO::cFile* archive, const int& lessonIndex)
 }
 
 cFileKestrin::~cFileKestrin() = default;
-
-bool cFileKestrin::hasControlCharacter(const zebCore::cStringBase& name)
-{
-    for (int i = 0; i < name.length(); ++i)
-        if (fileKestrinParts::isControlUnit(name.charAt(i)))
-            return true;
-    return false;
-}
 
 int cFileKestrin::checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* lessonsFolder, cString& detail)
 {

@@ -54,8 +54,6 @@ public:
     // space is asked when the folder is given): the id of the message to report (0 when it
     // can), with the detail to add to it.
     static int checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* lessonsFolder, zebCore::cString& detail);
-    // Whether the name holds a character of U+0000-U+001F or U+007F-U+009F.
-    static bool hasControlCharacter(const zebCore::cStringBase& name);
 
 private:
     // Keeps the folder as the backup: moved away (a replacement) or copied (an update, which
