@@ -1,7 +1,8 @@
 // On screen, under an Xvfb server of its own with the GTK presenter: the lessons tab shows the
-// bundle's lessons index in WebKitGTK; a favourite added through the Favourites menu (clicked
-// with XTest) appears in that menu; the share dialog shows and says in words that the sharing
-// service cannot be reached.
+// bundle's lessons index in WebKitGTK; a view recorded into a lesson's link is saved with it
+// and followed when the lesson is opened again; a favourite added through the Favourites menu
+// (clicked with XTest) appears in that menu; the share dialog shows and says in words that the
+// sharing service cannot be reached.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,13 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "Core/Objects/cMemoryManager.h"
@@ -21,11 +27,13 @@
 #include "IO/Locations/cLocationType.h"
 #include "IO/Locations/cSystemLocation.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Lessons/LessonLinks.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Lessons/cSharedStateDialog.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Menus/cMenuInitializer.h"
+#include "Pelorin/Scripts/cScript.h"
 #include "Pelorin/Shell/cFeatureType.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cPelorin.h"
@@ -37,6 +45,7 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/RunLoop.h"
+#include "Platform/UserFolders.h"
 #include "UI/Controls/cLabel.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/Menus/cMenu.h"
@@ -203,6 +212,92 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
         manager->getFavoriteStates()->clear();
     }
     application->setMenuInitializer(nullptr);
+}
+
+// The author's journey in WebKitGTK: a lesson page's "#" link clicked in development mode, the
+// question answered by Return, the page saved; the file's link then names the recorded state,
+// the file keeps its mode, and the page opened again follows the link to its state.
+TEST_F(LessonsOnScreen, ALinkRecordedInDevelopmentIsSavedWithItsStateAndFollowedWhenOpenedAgain)
+{
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    ASSERT_TRUE(engine);
+    zebPlatform::WebEngine::setCurrent(engine);
+    Pelorin::cLessonView::setReachability([](const cString&) { return false; });
+    const std::string folder = zebPlatform::getPrivateTemporaryFolder("lesson-smoke");
+    ASSERT_FALSE(folder.empty());
+    const std::string file = folder + "lesson.html";
+    std::ofstream(file) << "<html><head><title>L</title>\n"
+                           "<style>body { margin: 0; font: 20px sans-serif; } a { display: block; height: 60px; }</style>\n"
+                           "</head><body>\n<a href=\"#\">first</a>\n</body></html>\n";
+    ::chmod(file.c_str(), 0644);
+    tPointer<zebIO::cURI> local(new zebIO::cURI(cString("file://" + file)));
+    {
+        tPointer<Pelorin::cLessonView> view(new Pelorin::cLessonView(nullptr, local.get()));
+        tPointer<cEntered> entered(new cEntered());
+        view->getHTMLPane()->addHyperlinkEventListener(entered.get());
+        showFrame(view.get());
+        application->setMainWindow(frame.get());
+        view->setQuestion(application);
+        ASSERT_TRUE(pump([&] { return entered->entered >= 1; })) << "the lesson was not shown";
+        ASSERT_NE(view->getLessonFile(), nullptr);
+        const zebUI::cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(pump([&] { return kit != nullptr && onScreen->presenter->contentOrigin(*kit, ox, oy); },
+                         std::chrono::seconds(5)));
+        pump([] { return false; }, std::chrono::seconds(1));
+
+        Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED)->set(true);
+        // The question "record the view into the link?" answered by Return.
+        bool answered = false;
+        whenReady([] { return gtkTest::shownAlert() != nullptr && gtk_widget_get_mapped(gtkTest::shownAlert()); },
+                  [this, &answered] {
+                      GtkWidget* alert = gtkTest::shownAlert();
+                      XSetInputFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(alert)), RevertToParent, CurrentTime);
+                      gtkTest::chord(display, {XK_Return});
+                      answered = true;
+                  });
+        gtkTest::clickAt(display, ox + 20, oy + 20);
+        ASSERT_TRUE(pump([&] { return view->getDocumentEdited()->get(); })) << "the click recorded nothing";
+        EXPECT_TRUE(answered);
+        ASSERT_TRUE(view->getScript());
+        EXPECT_EQ(view->getScript()->getLessonStates()->size(), 1);
+        const std::string link = Pelorin::lessonLinks::stateLink(0).toStdString();
+        // The page's link and the pane's anchor both name the state.
+        auto firstLink = [&] {
+            zebUI::cHTMLAnchor* anchor = view->getHTMLPane()->getAnchor(0);
+            return anchor != nullptr ? anchor->getHref()->toString().toStdString() : std::string();
+        };
+        EXPECT_TRUE(pump([&] { return firstLink() == link; }, std::chrono::seconds(5))) << firstLink();
+
+        view->saveLesson();
+        EXPECT_FALSE(view->getDocumentEdited()->get());
+        std::ifstream in(file);
+        const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(saved.find("<a href=\"" + link + "\">first</a>"), std::string::npos) << saved;
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0644u);
+
+        // Opened again, the page knows its state, and its link applies it.
+        const int shown = entered->entered;
+        view->getHTMLPane()->loadURL(local.get());
+        ASSERT_TRUE(pump([&] { return entered->entered > shown; })) << "the saved lesson was not shown";
+        ASSERT_TRUE(view->getScript());
+        EXPECT_EQ(view->getScript()->getLessonStates()->size(), 1);
+        EXPECT_EQ(view->getCurrentStateId(), -1);
+        gtkTest::clickAt(display, ox + 20, oy + 20);
+        EXPECT_TRUE(pump([&] { return view->getCurrentStateId() == 0; }, std::chrono::seconds(10)));
+        EXPECT_FALSE(view->getDocumentEdited()->get());
+
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        application->setMainWindow(nullptr);
+        view->getHTMLPane()->removeHyperlinkEventListener(entered.get());
+    }
+    std::remove(file.c_str());
+    Pelorin::cLessonView::setReachability(nullptr);
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
 TEST_F(LessonsOnScreen, TheShareDialogSaysTheServiceCannotBeReached)
