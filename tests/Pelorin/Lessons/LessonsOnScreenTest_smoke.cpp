@@ -1,8 +1,9 @@
 // On screen, under an Xvfb server of its own with the GTK presenter: the lessons tab shows the
-// bundle's lessons index in WebKitGTK; a view recorded into a lesson's link is saved with it
-// and followed when the lesson is opened again; a favourite added through the Favourites menu
-// (clicked with XTest) appears in that menu; the share dialog shows and says in words that the
-// sharing service cannot be reached.
+// bundle's lessons index in WebKitGTK, and lists a lesson once it is installed, its name opening
+// it; a view recorded into a lesson's link is saved with it and followed when the lesson is
+// opened again; a favourite added through the Favourites menu (clicked with XTest) appears in
+// that menu; the share dialog shows and says in words that the sharing service cannot be
+// reached.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -28,7 +30,9 @@
 #include "IO/Locations/cSystemLocation.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/LessonLinks.h"
+#include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
+#include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Lessons/cSharedStateDialog.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
@@ -43,6 +47,7 @@
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/RunLoop.h"
 #include "Platform/UserFolders.h"
@@ -158,6 +163,86 @@ TEST_F(LessonsOnScreen, TheLessonsTabShowsTheBundlesIndexInWebKit)
         frame = nullptr;
         view->getHTMLPane()->removeHyperlinkEventListener(entered.get());
     }
+    Pelorin::cLessonView::setReachability(nullptr);
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// A lesson installed while the lessons tab shows the bundle's index: the page is reloaded and
+// lists the lesson by its name, drawn on the screen, and a click on the name opens the lesson.
+TEST_F(LessonsOnScreen, TheIndexListsAnInstalledLessonAndItsNameOpensIt)
+{
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    ASSERT_TRUE(engine);
+    zebPlatform::WebEngine::setCurrent(engine);
+    Pelorin::cLessonView::setReachability([](const cString&) { return false; });
+    const std::string folder = zebPlatform::getPrivateTemporaryFolder("lessons-index-smoke");
+    ASSERT_FALSE(folder.empty());
+    const std::string manifest = folder + "Lessons/Lessons.xml";
+    {
+        tPointer<Pelorin::cLessonManager> manager(
+            new Pelorin::cLessonManager(zebIO::cUNCPath(zebCore::cStringBase(manifest))));
+        application->setLessonManager(manager.get());
+        tPointer<Pelorin::cLessonView> view(new Pelorin::cLessonView(nullptr, manager->getLessonIndexURI()));
+        manager->setHTMLPane(view->getHTMLPane());
+        tPointer<cEntered> entered(new cEntered());
+        view->getHTMLPane()->addHyperlinkEventListener(entered.get());
+        showFrame(view.get());
+        ASSERT_TRUE(pump([&] { return entered->entered >= 1; })) << "the index was not shown";
+        // What the page holds, read through its own window (strings in the expressions in
+        // back quotes: the call's text takes no other quotes inside its argument).
+        auto evaluate = [&](const std::string& expression) {
+            tPointer<zebUI::cScriptReturnValue> result(view->getHTMLPane()->callScript(cString("eval(\"" + expression + "\")")));
+            auto* text = dynamic_cast<cString*>(result->getValue());
+            return text != nullptr ? text->toStdString() : std::string("<none>");
+        };
+        EXPECT_EQ(evaluate("document.getElementById(`installed`).children.length"), "0");
+
+        // The installer puts the lesson in place and reports it: the list changes, the page reloads.
+        std::filesystem::create_directories(folder + "Lessons/com/example/heart");
+        std::ofstream(folder + "Lessons/com/example/heart/index.html") << "<html><body>The heart</body></html>";
+        tPointer<zebLessons::cLessonDescriptor> heart(new zebLessons::cLessonDescriptor());
+        heart->setIdentifier(new cString("com.example.heart"));
+        heart->setName(new cString("Heart"));
+        heart->setURL(new zebIO::cURI(zebCore::cStringBase("index.html")));
+        heart->setVersion(new zebCore::cVersion(cString("1.0")));
+        const int shown = entered->entered;
+        manager->getLessonDescriptors()->add(heart.get());
+        ASSERT_TRUE(pump([&] { return entered->entered > shown; })) << "the index was not reloaded";
+        EXPECT_EQ(evaluate("document.querySelector(`#installed a`).textContent"), "Heart");
+        EXPECT_EQ(evaluate("getComputedStyle(document.getElementById(`none`)).display"), "none");
+        const std::string box = evaluate("var r = document.querySelector(`#installed a`).getBoundingClientRect(); "
+                                         "[Math.round(r.left), Math.round(r.top), Math.round(r.width), Math.round(r.height)].join(` `)");
+        int left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(box.c_str(), "%d %d %d %d", &left, &top, &width, &height), 4) << box;
+        ASSERT_GT(width, 0);
+        ASSERT_GT(height, 0);
+        const zebUI::cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(pump([&] { return kit != nullptr && onScreen->presenter->contentOrigin(*kit, ox, oy); },
+                         std::chrono::seconds(5)));
+        // The name is drawn there: the screen differs from the page's white.
+        zebPlatform::KitImage white(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                white.setPixel(x, y, {255, 255, 255, 255});
+        EXPECT_TRUE(pump([&] {
+            return gtkTest::pixelsDifferingFromScreen(display, ox + left, oy + top, width, height, white) > 10;
+        }, std::chrono::seconds(5))) << "the lesson's name is not on the screen";
+
+        gtkTest::clickAt(display, ox + left + std::min(width / 2, 10), oy + top + height / 2);
+        const std::string page = zebIO::cURI(zebIO::cUNCPath(zebCore::cStringBase(folder + "Lessons/com/example/heart/index.html")))
+                                     .toString()
+                                     .toStdString();
+        EXPECT_TRUE(pump([&] { return view->getHTMLPane()->getURI()->toString().toStdString() == page; }))
+            << view->getHTMLPane()->getURI()->toString().toStdString();
+
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        view->getHTMLPane()->removeHyperlinkEventListener(entered.get());
+        application->setLessonManager(nullptr);
+    }
+    std::filesystem::remove_all(folder);
     Pelorin::cLessonView::setReachability(nullptr);
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);
