@@ -329,11 +329,7 @@ bool cThreadedVolumeDatasetBrowser::isOblique() const
 
 cVolume* cThreadedVolumeDatasetBrowser::getVolume() const
 {
-    if (!mVolumeDataset)
-        return nullptr;
-    if (cVolume* color = mVolumeDataset->getColorVolume())
-        return color;
-    return mVolumeDataset->getIdentifiableObjectVolume();
+    return mVolumeDataset ? mVolumeDataset->getGeometryVolume() : nullptr;
 }
 
 bool cThreadedVolumeDatasetBrowser::setVolumeDataset(cVolumeDataset* volumeDataset)

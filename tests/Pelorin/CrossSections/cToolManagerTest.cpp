@@ -16,6 +16,7 @@
 #include "Pelorin/CrossSections/cPlaneInteractionTool.h"
 #include "Pelorin/CrossSections/cRotateTool.h"
 #include "Pelorin/CrossSections/cZoomTools.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Graphics2D/cMouseCursorType.h"
@@ -310,7 +311,7 @@ TEST_F(ToolManagerTest, DraggingPansTheCrossSectionAndRefreshesTheLinkedViewsPla
 
 TEST_F(ToolManagerTest, FiveFingersTurnTheDissectionViewAQuarterAtMostAndBackWithTenDegrees)
 {
-    tPointer<zebUI::cPanel> view(new zebUI::cPanel());
+    tPointer<cRenderedSceneView2D> view(new cRenderedSceneView2D());
     tPointer<cViewRotateTool> tool(new cViewRotateTool());
     tool->addComponent(view, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
     ASSERT_TRUE(tool->setComponent(view));
@@ -332,6 +333,30 @@ TEST_F(ToolManagerTest, FiveFingersTurnTheDissectionViewAQuarterAtMostAndBackWit
     tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createEnd(view, 5, 0, 0)));
     for (int touches : {4, 6})
         EXPECT_EQ(turn(touches, 90), tTurn::TWO_SEVENTY_DEGREES.get());
+}
+
+TEST_F(ToolManagerTest, TheViewRotateToolTurnsOnlyARenderedSceneView)
+{
+    tPointer<cRenderedSceneView2D> scene(new cRenderedSceneView2D());
+    tPointer<zebUI::cPanel> panel(new zebUI::cPanel());
+    tPointer<cViewRotateTool> tool(new cViewRotateTool());
+    tool->addComponent(scene, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    tool->addComponent(panel, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    const auto turnFiveFingers = [&](zebUI::cComponent* on) {
+        tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createBegin(on, 5, 0, 0)));
+        tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createComplex(
+            on, 5, 0, 0, 0, 0, 1, 0, 90 / 57.29578f, nullptr, nullptr, nullptr, nullptr)));
+        tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createEnd(on, 5, 0, 0)));
+    };
+    ASSERT_TRUE(tool->setComponent(scene));
+    // Another component is refused and the view it had is let go: nothing turns.
+    EXPECT_FALSE(tool->setComponent(panel));
+    turnFiveFingers(panel);
+    EXPECT_EQ(panel->getRotation(), zebUI::cNinetyDegreeRotation::ZERO_DEGREES.get());
+    EXPECT_EQ(scene->getRotation(), zebUI::cNinetyDegreeRotation::ZERO_DEGREES.get());
+    ASSERT_TRUE(tool->setComponent(scene));
+    turnFiveFingers(scene);
+    EXPECT_EQ(scene->getRotation(), zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get());
 }
 
 // A view that takes gestures, as the touch table's would.
