@@ -2,8 +2,8 @@
 // bundle's lessons index in WebKitGTK, and lists a lesson once it is installed, its name opening
 // it; a view recorded into a lesson's link is saved with it and followed when the lesson is
 // opened again; a favourite added through the Favourites menu (clicked with XTest) appears in
-// that menu; the share dialog shows and says in words that the sharing service cannot be
-// reached.
+// that menu, and Return ends a rename in Organize Favorites without closing it; the share
+// dialog shows and says in words that the sharing service cannot be reached.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,7 @@
 #include "Pelorin/Lessons/cFavoritesManager.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
+#include "Pelorin/Lessons/cOrganizeFavoritesDialog.h"
 #include "Pelorin/Lessons/cSharedStateDialog.h"
 #include "Pelorin/Lessons/cSharedStateManager.h"
 #include "Pelorin/Menus/cMenuInitializer.h"
@@ -53,6 +54,7 @@
 #include "Platform/UserFolders.h"
 #include "UI/Controls/cLabel.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/Lists/cListPane.h"
 #include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuBar.h"
 #include "UI/Menus/cMenuItem.h"
@@ -383,6 +385,63 @@ TEST_F(LessonsOnScreen, ALinkRecordedInDevelopmentIsSavedWithItsStateAndFollowed
     Pelorin::cLessonView::setReachability(nullptr);
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// In Organize Favorites on screen, the Return that ends a rename typed in place keeps the new
+// name and leaves the dialog open; the next Return closes it.
+TEST_F(LessonsOnScreen, ReturnEndsARenameInPlaceAndOnlyTheNextOneClosesOrganizeFavorites)
+{
+    tPointer<Pelorin::cFavoritesManager> manager(new Pelorin::cFavoritesManager());
+    manager->getFavoriteStates()->clear();
+    for (const char* name : {"One", "Two"}) {
+        tPointer<Pelorin::cState> state(new Pelorin::cState());
+        state->setName(new cString(name));
+        manager->getFavoriteStates()->add(state.get());
+    }
+    tPointer<Pelorin::cOrganizeFavoritesDialog> dialog(new Pelorin::cOrganizeFavoritesDialog(manager.get()));
+    dialog->setFavorites(manager->getFavoriteStates());
+    zebUI::cListPane* list = dialog->getFavoriteList();
+    // Keys for the dialog's own window (no window manager gives it the focus).
+    auto press = [this, &dialog](std::initializer_list<KeySym> keys) {
+        const zebUI::cMacWindow* kit = windowTest::peerOf(dialog.get())->getNSWindow();
+        GtkWidget* area = kit != nullptr ? onScreen->presenter->contentArea(*kit) : nullptr;
+        if (area == nullptr)
+            return;
+        XSetInputFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(gtk_widget_get_toplevel(area))), RevertToParent,
+                       CurrentTime);
+        for (KeySym key : keys)
+            gtkTest::chord(display, {key});
+    };
+    bool openAfterRename = false;
+    std::string renamed;
+    auto* favourite = manager->getFavoriteStates()->get(1);
+    whenReady(
+        [&] {
+            const zebUI::cMacWindow* kit = windowTest::peerOf(dialog.get())->getNSWindow();
+            int x = 0, y = 0;
+            return dialog->getDisplayable()->get() && kit != nullptr && onScreen->presenter->contentOrigin(*kit, x, y);
+        },
+        [&] {
+            list->getSelectedList()->add(favourite);
+            dialog->getRenameButton()->fireActionPerformed();
+            press({XK_z, XK_w, XK_e, XK_i, XK_Return});
+            whenReady([&] { return favourite->getName()->toStdString() != "Two"; },
+                      [&] {
+                          renamed = favourite->getName()->toStdString();
+                          // What the Return did comes with the next pass of the loop.
+                          zebPlatform::RunLoop::main().post([&] {
+                              openAfterRename = dialog->getDisplayable()->get();
+                              press({XK_Return});
+                          });
+                      });
+        });
+    dialog->getDisplayable()->set(true);
+    const zebCore::cExitStatus* status = dialog->runModal();
+    EXPECT_EQ(renamed, "zwei");
+    EXPECT_TRUE(openAfterRename) << "the Return that ended the rename closed the dialog";
+    EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_FALSE(dialog->getDisplayable()->get());
+    manager->getFavoriteStates()->clear();
 }
 
 TEST_F(LessonsOnScreen, TheShareDialogSaysTheServiceCannotBeReached)
