@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "Pelorin/Lessons/LessonLinks.h"
@@ -16,6 +15,7 @@
 #include "Pelorin/Scripts/cScript.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
+#include "Pelorin/support/LessonsTestSupport.h"
 #include "Pelorin/support/StateTestSupport.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/RunLoop.h"
@@ -27,14 +27,10 @@
 namespace lessonRoundTripTest {
 
 namespace fs = std::filesystem;
+using lessonsTest::fileURL;
+using lessonsTest::readText;
 using zebCore::cString;
 using zebTypes::tPointer;
-
-std::string readText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class LessonRoundTripTest : public stateTest::StateFixture
 {
@@ -67,10 +63,6 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    std::string fileURL(const fs::path& path) const
-    {
-        return zebIO::cURI(zebIO::cUNCPath(zebCore::cStringBase(path.string()))).toString().toStdString();
-    }
     // The file as the model engine serves it now, loaded into the view.
     void open(const fs::path& file)
     {

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <unistd.h>
 
@@ -560,13 +559,12 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         application->setLessonManager(manager.get());
         const zebIO::cURI* index = manager->getLessonIndexURI();
         ASSERT_NE(index, nullptr);
-        std::ifstream in(zebIO::cUNCPath(*index).toFileSystemPath());
-        const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string html = readText(zebIO::cUNCPath(*index).toFileSystemPath());
         ASSERT_NE(html.find("getInstalledLessons"), std::string::npos) << "the bundle's index lists no lessons";
         engine->setPage(index->toString().toStdString(), {html});
         const fs::path heart = manifest.parent_path() / "com" / "example" / "heart" / "index.html";
         writeFile(heart, "<html><body>Heart</body></html>");
-        engine->setPage(zebIO::cURI(pathOf(heart)).toString().toStdString(), {readLines(heart).front()});
+        engine->setPage(fileURL(heart), {readText(heart)});
 
         tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow(cString("Pelorin")));
         windowTest::setBounds(window.get(), 0, 40, 900, 600);
@@ -585,14 +583,14 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         auto lessonsListed = [&] {
             return web->callWindowObject("PelorinAPI", "getInstalledLessons", {}).text;
         };
-        const std::string old = "{\"id\": \"com.example.old\", \"name\": \"Old\", \"url\": \"" +
-                                zebIO::cURI(pathOf(manifest.parent_path() / "com" / "example" / "old" / "index.html"))
-                                    .toString()
-                                    .toStdString() +
-                                "\"}";
-        const std::string onTheWeb =
-            "{\"id\": \"org.example.web\", \"name\": \"On the web\", \"url\": \"https://lessons.example.org/web.html\"}";
-        const std::string script = "{\"id\": \"org.example.script\", \"name\": \"Script\", \"url\": \"\"}";
+        // An entry of the script object's list, as its JSON writer writes it.
+        auto entry = [](const std::string& id, const std::string& name, const std::string& url) {
+            return "{\"id\": \"" + id + "\", \"name\": \"" + name + "\", \"url\": \"" + url + "\"}";
+        };
+        const fs::path lessons = manifest.parent_path() / "com" / "example";
+        const std::string old = entry("com.example.old", "Old", fileURL(lessons / "old" / "index.html"));
+        const std::string onTheWeb = entry("org.example.web", "On the web", "https://lessons.example.org/web.html");
+        const std::string script = entry("org.example.script", "Script", "");
         EXPECT_EQ(lessonsListed(), "[" + old + ", " + onTheWeb + ", " + script + "]");
 
         tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Heart.zlp"}));
@@ -612,25 +610,19 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         EXPECT_EQ(web->currentURL(), index->toString().toStdString());
 
         // The lung replaced the first lesson, the heart came last.
-        const std::string lung = "{\"id\": \"com.example.lung\", \"name\": \"Lung\", \"url\": \"" +
-                                 zebIO::cURI(pathOf(manifest.parent_path() / "com" / "example" / "lung" / "index.html"))
-                                     .toString()
-                                     .toStdString() +
-                                 "\"}";
-        const std::string heartEntry =
-            "{\"id\": \"com.example.heart\", \"name\": \"Heart\", \"url\": \"" +
-            zebIO::cURI(pathOf(heart)).toString().toStdString() + "\"}";
+        const std::string lung = entry("com.example.lung", "Lung", fileURL(lessons / "lung" / "index.html"));
+        const std::string heartEntry = entry("com.example.heart", "Heart", fileURL(heart));
         EXPECT_EQ(lessonsListed(), "[" + lung + ", " + onTheWeb + ", " + script + ", " + heartEntry + "]");
         // An entry opens its lesson; the one whose address is no web page opens nothing.
-        auto opened = [&](int entry) {
+        auto opened = [&](int at) {
             const zebPlatform::WebValue answer =
-                web->callWindowObject("PelorinAPI", "goToInstalledLessonWithIndex", {zebPlatform::WebValue::ofInteger(entry)});
+                web->callWindowObject("PelorinAPI", "goToInstalledLessonWithIndex", {zebPlatform::WebValue::ofInteger(at)});
             return answer.kind == zebPlatform::WebValue::Kind::BOOLEAN && answer.boolean;
         };
         EXPECT_FALSE(opened(2));
         EXPECT_TRUE(opened(3));
         engine->settle();
-        EXPECT_EQ(web->currentURL(), zebIO::cURI(pathOf(heart)).toString().toStdString());
+        EXPECT_EQ(web->currentURL(), fileURL(heart));
 
         application->setUIManager(nullptr);
         window->getVisible()->set(false);

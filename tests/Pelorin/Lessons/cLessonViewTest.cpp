@@ -48,11 +48,6 @@ public:
     int alerts = 0;
 };
 
-std::string fileURL(const fs::path& path)
-{
-    return zebIO::cURI(pathOf(path)).toString().toStdString();
-}
-
 // A page with the script of the states and the links, as the exporter writes lessons.
 std::string lessonPage(std::initializer_list<int> states, std::initializer_list<std::string> links)
 {
