@@ -319,9 +319,15 @@ TEST_F(LocalChannelTest, ConnectionsBeyondTheBoundAreRefusedAndTheEstablishedOne
         EXPECT_EQ(connection->call(block.data(), block.size()), std::optional<std::int32_t>(2));
     // The endpoint learns of a closed connection when its reader ends: a newcomer may be early.
     established.pop_back();
+    // Each try holds a place until the endpoint sees it closed, so the first success is kept
+    // rather than asked again.
+    bool answered = false;
     EXPECT_TRUE(eventually([&] {
-        auto again = LocalChannelConnection::connect("crowd");
-        return again && again->call(block.data(), block.size()) == std::optional<std::int32_t>(2);
+        if (!answered) {
+            auto again = LocalChannelConnection::connect("crowd");
+            answered = again && again->call(block.data(), block.size()) == std::optional<std::int32_t>(2);
+        }
+        return answered;
     }));
 }
 
