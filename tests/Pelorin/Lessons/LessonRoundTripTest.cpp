@@ -132,6 +132,15 @@ TEST_F(LessonRoundTripTest, ARecordedLinkIsSavedIntoThePageAndBringsItsViewBackW
     struct stat status {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
+    // A new file gets the usual mode of the user's new files.
+    const fs::path copy = folder / "copy.html";
+    tPointer<zebIO::cFile> target(new zebIO::cFile(lessonsTest::pathOf(copy)));
+    view->saveLessonTo(target.get(), *Pelorin::cScript::getCurrentVersion());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_EQ(::stat(copy.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666u & ~unsigned(mask));
+    EXPECT_NE(readText(copy).find("<a href=\"" + link + "\">second</a>"), std::string::npos);
 
     // Everything shows again; the page opened again follows its link to the recorded view,
     // and recording into the same link replaces its state instead of adding one.
