@@ -327,6 +327,34 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
     EXPECT_EQ(shownAt(), after);
 }
 
+// The first page a shown window gets takes nothing of the keyboard focus its content has.
+TEST_F(WebViewSmoke, APageAddedToAShownWindowLeavesItsKeysWithTheWindow)
+{
+    constexpr int W = 400, H = 300;
+    window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
+    root = new cRootPanel();
+    setBounds(root.get(), 0, 0, W, H);
+    root->getDisplayable()->set(true);
+    window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+    window->makeKeyAndOrderFront();
+    int x = 0, y = 0;
+    ASSERT_TRUE(pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }, std::chrono::seconds(5)));
+    pane = greenPane();
+    setBounds(pane.get(), 10, 10, 300, 200);
+    add(root.get(), pane.get());
+    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
+        << "the page did not show";
+    std::vector<std::u16string> typed;
+    zebPlatform::KitApplication::shared().setEventHook([&](const zebPlatform::KitEvent& event) {
+        if (event.type == zebPlatform::KitEventType::KEY_DOWN && event.window == window.get())
+            typed.push_back(event.characters);
+    });
+    gtkTest::chord(display, {XK_a});
+    EXPECT_TRUE(pump([&] { return !typed.empty(); }, std::chrono::seconds(5))) << "the key went nowhere";
+    zebPlatform::KitApplication::shared().setEventHook(nullptr);
+    EXPECT_EQ(typed, (std::vector<std::u16string>{u"a"}));
+}
+
 // The program's menus with a lesson page as the window's content: the page takes the keyboard
 // focus from a click into it, and the keys still reach the menus.
 TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopiesThePagesSelection)

@@ -401,6 +401,8 @@ void WebKitEngineView::place()
     // The content area goes into an overlay, over which the web views lie.
     GtkWidget* overlay = gtk_widget_get_parent(area);
     if (overlay == nullptr || !GTK_IS_OVERLAY(overlay)) {
+        // The content keeps the keyboard focus it has while it moves into the overlay.
+        const bool focused = gtk_widget_is_focus(area);
         GtkWidget* box = overlay;
         overlay = gtk_overlay_new();
         g_signal_connect(overlay, "get-child-position", G_CALLBACK(onChildPosition), nullptr);
@@ -412,6 +414,8 @@ void WebKitEngineView::place()
             gtk_box_pack_end(GTK_BOX(box), overlay, TRUE, TRUE, 0);
         g_object_unref(area);
         gtk_widget_show(overlay);
+        if (focused)
+            gtk_widget_grab_focus(area);
     }
     if (gtk_widget_get_parent(widget) != overlay) {
         giveFocusBack();
