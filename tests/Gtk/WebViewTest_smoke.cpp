@@ -192,22 +192,6 @@ protected:
         return looked > 0 && found >= looked * 9 / 10;
     }
 
-    // The web view's widget, over the window's content.
-    GtkWidget* webWidget(const zebPlatform::KitWindow& shown) const
-    {
-        GtkWidget* area = onScreen->presenter->contentArea(shown);
-        GtkWidget* overlay = area != nullptr ? gtk_widget_get_parent(area) : nullptr;
-        if (overlay == nullptr || !GTK_IS_OVERLAY(overlay))
-            return nullptr;
-        GtkWidget* web = nullptr;
-        GList* children = gtk_container_get_children(GTK_CONTAINER(overlay));
-        for (GList* c = children; c != nullptr; c = c->next)
-            if (c->data != area)
-                web = GTK_WIDGET(c->data);
-        g_list_free(children);
-        return web;
-    }
-
     // Clicks the middle of the tab at the index.
     void clickTab(const zebPlatform::KitWindow& shown, int index)
     {
@@ -309,7 +293,7 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
     EXPECT_TRUE(pump([&] { return shows(left, {60, 60, 200}); }, std::chrono::seconds(5)));
     EXPECT_EQ(pixelsOf(left, GREEN), 0);
     // The web view's own window stands where its host is.
-    GtkWidget* web = webWidget(*window);
+    GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *window);
     ASSERT_NE(web, nullptr);
     GdkWindow* own = gtk_widget_get_window(web);
     ASSERT_NE(own, nullptr);
@@ -404,7 +388,7 @@ TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopies
     // A click into the page, below its words: the page has the keyboard focus.
     const sRect page = pageRect(*shown);
     gtkTest::clickAt(display, page.x + page.width / 2, page.y + page.height / 2);
-    GtkWidget* web = webWidget(*shown);
+    GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *shown);
     ASSERT_NE(web, nullptr);
     ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
     EXPECT_EQ(shown->firstResponder(), host());

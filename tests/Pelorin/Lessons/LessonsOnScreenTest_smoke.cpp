@@ -18,12 +18,10 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
-#include "Core/Collections/cArrayList.h"
 #include "IO/Locations/cLocationType.h"
 #include "IO/Locations/cSystemLocation.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
-#include "Pelorin/Identification/cDatabaseManager.h"
 #include "Pelorin/Lessons/cFavoritesManager.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
@@ -260,16 +258,7 @@ TEST_F(ControlAreaOnScreen, EachOtherTabShowsItsOwnPageWhereTheLessonsPageLay)
     Pelorin::cLessonView::setReachability([](const cString&) { return false; });
     settings->setFeature(Pelorin::cFeatureType::ADVANCED_LESSON_DEVELOPMENT, true);
     application->setLessonManager(tPointer<Pelorin::cLessonManager>(new Pelorin::cLessonManager()));
-    tPointer<Pelorin::cDatabaseManager> databases(new Pelorin::cDatabaseManager());
-    tPointer<zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>> list(
-        new zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>(0));
-    for (int id : {11, 12, 13}) {
-        tPointer<zebSomadex::cAnatomicalObjectDatabase> database(new zebSomadex::cAnatomicalObjectDatabase());
-        database->setNameId(tPointer<zebCore::cNumber<int>>(new zebCore::cNumber<int>(id)));
-        list->add(database);
-    }
-    databases->setObjectDatabases(list);
-    application->setDatabaseManager(databases);
+    application->setDatabaseManager(tPointer<Pelorin::cDatabaseManager>(pelorinTest::databaseManager({11, 12, 13})));
     {
         tPointer<Pelorin::cControlArea> area(new Pelorin::cControlArea());
         zebUI::cTabbedPane* tabs = area->getTabbedPane();
