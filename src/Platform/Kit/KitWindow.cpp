@@ -26,6 +26,15 @@ namespace {
 
 int gNextWindowNumber = 1;
 
+// Return or Enter, without a chord, typed into a field editor whose client takes it first.
+bool returnForEditedCell(KitView* target, const KitEvent& event)
+{
+    const auto* editor = dynamic_cast<KitFieldEditor*>(target);
+    const std::uint64_t chords = KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND;
+    return editor != nullptr && editor->client() != nullptr && editor->client()->takesReturnFirst() &&
+           (event.characters == u"\r" || event.characters == u"\x03") && (event.modifierFlags & chords) == 0;
+}
+
 // Every view of a tree, parents before children, in subview order.
 void collect(KitView* view, std::vector<std::shared_ptr<KitView>>& out)
 {
@@ -1174,7 +1183,9 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         if (target == nullptr)
             break;
         std::shared_ptr<KitView> hold = target->shared_from_this();
-        if (event.type == KitEventType::KEY_DOWN && performKeyEquivalent(event))
+        // Key equivalents come before the first responder, except the Return of a cell edited
+        // in place.
+        if (event.type == KitEventType::KEY_DOWN && !returnForEditedCell(target, event) && performKeyEquivalent(event))
             break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);

@@ -65,7 +65,8 @@ public:
     void setAllowsScrolling(bool allows) override { mAllowsScrolling = allows; }
     void performEditingCommand(WebEditingCommand command) override { mEditing.push_back(command); }
     WebMainResource mainResource() override;
-    std::vector<std::optional<std::string>> anchors() override { return mAnchors; }
+    // None while a link within the page is decided: the page runs nothing then.
+    std::vector<std::optional<std::string>> anchors() override;
     void setAnchorHref(int anchorElement, const std::string& href) override;
     void setWindowObject(const WebFrame& frame, const std::string& name, WebScriptObject* object) override;
     WebScriptResult callFunction(const std::string& name, const std::vector<std::string>& arguments) override;
@@ -105,6 +106,8 @@ public:
     // Fails the pending load as the server would (before anything of it was shown).
     void failLoad(const WebError& error);
     // The user clicks the anchor at the index of anchors(); a link that is used starts loading.
+    // A link to a place in the page ("#...") is decided while the page waits: meanwhile it
+    // gives no anchors, source or script answers.
     void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
     // A link or script of the page asks for a window of its own.
     void requestNewWindow(const std::string& url);
@@ -164,6 +167,7 @@ private:
     bool mStopped = false;
     bool mHasDocument = false;
     bool mAnsweringPageCall = false;
+    bool mDecidingWithinPage = false;
     std::string mURL;
     std::string mHTML;
     std::string mCharacterSet;

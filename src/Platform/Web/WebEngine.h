@@ -58,6 +58,9 @@ struct WebNavigationAction
     std::uint64_t frame = 0;
     // The anchor element around the clicked node (an engine's handle for setAnchorHref), or -1.
     int anchorElement = -1;
+    // A link within the page shown (only its fragment differs): the page waits for the decision
+    // and runs none of its scripts until it has one, so its anchors are read only afterwards.
+    bool withinPage = false;
 };
 
 // The answer to a navigation: the first decision given is kept; none given means use.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cDatasetManifest.h"
 #include "Pelorin/support/DatasetTestSupport.h"
 
@@ -318,6 +319,20 @@ TEST_F(ManifestTest, ADatasetDiskIsTheFirstMountedVolumeWithTheDatasetsFolder)
     EXPECT_FALSE(m->installRemoteManifest(false));
     m->loadLocalInfo();
     EXPECT_EQ(m->getLocalTotalSize(), -1);
+}
+
+// The disk flow asks for a disk unless every pending dataset is on a mounted volume already.
+TEST_F(ManifestTest, EveryPendingDatasetIsOnAVolumeOnlyWhenEachIsFoundThere)
+{
+    installTiny(MALE, root / "media" / "disk" / MALE);
+    using tManifests = Pelorin::cDatasetManager::tManifests;
+    tPointer<tManifests> pending(new tManifests());
+    EXPECT_TRUE(Pelorin::cDatasetManager::allManifestsOnVolumes(pending));
+    EXPECT_FALSE(Pelorin::cDatasetManager::allManifestsOnVolumes(nullptr));
+    pending->add(manifest(MALE, "http://h/"));
+    EXPECT_TRUE(Pelorin::cDatasetManager::allManifestsOnVolumes(pending));
+    pending->add(manifest(FEMALE, "http://h/"));
+    EXPECT_FALSE(Pelorin::cDatasetManager::allManifestsOnVolumes(pending));
 }
 
 } // namespace datasetManifestTest

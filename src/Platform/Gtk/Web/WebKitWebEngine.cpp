@@ -92,6 +92,12 @@ std::string textOf(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
+// The address without its fragment.
+std::string withoutFragment(const std::string& url)
+{
+    return url.substr(0, url.find('#'));
+}
+
 // Waits (in a modal run of the main loop) for an asynchronous WebKit answer.
 struct Waiting
 {
@@ -204,6 +210,8 @@ private:
     WebKitUserContentManager* mContent = nullptr;
     guint64 mPage = 0;
     bool mHasDocument = false;
+    // While a link within the page is decided: the page waits and runs nothing meanwhile.
+    bool mDecidingWithinPage = false;
     bool mStopped = false;
     // A form POST is a page of its own that submits itself: 1 while it loads, 2 once it sent.
     int mCarrier = 0;
@@ -553,7 +561,7 @@ WebMainResource WebKitEngineView::mainResource()
 {
     WebMainResource resource;
     WebKitWebResource* main = webkit_web_view_get_main_resource(mView);
-    if (!mHasDocument || main == nullptr || mContext->answering)
+    if (!mHasDocument || main == nullptr || mContext->answering || mDecidingWithinPage)
         return resource;
     auto waiting = std::make_shared<Waiting>();
     webkit_web_resource_get_data(
@@ -584,7 +592,7 @@ WebMainResource WebKitEngineView::mainResource()
 std::vector<std::optional<std::string>> WebKitEngineView::anchors()
 {
     std::vector<std::optional<std::string>> out;
-    if (!mHasDocument || mContext->answering)
+    if (!mHasDocument || mContext->answering || mDecidingWithinPage)
         return out;
     std::shared_ptr<Waiting> result = evaluate(ANCHOR_WALK);
     if (result->value == nullptr || !jsc_value_is_array(result->value))
@@ -625,7 +633,7 @@ void WebKitEngineView::setWindowObject(const WebFrame& frame, const std::string&
 WebScriptResult WebKitEngineView::callFunction(const std::string& name, const std::vector<std::string>& arguments)
 {
     // The page waits for the program: a call into it would wait for ever.
-    if (!mHasDocument || mContext->answering)
+    if (!mHasDocument || mContext->answering || mDecidingWithinPage)
         return {};
     // Each argument a parameter of its own (a0, a1, ...): the function is called with them.
     GVariantDict values;
@@ -823,12 +831,17 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     action.url = textOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation)));
     // The clicked anchor is the one the page's click tracker kept.
     action.anchorElement = action.type == WebNavigationType::LINK_CLICKED ? 0 : -1;
+    // WebKit decides a move within the document while the page waits for the answer.
+    action.withinPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
+                        withoutFragment(action.url) == withoutFragment(textOf(webkit_web_view_get_uri(self->mView)));
     WebPolicyDecision answer;
     if (WebPolicyDelegate* delegate = self->policyDelegate()) {
+        self->mDecidingWithinPage = action.withinPage;
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
             delegate->decidePolicyForNewWindow(*self, action, answer);
         else
             delegate->decidePolicyForNavigation(*self, action, answer);
+        self->mDecidingWithinPage = false;
     }
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || answer.isIgnored())
         webkit_policy_decision_ignore(decision);
