@@ -259,6 +259,13 @@ TEST_F(WebViewSmoke, EachOtherTabShowsItsOwnPageWhereTheWebPageWasAndTheLessonsT
         EXPECT_TRUE(pump([&] { return shows(page, colours[i]); }, std::chrono::seconds(5)));
         EXPECT_EQ(pixelsOf(page, GREEN), 0);
     }
+    // The window taken off the screen and shown again shows the tab chosen last, still alone.
+    window->orderOut();
+    window->makeKeyAndOrderFront();
+    int x = 0, y = 0;
+    ASSERT_TRUE(pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(pump([&] { return shows(page, colours.back()); }, std::chrono::seconds(5)));
+    EXPECT_EQ(pixelsOf(page, GREEN), 0);
     clickTab(*window, LESSONS);
     EXPECT_TRUE(pump([&] { return shows(page, GREEN); }, std::chrono::seconds(5)));
 }
