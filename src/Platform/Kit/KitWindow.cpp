@@ -317,6 +317,7 @@ void KitWindow::orderFront()
     mClosed = false;
     displayIfNeeded();
     KitApplication::shared().presenter().windowOrdered(*this, true);
+    updatePlacements(nullptr);
     for (auto& child : mChildren)
         child->orderFront();
 }
@@ -331,6 +332,7 @@ void KitWindow::orderOut()
     if (isKeyWindow())
         KitApplication::shared().setKeyWindow(nullptr);
     KitApplication::shared().presenter().windowOrdered(*this, false);
+    updatePlacements(nullptr);
 }
 
 void KitWindow::makeKeyAndOrderFront()
@@ -943,6 +945,28 @@ void KitWindow::viewLeaving(KitView* view)
     scheduleDisplay();
 }
 
+void KitWindow::addPlacementFollower(KitView* view)
+{
+    if (std::find(mPlacementFollowers.begin(), mPlacementFollowers.end(), view) == mPlacementFollowers.end())
+        mPlacementFollowers.push_back(view);
+}
+
+void KitWindow::removePlacementFollower(KitView* view)
+{
+    mPlacementFollowers.erase(std::remove(mPlacementFollowers.begin(), mPlacementFollowers.end(), view),
+                              mPlacementFollowers.end());
+}
+
+void KitWindow::updatePlacements(const KitView* changed)
+{
+    // A copy: a follower told may change the tree.
+    const std::vector<KitView*> followers = mPlacementFollowers;
+    for (KitView* view : followers)
+        if (std::find(mPlacementFollowers.begin(), mPlacementFollowers.end(), view) != mPlacementFollowers.end() &&
+            (changed == nullptr || view->isDescendantOf(changed)))
+            view->updatePlacement();
+}
+
 void KitWindow::rebuildCursorRects()
 {
     if ((!mCursorRectsDirty && mInvalidCursorViews.empty()) || !mContentView)
@@ -1159,15 +1183,9 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         if (target == nullptr)
             break;
         std::shared_ptr<KitView> hold = target->shared_from_this();
-        // Key equivalents (a default button's Return) come before the first responder, except
-        // the Return of a cell edited in place.
-        if (event.type == KitEventType::KEY_DOWN && !returnForEditedCell(target, event) && mContentView &&
-            mContentView->performKeyEquivalent(event))
-            break;
-        // F10 that no key equivalent took opens the menu bar, as the desktop's windows do.
-        if (event.type == KitEventType::KEY_DOWN && event.characters == u"\uF70D" &&
-            (event.modifierFlags & (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND)) == 0 &&
-            KitApplication::shared().presenter().openMenuBar(*this))
+        // Key equivalents come before the first responder, except the Return of a cell edited
+        // in place.
+        if (event.type == KitEventType::KEY_DOWN && !returnForEditedCell(target, event) && performKeyEquivalent(event))
             break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);
@@ -1181,6 +1199,24 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     rebuildCursorRects();
     updateCursor();
     update();
+}
+
+bool KitWindow::performKeyEquivalent(const KitEvent& event)
+{
+    if (event.type != KitEventType::KEY_DOWN)
+        return false;
+    std::shared_ptr<KitView> content = mContentView;
+    if (content && content->performKeyEquivalent(event))
+        return true;
+    // F10 that no key equivalent took opens the menu bar, as the desktop's windows do.
+    return isMenuBarKey(event) && KitApplication::shared().presenter().openMenuBar(*this);
+}
+
+bool KitWindow::isMenuBarKey(const KitEvent& event)
+{
+    return event.type == KitEventType::KEY_DOWN && event.characters == u"\uF70D" &&
+           (event.modifierFlags &
+            (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND)) == 0;
 }
 
 void KitWindow::keyDown(const KitEvent& event)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Kit/KitView.h"
+#include "Platform/Kit/Presenter.h"
 #include "Platform/Web/HTMLAnchorScanner.h"
 
 namespace zebPlatform {
@@ -335,6 +337,15 @@ bool ModelWebView::runConfirm(const std::string& message)
 {
     WebUIDelegate* delegate = uiDelegate();
     return delegate != nullptr && delegate->runConfirmPanel(*this, message);
+}
+
+void ModelWebView::hostChanged()
+{
+    const KitViewPlacement placement = mHost ? mHost->placement() : KitViewPlacement();
+    if (placement.window == nullptr)
+        mPlacements.push_back("outside");
+    else
+        mPlacements.push_back(placement.shown ? "shown " + rectText(placement.rect) : "hidden");
 }
 
 void ModelWebView::download(const std::string& url, WebDownloadDelegate* delegate)

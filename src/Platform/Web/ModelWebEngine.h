@@ -71,6 +71,8 @@ public:
     void setWindowObject(const WebFrame& frame, const std::string& name, WebScriptObject* object) override;
     WebScriptResult callFunction(const std::string& name, const std::vector<std::string>& arguments) override;
     void download(const std::string& url, WebDownloadDelegate* delegate) override;
+    void hostChanged() override;
+    void hostFocusChanged(bool focused) override { mFocused = focused; }
 
     // What the view was asked, one line each: "GET <url>", "POST <url> <body>" (with
     // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP".
@@ -87,6 +89,11 @@ public:
     bool allowsScrolling() const { return mAllowsScrolling; }
     const std::vector<WebEditingCommand>& editingCommands() const { return mEditing; }
     const std::shared_ptr<KitView>& host() const { return mHost; }
+    // Where the view was told its host shows, at each change: "shown <x y width height>" (in
+    // the window's content), "hidden" in a window, "outside" any window.
+    const std::vector<std::string>& placements() const { return mPlacements; }
+    // Whether the view has the keyboard focus, as its host told it.
+    bool hasFocus() const { return mFocused; }
     // The main frame's address, "" before the first page.
     const std::string& currentURL() const { return mURL; }
     bool hasDocument() const { return mHasDocument; }
@@ -169,6 +176,8 @@ private:
     std::map<std::uint64_t, Frame> mFrames;
     std::uint64_t mNextFrame = MAIN_FRAME + 1;
     std::optional<Download> mDownload;
+    std::vector<std::string> mPlacements;
+    bool mFocused = false;
 };
 
 } // namespace zebPlatform

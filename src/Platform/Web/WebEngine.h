@@ -246,8 +246,12 @@ public:
 
     // Downloads the address; the delegate must outlive the download.
     virtual void download(const std::string& url, WebDownloadDelegate* delegate) = 0;
-    // The host view moved into a window or was drawn: a view shown on screen follows it.
+    // The host view's placement changed (KitView::placement: shown or hidden, moved or resized,
+    // into or out of a window): a view shown on screen follows it at once.
     virtual void hostChanged() {}
+    // The host became its window's first responder, or stopped being it: a view shown on
+    // screen takes the keyboard focus, or gives it back to the window's content.
+    virtual void hostFocusChanged(bool focused) {}
 
 private:
     WebFrameLoadDelegate* mFrameLoadDelegate = nullptr;

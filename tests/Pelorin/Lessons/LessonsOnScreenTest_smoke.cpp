@@ -28,6 +28,7 @@
 #include "Gtk/support/ScreenInput.h"
 #include "IO/Locations/cLocationType.h"
 #include "IO/Locations/cSystemLocation.h"
+#include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/LessonLinks.h"
 #include "Lessons/Descriptors/cLessonDescriptor.h"
@@ -50,10 +51,13 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitTabView.h"
 #include "Platform/RunLoop.h"
 #include "Platform/UserFolders.h"
 #include "UI/Controls/cLabel.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cMacWebView.h"
+#include "UI/Layout/cTabbedPane.h"
 #include "UI/Lists/cListPane.h"
 #include "UI/Menus/cMenu.h"
 #include "UI/Menus/cMenuBar.h"
@@ -460,6 +464,96 @@ TEST_F(LessonsOnScreen, TheShareDialogSaysTheServiceCannotBeReached)
     EXPECT_NE(seen.text, "539") << "the words are missing from the bundle";
     EXPECT_TRUE(seen.onScreen);
     application->setMainWindow(nullptr);
+}
+
+// A desktop's screen (a window manager runs on it) for the control area.
+class ControlAreaOnScreen : public LessonsOnScreen
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        cOnScreenSuite::SetUpTestSuite();
+        managed = onScreen->server.running() && onScreen->server.startWindowManager();
+    }
+    void SetUp() override
+    {
+        LessonsOnScreen::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(managed) << "the window manager did not start";
+    }
+    static inline bool managed = false;
+};
+
+// Started on the lessons tab, the control area's other tabs (the index, the regions, systems and
+// tissues, authoring) each show their own page where the lessons page lay: the screen shows
+// what the kit drew there, nothing of the web view.
+TEST_F(ControlAreaOnScreen, EachOtherTabShowsItsOwnPageWhereTheLessonsPageLay)
+{
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    ASSERT_TRUE(engine);
+    zebPlatform::WebEngine::setCurrent(engine);
+    Pelorin::cLessonView::setReachability([](const cString&) { return false; });
+    settings->setFeature(Pelorin::cFeatureType::ADVANCED_LESSON_DEVELOPMENT, true);
+    application->setLessonManager(tPointer<Pelorin::cLessonManager>(new Pelorin::cLessonManager()));
+    application->setDatabaseManager(tPointer<Pelorin::cDatabaseManager>(pelorinTest::databaseManager({11, 12, 13})));
+    {
+        tPointer<Pelorin::cControlArea> area(new Pelorin::cControlArea());
+        zebUI::cTabbedPane* tabs = area->getTabbedPane();
+        ASSERT_NE(tabs, nullptr);
+        const int lessons = tabs->getSelectedIndex()->get();
+        ASSERT_EQ(tabs->getComponents()->size(), 6);
+        tPointer<cEntered> entered(new cEntered());
+        zebUI::cHTMLPane* page = area->getLessonView()->getHTMLPane();
+        page->addHyperlinkEventListener(entered.get());
+        showFrame(area.get());
+        zebPlatform::KitWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+        ASSERT_NE(kit, nullptr);
+        auto* box = dynamic_cast<zebUI::cMacHTMLPaneBox*>(page->getNativeComponent()->getNativeView().get());
+        ASSERT_TRUE(box != nullptr && box->getMacWebView() != nullptr);
+        // The page's rectangle on the screen, and how much of it differs from the kit's picture.
+        const zebPlatform::KitRect inWindow = box->getMacWebView()->frameInWindow();
+        const int height = int(kit->contentRect().size.height);
+        const int x = int(inWindow.minX()), y = height - int(inWindow.maxY());
+        const int w = int(inWindow.size.width), h = int(inWindow.size.height);
+        const auto differing = [&] {
+            int ox = 0, oy = 0;
+            if (!onScreen->presenter->contentOrigin(*kit, ox, oy))
+                return -1;
+            return gtkTest::pixelsDifferingFromScreen(display, ox + x, oy + y, w, h, kit->image(), x, y);
+        };
+        // The lessons page (its words at least) lies over the kit's box.
+        constexpr int PAGE_SHOWS = 1000;
+        ASSERT_TRUE(pump([&] { return entered->entered >= 1 && differing() > PAGE_SHOWS; })) << "the page did not show";
+        auto* tabView = dynamic_cast<zebPlatform::KitTabView*>(tabs->getNativeComponent()->getNativeView().get());
+        ASSERT_NE(tabView, nullptr);
+        const auto clickTab = [&](int index) {
+            const zebPlatform::KitRect tab = tabView->tabRectAtIndex(index);
+            const zebPlatform::KitRect f = tabView->frameInWindow();
+            int ox = 0, oy = 0;
+            onScreen->presenter->contentOrigin(*kit, ox, oy);
+            gtkTest::clickAt(display, ox + int(f.minX() + tab.minX() + tab.size.width / 2),
+                             oy + height - int(f.minY() + tab.minY() + tab.size.height / 2));
+        };
+        for (int i = 0; i < tabs->getComponents()->size(); ++i) {
+            if (i == lessons)
+                continue;
+            SCOPED_TRACE(i);
+            clickTab(i);
+            ASSERT_TRUE(pump([&] { return tabs->getSelectedIndex()->get() == i; }, std::chrono::seconds(5)));
+            EXPECT_TRUE(pump([&] { return differing() == 0; }, std::chrono::seconds(5))) << differing() << " pixels";
+        }
+        clickTab(lessons);
+        EXPECT_TRUE(pump([&] { return differing() > PAGE_SHOWS; }, std::chrono::seconds(5)));
+        page->removeHyperlinkEventListener(entered.get());
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+    }
+    application->setDatabaseManager(nullptr);
+    application->setLessonManager(nullptr);
+    Pelorin::cLessonView::setReachability(nullptr);
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
 } // namespace
