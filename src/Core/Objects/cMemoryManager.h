@@ -34,6 +34,20 @@ public:
     // bytes a thread keeps at most.
     static constexpr int BLOCK_CLASSES = 32;
     static constexpr std::size_t BLOCK_CACHE_LIMIT = 256 * 1024;
+    // Under the sanitizers every block goes back to the heap: the address sanitizer then sees
+    // each use after the end of an object, and the thread sanitizer forgets the locks of a
+    // destroyed object instead of taking a later object's locks at that address for them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr bool KEEPS_BLOCKS = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    static constexpr bool KEEPS_BLOCKS = false;
+#else
+    static constexpr bool KEEPS_BLOCKS = true;
+#endif
+#else
+    static constexpr bool KEEPS_BLOCKS = true;
+#endif
 
     static const cClass* ZEB_CLASS;
     const cClass* getClass() const override;
@@ -120,20 +134,6 @@ private:
     cMemoryManager();
     // The calling thread's manager from the thread table, made when it has none.
     [[gnu::noinline]] static cMemoryManager* attachThread();
-
-    // Under the address sanitizer every block goes back to the heap, which then sees each use
-    // after the end of an object.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool KEEPS_BLOCKS = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool KEEPS_BLOCKS = false;
-#else
-    static constexpr bool KEEPS_BLOCKS = true;
-#endif
-#else
-    static constexpr bool KEEPS_BLOCKS = true;
-#endif
 
     struct sKeptBlock
     {

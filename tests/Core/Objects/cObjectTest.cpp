@@ -342,7 +342,7 @@ TEST_F(ObjectTest, AThreadKeepsNoMoreThanItsLimitOfBlocks)
     for (int i = 0; i < count; ++i)
         new cSized<200>(4);
     manager->recyclePool();
-    EXPECT_GT(manager->getKeptBytes(), before);
+    EXPECT_EQ(manager->getKeptBytes() > before, cMemoryManager::KEEPS_BLOCKS);
     EXPECT_LE(manager->getKeptBytes(), cMemoryManager::BLOCK_CACHE_LIMIT);
     for (int i = 0; i < count; ++i)
         EXPECT_TRUE((new cSized<200>(5))->holds(5));

@@ -147,7 +147,7 @@ TEST(ObjectThreadsTest, ObjectsLetGoOfOnOtherThreadsLeaveTheMakersBlocksAlone)
         for (int i = from; i < OBJECTS; i += 2)
             objects[static_cast<std::size_t>(i)]->release();
         if (framework) {
-            EXPECT_GT(cMemoryManager::getInstance()->getKeptBytes(), 0u);
+            EXPECT_EQ(cMemoryManager::getInstance()->getKeptBytes() > 0, cMemoryManager::KEEPS_BLOCKS);
             cMemoryManager::removeInstance();
         }
     };
