@@ -24,6 +24,7 @@
 #include "IO/Streams/cFileInputStream.h"
 #include "XML/DOM/XMLMemory.h"
 #include "XML/DOM/XMLNodeLinks.h"
+#include "XML/DOM/cPlainDocumentReader.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cXercesError.h"
@@ -421,6 +422,15 @@ cDOMDocument* cDOMParser::parse(const zebCore::cObject* source)
 
 cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
 {
+    // Bytes held whole, in the encoding they name: a plain document is read straight from them,
+    // any other by the library's parser.
+    if (mHasBytes && mStream == nullptr && mForcedEncoding.empty()) {
+        if (xercesc::DOMDocument* plain = cPlainDocumentReader::read(mBytes.data(), mBytes.size(), toXMLCh(systemId))) {
+            auto* wrapper = new cDOMDocument(plain);
+            wrapper->setOwnsNode(true);
+            return wrapper;
+        }
+    }
     std::unique_ptr<xercesc::InputSource> input;
     if (mHasBytes) {
         if (mBytes.empty() && (mStream == nullptr || mStream->available() <= 0))

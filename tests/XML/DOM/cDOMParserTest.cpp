@@ -2,13 +2,8 @@
 
 #include <string>
 
-#include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMDocument.hpp>
-#include <xercesc/dom/DOMDocumentType.hpp>
 #include <xercesc/dom/DOMElement.hpp>
-#include <xercesc/dom/DOMNamedNodeMap.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
 
 #include "Core/Application/cErrorType.h"
 #include "IO/Streams/cBufferInputStream.h"
@@ -19,6 +14,7 @@
 #include "XML/DOM/cXercesError.h"
 #include "IO/support/IOTestSupport.h"
 #include "XML/support/XMLTestSupport.h"
+#include "XML/support/XMLTreeComparison.h"
 
 using namespace zebXML;
 using xmlTest::text;
@@ -230,74 +226,6 @@ TEST_F(DOMParserTest, AFailedStreamFailsTheParse)
     }
 }
 
-namespace {
-
-std::string utf8Of(const XMLCh* text)
-{
-    return text != nullptr ? toString(text).toStdString() : std::string("(null)");
-}
-
-// Both trees alike node for node, in names, values and every link between the nodes, read both
-// ways.
-void expectSameTree(const xercesc::DOMNode* ours, const xercesc::DOMNode* theirs, const std::string& path)
-{
-    SCOPED_TRACE(path);
-    ASSERT_EQ(ours->getNodeType(), theirs->getNodeType());
-    EXPECT_EQ(utf8Of(ours->getNodeName()), utf8Of(theirs->getNodeName()));
-    EXPECT_EQ(utf8Of(ours->getNamespaceURI()), utf8Of(theirs->getNamespaceURI()));
-    EXPECT_EQ(utf8Of(ours->getLocalName()), utf8Of(theirs->getLocalName()));
-    EXPECT_EQ(utf8Of(ours->getPrefix()), utf8Of(theirs->getPrefix()));
-    EXPECT_EQ(utf8Of(ours->getNodeValue()), utf8Of(theirs->getNodeValue()));
-    if (ours->getNodeType() == xercesc::DOMNode::ATTRIBUTE_NODE) {
-        const auto* attribute = static_cast<const xercesc::DOMAttr*>(ours);
-        const auto* other = static_cast<const xercesc::DOMAttr*>(theirs);
-        EXPECT_EQ(attribute->getSpecified(), other->getSpecified());
-        EXPECT_EQ(attribute->isId(), other->isId());
-        EXPECT_EQ(attribute->getParentNode(), nullptr);
-        EXPECT_EQ(utf8Of(attribute->getOwnerElement()->getNodeName()), utf8Of(other->getOwnerElement()->getNodeName()));
-    }
-    const xercesc::DOMNamedNodeMap* attributes = ours->getAttributes();
-    const xercesc::DOMNamedNodeMap* otherAttributes = theirs->getAttributes();
-    ASSERT_EQ(attributes == nullptr, otherAttributes == nullptr);
-    if (attributes != nullptr) {
-        ASSERT_EQ(attributes->getLength(), otherAttributes->getLength());
-        for (XMLSize_t i = 0; i < attributes->getLength(); ++i) {
-            EXPECT_EQ(static_cast<xercesc::DOMAttr*>(attributes->item(i))->getOwnerElement(), ours);
-            expectSameTree(attributes->item(i), otherAttributes->item(i), path + "/@" + utf8Of(attributes->item(i)->getNodeName()));
-        }
-    }
-    const xercesc::DOMNode* child = ours->getFirstChild();
-    const xercesc::DOMNode* otherChild = theirs->getFirstChild();
-    const xercesc::DOMNode* previous = nullptr;
-    for (int i = 0; child != nullptr || otherChild != nullptr; ++i) {
-        ASSERT_TRUE(child != nullptr && otherChild != nullptr) << "child " << i << " missing on one side";
-        EXPECT_EQ(child->getParentNode(), ours);
-        EXPECT_EQ(child->getPreviousSibling(), previous);
-        expectSameTree(child, otherChild, path + "/" + std::to_string(i) + ":" + utf8Of(child->getNodeName()));
-        previous = child;
-        child = child->getNextSibling();
-        otherChild = otherChild->getNextSibling();
-    }
-    EXPECT_EQ(ours->getLastChild(), previous);
-}
-
-// The library's own parser, set as ours is, with no guard of ours.
-struct cReferenceParse
-{
-    explicit cReferenceParse(const std::string& bytes)
-    {
-        parser.setValidationScheme(xercesc::XercesDOMParser::Val_Auto);
-        parser.setDoNamespaces(true);
-        parser.setCreateEntityReferenceNodes(true);
-        parser.setLoadExternalDTD(false);
-        parser.setDisableDefaultEntityResolution(true);
-        xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), "reference");
-        parser.parse(input);
-    }
-    xercesc::XercesDOMParser parser;
-};
-
-} // namespace
 
 // A parse builds the document that the library's own parser builds, link for link, for every
 // kind of node; the library's own changes to such a document keep both alike.
@@ -324,11 +252,11 @@ TEST_F(DOMParserTest, TheDocumentIsTheOneTheLibraryBuilds)
         zebTypes::tPointer<cDOMParser> parser(new cDOMParser(bytes.data(), static_cast<int>(bytes.size())));
         Doc document(parser->parse());
         ASSERT_TRUE(document);
-        cReferenceParse reference(bytes);
+        xmlTest::cLibraryParse reference(bytes, u"");
         xercesc::DOMDocument* ours = document->getXercesDocument();
-        xercesc::DOMDocument* theirs = reference.parser.getDocument();
+        xercesc::DOMDocument* theirs = reference.document();
         ASSERT_NE(theirs, nullptr);
-        expectSameTree(ours, theirs, "");
+        EXPECT_EQ(xmlTest::firstDifference(ours, theirs), "");
         // The library's own changes: the first child of the root moved last, a new child put
         // first, the root's last child removed.
         for (xercesc::DOMDocument* each : {ours, theirs}) {
@@ -339,6 +267,6 @@ TEST_F(DOMParserTest, TheDocumentIsTheOneTheLibraryBuilds)
             root->removeChild(root->getLastChild())->release();
             root->setAttribute(u"added", u"1");
         }
-        expectSameTree(ours, theirs, "changed");
+        EXPECT_EQ(xmlTest::firstDifference(ours, theirs), "");
     }
 }
