@@ -370,8 +370,10 @@ void cDOMParser::setText(const char* bytes, const int& count)
 {
     clearInput();
     mText.set(zebCore::cString());
-    if (bytes != nullptr && count > 0)
-        mBytes.assign(bytes, bytes + count);
+    if (bytes != nullptr && count > 0) {
+        mBytes.resize(static_cast<std::size_t>(count));
+        std::memcpy(mBytes.data(), bytes, mBytes.size());
+    }
     mHasBytes = true;
 }
 

@@ -10,6 +10,7 @@
 #include <xercesc/dom/impl/DOMAttrNSImpl.hpp>
 #include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/dom/impl/DOMElementNSImpl.hpp>
+#include <xercesc/dom/impl/DOMNodeVector.hpp>
 #include <xercesc/dom/impl/DOMTextImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -54,8 +55,8 @@ struct cTextBytes
     {
         for (int c = 0x20; c < 0x7F; ++c)
             plain[c] = c != '<' && c != '&' && c != ']';
-        plain['\t'] = true;
-        plain['\n'] = true;
+        plain[static_cast<unsigned char>('\t')] = true;
+        plain[static_cast<unsigned char>('\n')] = true;
     }
     bool plain[0x100] = {};
 };
@@ -84,8 +85,16 @@ struct cStagedAttribute
 {
     cName name;
     std::size_t value = 0;
+    std::size_t length = 0;
     // Its namespace name, once its element's declarations are known; null for none.
     const XMLCh* uri = nullptr;
+};
+
+// The attribute map's vector of nodes, which the library keeps to its own classes: the reader
+// adds the attributes the way the map's own adding does, without its cast per attribute.
+struct cAttributeMapParts : xercesc::DOMAttrMapImpl
+{
+    static xercesc::DOMNodeVector* nodes(xercesc::DOMAttrMapImpl* map) { return map->*&cAttributeMapParts::fNodes; }
 };
 
 struct cBinding
@@ -445,6 +454,7 @@ private:
             skipSpace();
             attribute.value = mValues.size();
             attributeValue();
+            attribute.length = mValues.size() - 1 - attribute.value;
             mAttributes.push_back(attribute);
         }
         const bool empty = *mAt == '/';
@@ -485,15 +495,21 @@ private:
     };
     cUnits units(const cName& name)
     {
+        const std::size_t localStart = name.colon != 0 ? name.colon + 1 : 0;
         cUnits at{mNames.size(), 0, 0};
-        mNames.append(name.begin, name.begin + name.length);
-        mNames.push_back(0);
-        at.prefix = mNames.size();
-        mNames.append(name.begin, name.begin + name.colon);
-        mNames.push_back(0);
-        at.local = mNames.size();
-        mNames.append(name.begin + (name.colon != 0 ? name.colon + 1 : 0), name.begin + name.length);
-        mNames.push_back(0);
+        at.prefix = at.qualified + name.length + 1;
+        at.local = at.prefix + name.colon + 1;
+        mNames.resize(at.local + name.length - localStart + 1);
+        char16_t* to = mNames.data();
+        for (std::size_t i = 0; i < name.length; ++i)
+            to[at.qualified + i] = name.begin[i];
+        to[at.qualified + name.length] = 0;
+        for (std::size_t i = 0; i < name.colon; ++i)
+            to[at.prefix + i] = name.begin[i];
+        to[at.prefix + name.colon] = 0;
+        for (std::size_t i = localStart; i < name.length; ++i)
+            to[at.local + i - localStart] = name.begin[i];
+        to[at.local + name.length - localStart] = 0;
         return at;
     }
 
@@ -550,14 +566,25 @@ private:
         if (count > 0) {
             xercesc::DOMAttrMapImpl* map = static_cast<xercesc::DOMElementImpl*>(element)->fAttributes;
             map->reserve(count);
+            xercesc::DOMNodeVector* nodes = cAttributeMapParts::nodes(map);
             for (std::size_t i = 0; i < count; ++i) {
                 const cStagedAttribute& attribute = mAttributes[i];
                 const bool plainXmlns = attribute.name.is("xmlns");
+                const XMLCh* qualified = names + attributeUnits[i].qualified;
                 auto* node = new (mDocument, xercesc::DOMMemoryManager::ATTR_NS_OBJECT) xercesc::DOMAttrNSImpl(
                     mDocument, attribute.uri, plainXmlns ? NO_PREFIX : names + attributeUnits[i].prefix,
-                    names + attributeUnits[i].local, names + attributeUnits[i].qualified);
-                map->setNamedItemNSFast(node);
-                appendNewChild(node, mDocument->createTextNode(mValues.c_str() + attribute.value));
+                    names + attributeUnits[i].local, qualified);
+                // As the map adds a node by namespace: owned by the element, kept in order of
+                // name. No attribute before it has its namespace and local name (refused above).
+                node->fNode.fOwnerNode = element;
+                node->fNode.isOwned(true);
+                const int place = map->findNamePoint(qualified);
+                if (place >= 0)
+                    nodes->setElementAt(node, static_cast<XMLSize_t>(place));
+                else
+                    nodes->insertElementAt(node, static_cast<XMLSize_t>(-1 - place));
+                appendNewChild(node, new (mDocument, xercesc::DOMMemoryManager::TEXT_OBJECT) xercesc::DOMTextImpl(
+                                         mDocument, mValues.c_str() + attribute.value, attribute.length));
                 node->fNode.isSpecified(true);
                 node->setSpecified(true);
             }
