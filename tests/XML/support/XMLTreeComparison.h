@@ -138,16 +138,17 @@ public:
     }
     // Null when the bytes are not well-formed.
     xercesc::DOMDocument* document() { return mFatalErrors == 0 ? mParser.getDocument() : nullptr; }
-    // Whether the library found nothing wrong at all, validity included.
-    bool flawless() const { return mFatalErrors == 0 && mErrors == 0; }
+    // Whether the library found nothing to say at all: no error, no validity error, no warning.
+    bool flawless() const { return mFatalErrors == 0 && mErrors == 0 && mWarnings == 0; }
 
 private:
-    void warning(const xercesc::SAXParseException&) override {}
+    void warning(const xercesc::SAXParseException&) override { ++mWarnings; }
     void error(const xercesc::SAXParseException&) override { ++mErrors; }
     void fatalError(const xercesc::SAXParseException&) override { ++mFatalErrors; }
     void resetErrors() override {}
 
     xercesc::XercesDOMParser mParser;
+    int mWarnings = 0;
     int mErrors = 0;
     int mFatalErrors = 0;
 };
