@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/dom/DOMException.hpp>
@@ -477,7 +478,7 @@ private:
 
     void declare(const unsigned char* prefix, std::size_t length, const char16_t* uri)
     {
-        const std::string name(reinterpret_cast<const char*>(prefix), length);
+        const std::string name = length > 0 ? std::string(reinterpret_cast<const char*>(prefix), length) : std::string();
         const std::u16string value(uri);
         // The reserved prefixes and names, and undeclaring a prefix, are the library's to judge.
         if (name == "xml" || name == "xmlns" || value == XML_URI || value == XMLNS_URI || (length > 0 && value.empty()))
@@ -519,7 +520,7 @@ private:
         const std::size_t count = mAttributes.size();
         for (const cStagedAttribute& attribute : mAttributes) {
             if (attribute.name.is("xmlns"))
-                declare(nullptr, 0, mValues.c_str() + attribute.value);
+                declare(attribute.name.begin, 0, mValues.c_str() + attribute.value);
             else if (attribute.name.prefixIs("xmlns"))
                 declare(attribute.name.begin + attribute.name.colon + 1,
                         attribute.name.length - attribute.name.colon - 1, mValues.c_str() + attribute.value);
