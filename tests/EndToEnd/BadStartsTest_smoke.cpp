@@ -169,6 +169,7 @@ TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepte
         sShownWindow main;
         EXPECT_FALSE(waitForWindow(screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)));
         EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
+        EXPECT_FALSE(fs::exists(home.preferences())) << "declined, yet a preferences file was written";
     }
 }
 

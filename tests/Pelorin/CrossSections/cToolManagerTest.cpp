@@ -80,10 +80,20 @@ TEST_F(ToolManagerTest, TheToolsAndTheirOrderFollowTheFeatures)
         EXPECT_EQ(manager->getMouseEnabled()->get(), !c.table);
         EXPECT_EQ(manager->getPanZoomTool() != nullptr, c.table);
         EXPECT_EQ(manager->getViewRotateTool() != nullptr, c.varmel);
-        // The manager selects the pan-zoom tool on the table; otherwise the choice is the
-        // framework's (its selection list takes the first selectable tool added).
-        if (c.table)
+        // The manager selects the pan-zoom tool on the table; otherwise nothing until the user
+        // chooses, and the identify tool has the input meanwhile.
+        if (c.table) {
             EXPECT_EQ(manager->getSelectedTool(), static_cast<zebUI::cTool*>(manager->getPanZoomTool()));
+        } else {
+            EXPECT_EQ(manager->getSelectedTool(), nullptr);
+            EXPECT_EQ(manager->getSelectionList()->getSelectedIndex()->get(), -1);
+            EXPECT_EQ(manager->getEnabledTool(), static_cast<zebUI::cTool*>(manager->getIdentifyTool()));
+            for (zebUI::cTool* tool : {static_cast<zebUI::cTool*>(manager->getDissectTool()),
+                                       static_cast<zebUI::cTool*>(manager->getHighlightTool()),
+                                       static_cast<zebUI::cTool*>(manager->getMoveTool()),
+                                       static_cast<zebUI::cTool*>(manager->getRotateTool())})
+                EXPECT_FALSE(tool->getSelected()->get() || tool->getEnabled()->get());
+        }
         EXPECT_EQ(manager->getDissectTool()->getInputEnabled()->get(), !c.table);
         if (c.table) {
             EXPECT_EQ(manager->getPanZoomTool()->getParentTool(), manager->getRotateTool());

@@ -48,11 +48,6 @@ public:
     int alerts = 0;
 };
 
-std::string fileURL(const fs::path& path)
-{
-    return zebIO::cURI(pathOf(path)).toString().toStdString();
-}
-
 // A page with the script of the states and the links, as the exporter writes lessons.
 std::string lessonPage(std::initializer_list<int> states, std::initializer_list<std::string> links)
 {
@@ -400,8 +395,14 @@ TEST_F(LessonViewTest, DevelopmentModeRecordsStatesIntoLinksAndSavesThePage)
     EXPECT_EQ(view->getScript()->getLessonStates()->size(), 1);
     EXPECT_TRUE(view->getHasStates()->get());
     EXPECT_TRUE(view->getDocumentEdited()->get());
-    EXPECT_EQ(view->getHTMLPane()->getAnchor(0)->getHref()->toString().toStdString(),
-              Pelorin::lessonLinks::stateLink(0).toStdString());
+    // The page waited for the click's decision: its anchors are read once it runs again.
+    auto firstLink = [&] {
+        zebUI::cHTMLAnchor* anchor = view->getHTMLPane()->getAnchor(0);
+        return anchor != nullptr ? anchor->getHref()->toString().toStdString() : std::string();
+    };
+    runMainUntil([&] { return firstLink() == Pelorin::lessonLinks::stateLink(0).toStdString(); },
+                 std::chrono::milliseconds(2000));
+    EXPECT_EQ(firstLink(), Pelorin::lessonLinks::stateLink(0).toStdString());
 
     view->saveLesson();
     EXPECT_FALSE(view->getDocumentEdited()->get());

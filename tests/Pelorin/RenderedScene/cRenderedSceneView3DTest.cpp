@@ -30,6 +30,7 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
 #include "Pelorin/support/DissectionTestSupport.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitScreen.h"
 #include "UI/Windows/cFrame.h"
@@ -273,7 +274,7 @@ TEST_F(RenderedSceneView3DTest, AStoredAngleShowsItsPreRenderedColours)
     EXPECT_TRUE(glTest::matchesReference("DissectionAngle90", W, H, frame, 8, W * H / 100, referenceFolder()));
 }
 
-TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
+TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtTheOpacityOfItsHighlightPixels)
 {
     ASSERT_TRUE(build(270));
     zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
@@ -281,14 +282,24 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
     const int stride = ids->getRowStride() / 2;
     const short chosen = ids->getDataBuffer()->getData()[(H / 2) * stride + W / 2];
     ASSERT_GT(chosen, 0);
+    // The body's colour table, as the dataset's start reads it: highlights in the structures'
+    // colours.
+    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+    tPointer<zebXML::cXMLDeserializer> reader(new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase(
+        "file://" + std::string(ZEB_DEMOBODY_DEMO_DIR) + "/data/net.halvane.plm.synthetic/ColorTable.xml"))));
+    ASSERT_TRUE(reader->deserialize() && reader->getResults() != nullptr && reader->getResults()->size() > 0);
+    body->setColorTable(dynamic_cast<zebSomadex::cColorTable*>(reader->getResults()->get(0)->getObject()));
+    ASSERT_NE(body->getColorTable(), nullptr);
     body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
     zebImaging::cImage<unsigned char>* highlight = area->getHighlightController()->getHighlightImage();
     ASSERT_NE(highlight, nullptr);
     const std::vector<std::uint8_t> frame = draw();
     ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
-    // Pixels of the structure show colour and highlight mixed by half the highlight's alpha;
-    // the others the colour alone.
+    // Pixels of the structure show colour and highlight mixed by the highlight's alpha (which
+    // the highlight controller makes translucent for an OpenGL view); the others the colour
+    // alone.
     int mixed = 0, plain = 0, checked = 0;
+    bool translucent = true;
     for (int y = 0; y < H; y += 3)
         for (int x = 0; x < W; x += 3) {
             sRGB color, over;
@@ -298,12 +309,14 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
             if (a == 0)
                 continue;
             ++checked;
-            const float f = 0.5f * ha / 255.0f;
+            translucent = translucent && (ha == 0 || ha == 100);
+            const float f = ha / 255.0f;
             const sRGB expected{int(color.r * (1 - f) + over.r * f), int(color.g * (1 - f) + over.g * f),
                                 int(color.b * (1 - f) + over.b * f)};
             if (difference(framePixel(frame, x, y), expected) <= TOLERANCE + 1)
                 (ha > 0 ? mixed : plain) += 1;
         }
+    EXPECT_TRUE(translucent) << "an OpenGL view's highlight pixels have the alpha 100";
     EXPECT_GT(mixed, 20) << "the highlighted structure";
     EXPECT_GT(mixed + plain, checked * 95 / 100);
     EXPECT_TRUE(glTest::matchesReference("DissectionHighlighted", W, H, frame, 8, W * H / 100, referenceFolder()));
