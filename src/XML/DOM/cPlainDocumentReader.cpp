@@ -612,11 +612,30 @@ private:
     std::u16string mText;
 };
 
+// What makes most documents other than plain shows at a glance: a carriage return, or markup
+// other than tags after the declaration. Such a document goes to the library's parser before
+// any of it is built.
+bool hasOtherMarkup(const unsigned char* bytes, std::size_t count)
+{
+    if (std::memchr(bytes, '\r', count) != nullptr)
+        return true;
+    const unsigned char* const end = bytes + count;
+    const unsigned char* declaration = count >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? bytes + 3 : bytes;
+    for (const unsigned char* at = bytes; at != end;) {
+        at = static_cast<const unsigned char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
+        if (at == nullptr)
+            return false;
+        if (++at != end && (*at == '!' || (*at == '?' && at - 1 != declaration)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 xercesc::DOMDocument* cPlainDocumentReader::read(const unsigned char* bytes, std::size_t count, const XMLCh* systemId)
 {
-    if (bytes == nullptr || count == 0)
+    if (bytes == nullptr || count == 0 || hasOtherMarkup(bytes, count))
         return nullptr;
     auto* document = static_cast<xercesc::DOMDocumentImpl*>(
         xercesc::DOMImplementation::getImplementation()->createDocument(documentMemoryManager()));

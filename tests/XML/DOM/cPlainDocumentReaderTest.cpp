@@ -120,6 +120,9 @@ TEST_F(PlainDocumentReaderTest, OtherDocumentsAreLeftToTheLibrary)
     const std::string documents[] = {
         // Well-formed, but more than plain.
         "<!--c--><r/>",
+        "\xEF\xBB\xBF<?xml version='1.0'?><!--c--><r/>",
+        "<?xml version='1.0'?><r/><?pi x?>",
+        "<r>" + std::string(100000, 'x') + "<!--late--></r>",
         "<r><!--c--></r>",
         "<?pi x?><r/>",
         "<r><?pi x?></r>",
