@@ -1,8 +1,10 @@
 #include "XML/DOM/XMLNodeLinks.h"
 
 #include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
 #include <xercesc/dom/impl/DOMCasts.hpp>
 #include <xercesc/dom/impl/DOMElementImpl.hpp>
+#include <xercesc/dom/impl/DOMNodeVector.hpp>
 #include <xercesc/dom/impl/DOMTextImpl.hpp>
 
 using xercesc::DOMNode;
@@ -53,6 +55,12 @@ xercesc::DOMChildNode* childPart(DOMNode* node)
     }
 }
 
+// The attribute map's vector of nodes, which the library keeps to its own classes.
+struct cAttributeMapParts : xercesc::DOMAttrMapImpl
+{
+    static xercesc::DOMNodeVector* nodes(xercesc::DOMAttrMapImpl* map) { return map->*&cAttributeMapParts::fNodes; }
+};
+
 } // namespace
 
 void appendNewChild(DOMNode* parent, DOMNode* child)
@@ -74,6 +82,24 @@ void appendNewChild(DOMNode* parent, DOMNode* child)
         childNode->isFirstChild(true);
         childLinks->previousSibling = child;
     }
+}
+
+void addNewAttribute(DOMNode* element, DOMNode* attribute)
+{
+    xercesc::DOMAttrMapImpl* map =
+        static_cast<xercesc::DOMElementImpl*>(static_cast<xercesc::DOMElement*>(element))->fAttributes;
+    xercesc::DOMNodeImpl* node = nodePart(attribute);
+    node->fOwnerNode = element;
+    node->isOwned(true);
+    map->reserve(1);
+    xercesc::DOMNodeVector* nodes = cAttributeMapParts::nodes(map);
+    int place = map->findNamePoint(attribute->getNamespaceURI(), attribute->getLocalName());
+    if (place >= 0) {
+        nodes->setElementAt(attribute, static_cast<XMLSize_t>(place));
+        return;
+    }
+    place = map->findNamePoint(attribute->getNodeName());
+    nodes->insertElementAt(attribute, static_cast<XMLSize_t>(place < 0 ? -1 - place : place));
 }
 
 DOMNode* parentOf(DOMNode* node)

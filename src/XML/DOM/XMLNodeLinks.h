@@ -12,6 +12,10 @@ namespace zebXML {
 // parent's document, and may go under the parent.
 void appendNewChild(xercesc::DOMNode* parent, xercesc::DOMNode* child);
 
+// Adds a new attribute to the element's attributes, as the library's parser adds one by
+// namespace: owned by the element, kept in the order of names.
+void addNewAttribute(xercesc::DOMNode* element, xercesc::DOMNode* attribute);
+
 // The node's parent, or null.
 xercesc::DOMNode* parentOf(xercesc::DOMNode* node);
 

@@ -279,7 +279,7 @@ private:
                 auto* node = static_cast<xercesc::DOMAttrImpl*>(
                     createAttrNS(uriId != noNamespaceId ? fScanner->getURIText(uriId) : nullptr, namePrefix, name,
                                  attribute->getQName()));
-                map->setNamedItemNSFast(node);
+                addNewAttribute(element, node);
                 if (const XMLCh* value = attribute->getValue())
                     appendNewChild(node, fDocument->createTextNode(value));
                 node->fNode.isSpecified(true);

@@ -11,7 +11,6 @@
 #include <xercesc/dom/impl/DOMAttrNSImpl.hpp>
 #include <xercesc/dom/impl/DOMDocumentImpl.hpp>
 #include <xercesc/dom/impl/DOMElementNSImpl.hpp>
-#include <xercesc/dom/impl/DOMNodeVector.hpp>
 #include <xercesc/dom/impl/DOMTextImpl.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -89,13 +88,6 @@ struct cStagedAttribute
     std::size_t length = 0;
     // Its namespace name, once its element's declarations are known; null for none.
     const XMLCh* uri = nullptr;
-};
-
-// The attribute map's vector of nodes, which the library keeps to its own classes: the reader
-// adds the attributes the way the map's own adding does, without its cast per attribute.
-struct cAttributeMapParts : xercesc::DOMAttrMapImpl
-{
-    static xercesc::DOMNodeVector* nodes(xercesc::DOMAttrMapImpl* map) { return map->*&cAttributeMapParts::fNodes; }
 };
 
 struct cBinding
@@ -567,23 +559,13 @@ private:
         if (count > 0) {
             xercesc::DOMAttrMapImpl* map = static_cast<xercesc::DOMElementImpl*>(element)->fAttributes;
             map->reserve(count);
-            xercesc::DOMNodeVector* nodes = cAttributeMapParts::nodes(map);
             for (std::size_t i = 0; i < count; ++i) {
                 const cStagedAttribute& attribute = mAttributes[i];
                 const bool plainXmlns = attribute.name.is("xmlns");
-                const XMLCh* qualified = names + attributeUnits[i].qualified;
                 auto* node = new (mDocument, xercesc::DOMMemoryManager::ATTR_NS_OBJECT) xercesc::DOMAttrNSImpl(
                     mDocument, attribute.uri, plainXmlns ? NO_PREFIX : names + attributeUnits[i].prefix,
-                    names + attributeUnits[i].local, qualified);
-                // As the map adds a node by namespace: owned by the element, kept in order of
-                // name. No attribute before it has its namespace and local name (refused above).
-                node->fNode.fOwnerNode = element;
-                node->fNode.isOwned(true);
-                const int place = map->findNamePoint(qualified);
-                if (place >= 0)
-                    nodes->setElementAt(node, static_cast<XMLSize_t>(place));
-                else
-                    nodes->insertElementAt(node, static_cast<XMLSize_t>(-1 - place));
+                    names + attributeUnits[i].local, names + attributeUnits[i].qualified);
+                addNewAttribute(element, node);
                 appendNewChild(node, new (mDocument, xercesc::DOMMemoryManager::TEXT_OBJECT) xercesc::DOMTextImpl(
                                          mDocument, mValues.c_str() + attribute.value, attribute.length));
                 node->fNode.isSpecified(true);
