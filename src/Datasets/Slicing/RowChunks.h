@@ -9,14 +9,20 @@
 // rows that cost more (inside the volume rather than outside it) or a worker that the system
 // runs late no longer leave the other workers waiting at the end of a run. Plain C++: reset
 // before the workers are woken, then used by all of them at once.
+//
+// A band is cut into pieces of chunk rows from its first row. With a smallest take below chunk,
+// a take is a share of what is left of the band (whole pieces while much is left, down to
+// smallest rows at its end, never across a piece's border): the last takes of a run are short,
+// so the workers end it together instead of waiting for the one that took the last whole piece.
 namespace zebImaging::slicing {
 
 class RowChunks
 {
 public:
-    // count bands, band i from firstRow(i) for rowCount(i) rows; chunks of chunk rows.
+    // count bands, band i from firstRow(i) for rowCount(i) rows; pieces of chunk rows, taken
+    // whole (smallest 0) or in takes down to smallest rows.
     template <class Band>
-    void reset(int count, int chunk, Band band)
+    void reset(int count, int chunk, Band band, int smallest = 0)
     {
         if (count > mCapacity) {
             mBands = std::make_unique<sBand[]>(static_cast<std::size_t>(count));
@@ -24,39 +30,49 @@ public:
         }
         mCount = count;
         mChunk = std::max(chunk, 1);
+        mSmallest = smallest > 0 ? std::min(smallest, mChunk) : mChunk;
         for (int i = 0; i < count; ++i) {
             int first = 0;
             int rows = 0;
             band(i, first, rows);
             mBands[i].next.store(first, std::memory_order_relaxed);
+            mBands[i].first = first;
             mBands[i].end = first + std::max(rows, 0);
         }
     }
 
-    // The next chunk worker takes, into first and rows; false when none is left. position
-    // (0 for a worker's first call of a run) tells the band it looks at.
-    bool next(int worker, int& position, int& first, int& rows)
+    // The next take of worker, into first and rows, and the first row of the piece it lies in
+    // (base); false when none is left. position (0 for a worker's first call of a run) tells
+    // the band it looks at.
+    bool next(int worker, int& position, int& first, int& rows, int& base)
     {
         for (; position < mCount; ++position) {
             sBand& band = mBands[(worker + position) % mCount];
-            const int taken = band.next.fetch_add(mChunk, std::memory_order_relaxed);
-            if (taken < band.end) {
-                first = taken;
-                rows = std::min(mChunk, band.end - taken);
-                return true;
+            int taken = band.next.load(std::memory_order_relaxed);
+            while (taken < band.end) {
+                const int left = band.end - taken;
+                const int intoPiece = (taken - band.first) % mChunk;
+                const int size = std::min({std::clamp(left / mCount, mSmallest, mChunk), left, mChunk - intoPiece});
+                if (band.next.compare_exchange_weak(taken, taken + size, std::memory_order_relaxed)) {
+                    first = taken;
+                    rows = size;
+                    base = taken - intoPiece;
+                    return true;
+                }
             }
         }
         return false;
     }
 
-    // Calls cut(firstRow, rowCount) for each chunk worker takes, until none is left.
+    // Calls cut(firstRow, rowCount) for each take of worker, until none is left.
     template <class Cut>
     void work(int worker, Cut cut)
     {
         int position = 0;
         int first = 0;
         int rows = 0;
-        while (next(worker, position, first, rows))
+        int base = 0;
+        while (next(worker, position, first, rows, base))
             cut(first, rows);
     }
 
@@ -66,6 +82,7 @@ private:
     struct alignas(64) sBand
     {
         std::atomic<int> next{0};
+        int first = 0;
         int end = 0;
     };
 
@@ -73,6 +90,7 @@ private:
     int mCapacity = 0;
     int mCount = 0;
     int mChunk = 1;
+    int mSmallest = 1;
 };
 
 } // namespace zebImaging::slicing

@@ -125,7 +125,10 @@ void mirrorRows(unsigned char* data, int width, int bytes, int firstRow, int row
 
 // The rows a worker takes at a time: a brick's edge, so that the tiles of an axis-aligned cut
 // are not split between workers, and small enough to share out the rows of an oblique one.
+// The rows of an oblique cut are summed from the first row of their chunk, so its bits hang on
+// these chunks; the takes at the end of a band are cut down to a row.
 constexpr int ROW_CHUNK = 16;
+constexpr int SMALLEST_OBLIQUE_TAKE = 1;
 
 // Band index of count bands of whole rows over height rows; the last takes the remainder.
 void rowBand(int height, int count, int index, int& firstRow, int& rowCount)
@@ -213,10 +216,13 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
             band.start[a] = origin[a] + static_cast<float>(band.firstRow) * mRowStep[a];
         mBands.push_back(band);
     }
-    mChunks.reset(mWorkerCount, ROW_CHUNK, [this](int i, int& first, int& rows) {
-        first = mBands[static_cast<std::size_t>(i)].firstRow;
-        rows = mBands[static_cast<std::size_t>(i)].rowCount;
-    });
+    mChunks.reset(
+        mWorkerCount, ROW_CHUNK,
+        [this](int i, int& first, int& rows) {
+            first = mBands[static_cast<std::size_t>(i)].firstRow;
+            rows = mBands[static_cast<std::size_t>(i)].rowCount;
+        },
+        SMALLEST_OBLIQUE_TAKE);
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare() {}
@@ -229,7 +235,9 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char i
     // chunks the worker takes.
     int position = 0;
     mVolume->samplePlaneRuns(mDestination, mOrigin, mColumnStep, mRowStep, mWidth, mInterpolate, true,
-                             [&](int& firstRow, int& rowCount) { return mChunks.next(index, position, firstRow, rowCount); });
+                             [&](int& firstRow, int& rowCount, int& baseRow) {
+                                 return mChunks.next(index, position, firstRow, rowCount, baseRow);
+                             });
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}

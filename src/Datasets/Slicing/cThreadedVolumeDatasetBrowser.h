@@ -85,7 +85,7 @@ public:
         // pixels outside the volume stay black and 0.
         void prepare() override;
         // Cuts the rows of the worker's band in chunks, then helps with what is left of the
-        // other bands.
+        // other bands; the last takes of a band are a few rows, so the workers end together.
         void runPartition(unsigned char index) override;
         void finish() override;
 
