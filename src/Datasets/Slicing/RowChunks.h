@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 // The rows of one slice shared out among the workers of a slicer in small chunks. Each worker
 // starts on its own band and, when that is done, takes the chunks left in the others' bands:
@@ -10,19 +11,21 @@
 // runs late no longer leave the other workers waiting at the end of a run. Plain C++: reset
 // before the workers are woken, then used by all of them at once.
 //
-// A band is cut into pieces of chunk rows from its first row. With a smallest take below chunk,
-// a take is a share of what is left of the band (whole pieces while much is left, down to
-// smallest rows at its end, never across a piece's border): the last takes of a run are short,
-// so the workers end it together instead of waiting for the one that took the last whole piece.
+// The rows are cut into pieces of chunk rows from each start of a grid (the bands' first rows
+// unless another grid is given); a take never crosses a piece's border. With a smallest take
+// below chunk, a take is a share of what is left of the band (whole pieces while much is left,
+// down to smallest rows at its end): the last takes of a run are short, so the workers end it
+// together instead of waiting for the one that took the last whole piece.
 namespace zebImaging::slicing {
 
 class RowChunks
 {
 public:
     // count bands, band i from firstRow(i) for rowCount(i) rows; pieces of chunk rows, taken
-    // whole (smallest 0) or in takes down to smallest rows.
+    // whole (smallest 0) or in takes down to smallest rows; grid, when given, the ascending
+    // rows the pieces start from (its first at most the first band's first row).
     template <class Band>
-    void reset(int count, int chunk, Band band, int smallest = 0)
+    void reset(int count, int chunk, Band band, int smallest = 0, const std::vector<int>* grid = nullptr)
     {
         if (count > mCapacity) {
             mBands = std::make_unique<sBand[]>(static_cast<std::size_t>(count));
@@ -39,6 +42,13 @@ public:
             mBands[i].first = first;
             mBands[i].end = first + std::max(rows, 0);
         }
+        mGrid.clear();
+        if (grid != nullptr) {
+            mGrid = *grid;
+        } else {
+            for (int i = 0; i < count; ++i)
+                mGrid.push_back(mBands[i].first);
+        }
     }
 
     // The next take of worker, into first and rows, and the first row of the piece it lies in
@@ -50,13 +60,14 @@ public:
             sBand& band = mBands[(worker + position) % mCount];
             int taken = band.next.load(std::memory_order_relaxed);
             while (taken < band.end) {
+                int pieceEnd = 0;
+                const int pieceFirst = piece(taken, pieceEnd);
                 const int left = band.end - taken;
-                const int intoPiece = (taken - band.first) % mChunk;
-                const int size = std::min({std::clamp(left / mCount, mSmallest, mChunk), left, mChunk - intoPiece});
+                const int size = std::min({std::clamp(left / mCount, mSmallest, mChunk), left, pieceEnd - taken});
                 if (band.next.compare_exchange_weak(taken, taken + size, std::memory_order_relaxed)) {
                     first = taken;
                     rows = size;
-                    base = taken - intoPiece;
+                    base = pieceFirst;
                     return true;
                 }
             }
@@ -77,6 +88,20 @@ public:
     }
 
 private:
+    // The first row of the piece row lies in, and the row after it in end.
+    int piece(int row, int& end) const
+    {
+        std::size_t g = 0;
+        while (g + 1 < mGrid.size() && mGrid[g + 1] <= row)
+            ++g;
+        const int from = mGrid.empty() || mGrid[g] > row ? row : mGrid[g];
+        const int first = from + (row - from) / mChunk * mChunk;
+        end = first + mChunk;
+        if (g + 1 < mGrid.size())
+            end = std::min(end, mGrid[g + 1]);
+        return first;
+    }
+
     // Each band's counter on a cache line of its own: workers taking chunks of different
     // bands do not slow one another.
     struct alignas(64) sBand
@@ -91,6 +116,7 @@ private:
     int mCount = 0;
     int mChunk = 1;
     int mSmallest = 1;
+    std::vector<int> mGrid;
 };
 
 } // namespace zebImaging::slicing

@@ -9,6 +9,7 @@
 #include "Core/Threads/cThreadedBoolean.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
+#include "Volume/VolumeSampling.h"
 
 namespace zebImaging {
 
@@ -209,20 +210,68 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
     }
     if (mWorkerCount <= 0)
         return;
+    mGrid.clear();
     for (int i = 0; i < mWorkerCount; ++i) {
         sBand band;
         rowBand(height, mWorkerCount, i, band.firstRow, band.rowCount);
         for (int a = 0; a < 3; ++a)
             band.start[a] = origin[a] + static_cast<float>(band.firstRow) * mRowStep[a];
         mBands.push_back(band);
+        mGrid.push_back(band.firstRow);
     }
+    balanceWork(volume, height);
     mChunks.reset(
         mWorkerCount, ROW_CHUNK,
         [this](int i, int& first, int& rows) {
-            first = mBands[static_cast<std::size_t>(i)].firstRow;
-            rows = mBands[static_cast<std::size_t>(i)].rowCount;
+            first = mWork[static_cast<std::size_t>(i)].first;
+            rows = mWork[static_cast<std::size_t>(i)].second;
         },
-        SMALLEST_OBLIQUE_TAKE);
+        SMALLEST_OBLIQUE_TAKE, &mGrid);
+}
+
+void cThreadedVolumeDatasetBrowser::cObliqueSlicer::balanceWork(cVolume* volume, int height)
+{
+    // Each chunk weighed by the pixels of its middle row that lie inside the volume (outside
+    // ones are only cleared), plus a little for the row itself.
+    const zebMath::cDimension3<int>& d = volume->getDimension();
+    const zebMath::cPoint3<int>& o = volume->getOffset();
+    const int dim[3] = {d.x, d.y, d.z};
+    const int offset[3] = {o.x, o.y, o.z};
+    constexpr long long ROW_WEIGHT = 16;
+    mChunkWeights.clear();
+    long long total = 0;
+    for (const sBand& band : mBands)
+        for (int first = band.firstRow; first < band.firstRow + band.rowCount; first += ROW_CHUNK) {
+            const int rows = std::min(ROW_CHUNK, band.firstRow + band.rowCount - first);
+            const float middle = static_cast<float>(first) + 0.5f * static_cast<float>(rows - 1);
+            int lo = 0;
+            int hi = mWidth;
+            for (int a = 0; a < 3 && lo < hi; ++a)
+                sampling::clipAxis(mOrigin[a] + middle * mRowStep[a] - static_cast<float>(offset[a]), mColumnStep[a],
+                                   dim[a], mWidth, lo, hi);
+            const long long weight = rows * (std::max(hi - lo, 0) + ROW_WEIGHT);
+            mChunkWeights.push_back({first, weight});
+            total += weight;
+        }
+    // Worker i's band ends at the chunks' border nearest to (i + 1) / workers of the weight.
+    mWork.assign(static_cast<std::size_t>(mWorkerCount), {height, 0});
+    int worker = 0;
+    int start = 0;
+    long long sum = 0;
+    for (const auto& [first, weight] : mChunkWeights) {
+        while (worker < mWorkerCount - 1) {
+            const long long target = (worker + 1) * total / mWorkerCount;
+            if (sum + weight <= target || target - sum > sum + weight - target)
+                break;
+            mWork[static_cast<std::size_t>(worker)] = {start, first - start};
+            start = first;
+            ++worker;
+        }
+        sum += weight;
+    }
+    mWork[static_cast<std::size_t>(worker)] = {start, height - start};
+    for (int i = worker + 1; i < mWorkerCount; ++i)
+        mWork[static_cast<std::size_t>(i)] = {height, 0};
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare() {}

@@ -103,8 +103,16 @@ public:
         float mColumnStep[3] = {0, 0, 0};
         float mRowStep[3] = {0, 0, 0};
         bool mInterpolate = false;
+        // Splits the rows into one band of about equal work per worker, at chunks' borders.
+        void balanceWork(cVolume* volume, int height);
+
         int mWorkerCount;
+        // The bands the rows are summed in: their chunks start from each band's first row.
         std::vector<sBand> mBands;
+        std::vector<int> mGrid;
+        // Each chunk's first row and weight, and each worker's rows (first, count).
+        std::vector<std::pair<int, long long>> mChunkWeights;
+        std::vector<std::pair<int, int>> mWork;
         slicing::RowChunks mChunks;
     };
 
