@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 // The rows of one slice shared out among the workers of a slicer in small chunks. Each worker
-// starts on its own band and, when that is done, takes the chunks left in the others' bands:
+// starts on its own band and, when that is done, takes the chunks left in the others' bands
+// from their ends (the owner goes on from the front, and each keeps to rows next to its last):
 // rows that cost more (inside the volume rather than outside it) or a worker that the system
 // runs late no longer leave the other workers waiting at the end of a run. Plain C++: reset
 // before the workers are woken, then used by all of them at once.
@@ -38,16 +40,14 @@ public:
             int first = 0;
             int rows = 0;
             band(i, first, rows);
-            mBands[i].next.store(first, std::memory_order_relaxed);
-            mBands[i].first = first;
-            mBands[i].end = first + std::max(rows, 0);
+            mBands[i].left.store(pack(first, first + std::max(rows, 0)), std::memory_order_relaxed);
         }
         mGrid.clear();
         if (grid != nullptr) {
             mGrid = *grid;
         } else {
             for (int i = 0; i < count; ++i)
-                mGrid.push_back(mBands[i].first);
+                mGrid.push_back(front(mBands[i].left.load(std::memory_order_relaxed)));
         }
     }
 
@@ -58,14 +58,18 @@ public:
     {
         for (; position < mCount; ++position) {
             sBand& band = mBands[(worker + position) % mCount];
-            int taken = band.next.load(std::memory_order_relaxed);
-            while (taken < band.end) {
+            const bool own = position == 0;
+            std::uint64_t range = band.left.load(std::memory_order_relaxed);
+            while (front(range) < back(range)) {
+                const int from = front(range);
+                const int to = back(range);
+                const int share = std::clamp((to - from) / mCount, mSmallest, mChunk);
                 int pieceEnd = 0;
-                const int pieceFirst = piece(taken, pieceEnd);
-                const int left = band.end - taken;
-                const int size = std::min({std::clamp(left / mCount, mSmallest, mChunk), left, pieceEnd - taken});
-                if (band.next.compare_exchange_weak(taken, taken + size, std::memory_order_relaxed)) {
-                    first = taken;
+                const int pieceFirst = piece(own ? from : to - 1, pieceEnd);
+                const int size = own ? std::min({share, to - from, pieceEnd - from}) : std::min({share, to - from, to - pieceFirst});
+                const std::uint64_t rest = own ? pack(from + size, to) : pack(from, to - size);
+                if (band.left.compare_exchange_weak(range, rest, std::memory_order_relaxed)) {
+                    first = own ? from : to - size;
                     rows = size;
                     base = pieceFirst;
                     return true;
@@ -102,13 +106,20 @@ private:
         return first;
     }
 
-    // Each band's counter on a cache line of its own: workers taking chunks of different
-    // bands do not slow one another.
+    // The rows left of a band, [front, back), in one word: the owner takes from the front,
+    // the others from the back.
+    static std::uint64_t pack(int from, int to)
+    {
+        return static_cast<std::uint32_t>(from) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(to)) << 32;
+    }
+    static int front(std::uint64_t range) { return static_cast<int>(static_cast<std::uint32_t>(range)); }
+    static int back(std::uint64_t range) { return static_cast<int>(static_cast<std::uint32_t>(range >> 32)); }
+
+    // Each band's rows on a cache line of their own: workers taking chunks of different bands
+    // do not slow one another.
     struct alignas(64) sBand
     {
-        std::atomic<int> next{0};
-        int first = 0;
-        int end = 0;
+        std::atomic<std::uint64_t> left{0};
     };
 
     std::unique_ptr<sBand[]> mBands;
