@@ -692,6 +692,41 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
     XCloseDisplay(display);
 }
 
+// The bar that had the keyboard (a menu open, or closed again by Escape) goes with its window,
+// quietly: a GTK critical would end the test.
+TEST_F(GtkMenusSmoke, AWindowWhoseMenuBarHadTheKeyboardGoesQuietly)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "its menu closed by Escape" : "its menu open");
+        auto window = zebPlatform::KitWindow::create({100, 100, 300, 150}, zebPlatform::KitWindowStyle::TITLED |
+                                                                               zebPlatform::KitWindowStyle::RESIZABLE);
+        auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+        auto file = std::make_shared<zebPlatform::KitMenu>("File");
+        file->addItem("Open")->action = [](zebPlatform::KitMenuItem&) {};
+        mainMenu->addItem("File")->setSubmenu(file);
+        app.setMainMenu(mainMenu);
+        app.setMenuBarWindow(window.get());
+        window->makeKeyAndOrderFront();
+        int x = 0, y = 0, w = 0, h = 0;
+        ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, mainMenu->items().at(0).get(), x, y, w, h));
+        ASSERT_TRUE(screen.presenter->openMenuBar(*window));
+        ASSERT_TRUE(screen.pump([] { return gtkTest::shownMenu() != nullptr; }));
+        if (closedFirst) {
+            gtkTest::chord(display, {XK_Escape});
+            ASSERT_TRUE(screen.pump([] { return gtkTest::shownMenu() == nullptr; }));
+        }
+        app.setMenuBarWindow(nullptr);
+        app.setMainMenu(nullptr);
+        window.reset();
+        EXPECT_TRUE(screen.pump([] { return gtkTest::shownMenu() == nullptr; }));
+    }
+    XCloseDisplay(display);
+}
+
 TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextField)
 {
     gtkTest::cOnScreen& screen = *onScreen;

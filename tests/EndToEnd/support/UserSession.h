@@ -59,12 +59,13 @@ inline std::string pelorinProgram()
     return namesOtherPelorin() ? std::string(std::getenv("ZEB_E2E_PELORIN")) : std::string(ZEB_PELORIN);
 }
 
-// A screen of its own size, and the test's display connection to it.
+// A screen of its own size, with a window manager unless it is to be bare, and the test's
+// display connection to it.
 class cScreen
 {
 public:
-    explicit cScreen(int width = 1024, int height = 768)
-        : mServer(std::to_string(width) + "x" + std::to_string(height) + "x24")
+    explicit cScreen(int width = 1024, int height = 768, gtkTest::Desktop desktop = gtkTest::Desktop::WINDOW_MANAGER)
+        : mServer(std::to_string(width) + "x" + std::to_string(height) + "x24", desktop)
     {
         if (mServer.display().empty())
             return;

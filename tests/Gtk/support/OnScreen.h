@@ -1,9 +1,12 @@
 #pragma once
 
-// On-screen tests: an Xvfb server of their own, on a free display number, and the GTK
-// presenter on it as the kit's presenter; both go with the object.
+// On-screen tests: an Xvfb server of their own, on a free display number, with a window manager
+// unless the test needs none, and the GTK presenter on it as the kit's presenter; both go with
+// the object. A GTK critical ends the test, as G_DEBUG=fatal-criticals makes it.
 
 #include <gtest/gtest.h>
+
+#include <glib.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -28,11 +31,13 @@ namespace gtkTest {
 class cOnScreen
 {
 public:
-    explicit cOnScreen(const std::string& screen = "640x480x24")
-        : server(screen)
+    explicit cOnScreen(const std::string& screen = "640x480x24", Desktop desktop = Desktop::WINDOW_MANAGER)
+        : server(screen, desktop)
     {
         if (!server.running())
             return;
+        // What G_DEBUG=fatal-criticals does, also when the program is started by hand.
+        g_log_set_always_fatal(GLogLevelFlags(G_LOG_FATAL_MASK | G_LOG_LEVEL_CRITICAL));
         setenv("DISPLAY", server.display().c_str(), 1);
         setenv("GSETTINGS_BACKEND", "memory", 1);
         setenv("NO_AT_BRIDGE", "1", 1);
