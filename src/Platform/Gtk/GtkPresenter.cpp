@@ -53,6 +53,10 @@ struct GtkPresenter::Shown
     // The window manager gave the window its frame back: the next report is checked against
     // the work area.
     bool restored = false;
+    // The window shows on the screen (the server has mapped it).
+    bool mapped = false;
+    // The window system is giving the window the focus now.
+    bool focusing = false;
     // The modal sessions running for the window: it is modal for GTK while there are any.
     int modalSessions = 0;
     // The window's geometries asked of the window system and not seen back yet: its reports of
@@ -341,36 +345,69 @@ gboolean onBandLeave(GtkWidget* widget, GdkEventCrossing*, gpointer data)
     return TRUE;
 }
 
-// The window was moved or resized: by us (news of a request, dropped), or by the user or the
-// window manager (handed to the kit as the user's move or resize).
-gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
+// The window is at `now` (its client rectangle): by us (news of a request, dropped), or by the
+// user or the window manager (handed to the kit as the user's move or resize).
+void geometryReported(GtkPresenter::Shown* s, const GtkScreenRect& now)
 {
-    auto* s = static_cast<GtkPresenter::Shown*>(data);
-    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-    if (gdkWindow == nullptr)
-        return FALSE;
-    GtkScreenRect now{0, 0, e->width, e->height};
-    gdk_window_get_origin(gdkWindow, &now.x, &now.y);
     if (s->restored && !s->zoomed) {
         // Given its frame back, the window comes inside the work area if it is not (the kit
         // hears of where it goes).
         s->restored = false;
         if (s->presenter->keepInWorkArea(*s, now))
-            return FALSE;
+            return;
     }
     const GtkWindowRequests::Report report = s->requests.report(now);
     if (report == GtkWindowRequests::Report::OURS)
-        return FALSE;
+        return;
     // The content is what lies below the menu bar and the band.
     const int bar = topHeight(*s);
     s->presenter->report(*s, {now.x, now.y + bar, now.width, now.height - bar});
+}
+
+// Where the window is on the screen now, from the server.
+GtkScreenRect clientRectOf(GdkWindow* window, int width, int height)
+{
+    GtkScreenRect now{0, 0, width, height};
+    gdk_window_get_origin(window, &now.x, &now.y);
+    return now;
+}
+
+// The window was moved or resized. Until it shows, what the window system says of it is not
+// where it stands: a window manager reparents it into its frame and places that afterwards.
+gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+    if (gdkWindow == nullptr || !s->mapped)
+        return FALSE;
+    geometryReported(s, clientRectOf(gdkWindow, e->width, e->height));
+    return FALSE;
+}
+
+// The window shows: where the window system has put it stands from now on.
+gboolean onMap(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    s->mapped = true;
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(widget))
+        geometryReported(s, clientRectOf(gdkWindow, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)));
+    return FALSE;
+}
+
+gboolean onUnmap(GtkWidget*, GdkEvent*, gpointer data)
+{
+    static_cast<GtkPresenter::Shown*>(data)->mapped = false;
     return FALSE;
 }
 
 gboolean onFocus(GtkWidget*, GdkEventFocus* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
+    // The window has the focus already: becoming key asks for nothing (a request of it would
+    // come after the user's next choice of a window, and take the focus back).
+    s->focusing = true;
     KitInput::windowFocusChanged(*s->kit, e->in != 0);
+    s->focusing = false;
     return FALSE;
 }
 
@@ -630,6 +667,8 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->area, "key-release-event", G_CALLBACK(onKey), data);
     g_signal_connect(shown->window, "delete-event", G_CALLBACK(onDelete), data);
     g_signal_connect(shown->window, "configure-event", G_CALLBACK(onConfigure), data);
+    g_signal_connect(shown->window, "map-event", G_CALLBACK(onMap), data);
+    g_signal_connect(shown->window, "unmap-event", G_CALLBACK(onUnmap), data);
     g_signal_connect(shown->window, "focus-in-event", G_CALLBACK(onFocus), data);
     g_signal_connect(shown->window, "focus-out-event", G_CALLBACK(onFocus), data);
     g_signal_connect(shown->window, "window-state-event", G_CALLBACK(onWindowState), data);
@@ -927,7 +966,8 @@ void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
 void GtkPresenter::windowMadeKey(KitWindow& window)
 {
     auto it = mShown.find(&window);
-    if (it != mShown.end() && window.isVisible() && !gtk_window_is_active(GTK_WINDOW(it->second->window)))
+    if (it != mShown.end() && !it->second->focusing && window.isVisible() &&
+        !gtk_window_is_active(GTK_WINDOW(it->second->window)))
         gtk_window_present(GTK_WINDOW(it->second->window));
 }
 
@@ -1221,8 +1261,9 @@ bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return false;
+    // Shown by the server, and placed by the window manager when one runs.
     GdkWindow* gdkWindow = gtk_widget_get_window(it->second->area);
-    if (gdkWindow == nullptr || !gtk_widget_get_mapped(it->second->area))
+    if (gdkWindow == nullptr || !gtk_widget_get_mapped(it->second->area) || !it->second->mapped)
         return false;
     gdk_window_get_origin(gdkWindow, &x, &y);
     return true;

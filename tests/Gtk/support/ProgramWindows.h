@@ -30,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "Gtk/support/WindowManagerRequests.h"
+
 namespace programWindows {
 
 // A program started without a shell, with the arguments and the environment given whole, no
@@ -217,14 +219,6 @@ inline std::vector<unsigned long> longsOf(Display* display, Window window, const
     return values;
 }
 
-// Whether a window manager runs on the display: it names itself on the root window.
-inline bool windowManaged(Display* display)
-{
-    const std::vector<unsigned long> check =
-        longsOf(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    return !check.empty() && check.front() != 0;
-}
-
 // The work area: the screen without the desktop's panels (the whole screen without a window
 // manager), as x, y, width, height.
 inline std::vector<int> workAreaOf(Display* display)
@@ -276,7 +270,7 @@ inline std::vector<sShownWindow> topLevels(Display* display, bool popups)
 {
     std::vector<sShownWindow> found;
     sShownWindow shown;
-    if (!popups && windowManaged(display)) {
+    if (!popups && gtkTest::windowManagerRuns(display)) {
         for (unsigned long client : longsOf(display, DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
             if (describe(display, Window(client), false, shown))
                 found.push_back(shown);
@@ -378,29 +372,10 @@ inline std::string readAll(const std::string& path)
     return text.str();
 }
 
-// Asks the window to close as its close button does: through the window manager when one runs
-// (which then asks the program), else as one would.
+// Asks the window to close as its close button does.
 inline void closeWindow(Display* display, const sShownWindow& window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.format = 32;
-    if (windowManaged(display)) {
-        event.xclient.window = window.id;
-        event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-        event.xclient.data.l[0] = CurrentTime;
-        event.xclient.data.l[1] = 2; // asked by a user's tool, as a pager asks
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask,
-                   &event);
-        XFlush(display);
-        return;
-    }
-    event.xclient.window = window.id;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window.id, False, NoEventMask, &event);
-    XFlush(display);
+    gtkTest::askToClose(display, window.id);
 }
 
 // How many different colours a window shows (sampled on a grid).

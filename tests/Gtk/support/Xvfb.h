@@ -50,12 +50,13 @@ public:
         posix_spawn_file_actions_init(&actions);
         // The server's end of the pipe stays open in the server alone.
         posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
-        // It ends with its last client too, so a test that dies leaves no server behind.
-        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-terminate", "-screen", "0",
-                              screen.c_str(), "-nolisten",  "tcp",      nullptr};
+        // It goes with the test's process, so a test that dies (or never connects) leaves no
+        // server behind; and with its last client.
+        const char* argv[] = {"setpriv", "--pdeathsig", "TERM", "--",    "Xvfb", "-displayfd", fd.c_str(), "-terminate",
+                              "-screen", "0",           screen.c_str(), "-nolisten", "tcp", nullptr};
         pid_t pid = 0;
         const bool started =
-            posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+            posix_spawnp(&pid, "setpriv", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         std::string number;
@@ -85,8 +86,7 @@ public:
 
 private:
     // Starts openbox on the display and waits until it has taken the screen. The window manager
-    // goes with the test's process even when that dies (so the server, whose last client it
-    // is, goes too).
+    // goes with the test's process, as the server does.
     bool startWindowManager()
     {
         Display* display = XOpenDisplay(mDisplay.c_str());
