@@ -155,12 +155,13 @@ GtkWidget* shownMenuItem(const std::string& label)
 }
 
 // Waits until the window's content shows where the kit has it, painted (the window system may
-// move it more than once while a menu bar is put in above it), and answers where that is.
+// move it more than once while a menu bar is put in above it, and the window manager's frame
+// may move it), and answers where that is.
 bool placed(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
 {
-    const zebPlatform::KitRect content = window.contentRect();
-    const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
     return screen.pump([&] {
+        const zebPlatform::KitRect content = window.contentRect();
+        const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
         return screen.presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
                screen.presenter->paintCount() > 0;
     });
@@ -614,11 +615,13 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
 {
     gtkTest::cOnScreen& screen = *onScreen;
     zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
-    // A main window as the program's: resizable, at the top of the screen.
+    // A main window as the program's: closable and resizable, at the top of the screen (below
+    // the window manager's title bar, which has to show).
     const zebPlatform::KitRect screenFrame = zebPlatform::KitScreen::main().frame;
     const double titleBar = zebPlatform::KitWindowMetrics::titleBarHeight();
     auto window = zebPlatform::KitWindow::create({100, screenFrame.maxY() - titleBar - 150, 300, 150},
-                                                 zebPlatform::KitWindowStyle::TITLED | zebPlatform::KitWindowStyle::RESIZABLE);
+                                                 zebPlatform::KitWindowStyle::TITLED | zebPlatform::KitWindowStyle::CLOSABLE |
+                                                     zebPlatform::KitWindowStyle::RESIZABLE);
     auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
     auto edit = std::make_shared<zebPlatform::KitMenu>("Edit");
     auto undo = edit->addItem("Undo");

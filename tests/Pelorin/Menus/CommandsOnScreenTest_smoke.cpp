@@ -25,6 +25,7 @@
 #include "Core/Application/cExitStatus.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cInitializer.h"
@@ -212,9 +213,8 @@ TEST_F(CommandsOnScreen, ASavedCrossSectionsFileChooserTakesANameAndTheImageIsWr
     GtkWidget* dialog = nullptr;
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&, poll] {
-        if (step == 0 && (dialog = gtkTest::shownFileChooser()) != nullptr) {
-            XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
-            XFlush(display);
+        if (step == 0 && (dialog = gtkTest::shownFileChooser()) != nullptr && gtkTest::viewable(display, dialog)) {
+            gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)));
             step = 1;
         } else if (step == 1 && gtk_window_is_active(GTK_WINDOW(dialog))) {
             gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), target.c_str());
