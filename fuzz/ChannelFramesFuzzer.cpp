@@ -1,6 +1,7 @@
 // What the other program writes on the channel, on any bytes: the frames read are exactly the
 // stream's leading frames, and reading stops only where the rest is no whole frame (the end,
-// a header cut short, a length over the limit, or a payload cut short).
+// a header cut short, a length over the limit, or a payload cut short). A frame cut short
+// holds what arrived of it and reserved no more than twice that, whatever its header announced.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t at = 0;
         std::uint32_t kind = 0;
         std::vector<unsigned char> payload;
-        while (reader.next(kind, payload)) {
+        for (;;) {
+            // A fresh payload each time: what it reserved is then the reader's doing alone.
+            payload = std::vector<unsigned char>();
+            if (!reader.next(kind, payload))
+                break;
             std::uint32_t length = 0;
             if (size - at < frame::HEADER_BYTES)
                 std::abort();
@@ -53,6 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::uint32_t length = 0;
             std::memcpy(&length, data + at + 4, 4);
             if (length <= frame::MAXIMUM_PAYLOAD && size - at - frame::HEADER_BYTES >= length)
+                std::abort();
+            const std::size_t arrived = size - at - frame::HEADER_BYTES;
+            if (length <= frame::MAXIMUM_PAYLOAD &&
+                (payload.size() != arrived || payload.capacity() > 2 * arrived ||
+                 (arrived > 0 && std::memcmp(payload.data(), data + at + frame::HEADER_BYTES, arrived) != 0)))
                 std::abort();
         }
     }

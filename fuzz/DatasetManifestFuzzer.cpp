@@ -9,10 +9,7 @@
 #include <string>
 
 #include "Core/Objects/cPoolScope.h"
-#include "Core/Objects/cTypedSingletonFactory.h"
-#include "Datasets/Data/cNetworkDatasetReference.h"
-#include "Pelorin/Datasets/cDatasetManifest.h"
-#include "Pelorin/Shell/cPelorin.h"
+#include "DatasetFuzzSupport.h"
 
 namespace {
 
@@ -20,20 +17,7 @@ const char* const BASE = "http://127.0.0.1:9/base/";
 
 Pelorin::cDatasetManifest* manifest()
 {
-    static zebTypes::tPointer<Pelorin::cDatasetManifest> held = [] {
-        char folder[] = "/tmp/zeb-manifest-fuzz-XXXXXX";
-        if (::mkdtemp(folder) == nullptr)
-            std::abort();
-        ::setenv("XDG_DATA_HOME", folder, 1);
-        // The user's data folder is named after the application.
-        zebCore::cTypedSingletonFactory<zebCore::cApplication>::setSingletonClass(Pelorin::cPelorin::ZEB_CLASS);
-        Pelorin::cPelorin::getInstance();
-        auto* reference = new zebImaging::cNetworkDatasetReference();
-        reference->setIdentifier(new zebCore::cString("net.example.fuzz"));
-        reference->setBaseURI(new zebIO::cURI(zebCore::cStringBase(BASE)));
-        return zebTypes::tPointer<Pelorin::cDatasetManifest>(new Pelorin::cDatasetManifest(reference));
-    }();
-    return held.get();
+    return datasetFuzz::manifest("net.example.fuzz", BASE);
 }
 
 } // namespace

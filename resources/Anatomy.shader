@@ -1,8 +1,9 @@
 // The rendered angle on the anatomy billboard: its colour (unit 1) with the highlight (unit 2)
-// laid over it at half the highlight's opacity, and its pre-rendered depth (unit 3, an
-// unsigned 32-bit value in four bytes, least significant first) written as the fragment's
-// depth, so that depth peeling composites the picture with the planes and models in front of
-// or behind it. Pixels that show no structure are left out.
+// laid over it at the highlight's own opacity (an OpenGL view's highlight pixels are already
+// translucent), and its pre-rendered depth (unit 3, an unsigned 32-bit value in four bytes,
+// least significant first) written as the fragment's depth, so that depth peeling composites
+// the picture with the planes and models in front of or behind it. Pixels that show no
+// structure are left out.
 #extension GL_ARB_texture_rectangle : enable
 
 $DepthPeel_UniformDefines$
@@ -24,7 +25,7 @@ void main()
     float depth = unpackDepth(texture2DRect(depthTexture, gl_TexCoord[3].st));
     $DepthPeel_DepthTest$
     vec4 highlight = texture2DRect(highlightTexture, gl_TexCoord[2].st);
-    float a = 0.5 * highlight.a;
+    float a = highlight.a;
     gl_FragColor = vec4(color.rgb * (1.0 - a) + highlight.rgb * a, 1.0);
     gl_FragDepth = depth;
 }

@@ -1,5 +1,7 @@
 #include "Kestrin/cFileKestrin.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "IO/Zip/cZipFile.h"
 #include "Kestrin/cKestrin.h"
 #include "Kestrin/framework/IO/cZipExtractor.h"
+#include "Platform/DiskSpace.h"
 #include "XML/DOM/XMLElementReading.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cDOMParser.h"
@@ -32,6 +35,9 @@ constexpr int INVALID_IDENTIFIER_MESSAGE = 564;
 constexpr int LOCATION_NOT_ALLOWED_MESSAGE = 9401;
 constexpr int INCOMPLETE_MESSAGE = 9403;
 constexpr int BACKUP_IN_THE_WAY_MESSAGE = 9405;
+constexpr int LESSON_TOO_LARGE_MESSAGE = 9409;
+constexpr int NO_SPACE_MESSAGE = 9410;
+constexpr int UNUSABLE_NAME_MESSAGE = 9411;
 // A package descriptor larger than this is no honest one.
 constexpr std::uint64_t MAX_PACKAGE_DESCRIPTOR_SIZE = 1 << 20;
 
@@ -48,6 +54,39 @@ void report(const int& messageId, const cString& detail)
         kestrin->reportError(*text + " " + detail);
 }
 
+// U+0000-U+001F and U+007F-U+009F.
+bool isControlUnit(const unsigned short& unit)
+{
+    return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F);
+}
+
+bool hasControlCharacter(const zebCore::cStringBase& name)
+{
+    for (int i = 0; i < name.length(); ++i)
+        if (isControlUnit(name.charAt(i)))
+            return true;
+    return false;
+}
+
+// The name as a message may show it: control characters as "\uXXXX".
+cString printableName(const zebCore::cStringBase& name)
+{
+    std::vector<unsigned short> units;
+    for (int i = 0; i < name.length(); ++i) {
+        const unsigned short unit = name.charAt(i);
+        if (!isControlUnit(unit)) {
+            units.push_back(unit);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof(escaped), "\\u%04X", static_cast<unsigned>(unit));
+        for (const char* c = escaped; *c != '\0'; ++c)
+            units.push_back(static_cast<unsigned char>(*c));
+    }
+    units.push_back(0);
+    return cString(units.data(), 0, static_cast<int>(units.size()) - 1);
+}
+
 } // namespace fileKestrinParts
 
 cFileKestrin::cFileKestrin(zebIO::cFile* archive, const int& lessonIndex)
@@ -57,6 +96,39 @@ cFileKestrin::cFileKestrin(zebIO::cFile* archive, const int& lessonIndex)
 }
 
 cFileKestrin::~cFileKestrin() = default;
+
+int cFileKestrin::checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* lessonsFolder, cString& detail)
+{
+    using namespace fileKestrinParts;
+    zebCore::cArrayList<zebIO::cZipEntry*>* entries = zip != nullptr ? zip->getEntries() : nullptr;
+    std::uint64_t total = 0;
+    for (int i = 0; entries != nullptr && i < entries->size(); ++i) {
+        const zebIO::cZipEntry* entry = entries->get(i);
+        // Such names would become file names, escape sequences and line breaks included. A byte
+        // below 0x20 or 0x7F is a control character in either reading (the decoded name may
+        // end at a NUL).
+        const std::string& raw = entry->getRawName();
+        const bool controlByte = std::any_of(raw.begin(), raw.end(), [](const char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (controlByte || entry->hasMisencodedName() || hasControlCharacter(entry->getName())) {
+            detail = printableName(entry->getName());
+            return UNUSABLE_NAME_MESSAGE;
+        }
+        if (!entry->isDirectory())
+            total += entry->getUncompressedSize();
+    }
+    detail = cString("");
+    if (total > MAX_LESSON_SIZE)
+        return LESSON_TOO_LARGE_MESSAGE;
+    if (lessonsFolder == nullptr)
+        return 0;
+    // A system that cannot tell lets the writes decide.
+    const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(lessonsFolder->toFileSystemPath());
+    if (free >= 0 && total > static_cast<std::uint64_t>(free))
+        return NO_SPACE_MESSAGE;
+    return 0;
+}
 
 void cFileKestrin::cancel()
 {
@@ -125,6 +197,20 @@ const cExitStatus* cFileKestrin::installLessonZip()
     if (!zip->isZipArchive())
         return cExitStatus::ZEB_EXIT_ERROR;
     const cExitStatus* status = cExitStatus::ZEB_EXIT_CANCEL;
+    // Before a question is asked or a folder is touched.
+    {
+        const zebTypes::tPointer<zebIO::cUNCPath> lessons(kestrin != nullptr ? kestrin->getLessonInstallationLocation()
+                                                                              : nullptr);
+        cString detail;
+        if (const int refusal = checkArchive(zip.get(), lessons.get(), detail); refusal != 0) {
+            if (detail.isEmpty())
+                report(refusal);
+            else
+                report(refusal, detail);
+            finishProgress();
+            return status;
+        }
+    }
     zebIO::cZipEntry* entry = zip->findEntry(zebCore::cStringBase("manifest.xml"), zebIO::cPath());
     zebTypes::tPointer<zebXML::cDOMDocument> document;
     if (entry != nullptr && entry->getUncompressedSize() <= MAX_PACKAGE_DESCRIPTOR_SIZE) {
@@ -198,6 +284,7 @@ const cExitStatus* cFileKestrin::installLessonZip()
     extractor->setTargetFolder(new zebIO::cUNCPath(lessonPath));
     extractor->getConfineToTargetFolder()->set(true);
     extractor->getDeleteOnCancel()->set(false);
+    extractor->setMaxTotalSize(MAX_LESSON_SIZE);
     extractor->run();
     if (extractor->getExitStatus() != cExitStatus::ZEB_EXIT_SUCCESS) {
         if (!extractor->getProblem().isEmpty())

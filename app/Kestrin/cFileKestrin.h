@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Core/Application/cProgress.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Threads/cRunnable.h"
 #include "IO/Files/cFile.h"
+#include "IO/Zip/cZipFile.h"
 #include "Kestrin/cLessonDescriptor.h"
 
 namespace Kestrin {
@@ -14,10 +17,17 @@ namespace Kestrin {
 // updates, or a folder already standing where the lesson goes) is first kept as
 // "LessonBackup<index>" beside it; the end of the batch removes that backup (commit) or puts
 // it back (roll-back), so a failed or cancelled batch leaves the installed lessons as they were.
+//
+// An archive is refused before anything is written when an entry's name holds a control
+// character or is declared UTF-8 without being so, or when its files would take more than a
+// lesson may take or than the lessons folder's disk has free.
 class cFileKestrin : public zebCore::cRunnable, public zebCore::cProgress
 {
 public:
     ZEB_DECLARE_CLASS(cFileKestrin)
+
+    // The most the files of one lesson may take together.
+    static constexpr std::uint64_t MAX_LESSON_SIZE = std::uint64_t(4) << 30;
 
     cFileKestrin(zebIO::cFile* archive, const int& lessonIndex);
     ~cFileKestrin() override;
@@ -39,6 +49,11 @@ public:
 
     bool isCancelable() const { return true; }
     void cancel() override;
+
+    // Why the archive cannot be installed into the lessons folder as a whole (its disk's free
+    // space is asked when the folder is given): the id of the message to report (0 when it
+    // can), with the detail to add to it.
+    static int checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* lessonsFolder, zebCore::cString& detail);
 
 private:
     // Keeps the folder as the backup: moved away (a replacement) or copied (an update, which

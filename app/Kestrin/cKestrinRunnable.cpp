@@ -44,6 +44,8 @@ void cKestrinRunnable::initialize()
     if (isDownload(mLocation.get())) {
         const zebTypes::tPointer<zebNetworking::cFileDownloader> downloader(
             new zebNetworking::cFileDownloader(*mLocation));
+        // The step counts the archive's bytes, its maximum the expected size.
+        downloader->setCountsBytes(true);
         downloader->getMaxValue()->set(mExpectedSize);
         // Made exclusively in the process's private temporary folder.
         archive = zebIO::cFile::createTemporaryFile(zebCore::cStringBase("zlp"));

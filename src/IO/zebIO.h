@@ -18,6 +18,8 @@
 #include "IO/Locations/cUNCPath.h"
 #include "IO/Locations/cURI.h"
 #include "IO/Processes/Forward.h"
+#include "IO/Processes/TaskOutputReader.h"
+#include "IO/Processes/cMacProcess.h"
 #include "IO/Processes/cNativeProcessStarter.h"
 #include "IO/Processes/cProcessHandle.h"
 #include "IO/Processes/cProcessInfo.h"

@@ -23,3 +23,4 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
+#include "Networking/IPC/cVendedInterProcessCommunicationData.h"

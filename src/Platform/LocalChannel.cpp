@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <thread>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -21,6 +23,8 @@ namespace {
 
 std::mutex gFolderLock;
 std::string gFolderOverride;
+// The stall time-out of endpoints listened for from now on, in milliseconds; 0: the default.
+std::atomic<long long> gStallOverride{0};
 
 // The user whose folder holds the endpoints: this process's, or, for root started through
 // pkexec, the user who started it (whose programs it talks to).
@@ -177,15 +181,17 @@ void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
 
 // --- frames ------------------------------------------------------------------------------
 
-LocalChannelFrameReader::LocalChannelFrameReader(int socket)
+LocalChannelFrameReader::LocalChannelFrameReader(int socket, std::chrono::milliseconds stall)
     : mSocket(socket)
+    , mStall(stall)
     , mBuffer(BUFFER_BYTES)
 {
 }
 
 bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned char>& payload)
 {
-    if (!fill(localChannelFrame::HEADER_BYTES))
+    payload.clear();
+    if (!fillHeader())
         return false;
     std::uint32_t length = 0;
     std::memcpy(&kind, mBuffer.data() + mStart, 4);
@@ -193,31 +199,59 @@ bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned cha
     if (length > localChannelFrame::MAXIMUM_PAYLOAD)
         return false;
     mStart += localChannelFrame::HEADER_BYTES;
-    payload.resize(length);
-    // What the buffer holds already, then the rest straight into the payload.
-    const std::size_t held = std::min<std::size_t>(length, mEnd - mStart);
-    if (held > 0)
-        std::memcpy(payload.data(), mBuffer.data() + mStart, held);
-    mStart += held;
-    return held == length || readFully(mSocket, payload.data() + held, length - held);
+    for (;;) {
+        const std::size_t take = std::min<std::size_t>(length - payload.size(), mEnd - mStart);
+        if (take > 0) {
+            // Doubling keeps a large frame's copies few; what has not arrived is not reserved.
+            const std::size_t needed = payload.size() + take;
+            if (payload.capacity() < needed)
+                payload.reserve(std::min<std::size_t>(length, std::max(needed, 2 * payload.capacity())));
+            payload.insert(payload.end(), mBuffer.data() + mStart, mBuffer.data() + mStart + take);
+            mStart += take;
+        }
+        if (payload.size() == length)
+            return true;
+        // The buffer is used up: the rest of the frame comes into it from the start.
+        mStart = mEnd = 0;
+        const std::size_t got = receive(true);
+        if (got == 0)
+            return false;
+        mEnd = got;
+    }
 }
 
-bool LocalChannelFrameReader::fill(std::size_t wanted)
+bool LocalChannelFrameReader::fillHeader()
 {
-    if (mEnd - mStart >= wanted)
+    if (mEnd - mStart >= localChannelFrame::HEADER_BYTES)
         return true;
     if (mStart > 0) {
         std::memmove(mBuffer.data(), mBuffer.data() + mStart, mEnd - mStart);
         mEnd -= mStart;
         mStart = 0;
     }
-    while (mEnd < wanted) {
-        const std::size_t got = receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
+    while (mEnd < localChannelFrame::HEADER_BYTES) {
+        // Until the frame's first byte the connection is idle, which it may be for ever.
+        const std::size_t got = receive(mEnd > 0);
         if (got == 0)
             return false;
         mEnd += got;
     }
     return true;
+}
+
+std::size_t LocalChannelFrameReader::receive(bool frameBegun)
+{
+    if (frameBegun) {
+        const int wait = static_cast<int>(std::clamp<long long>(mStall.count(), 0, std::numeric_limits<int>::max()));
+        pollfd watched{mSocket, POLLIN, 0};
+        int ready;
+        do {
+            ready = ::poll(&watched, 1, wait);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0)
+            return 0;
+    }
+    return receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
 }
 
 std::string getLocalChannelFolder()
@@ -244,6 +278,11 @@ void setLocalChannelFolder(const std::string& folder)
 {
     std::lock_guard<std::mutex> lock(gFolderLock);
     gFolderOverride = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
+void setLocalChannelStallTimeout(std::chrono::milliseconds timeout)
+{
+    gStallOverride.store(std::max<long long>(timeout.count(), 0));
 }
 
 bool isTrustedChannelPeer(unsigned int uid)
@@ -327,6 +366,7 @@ struct LocalChannelServer::State
     int listener = -1;
     std::string path;
     DeferringReceiver receiver;
+    std::chrono::milliseconds stall = localChannelFrame::STALL_TIMEOUT;
     struct Connection
     {
         int socket;
@@ -360,6 +400,12 @@ void LocalChannelServer::State::accept(std::shared_ptr<State> state)
             ::close(socket);
             return;
         }
+        // Beyond the bound the newcomer is refused: a crowd of connections must not cost the
+        // established ones their place.
+        if (state->connections.size() >= MAXIMUM_CONNECTIONS) {
+            ::close(socket);
+            continue;
+        }
         // Readers of connections that ended go now, so that a long-lived endpoint keeps none.
         for (auto it = state->readers.begin(); it != state->readers.end();) {
             if (it->done->load()) {
@@ -382,12 +428,14 @@ void LocalChannelServer::State::accept(std::shared_ptr<State> state)
 void LocalChannelServer::State::read(std::shared_ptr<State> state, int descriptor)
 {
     const auto socket = std::make_shared<ChannelSocket>(descriptor);
-    LocalChannelFrameReader frames(descriptor);
     DeferringReceiver receiver;
+    std::chrono::milliseconds stall;
     {
         std::lock_guard<std::mutex> lock(state->lock);
         receiver = state->receiver;
+        stall = state->stall;
     }
+    LocalChannelFrameReader frames(descriptor, stall);
     for (;;) {
         std::uint32_t kind = 0;
         std::vector<unsigned char> block;
@@ -477,6 +525,8 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
     state->listener = listener;
     state->path = path;
     state->receiver = std::move(receiver);
+    if (const long long stall = gStallOverride.load(); stall > 0)
+        state->stall = std::chrono::milliseconds(stall);
     state->acceptor = std::thread([state] { State::accept(state); });
     return std::unique_ptr<LocalChannelServer>(new LocalChannelServer(name, std::move(state)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,10 @@ void setLocalChannelFolder(const std::string& folder);
 // Whether a process running as that user may talk to this one.
 bool isTrustedChannelPeer(unsigned int uid);
 
+// Tests: how long the endpoints listened for from now on let a frame's bytes stall (see
+// localChannelFrame::STALL_TIMEOUT); zero gives the default back.
+void setLocalChannelStallTimeout(std::chrono::milliseconds timeout);
+
 // The answer to a block whose sender waits, given later from any thread. Only the first
 // answer counts; when the last copy goes unanswered the sender is answered -1, so that it
 // never waits for ever. A reply made by default answers nobody.
@@ -47,10 +52,16 @@ private:
 
 // An endpoint that others reach by its name. Every connection is read on a thread of its own;
 // the receiver runs there, one block after the other in the order they came, and its answer
-// goes back to a sender that waits.
+// goes back to a sender that waits. It keeps a bounded number of connections at once: beyond
+// it new ones are closed as they come, and the established ones go on. A connection may stay
+// idle, and a sender may wait for its answer, as long as they like; only a frame that has begun
+// and then stalls ends its connection.
 class LocalChannelServer
 {
 public:
+    // Room for the peer, the probes of the name and hand-overs that come together.
+    static constexpr std::size_t MAXIMUM_CONNECTIONS = 16;
+
     // The block (its bytes are the receiver's) and whether the sender waits for the answer.
     using Receiver = std::function<std::int32_t(std::vector<unsigned char>&& block, bool waiting)>;
     // The same, with the answer to a waiting sender given at once or, when none is returned,
@@ -116,6 +127,9 @@ constexpr std::uint32_t ANSWER = 2;
 constexpr std::size_t HEADER_BYTES = 8;
 // Longer payloads are refused: the connection ends.
 constexpr std::size_t MAXIMUM_PAYLOAD = 64u << 20;
+// How long the reader waits for the next bytes of a frame it has begun to receive; a frame
+// that stalls longer ends the connection. Between frames it waits without limit.
+constexpr std::chrono::milliseconds STALL_TIMEOUT{10000};
 } // namespace localChannelFrame
 
 // Reads the frames of one connection through a buffer of its own, so that a burst of small
@@ -123,19 +137,25 @@ constexpr std::size_t MAXIMUM_PAYLOAD = 64u << 20;
 class LocalChannelFrameReader
 {
 public:
-    explicit LocalChannelFrameReader(int socket);
+    explicit LocalChannelFrameReader(int socket, std::chrono::milliseconds stall = localChannelFrame::STALL_TIMEOUT);
 
     // The next frame's kind and payload; false at the end of the connection, on a failed
-    // read, for a frame cut short and for one over the limit (its payload is not read).
+    // read, for a frame cut short or stalled (the payload then holds what arrived of it) and
+    // for one over the limit (its payload is not read). The payload grows with the bytes that
+    // arrive, never to more than twice them: what a header announces is not reserved ahead.
     bool next(std::uint32_t& kind, std::vector<unsigned char>& payload);
 
 private:
     static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
 
-    // At least `wanted` bytes (no more than the buffer holds) buffered from the start.
-    bool fill(std::size_t wanted);
+    // A whole header buffered from the start.
+    bool fillHeader();
+    // One receive into the buffer after its end; with a frame begun, waiting no longer than
+    // the stall time-out. 0 at the end of the connection, on a failure or a stall.
+    std::size_t receive(bool frameBegun);
 
     int mSocket;
+    std::chrono::milliseconds mStall;
     std::vector<unsigned char> mBuffer;
     std::size_t mStart = 0;
     std::size_t mEnd = 0;

@@ -5,6 +5,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/Demangle.h"
+#include "Platform/DiskSpace.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Kit/Forward.h"
 #include "Platform/Kit/KitAlert.h"

@@ -75,6 +75,28 @@ void cBrickVolume::sampleVoxels(unsigned char* destination, const float start[3]
     }
 }
 
+void cBrickVolume::sampleVoxelRuns(unsigned char* destination, const float columnStep[3], const float rowStep[3],
+                                   int width, bool interpolate, const int offset[3], bool clear, const tNextRun& next)
+{
+    const brick::BrickContainer& c = mReader->getContainer();
+    const int dim[3] = {c.dimension(0), c.dimension(1), c.dimension(2)};
+    const auto runs = [&](auto& source, bool blend) {
+        int firstRow = 0;
+        int rowCount = 0;
+        float start[3];
+        while (next(firstRow, rowCount, start))
+            sampling::sampleRows(source, dim, offset, destination, start, columnStep, rowStep, width, firstRow,
+                                 rowCount, blend, clear);
+    };
+    if (c.getKind() == brick::BrickContainer::COLOR) {
+        brick::ColorBrickSource source(*mReader);
+        runs(source, interpolate);
+    } else {
+        brick::LabelBrickSource source(*mReader);
+        runs(source, false);
+    }
+}
+
 bool cBrickVolume::extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height)
 {
     brick::extractBrickSlice(*mReader, axis, slice, destination, width, height);

@@ -45,6 +45,9 @@ protected:
     void sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                       const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
                       const int offset[3], bool clear) override;
+    // One walker of the bricks for all the runs.
+    void sampleVoxelRuns(unsigned char* destination, const float columnStep[3], const float rowStep[3], int width,
+                         bool interpolate, const int offset[3], bool clear, const tNextRun& next) override;
     bool extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height) override;
     bool extractStoredSliceRows(int axis, int slice, unsigned char* destination, int width, int height, int firstRow,
                                 int rowCount) override;

@@ -170,6 +170,35 @@ void cVolume::samplePlane(unsigned char* destination, const float start[3], cons
     sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear);
 }
 
+void cVolume::samplePlaneRuns(unsigned char* destination, const float origin[3], const float columnStep[3],
+                              const float rowStep[3], int width, bool interpolate, bool clear, const tNextRows& next)
+{
+    if (!isReadable() || destination == nullptr || width <= 0 || origin == nullptr || columnStep == nullptr ||
+        rowStep == nullptr || !next)
+        return;
+    const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
+    sampleVoxelRuns(destination, columnStep, rowStep, width, interpolate, offset, clear,
+                    [&](int& firstRow, int& rowCount, float start[3]) {
+                        do {
+                            if (!next(firstRow, rowCount))
+                                return false;
+                        } while (firstRow < 0 || rowCount <= 0);
+                        for (int a = 0; a < 3; ++a)
+                            start[a] = origin[a] + static_cast<float>(firstRow) * rowStep[a];
+                        return true;
+                    });
+}
+
+void cVolume::sampleVoxelRuns(unsigned char* destination, const float columnStep[3], const float rowStep[3], int width,
+                              bool interpolate, const int offset[3], bool clear, const tNextRun& next)
+{
+    int firstRow = 0;
+    int rowCount = 0;
+    float start[3];
+    while (next(firstRow, rowCount, start))
+        sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear);
+}
+
 bool cVolume::extractAxisPlane(unsigned char* destination, const zebMath::Matrix4<float>* transform,
                                const zebMath::cDimension2<int>* imageDimension)
 {

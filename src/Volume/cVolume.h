@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 #include "Core/Application/cErrorProducer.h"
@@ -74,6 +75,13 @@ public:
     void samplePlane(unsigned char* destination, const float start[3], const float columnStep[3],
                      const float rowStep[3], const int& width, const int& firstRow, const int& rowCount,
                      const bool& interpolate, bool clear = false);
+    // Runs of rows of one plane, one after another: for each run that next hands out (false
+    // when none is left), samplePlane of that run with start origin + firstRow·rowStep. The
+    // voxels a run found are still at hand for the next one. May run on any number of threads
+    // at once, like samplePlane.
+    using tNextRows = std::function<bool(int& firstRow, int& rowCount)>;
+    void samplePlaneRuns(unsigned char* destination, const float origin[3], const float columnStep[3],
+                         const float rowStep[3], int width, bool interpolate, bool clear, const tNextRows& next);
 
     // Writes the axial, coronal or sagittal slice that a plane's transform selects (row-major,
     // the normal in its third column, the translation in its fourth) into an image of the
@@ -143,6 +151,11 @@ protected:
     virtual void sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                               const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
                               const int offset[3], bool clear) = 0;
+    // The runs of samplePlaneRuns: next also gives each run's start point. By default each is
+    // sampled on its own.
+    using tNextRun = std::function<bool(int& firstRow, int& rowCount, float start[3])>;
+    virtual void sampleVoxelRuns(unsigned char* destination, const float columnStep[3], const float rowStep[3],
+                                 int width, bool interpolate, const int offset[3], bool clear, const tNextRun& next);
     virtual bool extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height) = 0;
     virtual bool extractStoredSliceRows(int /*axis*/, int /*slice*/, unsigned char* /*destination*/, int /*width*/,
                                         int /*height*/, int /*firstRow*/, int /*rowCount*/)

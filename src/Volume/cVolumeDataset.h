@@ -24,6 +24,12 @@ public:
     cVolume* getIdentifiableObjectVolume() const { return mIdentifiableObjectVolume.get(); }
     void setColorVolume(cVolume* volume);
     void setIdentifiableObjectVolume(cVolume* volume);
+    // The volume whose dimension, offset and scale place slices: the colour volume, else the
+    // identifiable-object volume; null when neither is set.
+    cVolume* getGeometryVolume() const
+    {
+        return mColorVolume ? mColorVolume.get() : mIdentifiableObjectVolume.get();
+    }
 
     // Asks each present volume to read its header (once: later calls change nothing), then
     // checks the roles: the colour volume must be RGB with 3 bytes a voxel, the

@@ -4,8 +4,8 @@
 // the user's folder that is cut short, whose manifest is not well-formed or lists a file that is
 // missing (reported and left as it is); a bundle without a resource it needs; a read-only data
 // folder; the program killed while it saves its preferences (the file stays whole); a second
-// start while one runs (it hands its link over and ends); and the agreement declined (the program
-// ends, nothing accepted, and asks again next time).
+// start while one runs (it hands its link over and ends, and refuses a link that would run script);
+// and the agreement declined (the program ends, nothing accepted, and asks again next time).
 //
 // Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
 
@@ -169,6 +169,7 @@ TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepte
         sShownWindow main;
         EXPECT_FALSE(waitForWindow(screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)));
         EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
+        EXPECT_FALSE(fs::exists(home.preferences())) << "declined, yet a preferences file was written";
     }
 }
 
@@ -363,8 +364,14 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
                     "</body></html>");
     sViews views;
     waitForBody(screen.display, main, views);
+    // A link that would run script in the page shown is refused on the second start's own
+    // command line, in one line, and nothing is handed over.
+    cProgram refused(pelorinProgram(), home, screen.name, {"-url", "javascript:alert(1)"}, "refused");
+    EXPECT_EQ(refused.waitForExit(std::chrono::seconds(30)), 1) << refused.said();
+    EXPECT_EQ(refused.err().rfind("pelorin: The link \"javascript:alert(1)\" is not opened: ", 0), 0u) << refused.said();
     const sPicture before = settledPicture(screen.display, main);
-    cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + page}, "second");
+    // A page of the user's, as lesson pages link to files.
+    cProgram second(pelorinProgram(), home, screen.name, {"-url", "x-pln://file/" + page}, "second");
     const int status = second.waitForExit(std::chrono::seconds(10));
     if (status < 0 || mainWindows() > 1) {
         waiting.on("a second start hands its link to the running one and ends (it started on its own)");

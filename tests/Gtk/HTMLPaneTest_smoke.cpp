@@ -199,16 +199,7 @@ protected:
     // The screen position of the page's top-left corner.
     bool pageOrigin(int& x, int& y)
     {
-        GtkWidget* area = onScreen->presenter->contentArea(*window);
-        GtkWidget* overlay = area != nullptr ? gtk_widget_get_parent(area) : nullptr;
-        if (overlay == nullptr || !GTK_IS_CONTAINER(overlay))
-            return false;
-        GtkWidget* web = nullptr;
-        GList* children = gtk_container_get_children(GTK_CONTAINER(overlay));
-        for (GList* c = children; c != nullptr; c = c->next)
-            if (c->data != area)
-                web = GTK_WIDGET(c->data);
-        g_list_free(children);
+        GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *window);
         if (web == nullptr || !gtk_widget_get_mapped(web))
             return false;
         GtkWidget* top = gtk_widget_get_toplevel(web);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "Core/Text/cNativeLocalization.h"
@@ -14,6 +15,7 @@
 #include "Kestrin/cKestrinRunnable.h"
 #include "Kestrin/support/KestrinTestSupport.h"
 #include "Networking/support/DownloadTestSupport.h"
+#include "Platform/DiskSpace.h"
 
 using namespace kestrinTest;
 
@@ -111,6 +113,90 @@ TEST_F(KestrinInstallationTest, ArchivesThatAreNoSoundLessonsInstallNothing)
         EXPECT_TRUE(startsWith(alerts()[0], message(c.message))) << alerts()[0];
         answers->clear();
         reset();
+    }
+}
+
+TEST_F(KestrinInstallationTest, ArchivesThatWouldFillTheDiskOrPlantControlCharactersAreRefusedWhole)
+{
+    const Package newer{"org.example.heart", "2.0"};
+    // Sizes the directory declares, with next to no data behind them.
+    const auto declaring = [](const std::string& name, long long size) {
+        ioTest::ZipEntrySpec entry{name, "x", 0};
+        entry.declaredSize = size;
+        return entry;
+    };
+    const auto unflagged = [](const std::string& name) {
+        ioTest::ZipEntrySpec entry{name, "text", 0};
+        entry.flags = 0;
+        return entry;
+    };
+    constexpr long long GiB = 1LL << 30;
+    constexpr std::int64_t EXACT = -2;
+    struct Case
+    {
+        const char* name;
+        std::vector<ioTest::ZipEntrySpec> more;
+        std::int64_t freeBytes; // -1: the system cannot tell; EXACT: the files' size
+        int message;            // 0: installed
+        const char* installed;  // a file of the lesson then
+    } cases[] = {
+        {"a total past a lesson's limit", {declaring("a.bin", 2 * GiB), declaring("b.bin", 2 * GiB), declaring("c.bin", 1)}, -1, 9409, ""},
+        {"more than the disk has free", {{"data.bin", std::string(5000, 'd')}}, 4000, 9410, ""},
+        {"an escape sequence", {{"a\x1b[31m.txt", "x"}}, -1, 9411, ""},
+        {"a bell", {{"bell\x07.txt", "x"}}, -1, 9411, ""},
+        {"a line break", {{"line\nbreak.html", "x"}}, -1, 9411, ""},
+        {"a delete", {{"del\x7f.txt", "x"}}, -1, 9411, ""},
+        {"a NUL", {{std::string("nul\0x.txt", 9), "x"}}, -1, 9411, ""},
+        {"a C1 control", {{"next\xc2\x85line.txt", "x"}}, -1, 9411, ""},
+        {"a control in a folder's name", {{"dir\x1b/", ""}, {"dir\x1b/a.txt", "x"}}, -1, 9411, ""},
+        {"flagged UTF-8 but no UTF-8", {{"caf\xe9.txt", "x"}}, -1, 9411, ""},
+        {"a flagged UTF-8 name", {{"caf\xc3\xa9.txt", "x"}}, -1, 0, "caf\xc3\xa9.txt"},
+        {"an unflagged name in code page 437", {unflagged("caf\xe9.txt")}, -1, 0, "caf\xce\x98.txt"},
+        {"just enough free space", {{"data.bin", std::string(5000, 'd')}}, EXACT, 0, "data.bin"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeManifest({Package{}});
+        folder.writeLessonFolder(Package{}, "old");
+        const std::string before = readFile(folder.manifest);
+        const std::vector<ioTest::ZipEntrySpec> entries = lessonEntries(newer, c.more);
+        std::int64_t files = 0;
+        for (const ioTest::ZipEntrySpec& entry : entries)
+            files += static_cast<std::int64_t>(entry.data.size());
+        zebPlatform::FixedDiskSpace space(c.freeBytes == EXACT ? files : c.freeBytes);
+        zebPlatform::DiskSpace::setShared(&space);
+        const std::string archive = folder.archive("heart.zlp", entries);
+        EXPECT_EQ(install({archive}), 0);
+        zebPlatform::DiskSpace::setShared(nullptr);
+        if (c.message == 0) {
+            EXPECT_TRUE(alerts().empty()) << alerts()[0];
+            EXPECT_EQ(readFile(folder.folderOf(newer.identifier) / c.installed), c.more[0].data);
+        } else {
+            // One message: refused as a lesson, not read again as a descriptor file.
+            EXPECT_EQ(alerts().size(), 1u);
+            const std::string shown = alerts().empty() ? std::string() : alerts()[0];
+            EXPECT_TRUE(startsWith(shown, message(c.message))) << shown;
+            // No control character reaches the message.
+            for (const char ch : shown)
+                EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << shown;
+            // The installed lesson as it was, nothing kept as its backup.
+            EXPECT_EQ(readFile(folder.folderOf(newer.identifier) / "index.html"), "old");
+            EXPECT_EQ(readFile(folder.manifest), before);
+            std::vector<std::string> left;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.lessons))
+                left.push_back(fs::relative(entry.path(), folder.lessons).string());
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(left, (std::vector<std::string>{"Lessons.xml", "org", "org/example", "org/example/heart",
+                                                      "org/example/heart/index.html"}));
+        }
+        // The free space asked for is the lessons folder's.
+        if (c.freeBytes != -1 && c.message != 9409 && c.message != 9411) {
+            EXPECT_EQ(space.askedAbout(), std::vector<std::string>{folder.lessons.string() + "/"});
+        }
+        answers->clear();
+        reset();
+        std::error_code ignored;
+        fs::remove_all(folder.lessons / "org", ignored);
     }
 }
 

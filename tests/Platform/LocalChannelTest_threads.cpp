@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -91,13 +92,42 @@ protected:
     }
     bool waitForCount(std::size_t n)
     {
-        for (int i = 0; i < 500 && count() < n; ++i)
+        return eventually([&] { return count() >= n; });
+    }
+    // An endpoint that keeps the replies of the waiting blocks `defer` accepts (all when it is
+    // null), to be answered later, and the one-way blocks; it answers other waiting blocks
+    // their size at once.
+    std::unique_ptr<LocalChannelServer> deferring(const std::string& name, std::function<bool(const Bytes&)> defer = {})
+    {
+        return LocalChannelServer::listen(
+            name, [this, defer](Bytes&& block, bool waiting,
+                                const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!waiting)
+                    blocks.push_back(block);
+                else if (!defer || defer(block))
+                    replies.push_back(reply);
+                else
+                    return static_cast<std::int32_t>(block.size());
+                return std::nullopt;
+            });
+    }
+    std::size_t replyCount()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return replies.size();
+    }
+    // Whether the condition holds within five seconds.
+    static bool eventually(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 500 && !done(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return count() >= n;
+        return done();
     }
 
     fs::path folder;
     std::mutex mutex;
+    std::vector<zebPlatform::LocalChannelReply> replies;
     std::vector<Bytes> blocks;
     std::vector<bool> waited;
 };
@@ -124,18 +154,7 @@ TEST_F(LocalChannelTest, BlocksKeepTheirBoundariesAndCallsGetTheirAnswers)
 // answers -1.
 TEST_F(LocalChannelTest, AnAnswerGivenLaterReachesTheCallerAndADroppedOneAnswersMinusOne)
 {
-    std::mutex held;
-    std::vector<zebPlatform::LocalChannelReply> replies;
-    std::vector<Bytes> oneWay;
-    auto server = LocalChannelServer::listen(
-        "later", [&](Bytes&& block, bool waiting, const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
-            std::lock_guard<std::mutex> lock(held);
-            if (waiting)
-                replies.push_back(reply);
-            else
-                oneWay.push_back(block);
-            return std::nullopt;
-        });
+    auto server = deferring("later");
     ASSERT_TRUE(server);
     auto caller = LocalChannelConnection::connect("later");
     auto other = LocalChannelConnection::connect("later");
@@ -146,35 +165,21 @@ TEST_F(LocalChannelTest, AnAnswerGivenLaterReachesTheCallerAndADroppedOneAnswers
         first = caller->call(block.data(), block.size());
         second = caller->call(block.data(), block.size());
     });
-    auto replyCount = [&] {
-        std::lock_guard<std::mutex> lock(held);
-        return replies.size();
-    };
-    for (int i = 0; i < 500 && replyCount() < 1; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(replyCount(), 1u);
+    ASSERT_TRUE(eventually([&] { return replyCount() == 1; }));
     // While the call waits, one-way blocks on the same connection are read.
     EXPECT_TRUE(caller->send(block.data(), block.size()));
-    for (int i = 0; i < 500; ++i) {
-        {
-            std::lock_guard<std::mutex> lock(held);
-            if (!oneWay.empty())
-                break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EXPECT_TRUE(waitForCount(1));
     {
-        std::lock_guard<std::mutex> lock(held);
-        EXPECT_EQ(oneWay.size(), 1u);
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(blocks.size(), 1u);
         std::thread([reply = replies[0]] {
             reply.send(42);
             reply.send(43);
         }).join();
     }
-    for (int i = 0; i < 500 && replyCount() < 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(eventually([&] { return replyCount() == 2; }));
     {
-        std::lock_guard<std::mutex> lock(held);
+        std::lock_guard<std::mutex> lock(mutex);
         replies.clear(); // the second call's reply goes unanswered
     }
     waiting.join();
@@ -226,6 +231,150 @@ TEST_F(LocalChannelTest, AFrameOverTheLimitEndsTheConnectionUnread)
     EXPECT_EQ(::recv(raw, &byte, 1, 0), 0); // closed
     ::close(raw);
     EXPECT_EQ(count(), 0u);
+}
+
+// A socket connected to the endpoint of that name, with no frames of its own yet.
+int rawConnection(const fs::path& folder, const std::string& name)
+{
+    const int raw = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (folder / name).c_str());
+    if (::connect(raw, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(raw);
+        return -1;
+    }
+    return raw;
+}
+
+Bytes header(std::uint32_t kind, std::uint32_t length)
+{
+    Bytes bytes(zebPlatform::localChannelFrame::HEADER_BYTES);
+    std::memcpy(bytes.data(), &kind, 4);
+    std::memcpy(bytes.data() + 4, &length, 4);
+    return bytes;
+}
+
+// Whether the other end closed the connection; a connection still open after half a minute
+// fails the test rather than holding it.
+bool closedByPeer(int raw)
+{
+    timeval limit{30, 0};
+    ::setsockopt(raw, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char byte;
+    return ::recv(raw, &byte, 1, 0) == 0;
+}
+
+// What a frame announces is not reserved before its bytes arrive: a header that announces the
+// largest payload and sends a little of it costs what arrived, not what it announced.
+TEST(LocalChannelFrameTest, APayloadGrowsWithTheBytesThatArriveNotWithWhatItsHeaderAnnounces)
+{
+    const std::uint32_t announced = static_cast<std::uint32_t>(zebPlatform::localChannelFrame::MAXIMUM_PAYLOAD);
+    for (const std::size_t sent : {std::size_t(0), std::size_t(1000), std::size_t(300000)}) {
+        SCOPED_TRACE(sent);
+        int ends[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        std::thread writer([&] {
+            Bytes bytes = header(zebPlatform::localChannelFrame::ONE_WAY, announced);
+            bytes.resize(bytes.size() + sent, 5);
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::send(ends[0], bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                done += std::size_t(n);
+            }
+            ::shutdown(ends[0], SHUT_WR);
+        });
+        zebPlatform::LocalChannelFrameReader reader(ends[1]);
+        std::uint32_t kind = 0;
+        Bytes payload;
+        EXPECT_FALSE(reader.next(kind, payload)); // cut short
+        writer.join();
+        EXPECT_EQ(payload.size(), sent);
+        EXPECT_LE(payload.capacity(), 2 * sent);
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+}
+
+// Connections beyond the bound are closed as they come; the established ones go on, and a place
+// given up is taken again.
+TEST_F(LocalChannelTest, ConnectionsBeyondTheBoundAreRefusedAndTheEstablishedOnesGoOn)
+{
+    auto server = recording("crowd");
+    ASSERT_TRUE(server);
+    const Bytes block = {1, 2};
+    std::vector<std::unique_ptr<LocalChannelConnection>> established;
+    for (std::size_t i = 0; i < LocalChannelServer::MAXIMUM_CONNECTIONS; ++i) {
+        established.push_back(LocalChannelConnection::connect("crowd"));
+        ASSERT_TRUE(established.back());
+        ASSERT_EQ(established.back()->call(block.data(), block.size()), std::optional<std::int32_t>(2)) << i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto refused = LocalChannelConnection::connect("crowd");
+        EXPECT_FALSE(refused && refused->call(block.data(), block.size())) << "connection " << i << " past the bound";
+    }
+    for (const auto& connection : established)
+        EXPECT_EQ(connection->call(block.data(), block.size()), std::optional<std::int32_t>(2));
+    // The endpoint learns of a closed connection when its reader ends: a newcomer may be early.
+    established.pop_back();
+    // Each try holds a place until the endpoint sees it closed, so the first success is kept
+    // rather than asked again.
+    bool answered = false;
+    EXPECT_TRUE(eventually([&] {
+        if (!answered) {
+            auto again = LocalChannelConnection::connect("crowd");
+            answered = again && again->call(block.data(), block.size()) == std::optional<std::int32_t>(2);
+        }
+        return answered;
+    }));
+}
+
+// Only a frame that has begun may time out: one whose bytes stall ends its connection, while an
+// idle connection and a sender waiting for its answer outlast the time-out.
+TEST_F(LocalChannelTest, AFrameThatStallsEndsItsConnectionWhileIdleOnesAndWaitingCallsGoOn)
+{
+    zebPlatform::setLocalChannelStallTimeout(std::chrono::milliseconds(50));
+    auto server = deferring("stall", [](const Bytes& block) { return !block.empty() && block[0] == 'w'; });
+    zebPlatform::setLocalChannelStallTimeout(std::chrono::milliseconds(0));
+    ASSERT_TRUE(server);
+    auto idle = LocalChannelConnection::connect("stall");
+    auto caller = LocalChannelConnection::connect("stall");
+    ASSERT_TRUE(idle && caller);
+    const Bytes one = {'a'}, wait = {'w'};
+    ASSERT_EQ(caller->call(one.data(), one.size()), std::optional<std::int32_t>(1));
+    std::optional<std::int32_t> waited;
+    std::thread waiting([&] { waited = caller->call(wait.data(), wait.size()); });
+    ASSERT_TRUE(eventually([&] { return replyCount() == 1; }));
+
+    Bytes begun = header(zebPlatform::localChannelFrame::ONE_WAY, 100);
+    begun.resize(begun.size() + 10, 3);
+    const struct
+    {
+        const char* what;
+        Bytes bytes;
+    } stalls[] = {
+        {"half a header", Bytes(begun.begin(), begun.begin() + 4)},
+        {"a header and a tenth of its payload", begun},
+    };
+    for (const auto& stall : stalls) {
+        const int raw = rawConnection(folder, "stall");
+        ASSERT_GE(raw, 0);
+        ASSERT_EQ(::send(raw, stall.bytes.data(), stall.bytes.size(), MSG_NOSIGNAL), ssize_t(stall.bytes.size()));
+        EXPECT_TRUE(closedByPeer(raw)) << stall.what << " kept its connection";
+        ::close(raw);
+    }
+    // Both stalls outlasted the time-out; the waiting sender and the idle connection are there.
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        replies[0].send(42);
+    }
+    waiting.join();
+    EXPECT_EQ(waited, std::optional<std::int32_t>(42));
+    const Bytes three = {1, 2, 3};
+    EXPECT_EQ(idle->call(three.data(), three.size()), std::optional<std::int32_t>(3));
+    EXPECT_EQ(caller->call(three.data(), three.size()), std::optional<std::int32_t>(3));
 }
 
 TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)

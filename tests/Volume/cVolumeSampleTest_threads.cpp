@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -17,8 +18,8 @@
 
 using namespace zebImaging;
 
-// Four workers sample disjoint bands of one oblique plane at once, as the oblique slicer does:
-// the result equals one thread's, and no worker makes a framework object (none of them gets a
+// Four workers sample disjoint bands of one oblique plane at once, as the oblique slicer does
+// (each band at once, or as runs of rows through one walker): the result equals one thread's, and no worker makes a framework object (none of them gets a
 // memory manager).
 namespace {
 
@@ -49,7 +50,15 @@ std::vector<unsigned char> sampleOnce(cVolume& volume, int bytes, bool interpola
     return image;
 }
 
-std::vector<unsigned char> sampleInBands(cVolume& volume, int bytes, bool interpolate, int& managersMade)
+enum eBands
+{
+    WHOLE_BANDS,
+    RUNS_ONE_BY_ONE, // each worker cuts its band as runs of 7 rows, a samplePlane each
+    RUNS_IN_ONE_WALK // the same runs in one call of samplePlaneRuns
+};
+
+std::vector<unsigned char> sampleInBands(cVolume& volume, int bytes, bool interpolate, int& managersMade,
+                                         eBands how = WHOLE_BANDS)
 {
     const sPlane p = oblique();
     std::vector<unsigned char> image(SIZE * SIZE * bytes, 0);
@@ -63,8 +72,33 @@ std::vector<unsigned char> sampleInBands(cVolume& volume, int bytes, bool interp
             float start[3];
             for (int a = 0; a < 3; ++a)
                 start[a] = p.origin[a] + static_cast<float>(first) * p.row[a];
-            for (int repeat = 0; repeat < 3; ++repeat)
-                volume.samplePlane(image.data(), start, p.column, p.row, SIZE, first, count, interpolate);
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                if (how == WHOLE_BANDS) {
+                    volume.samplePlane(image.data(), start, p.column, p.row, SIZE, first, count, interpolate);
+                    continue;
+                }
+                int next = first;
+                const auto nextRun = [&](int& runFirst, int& runCount) {
+                    if (next >= first + count)
+                        return false;
+                    runFirst = next;
+                    runCount = std::min(7, first + count - next);
+                    next += runCount;
+                    return true;
+                };
+                if (how == RUNS_IN_ONE_WALK) {
+                    volume.samplePlaneRuns(image.data(), p.origin, p.column, p.row, SIZE, interpolate, false, nextRun);
+                    continue;
+                }
+                int runFirst = 0;
+                int runCount = 0;
+                while (nextRun(runFirst, runCount)) {
+                    float runStart[3];
+                    for (int a = 0; a < 3; ++a)
+                        runStart[a] = p.origin[a] + static_cast<float>(runFirst) * p.row[a];
+                    volume.samplePlane(image.data(), runStart, p.column, p.row, SIZE, runFirst, runCount, interpolate);
+                }
+            }
             if (zebCore::cMemoryManager::peekInstance() != nullptr)
                 ++managers;
         });
@@ -108,6 +142,8 @@ TEST_F(VolumeThreadsTest, FourWorkersOnDisjointBandsOfABrickVolume)
                 int managers = -1;
                 const std::vector<unsigned char> banded = sampleInBands(*volume, bytes, interpolate, managers);
                 EXPECT_EQ(banded, sampleOnce(*volume, bytes, interpolate));
+                EXPECT_EQ(sampleInBands(*volume, bytes, interpolate, managers, RUNS_IN_ONE_WALK),
+                          sampleInBands(*volume, bytes, interpolate, managers, RUNS_ONE_BY_ONE));
                 EXPECT_NE(banded, std::vector<unsigned char>(banded.size(), 0));
                 EXPECT_EQ(managers, 0);
             }
@@ -136,6 +172,8 @@ TEST_F(VolumeThreadsTest, FourWorkersOnDisjointBandsOfASlicedVolume)
         int managers = -1;
         const std::vector<unsigned char> banded = sampleInBands(*volume, 3, interpolate, managers);
         EXPECT_EQ(banded, sampleOnce(*volume, 3, interpolate));
+        EXPECT_EQ(sampleInBands(*volume, 3, interpolate, managers, RUNS_IN_ONE_WALK),
+                  sampleInBands(*volume, 3, interpolate, managers, RUNS_ONE_BY_ONE));
         EXPECT_EQ(managers, 0);
     }
 }

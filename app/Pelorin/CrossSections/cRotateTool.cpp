@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "UI/Graphics2D/cMouseCursorType.h"
 #include "Utilities/Operators/cBooleanOperationType.h"
@@ -103,8 +104,9 @@ cViewRotateTool::~cViewRotateTool() = default;
 
 bool cViewRotateTool::setComponent(zebUI::cComponent* component)
 {
-    // Only the dissection area registers its view (the rendered-scene view) with this tool.
-    const bool accepted = zebUI::cInputTool::setComponent(component);
+    // Only a rendered-scene view is turned; any other component leaves the tool without one.
+    const bool accepted = zebUI::cInputTool::setComponent(component) &&
+                          dynamic_cast<cRenderedSceneView*>(component) != nullptr;
     mView = accepted ? component : nullptr;
     return accepted;
 }

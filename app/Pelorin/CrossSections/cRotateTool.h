@@ -49,6 +49,8 @@ public:
     ~cViewRotateTool() override;
 
     bool acceptsGestureEvents() override { return true; }
+    // Keeps the component as the view to turn when the base accepts it and it is a
+    // rendered-scene view; otherwise the tool has no view and answers false.
     bool setComponent(zebUI::cComponent* component) override;
     unsigned handleGestureEvent(const zebUI::cGestureEvent* event) override;
 

@@ -94,6 +94,12 @@ void cToolManager::createTools()
     }
     mZoomTool = new cZoomTool();
     tools->add(mZoomTool);
+    // Off the touch table nothing is chosen until the user picks a tool button: a first click
+    // into a view only identifies (the identify tool takes the input meanwhile).
+    if (!tableGestures) {
+        clearSelection();
+        setEnabledTool(mIdentifyTool);
+    }
 
     auto combination = [](const zebUI::cKeyType* key) { return new zebUI::cKeyCombination(key); };
     zebUI::cKeyCombination* alt = combination(zebUI::cKeyType::ALT.get());

@@ -25,8 +25,9 @@ class cZoomTool;
 // (the touch-table tools with the feature TABLE_GESTURES, the view rotate tool with VARMEL),
 // ties them together by modifier keys and the gesture chain, makes the view under the pointer
 // (or the gesture's) the current component among the views the areas register, and tells
-// whether a navigation tool (move, rotate, pan-zoom, plane interaction) has the input. Main
-// thread only (made on the start-up thread before the areas).
+// whether a navigation tool (move, rotate, pan-zoom, plane interaction) has the input. On the
+// touch table the pan-zoom tool is chosen at start; otherwise no tool is until the user picks
+// one. Main thread only (made on the start-up thread before the areas).
 class cToolManager : public zebUI::cToolManager
 {
 public:

@@ -332,15 +332,22 @@ cDatasetManager::cOutcome cDatasetManager::downloadDatasets(tManifests* pending)
                                                                                                  : cOutcome::FAILED;
 }
 
+bool cDatasetManager::allManifestsOnVolumes(tManifests* pending)
+{
+    if (pending == nullptr)
+        return false;
+    for (int i = 0; i < pending->size(); ++i)
+        if (!pending->get(i)->findOnVolumes())
+            return false;
+    return true;
+}
+
 cDatasetManager::cOutcome cDatasetManager::installFromDisk(tManifests* pending)
 {
     using zebUI::cOptionPaneMessageType;
     using zebUI::cOptionType;
     using zebUI::cUserOptionType;
-    bool allOnVolumes = true;
-    for (int i = 0; i < pending->size() && allOnVolumes; ++i)
-        allOnVolumes = pending->get(i)->findOnVolumes();
-    if (!allOnVolumes) {
+    if (!allManifestsOnVolumes(pending)) {
         zebTypes::tPointer<zebUI::cThreadedFileChooser> chooser(new zebUI::cThreadedFileChooser());
         zebUI::cApplication* application = zebUI::cApplication::getInstance();
         zebUI::cComponent* owner = application != nullptr ? application->getMainWindow() : nullptr;

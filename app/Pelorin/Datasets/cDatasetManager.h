@@ -85,6 +85,10 @@ public:
     // The dataset file of a manifest's folder: the reference's file name or "PelorinDataset.xml".
     static zebIO::cFile* createDatasetFile(const cDatasetManifest* manifest);
 
+    // Whether every pending manifest is found on a mounted volume (stopping at the first that is
+    // not): true for an empty list, false for none.
+    static bool allManifestsOnVolumes(tManifests* pending);
+
     // The transfer's progress while a download or copy runs (null before the first); any
     // thread: the splash window's stop button cancels it on the main thread.
     zebUI::cProgressTimeEstimation* getTransferProgress() const;

@@ -81,29 +81,21 @@ zebXML::cDOMDocument* parseQuietly(const unsigned char* bytes, const std::size_t
     return parser->parse();
 }
 
-// A file's place below the dataset folder: a relative path without a scheme, an authority, a
-// ".." component or a backslash, so that neither the file nor its download address can lie
-// outside the dataset.
-bool isContainedPath(const zebCore::cString& url)
+// Whether the path climbs out or names a folder: a leading "/", a backslash, a ".." component, or
+// a last component that is empty or ".".
+bool leavesFolder(const std::string& text)
 {
-    const std::string text = url.toStdString();
     if (text.empty() || text.front() == '/' || text.find('\\') != std::string::npos)
-        return false;
-    const std::size_t slash = text.find('/');
-    if (text.substr(0, slash).find(':') != std::string::npos)
-        return false;
-    std::size_t start = 0;
-    for (;;) {
+        return true;
+    for (std::size_t start = 0;;) {
         const std::size_t end = text.find('/', start);
         const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (part == "..")
-            return false;
+            return true;
         if (end == std::string::npos)
-            break;
+            return part.empty() || part == ".";
         start = end + 1;
     }
-    // A path that names a folder is no file.
-    return text.back() != '/';
 }
 
 bool isUsableIdentifier(const zebCore::cString* identifier)
@@ -115,6 +107,20 @@ bool isUsableIdentifier(const zebCore::cString* identifier)
 }
 
 } // namespace manifestFiles
+
+bool cDatasetManifest::isContainedPath(const zebCore::cString& url)
+{
+    const std::string text = url.toStdString();
+    const std::size_t slash = text.find('/');
+    if (text.substr(0, slash).find(':') != std::string::npos)
+        return false;
+    // The local path takes the url as written. The request asks for its path up to a "?" or "#",
+    // whose escapes a server decodes ("%2E%2E%2F" is "../" to it): decoded for this check
+    // only, that must stay inside as well.
+    const std::string requested = text.substr(0, text.find_first_of("?#"));
+    return !manifestFiles::leavesFolder(text) && !manifestFiles::leavesFolder(zebIO::cURI::decodeBytes(text)) &&
+           !manifestFiles::leavesFolder(zebIO::cURI::decodeBytes(requested));
+}
 
 // --- cDatasetInfo ---
 
@@ -269,7 +275,7 @@ cDatasetManifest::cDatasetInfo* cDatasetManifest::parse(const unsigned char* byt
         const auto* entry = static_cast<const xercesc::DOMElement*>(child);
         const zebCore::cString url = zebXML::toString(entry->getAttribute(u"url"));
         const long long size = zebCore::cString::toNumber<long long>(zebXML::toString(entry->getAttribute(u"size")), false);
-        if (!manifestFiles::isContainedPath(url))
+        if (!isContainedPath(url))
             continue;
         auto* source = address != nullptr ? new zebIO::cURI(*address, url) : new zebIO::cURI(url);
         auto* file = new zebNetworking::cDownloadableFile(source);

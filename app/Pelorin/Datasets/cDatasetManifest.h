@@ -134,6 +134,12 @@ public:
     static void setOverrideManifests(const bool& override);
     static bool isOverrideManifests();
 
+    // Whether a file entry's url names a file below the dataset folder, for its local path and
+    // for its request alike: relative, without a scheme, a backslash or a ".." component, and
+    // not ending in "/" or ".", written plainly or percent-escaped, in the whole url and in the
+    // path it requests (up to a "?" or "#").
+    static bool isContainedPath(const zebCore::cString& url);
+
 private:
     cDatasetManifest(const cDatasetManifest&) = delete;
     cDatasetManifest& operator=(const cDatasetManifest&) = delete;

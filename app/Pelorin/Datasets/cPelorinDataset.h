@@ -73,6 +73,8 @@ public:
     }
 
     zebCore::cBoolean* getHasDefaultState() const { return mHasDefaultState.get(); }
+    // The same boolean under the name the application's "Restore Default State" item uses.
+    zebCore::cBoolean* getStateApplied() const { return getHasDefaultState(); }
     // Null is refused (false).
     bool setHasDefaultState(zebCore::cBoolean* flag);
 

@@ -22,6 +22,8 @@
 #include "Utilities/Operators/cBooleanOperationType.h"
 #include "Utilities/Operators/cNumberOperator.h"
 #include "Utilities/Text/cDerivedStrings.h"
+#include "Volume/cVolume.h"
+#include "Volume/cVolumeDataset.h"
 
 namespace Pelorin {
 
@@ -422,6 +424,11 @@ void cDissectionAreaController::update()
     }
     mPlaneManipulator->setDepthImage(mBrowser->getDepthImage());
     mPlaneManipulator->setView(mView);
+    mPlaneManipulator->setRenderParameters(mBrowser->getRenderParameters());
+    // The section planes stand at slice numbers times the voxel size: the view places them by it.
+    const zebImaging::cVolumeDataset* volumes = imaging != nullptr ? imaging->getVolumeDataset() : nullptr;
+    zebImaging::cVolume* volume = volumes != nullptr ? volumes->getGeometryVolume() : nullptr;
+    mView->setVoxelSize(volume != nullptr ? volume->getScale() : nullptr);
 
     if (structures != nullptr && structures->getAnatomicalStructureDatabase() != nullptr)
         mFormatter->setAnatomicalTermDatabase(structures->getAnatomicalStructureDatabase()->getAnatomicalTermDatabase());

@@ -138,7 +138,8 @@ bool cPlane::isVisible() const
     return mOutline->get() || mFilled->get() || mAnatomy->get();
 }
 
-bool cPlane::isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::cRenderParameters* parameters) const
+bool cPlane::isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::cRenderParameters* parameters,
+                            const zebMath::Matrix4<float>& placement) const
 {
     const zebGeometry::cBoundingBox* box = parameters != nullptr ? parameters->getBoundingBox() : nullptr;
     const zebMath::cPoint3<float>* eye = parameters != nullptr ? parameters->getEye() : nullptr;
@@ -166,7 +167,8 @@ bool cPlane::isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::c
             high[k] = std::max(high[k], values[k]);
         }
     }
-    const zebMath::Vector3<float> end = mBoundedPlane->getTransform()->transformPoint(corner);
+    const zebMath::Vector3<float> end =
+        zebImaging::cRenderParameters::mapPoint(placement * mBoundedPlane->getTransform()->getMatrix(), corner);
     float entry = 0.0f;
     if (!segmentEntry(zebMath::Vector3<float>(eye->x, eye->y, eye->z), end, low, high, entry))
         return false;
@@ -174,14 +176,14 @@ bool cPlane::isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::c
 }
 
 bool cPlane::isEdgeDrawn(const bool& invert, const zebMath::Vector3<float>& a, const zebMath::Vector3<float>& b,
-                         zebImaging::cRenderParameters* parameters) const
+                         zebImaging::cRenderParameters* parameters, const zebMath::Matrix4<float>& placement) const
 {
-    const bool hidden = isCornerHidden(a, parameters) || isCornerHidden(b, parameters);
+    const bool hidden = isCornerHidden(a, parameters, placement) || isCornerHidden(b, parameters, placement);
     return hidden != invert;
 }
 
 void cPlane::drawOutline(const bool& invert, zebUI::cGraphics2D* graphics, zebImaging::cRenderParameters* parameters,
-                         zebUI::cImageLocationConversion* conversion)
+                         zebUI::cImageLocationConversion* conversion, const zebMath::Matrix4<float>& placement)
 {
     if (!mOutline->get() || graphics == nullptr || parameters == nullptr || conversion == nullptr)
         return;
@@ -189,7 +191,7 @@ void cPlane::drawOutline(const bool& invert, zebUI::cGraphics2D* graphics, zebIm
     zebTypes::tPointer<zebMath::cTransform<float>> world(parameters->createWorldToImageTransform());
     if (!world)
         return;
-    const zebMath::Matrix4<float> m = world->getMatrix() * mBoundedPlane->getTransform()->getMatrix();
+    const zebMath::Matrix4<float> m = world->getMatrix() * placement * mBoundedPlane->getTransform()->getMatrix();
     if (mHighlighter->getDrawEdgesMask()->get() > 0) {
         const float yellow[4] = {1, 1, 0, 1};
         graphics->getColor()->setValues(yellow, 4);
@@ -210,7 +212,7 @@ void cPlane::drawOutline(const bool& invert, zebUI::cGraphics2D* graphics, zebIm
     }
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        if (!isEdgeDrawn(invert, corners[i], corners[j], parameters))
+        if (!isEdgeDrawn(invert, corners[i], corners[j], parameters, placement))
             continue;
         graphics->drawLine(2, static_cast<int>(std::trunc(points[i].x)), static_cast<int>(std::trunc(points[i].y)),
                            static_cast<int>(std::trunc(points[j].x)), static_cast<int>(std::trunc(points[j].y)));

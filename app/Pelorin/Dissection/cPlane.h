@@ -84,15 +84,20 @@ public:
 
     // The outline in a 2D view of the rendered scene: with invert false the edges with a corner
     // hidden behind the scene's bounding box, with invert true those whose corners are both in
-    // sight; nothing while the outline flag is off. Yellow while an edge is highlighted.
+    // sight; nothing while the outline flag is off. Yellow while an edge is highlighted. The
+    // placement takes the planes' frame into the scene's world (the view's plane-to-world
+    // matrix).
     void drawOutline(const bool& invert, zebUI::cGraphics2D* graphics, zebImaging::cRenderParameters* parameters,
-                     zebUI::cImageLocationConversion* conversion);
-    // Whether the sight line from the parameters' eye to the corner (in the plane's own frame)
-    // enters the scene's box before 0.99 of its length.
-    bool isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::cRenderParameters* parameters) const;
+                     zebUI::cImageLocationConversion* conversion,
+                     const zebMath::Matrix4<float>& placement = zebMath::Matrix4<float>());
+    // Whether the sight line from the parameters' eye to the corner (in the plane's own frame,
+    // placed in the world) enters the scene's box before 0.99 of its length.
+    bool isCornerHidden(const zebMath::Vector3<float>& corner, zebImaging::cRenderParameters* parameters,
+                        const zebMath::Matrix4<float>& placement = zebMath::Matrix4<float>()) const;
     // (hidden(a) or hidden(b)) exclusive-or invert.
     bool isEdgeDrawn(const bool& invert, const zebMath::Vector3<float>& a, const zebMath::Vector3<float>& b,
-                     zebImaging::cRenderParameters* parameters) const;
+                     zebImaging::cRenderParameters* parameters,
+                     const zebMath::Matrix4<float>& placement = zebMath::Matrix4<float>()) const;
 
     // A new colour of the type: blue axial, green coronal, red sagittal, white otherwise.
     static zebMath::cColor4<float>* getTypeColor(const zebImaging::cVolumeBrowserType* type);

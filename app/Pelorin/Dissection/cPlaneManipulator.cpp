@@ -65,6 +65,13 @@ bool cPlaneManipulator::setImageScale(zebCore::cNumber<float>* scale)
     return true;
 }
 
+bool cPlaneManipulator::setRenderParameters(zebImaging::cRenderParameters* parameters)
+{
+    if (parameters != mRenderParameters.get())
+        mRenderParameters = parameters;
+    return true;
+}
+
 float cPlaneManipulator::depthLimitAt(const zebMath::cPoint2<float>& viewPoint) const
 {
     if (!mDepthImage || !mView || mDepthImage->getDimensions() == nullptr || mDepthImage->getDataBuffer() == nullptr)
@@ -93,6 +100,7 @@ float cPlaneManipulator::depthLimitAt(const zebMath::cPoint2<float>& viewPoint) 
 
 zebGeometry::cBoundedPlaneHit* cPlaneManipulator::findPlaneHit(zebUI::cMouseEvent* event)
 {
+    setPlacement(mView ? mView->getPlaneToWorldMatrix(mRenderParameters.get()) : zebMath::Matrix4<float>());
     zebGeometry::cBoundedPlaneHit* hit = zebGraphics::cMouseBoundedPlaneTransformManipulator::findPlaneHit(event);
     if (hit == nullptr || !mDepthImage || !mView)
         return hit;

@@ -2,6 +2,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Datasets/Scenes/cRenderParameters.h"
 #include "Graphics/Controllers/cMouseBoundedPlaneTransformManipulator.h"
 #include "Imaging/Images/cImage.h"
 #include "Pelorin/Dissection/cPlane.h"
@@ -31,8 +32,13 @@ public:
     bool setView(cRenderedSceneView* view);
     zebCore::cNumber<float>* getImageScale() const { return mImageScale.get(); }
     bool setImageScale(zebCore::cNumber<float>* scale);
+    // The scene's render parameters, by which the view places the planes in the world (the
+    // same object while the angle changes).
+    zebImaging::cRenderParameters* getRenderParameters() const { return mRenderParameters.get(); }
+    bool setRenderParameters(zebImaging::cRenderParameters* parameters);
     cPlane* getDraggedPlane() const { return mDraggedPlane.get(); }
 
+    // The planes picked where the view draws them (its plane-to-world matrix).
     zebGeometry::cBoundedPlaneHit* findPlaneHit(zebUI::cMouseEvent* event) override;
     bool canManipulate(zebGeometry::cBoundedPlaneHit* hit) override;
     // 10 and 0.0005; above image scale 1, 1 and 0.0005 / (16 x scale).
@@ -56,6 +62,7 @@ private:
     zebTypes::tPointer<zebImaging::cImage<float>> mDepthImage;
     zebTypes::tPointer<cRenderedSceneView> mView;
     zebTypes::tPointer<zebCore::cNumber<float>> mImageScale;
+    zebTypes::tPointer<zebImaging::cRenderParameters> mRenderParameters;
     zebTypes::tPointer<cPlane> mDraggedPlane;
     const zebUI::cMouseCursorType* mSavedCursor = nullptr;
     bool mCursorSaved = false;

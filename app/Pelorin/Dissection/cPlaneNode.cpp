@@ -59,6 +59,13 @@ cPlaneNode::~cPlaneNode()
     mPlane->getColor()->removePropertyChangeListener(this);
 }
 
+void cPlaneNode::setPlacement(const zebMath::Matrix4<float>& placement)
+{
+    auto* root = static_cast<zebGraphics::cTransformGraphicsObject*>(mRootNode->getElement());
+    if (root->getComponentTransform()->getMatrix() != placement)
+        root->getComponentTransform()->setMatrix(placement);
+}
+
 zebGraphics::cBoundedPlaneDisplay* cPlaneNode::newDisplay() const
 {
     return new zebGraphics::cBoundedPlaneDisplay(mPlane->getBoundedPlane(), false, nullptr, false, nullptr);

@@ -33,6 +33,9 @@ public:
     zebGraphics::cMaterial* getFillMaterial() const { return mFillMaterial.get(); }
     zebGraphics::cBoundedPlaneDisplay* getTextureDisplay() const { return mTextureDisplay.get(); }
     zebGraphics::cBoundedPlaneDisplay* getOutlineDisplay() const { return mOutlineDisplay.get(); }
+    // The root's transform: it takes the planes' frame into the scene's world. Set only when
+    // it differs, so a frame that sets it again changes nothing.
+    void setPlacement(const zebMath::Matrix4<float>& placement);
 
     void propertyChange(zebCore::cPropertyChangeEvent* event) override;
 

@@ -384,6 +384,32 @@ bool cLessonView::navigate(const zebIO::cURI& uri)
     return true;
 }
 
+bool cLessonView::openLink(const zebIO::cURI& link)
+{
+    if (isOpenableLink(link))
+        return navigate(link);
+    reportError(getRefusal(link));
+    return false;
+}
+
+bool cLessonView::isOpenableLink(const zebIO::cURI& link)
+{
+    const zebCore::cString scheme = link.getScheme();
+    for (const char* followed : {"x-pln", "x-zlp", "http", "https"})
+        if (scheme.equalsIgnoreCase(zebCore::cString(followed)))
+            return true;
+    // Archives as paths or file addresses; any other scheme (javascript, data) could run
+    // script in the page shown.
+    return (scheme.isEmpty() || scheme.equalsIgnoreCase(zebCore::cString("file"))) &&
+           zebCore::cString(link.toString()).endsWithIgnoreCase(zebCore::cStringBase(".zlp"));
+}
+
+zebCore::cString cLessonView::getRefusal(const zebIO::cURI& link)
+{
+    return zebCore::cString("The link \"") + zebCore::cString(link.toString()) +
+           "\" is not opened: only x-pln, x-zlp, http and https links and lesson archives (.zlp) are opened.";
+}
+
 bool cLessonView::canOpenExternally(zebIO::cURI* uri)
 {
     return uri == nullptr || !isSharedStateLinkWhenSharing(*uri);

@@ -68,6 +68,14 @@ public:
 
     // Dispatches an address by its scheme; true when the pane itself was asked to load it.
     bool navigate(const zebIO::cURI& uri);
+    // A link handed to the program (its command line, a later start), followed like a link of
+    // a lesson page when isOpenableLink; any other is refused with an error, nothing loaded.
+    bool openLink(const zebIO::cURI& link);
+    // The links a lesson page dispatches: "x-pln", "x-zlp", http and https (state and
+    // shared-state links among them), and lesson archives (".zlp") as paths or file addresses.
+    static bool isOpenableLink(const zebIO::cURI& link);
+    // Why openLink refuses the link, in one line.
+    static zebCore::cString getRefusal(const zebIO::cURI& link);
     bool goToIndex();
     // True: go on (saved, or the changes given up); false: the user cancelled.
     bool confirmSaveChanges();

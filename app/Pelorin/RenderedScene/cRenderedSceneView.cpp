@@ -1,5 +1,7 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView.h"
 
+#include <cmath>
+
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -173,6 +175,28 @@ bool cRenderedSceneView::setRotation(const zebUI::cNinetyDegreeRotation* rotatio
     return true;
 }
 
+bool cRenderedSceneView::setVoxelSize(zebMath::cVector3<float>* size)
+{
+    if (size != mVoxelSize.get()) {
+        mVoxelSize = size;
+        repaint();
+    }
+    return true;
+}
+
+zebMath::Matrix4<float> cRenderedSceneView::getPlaneToWorldMatrix(const zebImaging::cRenderParameters* parameters) const
+{
+    zebMath::Matrix4<float> toVolume;
+    if (!mVoxelSize)
+        return toVolume;
+    const float size[3] = {mVoxelSize->x, mVoxelSize->y, mVoxelSize->z};
+    for (int k = 0; k < 3; ++k)
+        if (std::isfinite(size[k]) && size[k] != 0.0f)
+            toVolume(k, k) = 1.0f / size[k];
+    const zebMath::cTransform<float>* volume = parameters != nullptr ? parameters->getVolumeTransform() : nullptr;
+    return volume != nullptr ? volume->getMatrix() * toVolume : toVolume;
+}
+
 void cRenderedSceneView::copyFrom(cRenderedSceneView* other)
 {
     if (other == nullptr || other == this)
@@ -188,6 +212,7 @@ void cRenderedSceneView::copyFrom(cRenderedSceneView* other)
     setTextRegions(other->getTextRegions());
     setOverlayController(other->getOverlayController());
     setImageScale(other->getImageScale());
+    setVoxelSize(other->getVoxelSize());
     mRepaintListener->removeRepaintTrigger(getImageLocation());
     cImageLocationConversion::setImageLocation(other->getImageLocation());
     mRepaintListener->addRepaintTrigger(getImageLocation());

@@ -4,6 +4,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Values/cNumber.h"
+#include "Datasets/Scenes/cRenderParameters.h"
 #include "Graphics/Cameras/cCamera.h"
 #include "Graphics/SceneGraph/cSceneGraph.h"
 #include "Imaging/Images/cImage.h"
@@ -74,12 +75,23 @@ public:
     bool setImageScale(zebCore::cNumber<float>* scale) override;
     bool setImageSourceScale(zebMath::cTuple2<float>* scale) override;
 
+    // The size of one voxel of the shown dataset's volumes along x, y and z, in the units of
+    // the planes' frame: the slice browsers stand a plane at its slice number times this size.
+    // Null until a dataset gives one; no event, a repaint.
+    zebMath::cVector3<float>* getVoxelSize() const { return mVoxelSize.get(); }
+    bool setVoxelSize(zebMath::cVector3<float>* size);
+    // The matrix that takes the planes' frame into the scene's world: the voxel size divided
+    // out, giving volume coordinates, then the parameters' volume transform. The identity
+    // while the voxel size is unknown; without a volume transform, volume coordinates stand
+    // in the world.
+    zebMath::Matrix4<float> getPlaneToWorldMatrix(const zebImaging::cRenderParameters* parameters) const;
+
     // The component's quarter-turn rotation, which the conversion then shares.
     const zebUI::cNinetyDegreeRotation* getRotation() const { return zebUI::cComponent::getRotation(); }
     bool setRotation(const zebUI::cNinetyDegreeRotation* rotation) override;
 
     // Takes over the other's rotation value, images, opacities, text regions, overlay
-    // controller, image scale and location, sharing the objects.
+    // controller, image scale and location and voxel size, sharing the objects.
     virtual void copyFrom(cRenderedSceneView* other);
     virtual bool usesDepthImages() const { return false; }
     // Whether the depth images hold unsigned 32-bit depths in the bits of their floats.
@@ -134,6 +146,7 @@ private:
     zebTypes::tPointer<zebCore::cNumber<float>> mHighlightOpacity;
     zebTypes::tPointer<tTextRegions> mTextRegions;
     zebTypes::tPointer<zebUI::cOverlayController> mOverlayController;
+    zebTypes::tPointer<zebMath::cVector3<float>> mVoxelSize;
 };
 
 } // namespace Pelorin

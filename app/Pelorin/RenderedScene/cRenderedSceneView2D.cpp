@@ -136,9 +136,10 @@ void cRenderedSceneView2D::paintScene(zebUI::cGraphics2D* graphics, zebImaging::
     const int y0 = static_cast<int>(std::trunc(origin->y));
 
     tPlanes* planes = getPlanes();
+    const zebMath::Matrix4<float> planeToWorld = getPlaneToWorldMatrix(parameters);
     if (scene)
         for (int i = 0; i < planes->size(); ++i)
-            planes->get(i)->drawOutline(false, graphics, parameters, this);
+            planes->get(i)->drawOutline(false, graphics, parameters, this, planeToWorld);
 
     const float s = getImageScale()->get();
     if (scene && rotationRange != nullptr && rotationRange->getValueIsAdjusting()->get()) {
@@ -163,7 +164,7 @@ void cRenderedSceneView2D::paintScene(zebUI::cGraphics2D* graphics, zebImaging::
 
     if (scene)
         for (int i = 0; i < planes->size(); ++i)
-            planes->get(i)->drawOutline(true, graphics, parameters, this);
+            planes->get(i)->drawOutline(true, graphics, parameters, this, planeToWorld);
 
     const float white[4] = {1, 1, 1, 1};
     graphics->getColor()->setValues(white, 4);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "Core/Events/cEvent.h"
@@ -290,6 +291,8 @@ void cRenderedSceneView3DRenderPathRenderer::render(zebImaging::cRenderParameter
         return;
     }
     checkGLError(zebCore::cString());
+    // The planes stand where the body's voxels are, however the scene places its volume.
+    placePlanes(view->getPlaneToWorldMatrix(parameters));
 
     zebTypes::tPointer<zebMath::cTransform<float>> placement(view->createImageTransform());
     const float aspect = static_cast<float>(size->x) / static_cast<float>(size->y);
@@ -456,6 +459,13 @@ void cRenderedSceneView3DRenderPathRenderer::watchPlaneImage(cPlane* plane, cons
         mRepaintListener->removeRepaintTrigger(image->getDataBuffer()->getUpdateFlag());
 }
 
+void cRenderedSceneView3DRenderPathRenderer::placePlanes(const zebMath::Matrix4<float>& planeToWorld)
+{
+    mPlaneToWorld = planeToWorld;
+    for (int i = 0; i < mPlaneNodes->size(); ++i)
+        mPlaneNodes->get(i)->setPlacement(mPlaneToWorld);
+}
+
 void cRenderedSceneView3DRenderPathRenderer::addPlaneNode(cPlane* plane)
 {
     if (plane == nullptr)
@@ -463,6 +473,7 @@ void cRenderedSceneView3DRenderPathRenderer::addPlaneNode(cPlane* plane)
     cPlaneNode* node = findPlaneNode(plane);
     if (node == nullptr) {
         node = new cPlaneNode(plane);
+        node->setPlacement(mPlaneToWorld);
         mPlaneNodes->add(node);
     }
     if (mPlaneProgram)
@@ -549,25 +560,33 @@ bool cRenderedSceneView3DRenderPathRenderer::loadShaders()
 
 int cRenderedSceneView3DRenderPathRenderer::collectClipPlanes(float* positions, float* normals) const
 {
-    // The first five clipping nodes in list order, wherever they stand in the list.
+    // The first five clipping nodes in list order, wherever they stand in the list. The clip
+    // test works in the world: positions go through the planes' placement, normals through
+    // its inverse transpose.
+    zebMath::Matrix4<float> toPlanes(mPlaneToWorld);
+    toPlanes.invert();
     int count = 0;
     const int nodes = mPlaneNodes->size();
     for (int j = 0; j < nodes && count < MAX_CLIP_PLANES; ++j) {
         const cPlane* plane = mPlaneNodes->get(j)->getPlane();
         if (!plane->getClip()->get())
             continue;
-        const zebMath::Matrix4<float>& m = plane->getBoundedPlane()->getTransform()->getMatrix();
-        float normal[3] = {m(0, 2), m(1, 2), m(2, 2)};
+        const zebMath::Matrix4<float> m = mPlaneToWorld * plane->getBoundedPlane()->getTransform()->getMatrix();
+        const zebMath::Matrix4<float>& own = plane->getBoundedPlane()->getTransform()->getMatrix();
+        float normal[3];
+        float length = 0.0f;
+        for (int k = 0; k < 3; ++k) {
+            normal[k] = toPlanes(0, k) * own(0, 2) + toPlanes(1, k) * own(1, 2) + toPlanes(2, k) * own(2, 2);
+            length += normal[k] * normal[k];
+        }
+        length = std::sqrt(length);
         const bool sagittal = plane->getType() == zebImaging::cVolumeBrowserType::SAGITTAL.get();
         const bool invert = plane->getClipInvert()->get();
-        if (sagittal ? !invert : invert)
-            for (float& component : normal)
-                component = -component;
-        positions[3 * count] = m(0, 3);
-        positions[3 * count + 1] = m(1, 3);
-        positions[3 * count + 2] = m(2, 3);
-        for (int k = 0; k < 3; ++k)
-            normals[3 * count + k] = normal[k];
+        const float sign = (sagittal ? !invert : invert) ? -1.0f : 1.0f;
+        for (int k = 0; k < 3; ++k) {
+            positions[3 * count + k] = m(k, 3);
+            normals[3 * count + k] = length > 0.0f ? sign * normal[k] / length : 0.0f;
+        }
         ++count;
     }
     return count;

@@ -91,8 +91,11 @@ public:
     zebGraphics::cGLSLFragmentShader* loadShader(const zebCore::cString& name);
 
     // The clip-plane positions and normals of the first five clipping plane nodes in list
-    // order; answers their count.
+    // order, in the world (placed as the plane nodes are); answers their count.
     int collectClipPlanes(float* positions, float* normals) const;
+    // The matrix that takes the planes' frame into the world, as the last frame set it (the
+    // view's, for that frame's parameters): every plane node's root transform.
+    const zebMath::Matrix4<float>& getPlaneToWorldMatrix() const { return mPlaneToWorld; }
 
     // The loaded flag of a program rising: that program's uniforms.
     void propertyChange(zebCore::cPropertyChangeEvent* event) override;
@@ -124,6 +127,7 @@ private:
     void setSurfaceUniforms();
     void setClipPlaneUniforms();
     void watchPlaneImage(cPlane* plane, const bool& on);
+    void placePlanes(const zebMath::Matrix4<float>& planeToWorld);
     void registerReload(const bool& on);
 
     zebTypes::tPointer<zebGraphics::cGLRenderer> mGLRenderer;
@@ -143,6 +147,7 @@ private:
     zebTypes::tPointer<zebGraphics::cSceneNode> mSkinModelsNode;
     zebTypes::tPointer<zebGraphics::cSceneNode> mSkinMaterialNode;
     zebTypes::tPointer<zebGraphics::cMaterial> mSkinMaterial;
+    zebMath::Matrix4<float> mPlaneToWorld;
     bool mReloadRegistered = false;
 };
 

@@ -63,13 +63,19 @@ cLessonManager* applicationLessonManager()
     return application != nullptr ? application->getLessonManager() : nullptr;
 }
 
-// The lesson's page: the manager's local page, else the descriptor's own address.
+// The lesson's page: the manager's local page, else the descriptor's own address when it is a
+// web page. The address comes from the lesson's archive: one of another kind (a script, data)
+// would run in the page that asked, so it gives none.
 std::string lessonURL(cLessonManager* manager, zebLessons::cLessonDescriptor* descriptor)
 {
     zebTypes::tPointer<zebIO::cURI> page(manager->getLessonPageURI(descriptor));
     if (page)
         return utf8(page->toString());
-    return descriptor->getURL() != nullptr ? utf8(descriptor->getURL()->toString()) : std::string();
+    const zebIO::cURI* own = descriptor->getURL();
+    if (own == nullptr || !(own->getScheme().equalsIgnoreCase(zebCore::cString("http")) ||
+                            own->getScheme().equalsIgnoreCase(zebCore::cString("https"))))
+        return std::string();
+    return utf8(own->toString());
 }
 
 zebGraphics::cGLCapabilities* capabilities()
@@ -119,9 +125,10 @@ zebCore::cObject* goToInstalledLesson(const int& index)
         zebCore::cObservablePropertyStore::getInstance()->getValueAs<cLessonManager>(cObservedObjectType::LESSON_MANAGER);
     zebLessons::cLessonDescriptor* descriptor = lessonAt(manager, index);
     zebUI::cHTMLPane* pane = manager != nullptr ? manager->getHTMLPane() : nullptr;
-    if (descriptor == nullptr || pane == nullptr)
+    const std::string url = descriptor != nullptr ? lessonURL(manager, descriptor) : std::string();
+    if (url.empty() || pane == nullptr)
         return new zebCore::cBoolean(false);
-    zebTypes::tPointer<zebIO::cURI> page(new zebIO::cURI(zebCore::cString(lessonURL(manager, descriptor))));
+    zebTypes::tPointer<zebIO::cURI> page(new zebIO::cURI(zebCore::cString(url)));
     return new zebCore::cBoolean(pane->loadURL(page));
 }
 

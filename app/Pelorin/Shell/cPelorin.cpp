@@ -1,5 +1,6 @@
 #include "Pelorin/Shell/cPelorin.h"
 
+#include <cstdio>
 #include <string>
 
 #include "Core/Application/cErrorType.h"
@@ -20,6 +21,7 @@
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cWindow.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
 
@@ -118,10 +120,18 @@ const zebCore::cExitStatus* cPelorin::run()
     cOptions::setInstance(mOptions);
     parseArguments(getArguments(), true);
     // A start with a link hands it to the program already running for this user, if there is
-    // one, and ends; otherwise this one takes the later starts' links.
+    // one, and ends; otherwise this one takes the later starts' links. A link the lesson view
+    // would refuse is refused here on the command line, and never handed over.
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
-    if (zebTypes::tPointer<zebIO::cURI>(linkFromArguments(getArguments())) && forwardToInstance(endpoint, getArguments()))
-        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
+    if (const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments())); link) {
+        if (!cLessonView::isOpenableLink(*link)) {
+            std::fprintf(stderr, "pelorin: %s\n", cLessonView::getRefusal(*link).toStdString().c_str());
+            if (isInstanceRunning(endpoint))
+                return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+        } else if (forwardToInstance(endpoint, getArguments())) {
+            return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
+        }
+    }
     listenForInstances(endpoint);
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
@@ -217,7 +227,7 @@ void cPelorin::openLink(zebIO::cURI* link)
     cControlArea* control = mUIManager ? mUIManager->getControlArea() : nullptr;
     cLessonView* view = control != nullptr ? control->getLessonView() : nullptr;
     if (view != nullptr && link != nullptr)
-        view->navigate(*link);
+        view->openLink(*link);
 }
 
 const zebCore::cExitStatus* cPelorin::confirmAgreement()
@@ -431,8 +441,13 @@ void cPelorin::currentDatasetChanged(cPelorinDataset* dataset)
         return;
     if (mStateModelActionListener)
         mStateModelActionListener->setStateModel(current->getIdentifiableObjectStateModel());
-    // The "Restore Default State" item follows the current dataset's state-applied flag, which
-    // comes with the datasets' work.
+    // The "Restore Default State" item follows the state-applied boolean of whichever dataset
+    // is current.
+    zebTypes::tPointer<zebUI::cActionEventProducerStore> store;
+    getActionEventProducerStore(store);
+    if (zebUI::cActionEventProducer* item =
+            store ? store->getActionEventProducer(zebCore::cString("Restore Default State"), 0, false) : nullptr)
+        item->getEnabled()->setFirstOperand(current->getStateApplied());
 }
 
 void cPelorin::observablePropertyChanged(const zebCore::cObject* key, zebCore::cPropertyChangeEvent* event)

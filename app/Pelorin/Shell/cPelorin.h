@@ -176,7 +176,7 @@ public:
 
 protected:
     // Opens a link given on the command line or handed over later, like a link of a lesson
-    // page.
+    // page; the lesson view refuses one that no lesson page would dispatch.
     virtual void openLink(zebIO::cURI* link);
     // The agreement: success when the user confirmed it now or it did not change since, cancel
     // when it was declined, error (after an alert) when the bundle has no readable agreement.

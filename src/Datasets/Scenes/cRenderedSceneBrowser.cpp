@@ -154,9 +154,9 @@ int cRenderedSceneBrowser::findNearestAngleIndex(const int& degrees) const
         const int w = getAngleAt(i);
         if (w == degrees)
             return i;
-        int distance = std::abs(degrees - w);
-        distance = std::min(distance, std::abs(degrees - w - 360));
-        distance = std::min(distance, std::abs(w - degrees + 360));
+        // On the circle: the shorter way round, across 0 in either direction.
+        const int apart = std::abs(degrees - w) % 360;
+        const int distance = std::min(apart, 360 - apart);
         if (distance < bestDistance) {
             best = i;
             bestDistance = distance;

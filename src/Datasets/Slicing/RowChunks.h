@@ -33,19 +33,31 @@ public:
         }
     }
 
+    // The next chunk worker takes, into first and rows; false when none is left. position
+    // (0 for a worker's first call of a run) tells the band it looks at.
+    bool next(int worker, int& position, int& first, int& rows)
+    {
+        for (; position < mCount; ++position) {
+            sBand& band = mBands[(worker + position) % mCount];
+            const int taken = band.next.fetch_add(mChunk, std::memory_order_relaxed);
+            if (taken < band.end) {
+                first = taken;
+                rows = std::min(mChunk, band.end - taken);
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Calls cut(firstRow, rowCount) for each chunk worker takes, until none is left.
     template <class Cut>
     void work(int worker, Cut cut)
     {
-        for (int k = 0; k < mCount; ++k) {
-            sBand& band = mBands[(worker + k) % mCount];
-            for (;;) {
-                const int first = band.next.fetch_add(mChunk, std::memory_order_relaxed);
-                if (first >= band.end)
-                    break;
-                cut(first, std::min(mChunk, band.end - first));
-            }
-        }
+        int position = 0;
+        int first = 0;
+        int rows = 0;
+        while (next(worker, position, first, rows))
+            cut(first, rows);
     }
 
 private:

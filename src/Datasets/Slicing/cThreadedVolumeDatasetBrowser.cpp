@@ -149,8 +149,10 @@ bool sameLayout(const cImage<T>* a, const cImage<T>* b)
 
 // --- cObliqueSlicer -----------------------------------------------------------------------
 
+// The thread that runs a slicer cuts the last band itself: it is awake already, and a slice of
+// four bands wakes three workers instead of four and then the caller.
 cThreadedVolumeDatasetBrowser::cObliqueSlicer::cObliqueSlicer(unsigned char workerCount)
-    : zebCore::cPartitionedRunnable(workerCount)
+    : zebCore::cPartitionedRunnable(workerCount, CALLER_RUNS_LAST)
     , mWorkerCount(workerCount)
 {
 }
@@ -223,14 +225,11 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char i
 {
     if (mDestination == nullptr || index >= mBands.size())
         return;
-    mChunks.work(index, [&](int firstRow, int rowCount) {
-        float start[3];
-        for (int a = 0; a < 3; ++a)
-            start[a] = mOrigin[a] + static_cast<float>(firstRow) * mRowStep[a];
-        // Every pixel is written: those outside the volume 0.
-        mVolume->samplePlane(mDestination, start, mColumnStep, mRowStep, mWidth, firstRow, rowCount, mInterpolate,
-                             true);
-    });
+    // Every pixel is written: those outside the volume 0. One walk over the volume for all the
+    // chunks the worker takes.
+    int position = 0;
+    mVolume->samplePlaneRuns(mDestination, mOrigin, mColumnStep, mRowStep, mWidth, mInterpolate, true,
+                             [&](int& firstRow, int& rowCount) { return mChunks.next(index, position, firstRow, rowCount); });
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}
@@ -238,7 +237,7 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}
 // --- cAxisSlicer --------------------------------------------------------------------------
 
 cThreadedVolumeDatasetBrowser::cAxisSlicer::cAxisSlicer(unsigned char workerCount)
-    : zebCore::cPartitionedRunnable(workerCount)
+    : zebCore::cPartitionedRunnable(workerCount, CALLER_RUNS_LAST)
     , mWorkerCount(workerCount)
 {
 }
@@ -329,11 +328,7 @@ bool cThreadedVolumeDatasetBrowser::isOblique() const
 
 cVolume* cThreadedVolumeDatasetBrowser::getVolume() const
 {
-    if (!mVolumeDataset)
-        return nullptr;
-    if (cVolume* color = mVolumeDataset->getColorVolume())
-        return color;
-    return mVolumeDataset->getIdentifiableObjectVolume();
+    return mVolumeDataset ? mVolumeDataset->getGeometryVolume() : nullptr;
 }
 
 bool cThreadedVolumeDatasetBrowser::setVolumeDataset(cVolumeDataset* volumeDataset)

@@ -211,7 +211,7 @@ zebGeometry::cBoundedPlaneHit* cMouseBoundedPlaneTransformManipulator::findPlane
         zebGeometry::cBoundedPlane* plane = mBoundedPlanes->get(i);
         if (plane == nullptr)
             continue;
-        const tMatrix object = plane->getTransform()->getMatrix();
+        const tMatrix object = mPlacement * plane->getTransform()->getMatrix();
         const tMatrix device = projected * object;
         const tMatrix window = viewport * device;
         zebTypes::tPointer<zebGeometry::cBoundedPlaneHit> hit(new zebGeometry::cBoundedPlaneHit(plane));

@@ -64,6 +64,11 @@ public:
     bool setHasPlaneHit(zebCore::cBoolean* value);
     zebCore::cBoolean* getManipulating() const { return mManipulating.get(); }
     bool setManipulating(zebCore::cBoolean* value);
+    // The matrix that takes the planes' frame into the camera's world (the identity: the
+    // planes stand in the world). Hits are found on the planes so placed; drags still change
+    // the planes' own transforms.
+    const zebMath::Matrix4<float>& getPlacement() const { return mPlacement; }
+    void setPlacement(const zebMath::Matrix4<float>& placement) { mPlacement = placement; }
 
 protected:
     void setTrackballCenter(zebMath::cPoint3<float>* center) { mTrackballCenter = center; }
@@ -90,6 +95,7 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mHasPlaneHit;
     zebTypes::tPointer<zebCore::cBoolean> mManipulating;
     zebTypes::tPointer<zebCore::cBoolean> mObservedEnabled;
+    zebMath::Matrix4<float> mPlacement;
 
     // The drag state captured at the press, in the grabbed plane's local frame.
     float mPressX = 0.0f;

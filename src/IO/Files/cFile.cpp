@@ -22,6 +22,13 @@ std::string parentFolder(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// Gives the regular file at the path the permission bits.
+bool setMode(const std::string& path, unsigned mode)
+{
+    zebPlatform::FileHandle handle = zebPlatform::FileHandle::openForReading(path);
+    return handle.isOpen() && handle.setPermissions(mode);
+}
+
 // A plain name: no separator, not "." or "..", not empty.
 bool isPlainName(const std::string& name)
 {
@@ -217,8 +224,13 @@ bool cFile::replaceWith(const cFile& replacement)
 {
     const std::string path = toFileSystemPath();
     const std::string source = replacement.toFileSystemPath();
-    if (zebPlatform::getFileStatus(path).kind != zebPlatform::FileKind::Regular
+    const zebPlatform::FileStatus old = zebPlatform::getFileStatus(path);
+    if (old.kind != zebPlatform::FileKind::Regular
         || zebPlatform::getFileStatus(source).kind == zebPlatform::FileKind::None || source == path)
+        return false;
+    // The file keeps its mode: a replacement written privately (a temporary file) would
+    // otherwise take it from everyone who could read it.
+    if (!setMode(source, old.mode))
         return false;
     if (zebPlatform::renamePath(source, path, true)) {
         zebPlatform::syncDirectory(parentFolder(path));
@@ -234,7 +246,7 @@ bool cFile::replaceWith(const cFile& replacement)
     zebPlatform::removePath(temporary);
     if (!zebPlatform::copyFile(source, temporary))
         return false;
-    if (!zebPlatform::renamePath(temporary, path, true)) {
+    if (!setMode(temporary, old.mode) || !zebPlatform::renamePath(temporary, path, true)) {
         zebPlatform::removePath(temporary);
         return false;
     }

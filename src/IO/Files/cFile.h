@@ -66,7 +66,8 @@ public:
     // (a link itself, never its target).
     bool takeOwnership() const;
     // Only when this file exists and is no folder: puts the replacement in its place in one
-    // step (the old file stays whole when that fails) and answers true.
+    // step (the old file stays whole when that fails) and answers true. The file keeps its
+    // permission bits.
     bool replaceWith(const cFile& replacement);
 
     // A new file (left to the current pool) in this process's private temporary folder, named

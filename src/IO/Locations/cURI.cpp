@@ -68,7 +68,7 @@ std::string encodeBytes(const std::string& text, bool component)
     return out;
 }
 
-std::string decodeBytes(const std::string& bytes)
+std::string decodeEscapes(const std::string& bytes)
 {
     std::string decoded;
     decoded.reserve(bytes.size());
@@ -353,12 +353,17 @@ zebCore::cStringBase cURI::decode(const zebCore::cStringBase& text)
 {
     if (text.indexOf(static_cast<unsigned short>('%')) < 0)
         return text;
-    const std::string decoded = decodeBytes(text.toStdString());
+    const std::string decoded = decodeEscapes(text.toStdString());
     int units = 0;
     unsigned short* check = zebCore::cStringBase::decodeUTF8(decoded.data(), static_cast<int>(decoded.size()), units);
     const bool valid = check != nullptr && (units > 0 || decoded.empty());
     delete[] check;
     return valid ? zebCore::cStringBase(decoded) : text;
+}
+
+std::string cURI::decodeBytes(const std::string& text)
+{
+    return decodeEscapes(text);
 }
 
 zebCore::cStringBase cURI::encode(const zebCore::cStringBase& text, bool component)

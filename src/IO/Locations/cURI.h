@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/cSerializableObject.h"
 #include "Core/Text/cString.h"
@@ -74,6 +76,9 @@ public:
     // "%XX" escapes decoded as UTF-8 (the text unchanged when the result is no UTF-8 text;
     // "%00" is kept, as a NUL would cut the text short).
     static zebCore::cStringBase decode(const zebCore::cStringBase& text);
+    // "%XX" escapes decoded byte by byte, as a server decodes them, whatever the bytes make
+    // ("%00" is kept).
+    static std::string decodeBytes(const std::string& text);
     // Every byte of the UTF-8 text that may not stand in a URI as "%XX"; with component true
     // also the delimiters ":/?#[]@!$&'()*+,;=" and "%" (for a query parameter or a name).
     static zebCore::cStringBase encode(const zebCore::cStringBase& text, bool component = false);

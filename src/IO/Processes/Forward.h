@@ -3,6 +3,8 @@
 // Forward declarations of the classes in IO/Processes.
 
 namespace zebIO {
+class TaskOutputReader;
+class cMacProcess;
 class cNativeProcessStarter;
 class cProcessHandle;
 class cProcessInfo;

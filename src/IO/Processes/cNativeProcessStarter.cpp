@@ -1,9 +1,13 @@
 #include "IO/Processes/cNativeProcessStarter.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Application/cPoolRecycling.h"
+#include "IO/Processes/TaskOutputReader.h"
+#include "IO/Processes/cMacProcess.h"
 #include "Platform/AdministratorLauncher.h"
 #include "Platform/RunLoop.h"
 
@@ -11,40 +15,19 @@ namespace zebIO {
 
 using zebCore::cExitStatus;
 
-namespace processStarting {
-
-std::vector<std::string> argumentsOf(const zebCore::cArrayList<zebCore::cString*>* arguments)
-{
-    std::vector<std::string> words;
-    if (arguments != nullptr)
-        for (int i = 0; i < arguments->size(); ++i) {
-            const zebCore::cString* argument = arguments->getAt(i);
-            words.push_back(argument != nullptr ? argument->toStdString() : std::string());
-        }
-    return words;
-}
-
-std::string folderOf(const cProcessInfo& info)
-{
-    if (const cUNCPath* folder = info.getWorkingDirectory())
-        return folder->toFileSystemPath();
-    return info.getExecutablePath()->getParent(1).toFileSystemPath();
-}
-
-} // namespace processStarting
-
 void cNativeProcessStarter::startProcess(cProcessInfo* info)
 {
     if (info == nullptr || info->getExecutablePath() == nullptr)
         return;
-    const std::string program = info->getExecutablePath()->toFileSystemPath();
-    const std::vector<std::string> arguments = processStarting::argumentsOf(info->getArguments());
     std::unique_ptr<zebPlatform::ChildProcess> process;
-    if (info->isRunAsAdministrator())
-        process = zebPlatform::AdministratorLauncher::getShared().start(program, arguments);
-    else
-        process = zebPlatform::ChildProcess::start(program, arguments, processStarting::folderOf(*info),
-                                                   zebPlatform::ChildProcess::CAPTURE_NONE);
+    if (info->isRunAsAdministrator()) {
+        process = zebPlatform::AdministratorLauncher::getShared().start(
+            info->getExecutablePath()->toFileSystemPath(), cMacProcess::argumentsOf(info->getArguments()));
+    } else {
+        auto task = std::make_unique<cMacProcess>(info);
+        if (task->runProcess())
+            process = std::move(task);
+    }
     if (!process) {
         info->setExitStatus(cExitStatus::ZEB_EXIT_ERROR);
         return;
@@ -139,23 +122,19 @@ zebCore::cString* cNativeProcessStarter::runTool(const cUNCPath& path,
 {
     if (standardError != nullptr)
         *standardError = nullptr;
-    std::unique_ptr<zebPlatform::ChildProcess> process = zebPlatform::ChildProcess::start(
-        path.toFileSystemPath(), processStarting::argumentsOf(arguments), std::string(),
-        zebPlatform::ChildProcess::CAPTURE_OUTPUT | zebPlatform::ChildProcess::CAPTURE_ERROR);
-    if (!process)
+    TaskOutputReader reader(path, cMacProcess::argumentsOf(arguments));
+    if (!reader.launchTaskAndRunSynchronous())
         return nullptr;
-    const zebPlatform::ChildOutput output = process->readToEnd();
-    process->wait();
-    if (standardError != nullptr && !output.error.empty())
-        *standardError = new zebCore::cString(output.error);
-    return new zebCore::cString(output.output);
+    if (standardError != nullptr && !reader.standardErrorData().empty())
+        *standardError = new zebCore::cString(reader.standardErrorData());
+    return new zebCore::cString(reader.standardOutputData());
 }
 
 zebCore::cString* cNativeProcessStarter::runToolAsAdministrator(const cUNCPath& path,
                                                                 const zebCore::cArrayList<zebCore::cString*>* arguments)
 {
     std::unique_ptr<zebPlatform::ChildProcess> process = zebPlatform::AdministratorLauncher::getShared().start(
-        path.toFileSystemPath(), processStarting::argumentsOf(arguments));
+        path.toFileSystemPath(), cMacProcess::argumentsOf(arguments));
     if (!process)
         return nullptr;
     const zebPlatform::ChildOutput output = process->readToEnd();

@@ -22,6 +22,8 @@ constexpr std::size_t MAX_COMMENT = 65535;
 constexpr std::uint16_t ZIP64_EXTRA = 0x0001;
 constexpr std::uint16_t AES_EXTRA = 0x9901;
 constexpr std::uint16_t UNICODE_PATH_EXTRA = 0x7075;
+// General-purpose flag: the name and comment are UTF-8.
+constexpr int UTF8_NAME_FLAG = 0x800;
 // No entry may declare more than this: a limit on what any reader is asked to take.
 constexpr std::uint64_t MAX_ENTRY_SIZE = std::uint64_t(1) << 36; // 64 GiB
 // No central directory is read into memory beyond this.

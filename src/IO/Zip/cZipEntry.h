@@ -27,6 +27,11 @@ public:
 
     // The entry's name as the archive gives it (UTF-8 when flagged, else code page 437).
     zebCore::cString getName() const { return mName; }
+    // The name's bytes as the directory stores them.
+    const std::string& getRawName() const { return mRawName; }
+    // Whether the archive declares the name UTF-8 (by the entry's flag or a Unicode path
+    // record) while its bytes are no UTF-8; the name then reads as code page 437.
+    bool hasMisencodedName() const { return mMisencodedName; }
     // The last component of the entry's path, name and extension; "" when it has no path.
     zebCore::cString getFilename() const;
     // The entry's folder: the whole path for a folder entry, the path without its last
@@ -60,6 +65,7 @@ private:
     std::string mRawName;
     cPath mPath;
     int mFlags = 0;
+    bool mMisencodedName = false;
     int mMethod = 0;
     std::uint32_t mCRC = 0;
     std::uint64_t mCompressedSize = 0;

@@ -34,13 +34,14 @@ const unsigned short CP437[128] = {
     0x25A0, 0x00A0};
 
 // Names are UTF-8 when flagged so, and also when they read as UTF-8: archivers on this
-// system write UTF-8 names without the flag. Anything else is code page 437.
-zebCore::cString decodeName(const std::string& raw)
+// system write UTF-8 names without the flag. Anything else is code page 437; valid is false
+// then.
+zebCore::cString decodeName(const std::string& raw, bool& valid)
 {
     {
         int units = 0;
         unsigned short* decoded = zebCore::cStringBase::decodeUTF8(raw.data(), static_cast<int>(raw.size()), units);
-        const bool valid = decoded != nullptr && (units > 0 || raw.empty());
+        valid = decoded != nullptr && (units > 0 || raw.empty());
         if (valid) {
             zebCore::cString name(decoded, 0, units);
             delete[] decoded;
@@ -251,7 +252,9 @@ bool cZipFile::readDirectory(std::string& problem)
         std::uint64_t localOffset = u32(h + 42);
         const unsigned char* name = h + CENTRAL_HEADER_SIZE;
         entry->mRawName.assign(reinterpret_cast<const char*>(name), nameLength);
-        entry->mName = decodeName(entry->mRawName);
+        bool utf8 = true;
+        entry->mName = decodeName(entry->mRawName, utf8);
+        entry->mMisencodedName = !utf8 && (entry->mFlags & UTF8_NAME_FLAG) != 0;
         entry->mPath = cPath(entry->mName);
 
         // Extra fields: ZIP64 sizes and offset, the AES record.
@@ -274,7 +277,8 @@ bool cZipFile::readDirectory(std::string& problem)
             } else if (id == UNICODE_PATH_EXTRA && length > 5 && data[0] == 1
                        && u32(data + 1) == static_cast<std::uint32_t>(crc32(0, name, static_cast<uInt>(nameLength)))) {
                 // The UTF-8 form of the name, valid while it belongs to this raw name.
-                entry->mName = decodeName(std::string(reinterpret_cast<const char*>(data + 5), length - 5));
+                entry->mName = decodeName(std::string(reinterpret_cast<const char*>(data + 5), length - 5), utf8);
+                entry->mMisencodedName = !utf8;
                 entry->mPath = cPath(entry->mName);
             } else if (id == AES_EXTRA && length >= 7) {
                 entry->mAESVersion = u16(data);

@@ -184,12 +184,14 @@ zebIO::cUNCPath* cLessonDescriptor::isInstalled(const zebIO::cUNCPath* location)
     if (!scheme.isEmpty() && !scheme.equalsIgnoreCase(cString("file")))
         return nullptr;
     const zebIO::cPath page = mURL ? mURL->getPath() : zebIO::cPath();
-    const zebIO::cUNCPath installed = *location + page;
+    // The location is the lesson's folder whether or not it ends in a separator; the plain
+    // join would drop its last component.
+    const zebIO::cUNCPath folder = location->isDirectory() || location->getPath().getComponentCount() == 0
+                                       ? *location
+                                       : zebIO::cUNCPath(zebCore::cString(location->toString()) + "/");
+    const zebIO::cUNCPath installed = folder + page;
     // The url names a page inside the lesson's folder, never one beside or above it.
-    zebIO::cPath folder = location->getPath();
-    if (!folder.isDirectory() && folder.getComponentCount() > 0)
-        folder = folder.getParent(1);
-    if (!folder.contains(installed.getPath()))
+    if (!folder.getPath().contains(installed.getPath()))
         return nullptr;
     return new zebIO::cUNCPath(installed);
 }

@@ -421,7 +421,7 @@ void cDownloadManager::cFileDownload::run()
         transfer();
     } else {
         mRetried = false;
-        mCurrentFile = mManager->mFileQueue->pop();
+        takeNextFile();
         while (mCurrentFile) {
             if (stopRequested())
                 break;
@@ -439,7 +439,7 @@ void cDownloadManager::cFileDownload::run()
                     mRetried = true;
                 }
             } else if (state == cDownloadState::FINISHED_STATE.get()) {
-                mCurrentFile = mManager->mFileQueue->pop();
+                takeNextFile();
                 mRetried = false;
             } else {
                 mCurrentFile = nullptr;
@@ -448,6 +448,14 @@ void cDownloadManager::cFileDownload::run()
     }
     curl_easy_cleanup(static_cast<CURL*>(mHandle));
     mHandle = nullptr;
+}
+
+void cDownloadManager::cFileDownload::takeNextFile()
+{
+    mCurrentFile = mManager->mFileQueue->pop();
+    // Read once: a size learnt from an announcement meanwhile (a retry) limits nothing.
+    const int size = mCurrentFile ? mCurrentFile->getSize()->get() : 0;
+    mDeclaredSize = size > 0 ? size : 0;
 }
 
 bool cDownloadManager::cFileDownload::transfer()
@@ -465,6 +473,8 @@ bool cDownloadManager::cFileDownload::transfer()
     mHandlePaused = false;
     mRefusedAnswer = false;
     mFirstData = true;
+    mWritten = 0;
+    mOversized = false;
     mByteCounter->set(0);
     zebIO::cFile* temporary = nullptr;
     if (!mProbe) {
@@ -535,8 +545,12 @@ bool cDownloadManager::cFileDownload::transfer()
     if (result == CURLE_OK && !writeFailed && !mRefusedAnswer && !file->getKeepsErrorResponses() &&
         downloadTransfers::isErrorStatus(status))
         mRefusedAnswer = true;
+    // Not the size the file declares: never given the file's name.
+    const bool wrongSize =
+        mOversized || (result == CURLE_OK && !writeFailed && !mRefusedAnswer && mDeclaredSize > 0 &&
+                       temporary->getSize() != mDeclaredSize);
 
-    if (result == CURLE_OK && !writeFailed && !mRefusedAnswer) {
+    if (result == CURLE_OK && !writeFailed && !mRefusedAnswer && !wrongSize) {
         zebIO::cFile* output = file->getOutputFile();
         if (output->exists()) {
             if (!output->isWritable())
@@ -559,7 +573,7 @@ bool cDownloadManager::cFileDownload::transfer()
         file->getCurrentValue()->set(file->getMaxValue()->get());
         return true;
     }
-    if (!mRefusedAnswer && stopRequested() &&
+    if (!mRefusedAnswer && !wrongSize && stopRequested() &&
         (result == CURLE_WRITE_ERROR || (result == CURLE_ABORTED_BY_CALLBACK && !mStalled))) {
         if (!resume)
             temporary->remove();
@@ -570,19 +584,23 @@ bool cDownloadManager::cFileDownload::transfer()
     }
     // A partial file the server cannot continue (it ignores ranges, or cannot serve this one) is
     // dropped: the retry fetches the whole data.
-    if (!resume || result == CURLE_RANGE_ERROR || (mRefusedAnswer && status == 416))
+    if (!resume || wrongSize || result == CURLE_RANGE_ERROR || (mRefusedAnswer && status == 416))
         temporary->remove();
     const cDownloadError* error = cDownloadError::GENERIC_ERROR.get();
     if (result == CURLE_COULDNT_RESOLVE_HOST)
         error = cDownloadError::HOST_RESOLVE_ERROR.get();
-    else if (mRefusedAnswer)
+    else if (mRefusedAnswer || wrongSize)
         error = cDownloadError::GENERIC_ERROR.get();
     else if (result == CURLE_WRITE_ERROR || writeFailed)
         error = cDownloadError::WRITE_ERROR.get();
     else if (result == CURLE_OPERATION_TIMEDOUT)
         error = cDownloadError::TIMEOUT_ERROR.get();
-    const cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
-                                              : cString(curl_easy_strerror(result));
+    cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
+                                        : cString(curl_easy_strerror(result));
+    if (wrongSize)
+        underlying = mOversized ? cString("the server sent more than the ") + cString(mDeclaredSize) + " bytes declared"
+                                : cString("the server sent another size than the ") + cString(mDeclaredSize) +
+                                      " bytes declared";
     fireWarning(cString("Download ") + idText() + " error: " + cString(*error->getName()) + ". Underlying error: " +
                     underlying,
                 true);
@@ -590,6 +608,8 @@ bool cDownloadManager::cFileDownload::transfer()
     file->setDownloadState(cDownloadState::ERROR_STATE.get(), error);
     // The server's answer does not change by asking again, unless it refused the range of a
     // partial file that is gone now.
+    if (wrongSize)
+        return false;
     if (mRefusedAnswer)
         return status == 416;
     return !(file->getConnectTimeout() > 0 &&
@@ -623,7 +643,13 @@ std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size
             return 0;
         }
     }
+    if (mDeclaredSize > 0 && mResumeOffset + mWritten + static_cast<long long>(size) > mDeclaredSize) {
+        mOversized = true;
+        return 0;
+    }
     const int count = mOutputStream->write(reinterpret_cast<const unsigned char*>(data), static_cast<int>(size));
+    if (count > 0)
+        mWritten += count;
     file->setDownloadState(cDownloadState::DOWNLOADING_STATE.get(), nullptr);
     mLastActivity = downloadTransfers::now();
     // A retry that carries the file further may be retried again; without resuming every

@@ -26,9 +26,11 @@ namespace zebNetworking {
 // thread pool made for the batch. Each file is written into its temporary file (the output
 // file's path + ".download") and given the output file's name only when it is complete; a
 // partial temporary file is continued from where it stopped when resuming is switched on.
-// Sizes that were not announced can be learnt first. A file that fails is tried once more
+// Sizes that were not announced can be learnt first. A file that declares a size (above 0 when
+// its transfer begins) is stopped at that size and fails, removed, unless exactly that many bytes
+// arrive; a file of size 0 takes what comes. A file that fails is tried once more
 // (not when its connect time-out ran out or its host was not found, nor for an answer with an
-// error status); a file that fails for good stops the batch. The batch's progress counts
+// error status or of another size than declared); a file that fails for good stops the batch. The batch's progress counts
 // thousands of bytes; it ends in one download state.
 //
 // Only http and https addresses are fetched. The proxy option is always set: the system's
@@ -167,6 +169,8 @@ public:
 private:
     // One transfer of the current file; answers whether a failure may be retried.
     bool transfer();
+    // The next file of the manager's queue becomes the current one (null when none is left).
+    void takeNextFile();
     void applyStandardOptions();
     void continueHandle();
     bool stopRequested() const;
@@ -192,6 +196,11 @@ private:
     // written, the transfer ends.
     bool mRefusedAnswer = false;
     bool mFirstData = true;
+    // The current file's size when it was taken (0: none declared), and the bytes this transfer
+    // wrote of it; more than declared ends the transfer.
+    long long mDeclaredSize = 0;
+    long long mWritten = 0;
+    bool mOversized = false;
 };
 
 } // namespace zebNetworking

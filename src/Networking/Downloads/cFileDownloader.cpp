@@ -1,5 +1,8 @@
 #include "Networking/Downloads/cFileDownloader.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cArrayList.h"
 #include "IO/Streams/cBufferOutputStream.h"
@@ -45,14 +48,24 @@ cFileDownloader::~cFileDownloader()
     }
 }
 
+int cFileDownloader::inOwnUnit(int thousands) const
+{
+    if (!mCountsBytes)
+        return thousands;
+    return static_cast<int>(std::clamp(static_cast<long long>(thousands) * 1000, 0LL, static_cast<long long>(INT_MAX)));
+}
+
 void cFileDownloader::followCurrentValue(int value)
 {
-    getCurrentValue()->set(value);
+    getCurrentValue()->set(inOwnUnit(value));
 }
 
 void cFileDownloader::followMaxValue(int value)
 {
-    getMaxValue()->set(value);
+    // The manager's 0 says that it does not know the size: a size given here stands.
+    if (value <= 0 && getMaxValue()->get() > 0)
+        return;
+    getMaxValue()->set(inOwnUnit(value));
 }
 
 void cFileDownloader::followCancelable(bool value)
@@ -153,6 +166,9 @@ void cFileDownloader::run()
             return;
         }
     }
+    // The manager counts whole thousands: the last, partial thousand is not in its count.
+    if (mCountsBytes && getCurrentValue()->get() < getMaxValue()->get())
+        getCurrentValue()->set(getMaxValue()->get());
     setExitStatus(zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
 }
 

@@ -22,7 +22,10 @@ namespace zebNetworking {
 // One HTTP request run to its end on the calling thread: a source, optional request headers,
 // an optional body (which makes it a POST) and an optional output file. Afterwards it offers
 // the response and the body, in the output file or, without one, in memory (no file is left
-// behind). Setting its stop flag cancels the transfer; its progress is the transfer's.
+// behind). Setting its stop flag cancels the transfer; its progress follows the transfer's from
+// its first change: in thousands of bytes as the manager counts, or in bytes when asked to. A
+// maximum set before the run stands while the manager reports none (0: it does not know the
+// size).
 //
 // An answer with an error status fails a file download (the output file stays as it was);
 // with setKeepsErrorResponses(true) such an answer counts as any other, its body and status
@@ -67,6 +70,10 @@ public:
     void setOutputFile(zebIO::cFile* file) { mOutputFile = file; }
     bool getKeepsErrorResponses() const { return mKeepsErrorResponses; }
     void setKeepsErrorResponses(const bool& keep) { mKeepsErrorResponses = keep; }
+    // Whether the progress counts bytes (the manager's thousands converted) rather than
+    // thousands; a finished download then stands at its maximum. Before the first run.
+    bool getCountsBytes() const { return mCountsBytes; }
+    void setCountsBytes(const bool& bytes) { mCountsBytes = bytes; }
 
     // The body when no output file was set; null otherwise and when nothing was received.
     zebCore::cBuffer<unsigned char>* getResponseData() const { return mResponseData.get(); }
@@ -96,6 +103,8 @@ private:
     void followMaxValue(int value);
     void followCancelable(bool value);
     void followStatusString(const zebCore::cString& value);
+    // A value of the manager in this progress's unit.
+    int inOwnUnit(int thousands) const;
     cDownloadManager* manager();
     // Removes the temporary output file this downloader made, when it holds nothing.
     void dropTemporaryOutput();
@@ -112,6 +121,7 @@ private:
     // The manager is made on the running thread and cancelled from any.
     mutable std::mutex mManagerLock;
     bool mKeepsErrorResponses = false;
+    bool mCountsBytes = false;
 };
 
 } // namespace zebNetworking

@@ -11,4 +11,5 @@ class cInterProcessCommunicationObject;
 class cMessageInterProcessCommunicationHandler;
 template <class T> class cNumberIPCObject;
 class cStringIPCObject;
+class cVendedInterProcessCommunicationData;
 } // namespace zebIO

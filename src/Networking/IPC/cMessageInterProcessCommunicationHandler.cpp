@@ -2,44 +2,30 @@
 
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Core/Objects/cPoolScope.h"
 #include "Networking/IPC/cInterProcessCommunicationData.h"
+#include "Networking/IPC/cVendedInterProcessCommunicationData.h"
 #include "Platform/LocalChannel.h"
-#include "Platform/RunLoop.h"
 
 namespace zebIO {
 
 using zebPlatform::LocalChannelConnection;
 using zebPlatform::LocalChannelServer;
 
-// What the endpoint's reading threads share with the handler. The handler pointer is cleared
-// when the handler goes; deliveries read it on the handler's own thread.
+// The handler's endpoint and its connection to the peer, shared with the endpoint's reading
+// threads; what the peer sends goes to the vended object, which gives it to the handler.
 struct cMessageInterProcessCommunicationHandler::cLink
 {
     std::mutex lock;
-    cMessageInterProcessCommunicationHandler* handler = nullptr;
     std::string ownName;
     std::string peerName;
-    zebPlatform::RunLoopHandle loop;
+    std::shared_ptr<cVendedInterProcessCommunicationData> vended;
     std::unique_ptr<LocalChannelServer> server;
     std::shared_ptr<LocalChannelConnection> peer;
-    // Blocks not yet delivered, in arrival order, each with the reply its sender waits for
-    // (none for a one-way block), and whether a call that delivers them is queued on the
-    // handler's loop: a burst costs one hand-off, not one each, and an answer goes back from
-    // the handler's thread itself. A block dropped undelivered answers -1.
-    struct cPending
-    {
-        std::vector<unsigned char> block;
-        zebPlatform::LocalChannelReply reply;
-    };
-    std::deque<cPending> pending;
-    bool deliveryPosted = false;
 
     // The connection to the peer, looked up when none is held.
     std::shared_ptr<LocalChannelConnection> peerConnection()
@@ -77,8 +63,8 @@ struct cMessageInterProcessCommunicationHandler::cLink
         }
     }
 
-    // A block from the peer, on a reading thread: the notice is answered here, messages go to
-    // the handler's thread, which answers a sender that waits.
+    // A block from the peer, on a reading thread: the notice is answered here, every other
+    // block goes to the vended object, which answers a sender that waits.
     static std::optional<std::int32_t> received(const std::weak_ptr<cLink>& weak, std::vector<unsigned char>&& block,
                                                 bool waiting, const zebPlatform::LocalChannelReply& reply)
     {
@@ -89,72 +75,11 @@ struct cMessageInterProcessCommunicationHandler::cLink
             link->disconnect(false);
             return 1;
         }
-        zebPlatform::RunLoopHandle loop;
-        bool post = false;
-        {
-            std::lock_guard<std::mutex> held(link->lock);
-            loop = link->loop;
-            link->pending.push_back(cPending{std::move(block), waiting ? reply : zebPlatform::LocalChannelReply()});
-            post = !std::exchange(link->deliveryPosted, true);
-        }
-        if (post && !loop.post([weak] { deliverPending(weak); })) {
-            // The handler's thread has ended: nothing will be delivered.
-            std::lock_guard<std::mutex> held(link->lock);
-            link->pending.clear();
-            link->deliveryPosted = false;
-        }
+        if (waiting)
+            link->vended->sendWithReturn(std::move(block), reply);
+        else
+            link->vended->sendNoReturn(std::move(block));
         return std::nullopt;
-    }
-
-    // One block to the handler, on its thread; -1 once the handler has gone.
-    static int deliver(const std::weak_ptr<cLink>& weak, const std::vector<unsigned char>& block)
-    {
-        const std::shared_ptr<cLink> link = weak.lock();
-        if (!link)
-            return -1;
-        cMessageInterProcessCommunicationHandler* handler;
-        {
-            std::lock_guard<std::mutex> held(link->lock);
-            handler = link->handler;
-        }
-        if (handler == nullptr)
-            return -1;
-        zebCore::cPoolScope pool;
-        return handler->receiveData(block.data(), block.size());
-    }
-
-    // The queued blocks, one after the other. While one is delivered a further call is queued
-    // for the rest, so that a modal run opened by that delivery goes on delivering them, in
-    // order, as it would calls posted one by one.
-    static void deliverPending(const std::weak_ptr<cLink>& weak)
-    {
-        const std::shared_ptr<cLink> link = weak.lock();
-        if (!link)
-            return;
-        {
-            std::lock_guard<std::mutex> held(link->lock);
-            link->deliveryPosted = false;
-        }
-        for (;;) {
-            cPending next;
-            bool post = false;
-            zebPlatform::RunLoopHandle loop;
-            {
-                std::lock_guard<std::mutex> held(link->lock);
-                if (link->pending.empty())
-                    return;
-                next = std::move(link->pending.front());
-                link->pending.pop_front();
-                if (!link->pending.empty() && !link->deliveryPosted) {
-                    link->deliveryPosted = true;
-                    post = true;
-                    loop = link->loop;
-                }
-            }
-            if (post)
-                loop.post([weak] { deliverPending(weak); });
-            next.reply.send(deliver(weak, next.block));
-        }
     }
 };
 
@@ -164,17 +89,14 @@ cMessageInterProcessCommunicationHandler::cMessageInterProcessCommunicationHandl
     , mPeerName(peerName)
     , mLink(std::make_shared<cLink>())
 {
-    mLink->handler = this;
+    mLink->vended = std::make_shared<cVendedInterProcessCommunicationData>(this);
     mLink->ownName = ownName.toStdString();
     mLink->peerName = peerName.toStdString();
 }
 
 cMessageInterProcessCommunicationHandler::~cMessageInterProcessCommunicationHandler()
 {
-    {
-        std::lock_guard<std::mutex> held(mLink->lock);
-        mLink->handler = nullptr;
-    }
+    mLink->vended->detach();
     mLink->disconnect(true);
 }
 
@@ -189,7 +111,7 @@ void cMessageInterProcessCommunicationHandler::start()
     std::unique_ptr<LocalChannelServer> replaced;
     {
         std::lock_guard<std::mutex> held(mLink->lock);
-        mLink->loop = zebPlatform::RunLoop::current().handle();
+        mLink->vended->deliverOnCurrentThread();
         if (server)
             replaced = std::exchange(mLink->server, std::move(server));
     }

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include "Platform/Kit/KitGeometry.h"
+#include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
 
@@ -69,6 +70,24 @@ std::u16string charactersOf(unsigned int keyval)
         return std::u16string(1, static_cast<char16_t>(c));
     const guint32 v = c - 0x10000;
     return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
+}
+
+KitEvent eventOf(KitWindow& window, const GdkEventKey& key)
+{
+    const bool press = key.type == GDK_KEY_PRESS;
+    KitEvent k;
+    k.window = &window;
+    k.locationInWindow = window.mouseLocationOutsideOfEventStream();
+    k.timestamp = key.time / 1000.0;
+    k.modifierFlags = modifiersOf(key.state);
+    if (const std::uint64_t own = modifierOfKey(key.keyval)) {
+        k.type = KitEventType::FLAGS_CHANGED;
+        k.modifierFlags = press ? (k.modifierFlags | own) : (k.modifierFlags & ~own);
+    } else {
+        k.type = press ? KitEventType::KEY_DOWN : KitEventType::KEY_UP;
+        k.characters = charactersOf(key.keyval);
+    }
+    return k;
 }
 
 } // namespace GtkKeys

@@ -213,21 +213,7 @@ gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     if (s->presenter->textInput().filterKey(*s->kit, e))
         return TRUE;
-    const bool press = e->type == GDK_KEY_PRESS;
-    KitEvent k;
-    k.window = s->kit;
-    k.locationInWindow = s->kit->mouseLocationOutsideOfEventStream();
-    k.timestamp = e->time / 1000.0;
-    k.modifierFlags = GtkKeys::modifiersOf(e->state);
-    if (const std::uint64_t own = GtkKeys::modifierOfKey(e->keyval)) {
-        // GDK's state lacks the key's own change: add or take away its bit.
-        k.type = KitEventType::FLAGS_CHANGED;
-        k.modifierFlags = press ? (k.modifierFlags | own) : (k.modifierFlags & ~own);
-    } else {
-        k.type = press ? KitEventType::KEY_DOWN : KitEventType::KEY_UP;
-        k.characters = GtkKeys::charactersOf(e->keyval);
-    }
-    KitInput::send(k);
+    KitInput::send(GtkKeys::eventOf(*s->kit, *e));
     return TRUE;
 }
 

@@ -152,6 +152,29 @@ void KitApplication::sendEvent(const KitEvent& event)
     event.window->sendEvent(event);
 }
 
+bool KitApplication::isKeyEquivalentFirst(const KitEvent& event)
+{
+    return event.type == KitEventType::KEY_DOWN &&
+           ((event.modifierFlags & KitModifier::COMMAND) || KitWindow::isMenuBarKey(event));
+}
+
+bool KitApplication::sendKeyEquivalent(const KitEvent& event)
+{
+    kitAssertMainThread("KitApplication::sendKeyEquivalent");
+    if (event.window == nullptr || !isKeyEquivalentFirst(event))
+        return false;
+    if (mEventHook)
+        mEventHook(event);
+    if (!acceptsInput(event)) {
+        beep();
+        return true;
+    }
+    std::shared_ptr<KitWindow> window = event.window->weak_from_this().lock();
+    if ((event.modifierFlags & KitModifier::COMMAND) && mMainMenu && mMainMenu->performKeyEquivalent(event))
+        return true;
+    return window && window->performKeyEquivalent(event);
+}
+
 void KitApplication::setMainMenu(std::shared_ptr<KitMenu> menu)
 {
     mMainMenu = std::move(menu);

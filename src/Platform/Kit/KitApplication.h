@@ -78,6 +78,15 @@ public:
     using EventHook = std::function<void(const KitEvent& event)>;
     void setEventHook(EventHook hook) { mEventHook = std::move(hook); }
     void sendEvent(const KitEvent& event);
+    // A key-down for what the presenter shows over a window itself (a web page with the
+    // keyboard focus), offered to the kit first as it passes the hook: a Command key-down to
+    // the main menu's key equivalents, then to the window's (KitWindow::performKeyEquivalent);
+    // the menu-bar key to the window. True when the kit took it (or dropped it with a beep, in
+    // a window a modal session keeps from input); other keys are the presenter's own.
+    bool sendKeyEquivalent(const KitEvent& event);
+    // Whether the kit takes such a key-down before what has the focus: Command key-downs and
+    // the menu-bar key.
+    static bool isKeyEquivalentFirst(const KitEvent& event);
     // The time of an event now, in seconds, read from the main run loop's clock (tests move
     // it by hand).
     double currentEventTime() const;

@@ -65,6 +65,9 @@ public:
     virtual bool textShouldDoCommand(KitFieldEditor& editor, KitTextCommand command) = 0;
     // Return was typed.
     virtual void insertNewline() = 0;
+    // Whether Return reaches the editor before the window's key equivalents (its default
+    // button): a cell edited in place ends its editing with it, and nothing else happens.
+    virtual bool takesReturnFirst() const { return false; }
 };
 
 // The one-line text editor a window lends to the text field being edited (AppKit's field

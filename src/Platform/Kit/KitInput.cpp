@@ -98,6 +98,22 @@ bool isKeyInput(KitEventType type)
     return type == KitEventType::KEY_DOWN || type == KitEventType::KEY_UP || type == KitEventType::FLAGS_CHANGED;
 }
 
+// While an event is handled; held input comes in once the outermost one ends.
+struct Handling
+{
+    Handling() { ++heldKeys().handling; }
+    ~Handling()
+    {
+        HeldKeys& held = heldKeys();
+        if (--held.handling == 0 && held.held) {
+            held.held = false;
+            letHeldKeysIn();
+        }
+    }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+};
+
 } // namespace
 
 void send(KitEvent event)
@@ -113,13 +129,31 @@ void send(KitEvent event)
             KitApplication::shared().sendEvent(again);
         }))
         return;
-    HeldKeys& held = heldKeys();
-    ++held.handling;
+    Handling handling;
     KitApplication::shared().sendEvent(event);
-    if (--held.handling == 0 && held.held) {
-        held.held = false;
-        letHeldKeysIn();
-    }
+}
+
+bool sendKeyEquivalent(KitEvent event)
+{
+    if (event.window == nullptr || !KitApplication::isKeyEquivalentFirst(event))
+        return false;
+    if (event.timestamp == 0)
+        event.timestamp = KitApplication::shared().currentEventTime();
+    if (holdBack(*event.window, [event](KitWindow& w) {
+            KitEvent again = event;
+            again.window = &w;
+            KitApplication::shared().sendKeyEquivalent(again);
+        }))
+        return true;
+    Handling handling;
+    return KitApplication::shared().sendKeyEquivalent(event);
+}
+
+void viewFocused(KitView& view)
+{
+    KitWindow* window = view.window();
+    if (window != nullptr && KitApplication::shared().acceptsInputFor(*window))
+        window->makeFirstResponder(&view);
 }
 
 void holdKeysUntilEventEnds()

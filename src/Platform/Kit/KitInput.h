@@ -9,6 +9,7 @@
 namespace zebPlatform {
 
 class KitPasteboard;
+class KitView;
 class KitWindow;
 
 // The one way input reaches the kit, for the presenter and for tests alike. Points are in the
@@ -59,6 +60,15 @@ bool acceptsTextInput(KitWindow& window);
 
 // Sends a prepared event (its window set), with the time filled in when it is 0.
 void send(KitEvent event);
+// A key-down (prepared, its window set) that reached what the presenter shows over the window
+// itself (a web page with the keyboard focus): the kit takes Command key-downs and the
+// menu-bar key first (KitApplication::sendKeyEquivalent). True when it took the key, also when
+// the key waits behind held input; false leaves the key to the presenter's view.
+bool sendKeyEquivalent(KitEvent event);
+// The user gave the keyboard focus to what the presenter shows over the view itself (a click
+// into a web page): the view becomes its window's first responder, unless a modal session
+// keeps the window from input.
+void viewFocused(KitView& view);
 
 // Key events and input-method text held back: while the event being handled now is handled
 // whole (a key equivalent's validation and action, a press and what it does), then let in in

@@ -267,6 +267,7 @@ public:
     void textDidEndEditing() override;
     bool textShouldDoCommand(KitFieldEditor& editor, KitTextCommand command) override;
     void insertNewline() override;
+    bool takesReturnFirst() const override { return true; }
     // The room the scroll view gives changed size (from the clip view): the columns share the
     // change of width as the autoresizing style says, and the frame follows.
     void roomDidResize(KitSize oldRoom);

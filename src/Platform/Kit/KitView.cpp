@@ -18,6 +18,8 @@ KitView::KitView(const KitRect& frame)
 
 KitView::~KitView()
 {
+    if (mWindow != nullptr && mFollowsPlacement)
+        mWindow->removePlacementFollower(this);
     for (auto& sub : mSubviews) {
         sub->mSuperview = nullptr;
         sub->setWindow(nullptr);
@@ -37,6 +39,9 @@ void KitView::setFrame(const KitRect& frame)
         resizeSubviewsWithOldSize(oldSize);
     if (mSuperview != nullptr)
         mSuperview->subviewFrameDidChange(*this);
+    // The subviews laid out, the views that follow theirs go along.
+    if (mWindow != nullptr)
+        mWindow->updatePlacements(this);
 }
 
 void KitView::scrollWheel(const KitEvent& event)
@@ -95,17 +100,55 @@ void KitView::setWindow(KitWindow* window)
 {
     if (mWindow == window)
         return;
-    if (mWindow != nullptr)
+    if (mWindow != nullptr) {
         mWindow->viewLeaving(this);
+        if (mFollowsPlacement)
+            mWindow->removePlacementFollower(this);
+    }
     // The window's own loop was no part of the view: it leaves it behind.
     if (!mNextKeyViewSetByCode)
         linkNextKeyView(nullptr);
     mWindow = window;
     for (auto& sub : mSubviews)
         sub->setWindow(window);
+    if (mWindow != nullptr && mFollowsPlacement)
+        mWindow->addPlacementFollower(this);
     viewDidMoveToWindow();
+    updatePlacement();
     if (mWindow != nullptr)
         mWindow->viewGeometryChanged(this);
+}
+
+KitViewPlacement KitView::placement() const
+{
+    if (mWindow == nullptr)
+        return {};
+    return {mWindow, mWindow->isVisible() && !isHiddenOrHasHiddenAncestor(), frameInWindow()};
+}
+
+void KitView::setFollowsPlacement(bool follows)
+{
+    if (follows == mFollowsPlacement)
+        return;
+    mFollowsPlacement = follows;
+    if (mWindow != nullptr) {
+        if (follows)
+            mWindow->addPlacementFollower(this);
+        else
+            mWindow->removePlacementFollower(this);
+    }
+    updatePlacement();
+}
+
+void KitView::updatePlacement()
+{
+    if (!mFollowsPlacement)
+        return;
+    const KitViewPlacement now = placement();
+    if (now == mPlacement)
+        return;
+    mPlacement = now;
+    viewPlacementChanged();
 }
 
 void KitView::addSubview(const std::shared_ptr<KitView>& view)
@@ -164,8 +207,10 @@ void KitView::setHidden(bool hidden)
     mHidden = hidden;
     if (mSuperview != nullptr)
         mSuperview->setNeedsDisplay(true);
-    if (mWindow != nullptr)
+    if (mWindow != nullptr) {
         mWindow->viewGeometryChanged(this);
+        mWindow->updatePlacements(this);
+    }
 }
 
 bool KitView::isHiddenOrHasHiddenAncestor() const

@@ -18,6 +18,17 @@ class KitTextInputClient;
 class KitView;
 class KitWindow;
 
+// Where a view shows: the window it is in (null: none), whether it shows there (the window is
+// on the screen and neither the view nor a superview is hidden), and its frame in the window's
+// content (empty outside a window).
+struct KitViewPlacement
+{
+    const KitWindow* window = nullptr;
+    bool shown = false;
+    KitRect rect;
+    bool operator==(const KitViewPlacement&) const = default;
+};
+
 // A rectangle of a view that reports the pointer entering, leaving and moving in it.
 struct KitTrackingArea
 {
@@ -191,11 +202,19 @@ public:
 
     // The frame of the view in its window's content coordinates.
     KitRect frameInWindow() const;
+    KitViewPlacement placement() const;
 
 protected:
     // A control draws and answers its enabled state and font; plain views have neither.
     friend class KitWindow;
     virtual void viewDidMoveToWindow() {}
+    // Asks for viewPlacementChanged: for a view standing for something the presenter shows
+    // over the window itself (a web page), which must follow the view at once.
+    void setFollowsPlacement(bool follows);
+    // The placement changed: the view or a superview was hidden or shown, moved or resized, the
+    // view came into or left a window, or its window came onto or left the screen. Told at the
+    // change, once for each placement.
+    virtual void viewPlacementChanged() {}
 
 private:
     void setWindow(KitWindow* window);
@@ -208,6 +227,8 @@ private:
     KitRect rectInWindow(const KitRect& rect) const;
     // The frame in the superview's coordinates with y up, whether the superview is flipped or not.
     KitRect frameInUnflippedSuperview() const;
+    // Tells a view that follows its placement of a new one.
+    void updatePlacement();
 
     KitRect mFrame;
     KitView* mSuperview = nullptr;
@@ -226,6 +247,9 @@ private:
     std::weak_ptr<KitView> mNextKeyView;
     std::weak_ptr<KitView> mPreviousKeyView;
     bool mNextKeyViewSetByCode = false;
+    bool mFollowsPlacement = false;
+    // The placement told last.
+    KitViewPlacement mPlacement;
 };
 
 } // namespace zebPlatform

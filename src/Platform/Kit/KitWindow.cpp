@@ -26,6 +26,15 @@ namespace {
 
 int gNextWindowNumber = 1;
 
+// Return or Enter, without a chord, typed into a field editor whose client takes it first.
+bool returnForEditedCell(KitView* target, const KitEvent& event)
+{
+    const auto* editor = dynamic_cast<KitFieldEditor*>(target);
+    const std::uint64_t chords = KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND;
+    return editor != nullptr && editor->client() != nullptr && editor->client()->takesReturnFirst() &&
+           (event.characters == u"\r" || event.characters == u"\x03") && (event.modifierFlags & chords) == 0;
+}
+
 // Every view of a tree, parents before children, in subview order.
 void collect(KitView* view, std::vector<std::shared_ptr<KitView>>& out)
 {
@@ -308,6 +317,7 @@ void KitWindow::orderFront()
     mClosed = false;
     displayIfNeeded();
     KitApplication::shared().presenter().windowOrdered(*this, true);
+    updatePlacements(nullptr);
     for (auto& child : mChildren)
         child->orderFront();
 }
@@ -322,6 +332,7 @@ void KitWindow::orderOut()
     if (isKeyWindow())
         KitApplication::shared().setKeyWindow(nullptr);
     KitApplication::shared().presenter().windowOrdered(*this, false);
+    updatePlacements(nullptr);
 }
 
 void KitWindow::makeKeyAndOrderFront()
@@ -959,6 +970,28 @@ void KitWindow::viewLeaving(KitView* view)
     scheduleDisplay();
 }
 
+void KitWindow::addPlacementFollower(KitView* view)
+{
+    if (std::find(mPlacementFollowers.begin(), mPlacementFollowers.end(), view) == mPlacementFollowers.end())
+        mPlacementFollowers.push_back(view);
+}
+
+void KitWindow::removePlacementFollower(KitView* view)
+{
+    mPlacementFollowers.erase(std::remove(mPlacementFollowers.begin(), mPlacementFollowers.end(), view),
+                              mPlacementFollowers.end());
+}
+
+void KitWindow::updatePlacements(const KitView* changed)
+{
+    // A copy: a follower told may change the tree.
+    const std::vector<KitView*> followers = mPlacementFollowers;
+    for (KitView* view : followers)
+        if (std::find(mPlacementFollowers.begin(), mPlacementFollowers.end(), view) != mPlacementFollowers.end() &&
+            (changed == nullptr || view->isDescendantOf(changed)))
+            view->updatePlacement();
+}
+
 void KitWindow::rebuildCursorRects()
 {
     if ((!mCursorRectsDirty && mInvalidCursorViews.empty()) || !mContentView)
@@ -1175,13 +1208,9 @@ void KitWindow::sendEvent(const KitEvent& incoming)
         if (target == nullptr)
             break;
         std::shared_ptr<KitView> hold = target->shared_from_this();
-        // Key equivalents (a default button's Return) come before the first responder.
-        if (event.type == KitEventType::KEY_DOWN && mContentView && mContentView->performKeyEquivalent(event))
-            break;
-        // F10 that no key equivalent took opens the menu bar, as the desktop's windows do.
-        if (event.type == KitEventType::KEY_DOWN && event.characters == u"\uF70D" &&
-            (event.modifierFlags & (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND)) == 0 &&
-            KitApplication::shared().presenter().openMenuBar(*this))
+        // Key equivalents come before the first responder, except the Return of a cell edited
+        // in place.
+        if (event.type == KitEventType::KEY_DOWN && !returnForEditedCell(target, event) && performKeyEquivalent(event))
             break;
         if (event.type == KitEventType::KEY_DOWN)
             target->keyDown(event);
@@ -1195,6 +1224,24 @@ void KitWindow::sendEvent(const KitEvent& incoming)
     rebuildCursorRects();
     updateCursor();
     update();
+}
+
+bool KitWindow::performKeyEquivalent(const KitEvent& event)
+{
+    if (event.type != KitEventType::KEY_DOWN)
+        return false;
+    std::shared_ptr<KitView> content = mContentView;
+    if (content && content->performKeyEquivalent(event))
+        return true;
+    // F10 that no key equivalent took opens the menu bar, as the desktop's windows do.
+    return isMenuBarKey(event) && KitApplication::shared().presenter().openMenuBar(*this);
+}
+
+bool KitWindow::isMenuBarKey(const KitEvent& event)
+{
+    return event.type == KitEventType::KEY_DOWN && event.characters == u"\uF70D" &&
+           (event.modifierFlags &
+            (KitModifier::SHIFT | KitModifier::CONTROL | KitModifier::OPTION | KitModifier::COMMAND)) == 0;
 }
 
 void KitWindow::keyDown(const KitEvent& event)

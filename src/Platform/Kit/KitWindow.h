@@ -302,6 +302,12 @@ public:
     // Routes one event to its view. A press, drag or release that comes without a click count
     // gets the window's: presses in quick succession at one place count up.
     void sendEvent(const KitEvent& event);
+    // What a key-down does before it reaches the first responder: the views' key equivalents
+    // (a default button's Return), then the desktop's menu-bar key opens the menu bar. True
+    // when one of them took it.
+    bool performKeyEquivalent(const KitEvent& event);
+    // The desktop's menu-bar key: F10 without modifiers.
+    static bool isMenuBarKey(const KitEvent& event);
     // The end of the responder chain for keys: Escape and Command-period cancel, other
     // key-downs beep.
     virtual void keyDown(const KitEvent& event);
@@ -322,6 +328,11 @@ public:
     // For views: their geometry or visibility changed; one is leaving the window.
     void viewGeometryChanged(KitView* view);
     void viewLeaving(KitView* view);
+    // The views in the window that follow their placement (KitView::setFollowsPlacement), and
+    // telling those at or below a view (null: all) of their placement now.
+    void addPlacementFollower(KitView* view);
+    void removePlacementFollower(KitView* view);
+    void updatePlacements(const KitView* changed);
     void scheduleDisplay();
     // Only that part of the content (content points, y up) draws anew.
     void scheduleDisplayInRect(const KitRect& rect);
@@ -417,6 +428,8 @@ private:
     bool mCursorRectsDirty = true;
     // Views whose cursor rectangles were invalidated since the last rebuild.
     std::vector<std::weak_ptr<KitView>> mInvalidCursorViews;
+    // The views that follow their placement (each leaves the list as it leaves the window).
+    std::vector<KitView*> mPlacementFollowers;
     bool mHasCursorRects = false;
     std::shared_ptr<const KitCursor> mCursor;
     KitPoint mMouseLocation;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Kit/KitView.h"
+#include "Platform/Kit/Presenter.h"
 #include "Platform/Web/HTMLAnchorScanner.h"
 
 namespace zebPlatform {
@@ -200,11 +202,18 @@ WebMainResource ModelWebView::mainResource()
 {
     WebMainResource resource;
     resource.hasDocument = mHasDocument;
-    if (mHasDocument) {
+    if (mHasDocument && !mDecidingWithinPage) {
         resource.data = mHTML;
         resource.characterSet = mCharacterSet;
     }
     return resource;
+}
+
+std::vector<std::optional<std::string>> ModelWebView::anchors()
+{
+    if (mDecidingWithinPage)
+        return {};
+    return mAnchors;
 }
 
 void ModelWebView::setAnchorHref(int anchorElement, const std::string& href)
@@ -259,7 +268,7 @@ WebValue ModelWebView::callWindowObject(const std::string& object, const std::st
 WebScriptResult ModelWebView::callFunction(const std::string& name, const std::vector<std::string>& arguments)
 {
     // A page waiting for the program's answer cannot run another call meanwhile.
-    if (!mHasDocument || mAnsweringPageCall)
+    if (!mHasDocument || mAnsweringPageCall || mDecidingWithinPage)
         return {};
     auto it = mFunctions.find(name);
     if (it == mFunctions.end())
@@ -276,9 +285,13 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
     action.url = *mAnchors[std::size_t(anchor)];
     action.frame = frame;
     action.anchorElement = anchor;
+    // A link to a place in the page is decided while the page waits, as in a browser engine.
+    action.withinPage = !action.url.empty() && action.url[0] == '#';
     WebPolicyDecision decision;
+    mDecidingWithinPage = action.withinPage;
     if (WebPolicyDelegate* delegate = policyDelegate())
         delegate->decidePolicyForNavigation(*this, action, decision);
+    mDecidingWithinPage = false;
     if (!decision.isIgnored())
         loadRequest({action.url, {}}, frame);
 }
@@ -324,6 +337,15 @@ bool ModelWebView::runConfirm(const std::string& message)
 {
     WebUIDelegate* delegate = uiDelegate();
     return delegate != nullptr && delegate->runConfirmPanel(*this, message);
+}
+
+void ModelWebView::hostChanged()
+{
+    const KitViewPlacement placement = mHost ? mHost->placement() : KitViewPlacement();
+    if (placement.window == nullptr)
+        mPlacements.push_back("outside");
+    else
+        mPlacements.push_back(placement.shown ? "shown " + rectText(placement.rect) : "hidden");
 }
 
 void ModelWebView::download(const std::string& url, WebDownloadDelegate* delegate)

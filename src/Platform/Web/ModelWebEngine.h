@@ -65,11 +65,14 @@ public:
     void setAllowsScrolling(bool allows) override { mAllowsScrolling = allows; }
     void performEditingCommand(WebEditingCommand command) override { mEditing.push_back(command); }
     WebMainResource mainResource() override;
-    std::vector<std::optional<std::string>> anchors() override { return mAnchors; }
+    // None while a link within the page is decided: the page runs nothing then.
+    std::vector<std::optional<std::string>> anchors() override;
     void setAnchorHref(int anchorElement, const std::string& href) override;
     void setWindowObject(const WebFrame& frame, const std::string& name, WebScriptObject* object) override;
     WebScriptResult callFunction(const std::string& name, const std::vector<std::string>& arguments) override;
     void download(const std::string& url, WebDownloadDelegate* delegate) override;
+    void hostChanged() override;
+    void hostFocusChanged(bool focused) override { mFocused = focused; }
 
     // What the view was asked, one line each: "GET <url>", "POST <url> <body>" (with
     // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP".
@@ -86,6 +89,11 @@ public:
     bool allowsScrolling() const { return mAllowsScrolling; }
     const std::vector<WebEditingCommand>& editingCommands() const { return mEditing; }
     const std::shared_ptr<KitView>& host() const { return mHost; }
+    // Where the view was told its host shows, at each change: "shown <x y width height>" (in
+    // the window's content), "hidden" in a window, "outside" any window.
+    const std::vector<std::string>& placements() const { return mPlacements; }
+    // Whether the view has the keyboard focus, as its host told it.
+    bool hasFocus() const { return mFocused; }
     // The main frame's address, "" before the first page.
     const std::string& currentURL() const { return mURL; }
     bool hasDocument() const { return mHasDocument; }
@@ -98,6 +106,8 @@ public:
     // Fails the pending load as the server would (before anything of it was shown).
     void failLoad(const WebError& error);
     // The user clicks the anchor at the index of anchors(); a link that is used starts loading.
+    // A link to a place in the page ("#...") is decided while the page waits: meanwhile it
+    // gives no anchors, source or script answers.
     void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
     // A link or script of the page asks for a window of its own.
     void requestNewWindow(const std::string& url);
@@ -157,6 +167,7 @@ private:
     bool mStopped = false;
     bool mHasDocument = false;
     bool mAnsweringPageCall = false;
+    bool mDecidingWithinPage = false;
     std::string mURL;
     std::string mHTML;
     std::string mCharacterSet;
@@ -165,6 +176,8 @@ private:
     std::map<std::uint64_t, Frame> mFrames;
     std::uint64_t mNextFrame = MAIN_FRAME + 1;
     std::optional<Download> mDownload;
+    std::vector<std::string> mPlacements;
+    bool mFocused = false;
 };
 
 } // namespace zebPlatform

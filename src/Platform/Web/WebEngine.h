@@ -58,6 +58,9 @@ struct WebNavigationAction
     std::uint64_t frame = 0;
     // The anchor element around the clicked node (an engine's handle for setAnchorHref), or -1.
     int anchorElement = -1;
+    // A link within the page shown (only its fragment differs): the page waits for the decision
+    // and runs none of its scripts until it has one, so its anchors are read only afterwards.
+    bool withinPage = false;
 };
 
 // The answer to a navigation: the first decision given is kept; none given means use.
@@ -243,8 +246,12 @@ public:
 
     // Downloads the address; the delegate must outlive the download.
     virtual void download(const std::string& url, WebDownloadDelegate* delegate) = 0;
-    // The host view moved into a window or was drawn: a view shown on screen follows it.
+    // The host view's placement changed (KitView::placement: shown or hidden, moved or resized,
+    // into or out of a window): a view shown on screen follows it at once.
     virtual void hostChanged() {}
+    // The host became its window's first responder, or stopped being it: a view shown on
+    // screen takes the keyboard focus, or gives it back to the window's content.
+    virtual void hostFocusChanged(bool focused) {}
 
 private:
     WebFrameLoadDelegate* mFrameLoadDelegate = nullptr;

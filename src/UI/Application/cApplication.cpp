@@ -266,4 +266,9 @@ bool cApplication::forwardToInstance(const zebCore::cString& endpoint, zebCore::
     return connection->call(block.data(), block.size()).has_value();
 }
 
+bool cApplication::isInstanceRunning(const zebCore::cString& endpoint)
+{
+    return zebPlatform::LocalChannelConnection::connect(endpoint.toStdString()) != nullptr;
+}
+
 } // namespace zebUI

@@ -113,6 +113,8 @@ public:
     // Hands the arguments to the process of the user that listens under the name; false when
     // none does or it went before it took them.
     static bool forwardToInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments);
+    // Whether a process of the user listens under the name; nothing is handed to it.
+    static bool isInstanceRunning(const zebCore::cString& endpoint);
 
 protected:
     // Kestrin's versions have at least three parts before the build number.

@@ -221,8 +221,11 @@ void cMacHTMLPanePolicyDelegate::handleClick(zebPlatform::WebView& view, const z
     const zebCore::cString after = anchor->getHref()->toString();
     if (anchorElement >= 0 && !after.equalsIgnoreCase(before)) {
         view.setAnchorHref(anchorElement, after.toStdString());
-        pane->clearAnchors();
-        pane->updateAnchors();
+        // A page waiting for this decision changes its link, and shows it, only afterwards.
+        if (action.withinPage)
+            pane->updateAnchorsLater();
+        else
+            pane->updateAnchors();
     }
 }
 

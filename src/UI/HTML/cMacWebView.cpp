@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Kit/KitWindow.h"
+
 namespace zebUI {
 
 cMacWebView::cMacWebView(const zebPlatform::KitRect& frame)
@@ -9,6 +11,7 @@ cMacWebView::cMacWebView(const zebPlatform::KitRect& frame)
 {
     // Mouse moved, active in the active application, in the visible rectangle.
     addTrackingArea({bounds(), 0x242, nullptr});
+    setFollowsPlacement(true);
 }
 
 cMacWebView::~cMacWebView()
@@ -24,17 +27,48 @@ zebPlatform::WebView* cMacWebView::createWebView()
     return mWebView.get();
 }
 
-void cMacWebView::drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect& dirty)
+void cMacWebView::viewPlacementChanged()
 {
-    KitView::drawRect(graphics, dirty);
+    // A page hidden in a shown window (its tab left) keeps no keyboard focus there.
+    zebPlatform::KitWindow* shownIn = window();
+    if (shownIn != nullptr && shownIn->isVisible() && !placement().shown && shownIn->firstResponder() == this)
+        shownIn->makeFirstResponder(nullptr);
     if (mWebView)
         mWebView->hostChanged();
 }
 
-void cMacWebView::viewDidMoveToWindow()
+bool cMacWebView::becomeFirstResponder()
 {
     if (mWebView)
-        mWebView->hostChanged();
+        mWebView->hostFocusChanged(true);
+    return true;
+}
+
+bool cMacWebView::resignFirstResponder()
+{
+    if (mWebView)
+        mWebView->hostFocusChanged(false);
+    return true;
+}
+
+bool cMacWebView::validateEditAction(zebPlatform::KitEditAction action)
+{
+    return mWebView != nullptr && action != zebPlatform::KitEditAction::DELETE;
+}
+
+void cMacWebView::performEditAction(zebPlatform::KitEditAction action)
+{
+    using zebPlatform::KitEditAction;
+    using zebPlatform::WebEditingCommand;
+    if (!mWebView)
+        return;
+    switch (action) {
+    case KitEditAction::CUT: mWebView->performEditingCommand(WebEditingCommand::CUT); break;
+    case KitEditAction::COPY: mWebView->performEditingCommand(WebEditingCommand::COPY); break;
+    case KitEditAction::PASTE: mWebView->performEditingCommand(WebEditingCommand::PASTE); break;
+    case KitEditAction::SELECT_ALL: mWebView->performEditingCommand(WebEditingCommand::SELECT_ALL); break;
+    case KitEditAction::DELETE: break;
+    }
 }
 
 cMacHTMLPaneBox::cMacHTMLPaneBox(const zebPlatform::KitRect& frame)

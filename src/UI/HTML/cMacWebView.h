@@ -3,15 +3,17 @@
 #include <memory>
 
 #include "Platform/Kit/KitBox.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Web/WebEngine.h"
 
 namespace zebUI {
 
-// The view of a page: the web engine's view, shown over this kit view while it is in a window.
-// It takes the keyboard focus, and a click that activates its window already acts on the page;
-// mouse movements reach it whenever the application is active.
-class cMacWebView : public zebPlatform::KitView
+// The view of a page: the web engine's view, shown over this kit view where and while this one
+// shows, told at each change. It takes the keyboard focus (the engine's view with it, and back),
+// a click that activates its window already acts on the page, and it carries out the edit
+// commands on the page; mouse movements reach it whenever the application is active.
+class cMacWebView : public zebPlatform::KitView, public zebPlatform::KitEditResponder
 {
 public:
     explicit cMacWebView(const zebPlatform::KitRect& frame);
@@ -21,12 +23,16 @@ public:
     zebPlatform::WebView* createWebView();
     zebPlatform::WebView* getWebView() const { return mWebView.get(); }
 
-    void drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect& dirty) override;
     bool acceptsFirstResponder() const override { return true; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
     bool acceptsFirstMouse(const zebPlatform::KitEvent&) const override { return true; }
+    // Cut, copy, paste and select all, by the page's own editing.
+    bool validateEditAction(zebPlatform::KitEditAction action) override;
+    void performEditAction(zebPlatform::KitEditAction action) override;
 
 protected:
-    void viewDidMoveToWindow() override;
+    void viewPlacementChanged() override;
 
 private:
     std::unique_ptr<zebPlatform::WebView> mWebView;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Platform/Bundle.h"
+#include "Platform/RunLoop.h"
 #include "Platform/Web/WebEngine.h"
 #include "Platform/Web/WebTextDecoding.h"
 #include "Platform/Workspace.h"
@@ -264,6 +265,12 @@ void cNativeHTMLPane::updateAnchors()
             anchor->setHref(new zebIO::cURI(zebCore::cString(*href)));
         mAnchors->add(anchor);
     }
+}
+
+void cNativeHTMLPane::updateAnchorsLater()
+{
+    zebTypes::tPointer<cNativeHTMLPane> self(this);
+    zebPlatform::RunLoop::main().post([self] { self->updateAnchors(); });
 }
 
 cScriptReturnValue* cNativeHTMLPane::callScriptFunction(const zebCore::cString& name,

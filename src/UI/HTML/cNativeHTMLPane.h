@@ -83,6 +83,8 @@ public:
     zebIO::cURI* getBaseURI() const { return mBaseURI.get(); }
     void clearAnchors();
     void updateAnchors();
+    // updateAnchors once the main loop runs again (after the decision a page waits for).
+    void updateAnchorsLater();
     zebPlatform::WebView* getWebView() const;
     // Whether a frame showing the address may see the program's script objects.
     bool isTrustedPage(const std::string& url, bool mainFrame) const;

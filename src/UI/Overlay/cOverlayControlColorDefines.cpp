@@ -1,5 +1,7 @@
 #include "UI/Overlay/cOverlayControlColorDefines.h"
 
+#include <stdexcept>
+
 namespace zebUI {
 
 zebMath::cColor4<float> OVERLAY_COLORS[OVERLAY_COLOR_COUNT];
@@ -21,7 +23,9 @@ cOverlayControlColorDefines::~cOverlayControlColorDefines()
 zebMath::cColor4<float> cOverlayControlColorDefines::getColor(int index) const
 {
     auto found = mColors.find(index);
-    if (found == mColors.end() || !found->second)
+    if (found == mColors.end())
+        throw std::out_of_range("map::at:  key not found");
+    if (!found->second)
         return zebMath::cColor4<float>(0, 0, 0, 0);
     return zebMath::cColor4<float>(*found->second);
 }

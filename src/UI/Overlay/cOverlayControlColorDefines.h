@@ -24,11 +24,13 @@ public:
 
     // The colours by index, for filling.
     std::map<int, zebTypes::tPointer<zebMath::cColor4<float>>>& getColors() { return mColors; }
-    // A copy of the colour under the index ((0, 0, 0, 0) when there is none).
+    // A copy of the colour under the index; std::out_of_range for an index not in the map
+    // ((0, 0, 0, 0) for an index that holds no colour object).
     zebMath::cColor4<float> getColor(int index) const;
 
     // Remembers the set as the current one and copies its colours 0 to 13 into the table;
-    // null changes nothing.
+    // null changes nothing. A missing index throws as getColor does, the entries before it
+    // already copied.
     static void setColorDefines(cOverlayControlColorDefines* defines);
     static cOverlayControlColorDefines* getColorDefines();
 

@@ -172,6 +172,18 @@ bool cToolManager::selectTool(cTool* tool)
     return tool == mSelectedTool.get();
 }
 
+void cToolManager::clearSelection()
+{
+    mSelectionList->setAutomaticSelectionOff(true);
+    mSelectionList->setSelectedObject(nullptr);
+    mExclusivity->clearCurrentState();
+    zebCore::cEventProducer::setObjectProperty(this, SELECTED_TOOL_PROPERTY, mSelectedTool, static_cast<cTool*>(nullptr));
+    zebTypes::tPointer<cTool> enabled(mEnabledTool.get());
+    zebCore::cEventProducer::setObjectProperty(this, ENABLED_TOOL_PROPERTY, mEnabledTool, static_cast<cTool*>(nullptr));
+    if (enabled)
+        enabled->getEnabled()->set(false);
+}
+
 bool cToolManager::setEnabledTool(cTool* tool)
 {
     if (cInputTool* enabled = asInputTool(mEnabledTool.get()); enabled != nullptr && enabled->getBusy()->get()) {

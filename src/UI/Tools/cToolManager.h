@@ -70,6 +70,11 @@ public:
     bool setMouseEnabled(zebCore::cBoolean* enabled);
 
 protected:
+    // Nothing is selected or enabled any more, and the selection list no longer selects a tool
+    // by itself: for a derived manager whose user chooses the first tool. A later choice
+    // works as ever.
+    void clearSelection();
+
     // Selection through the selection list or a tool's selected boolean, and the waiting
     // request once the busy tool is done.
     void propertyChange(zebCore::cPropertyChangeEvent* event) override;

@@ -102,6 +102,17 @@ void cStateExclusivityController::removeState(zebCore::cBoolean* state)
     }
 }
 
+void cStateExclusivityController::clearCurrentState()
+{
+    // Forgotten first: switching it off is then neither refused nor fallen back from.
+    zebTypes::tPointer<zebCore::cBoolean> current(mCurrentState.get());
+    mCurrentState = nullptr;
+    mPreviousState = nullptr;
+    mSelectedIndex->set(-1);
+    if (current)
+        current->set(false);
+}
+
 void cStateExclusivityController::setReturnToPrevious(zebCore::cBoolean* flag)
 {
     if (flag != nullptr)

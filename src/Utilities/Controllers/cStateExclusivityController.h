@@ -37,6 +37,9 @@ public:
     void insertState(const int& position, zebCore::cBoolean* state);
     // The state leaves the controller and is forgotten as current and as previous state.
     void removeState(zebCore::cBoolean* state);
+    // No state is active any more: the active one is switched off without a fall-back, and the
+    // next one switched on becomes active.
+    void clearCurrentState();
 
     zebCore::cBoolean* getReturnToPrevious() const { return mReturnToPrevious.get(); }
     void setReturnToPrevious(zebCore::cBoolean* flag);

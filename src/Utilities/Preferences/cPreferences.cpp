@@ -66,10 +66,10 @@ bool cPreferenceLocation::equals(const zebCore::cObject* other) const
 
 // ------------------------------------------------------------------------ stores
 
-cPreferences::cPreferences(const zebIO::cFile& file)
+cPreferences::cPreferences(const zebIO::cFile& file, const bool& makeMissingFile)
     : mFile(new zebIO::cFile(file))
 {
-    if (!mFile->exists())
+    if (makeMissingFile && !mFile->exists())
         mFile->create(true);
     mReadable = new zebCore::cBoolean(mFile->isReadable());
     mWritable = new zebCore::cBoolean(mFile->isWritable());
@@ -281,7 +281,7 @@ cPreferences* cPreferences::getPreferences(cPreferenceLocation* location)
     zebIO::cUNCPath path = location->getSubPath() != nullptr ? *folder + *location->getSubPath() : *folder;
     if (path.isDirectory())
         path = path + zebCore::cStringBase(fileName);
-    auto* store = new cPreferences(zebIO::cFile(path));
+    auto* store = new cPreferences(zebIO::cFile(path), false);
     zebCore::cLockGuard guard(s.mutex);
     s.stores.emplace_back(location, store);
     return store;

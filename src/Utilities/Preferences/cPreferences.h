@@ -36,7 +36,8 @@ private:
 
 // A store of named objects kept in one XML file (a "SerializedObjects" document by default),
 // read on first use and written whole after every change. Stores that stand for a location are
-// shared through one registry.
+// shared through one registry; their files are made by the first save, so that looking at the
+// preferences writes nothing.
 //
 // A file that exists but cannot be read is never written over: before the first save it is
 // kept aside under its name with ".damaged" added (and a number when that name is taken), and
@@ -47,8 +48,9 @@ class cPreferences : public zebCore::cErrorProducer
 public:
     ZEB_DECLARE_CLASS(cPreferences)
 
-    // Creates the file empty (with its folders) when it is missing.
-    explicit cPreferences(const zebIO::cFile& file);
+    // Creates the file empty (with its folders) when it is missing, unless asked not to: the
+    // file is then made by the first save.
+    explicit cPreferences(const zebIO::cFile& file, const bool& makeMissingFile = true);
     // A store read from text; it has no file and never saves.
     explicit cPreferences(const zebCore::cString& text);
     ~cPreferences() override;

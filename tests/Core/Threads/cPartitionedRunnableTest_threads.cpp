@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <numeric>
 #include <set>
@@ -22,8 +23,8 @@ namespace {
 class cBandSum : public cPartitionedRunnable
 {
 public:
-    explicit cBandSum(unsigned char workers)
-        : cPartitionedRunnable(workers)
+    explicit cBandSum(unsigned char workers, eCaller caller = CALLER_WAITS)
+        : cPartitionedRunnable(workers, caller)
         , mWorkers(workers)
         , mPartials(workers)
         , mThreads(workers)
@@ -143,6 +144,39 @@ TEST(PartitionedRunnableTest, RepeatedRunsReuseTheSameWorkers)
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(work->mCalls[i].load(), 201);
+}
+
+TEST(PartitionedRunnableTest, TheCallerCanRunTheLastPartitionItself)
+{
+    // Four partitions: three on workers of their own, the last on the calling thread, for run
+    // after run, each straight after the one before (the workers still looking for it) or
+    // after a pause (asleep). One partition: no worker at all.
+    struct sCase
+    {
+        unsigned char partitions;
+        int pauseMicroseconds;
+    };
+    for (const sCase c : {sCase{4, 0}, sCase{4, 300}, sCase{1, 0}}) {
+        tPointer<cBandSum> work(new cBandSum(c.partitions, cPartitionedRunnable::CALLER_RUNS_LAST));
+        std::vector<std::thread::id> first;
+        for (int run = 0; run < 50; ++run) {
+            work->mInput.assign(1000 + run, run % 5 - 2);
+            work->run();
+            ASSERT_EQ(work->mTotal, expectedSum(work->mInput)) << int(c.partitions) << " run " << run;
+            if (run == 0)
+                first = work->mThreads;
+            ASSERT_EQ(work->mThreads, first) << int(c.partitions) << " run " << run;
+            if (c.pauseMicroseconds > 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(c.pauseMicroseconds));
+        }
+        for (auto& calls : work->mCalls)
+            EXPECT_EQ(calls.load(), 50);
+        EXPECT_EQ(first.back(), std::this_thread::get_id());
+        const std::set<std::thread::id> threads(first.begin(), first.end());
+        EXPECT_EQ(threads.size(), c.partitions);
+        ASSERT_EQ(work->mLog.size(), 50u * (c.partitions + 2u));
+        EXPECT_EQ(work->mLog.back(), "finish"); // after the caller's partition and the workers'
+    }
 }
 
 TEST(PartitionedRunnableTest, DestroyingAnIdleObjectEndsItsWorkersWithoutAPartition)

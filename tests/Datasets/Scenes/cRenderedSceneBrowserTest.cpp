@@ -166,6 +166,32 @@ TEST_F(RenderedSceneBrowserTest, NearestAnglesAndRotations)
     EXPECT_EQ(other->getCurrentAngle(), 100); // aims at 90: 100 is nearest
 }
 
+TEST_F(RenderedSceneBrowserTest, TheNearestAngleIsFoundAcrossZeroBothWays)
+{
+    // Distances on the circle: an angle just above 0 is near one just below 360, and the
+    // other way round.
+    struct Case
+    {
+        std::initializer_list<int> angles;
+        int degrees;
+        int expected;
+    };
+    for (const Case& c : {Case{{10, 355}, 2, 355}, Case{{350, 5}, 358, 5}, Case{{345, 8}, 358, 8},
+                          Case{{10, 355}, 182, 10}, Case{{10, 355}, 183, 355}}) {
+        zebTypes::tPointer<cRenderedSceneBrowser> browser(browserOver(sceneOf(c.angles), allPresent()));
+        browser->setCurrentAngle(c.degrees);
+        EXPECT_EQ(browser->getCurrentAngle(), c.expected) << c.degrees;
+    }
+    // The quarter turns aim at 0 through the same search.
+    zebTypes::tPointer<cRenderedSceneBrowser> near(browserOver(sceneOf({12, 90, 180, 270, 355}), allPresent()));
+    near->setCurrentAngle(270);
+    near->rotateRightOrthogonal();
+    EXPECT_EQ(near->getCurrentAngle(), 355);
+    near->setCurrentAngle(90);
+    near->rotateLeftOrthogonal();
+    EXPECT_EQ(near->getCurrentAngle(), 355);
+}
+
 TEST_F(RenderedSceneBrowserTest, TheCurrentAngleIsLoadedAndItsImagesGenerated)
 {
     zebTypes::tPointer<cRenderedScene> scene(sceneOf({0, 10, 20}));

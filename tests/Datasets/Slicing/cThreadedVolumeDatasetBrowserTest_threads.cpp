@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -263,6 +264,69 @@ TEST_F(VolumeBrowserTest, TheSlicerReproducesTheAxialSliceAndSplitsRowsIntoBands
             EXPECT_EQ(slicer->getBands()[i].rowCount, b.count[i]) << b.height;
         }
         slicer->run();
+    }
+}
+
+// FNV-1a of a cut's bytes.
+std::uint64_t fingerprint(const std::vector<unsigned char>& bytes)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char b : bytes)
+        h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+TEST_F(VolumeBrowserTest, ObliqueSlicesKeepTheirBitsWhateverTheWorkersAndRuns)
+{
+    // Every pixel's sampling point is summed from its chunk's first row, so a slicer that
+    // shared its rows out otherwise would move some of them by a rounding step: the cuts of
+    // 300 rows (bands of 75, chunks starting off the multiples of 16) are pinned as they are
+    // made, for 4 workers and for 1, and two runs in a row (colour, then labels) and repeated
+    // runs give the same bytes.
+    zebTypes::tPointer<cDefaultImageFactory<unsigned char>> bytes(new cDefaultImageFactory<unsigned char>());
+    zebTypes::tPointer<cDefaultImageFactory<short>> shorts(new cDefaultImageFactory<short>());
+    zebTypes::tPointer<cImage<unsigned char>> colorImage(bytes->createImage(cColorSpace::RGB_COLOR_SPACE.get(), 157, 300));
+    zebTypes::tPointer<cImage<short>> labelImage(shorts->createImage(cColorSpace::G_COLOR_SPACE.get(), 157, 300));
+    colorImage->setPixelSize(0.13f, 0.137f);
+    labelImage->setPixelSize(0.13f, 0.137f);
+    Matrix4<float> plane = Matrix4<float>(std::vector<float>{0.8f, -0.36f, 0.48f, 1.7f, 0.6f, 0.48f, -0.64f, 2.3f, 0, 0.8f,
+                                                             0.6f, 9.1f, 0, 0, 0, 1}.data());
+    struct sCase
+    {
+        int workers;
+        bool labels;
+        bool interpolate;
+        std::uint64_t pinned;
+    };
+    const sCase cases[] = {
+        {4, false, false, 0x7b0a2fe55ea2795cull}, {4, false, true, 0x3d5e5f5a1c01a119ull}, {4, true, false, 0x5066a17842a1d713ull},
+        {1, false, false, 0x7b0a2fe55ea2795cull}, {1, false, true, 0x3d5e5f5a1c01a119ull}, {1, true, false, 0x5066a17842a1d713ull},
+    };
+
+    for (const sCase& c : cases) {
+        zebTypes::tPointer<cThreadedVolumeDatasetBrowser::cObliqueSlicer> slicer(
+            new cThreadedVolumeDatasetBrowser::cObliqueSlicer(static_cast<unsigned char>(c.workers)));
+        std::vector<unsigned char> first;
+        for (int run = 0; run < 3; ++run) {
+            // The other kind first, straight before: the workers go from one run to the next.
+            if (c.labels) {
+                slicer->setup(dataset->getColorVolume(), colorImage.get(), colorImage->getBytes(), plane, true);
+                slicer->run();
+                slicer->setup(dataset->getIdentifiableObjectVolume(), labelImage.get(), labelImage->getBytes(), plane, false);
+            } else {
+                slicer->setup(dataset->getIdentifiableObjectVolume(), labelImage.get(), labelImage->getBytes(), plane, false);
+                slicer->run();
+                slicer->setup(dataset->getColorVolume(), colorImage.get(), colorImage->getBytes(), plane, c.interpolate);
+            }
+            slicer->run();
+            const std::vector<unsigned char> cut = c.labels ? bytesOf(labelImage.get()) : bytesOf(colorImage.get());
+            if (run == 0)
+                first = cut;
+            EXPECT_EQ(cut, first) << c.workers << " " << c.labels << " " << c.interpolate << " run " << run;
+        }
+        EXPECT_EQ(fingerprint(first), c.pinned) << std::hex << fingerprint(first) << std::dec << " " << c.workers << " "
+                                               << c.labels << " " << c.interpolate;
+        EXPECT_GT(std::count_if(first.begin(), first.end(), [](unsigned char b) { return b != 0; }), 1000);
     }
 }
 

@@ -71,6 +71,19 @@ public:
     std::shared_ptr<zebPlatform::GtkPresenter> presenter;
 };
 
+// Runs the step from the main loop (inside a modal run too) once its condition holds, asked
+// again at each turn of the loop.
+inline void whenReady(std::function<bool()> condition, std::function<void()> step)
+{
+    zebPlatform::RunLoop::main().post([condition, step] {
+        if (condition()) {
+            step();
+            return;
+        }
+        whenReady(condition, step);
+    });
+}
+
 // A suite of on-screen tests. GTK opens its display once per process: one server serves the
 // whole suite.
 class cOnScreenSuite : public ::testing::Test

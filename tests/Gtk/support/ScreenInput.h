@@ -124,6 +124,23 @@ inline std::vector<GtkWidget*> shownWidgets(GtkWidget* top, const std::function<
     return walk.found;
 }
 
+// The web view the presenter shows over the window's content (the content's overlay holds
+// both), or null.
+inline GtkWidget* webViewWidget(const zebPlatform::GtkPresenter& presenter, const zebPlatform::KitWindow& window)
+{
+    GtkWidget* area = presenter.contentArea(window);
+    GtkWidget* overlay = area != nullptr ? gtk_widget_get_parent(area) : nullptr;
+    if (overlay == nullptr || !GTK_IS_OVERLAY(overlay))
+        return nullptr;
+    GtkWidget* web = nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(overlay));
+    for (GList* c = children; c != nullptr; c = c->next)
+        if (c->data != area)
+            web = GTK_WIDGET(c->data);
+    g_list_free(children);
+    return web;
+}
+
 // Whether the server shows the widget's window, asked on the test's own connection: only
 // then may the test give it the keyboard focus.
 inline bool viewable(Display* display, GtkWidget* widget)

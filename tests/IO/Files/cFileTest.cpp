@@ -166,6 +166,27 @@ TEST_F(FileTest, ReplaceWithPutsTheReplacementInPlace)
     EXPECT_FALSE(fs::exists(folder / "new.xml"));
 }
 
+TEST_F(FileTest, AReplacedFileKeepsItsMode)
+{
+    struct sCase
+    {
+        unsigned file, replacement;
+    };
+    for (const sCase& c : {sCase{0644, 0600}, sCase{0640, 0600}, sCase{0600, 0644}, sCase{0444, 0600}}) {
+        SCOPED_TRACE(c.file);
+        write("kept.xml", "old");
+        write("written.xml", "new");
+        ::chmod(path("kept.xml").c_str(), c.file);
+        ::chmod(path("written.xml").c_str(), c.replacement);
+        ASSERT_TRUE(file("kept.xml").replaceWith(file("written.xml")));
+        EXPECT_EQ(readFile(path("kept.xml")), "new");
+        struct stat info {};
+        ASSERT_EQ(::stat(path("kept.xml").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.file);
+        ::chmod(path("kept.xml").c_str(), 0644);
+    }
+}
+
 TEST_F(FileTest, IteratorListsFilesAndFolders)
 {
     write("list/a.txt", "a");

@@ -174,4 +174,14 @@ TEST_F(ZipExtractorTest, EntriesOutsideTheFolderAndDamagedEntriesAreRefused)
     capped->run();
     EXPECT_EQ(capped->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
     EXPECT_FALSE(fs::exists(target / "big.bin"));
+    // What the run writes in all counts against its total: the entry that passes it stops.
+    auto total = extractor({{"a.bin", std::string(1000, 'a')}, {"b.bin", std::string(1000, 'b')},
+                            {"c.bin", std::string(1000, 'c')}, {"d.bin", std::string(10, 'd')}});
+    total->setMaxTotalSize(2500);
+    total->getDeleteOnCancel()->set(false);
+    total->run();
+    EXPECT_EQ(total->getExitStatus(), cExitStatus::ZEB_EXIT_ERROR);
+    EXPECT_EQ(fs::file_size(target / "b.bin"), 1000u);
+    EXPECT_FALSE(fs::exists(target / "c.bin") && fs::file_size(target / "c.bin") > 0);
+    EXPECT_FALSE(fs::exists(target / "d.bin"));
 }

@@ -150,7 +150,6 @@ TEST_F(LessonDescriptorTest, TheIdentifierPathIsARelativeFolder)
 
 TEST_F(LessonDescriptorTest, WhereAnInstalledLessonsPageIs)
 {
-    const cUNCPath folder(cString("/data/Lessons/a/b/c/"));
     struct Case
     {
         const char* url;
@@ -167,18 +166,27 @@ TEST_F(LessonDescriptorTest, WhereAnInstalledLessonsPageIs)
         {"../../../../etc/passwd", false, nullptr},
         {"../c2/index.html", false, nullptr},
     };
-    for (const Case& c : cases) {
-        tPointer<cLessonDescriptor> d(withURL(c.url, c.notInstallable));
-        tPointer<cUNCPath> installed(d->isInstalled(&folder));
-        if (c.installed == nullptr) {
-            EXPECT_FALSE(installed) << c.url;
-            EXPECT_EQ(d->getAnchorReference(&folder).toStdString(), zebIO::cURI(cString(c.url)).toString().toStdString());
-        } else {
-            ASSERT_TRUE(installed) << c.url;
-            EXPECT_EQ(installed->toString().toStdString(), c.installed) << c.url;
-            EXPECT_EQ(d->getAnchorReference(&folder).toStdString(), "#installed-lesson-");
+    // The lesson's folder, whether or not its location ends with a separator.
+    for (const char* location : {"/data/Lessons/a/b/c/", "/data/Lessons/a/b/c"}) {
+        SCOPED_TRACE(location);
+        const cUNCPath folder{cString(location)};
+        for (const Case& c : cases) {
+            tPointer<cLessonDescriptor> d(withURL(c.url, c.notInstallable));
+            tPointer<cUNCPath> installed(d->isInstalled(&folder));
+            if (c.installed == nullptr) {
+                EXPECT_FALSE(installed) << c.url;
+                EXPECT_EQ(d->getAnchorReference(&folder).toStdString(),
+                          zebIO::cURI(cString(c.url)).toString().toStdString());
+            } else {
+                ASSERT_TRUE(installed) << c.url;
+                EXPECT_EQ(installed->toString().toStdString(), c.installed) << c.url;
+                EXPECT_EQ(d->getAnchorReference(&folder).toStdString(), "#installed-lesson-");
+            }
         }
     }
+    // The join of paths itself keeps its rule: a base that is no folder loses its last part.
+    EXPECT_EQ((cUNCPath(cString("/data/Lessons/a/b/c")) + cUNCPath(cString("index.html"))).toString().toStdString(),
+              "/data/Lessons/a/b/index.html");
     tPointer<cLessonDescriptor> d(withURL("index.html"));
     EXPECT_FALSE(tPointer<cUNCPath>(d->isInstalled(nullptr)));
 }

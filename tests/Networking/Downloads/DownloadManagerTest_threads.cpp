@@ -257,6 +257,54 @@ TEST_F(DownloadManagerTest, AnAnswerWithAnErrorStatusFailsTheFileAndKeepsTheOldO
     EXPECT_EQ(kept->getResponse()->getStatusType(), zebNetworking::cHTTPResponseStatusType::NOT_FOUND.get());
 }
 
+TEST_F(DownloadManagerTest, AFileOfAnotherSizeThanDeclaredIsNeverStoredUnderItsName)
+{
+    const std::string huge = bytes(5 << 20);
+    server.route("/huge", body(huge));
+    server.route("/short", body("abcd"));
+    server.route("/exact", body("0123456789"));
+    struct Case
+    {
+        const char* route;
+        int declared;
+        bool resume;
+        const char* partial; // already in the temporary file
+        bool stored;
+    } cases[] = {
+        {"/huge", 10, false, "", false},
+        {"/huge", 10, true, "0123", false},
+        {"/short", 10, false, "", false},
+        {"/short", 10, true, "", false},
+        {"/exact", 10, false, "", true},
+        // Without a declared size what comes is taken.
+        {"/huge", 0, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " declared " + std::to_string(c.declared) + (c.resume ? " resuming" : ""));
+        write("data.bin", "the good old content");
+        std::error_code ignored;
+        fs::remove(folder / "data.bin.download", ignored);
+        if (*c.partial != '\0')
+            write("data.bin.download", c.partial);
+        tPointer<cDownloadableFile> f(file(c.route, "data.bin", c.declared));
+        const std::size_t before = server.requestCount();
+        tPointer<cDownloadManager> manager(download({f.get()}, 1, c.resume));
+        EXPECT_FALSE(fs::exists(folder / "data.bin.download"));
+        if (c.stored) {
+            EXPECT_EQ(f->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+            EXPECT_EQ(fs::file_size(folder / "data.bin"), c.declared > 0 ? static_cast<std::uintmax_t>(c.declared)
+                                                                          : huge.size());
+            continue;
+        }
+        EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
+        EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        EXPECT_EQ(ioTest::readFile(folder / "data.bin"), "the good old content");
+        // The same answer comes again: not retried.
+        EXPECT_EQ(server.requestCount(), before + 1);
+    }
+}
+
 TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
 {
     const std::string data = bytes(5000);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -102,6 +103,44 @@ TEST_F(FileDownloaderTest, TheTransfersProgressIsForwardedOneWayFromItsFirstChan
         EXPECT_NE(currents[i], currents[i - 1]);
     // Not forwarded: the indeterminate flag.
     EXPECT_TRUE(d->getIndeterminate()->get());
+}
+
+TEST_F(FileDownloaderTest, CountingBytesTheCallersSizeStandsUntilTheTransferKnowsOne)
+{
+    // 300 500 bytes: the manager's count ends half a thousand short.
+    constexpr int BYTES = 300500;
+    server.route("/big", body(std::string(BYTES, 'x')));
+    struct Case
+    {
+        const char* name;
+        bool probe;    // the manager then knows the size
+        int expected; // set by the caller
+        int maximum;  // at the end
+    } cases[] = {
+        {"the caller's size, the manager's none", false, BYTES, BYTES},
+        {"no size anywhere", false, 0, 0},
+        {"the manager's size", true, 5, 300000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cFileDownloader> d(downloader("/big"));
+        d->setCountsBytes(true);
+        d->getMaxValue()->set(c.expected);
+        if (c.probe)
+            EXPECT_EQ(d->getFileSize(), BYTES);
+        std::mutex lock;
+        std::vector<int> currents;
+        d->currentValueChanged.connect([&](int value) { std::lock_guard<std::mutex> held(lock); currents.push_back(value); });
+        d->run();
+        EXPECT_EQ(d->getExitStatus(), cExitStatus::ZEB_EXIT_SUCCESS);
+        EXPECT_EQ(d->getMaxValue()->get(), c.maximum);
+        EXPECT_EQ(d->getCurrentValue()->get(), std::max(c.maximum, 300000));
+        std::lock_guard<std::mutex> held(lock);
+        ASSERT_FALSE(currents.empty());
+        // Bytes, by the thousand while they arrive.
+        for (std::size_t i = 0; i + 1 < currents.size(); ++i)
+            EXPECT_EQ(currents[i] % 1000, 0) << currents[i];
+    }
 }
 
 TEST_F(FileDownloaderTest, WithAnOutputFileTheBodyIsThere)

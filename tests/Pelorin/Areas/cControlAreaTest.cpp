@@ -44,21 +44,6 @@ protected:
         zebCore::cMemoryManager::getInstance()->recyclePool();
         ApplicationFixture::TearDown();
     }
-    // A manager with databases named by those name ids (0: a database without a name).
-    static cDatabaseManager* databases(std::initializer_list<int> nameIds)
-    {
-        auto* manager = new cDatabaseManager();
-        tPointer<zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>> list(
-            new zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>(0));
-        for (int id : nameIds) {
-            tPointer<zebSomadex::cAnatomicalObjectDatabase> database(new zebSomadex::cAnatomicalObjectDatabase());
-            if (id != 0)
-                database->setNameId(tPointer<zebCore::cNumber<int>>(new zebCore::cNumber<int>(id)));
-            list->add(database);
-        }
-        manager->setObjectDatabases(list);
-        return manager;
-    }
     // The tabs' titles, the selected one marked with "*".
     std::vector<std::string> tabs() const
     {
@@ -94,7 +79,7 @@ TEST_F(ControlAreaTest, TheTabsFollowThePublishedDatabasesWithLessonsSelected)
     EXPECT_EQ(area->getLessonView()->getQuestion(), static_cast<zebUI::cQuestion*>(application));
 
     // Published later: the databases' tabs come between the index and the lessons, in order.
-    application->setDatabaseManager(tPointer<cDatabaseManager>(databases({11, 12, 13})));
+    application->setDatabaseManager(tPointer<cDatabaseManager>(pelorinTest::databaseManager({11, 12, 13})));
     EXPECT_EQ(tabs(), (std::vector<std::string>{index, "11", "12", "13", lessons + "*"}));
     ASSERT_EQ(area->getAnatomicalObjectDatabaseViews()->size(), 3);
     std::vector<zebCore::cObject*> first;
@@ -106,7 +91,7 @@ TEST_F(ControlAreaTest, TheTabsFollowThePublishedDatabasesWithLessonsSelected)
         first.push_back(view);
     }
     // A database without a name gets an empty title; no tab of the earlier panels stays.
-    application->setDatabaseManager(tPointer<cDatabaseManager>(databases({21, 0})));
+    application->setDatabaseManager(tPointer<cDatabaseManager>(pelorinTest::databaseManager({21, 0})));
     EXPECT_EQ(tabs(), (std::vector<std::string>{index, "21", "", lessons + "*"}));
     ASSERT_EQ(area->getAnatomicalObjectDatabaseViews()->size(), 2);
     EXPECT_NE(area->getAnatomicalObjectDatabaseViews()->get(0), first[0]);
@@ -151,7 +136,7 @@ TEST_F(ControlAreaTest, WithoutTabsTheLessonViewFillsTheAreaAndPanelsAreStillMad
         settings.setFeature(cFeatureType::VIEWS_IN_TOOLBAR, false);
         settings.setFeature(type, true);
         settings.setFeature(cFeatureType::ADVANCED_LESSON_DEVELOPMENT, true);
-        application->setDatabaseManager(tPointer<cDatabaseManager>(databases({1, 2})));
+        application->setDatabaseManager(tPointer<cDatabaseManager>(pelorinTest::databaseManager({1, 2})));
         area = new cControlArea();
         EXPECT_EQ(area->getTabbedPane(), nullptr);
         ASSERT_EQ(area->getComponents()->size(), 1);
@@ -162,7 +147,7 @@ TEST_F(ControlAreaTest, WithoutTabsTheLessonViewFillsTheAreaAndPanelsAreStillMad
         area->showLessonView();
         EXPECT_EQ(area->getAnatomicalObjectDatabaseViews()->size(), 2);
         // A rebuild replaces the panels rather than adding to them.
-        application->setDatabaseManager(tPointer<cDatabaseManager>(databases({3, 4, 5})));
+        application->setDatabaseManager(tPointer<cDatabaseManager>(pelorinTest::databaseManager({3, 4, 5})));
         EXPECT_EQ(area->getAnatomicalObjectDatabaseViews()->size(), 3);
     }
 }

@@ -1,5 +1,7 @@
 // The cross-section view drawn with OpenGL against the 2D one: the same slice, zoom, location
-// and highlight give the same pixels within a stated tolerance.
+// and highlight give the same pixels within a stated tolerance. The 2D view lays its opaque
+// highlight over at half opacity, the GL view its translucent one at the highlight's own
+// opacity: a GL highlight of half the alpha gives the 2D view's picture.
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,7 @@ protected:
         shown.push_back(std::move(s));
     }
     // A slice of 40 x 30 pixels in blocks of 5, each block its own colour, and a highlight of
-    // its size that is red and opaque in one block and clear elsewhere.
+    // its size that is red at that alpha in one block and clear elsewhere.
     static zebImaging::cImage<unsigned char>* slice()
     {
         return crossSectionTest::colorImage(40, 30, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [](int x, int row) {
@@ -81,11 +83,11 @@ protected:
             return std::vector<int>{30 * bx, 40 * by, 200 - 20 * bx, 255};
         });
     }
-    static zebImaging::cImage<unsigned char>* highlight()
+    static zebImaging::cImage<unsigned char>* highlight(int alpha)
     {
-        return crossSectionTest::colorImage(40, 30, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [](int x, int row) {
+        return crossSectionTest::colorImage(40, 30, zebImaging::cColorSpace::RGBA_COLOR_SPACE.get(), [alpha](int x, int row) {
             const bool on = x >= 10 && x < 15 && row >= 10 && row < 15;
-            return on ? std::vector<int>{255, 0, 0, 255} : std::vector<int>{0, 0, 0, 0};
+            return on ? std::vector<int>{255, 0, 0, alpha} : std::vector<int>{0, 0, 0, 0};
         });
     }
     template <class V>
@@ -95,7 +97,9 @@ protected:
         view->getScaleModel()->getValue()->set(scale);
         const float location[2] = {lx, ly};
         view->getImageLocation()->setValues(location, 2);
-        tPointer<zebImaging::cImage<unsigned char>> image(slice()), over(highlight());
+        // The GL view's highlight at half the 2D view's alpha.
+        const bool translucent = dynamic_cast<cCrossSectionView3D*>(view) != nullptr;
+        tPointer<zebImaging::cImage<unsigned char>> image(slice()), over(highlight(translucent ? 128 : 255));
         view->setImage(image);
         view->setHighlightImage(over);
     }

@@ -7,6 +7,8 @@
 #include "Pelorin/CrossSections/cCrossSectionAreaContextMenuController.h"
 #include "Pelorin/CrossSections/cCrossSectionView2D.h"
 #include "Pelorin/CrossSections/cHighlightDissectTool.h"
+#include "Pelorin/CrossSections/cIdentifyTool.h"
+#include "Pelorin/CrossSections/cToolManager.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
 #include "Somadex/Objects/cAnatomicalStructureProxy.h"
 #include "Somadex/States/cAnatomicalStructureGroupController.h"
@@ -114,6 +116,31 @@ TEST_F(HighlightDissectTest, AClickChangesTheWholeGroupOfTheStructureUnderThePoi
     EXPECT_EQ(statesOf(states()), "HHvvvvHH");
     click(highlight);
     EXPECT_EQ(statesOf(states()), "vvvvvvvv");
+}
+
+TEST_F(HighlightDissectTest, UntilTheUserChoosesAToolAClickIntoAViewChangesNoStructure)
+{
+    tPointer<cToolManager> manager(new cToolManager());
+    tPointer<cCrossSectionView2D> view(new cCrossSectionView2D(true));
+    manager->addComponent(view);
+    for (cHighlightDissectTool* tool : {manager->getDissectTool(), manager->getHighlightTool()})
+        tool->addComponent(view, new zebCore::cBoolean(true));
+    manager->setComponent(view);
+    auto clickView = [&] {
+        tPointer<zebUI::cMouseEvent> event(new zebUI::cMouseEvent(
+            view, new zebMath::cPoint2<int>(1, 1), new zebMath::cPoint2<int>(1, 1), view->getBounds(),
+            zebUI::cMouseEventType::CLICKED.get(), zebUI::cMouseButtonType::LEFT.get(), false, false, false, false, true));
+        view->fireMouseEvent(event);
+    };
+    pointAt(16);
+    clickView();
+    EXPECT_EQ(statesOf(states()), "vvvvvvvv");
+    // The dissect button chosen, the same click hides the group.
+    EXPECT_TRUE(manager->selectTool(manager->getDissectTool()));
+    EXPECT_EQ(manager->getEnabledTool(), static_cast<zebUI::cTool*>(manager->getDissectTool()));
+    EXPECT_FALSE(manager->getIdentifyTool()->getEnabled()->get());
+    clickView();
+    EXPECT_EQ(statesOf(states()), "hhvvvvhh");
 }
 
 TEST_F(HighlightDissectTest, TheCursorTellsWhatAClickWouldDo)

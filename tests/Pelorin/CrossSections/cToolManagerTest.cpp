@@ -16,6 +16,7 @@
 #include "Pelorin/CrossSections/cPlaneInteractionTool.h"
 #include "Pelorin/CrossSections/cRotateTool.h"
 #include "Pelorin/CrossSections/cZoomTools.h"
+#include "Pelorin/RenderedScene/cRenderedSceneView2D.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Graphics2D/cMouseCursorType.h"
@@ -79,10 +80,20 @@ TEST_F(ToolManagerTest, TheToolsAndTheirOrderFollowTheFeatures)
         EXPECT_EQ(manager->getMouseEnabled()->get(), !c.table);
         EXPECT_EQ(manager->getPanZoomTool() != nullptr, c.table);
         EXPECT_EQ(manager->getViewRotateTool() != nullptr, c.varmel);
-        // The manager selects the pan-zoom tool on the table; otherwise the choice is the
-        // framework's (its selection list takes the first selectable tool added).
-        if (c.table)
+        // The manager selects the pan-zoom tool on the table; otherwise nothing until the user
+        // chooses, and the identify tool has the input meanwhile.
+        if (c.table) {
             EXPECT_EQ(manager->getSelectedTool(), static_cast<zebUI::cTool*>(manager->getPanZoomTool()));
+        } else {
+            EXPECT_EQ(manager->getSelectedTool(), nullptr);
+            EXPECT_EQ(manager->getSelectionList()->getSelectedIndex()->get(), -1);
+            EXPECT_EQ(manager->getEnabledTool(), static_cast<zebUI::cTool*>(manager->getIdentifyTool()));
+            for (zebUI::cTool* tool : {static_cast<zebUI::cTool*>(manager->getDissectTool()),
+                                       static_cast<zebUI::cTool*>(manager->getHighlightTool()),
+                                       static_cast<zebUI::cTool*>(manager->getMoveTool()),
+                                       static_cast<zebUI::cTool*>(manager->getRotateTool())})
+                EXPECT_FALSE(tool->getSelected()->get() || tool->getEnabled()->get());
+        }
         EXPECT_EQ(manager->getDissectTool()->getInputEnabled()->get(), !c.table);
         if (c.table) {
             EXPECT_EQ(manager->getPanZoomTool()->getParentTool(), manager->getRotateTool());
@@ -300,7 +311,7 @@ TEST_F(ToolManagerTest, DraggingPansTheCrossSectionAndRefreshesTheLinkedViewsPla
 
 TEST_F(ToolManagerTest, FiveFingersTurnTheDissectionViewAQuarterAtMostAndBackWithTenDegrees)
 {
-    tPointer<zebUI::cPanel> view(new zebUI::cPanel());
+    tPointer<cRenderedSceneView2D> view(new cRenderedSceneView2D());
     tPointer<cViewRotateTool> tool(new cViewRotateTool());
     tool->addComponent(view, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
     ASSERT_TRUE(tool->setComponent(view));
@@ -322,6 +333,30 @@ TEST_F(ToolManagerTest, FiveFingersTurnTheDissectionViewAQuarterAtMostAndBackWit
     tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createEnd(view, 5, 0, 0)));
     for (int touches : {4, 6})
         EXPECT_EQ(turn(touches, 90), tTurn::TWO_SEVENTY_DEGREES.get());
+}
+
+TEST_F(ToolManagerTest, TheViewRotateToolTurnsOnlyARenderedSceneView)
+{
+    tPointer<cRenderedSceneView2D> scene(new cRenderedSceneView2D());
+    tPointer<zebUI::cPanel> panel(new zebUI::cPanel());
+    tPointer<cViewRotateTool> tool(new cViewRotateTool());
+    tool->addComponent(scene, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    tool->addComponent(panel, tPointer<zebCore::cBoolean>(new zebCore::cBoolean(true)));
+    const auto turnFiveFingers = [&](zebUI::cComponent* on) {
+        tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createBegin(on, 5, 0, 0)));
+        tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createComplex(
+            on, 5, 0, 0, 0, 0, 1, 0, 90 / 57.29578f, nullptr, nullptr, nullptr, nullptr)));
+        tool->handleGestureEvent(tPointer<zebUI::cGestureEvent>(zebUI::cGestureEvent::createEnd(on, 5, 0, 0)));
+    };
+    ASSERT_TRUE(tool->setComponent(scene));
+    // Another component is refused and the view it had is let go: nothing turns.
+    EXPECT_FALSE(tool->setComponent(panel));
+    turnFiveFingers(panel);
+    EXPECT_EQ(panel->getRotation(), zebUI::cNinetyDegreeRotation::ZERO_DEGREES.get());
+    EXPECT_EQ(scene->getRotation(), zebUI::cNinetyDegreeRotation::ZERO_DEGREES.get());
+    ASSERT_TRUE(tool->setComponent(scene));
+    turnFiveFingers(scene);
+    EXPECT_EQ(scene->getRotation(), zebUI::cNinetyDegreeRotation::NINETY_DEGREES.get());
 }
 
 // A view that takes gestures, as the touch table's would.

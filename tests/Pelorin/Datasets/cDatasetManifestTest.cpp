@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cDatasetManifest.h"
 #include "Pelorin/support/DatasetTestSupport.h"
 
@@ -103,6 +104,64 @@ TEST_F(ManifestTest, AManifestListsItsContainedFilesInOrderWithTheirAddresses)
               (userFolder("a.b") / "data" / "x.bin").string());
     EXPECT_EQ(m->getLocalFiles()->get(0)->getSize()->get(), INT_MAX);
     EXPECT_EQ(m->getLocalBytesToDownload(), 3000000007LL);
+}
+
+TEST_F(ManifestTest, EscapedDotsSlashesAndBackslashesCountAsPlainOnes)
+{
+    struct Case
+    {
+        const char* url;
+        bool listed;
+    } cases[] = {
+        {"%2E%2E%2F%2E%2E%2Fx", false},
+        {"%2e%2e/x", false},
+        {"..%2Fx", false},
+        {"%2E./x", false},
+        {".%2E/x", false},
+        {"a/%2E%2E", false},
+        {"a/%2E%2E%2F%2E%2E%2Fb", false},
+        {"%2Fetc%2Fpasswd", false},
+        {"%2fetc/passwd", false},
+        {"..%5Cx", false},
+        {"a%5C..%5C..%5Cb", false},
+        {"a\\b", false},
+        {"%2E%2E%2F%FFx", false},
+        {"folder%2F", false},
+        // The request ends at "?" or "#": its path alone must stay inside too.
+        {"..?x", false},
+        {"..%3Fx", true},
+        {"a/..#x", false},
+        {"folder/?x", false},
+        {"folder/#%2E%2E", false},
+        {"a?b", true},
+        // The folder itself, or one below it, is no file.
+        {".", false},
+        {"a/.", false},
+        {"a/%2E", false},
+        // Escapes that make no dot segment, slash or backslash stay what they were.
+        {"x%2Ey.bin", true},
+        {"%2E%2E%2Ex", true},
+        {"a%20b.bin", true},
+        {"%252E%252E%252Fx", true},
+        {"a/%2E/b", true},
+    };
+    tPointer<cDatasetManifest> m(manifest("a.b", "http://h/base/"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(cDatasetManifest::isContainedPath(zebCore::cString(c.url)), c.listed);
+        // A manifest of the one entry lists it, or nothing.
+        const std::string document = std::string("<M><File url=\"") + c.url + "\" size=\"1\"/></M>";
+        tPointer<cDatasetManifest::cDatasetInfo> info(
+            m->readManifest(reinterpret_cast<const unsigned char*>(document.data()), document.size()));
+        ASSERT_NE(info->getFiles(), nullptr);
+        EXPECT_EQ(info->getFiles()->size(), c.listed ? 1 : 0);
+        if (!c.listed || info->getFiles()->size() != 1)
+            continue;
+        // The local path and the request keep the url as written.
+        EXPECT_EQ(info->getFiles()->get(0)->getOutputFile()->toFileSystemPath(), (userFolder("a.b") / c.url).string());
+        EXPECT_EQ(info->getFiles()->get(0)->getSource()->toString().toStdString(),
+                  std::string("http://h/base/v2/a.b/") + c.url);
+    }
 }
 
 TEST_F(ManifestTest, FilesAreFetchedUnlessPresentAtTheirDeclaredSize)
@@ -318,6 +377,20 @@ TEST_F(ManifestTest, ADatasetDiskIsTheFirstMountedVolumeWithTheDatasetsFolder)
     EXPECT_FALSE(m->installRemoteManifest(false));
     m->loadLocalInfo();
     EXPECT_EQ(m->getLocalTotalSize(), -1);
+}
+
+// The disk flow asks for a disk unless every pending dataset is on a mounted volume already.
+TEST_F(ManifestTest, EveryPendingDatasetIsOnAVolumeOnlyWhenEachIsFoundThere)
+{
+    installTiny(MALE, root / "media" / "disk" / MALE);
+    using tManifests = Pelorin::cDatasetManager::tManifests;
+    tPointer<tManifests> pending(new tManifests());
+    EXPECT_TRUE(Pelorin::cDatasetManager::allManifestsOnVolumes(pending));
+    EXPECT_FALSE(Pelorin::cDatasetManager::allManifestsOnVolumes(nullptr));
+    pending->add(manifest(MALE, "http://h/"));
+    EXPECT_TRUE(Pelorin::cDatasetManager::allManifestsOnVolumes(pending));
+    pending->add(manifest(FEMALE, "http://h/"));
+    EXPECT_FALSE(Pelorin::cDatasetManager::allManifestsOnVolumes(pending));
 }
 
 } // namespace datasetManifestTest

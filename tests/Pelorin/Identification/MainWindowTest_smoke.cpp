@@ -1,9 +1,9 @@
 // On screen: the main window as the program assembles it (menu bar, toolbar, tools and the UI
 // manager's areas) over the tiny demo body, driven by XTest: pointing at a structure in the
-// axial cross section names it, typing the beginning of that name into the index's search field
-// narrows the index to it, and its row's "Add & Highlight" button highlights it in the cross
-// section's highlight image. The same steps in Pelorin's own main window, as start-up builds it
-// over the installed demo body.
+// axial cross section names it and a first plain click there changes no structure, typing the
+// beginning of that name into the index's search field narrows the index to it, and its row's
+// "Add & Highlight" button highlights it in the cross section's highlight image. The same steps
+// in Pelorin's own main window, as start-up builds it over the installed demo body.
 
 #ifdef ZEB_HAVE_GTK
 
@@ -102,6 +102,13 @@ protected:
         }
         const int id = current->get();
         ASSERT_GT(id, 0) << "the pointer met no structure";
+        // A first plain click there identifies only: no tool is chosen at start.
+        XTestFakeButtonEvent(this->display, 1, True, 0);
+        XTestFakeButtonEvent(this->display, 1, False, 0);
+        XFlush(this->display);
+        waitFor([] { return false; }, 1);
+        EXPECT_TRUE(dataset->getIdentifiableObjectStateModel()->isAdded(id)) << "the first click removed the structure";
+        EXPECT_EQ(current->get(), id);
         const zebSomadex::cAnatomicalStructureIdentifiableObject* pointed = labels->getIdentifiableObject(id);
         ASSERT_NE(pointed, nullptr);
         ASSERT_NE(pointed->getAnatomicalStructure(), nullptr);

@@ -322,8 +322,9 @@ TEST_F(FavoritesTest, TheOrganiseDialogDeletesRenamesAndExportsInListOrder)
 }
 
 // On the dialog's own window: Rename with two favourites selected edits the row of the first
-// of the selection, and the text typed there is the favourite's name (stored, in the menu), also
-// when Return, which presses the dialog's Close, ends the dialog with it; a row dragged to
+// of the selection, and the text typed there is the favourite's name (stored, in the menu) once
+// Return ends the editing, which leaves the dialog open; the next Return presses the dialog's
+// Close; a row dragged to
 // another place moves the favourite in the manager's list; export with nothing selected says
 // so (message 319) and asks for no file; the delete key pressed on another control than the
 // list deletes nothing.
@@ -353,11 +354,14 @@ TEST_F(FavoritesTest, TheOrganiseDialogRenamesInPlaceAndTakesTheOrderOfADrag)
     EXPECT_EQ(table->editedRow(), 2) << "the first of the selection, not the first row";
     zebPlatform::KitInput::keyDown(*window, std::string("Drei"));
     zebPlatform::KitInput::keyDown(*window, std::u16string(u"\r"));
-    EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
-    EXPECT_FALSE(dialog->getDisplayable()->get()) << "Return ends the dialog";
+    EXPECT_TRUE(dialog->getDisplayable()->get()) << "the Return that ends the editing ended the dialog";
+    EXPECT_EQ(table->editedRow(), -1);
     EXPECT_EQ(states[2]->getName()->toStdString(), "Drei");
     EXPECT_EQ(stored(), (std::vector<std::string>{"One", "Two", "Drei", "Four"}));
     EXPECT_EQ(menuTexts(), (std::vector<std::string>{"", "One", "Two", "Drei", "Four"}));
+    zebPlatform::KitInput::keyDown(*window, std::u16string(u"\r"));
+    EXPECT_EQ(dialog->getExitStatus(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS);
+    EXPECT_FALSE(dialog->getDisplayable()->get()) << "Return ends the dialog";
 
     // "One" dragged to just above "Four".
     ASSERT_TRUE(show());

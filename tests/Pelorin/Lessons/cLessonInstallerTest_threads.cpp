@@ -1,5 +1,6 @@
 // The installer's two clients against a fake installer over the real channel: the command line
-// it is started with, the lessons it reports, its progress, errors and end; the organizer's
+// it is started with, the lessons it reports, its progress, errors and end (the lessons tab in
+// front, the bundle's index reloaded and listing the new lessons); the organizer's
 // further command lines, names with quotes and blanks read back whole by the installer's own
 // splitter; a missing installer.
 
@@ -23,9 +24,13 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
+#include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/Identification/cIndexView.h"
 #include "Pelorin/Lessons/cKestrin.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonOrganizer.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
@@ -38,6 +43,7 @@
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Layout/cTabbedPane.h"
 #include "UI/Lists/cListPane.h"
 #include "UI/Menus/cKeyType.h"
 #include "UI/Windows/cFrame.h"
@@ -531,6 +537,97 @@ TEST_F(LessonInstallerTest, TheEndOfAnInstallReloadsTheLessonPageWhateverTheRefr
         EXPECT_EQ(reloads(), 2);
         manager->getLessonDescriptors()->remove(added.get());
         EXPECT_EQ(reloads(), 3);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// The whole of an install as a user meets it: the lessons tab comes to the front, and when the
+// installer ends the bundle's index is reloaded; its page script then lists the lessons the
+// installer reported (addresses of their pages, a lesson on the web by its own address and none
+// for an address of another kind), and an entry opens its lesson.
+TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheNewLessons)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    useFakeInstaller("install");
+    {
+        writeManifest(manifest, {lesson("com.example.old", "Old"), lesson("org.example.web", "On the web", "https://lessons.example.org/web.html"),
+                                 lesson("org.example.script", "Script", "javascript:alert(1)")});
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        application->setLessonManager(manager.get());
+        const zebIO::cURI* index = manager->getLessonIndexURI();
+        ASSERT_NE(index, nullptr);
+        const std::string html = readText(zebIO::cUNCPath(*index).toFileSystemPath());
+        ASSERT_NE(html.find("getInstalledLessons"), std::string::npos) << "the bundle's index lists no lessons";
+        engine->setPage(index->toString().toStdString(), {html});
+        const fs::path heart = manifest.parent_path() / "com" / "example" / "heart" / "index.html";
+        writeFile(heart, "<html><body>Heart</body></html>");
+        engine->setPage(fileURL(heart), {readText(heart)});
+
+        tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow(cString("Pelorin")));
+        windowTest::setBounds(window.get(), 0, 40, 900, 600);
+        tPointer<Pelorin::cUIManager> ui(new Pelorin::cUIManager(window.get()));
+        application->setUIManager(ui.get());
+        window->getDisplayable()->set(true);
+        window->getVisible()->set(true);
+        engine->settle();
+        Pelorin::cControlArea* control = ui->getControlArea();
+        ASSERT_NE(control, nullptr);
+        Pelorin::cLessonView* view = control->getLessonView();
+        auto* web = dynamic_cast<zebPlatform::ModelWebView*>(view->getHTMLPane()->getNativeHTMLPane()->getWebView());
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->currentURL(), index->toString().toStdString());
+        control->getTabbedPane()->setSelectedComponent(control->getIndexView());
+        auto lessonsListed = [&] {
+            return web->callWindowObject("PelorinAPI", "getInstalledLessons", {}).text;
+        };
+        // An entry of the script object's list, as its JSON writer writes it.
+        auto entry = [](const std::string& id, const std::string& name, const std::string& url) {
+            return "{\"id\": \"" + id + "\", \"name\": \"" + name + "\", \"url\": \"" + url + "\"}";
+        };
+        const fs::path lessons = manifest.parent_path() / "com" / "example";
+        const std::string old = entry("com.example.old", "Old", fileURL(lessons / "old" / "index.html"));
+        const std::string onTheWeb = entry("org.example.web", "On the web", "https://lessons.example.org/web.html");
+        const std::string script = entry("org.example.script", "Script", "");
+        EXPECT_EQ(lessonsListed(), "[" + old + ", " + onTheWeb + ", " + script + "]");
+
+        tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Heart.zlp"}));
+        ASSERT_TRUE(manager->installLessons(archives.get()));
+        zebUI::cTabbedPane* tabs = control->getTabbedPane();
+        EXPECT_EQ(tabs->getComponents()->indexOf(view), tabs->getSelectedIndex()->get()) << "the lessons are not in front";
+        // The installer waits to be cancelled once it showed its progress.
+        ASSERT_TRUE(runMainUntil([&] {
+            return manager->getInstallClient() == nullptr || manager->getInstallClient()->getProgressFrame() == nullptr ||
+                   manager->getInstallClient()->getProgressFrame()->getDisplayable()->get();
+        }));
+        if (Pelorin::cKestrin* client = manager->getInstallClient())
+            client->getProgress()->cancel();
+        ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }, std::chrono::milliseconds(20000)));
+        engine->settle();
+        EXPECT_NE(std::find(web->requests().begin(), web->requests().end(), "RELOAD"), web->requests().end());
+        EXPECT_EQ(web->currentURL(), index->toString().toStdString());
+
+        // The lung replaced the first lesson, the heart came last.
+        const std::string lung = entry("com.example.lung", "Lung", fileURL(lessons / "lung" / "index.html"));
+        const std::string heartEntry = entry("com.example.heart", "Heart", fileURL(heart));
+        EXPECT_EQ(lessonsListed(), "[" + lung + ", " + onTheWeb + ", " + script + ", " + heartEntry + "]");
+        // An entry opens its lesson; the one whose address is no web page opens nothing.
+        auto opened = [&](int at) {
+            const zebPlatform::WebValue answer =
+                web->callWindowObject("PelorinAPI", "goToInstalledLessonWithIndex", {zebPlatform::WebValue::ofInteger(at)});
+            return answer.kind == zebPlatform::WebValue::Kind::BOOLEAN && answer.boolean;
+        };
+        EXPECT_FALSE(opened(2));
+        EXPECT_TRUE(opened(3));
+        engine->settle();
+        EXPECT_EQ(web->currentURL(), fileURL(heart));
+
+        application->setUIManager(nullptr);
+        window->getVisible()->set(false);
+        window->getDisplayable()->set(false);
+        application->setLessonManager(nullptr);
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);

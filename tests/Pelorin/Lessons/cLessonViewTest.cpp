@@ -48,11 +48,6 @@ public:
     int alerts = 0;
 };
 
-std::string fileURL(const fs::path& path)
-{
-    return zebIO::cURI(pathOf(path)).toString().toStdString();
-}
-
 // A page with the script of the states and the links, as the exporter writes lessons.
 std::string lessonPage(std::initializer_list<int> states, std::initializer_list<std::string> links)
 {
@@ -234,6 +229,70 @@ TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
     ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
 }
 
+// A link handed to the program (its command line, a later start) is followed as a lesson page
+// would follow it; any other scheme would run script in the page shown: it is refused with an
+// error, and nothing is asked or loaded.
+TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
+{
+    installHeart();
+    makeView();
+    cErrorLog log;
+    view->addErrorListener(&log);
+    const std::string state = Pelorin::lessonLinks::stateLink(3).toStdString();
+    const std::string lessonPage = fileURL(manifest.parent_path() / "com" / "example" / "heart" / "more" / "b.html");
+    // While sharing is on a shared-state link goes to the shared state manager, not the pane.
+    settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, true);
+    enum eOutcome { LOADED, ASKS, HANDED, REFUSED };
+    struct sCase
+    {
+        std::string link;
+        eOutcome outcome;
+        std::string loaded; // what the pane was asked to load
+    };
+    const sCase cases[] = {
+        {"x-pln://host/a.html", LOADED, "http://host/a.html"},
+        {"x-zlp://com.example.heart/more/b.html", LOADED, lessonPage},
+        {"http://host/b.html", LOADED, "http://host/b.html"},
+        {"https://host/c.html", LOADED, "https://host/c.html"},
+        {state, LOADED, state},
+        {"http://www.halvane.net/share/abc123", HANDED, ""},
+        // Archives, wherever they lie, as the desktop hands them over.
+        {"/home/someone/Downloads/Heart.zlp", ASKS, ""},
+        {"file:///home/someone/Downloads/Heart%20Two.ZLP", ASKS, ""},
+        {"https://lessons.example.org/Anatomy.zlp", ASKS, ""},
+        {"javascript:alert(1)", REFUSED, ""},
+        {"JavaScript:PelorinAPI.getInstalledLessons()", REFUSED, ""},
+        {"data:text/html,<script>alert(1)</script>", REFUSED, ""},
+        {"javascript:alert(1)//Heart.zlp", REFUSED, ""},
+        {"data:,Heart.zlp", REFUSED, ""},
+        {"file:///etc/passwd", REFUSED, ""},
+        {"about:blank", REFUSED, ""},
+        {"", REFUSED, ""},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.link);
+        const zebIO::cURI link{cString(c.link.c_str())};
+        EXPECT_EQ(Pelorin::cLessonView::isOpenableLink(link), c.outcome != REFUSED);
+        const std::size_t requests = web()->requests().size();
+        const std::size_t questions = answers->shown().size();
+        const std::size_t errors = log.messages.size();
+        answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON); // an archive is not installed
+        EXPECT_EQ(view->openLink(link), c.outcome == LOADED);
+        if (c.outcome == LOADED)
+            EXPECT_EQ(lastRequest(), "GET " + c.loaded);
+        else
+            EXPECT_EQ(web()->requests().size(), requests);
+        EXPECT_EQ(answers->shown().size(), questions + (c.outcome == ASKS ? 1 : 0));
+        ASSERT_EQ(log.messages.size(), errors + (c.outcome == REFUSED ? 1 : 0));
+        if (c.outcome == REFUSED)
+            EXPECT_EQ(log.messages.back().find("The link \"" + link.toString().toStdString() + "\" is not opened"), 0u)
+                << log.messages.back();
+        answers->clear();
+    }
+    EXPECT_EQ(manager->getInstallClient(), nullptr);
+    view->removeErrorListener(&log);
+}
+
 TEST_F(LessonViewTest, StateLinksApplyTheirStatesAndStepThroughThePage)
 {
     makeView();
@@ -336,8 +395,14 @@ TEST_F(LessonViewTest, DevelopmentModeRecordsStatesIntoLinksAndSavesThePage)
     EXPECT_EQ(view->getScript()->getLessonStates()->size(), 1);
     EXPECT_TRUE(view->getHasStates()->get());
     EXPECT_TRUE(view->getDocumentEdited()->get());
-    EXPECT_EQ(view->getHTMLPane()->getAnchor(0)->getHref()->toString().toStdString(),
-              Pelorin::lessonLinks::stateLink(0).toStdString());
+    // The page waited for the click's decision: its anchors are read once it runs again.
+    auto firstLink = [&] {
+        zebUI::cHTMLAnchor* anchor = view->getHTMLPane()->getAnchor(0);
+        return anchor != nullptr ? anchor->getHref()->toString().toStdString() : std::string();
+    };
+    runMainUntil([&] { return firstLink() == Pelorin::lessonLinks::stateLink(0).toStdString(); },
+                 std::chrono::milliseconds(2000));
+    EXPECT_EQ(firstLink(), Pelorin::lessonLinks::stateLink(0).toStdString());
 
     view->saveLesson();
     EXPECT_FALSE(view->getDocumentEdited()->get());

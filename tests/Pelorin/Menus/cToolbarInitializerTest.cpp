@@ -297,16 +297,7 @@ TEST_F(ToolbarInitializerTest, TheViewsInTheToolbarOpenTheirPanelsAndANewUIManag
     EXPECT_EQ(toolbar->getListButton()->getPopupWindow(), nullptr);
 
     // Three object databases give three tree buttons after the list button, in their order.
-    tPointer<cDatabaseManager> databases(new cDatabaseManager());
-    tPointer<zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>> list(
-        new zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>(0));
-    for (int id : {31, 32, 33}) {
-        tPointer<zebSomadex::cAnatomicalObjectDatabase> database(new zebSomadex::cAnatomicalObjectDatabase());
-        database->setNameId(tPointer<zebCore::cNumber<int>>(new zebCore::cNumber<int>(id)));
-        list->add(database);
-    }
-    databases->setObjectDatabases(list);
-    application->setDatabaseManager(databases);
+    application->setDatabaseManager(tPointer<cDatabaseManager>(pelorinTest::databaseManager({31, 32, 33})));
     publishUIManager();
     std::vector<std::string> shown = items();
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 7),

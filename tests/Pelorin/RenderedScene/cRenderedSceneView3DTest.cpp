@@ -2,10 +2,13 @@
 // read back: a stored angle shows that angle's pre-rendered colour image; depth peeling runs
 // with five layers; with the touch table's gestures a clipping plane takes the skin away on
 // its normal's side (and only there), without them a clipping plane only makes the skin
-// opaque; the GL view draws what the 2D view draws; pictures kept as references.
+// opaque; the GL view draws what the 2D view draws; section planes, their slices and their
+// outlines stand where the body's voxels are, and are picked there; pictures kept as
+// references.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,9 @@
 #include "Graphics/View3D/cMacOpenGLView.h"
 #include "Graphics/support/ReferenceImage.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/CrossSections/cCrossSectionAreaController.h"
+#include "Pelorin/Dissection/cPlaneManipulator.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Dissection/cDissectionAreaController.h"
 #include "Pelorin/Models/cModelManager.h"
@@ -24,6 +30,7 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
 #include "Pelorin/support/DissectionTestSupport.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitScreen.h"
 #include "UI/Windows/cFrame.h"
@@ -198,11 +205,14 @@ protected:
         return true;
     }
     // A clipping plane through the body's middle, normal along the world's z (the image's
-    // vertical: up is world -z).
+    // vertical: up is world -z). Planes stand in the volume's frame scaled by the voxel size;
+    // the scene's volume transform puts that frame's (255, 159, 597.5) at the world's origin.
     cPlane* clippingPlane()
     {
         auto* bounded = new zebGeometry::cBoundedPlane();
         bounded->getSize()->setValues(std::vector<float>{600, 600}.data(), 2);
+        bounded->getTransform()->setValues(
+            std::vector<float>{1, 0, 0, 255, 0, 1, 0, 159, 0, 0, 1, 597.5f, 0, 0, 0, 1}.data());
         auto* plane = new cPlane(zebImaging::cVolumeBrowserType::AXIAL.get(), bounded, new zebCore::cBoolean(false),
                                  cPlane::getTypeColor(zebImaging::cVolumeBrowserType::AXIAL.get()), true, true);
         plane->setDisplayState(false, false, false, true);
@@ -210,6 +220,37 @@ protected:
         plane->getOutline()->set(false);
         plane->getAnatomy()->set(true);
         return plane;
+    }
+
+    // The section plane of a cross-section area as the program makes it: the area's view
+    // shown (its plane joins the plane manager), its slice set, and that slice cut (its labels
+    // hold the given one).
+    cPlane* sectionPlane(cCrossSectionArea* section, int slice, short label)
+    {
+        show(section->getView(), 160, 160);
+        if (!waitFor([&] { return section->getView()->getPlane() != nullptr; }))
+            return nullptr;
+        section->getController()->getSliceRange()->getValue()->set(slice);
+        zebImaging::cThreadedVolumeDatasetBrowser* slicer = section->getController()->getVolumeDatasetBrowser();
+        const bool cut = waitFor([&] {
+            const zebImaging::cImage<short>* ids = slicer->getIdentifiableObjectImage();
+            if (slicer->getSlicing()->get() || ids->getDataBuffer()->getUpdateFlag()->get())
+                return false;
+            const short* data = ids->getDataBuffer()->getData();
+            const short* end = data + ids->getDataBuffer()->getCount();
+            return std::find(data, end, label) != end;
+        });
+        return cut ? section->getView()->getPlane() : nullptr;
+    }
+    // The frame pixel (from the top) at which the scene shows a point of the volume.
+    bool frameAt(const zebMath::Vector3<float>& voxel, int& x, int& y) const
+    {
+        tPointer<zebMath::cTransform<float>> toImage(
+            area->getRenderedSceneBrowser()->getRenderParameters()->createVolumeToImageTransform());
+        const zebMath::Vector3<float> p = toImage->transformPoint(voxel);
+        x = static_cast<int>(std::floor(p.x));
+        y = H - 1 - static_cast<int>(std::floor(p.y));
+        return x >= 0 && x < W && y >= 0 && y < H;
     }
 
     std::vector<std::pair<std::shared_ptr<zebPlatform::KitWindow>, tPointer<uiTest::cRootPanel>>> shown;
@@ -233,7 +274,7 @@ TEST_F(RenderedSceneView3DTest, AStoredAngleShowsItsPreRenderedColours)
     EXPECT_TRUE(glTest::matchesReference("DissectionAngle90", W, H, frame, 8, W * H / 100, referenceFolder()));
 }
 
-TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
+TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtTheOpacityOfItsHighlightPixels)
 {
     ASSERT_TRUE(build(270));
     zebImaging::cRenderedSceneBrowser* browser = area->getRenderedSceneBrowser();
@@ -241,14 +282,24 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
     const int stride = ids->getRowStride() / 2;
     const short chosen = ids->getDataBuffer()->getData()[(H / 2) * stride + W / 2];
     ASSERT_GT(chosen, 0);
+    // The body's colour table, as the dataset's start reads it: highlights in the structures'
+    // colours.
+    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+    tPointer<zebXML::cXMLDeserializer> reader(new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase(
+        "file://" + std::string(ZEB_DEMOBODY_DEMO_DIR) + "/data/net.halvane.plm.synthetic/ColorTable.xml"))));
+    ASSERT_TRUE(reader->deserialize() && reader->getResults() != nullptr && reader->getResults()->size() > 0);
+    body->setColorTable(dynamic_cast<zebSomadex::cColorTable*>(reader->getResults()->get(0)->getObject()));
+    ASSERT_NE(body->getColorTable(), nullptr);
     body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
     zebImaging::cImage<unsigned char>* highlight = area->getHighlightController()->getHighlightImage();
     ASSERT_NE(highlight, nullptr);
     const std::vector<std::uint8_t> frame = draw();
     ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
-    // Pixels of the structure show colour and highlight mixed by half the highlight's alpha;
-    // the others the colour alone.
+    // Pixels of the structure show colour and highlight mixed by the highlight's alpha (which
+    // the highlight controller makes translucent for an OpenGL view); the others the colour
+    // alone.
     int mixed = 0, plain = 0, checked = 0;
+    bool translucent = true;
     for (int y = 0; y < H; y += 3)
         for (int x = 0; x < W; x += 3) {
             sRGB color, over;
@@ -258,12 +309,14 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtHalfItsOpacity)
             if (a == 0)
                 continue;
             ++checked;
-            const float f = 0.5f * ha / 255.0f;
+            translucent = translucent && (ha == 0 || ha == 100);
+            const float f = ha / 255.0f;
             const sRGB expected{int(color.r * (1 - f) + over.r * f), int(color.g * (1 - f) + over.g * f),
                                 int(color.b * (1 - f) + over.b * f)};
             if (difference(framePixel(frame, x, y), expected) <= TOLERANCE + 1)
                 (ha > 0 ? mixed : plain) += 1;
         }
+    EXPECT_TRUE(translucent) << "an OpenGL view's highlight pixels have the alpha 100";
     EXPECT_GT(mixed, 20) << "the highlighted structure";
     EXPECT_GT(mixed + plain, checked * 95 / 100);
     EXPECT_TRUE(glTest::matchesReference("DissectionHighlighted", W, H, frame, 8, W * H / 100, referenceFolder()));
@@ -541,10 +594,108 @@ TEST_F(RenderedSceneView3DTest, ClipPlaneNormalsAndTheirSides)
         std::vector<float>{1, 0, 0, 7, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}.data());
     float positions[15], normals[15];
     ASSERT_EQ(renderer()->collectClipPlanes(positions, normals), 1);
-    EXPECT_FLOAT_EQ(positions[0], 7);
+    EXPECT_FLOAT_EQ(positions[0], 7 - 255) << "in the world, where the body's voxels are";
     for (auto& p : seven)
         p->getClip()->set(true);
     EXPECT_EQ(renderer()->collectClipPlanes(positions, normals), 5);
+
+    // A frame in which the planes' frame is scaled unevenly into the world (voxels taken as
+    // one unit: the volume transform's 2, 2, 5 stays): a normal goes through the inverse
+    // transpose, so that it stays normal to the placed plane.
+    for (auto& p : seven)
+        planes->removePlane(p);
+    view->setVoxelSize(new zebMath::cVector3<float>(1, 1, 1));
+    draw();
+    tPointer<cPlane> tilted(dissectionTest::plane());
+    const float c = std::sqrt(0.5f);
+    tilted->getBoundedPlane()->getTransform()->setValues(
+        std::vector<float>{1, 0, 0, 0, 0, c, -c, 0, 0, c, c, 0, 0, 0, 0, 1}.data());
+    planes->addPlane(tilted);
+    tilted->setDisplayState(false, false, false, true);
+    tilted->getClip()->set(true);
+    ASSERT_EQ(renderer()->collectClipPlanes(positions, normals), 1);
+    const float length = std::sqrt(c * c / 4 + c * c / 25);
+    EXPECT_NEAR(normals[0], 0, 1e-6);
+    EXPECT_NEAR(normals[1], -c / 2 / length, 1e-5);
+    EXPECT_NEAR(normals[2], c / 5 / length, 1e-5);
+}
+
+// The demo body's heart: its centre voxel (2 by 2 by 5 mm voxels; the scene's volume transform
+// puts the volume's centre at the world's origin), and its label.
+constexpr int HEART_X = 139;
+constexpr int HEART_Y = 101;
+constexpr int HEART_Z = 100;
+constexpr short HEART = 9;
+
+TEST_F(RenderedSceneView3DTest, SectionPlanesAndTheirSlicesStandWhereTheBodysVoxelsAre)
+{
+    ASSERT_TRUE(build(0));
+    // The coronal slice through the heart, drawn as anatomy with nothing in front of it: every
+    // voxel of the slice shows where the scene shows that voxel.
+    cPlane* coronal = sectionPlane(manager->getCoronalCrossSectionArea(), HEART_Y, HEART);
+    ASSERT_NE(coronal, nullptr);
+    coronal->setDisplayState(false, false, false, true);
+    body->getIdentifiableObjectStateModel()->setAllAdded(false);
+    std::vector<std::uint8_t> frame = draw();
+    ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
+    zebImaging::cThreadedVolumeDatasetBrowser* slicer =
+        manager->getCoronalCrossSectionArea()->getController()->getVolumeDatasetBrowser();
+    const zebImaging::cImage<short>* ids = slicer->getIdentifiableObjectImage();
+    const zebImaging::cImage<unsigned char>* colors = slicer->getColorImage();
+    const zebImaging::cColorSpace* space = colors->getSampleModel()->getColorSpace();
+    int heart = 0, heartShown = 0, inBody = 0, bodyShown = 0;
+    for (int row = 0; row < ids->getSampleModel()->getHeight(); ++row)
+        for (int column = 0; column < ids->getSampleModel()->getWidth(); ++column) {
+            // Stored pixel (column, row) of a coronal slice is voxel (column, slice, row).
+            const short id = ids->getDataBuffer()->getData()[row * (ids->getRowStride() / 2) + column];
+            int x = 0, y = 0;
+            if (id == 0 || !frameAt(zebMath::Vector3<float>(column, HEART_Y, row), x, y))
+                continue;
+            const std::vector<int> c = crossSectionTest::pixelOf(colors, column, row);
+            const sRGB voxel{c[space->getRedIndex()], c[space->getGreenIndex()], c[space->getBlueIndex()]};
+            const bool shown = difference(framePixel(frame, x, y), voxel) <= 24;
+            ++inBody;
+            bodyShown += shown ? 1 : 0;
+            if (id == HEART) {
+                ++heart;
+                heartShown += shown ? 1 : 0;
+            }
+        }
+    ASSERT_GT(heart, 500);
+    EXPECT_GT(heartShown, heart * 9 / 10) << heartShown << " of the heart's " << heart << " voxels in place";
+    EXPECT_GT(bodyShown, inBody * 8 / 10) << bodyShown << " of " << inBody;
+    EXPECT_TRUE(glTest::matchesReference("DissectionCoronalAnatomy", W, H, frame, 8, W * H / 100, referenceFolder()));
+
+    // The axial plane at the heart's slice, outlined: seen nearly edge on from the front, its
+    // outline runs across the picture at the heart's height.
+    coronal->setDisplayState(true, false, false, false);
+    cPlane* axial = sectionPlane(manager->getAxialCrossSectionArea(), HEART_Z, HEART);
+    ASSERT_NE(axial, nullptr);
+    axial->setDisplayState(false, true, false, false);
+    frame = draw();
+    int x = 0, heartRow = 0;
+    ASSERT_TRUE(frameAt(zebMath::Vector3<float>(HEART_X, HEART_Y, HEART_Z), x, heartRow));
+    int blue = 0, nearHeart = 0;
+    for (int y = 0; y < H; ++y)
+        for (int column = 0; column < W; ++column) {
+            const sRGB p = framePixel(frame, column, y);
+            if (p.b > 150 && p.r < 60 && p.g < 60) {
+                ++blue;
+                nearHeart += std::abs(y - heartRow) <= 3 ? 1 : 0;
+            }
+        }
+    ASSERT_GT(blue, 50);
+    EXPECT_EQ(nearHeart, blue) << "the outline's pixels within 3 rows of the heart's centre, row " << heartRow;
+
+    // Picked where it is drawn: over the outline the plane manipulator finds that plane.
+    cPlaneManipulator* manipulator = area->getController()->getPlaneManipulator();
+    tPointer<zebUI::cMouseEvent> over(new zebUI::cMouseEvent(
+        view, new zebMath::cPoint2<int>(W / 2, heartRow), new zebMath::cPoint2<int>(W / 2, heartRow),
+        new zebMath::cRectangle<int>(0, 0, W, H), zebUI::cMouseEventType::MOVED.get(),
+        zebUI::cMouseButtonType::LEFT.get(), false, false, false, false, false));
+    tPointer<zebGeometry::cBoundedPlaneHit> hit(manipulator->findPlaneHit(over));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->getBoundedPlane(), axial->getBoundedPlane());
 }
 
 } // namespace renderedSceneView3DTest

@@ -351,10 +351,12 @@ TEST_F(RenderedSceneViewTest, ThePlanesOutlineGoesBehindAndInFrontOfTheBody)
     auto* bounded = new zebGeometry::cBoundedPlane();
     bounded->getSize()->setValues(std::vector<float>{300, 500}.data(), 2);
     // Turned 70 degrees about x: its edges at the plane's v = 0 and v = 500 lie one in front of
-    // the body and one behind it, at heights of the picture apart.
+    // the body and one behind it, at heights of the picture apart. Planes stand in the volume's
+    // frame scaled by the voxel size, which the scene's volume transform moves by (-255, -159,
+    // -597.5) into the world: the plane's origin is the world's (-150, 0, -235).
     const float c = std::cos(70 * 3.14159265f / 180), s = std::sin(70 * 3.14159265f / 180);
     bounded->getTransform()->setValues(
-        std::vector<float>{1, 0, 0, -150, 0, c, -s, 0, 0, s, c, -235, 0, 0, 0, 1}.data());
+        std::vector<float>{1, 0, 0, 105, 0, c, -s, 159, 0, s, c, 362.5f, 0, 0, 0, 1}.data());
     tPointer<cPlane> plane(new cPlane(zebImaging::cVolumeBrowserType::AXIAL.get(), bounded, new zebCore::cBoolean(false),
                                       cPlane::getTypeColor(zebImaging::cVolumeBrowserType::AXIAL.get()), true, true));
     planes->addPlane(plane);

@@ -295,6 +295,9 @@ TEST_F(HashedContentDialogTest, DecliningTheAgreementOnAFirstStartEndsTheRunWith
                                       [&] { return run(); });
     EXPECT_EQ(status, cExitStatus::ZEB_EXIT_CANCEL.get());
     EXPECT_EQ(application->getInitializer()->getThread(), nullptr);
+    // Nothing is stored: no preferences file, not even an empty one, nor its folder.
+    EXPECT_FALSE(std::filesystem::exists(folders->preferencesFolder() + "PreferencesV5.xml"));
+    EXPECT_FALSE(std::filesystem::exists(folders->preferencesFolder()));
     EXPECT_EQ(stored("EULAHash"), "none");
 }
 

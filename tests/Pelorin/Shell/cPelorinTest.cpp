@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,10 +16,14 @@
 #include "Core/Objects/cClass.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/LocalChannel.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "Pelorin/Datasets/cDatasetManager.h"
+#include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
+#include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cFrame.h"
 #include "Utilities/Errors/cDebugConsoleErrorListener.h"
 
@@ -344,4 +350,105 @@ TEST_F(PelorinTest, ALaterStartWithALinkHandsItToTheRunningProgramAndEnds)
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_NE(application->getMainWindow(), nullptr);
     EXPECT_FALSE(application->isListeningForInstances()) << "the name is taken";
+}
+
+// A link that the lesson view would refuse (script that would run in the page shown) is refused
+// by a later start on its command line, in one line, with an error status: it is never handed to
+// the running program.
+TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
+{
+    std::vector<std::string> received;
+    std::mutex held;
+    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
+        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+            std::lock_guard<std::mutex> lock(held);
+            received.push_back(std::string(block.begin(), block.end()));
+            return 0;
+        });
+    ASSERT_NE(running, nullptr);
+    for (const std::string link : {"javascript:alert(1)", "data:text/html,<script>alert(1)</script>"}) {
+        SCOPED_TRACE(link);
+        ::testing::internal::CaptureStderr();
+        const zebCore::cExitStatus* status = run({"-url", link.c_str()});
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+        const std::string shown = zebIO::cURI(zebCore::cString(link.c_str())).toString().toStdString();
+        EXPECT_EQ(said.rfind("pelorin: The link \"" + shown + "\" is not opened: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(application->getAboutWindow(), nullptr);
+        reset();
+    }
+    std::lock_guard<std::mutex> lock(held);
+    EXPECT_EQ(received, std::vector<std::string>{});
+}
+
+// The running program refuses such a link handed over by another process as its lesson view
+// refuses it: nothing is loaded, and the links after it are followed.
+TEST_F(PelorinTest, TheRunningProgramRefusesAHandedLinkThatWouldRunScript)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    ASSERT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    ASSERT_TRUE(application->isListeningForInstances());
+    const zebCore::cString endpoint(cPelorin::INSTANCE_ENDPOINT);
+    for (const char* link : {"javascript:alert(1)", "x-pln://host/after.html"}) {
+        tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(strings({"pelorin", "-url", link}));
+        ASSERT_TRUE(zebUI::cApplication::forwardToInstance(endpoint, arguments)) << link;
+    }
+    const auto requested = [&](const std::string& part) {
+        for (const zebPlatform::ModelWebView* view : engine->views())
+            for (const std::string& request : view->requests())
+                if (request.find(part) != std::string::npos)
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return requested("GET http://host/after.html"); },
+                                                      std::chrono::seconds(20)));
+    EXPECT_FALSE(requested("javascript:"));
+    bool refused = false;
+    for (const std::string& line : console)
+        refused = refused || line.find("\"javascript:alert(1)\" is not opened") != std::string::npos;
+    EXPECT_TRUE(refused) << "the console did not say so";
+    reset();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+TEST_F(PelorinTest, TheRestoreDefaultStateItemFollowsTheCurrentDatasetsDefaultState)
+{
+    start();
+    tPointer<zebUI::cActionEventProducerStore> store;
+    application->getActionEventProducerStore(store);
+    ASSERT_TRUE(store);
+    // No menu offers the command: an item of the test's own stands under it.
+    tPointer<zebUI::cActionEventProducer> item(new zebUI::cActionEventProducer(new zebCore::cBoolean(true)));
+    item->setActionCommand(new zebCore::cString("Restore Default State"));
+    store->addActionEventProducer(item);
+    tPointer<cPelorinDataset> first(new cPelorinDataset());
+    tPointer<cPelorinDataset> second(new cPelorinDataset());
+    // The state-applied boolean is the default-state boolean itself.
+    EXPECT_EQ(first->getStateApplied(), first->getHasDefaultState());
+    first->getHasDefaultState()->set(true);
+
+    tPointer<cDatasetManager> datasets(new cDatasetManager());
+    application->setDatasetManager(datasets);
+    datasets->addDataset(first);
+    datasets->addDataset(second);
+    if (datasets->getDatasets() == nullptr)
+        datasets->selectInitialDataset();
+    datasets->setCurrentDataset(first);
+    ASSERT_EQ(datasets->getCurrentDataset(), first.get());
+    EXPECT_TRUE(item->getEnabled()->get());
+    datasets->setCurrentDataset(second);
+    ASSERT_EQ(datasets->getCurrentDataset(), second.get());
+    EXPECT_FALSE(item->getEnabled()->get());
+    second->getHasDefaultState()->set(true);
+    EXPECT_TRUE(item->getEnabled()->get());
+    // The dataset no longer current is no longer followed.
+    first->getHasDefaultState()->set(false);
+    EXPECT_TRUE(item->getEnabled()->get());
+    EXPECT_EQ(item->getEnabled()->getOperationCount(), 1);
+
+    store->removeActionEventProducer(item);
+    zebCore::cObservablePropertyStore::getInstance()->remove(cObservedObjectType::CURRENT_DATASET);
+    application->setDatasetManager(nullptr);
 }

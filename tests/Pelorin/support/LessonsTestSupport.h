@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,19 @@ struct sShownPane
 inline zebIO::cUNCPath pathOf(const fs::path& file)
 {
     return zebIO::cUNCPath(zebCore::cStringBase(file.string()));
+}
+
+// The "file://" address of the file, as pages and the model engine name it.
+inline std::string fileURL(const fs::path& file)
+{
+    return zebIO::cURI(pathOf(file)).toString().toStdString();
+}
+
+// The bytes of a file ("" when it is missing).
+inline std::string readText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The application with its settings, the channel in a folder of the test's own, a lessons

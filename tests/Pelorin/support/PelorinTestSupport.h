@@ -27,6 +27,7 @@
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
 #include "Core/Events/cObservablePropertyStore.h"
+#include "Pelorin/Identification/cDatabaseManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cAboutWindow.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
@@ -47,6 +48,23 @@ inline zebCore::cArrayList<zebCore::cString*>* strings(const std::vector<const c
     for (const char* text : texts)
         list->add(new zebCore::cString(text));
     return list;
+}
+
+// A new database manager with object databases named by those name ids, in order (0: a
+// database without a name).
+inline Pelorin::cDatabaseManager* databaseManager(std::initializer_list<int> nameIds)
+{
+    auto* manager = new Pelorin::cDatabaseManager();
+    zebTypes::tPointer<zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>> list(
+        new zebCore::cArrayList<zebSomadex::cAnatomicalObjectDatabase*>(0));
+    for (int id : nameIds) {
+        zebTypes::tPointer<zebSomadex::cAnatomicalObjectDatabase> database(new zebSomadex::cAnatomicalObjectDatabase());
+        if (id != 0)
+            database->setNameId(zebTypes::tPointer<zebCore::cNumber<int>>(new zebCore::cNumber<int>(id)));
+        list->add(database);
+    }
+    manager->setObjectDatabases(list);
+    return manager;
 }
 
 // The process-wide feature flags and options with their defaults (changed as the test says)

@@ -1,8 +1,7 @@
 #pragma once
 
-// Steps of the lessons' on-screen tests: a step run from the main loop (inside a modal run too)
-// once its condition holds, and what the share dialog shows once its share has failed (read,
-// then the dialog cancelled).
+// Steps of the lessons' on-screen tests: what the share dialog shows once its share has failed
+// (read, then the dialog cancelled).
 
 #include <functional>
 #include <string>
@@ -17,16 +16,7 @@
 
 namespace shareOnScreen {
 
-inline void whenReady(std::function<bool()> condition, std::function<void()> step)
-{
-    zebPlatform::RunLoop::main().post([condition, step] {
-        if (condition()) {
-            step();
-            return;
-        }
-        whenReady(condition, step);
-    });
-}
+using gtkTest::whenReady;
 
 // The failed share's dialog as the user saw it.
 struct sFailedShare

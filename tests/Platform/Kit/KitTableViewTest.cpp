@@ -571,6 +571,36 @@ TEST_F(KitTableViewTest, ADoubleClickEditsInPlaceReturnKeepsTheTextEscapeDropsIt
     EXPECT_EQ(table->editedRow(), -1);
 }
 
+TEST_F(KitTableViewTest, TheReturnThatEndsAnEditInPlaceIsNotTheDefaultButtons)
+{
+    fill(3);
+    struct cPresses : KitTarget
+    {
+        void actionPerformed(KitControl&) override { ++count; }
+        int count = 0;
+    };
+    auto presses = std::make_shared<cPresses>();
+    auto button = std::make_shared<KitButton>(KitRect(200, 10, 80, 32));
+    button->setTarget(presses);
+    button->setAction(&KitTarget::actionPerformed);
+    window->contentView()->addSubview(button);
+    window->setDefaultButtonCell(button->buttonCell());
+    table->editColumn(0, 1, nullptr, true);
+    KitInput::keyDown(*window, std::string("Kept"));
+    KitInput::keyDown(*window, std::u16string(u"\r"));
+    EXPECT_EQ(rows->names[1], "Kept");
+    EXPECT_EQ(table->editedRow(), -1);
+    EXPECT_EQ(presses->count, 0);
+    // Enter ends an edit the same way; outside an edit Return is the default button's.
+    table->editColumn(0, 2, nullptr, true);
+    KitInput::keyDown(*window, std::string("Also"));
+    KitInput::keyDown(*window, std::u16string(u"\x03"));
+    EXPECT_EQ(rows->names[2], "Also");
+    EXPECT_EQ(presses->count, 0);
+    KitInput::keyDown(*window, std::u16string(u"\r"));
+    EXPECT_EQ(presses->count, 1);
+}
+
 TEST_F(KitTableViewTest, AnEditEndsWithItsTextWhenTheFocusLeavesAndWithoutItWhenRowsMove)
 {
     fill(5);

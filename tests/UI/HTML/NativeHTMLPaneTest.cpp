@@ -7,6 +7,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/RunLoop.h"
 #include "Platform/UserFolders.h"
 #include "UI/HTML/cMacHTMLPaneDelegates.h"
 #include "UI/HTML/cMacWebView.h"
@@ -181,6 +182,22 @@ TEST_F(NativeHTMLPaneTest, ARefusedClickStaysAndARewrittenAddressGoesIntoThePage
     EXPECT_FALSE(viewOf(pane)->hasPendingLoad());
     EXPECT_EQ(pane->getAnchor(1)->getHref()->toString(), "x-zlp://lesson/b.html");
     EXPECT_EQ(*viewOf(pane)->anchors()[1], "x-zlp://lesson/b.html");
+}
+
+TEST_F(NativeHTMLPaneTest, ALinkWithinThePageRewrittenWhileThePageWaitsReachesTheAnchorsAfterwards)
+{
+    page("http://site/one", "<a href='#'>a</a><a href='#'>b</a>");
+    cHTMLPane* pane = showPage("http://site/one");
+    links->vetoesLinks = true;
+    links->rewrite = "x-zlp://lesson/b.html";
+    viewOf(pane)->clickLink(1);
+    EXPECT_FALSE(viewOf(pane)->hasPendingLoad());
+    // The page gave nothing while it waited: the anchors kept so far stay until it runs.
+    ASSERT_EQ(pane->getAnchorCount(), 2);
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(20));
+    ASSERT_EQ(pane->getAnchorCount(), 2);
+    EXPECT_EQ(pane->getAnchor(0)->getHref()->toString(), "#");
+    EXPECT_EQ(pane->getAnchor(1)->getHref()->toString(), "x-zlp://lesson/b.html");
 }
 
 TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "Math/support/EventRecorder.h"
 #include "UI/support/OverlayTestSupport.h"
 
@@ -136,5 +139,33 @@ TEST_F(OverlayControlTest, ColorDefinesCopyTheirColoursIntoTheTable)
     EXPECT_EQ(zebUI::cOverlayControlColorDefines::getColorDefines(), &defines);
     EXPECT_FLOAT_EQ(zebUI::OVERLAY_COLORS[13].x, 0.65f);
     EXPECT_FLOAT_EQ(defines.getColor(7).x, 0.35f);
+    installDistinctOverlayColors();
+}
+
+TEST_F(OverlayControlTest, AMissingColourIndexIsAnOutOfRangeErrorAndTheEntriesBeforeItStay)
+{
+    auto expectKeyNotFound = [](const std::function<void()>& call) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "map::at:  key not found");
+        }
+    };
+    zebUI::cOverlayControlColorDefines defines;
+    for (int i = 0; i < zebUI::OVERLAY_COLOR_COUNT; ++i)
+        if (i != 5)
+            defines.getColors()[i] = new zebMath::cColor4<float>(0.5f, static_cast<float>(i) / 20.0f, 0, 1);
+    expectKeyNotFound([&] { defines.getColor(5); });
+    expectKeyNotFound([&] { defines.getColor(-1); });
+    // The table as it was beyond the gap; the entries before it copied.
+    for (int i = 0; i < zebUI::OVERLAY_COLOR_COUNT; ++i)
+        zebUI::OVERLAY_COLORS[i] = zebMath::cColor4<float>(0.25f, 0.25f, 0.25f, 0.25f);
+    expectKeyNotFound([&] { zebUI::cOverlayControlColorDefines::setColorDefines(&defines); });
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(zebUI::OVERLAY_COLORS[i].y, static_cast<float>(i) / 20.0f) << i;
+    for (int i = 5; i < zebUI::OVERLAY_COLOR_COUNT; ++i)
+        EXPECT_FLOAT_EQ(zebUI::OVERLAY_COLORS[i].x, 0.25f) << i;
+    zebUI::cOverlayControlColorDefines::setColorDefines(nullptr);
     installDistinctOverlayColors();
 }

@@ -199,3 +199,24 @@ TEST_F(StateExclusivityControllerTest, ControllersCarryAReplaceableEnabledFlag)
     EXPECT_EQ(probe->getEnabled(), shared.get());
     probe->removePropertyChangeListener(&counter);
 }
+
+TEST_F(StateExclusivityControllerTest, ClearedNoStateIsActiveUntilOneIsSwitchedOn)
+{
+    controller->addState(a.get());
+    controller->addState(b.get());
+    controller->setDefaultState(b.get());
+    controller->clearCurrentState();
+    EXPECT_FALSE(a->get());
+    EXPECT_FALSE(b->get());
+    EXPECT_EQ(index(), -1);
+    EXPECT_EQ(controller->getCurrentState(), nullptr);
+    EXPECT_EQ(controller->getPreviousState(), nullptr);
+    a->set(true);
+    EXPECT_TRUE(a->get());
+    EXPECT_FALSE(b->get());
+    EXPECT_EQ(index(), 0);
+    // From then on the group's rules hold again: off falls back to the default.
+    a->set(false);
+    EXPECT_TRUE(b->get());
+    EXPECT_EQ(index(), 1);
+}

@@ -204,6 +204,11 @@ TEST_F(PreferencesTest, StoresAreSharedPerLocation)
     zebTypes::tPointer<zebIO::cUNCPath> viewerPath(viewer->getPath());
     EXPECT_NE(viewerPath->toString().toStdString().find("Acme/Viewer/Preferences.xml"), std::string::npos)
         << viewerPath->toString().toStdString();
+    // Its file is made by the first save, not by looking at it.
+    viewer->loadAll();
+    EXPECT_FALSE(std::filesystem::exists(viewerPath->toString().toStdString()));
+    EXPECT_FALSE(std::filesystem::exists(config + "Acme"));
+    viewer->setObject(cString("option"), new zebCore::cBoolean(true));
     EXPECT_TRUE(std::filesystem::exists(viewerPath->toString().toStdString()));
 
     cPreferences* file = cPreferences::getPreferences(type, new zebIO::cUNCPath(zebCore::cStringBase("Acme/own.xml")));

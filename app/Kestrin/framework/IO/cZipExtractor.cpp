@@ -153,6 +153,13 @@ bool cZipExtractor::extractEntry(cZipEntry* entry, const cUNCPath& destination, 
             break;
         }
         copied += static_cast<std::uint64_t>(count);
+        if (mWrittenTotal + copied > mMaxTotalSize) {
+            output->abandon();
+            input->close();
+            fail(zebCore::cString("the archive's files are larger than ") + zebCore::cString(static_cast<long long>(mMaxTotalSize)) +
+                 " bytes");
+            return false;
+        }
         // More than the entry declared: its size lies.
         if (copied > declared || output->write(buffer.data(), count) != count) {
             good = false;
@@ -170,6 +177,7 @@ bool cZipExtractor::extractEntry(cZipEntry* entry, const cUNCPath& destination, 
         fail(zebCore::cString("cannot write ") + zebCore::cString(destination.toString()));
         return false;
     }
+    mWrittenTotal += copied;
     return true;
 }
 
@@ -182,6 +190,7 @@ void cZipExtractor::run()
     }
     mFailed = false;
     mProblem = zebCore::cString("");
+    mWrittenTotal = 0;
     if (!mTargetFolder) {
         zebCore::cNativeApplication* native = zebCore::cNativeApplication::getInstance();
         cUNCPath folder(native != nullptr ? native->getWorkingDirectory() : zebCore::cString(""));

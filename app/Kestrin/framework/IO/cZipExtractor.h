@@ -23,8 +23,9 @@ class cZipFile;
 // path twice. Every entry is copied in fixed-size chunks: the declared size allocates nothing
 // and is capped, and the bytes the entry stream gives must be exactly the declared size, the
 // stream must not fail (its checksum or authentication code included), and every create, write
-// and close must succeed. Any refusal or failure ends the run with ZEB_EXIT_ERROR and sets the
-// stop flag, so a shared flag tells the caller.
+// and close must succeed. What a run writes is counted against a total it may not pass. Any
+// refusal or failure ends the run with ZEB_EXIT_ERROR and sets the stop flag, so a shared flag
+// tells the caller.
 class cZipExtractor : public zebCore::cRunnable, public zebCore::cProgress
 {
 public:
@@ -51,6 +52,9 @@ public:
     void setDeleteOnCancel(zebCore::cBoolean* deleteOnCancel);
     std::uint64_t getMaxEntrySize() const { return mMaxEntrySize; }
     void setMaxEntrySize(std::uint64_t bytes) { mMaxEntrySize = bytes; }
+    // The most a run may write in all (no limit unless set).
+    std::uint64_t getMaxTotalSize() const { return mMaxTotalSize; }
+    void setMaxTotalSize(std::uint64_t bytes) { mMaxTotalSize = bytes; }
 
     // One progress step per smallest non-empty entry; when the steps would not fit a progress
     // value, the step grows until they do.
@@ -85,6 +89,9 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mDeleteOnCancel;
     std::int64_t mProgressUnit = INT64_MAX;
     std::uint64_t mMaxEntrySize = DEFAULT_MAX_ENTRY_SIZE;
+    std::uint64_t mMaxTotalSize = UINT64_MAX;
+    // Bytes the current run has written.
+    std::uint64_t mWrittenTotal = 0;
     zebCore::cString mProblem;
     bool mFailed = false;
 };

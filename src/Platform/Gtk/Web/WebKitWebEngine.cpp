@@ -6,11 +6,12 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <vector>
 
+#include "Platform/Gtk/GtkKeys.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Gtk/JSCValueConversion.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/ScreenPresenter.h"
@@ -91,6 +92,12 @@ std::string textOf(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
+// The address without its fragment.
+std::string withoutFragment(const std::string& url)
+{
+    return url.substr(0, url.find('#'));
+}
+
 // Waits (in a modal run of the main loop) for an asynchronous WebKit answer.
 struct Waiting
 {
@@ -120,8 +127,6 @@ struct WebKitWebEngine::Context
     std::map<guint64, WebKitEngineView*> views;
     // While true a page waits for the program's answer: it can run nothing else.
     bool answering = false;
-    // The content areas wrapped in an overlay for the web views, each drawn with a hook.
-    std::set<GtkWidget*> areas;
 };
 
 // One WebKitGTK view over its host kit view.
@@ -158,8 +163,10 @@ public:
     WebScriptResult callFunction(const std::string& name, const std::vector<std::string>& arguments) override;
     void download(const std::string& url, WebDownloadDelegate* delegate) override;
     void hostChanged() override { place(); }
+    void hostFocusChanged(bool focused) override;
 
-    // Shows the view over its host where the host is, or hides it.
+    // Shows the view over its host where the host shows, hides it where the host is hidden and
+    // takes it out of the window the host left.
     void place();
     KitWindow* hostWindow() const
     {
@@ -179,8 +186,14 @@ public:
     static gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
                                   gpointer data);
     static gboolean onScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data);
+    // Key-downs the kit takes first (the menus' key equivalents, the menu-bar key), and the
+    // keyboard focus the user gives the page.
+    static gboolean onKey(GtkWidget*, GdkEventKey* event, gpointer data);
+    static gboolean onFocusIn(GtkWidget*, GdkEventFocus*, gpointer data);
 
 private:
+    // Gives the keyboard focus back to the window's content when the view has it.
+    void giveFocusBack();
     std::shared_ptr<Waiting> evaluate(const std::string& script);
     WebFrame mainFrame() const
     {
@@ -197,6 +210,8 @@ private:
     WebKitUserContentManager* mContent = nullptr;
     guint64 mPage = 0;
     bool mHasDocument = false;
+    // While a link within the page is decided: the page waits and runs nothing meanwhile.
+    bool mDecidingWithinPage = false;
     bool mStopped = false;
     // A form POST is a page of its own that submits itself: 1 while it loads, 2 once it sent.
     int mCarrier = 0;
@@ -205,23 +220,23 @@ private:
     // The actions of the context menu shown last.
     std::vector<std::function<void()>> mMenuActions;
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+    // While the kit gives the view the focus (its focus-in is no news to the kit).
+    bool mTakingFocus = false;
 };
 
 namespace {
 
-// After the kit drew a window, its web views follow their hosts.
-gboolean onAreaDrawn(GtkWidget*, cairo_t*, gpointer data)
-{
-    auto* context = static_cast<WebKitWebEngine::Context*>(data);
-    for (auto& [page, view] : context->views)
-        view->place();
-    return FALSE;
-}
+// Where a web view lies in the overlay over the content, in its pixels from the top left.
+const char* PLACE_KEY = "zeb-web-view-place";
 
-// A content area destroyed before the engine leaves its list.
-void onAreaGone(gpointer data, GObject* gone)
+// The overlay gives each web view exactly the rectangle of its host.
+gboolean onChildPosition(GtkOverlay*, GtkWidget* widget, GdkRectangle* allocation, gpointer)
 {
-    static_cast<WebKitWebEngine::Context*>(data)->areas.erase(reinterpret_cast<GtkWidget*>(gone));
+    const auto* place = static_cast<const GdkRectangle*>(g_object_get_data(G_OBJECT(widget), PLACE_KEY));
+    if (place == nullptr)
+        return FALSE;
+    *allocation = *place;
+    return TRUE;
 }
 
 } // namespace
@@ -285,13 +300,6 @@ WebKitWebEngine::WebKitWebEngine(GtkPresenter& presenter)
 
 WebKitWebEngine::~WebKitWebEngine()
 {
-    // The areas outlive the engine (the program's windows close after it goes): nothing of
-    // theirs may call into its context any more.
-    for (GtkWidget* area : mContext->areas) {
-        g_signal_handlers_disconnect_by_data(area, mContext.get());
-        g_object_weak_unref(G_OBJECT(area), onAreaGone, mContext.get());
-    }
-    mContext->areas.clear();
     mContext->engine = nullptr;
     mBridge.reset();
     if (mContext->web != nullptr)
@@ -358,6 +366,10 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
     g_signal_connect(mView, "create", G_CALLBACK(onCreate), this);
     g_signal_connect(mView, "context-menu", G_CALLBACK(onContextMenu), this);
     g_signal_connect(mView, "script-dialog", G_CALLBACK(onScriptDialog), this);
+    g_signal_connect(mView, "key-press-event", G_CALLBACK(onKey), this);
+    g_signal_connect(mView, "focus-in-event", G_CALLBACK(onFocusIn), this);
+    // Shown and hidden only as its host is, whatever shows the window's other widgets.
+    gtk_widget_set_no_show_all(GTK_WIDGET(mView), TRUE);
     place();
 }
 
@@ -366,6 +378,7 @@ WebKitEngineView::~WebKitEngineView()
     mAlive.reset();
     mContext->views.erase(mPage);
     g_signal_handlers_disconnect_by_data(mView, this);
+    giveFocusBack();
     if (GtkWidget* parent = gtk_widget_get_parent(GTK_WIDGET(mView)))
         gtk_container_remove(GTK_CONTAINER(parent), GTK_WIDGET(mView));
     gtk_widget_destroy(GTK_WIDGET(mView));
@@ -376,19 +389,31 @@ WebKitEngineView::~WebKitEngineView()
 void WebKitEngineView::place()
 {
     std::shared_ptr<KitView> host = mHost.lock();
+    const KitViewPlacement placement = host ? host->placement() : KitViewPlacement();
     KitWindow* window = host ? host->window() : nullptr;
     GtkWidget* widget = GTK_WIDGET(mView);
     WebKitWebEngine* engine = mContext->engine;
     GtkWidget* area = window != nullptr && engine != nullptr ? engine->mPresenter.contentArea(*window) : nullptr;
-    if (area == nullptr || host->isHiddenOrHasHiddenAncestor()) {
+    if (area == nullptr) {
+        // Out of the window the host left: the window may go, the view stays.
+        giveFocusBack();
+        if (GtkWidget* parent = gtk_widget_get_parent(widget))
+            gtk_container_remove(GTK_CONTAINER(parent), widget);
+        return;
+    }
+    if (!placement.shown) {
+        giveFocusBack();
         gtk_widget_hide(widget);
         return;
     }
     // The content area goes into an overlay, over which the web views lie.
     GtkWidget* overlay = gtk_widget_get_parent(area);
     if (overlay == nullptr || !GTK_IS_OVERLAY(overlay)) {
+        // The content keeps the keyboard focus it has while it moves into the overlay.
+        const bool focused = gtk_widget_is_focus(area);
         GtkWidget* box = overlay;
         overlay = gtk_overlay_new();
+        g_signal_connect(overlay, "get-child-position", G_CALLBACK(onChildPosition), nullptr);
         g_object_ref(area);
         if (box != nullptr)
             gtk_container_remove(GTK_CONTAINER(box), area);
@@ -397,26 +422,70 @@ void WebKitEngineView::place()
             gtk_box_pack_end(GTK_BOX(box), overlay, TRUE, TRUE, 0);
         g_object_unref(area);
         gtk_widget_show(overlay);
-    }
-    auto& areas = mContext->areas;
-    if (areas.insert(area).second) {
-        g_signal_connect_after(area, "draw", G_CALLBACK(onAreaDrawn), mContext.get());
-        g_object_weak_ref(G_OBJECT(area), onAreaGone, mContext.get());
+        if (focused)
+            gtk_widget_grab_focus(area);
     }
     if (gtk_widget_get_parent(widget) != overlay) {
+        giveFocusBack();
         if (GtkWidget* old = gtk_widget_get_parent(widget))
             gtk_container_remove(GTK_CONTAINER(old), widget);
         gtk_overlay_add_overlay(GTK_OVERLAY(overlay), widget);
     }
-    const KitRect frame = host->frameInWindow();
+    const KitRect& frame = placement.rect;
     const double height = window->contentRect().size.height;
-    gtk_widget_set_halign(widget, GTK_ALIGN_START);
-    gtk_widget_set_valign(widget, GTK_ALIGN_START);
-    gtk_widget_set_margin_start(widget, int(std::lround(frame.minX())));
-    gtk_widget_set_margin_top(widget, int(std::lround(height - frame.maxY())));
-    gtk_widget_set_size_request(widget, std::max(1, int(std::lround(frame.size.width))),
-                                std::max(1, int(std::lround(frame.size.height))));
+    auto* place = g_new(GdkRectangle, 1);
+    *place = {int(std::lround(frame.minX())), int(std::lround(height - frame.maxY())),
+              std::max(1, int(std::lround(frame.size.width))), std::max(1, int(std::lround(frame.size.height)))};
+    g_object_set_data_full(G_OBJECT(widget), PLACE_KEY, place, g_free);
     gtk_widget_show(widget);
+    gtk_widget_queue_resize(widget);
+}
+
+void WebKitEngineView::giveFocusBack()
+{
+    GtkWidget* widget = GTK_WIDGET(mView);
+    if (!gtk_widget_is_focus(widget))
+        return;
+    // The window's content is the overlay's own child.
+    GtkWidget* overlay = gtk_widget_get_parent(widget);
+    GtkWidget* content = overlay != nullptr && GTK_IS_BIN(overlay) ? gtk_bin_get_child(GTK_BIN(overlay)) : nullptr;
+    if (content != nullptr)
+        gtk_widget_grab_focus(content);
+}
+
+void WebKitEngineView::hostFocusChanged(bool focused)
+{
+    GtkWidget* widget = GTK_WIDGET(mView);
+    if (!focused) {
+        giveFocusBack();
+        return;
+    }
+    if (gtk_widget_is_focus(widget) || !gtk_widget_get_visible(widget) || gtk_widget_get_parent(widget) == nullptr)
+        return;
+    mTakingFocus = true;
+    gtk_widget_grab_focus(widget);
+    mTakingFocus = false;
+}
+
+gboolean WebKitEngineView::onKey(GtkWidget*, GdkEventKey* event, gpointer data)
+{
+    auto* self = static_cast<WebKitEngineView*>(data);
+    KitWindow* window = self->hostWindow();
+    if (window == nullptr)
+        return FALSE;
+    const std::weak_ptr<bool> alive = self->mAlive;
+    const bool taken = KitInput::sendKeyEquivalent(GtkKeys::eventOf(*window, *event));
+    // A key the kit took may have closed the page meanwhile: nothing more of the view's.
+    return taken || alive.expired() ? TRUE : FALSE;
+}
+
+gboolean WebKitEngineView::onFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
+{
+    auto* self = static_cast<WebKitEngineView*>(data);
+    std::shared_ptr<KitView> host = self->mHost.lock();
+    if (host && !self->mTakingFocus && host->window() != nullptr && host->window()->firstResponder() != host.get())
+        KitInput::viewFocused(*host);
+    return FALSE;
 }
 
 void WebKitEngineView::loadRequest(const WebRequest& request, std::uint64_t)
@@ -492,7 +561,7 @@ WebMainResource WebKitEngineView::mainResource()
 {
     WebMainResource resource;
     WebKitWebResource* main = webkit_web_view_get_main_resource(mView);
-    if (!mHasDocument || main == nullptr || mContext->answering)
+    if (!mHasDocument || main == nullptr || mContext->answering || mDecidingWithinPage)
         return resource;
     auto waiting = std::make_shared<Waiting>();
     webkit_web_resource_get_data(
@@ -523,7 +592,7 @@ WebMainResource WebKitEngineView::mainResource()
 std::vector<std::optional<std::string>> WebKitEngineView::anchors()
 {
     std::vector<std::optional<std::string>> out;
-    if (!mHasDocument || mContext->answering)
+    if (!mHasDocument || mContext->answering || mDecidingWithinPage)
         return out;
     std::shared_ptr<Waiting> result = evaluate(ANCHOR_WALK);
     if (result->value == nullptr || !jsc_value_is_array(result->value))
@@ -564,7 +633,7 @@ void WebKitEngineView::setWindowObject(const WebFrame& frame, const std::string&
 WebScriptResult WebKitEngineView::callFunction(const std::string& name, const std::vector<std::string>& arguments)
 {
     // The page waits for the program: a call into it would wait for ever.
-    if (!mHasDocument || mContext->answering)
+    if (!mHasDocument || mContext->answering || mDecidingWithinPage)
         return {};
     // Each argument a parameter of its own (a0, a1, ...): the function is called with them.
     GVariantDict values;
@@ -762,12 +831,17 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     action.url = textOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation)));
     // The clicked anchor is the one the page's click tracker kept.
     action.anchorElement = action.type == WebNavigationType::LINK_CLICKED ? 0 : -1;
+    // WebKit decides a move within the document while the page waits for the answer.
+    action.withinPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
+                        withoutFragment(action.url) == withoutFragment(textOf(webkit_web_view_get_uri(self->mView)));
     WebPolicyDecision answer;
     if (WebPolicyDelegate* delegate = self->policyDelegate()) {
+        self->mDecidingWithinPage = action.withinPage;
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
             delegate->decidePolicyForNewWindow(*self, action, answer);
         else
             delegate->decidePolicyForNavigation(*self, action, answer);
+        self->mDecidingWithinPage = false;
     }
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || answer.isIgnored())
         webkit_policy_decision_ignore(decision);

@@ -1,0 +1,437 @@
+// On screen, under a window manager: a page's web view (WebKitGTK) follows the kit view that
+// hosts it. In a tabbed pane that starts on the page's tab, choosing another tab shows that
+// tab's own page where the web page was, and choosing the page's tab again brings it back; a
+// pane moved and resized takes its page along, and the page leaves where it stood. With the
+// keyboard focus in the page (a click into it), the menus' key equivalents and the menu-bar key
+// still reach the menus, and the Edit menu's Copy copies the page's selection.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/tPointer.h"
+#include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ScreenInput.h"
+#include "Math/Tuples/cColor.h"
+#include "Platform/Gtk/GtkPresenter.h"
+#include "Platform/Gtk/Web/WebKitWebEngine.h"
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitTabView.h"
+#include "Platform/RunLoop.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cMacWebView.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+#include "UI/Layout/cBackgroundPanel.h"
+#include "UI/Layout/cTabbedPane.h"
+#include "UI/Menus/cEditMenu.h"
+#include "UI/Menus/cMenu.h"
+#include "UI/Menus/cMenuBar.h"
+#include "UI/Menus/cMenuItem.h"
+#include "UI/Windows/cFrame.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/support/MenuTestSupport.h"
+#include "UI/support/UiTestSupport.h"
+#include "UI/support/WindowTestSupport.h"
+
+using namespace uiTest;
+using zebCore::cString;
+using zebTypes::tPointer;
+
+namespace webViewSmoke {
+namespace {
+
+// The page is green; the words are what a copy of its selection gives.
+const char* PAGE = R"(<!DOCTYPE html><html><head><meta charset="utf-8">
+<style>html, body { margin: 0; height: 100%; overflow: hidden; background: rgb(0, 200, 0); font: 24px sans-serif; }
+  p { margin: 0; }</style>
+<script>
+  function selectWords() {
+    var range = document.createRange();
+    range.selectNodeContents(document.getElementById('words'));
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+    return selection.toString();
+  }
+  var clicks = 0;
+  document.addEventListener('mouseup', function () { clicks++; }, true);
+  function clickCount() { return String(clicks); }
+</script></head><body><p id="words">Heart and lungs</p></body></html>)";
+
+struct sRect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const sRect&) const = default;
+};
+
+void PrintTo(const sRect& r, std::ostream* out)
+{
+    *out << r.x << "," << r.y << " " << r.width << "x" << r.height;
+}
+
+struct sColour
+{
+    int red, green, blue;
+};
+
+const sColour GREEN{0, 200, 0};
+
+class WebViewSmoke : public gtkTest::cOnScreenInputSuite
+{
+protected:
+    void SetUp() override
+    {
+        cOnScreenInputSuite::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(onScreen->server.managed()) << "no window manager runs";
+        engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+        ASSERT_TRUE(engine);
+        engine->setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
+            type = "text/html";
+            data = PAGE;
+            return url == "x-zlp://lesson/page.html";
+        });
+        zebPlatform::WebEngine::setCurrent(engine);
+    }
+
+    void TearDown() override
+    {
+        if (frame)
+            frame->getDisplayable()->set(false);
+        if (root)
+            root->getDisplayable()->set(false);
+        frame = nullptr;
+        root = nullptr;
+        tabs = nullptr;
+        pane = nullptr;
+        pages.clear();
+        window.reset();
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        zebPlatform::WebEngine::setCurrent(nullptr);
+        engine.reset();
+        cOnScreenInputSuite::TearDown();
+    }
+
+    static bool pump(const std::function<bool()>& done, std::chrono::seconds time = std::chrono::seconds(30))
+    {
+        return zebPlatform::RunLoop::main().runUntil(done, time);
+    }
+
+    // A pane showing the green page.
+    tPointer<zebUI::cHTMLPane> greenPane()
+    {
+        tPointer<zebUI::cHTMLPane> made(new zebUI::cHTMLPane());
+        made->loadURL(new zebIO::cURI(cString("x-zlp://lesson/page.html")));
+        return made;
+    }
+
+    zebUI::cMacWebView* host() const
+    {
+        auto* box = dynamic_cast<zebUI::cMacHTMLPaneBox*>(pane->getNativeComponent()->getNativeView().get());
+        return box != nullptr ? box->getMacWebView() : nullptr;
+    }
+
+    // Where a view of the window shows on the screen.
+    sRect onScreenRect(const zebPlatform::KitWindow& shown, const zebPlatform::KitRect& inWindow) const
+    {
+        int ox = 0, oy = 0;
+        onScreen->presenter->contentOrigin(shown, ox, oy);
+        const double height = shown.contentRect().size.height;
+        return {ox + int(inWindow.minX()), oy + int(height - inWindow.maxY()), int(inWindow.size.width),
+                int(inWindow.size.height)};
+    }
+    sRect pageRect(const zebPlatform::KitWindow& shown) const { return onScreenRect(shown, host()->frameInWindow()); }
+
+    // How many pixels the server shows of the colour in the rectangle (every fourth one in
+    // each direction, a few pixels in from its edges), and how many it looked at.
+    int pixelsOf(const sRect& r, const sColour& colour, int* looked = nullptr) const
+    {
+        if (looked != nullptr)
+            *looked = 0;
+        if (r.width <= 8 || r.height <= 8)
+            return 0;
+        XImage* shot = XGetImage(display, DefaultRootWindow(display), r.x, r.y, unsigned(r.width),
+                                 unsigned(r.height), AllPlanes, ZPixmap);
+        if (shot == nullptr)
+            return 0;
+        int found = 0;
+        for (int y = 4; y < r.height - 4; y += 4)
+            for (int x = 4; x < r.width - 4; x += 4) {
+                const unsigned long p = XGetPixel(shot, x, y);
+                const int red = int((p >> 16) & 0xff), green = int((p >> 8) & 0xff), blue = int(p & 0xff);
+                if (std::abs(red - colour.red) <= 8 && std::abs(green - colour.green) <= 8 &&
+                    std::abs(blue - colour.blue) <= 8)
+                    ++found;
+                if (looked != nullptr)
+                    ++*looked;
+            }
+        XDestroyImage(shot);
+        return found;
+    }
+    // The rectangle shows the colour, give or take the page's words.
+    bool shows(const sRect& r, const sColour& colour) const
+    {
+        int looked = 0;
+        const int found = pixelsOf(r, colour, &looked);
+        return looked > 0 && found >= looked * 9 / 10;
+    }
+
+    // Clicks the middle of the tab at the index.
+    void clickTab(const zebPlatform::KitWindow& shown, int index)
+    {
+        auto* view = dynamic_cast<zebPlatform::KitTabView*>(tabs->getNativeComponent()->getNativeView().get());
+        ASSERT_NE(view, nullptr);
+        const zebPlatform::KitRect tab = view->tabRectAtIndex(index);
+        const zebPlatform::KitRect f = view->frameInWindow();
+        const sRect r = onScreenRect(shown, {f.minX() + tab.minX(), f.minY() + tab.minY(), tab.size.width,
+                                             tab.size.height});
+        gtkTest::clickAt(display, r.x + r.width / 2, r.y + r.height / 2);
+    }
+
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine;
+    std::shared_ptr<zebPlatform::KitWindow> window;
+    tPointer<cRootPanel> root;
+    tPointer<zebUI::cTabbedPane> tabs;
+    tPointer<zebUI::cHTMLPane> pane;
+    std::vector<tPointer<zebUI::cBackgroundPanel>> pages;
+    tPointer<zebUI::cFrame> frame;
+};
+
+// The control area's tabs, the lessons tab (the web page) chosen at start.
+TEST_F(WebViewSmoke, EachOtherTabShowsItsOwnPageWhereTheWebPageWasAndTheLessonsTabBringsItBack)
+{
+    constexpr int W = 560, H = 380;
+    window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
+    root = new cRootPanel();
+    setBounds(root.get(), 0, 0, W, H);
+    tabs = new zebUI::cTabbedPane();
+    setBounds(tabs.get(), 0, 0, W, H);
+    add(root.get(), tabs.get());
+    const std::vector<std::string> titles{"Index", "Regions", "Systems", "Tissues", "Lessons", "Authoring"};
+    const std::vector<sColour> colours{{200, 60, 60}, {60, 60, 200}, {200, 200, 60}, {200, 60, 200}, GREEN,
+                                       {60, 200, 200}};
+    constexpr int LESSONS = 4;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        if (int(i) == LESSONS) {
+            pane = greenPane();
+            tabs->addTab(pane.get(), cString(titles[i]));
+            continue;
+        }
+        tPointer<zebUI::cBackgroundPanel> page(new zebUI::cBackgroundPanel());
+        page->setBackgroundColor(new zebMath::cColor4<unsigned char>(colours[i].red, colours[i].green,
+                                                                   colours[i].blue, 255));
+        tabs->addTab(page.get(), cString(titles[i]));
+        pages.push_back(page);
+    }
+    tabs->setSelectedComponent(pane.get());
+    root->getDisplayable()->set(true);
+    window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
+        << "the page did not show";
+    const sRect page = pageRect(*window);
+
+
+    for (int i = 0; i < int(titles.size()); ++i) {
+        if (i == LESSONS)
+            continue;
+        SCOPED_TRACE(titles[i]);
+        clickTab(*window, i);
+        ASSERT_TRUE(pump([&] { return tabs->getSelectedIndex()->get() == i; }, std::chrono::seconds(5)));
+        // The tab's page, drawn by the kit, and nothing of the web page over it.
+        EXPECT_TRUE(pump([&] { return shows(page, colours[i]); }, std::chrono::seconds(5)));
+        EXPECT_EQ(pixelsOf(page, GREEN), 0);
+    }
+    // The window taken off the screen and shown again shows the tab chosen last, still alone.
+    window->orderOut();
+    window->makeKeyAndOrderFront();
+    int x = 0, y = 0;
+    ASSERT_TRUE(pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(pump([&] { return shows(page, colours.back()); }, std::chrono::seconds(5)));
+    EXPECT_EQ(pixelsOf(page, GREEN), 0);
+    clickTab(*window, LESSONS);
+    EXPECT_TRUE(pump([&] { return shows(page, GREEN); }, std::chrono::seconds(5)));
+}
+
+// A template switch gives the pane another place and size: the page goes with it.
+TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
+{
+    constexpr int W = 560, H = 380;
+    window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
+    root = new cRootPanel();
+    setBounds(root.get(), 0, 0, W, H);
+    tPointer<zebUI::cBackgroundPanel> backdrop(new zebUI::cBackgroundPanel());
+    backdrop->setBackgroundColor(new zebMath::cColor4<unsigned char>(60, 60, 200, 255));
+    setBounds(backdrop.get(), 0, 0, W, H);
+    add(root.get(), backdrop.get());
+    pane = greenPane();
+    setBounds(pane.get(), 10, 10, 300, 240);
+    add(root.get(), pane.get());
+    root->getDisplayable()->set(true);
+    window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+    window->makeKeyAndOrderFront();
+    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
+        << "the page did not show";
+    const sRect before = pageRect(*window);
+
+    setBounds(pane.get(), 250, 120, 290, 240);
+    const sRect after = pageRect(*window);
+    ASSERT_NE(after, before);
+    EXPECT_TRUE(pump([&] { return shows(after, GREEN); }, std::chrono::seconds(5)));
+    // Where it stood and it no longer does, the backdrop.
+    const sRect left{before.x, before.y, after.x - before.x, before.height};
+    EXPECT_TRUE(pump([&] { return shows(left, {60, 60, 200}); }, std::chrono::seconds(5)));
+    EXPECT_EQ(pixelsOf(left, GREEN), 0);
+    // The web view's own window stands where its host is.
+    GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *window);
+    ASSERT_NE(web, nullptr);
+    GdkWindow* own = gtk_widget_get_window(web);
+    ASSERT_NE(own, nullptr);
+    const Window xid = gdk_x11_window_get_xid(own);
+    const auto shownAt = [&] {
+        XWindowAttributes attributes;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XGetWindowAttributes(display, xid, &attributes) ||
+            !XTranslateCoordinates(display, xid, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+            return sRect{};
+        return sRect{x, y, attributes.width, attributes.height};
+    };
+    EXPECT_TRUE(pump([&] { return shownAt() == after; }, std::chrono::seconds(5)));
+    EXPECT_EQ(shownAt(), after);
+}
+
+// The first page a shown window gets takes nothing of the keyboard focus its content has.
+TEST_F(WebViewSmoke, APageAddedToAShownWindowLeavesItsKeysWithTheWindow)
+{
+    constexpr int W = 400, H = 300;
+    window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
+    root = new cRootPanel();
+    setBounds(root.get(), 0, 0, W, H);
+    root->getDisplayable()->set(true);
+    window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+    window->makeKeyAndOrderFront();
+    int x = 0, y = 0;
+    ASSERT_TRUE(pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }, std::chrono::seconds(5)));
+    pane = greenPane();
+    setBounds(pane.get(), 10, 10, 300, 200);
+    add(root.get(), pane.get());
+    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
+        << "the page did not show";
+    std::vector<std::u16string> typed;
+    zebPlatform::KitApplication::shared().setEventHook([&](const zebPlatform::KitEvent& event) {
+        if (event.type == zebPlatform::KitEventType::KEY_DOWN && event.window == window.get())
+            typed.push_back(event.characters);
+    });
+    gtkTest::chord(display, {XK_a});
+    EXPECT_TRUE(pump([&] { return !typed.empty(); }, std::chrono::seconds(5))) << "the key went nowhere";
+    zebPlatform::KitApplication::shared().setEventHook(nullptr);
+    EXPECT_EQ(typed, (std::vector<std::u16string>{u"a"}));
+}
+
+// The program's menus with a lesson page as the window's content: the page takes the keyboard
+// focus from a click into it, and the keys still reach the menus.
+TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopiesThePagesSelection)
+{
+    frame = new zebUI::cFrame(cString("Pelorin"));
+    windowTest::setBounds(frame.get(), 40, 40, 480, 360);
+    pane = greenPane();
+    windowTest::setBounds(pane.get(), 0, 0, 480, 360);
+    frame->getComponents()->add(pane.get());
+    tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
+    tPointer<zebUI::cMenu> file(new zebUI::cMenu(cString("&File")));
+    tPointer<zebUI::cMenuItem> open(new zebUI::cMenuItem(cString("Open Lesson..."), zebUI::cKeyType::O.get()));
+    file->getMenuComponents()->add(open.get());
+    tPointer<zebUI::cEditMenu> edit(zebUI::cEditMenu::createEditMenu(true));
+    bar->getMenuComponents()->add(file.get());
+    bar->getMenuComponents()->add(edit.get());
+    tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
+    for (zebUI::cMenuItem* item : {open.get(), edit->getUndoItem(), edit->getRedoItem()})
+        item->addActionEventListener(heard.get());
+    // Open Lesson runs its dialog, which ends once it shows on the screen.
+    bool dialogShown = false;
+    heard->onAction = [&] {
+        if (heard->heard.back() != "Open Lesson...")
+            return;
+        auto dialog = zebPlatform::KitWindow::create({100, 100, 200, 120}, zebPlatform::KitWindowStyle::TITLED);
+        gtkTest::whenReady(
+            [&] {
+                int x = 0, y = 0;
+                GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*dialog);
+                return onScreen->presenter->contentOrigin(*dialog, x, y) && gtk != nullptr && gtk_window_is_active(gtk);
+            },
+            [&] {
+                dialogShown = true;
+                zebPlatform::KitApplication::shared().stopModal();
+            });
+        zebPlatform::KitApplication::shared().runModalForWindow(*dialog);
+        dialog->close();
+    };
+    frame->setMenuBar(bar.get());
+    frame->getDisplayable()->set(true);
+    frame->getVisible()->set(true);
+    const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*shown), GREEN); }))
+        << "the page did not show";
+
+    // A click into the page, below its words: the page has the keyboard focus.
+    const sRect page = pageRect(*shown);
+    gtkTest::clickAt(display, page.x + page.width / 2, page.y + page.height / 2);
+    GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *shown);
+    ASSERT_NE(web, nullptr);
+    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    EXPECT_EQ(shown->firstResponder(), host());
+
+    gtkTest::chord(display, {XK_Control_L, XK_z});
+    EXPECT_TRUE(pump([&] { return heard->heard.size() >= 1; }, std::chrono::seconds(5)));
+    gtkTest::chord(display, {XK_Control_L, XK_Shift_L, XK_z});
+    EXPECT_TRUE(pump([&] { return heard->heard.size() >= 2; }, std::chrono::seconds(5)));
+    // Ctrl+C copies what the page has selected, by the page's own copy. The selection is made
+    // once the page has seen the click, which would take it away.
+    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(pump(
+        [&] {
+            tPointer<zebUI::cScriptReturnValue> clicks(pane->callScript(cString("clickCount")));
+            auto* count = dynamic_cast<cString*>(clicks->getValue());
+            return count != nullptr && count->toStdString() == "1";
+        },
+        std::chrono::seconds(5)));
+    tPointer<zebUI::cScriptReturnValue> selected(pane->callScript(cString("selectWords")));
+    auto* words = dynamic_cast<cString*>(selected->getValue());
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->toStdString(), "Heart and lungs");
+    onScreen->presenter->writeClipboardText("before");
+    gtkTest::chord(display, {XK_Control_L, XK_c});
+    EXPECT_TRUE(pump([&] { return onScreen->presenter->readClipboardText() == std::optional<std::string>("Heart and lungs"); },
+                     std::chrono::seconds(5)));
+    EXPECT_EQ(heard->heard, (std::vector<std::string>{"Undo", "Redo"}));
+    EXPECT_EQ(shown->firstResponder(), host());
+
+    // F10 opens the menu bar; Escape closes it again.
+    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    gtkTest::chord(display, {XK_F10});
+    EXPECT_TRUE(pump([] { return gtkTest::shownMenu() != nullptr; }, std::chrono::seconds(5))) << "no menu opened";
+    gtkTest::chord(display, {XK_Escape});
+    EXPECT_TRUE(pump([] { return gtkTest::shownMenu() == nullptr; }, std::chrono::seconds(5)));
+
+    // Ctrl+O runs the Open Lesson dialog.
+    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    gtkTest::chord(display, {XK_Control_L, XK_o});
+    EXPECT_TRUE(pump([&] { return dialogShown; }, std::chrono::seconds(10))) << "the dialog did not show";
+    EXPECT_EQ(heard->heard, (std::vector<std::string>{"Undo", "Redo", "Open Lesson..."}));
+    frame->setMenuBar(nullptr);
+}
+
+} // namespace
+} // namespace webViewSmoke
