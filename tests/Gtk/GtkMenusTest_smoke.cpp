@@ -154,29 +154,34 @@ GtkWidget* shownMenuItem(const std::string& label)
     return found;
 }
 
+// Whether the window's content shows where the kit has it, painted, and where that is.
+bool shownAsTheKitHasIt(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
+{
+    const zebPlatform::KitRect content = window.contentRect();
+    const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
+    return screen.presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
+           screen.presenter->paintCount() > 0;
+}
+
 // Waits until the window's content shows where the kit has it, painted (the window system may
 // move it more than once while a menu bar is put in above it, and the window manager's frame
 // may move it), and answers where that is.
 bool placed(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
 {
-    return screen.pump([&] {
-        const zebPlatform::KitRect content = window.contentRect();
-        const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-        return screen.presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
-               screen.presenter->paintCount() > 0;
-    });
+    return screen.pump([&] { return shownAsTheKitHasIt(screen, window, x, y); });
 }
 
-// Waits until the item of the window's menu bar shows just above the content, and answers
-// where it is.
+// Waits until the item of the window's menu bar shows just above the content, the content where
+// the kit has it, and answers where the item is.
 bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window,
                   const zebPlatform::KitMenuItem* item, int& x, int& y, int& width, int& height)
 {
-    int ox = 0, oy = 0;
-    return placed(screen, window, ox, oy) && screen.pump([&] {
-               return screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
-                      y + height >= oy - 4;
-           });
+    return screen.pump([&] {
+        int ox = 0, oy = 0;
+        return shownAsTheKitHasIt(screen, window, ox, oy) &&
+               screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
+               y + height >= oy - 4;
+    });
 }
 
 // A titled frame at (100, 50) of 400 x 322, shown with a toolbar of those items (large icons
