@@ -352,13 +352,55 @@ inline bool waitForWindowGone(Display* display, const sShownWindow& window, std:
     }
 }
 
-// Presses the keys (a chord) with the keyboard focus on the window; the pointer stays where it
-// is (it chooses the view or the menu row the keys go to).
+// Whether the window has the keyboard focus (it or a window inside it).
+inline bool hasFocus(Display* display, Window window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    for (Window at = focus; at != 0 && at != DefaultRootWindow(display);) {
+        if (at == window)
+            return true;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, at, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        at = parent;
+    }
+    return false;
+}
+
+// Gives the window the keyboard focus, as a click on it does: under a window manager it asks the
+// window manager and waits (two seconds at most) until the window has the focus, for keys typed
+// before that would go to the window that had it.
+inline void focusOn(Display* display, const sShownWindow& window)
+{
+    if (!gtkTest::windowManagerRuns(display)) {
+        XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+        return;
+    }
+    if (hasFocus(display, window.id))
+        return;
+    gtkTest::askToFocus(display, window.id);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         !hasFocus(display, window.id) && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Presses the keys (a chord) with the keyboard focus on the window, and lets them go as a hand
+// does, a moment later (what a key brings up, the file chooser's location field, is shown by
+// then, and takes their release); the pointer stays where it is (it chooses the view or the
+// menu row the keys go to).
 inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
 {
-    XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+    focusOn(display, window);
     for (KeySym key : keys)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
     for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
     XFlush(display);
