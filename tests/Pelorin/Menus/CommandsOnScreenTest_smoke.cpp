@@ -24,6 +24,7 @@
 
 #include "Core/Application/cExitStatus.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
@@ -133,18 +134,12 @@ protected:
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
         return true;
     }
-    // The size of the main window's GTK window on screen.
-    bool sizeOnScreen(int& width, int& height) const
+    // The main window on screen with the window manager's frame around it and its state.
+    bool onScreenAsTheWindowManagerHasIt(programWindows::sShownWindow& shown) const
     {
         GtkWindow* window = onScreen->presenter->gtkWindowOf(*kit);
-        if (window == nullptr || gtk_widget_get_window(GTK_WIDGET(window)) == nullptr)
-            return false;
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(window))), &attributes))
-            return false;
-        width = attributes.width;
-        height = attributes.height;
-        return true;
+        GdkWindow* gdk = window != nullptr ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+        return gdk != nullptr && programWindows::describe(display, gdk_x11_window_get_xid(gdk), false, shown);
     }
 
     cPelorin* application = nullptr;
@@ -186,14 +181,28 @@ TEST_F(CommandsOnScreen, TheWindowMenuStandsBeforeHelpListsTheWindowAndItsZoomRe
     ASSERT_TRUE(zoom);
     // The main window is listed in it.
     EXPECT_TRUE(itemOf(window, "Pelorin"));
-    int width = 0, height = 0;
-    ASSERT_TRUE(sizeOnScreen(width, height));
-    ASSERT_TRUE(click(window));
-    ASSERT_TRUE(click(zoom));
-    int zoomedWidth = 0, zoomedHeight = 0;
-    EXPECT_TRUE(waitFor([&] {
-        return sizeOnScreen(zoomedWidth, zoomedHeight) && (zoomedWidth != width || zoomedHeight != height);
-    })) << width << "x" << height;
+    // Zoom asks the window manager: from maximised (as the start leaves the window) to the
+    // window's own frame, inside the work area with its title bar on it, and back.
+    programWindows::sShownWindow shown;
+    ASSERT_TRUE(waitFor([&] { return onScreenAsTheWindowManagerHasIt(shown) && shown.maximized; })) << "not maximised";
+    const std::vector<int> area = programWindows::workAreaOf(display);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "zoomed again" : "zoomed back");
+        ASSERT_TRUE(click(window));
+        ASSERT_TRUE(click(zoom));
+        const auto inside = [&] {
+            return shown.frameX() >= area[0] && shown.frameY() >= area[1] &&
+                   shown.frameX() + shown.frameWidth() <= area[0] + area[2] &&
+                   shown.frameY() + shown.frameHeight() <= area[1] + area[3];
+        };
+        EXPECT_TRUE(waitFor([&] {
+            return onScreenAsTheWindowManagerHasIt(shown) && shown.maximized == maximised && inside() &&
+                   kit->isZoomed() == maximised;
+        })) << shown.frameX() << "," << shown.frameY() << " " << shown.frameWidth() << "x" << shown.frameHeight();
+        EXPECT_EQ(kit->isZoomed(), maximised);
+        EXPECT_EQ(application->getMainWindow()->getMaximized()->get(), maximised);
+        EXPECT_GT(shown.frameTop, 0) << "no title bar";
+    }
 }
 
 TEST_F(CommandsOnScreen, ASavedCrossSectionsFileChooserTakesANameAndTheImageIsWritten)
