@@ -402,6 +402,36 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
 }
 
+// The user gives one window the focus and, at once, another: the second keeps it. (A window
+// that asks the window manager for the focus as it gets it would take it back from the next.)
+TEST_F(GtkWindowSmoke, TheFocusGivenToAnotherWindowAtOnceStaysThere)
+{
+    windowTest::setBounds(frame.get(), 20, 40, 280, 150);
+    other = new cFrame(zebCore::cString("Lexicon"));
+    windowTest::setBounds(other.get(), 330, 40, 280, 150);
+    frame->getDisplayable()->set(true);
+    other->getDisplayable()->set(true);
+    const Window atlas = shownWindow();
+    Window lexicon = 0;
+    ASSERT_TRUE(waitFor([&] { return (lexicon = findWindow(display, "Lexicon")) != 0 && mapped(display, lexicon); }));
+    const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
+    for (int round = 0; round < 3; ++round) {
+        gtkTest::askToFocus(display, atlas);
+        ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, atlas); }));
+        gtkTest::askToFocus(display, lexicon);
+        ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, lexicon); }));
+        // A while later it still has it, and is the key window.
+        int lost = 0;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+             std::chrono::steady_clock::now() < until;) {
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(20));
+            lost += programWindows::hasFocus(display, lexicon) ? 0 : 1;
+        }
+        EXPECT_EQ(lost, 0) << "round " << round << ": the focus went back";
+        EXPECT_EQ(zebPlatform::KitApplication::shared().keyWindow(), lexiconKit) << "round " << round;
+    }
+}
+
 TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
 {
     // The frame (title bar, toolbar and content) at most 500 by 400 and at least 200 by 150.
