@@ -166,3 +166,52 @@ TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThe
         EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
     }
 }
+
+// Escape typed on the server, with the page's window in front (the window manager gives it the
+// focus), cancels each dialog: nothing is stored, and the document is asked about again, where
+// Return then confirms it.
+TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+    };
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const KeySym key : {XK_Escape, XK_Return}) {
+            tPointer<cHashedContentDialog> dialog(c.make());
+            bool pressed = false;
+            // Once the dialog's window shows its page on the screen, the key.
+            auto poll = std::make_shared<std::function<void()>>();
+            *poll = [&, poll] {
+                zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+                int x = 0, y = 0;
+                if (window != nullptr && onScreen->presenter->contentOrigin(*window, x, y) &&
+                    zebPlatform::KitApplication::shared().keyWindow() == window) {
+                    pressed = true;
+                    gtkTest::chord(display, {key});
+                    return;
+                }
+                zebPlatform::RunLoop::main().post(*poll);
+            };
+            zebPlatform::RunLoop::main().post(*poll);
+            const bool accepted = dialog->showIfChanged();
+            *poll = nullptr;
+            ASSERT_TRUE(pressed) << "not shown";
+            auto* stored =
+                zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
+            if (key == XK_Escape) {
+                EXPECT_FALSE(accepted);
+                EXPECT_EQ(stored, nullptr) << "a cancelled page counts as seen";
+            } else {
+                EXPECT_TRUE(accepted);
+                EXPECT_NE(stored, nullptr);
+            }
+        }
+    }
+}
