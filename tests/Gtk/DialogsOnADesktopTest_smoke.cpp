@@ -204,6 +204,33 @@ TEST_F(DialogsOnADesktopSmoke, AModalFrameOverAWindowIsTransientForItAndOpensCen
     EXPECT_TRUE(XGetTransientForHint(display, asked.id, &over) && over == window.id);
 }
 
+// A frame over a window has no title bar in the kit (it hangs from the window there): the screen
+// shows all of its content as the kit draws it, down to its last row, below its own title bar.
+TEST_F(DialogsOnADesktopSmoke, AModalFrameOverAWindowShowsItsWholeContent)
+{
+    showMain(40, 60, 700, 500);
+    sShownWindow window;
+    ASSERT_TRUE(settled(main.get(), "Atlas", window));
+    showDialog(main.get());
+    const zebPlatform::KitWindow* kit = windowTest::peerOf(dialog.get())->getNSWindow();
+    ASSERT_NE(kit, nullptr);
+    ASSERT_TRUE(kit->isSheet());
+    sShownWindow asked;
+    ASSERT_TRUE(settled(dialog.get(), "Ask", asked));
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(onScreen->presenter->contentOrigin(*kit, ox, oy));
+    const int width = int(kit->contentRect().size.width), height = int(kit->contentRect().size.height);
+    // The window on screen is its title bar and the content.
+    EXPECT_TRUE(waitFor([&] {
+        return shown("Ask", asked) && asked.height == height + int(zebPlatform::KitWindowMetrics::titleBarHeight());
+    })) << asked.height << " for " << height;
+    zebPlatform::KitWindow* drawn = windowTest::peerOf(dialog.get())->getNSWindow();
+    EXPECT_TRUE(waitFor([&] {
+        return !drawn->needsDisplay() &&
+               gtkTest::pixelsDifferingFromScreen(display, ox, oy, width, height, drawn->image()) == 0;
+    })) << gtkTest::pixelsDifferingFromScreen(display, ox, oy, width, height, drawn->image());
+}
+
 TEST_F(DialogsOnADesktopSmoke, AWindowAtTheTopLeftShowsItsTitleBarAndComesBackFromMaximisedInsideTheWorkArea)
 {
     // Larger than the screen's work area leaves room for, at its top left.
