@@ -983,9 +983,6 @@ void GtkPresenter::windowParentChanged(KitWindow& window)
     const KitWindow* parent = window.sheetParent() != nullptr ? window.sheetParent() : window.parentWindow();
     gtk_window_set_transient_for(GTK_WINDOW(it->second->window), parent != nullptr ? gtkWindowOf(*parent) : nullptr);
     updateModalFamilies();
-    // A sheet's content reaches the top of its frame (no title bar in the kit), which a frame
-    // of the same size does not: the window is sized again for the content.
-    askFrame(*it->second, false);
 }
 
 GtkWindow* GtkPresenter::dialogParent() const
