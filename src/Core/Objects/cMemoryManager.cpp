@@ -193,21 +193,28 @@ cMemoryManager::~cMemoryManager()
         destroyPool(mSparePools[i]);
     std::free(mPools);
     std::free(mRecords);
+    for (sKeptBlock* list : mKeptBlocks) {
+        while (list != nullptr) {
+            sKeptBlock* next = list->next;
+            ::operator delete(list);
+            list = next;
+        }
+    }
 }
 
 // --- allocation records -------------------------------------------------------------------
 
-void* cMemoryManager::allocate(std::size_t size)
+void* cMemoryManager::newBlock(std::size_t size)
 {
-    void* block = ::operator new(size);
-    if (mLastRecord + 1 >= mRecordCapacity) {
-        mRecords = growArray(mRecords, mRecordCapacity, mRecordCapacity + 100);
-        mRecordCapacity += 100;
-    }
-    ++mLastRecord;
-    mRecords[mLastRecord].start = reinterpret_cast<std::uintptr_t>(block);
-    mRecords[mLastRecord].end = reinterpret_cast<std::uintptr_t>(block) + size;
-    return block;
+    // A block of its class's full size, so that it can be kept for any object of the class.
+    const int c = blockClass(size);
+    return ::operator new(KEEPS_BLOCKS && c < BLOCK_CLASSES ? blockSize(c) : size);
+}
+
+void cMemoryManager::growRecords()
+{
+    mRecords = growArray(mRecords, mRecordCapacity, mRecordCapacity + 100);
+    mRecordCapacity += 100;
 }
 
 bool cMemoryManager::claimEarlierAllocation(std::uintptr_t a)

@@ -35,13 +35,17 @@ void* cObject::operator new(std::size_t size)
     return cMemoryManager::getInstance()->allocate(size);
 }
 
-void cObject::operator delete(void* block)
+void cObject::operator delete(void* block, std::size_t size)
 {
+    cMemoryManager* manager = cMemoryManager::peekInstance();
+    if (manager == nullptr) {
+        ::operator delete(block);
+        return;
+    }
     // A constructor that threw leaves its block's record unclaimed; drop it so that a later
     // block at the same address is not mistaken for a counted object.
-    if (cMemoryManager* manager = cMemoryManager::peekInstance())
-        manager->claimAllocation(block);
-    ::operator delete(block);
+    manager->claimAllocation(block);
+    manager->deallocate(block, size);
 }
 
 cObject::cObject()

@@ -27,7 +27,8 @@ public:
     static constexpr std::int32_t NOT_COUNTED = -2147483647; // 0x80000001
 
     static void* operator new(std::size_t size);
-    static void operator delete(void* block);
+    // Sized: the block goes back to the releasing thread's manager by its size class.
+    static void operator delete(void* block, std::size_t size);
 
     cObject();
     explicit cObject(std::int32_t initialCount);

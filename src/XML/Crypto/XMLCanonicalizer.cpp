@@ -19,7 +19,25 @@ namespace zebXML {
 
 namespace {
 
-// Writes UTF-8 into a sink in large pieces.
+// The ASCII units written as they are in text, in attribute values, and where nothing is
+// escaped (names, comments, processing instructions).
+struct cPassing
+{
+    constexpr explicit cPassing(const char* escapedOnes)
+    {
+        for (int c = 1; c < 0x80; ++c)
+            units[c] = true;
+        for (; *escapedOnes != 0; ++escapedOnes)
+            units[static_cast<unsigned char>(*escapedOnes)] = false;
+    }
+    bool units[0x80] = {};
+};
+constexpr cPassing PASSES_IN_TEXT{"&<>\r"};
+constexpr cPassing PASSES_IN_ATTRIBUTE{"&<\"\t\n\r"};
+constexpr cPassing PASSES_PLAIN{""};
+
+// Writes UTF-8 into a sink in large pieces. Runs of ASCII that pass as they are (nearly all of a
+// document) are copied whole; only what is escaped or encoded goes a unit at a time.
 class cCanonicalWriter
 {
 public:
@@ -31,28 +49,27 @@ public:
 
     void ascii(const char* text)
     {
-        while (*text != 0)
-            byte(*text++);
+        for (; *text != 0; ++text)
+            byte(*text);
     }
     // Units escaped for text (element content) or for an attribute value.
     void escaped(const XMLCh* units, bool attribute)
     {
         if (units == nullptr)
             return;
-        for (const XMLCh* unit = units; *unit != 0; ++unit) {
+        const bool* passes = attribute ? PASSES_IN_ATTRIBUTE.units : PASSES_IN_TEXT.units;
+        for (const XMLCh* unit = units;; ++unit) {
+            unit = run(unit, passes);
             const char16_t c = *unit;
-            // Most units are plain ASCII that needs no escape.
-            if (c < 0x80 && c > u'>') {
-                byte(static_cast<char>(c));
-                continue;
-            }
+            if (c == 0)
+                return;
             switch (c) {
             case u'&': ascii("&amp;"); break;
             case u'<': ascii("&lt;"); break;
-            case u'>': attribute ? byte('>') : ascii("&gt;"); break;
-            case u'"': attribute ? ascii("&quot;") : byte('"'); break;
-            case u'\t': attribute ? ascii("&#x9;") : byte('\t'); break;
-            case u'\n': attribute ? ascii("&#xA;") : byte('\n'); break;
+            case u'>': ascii("&gt;"); break;
+            case u'"': ascii("&quot;"); break;
+            case u'\t': ascii("&#x9;"); break;
+            case u'\n': ascii("&#xA;"); break;
             case u'\r': ascii("&#xD;"); break;
             default: unit = character(unit); break;
             }
@@ -62,8 +79,12 @@ public:
     {
         if (units == nullptr)
             return;
-        for (const XMLCh* unit = units; *unit != 0; ++unit)
+        for (const XMLCh* unit = units;; ++unit) {
+            unit = run(unit, PASSES_PLAIN.units);
+            if (*unit == 0)
+                return;
             unit = character(unit);
+        }
     }
     void flush()
     {
@@ -74,6 +95,22 @@ public:
 
 private:
     static constexpr std::size_t CHUNK = 1 << 16;
+
+    // Copies the units from there that pass as they are; answers the first that does not (the
+    // terminating 0 among them).
+    const XMLCh* run(const XMLCh* unit, const bool* passes)
+    {
+        while (true) {
+            char* out = mBuffer + mUsed;
+            char* const room = mBuffer + CHUNK;
+            while (out != room && *unit < 0x80 && passes[*unit])
+                *out++ = static_cast<char>(*unit++);
+            mUsed = static_cast<std::size_t>(out - mBuffer);
+            if (out != room)
+                return unit;
+            flush();
+        }
+    }
 
     void byte(char c)
     {

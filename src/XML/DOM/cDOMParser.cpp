@@ -4,6 +4,10 @@
 #include <memory>
 
 #include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
@@ -19,6 +23,8 @@
 #include "IO/Producers/cInputStreamProducerFactory.h"
 #include "IO/Streams/cFileInputStream.h"
 #include "XML/DOM/XMLMemory.h"
+#include "XML/DOM/XMLNodeLinks.h"
+#include "XML/DOM/cPlainDocumentReader.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cXercesError.h"
@@ -165,14 +171,44 @@ public:
         if (mDefaultedText > static_cast<XMLSize_t>(cDOMParser::MAXIMUM_DEFAULTED_TEXT))
             refuse(zebCore::cString("The document's DTD adds more than ") + cDOMParser::MAXIMUM_DEFAULTED_TEXT
                    + " characters of default attribute values.");
-        XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+        if (!buildsPlainly(decl, attributes, count)) {
+            XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+            return;
+        }
+        buildElement(decl, urlId, prefix, attributes, count);
+        if (isEmpty)
+            endElement(decl, urlId, isRoot, prefix);
     }
 
     void endElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
                     const XMLCh* const prefix) override
     {
         --mDepth;
-        XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+        if (fDoXInclude) {
+            XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
+            return;
+        }
+        // As the library does it, with the parent found without its cast.
+        fCurrentNode = fCurrentParent;
+        fCurrentParent = parentOf(fCurrentNode);
+        if (fCurrentParent == nullptr && fDocument != nullptr) {
+            fCurrentNode = fDocument->getDocumentElement();
+            fCurrentParent = fCurrentNode;
+        }
+        if (fCurrentParent == fDocument)
+            fWithinElement = false;
+    }
+
+    // As the library does it, but text under an element is linked without its casts.
+    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
+    {
+        if (!fWithinElement || cdataSection || fCurrentNode->getNodeType() == xercesc::DOMNode::TEXT_NODE) {
+            XercesDOMParser::docCharacters(chars, length, cdataSection);
+            return;
+        }
+        xercesc::DOMText* text = createText(chars, length);
+        appendNewChild(fCurrentParent, text);
+        fCurrentNode = text;
     }
 
     // Each use of an internal entity copies its text into the document, and the number of uses is
@@ -196,6 +232,69 @@ public:
     const cRefusal* getRefusal() const { return mRefusal.get(); }
 
 private:
+    // Whether the element is one that buildElement makes as the library would: namespaces on,
+    // no type information asked for, nothing that a DTD adds to it (default attributes, IDs).
+    bool buildsPlainly(const xercesc::XMLElementDecl& decl, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
+                       const XMLSize_t count) const
+    {
+        if (!fScanner->getDoNamespaces() || fCreateSchemaInfo || decl.hasAttDefs())
+            return false;
+        for (XMLSize_t i = 0; i < count; ++i)
+            if (attributes.elementAt(i)->getType() == xercesc::XMLAttDef::ID)
+                return false;
+        return true;
+    }
+
+    // The library's element, attributes and values, linked into the document without the
+    // library's casts from a node to its parts, which cost more than the rest of the parse.
+    void buildElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId, const XMLCh* const prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, const XMLSize_t count)
+    {
+        const XMLCh* localName = decl.getBaseName();
+        xercesc::DOMElement* element = nullptr;
+        if (urlId == fScanner->getEmptyNamespaceId()) {
+            element = createElementNS(nullptr, nullptr, localName, localName);
+        } else if (prefix != nullptr && *prefix != 0) {
+            xercesc::XMLBufBid name(&fBufMgr);
+            name.set(prefix);
+            name.append(xercesc::chColon);
+            name.append(localName);
+            element = createElementNS(fScanner->getURIText(urlId), prefix, localName, name.getRawBuffer());
+        } else {
+            element = createElementNS(fScanner->getURIText(urlId), nullptr, localName, localName);
+        }
+        if (count > 0) {
+            const unsigned int namespacesId = fScanner->getXMLNSNamespaceId();
+            const unsigned int noNamespaceId = fScanner->getEmptyNamespaceId();
+            xercesc::DOMAttrMapImpl* map = static_cast<xercesc::DOMElementImpl*>(element)->fAttributes;
+            map->reserve(count);
+            for (XMLSize_t i = 0; i < count; ++i) {
+                const xercesc::XMLAttr* attribute = attributes.elementAt(i);
+                unsigned int uriId = attribute->getURIId();
+                const XMLCh* name = attribute->getName();
+                const XMLCh* namePrefix = attribute->getPrefix();
+                if ((namePrefix == nullptr || *namePrefix == 0)
+                    && xercesc::XMLString::equals(name, xercesc::XMLUni::fgXMLNSString))
+                    uriId = namespacesId;
+                auto* node = static_cast<xercesc::DOMAttrImpl*>(
+                    createAttrNS(uriId != noNamespaceId ? fScanner->getURIText(uriId) : nullptr, namePrefix, name,
+                                 attribute->getQName()));
+                addNewAttribute(element, node);
+                if (const XMLCh* value = attribute->getValue())
+                    appendNewChild(node, fDocument->createTextNode(value));
+                node->fNode.isSpecified(true);
+                node->setSpecified(attribute->getSpecified());
+            }
+        }
+        if (fCurrentParent != fDocument)
+            appendNewChild(fCurrentParent, element);
+        else
+            fCurrentParent->appendChild(element);
+        fCurrentParent = element;
+        fCurrentNode = element;
+        fWithinElement = true;
+    }
+
     [[noreturn]] void refuse(const zebCore::cString& message)
     {
         mRefusal.reset(new cRefusal);
@@ -271,8 +370,10 @@ void cDOMParser::setText(const char* bytes, const int& count)
 {
     clearInput();
     mText.set(zebCore::cString());
-    if (bytes != nullptr && count > 0)
-        mBytes.assign(bytes, bytes + count);
+    if (bytes != nullptr && count > 0) {
+        mBytes.resize(static_cast<std::size_t>(count));
+        std::memcpy(mBytes.data(), bytes, mBytes.size());
+    }
     mHasBytes = true;
 }
 
@@ -323,6 +424,15 @@ cDOMDocument* cDOMParser::parse(const zebCore::cObject* source)
 
 cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
 {
+    // Bytes held whole, in the encoding they name: a plain document is read straight from them,
+    // any other by the library's parser.
+    if (mHasBytes && mStream == nullptr && mForcedEncoding.empty()) {
+        if (xercesc::DOMDocument* plain = cPlainDocumentReader::read(mBytes.data(), mBytes.size(), toXMLCh(systemId))) {
+            auto* wrapper = new cDOMDocument(plain);
+            wrapper->setOwnsNode(true);
+            return wrapper;
+        }
+    }
     std::unique_ptr<xercesc::InputSource> input;
     if (mHasBytes) {
         if (mBytes.empty() && (mStream == nullptr || mStream->available() <= 0))

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -53,6 +55,33 @@ class cSpawner : public virtual cObject
 {
 public:
     ~cSpawner() override { new cTracked(99); }
+};
+
+// An object of N bytes of its own beyond its cObject part, filled with one byte value.
+template <std::size_t N>
+class cSized : public virtual cObject
+{
+public:
+    explicit cSized(unsigned char fill) { std::memset(bytes, fill, N); }
+    bool holds(unsigned char fill) const
+    {
+        for (unsigned char b : bytes)
+            if (b != fill)
+                return false;
+        return true;
+    }
+    unsigned char bytes[N];
+};
+
+// Keeps its address, then fails.
+class cThrowing : public virtual cObject
+{
+public:
+    explicit cThrowing(const void** address)
+    {
+        *address = this;
+        throw 7;
+    }
 };
 
 class ObjectTest : public ::testing::Test
@@ -271,6 +300,67 @@ TEST_F(ObjectTest, WorkerThreadObjectsDieWithItsManager)
     });
     worker.join();
     EXPECT_EQ(destroyed(), std::vector<int>{21});
+}
+
+// Blocks of destroyed objects serve the thread's next objects of their size class: an object is
+// destroyed, then one 8 bytes larger (the same class or the next) is made where it may take its
+// block, and both it and a neighbour made after it keep every byte they wrote.
+template <std::size_t SMALL>
+void checkBlockReuse(cMemoryManager* manager)
+{
+    constexpr std::size_t LARGE = SMALL + 8;
+    SCOPED_TRACE(testing::Message() << "object sizes " << sizeof(cSized<SMALL>) << " then " << sizeof(cSized<LARGE>));
+    new cSized<SMALL>(1);
+    manager->recyclePool();
+    auto* large = new cSized<LARGE>(2);
+    auto* neighbour = new cSized<SMALL>(3);
+    std::memset(large->bytes, 2, LARGE);
+    EXPECT_EQ(large->getRetainCount(), 1);
+    EXPECT_TRUE(neighbour->holds(3));
+    EXPECT_TRUE(large->holds(2));
+    manager->recyclePool();
+}
+
+template <std::size_t... I>
+void checkBlockReuseOfSizes(cMemoryManager* manager, std::index_sequence<I...>)
+{
+    (checkBlockReuse<8 * I + 8>(manager), ...);
+}
+
+// Every size in steps of 8 bytes, from the smallest object to past the largest kept class.
+TEST_F(ObjectTest, KeptBlocksServeObjectsOfTheirWholeSizeClass)
+{
+    checkBlockReuseOfSizes(manager, std::make_index_sequence<70>());
+}
+
+TEST_F(ObjectTest, AThreadKeepsNoMoreThanItsLimitOfBlocks)
+{
+    const std::size_t before = manager->getKeptBytes();
+    // Twice the limit in objects of a middle class: they all die, and the blocks past the
+    // limit go back to the heap.
+    const int count = static_cast<int>(2 * cMemoryManager::BLOCK_CACHE_LIMIT / sizeof(cSized<200>));
+    for (int i = 0; i < count; ++i)
+        new cSized<200>(4);
+    manager->recyclePool();
+    EXPECT_EQ(manager->getKeptBytes() > before, cMemoryManager::KEEPS_BLOCKS);
+    EXPECT_LE(manager->getKeptBytes(), cMemoryManager::BLOCK_CACHE_LIMIT);
+    for (int i = 0; i < count; ++i)
+        EXPECT_TRUE((new cSized<200>(5))->holds(5));
+    manager->recyclePool();
+}
+
+// The block of an object whose constructor threw is taken back with its record, so that no
+// later object or buffer at that address is taken for a counted object.
+TEST_F(ObjectTest, AThrowingConstructorLeavesNoRecord)
+{
+    const void* address = nullptr;
+    EXPECT_THROW(new cThrowing(&address), int);
+    ASSERT_NE(address, nullptr);
+    EXPECT_FALSE(manager->claimAllocation(address));
+    auto* next = new cTracked(30);
+    EXPECT_EQ(next->getRetainCount(), 1);
+    manager->recyclePool();
+    EXPECT_EQ(destroyed(), std::vector<int>{30});
 }
 
 TEST_F(ObjectTest, TextAndIdentity)

@@ -123,3 +123,42 @@ TEST(ObjectThreadsTest, TheLastOfManyReleasesDestroysOnceAfterEveryHoldersWrites
         ASSERT_EQ(sums.load(), cShared::HOLDERS * 100 + 1) << "round " << round;
     }
 }
+
+// Objects made on one thread and let go of last on others, while the maker goes on making and
+// destroying objects: each block goes to the releasing thread's own manager (a framework
+// thread's) or back to the heap (a plain thread's), never into the maker's.
+TEST(ObjectThreadsTest, ObjectsLetGoOfOnOtherThreadsLeaveTheMakersBlocksAlone)
+{
+    constexpr int OBJECTS = 2000;
+    std::vector<cObject*> objects;
+    {
+        cPoolScope pool;
+        for (int i = 0; i < OBJECTS; ++i) {
+            objects.push_back(new cObject());
+            objects.back()->retain();
+        }
+    }
+    std::atomic<bool> go{false};
+    auto letGo = [&](int from, bool framework) {
+        while (!go.load(std::memory_order_acquire))
+            std::this_thread::yield();
+        if (framework)
+            cMemoryManager::getInstance();
+        for (int i = from; i < OBJECTS; i += 2)
+            objects[static_cast<std::size_t>(i)]->release();
+        if (framework) {
+            EXPECT_EQ(cMemoryManager::getInstance()->getKeptBytes() > 0, cMemoryManager::KEEPS_BLOCKS);
+            cMemoryManager::removeInstance();
+        }
+    };
+    std::thread framework(letGo, 0, true);
+    std::thread plain(letGo, 1, false);
+    go.store(true, std::memory_order_release);
+    for (int round = 0; round < 50; ++round) {
+        cPoolScope pool;
+        for (int i = 0; i < 100; ++i)
+            new cObject();
+    }
+    framework.join();
+    plain.join();
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMElement.hpp>
 #include <xsec/dsig/DSIGReference.hpp>
@@ -77,6 +79,41 @@ TEST_F(XMLCanonicalizerTest, AnElementAloneCarriesWhatItInherits)
         ASSERT_TRUE(document);
         const xercesc::DOMNode* s = document->getXercesDocument()->getDocumentElement()->getFirstChild();
         EXPECT_EQ(canonicalElement(s, c.comments), c.canonical);
+    }
+}
+
+// The canonical form is the standard one: xmllint's --c14n writes the same bytes, also for texts
+// and values far longer than the writer's buffer, with escapes and characters of every length
+// on the buffer's edges.
+TEST_F(XMLCanonicalizerTest, TheCanonicalFormIsXmllintsToo)
+{
+    if (!xmlTest::available("xmllint"))
+        GTEST_SKIP() << "xmllint is missing";
+    std::string longText;
+    std::string longValue;
+    for (int i = 0; longText.size() < 300000; ++i) {
+        longText += std::string(static_cast<std::size_t>(i % 97), 'a') + (i % 3 == 0 ? "&amp;" : i % 3 == 1 ? "\xC3\xA9" : "\xF0\x9F\x98\x80")
+                    + "\r\n\t\"&gt;";
+        longValue += std::string(static_cast<std::size_t>(i % 89), 'v') + "&#9;\xE2\x82\xAC&quot;&lt;\n>";
+    }
+    const std::string documents[] = {
+        "<?pi a?><r b='2' a=\"1\"><e/>t&amp;&lt;&gt;\"</r><?post?>",
+        "<r a='x&#10;y&#9;z&#13;&quot;&lt;'>a&#13;b</r>",
+        // (xmllint takes only absolute namespace names.)
+        "<r xmlns='urn:u' xmlns:b='urn:v' b:z='1' a='2'><c xmlns='urn:u' xmlns:b='urn:w'/><d xmlns=''/>"
+        "\xC3\xA9\xF0\x9F\x98\x80</r>",
+        "<r xmlnsx='1' b='2' xmlns:a='urn:u' a:c='3' xmlns-y='4'/>",
+        "<!DOCTYPE r [<!ENTITY e 'v&#62;'><!ATTLIST r d CDATA 'def'>]><r>&e;<![CDATA[<x>]]>\r\n</r>",
+        "<r><s a='" + longValue + "'>" + longText + "</s>" + longText + "</r>",
+    };
+    xmlTest::ScratchFolder folder;
+    for (const std::string& source : documents) {
+        SCOPED_TRACE(source.substr(0, 200));
+        zebTypes::tPointer<cDOMDocument> document(xmlTest::parseText(source.c_str()));
+        ASSERT_TRUE(document);
+        std::ofstream(folder.path("in.xml"), std::ios::binary) << source;
+        ASSERT_EQ(xmlTest::run({"xmllint", "--c14n", folder.path("in.xml")}, folder.path("out.xml")), 0);
+        EXPECT_EQ(canonicalDocument(document->getXercesDocument(), nullptr), xmlTest::readFile(folder.path("out.xml")));
     }
 }
 

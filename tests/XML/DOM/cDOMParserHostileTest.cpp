@@ -106,6 +106,31 @@ TEST_F(DOMParserHostileTest, HundredMegabytesOfNestedElementsAreRefused)
     expectBoundedMemory();
 }
 
+// Empty elements open no level: however many come first, a document nested too deep stays
+// refused, and one nested to the bound stays accepted.
+TEST_F(DOMParserHostileTest, EmptyElementsDoNotDeepenTheBound)
+{
+    const auto nested = [](int emptyFirst, int depth) {
+        std::string document = "<r>";
+        for (int i = 0; i < emptyFirst; ++i)
+            document += "<e/>";
+        for (int i = 1; i < depth; ++i)
+            document += "<a>";
+        for (int i = 1; i < depth; ++i)
+            document += "</a>";
+        return document + "</r>";
+    };
+    for (const int emptyFirst : {0, 1, 5000}) {
+        SCOPED_TRACE(emptyFirst);
+        xmlTest::ErrorRecorder recorder;
+        EXPECT_FALSE(zebTypes::tPointer<cDOMDocument>(
+            xmlTest::parseText(nested(emptyFirst, cDOMParser::MAXIMUM_DEPTH + 1).c_str(), &recorder)));
+        EXPECT_TRUE(recorder.anyContains("deeper than")) << ::testing::PrintToString(recorder.texts);
+        EXPECT_TRUE(zebTypes::tPointer<cDOMDocument>(
+            xmlTest::parseText(nested(emptyFirst, cDOMParser::MAXIMUM_DEPTH).c_str())));
+    }
+}
+
 namespace {
 
 std::string repeated(const std::string& part, int count)

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+
 #include "Core/Application/cErrorType.h"
 #include "IO/Streams/cBufferInputStream.h"
 #include "IO/Streams/cFileInputStream.h"
@@ -11,6 +14,7 @@
 #include "XML/DOM/cXercesError.h"
 #include "IO/support/IOTestSupport.h"
 #include "XML/support/XMLTestSupport.h"
+#include "XML/support/XMLTreeComparison.h"
 
 using namespace zebXML;
 using xmlTest::text;
@@ -219,5 +223,50 @@ TEST_F(DOMParserTest, AFailedStreamFailsTheParse)
             EXPECT_TRUE(stream->hasFailed());
             EXPECT_TRUE(recorder.anyContains("its stream failed")) << ::testing::PrintToString(recorder.texts);
         }
+    }
+}
+
+
+// A parse builds the document that the library's own parser builds, link for link, for every
+// kind of node; the library's own changes to such a document keep both alike.
+TEST_F(DOMParserTest, TheDocumentIsTheOneTheLibraryBuilds)
+{
+    std::string siblings = "<m>";
+    for (int i = 0; i < 50; ++i)
+        siblings += "\n  <f n=\"" + std::to_string(i) + "\" s='" + std::to_string(i * 7) + "'>Slice " + std::to_string(i) + "</f>";
+    siblings += "\n</m>\n";
+    const std::string documents[] = {
+        "<r/>",
+        "<r a=\"1\" b=''/>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- before --><?pi data?>"
+        "<r xmlns=\"urn:d\" xmlns:p=\"urn:p\" a=\"1\" p:b=\"2&amp;3\" c=\"x&#10;y\t z\" xml:lang=\"en\">"
+        "<p:e q=\"&lt;\"/>text<![CDATA[cd<ata]]>more&amp;&#x263A;<f xmlns=\"\"/><!-- in --><?t d?>tail"
+        "<g><h><i>deep</i>er</h> and</g>   </r><!-- after -->",
+        "<!DOCTYPE r [<!ENTITY e \"ent<i>x</i>t\"><!ATTLIST r d CDATA \"def\" id ID #IMPLIED>"
+        "<!ATTLIST i k CDATA #FIXED \"v\">]><r id=\"x1\">a&e;b<i/>&e;<j>&e;</j></r>",
+        "<!DOCTYPE r [<!ELEMENT r (s*)><!ELEMENT s EMPTY>]><r>\n  <s/>\n  <s/>\n</r>",
+        siblings,
+    };
+    for (const std::string& bytes : documents) {
+        SCOPED_TRACE(bytes);
+        zebTypes::tPointer<cDOMParser> parser(new cDOMParser(bytes.data(), static_cast<int>(bytes.size())));
+        Doc document(parser->parse());
+        ASSERT_TRUE(document);
+        xmlTest::cLibraryParse reference(bytes, u"");
+        xercesc::DOMDocument* ours = document->getXercesDocument();
+        xercesc::DOMDocument* theirs = reference.document();
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_EQ(xmlTest::firstDifference(ours, theirs), "");
+        // The library's own changes: the first child of the root moved last, a new child put
+        // first, the root's last child removed.
+        for (xercesc::DOMDocument* each : {ours, theirs}) {
+            xercesc::DOMElement* root = each->getDocumentElement();
+            if (xercesc::DOMNode* first = root->getFirstChild())
+                root->appendChild(root->removeChild(first));
+            root->insertBefore(each->createElement(u"new"), root->getFirstChild());
+            root->removeChild(root->getLastChild())->release();
+            root->setAttribute(u"added", u"1");
+        }
+        EXPECT_EQ(xmlTest::firstDifference(ours, theirs), "");
     }
 }
