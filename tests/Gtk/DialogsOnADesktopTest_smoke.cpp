@@ -81,12 +81,9 @@ protected:
     bool settled(cWindow* model, const std::string& title, sShownWindow& window)
     {
         const zebPlatform::KitWindow* kit = windowTest::peerOf(model)->getNSWindow();
-        return waitFor([&] {
+        return kit != nullptr && waitFor([&] {
             int x = 0, y = 0;
-            const zebPlatform::KitRect content = kit->contentRect();
-            const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-            return kit != nullptr && onScreen->presenter->contentOrigin(*kit, x, y) && x == int(content.minX()) &&
-                   y == top && shown(title, window) && window.x == x;
+            return onScreen->showsWhereTheKitHasIt(*kit, x, y) && shown(title, window) && window.x == x;
         });
     }
     static std::string frameOf(const sShownWindow& w)

@@ -154,21 +154,12 @@ GtkWidget* shownMenuItem(const std::string& label)
     return found;
 }
 
-// Whether the window's content shows where the kit has it, painted, and where that is.
-bool shownAsTheKitHasIt(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
-{
-    const zebPlatform::KitRect content = window.contentRect();
-    const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-    return screen.presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
-           screen.presenter->paintCount() > 0;
-}
-
 // Waits until the window's content shows where the kit has it, painted (the window system may
 // move it more than once while a menu bar is put in above it, and the window manager's frame
 // may move it), and answers where that is.
 bool placed(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
 {
-    return screen.pump([&] { return shownAsTheKitHasIt(screen, window, x, y); });
+    return screen.placed(window, x, y);
 }
 
 // Waits until the item of the window's menu bar shows just above the content, the content where
@@ -178,7 +169,7 @@ bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& wind
 {
     return screen.pump([&] {
         int ox = 0, oy = 0;
-        return shownAsTheKitHasIt(screen, window, ox, oy) &&
+        return screen.showsWhereTheKitHasIt(window, ox, oy) &&
                screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
                y + height >= oy - 4;
     });
@@ -432,7 +423,7 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
     view->menu()->addItem("Alpha")->action = [](zebPlatform::KitMenuItem&) {};
     kit->contentView()->addSubview(view);
     int ox = 0, oy = 0;
-    ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*kit, ox, oy) && screen.presenter->paintCount() > 0; }));
+    ASSERT_TRUE(screen.placed(*kit, ox, oy));
 
     // A right click 30 right and 40 below the content's corner: the menu's corner is there.
     {

@@ -480,7 +480,7 @@ TEST_F(GtkWindowSmoke, TheToolbarBandShowsTheButtonUnderThePointer)
     ASSERT_NE(kit, nullptr);
     ASSERT_TRUE(kit->toolbar());
     int ox = 0, oy = 0;
-    ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+    ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
     const std::shared_ptr<zebPlatform::KitView> view = kit->toolbar()->items().at(0)->view();
     auto* button = dynamic_cast<zebPlatform::KitControl*>(view.get());
     ASSERT_NE(button, nullptr);

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "Gtk/support/Xvfb.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 
@@ -57,6 +59,21 @@ public:
     bool pump(const std::function<bool()>& done)
     {
         return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+    }
+
+    // Whether the window's content shows on the screen where the kit has it, painted, and where
+    // (x, y): a window manager may place a window elsewhere first (the kit then hears of it).
+    bool showsWhereTheKitHasIt(const zebPlatform::KitWindow& window, int& x, int& y) const
+    {
+        const zebPlatform::KitRect content = window.contentRect();
+        const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
+        return presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
+               presenter->paintCount() > 0;
+    }
+    // Waits (five seconds at most) until it does.
+    bool placed(const zebPlatform::KitWindow& window, int& x, int& y)
+    {
+        return pump([&] { return showsWhereTheKitHasIt(window, x, y); });
     }
 
     // Orders the window front and waits until it has been painted and its content's origin on

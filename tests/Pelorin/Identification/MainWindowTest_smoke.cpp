@@ -244,7 +244,7 @@ protected:
         ASSERT_NE(kit, nullptr);
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+        ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
     }
     void TearDown() override
     {

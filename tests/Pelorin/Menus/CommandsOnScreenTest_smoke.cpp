@@ -88,13 +88,8 @@ protected:
         ASSERT_NE(kit, nullptr);
         // The window system may move the window more than once meanwhile: clicks wait until
         // the content shows where the kit has it.
-        ASSERT_TRUE(waitFor([&] {
-            const zebPlatform::KitRect content = kit->contentRect();
-            const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-            int x = 0, y = 0;
-            return onScreen->presenter->paintCount() > 0 && onScreen->presenter->contentOrigin(*kit, x, y) &&
-                   x == int(std::lround(content.minX())) && y == top;
-        }));
+        int x = 0, y = 0;
+        ASSERT_TRUE(onScreen->placed(*kit, x, y));
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
         // The menus are complete once the program has finished launching.
