@@ -1,9 +1,9 @@
 # Written by scripts/test-costs from the timings of a test run: the seconds of each test that
 # takes a few, as its COST. CTest starts the costliest tests first; a tree with timings of its
 # own runs uses those instead. A name no test has any more is passed over.
-set_tests_properties([=[Desktops/UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart/UnderAWindowManagerAt1600x1000]=]
-    [=[Desktops/UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart/UnderAWindowManagerAt1024x768]=]
-    [=[Desktops/UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart/OnABareServerAt1280x1024]=]
+set_tests_properties([=[UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
+    [=[UserJourneyOnASmallScreenSmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
+    [=[UserJourneyOnABareServerSmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
     PROPERTIES COST 70)
 set_tests_properties([=[test_Pelorin_Menus.EveryCommandTest]=] PROPERTIES COST 61)
 set_tests_properties([=[test_Pelorin_Shell_threads.InitializerTest]=] PROPERTIES COST 46)

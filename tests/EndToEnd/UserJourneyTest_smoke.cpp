@@ -169,15 +169,9 @@ std::optional<sRect> shownLink(Display* display, const sRect& page, std::chrono:
     return std::nullopt;
 }
 
-// The desktops the journey is made on.
-struct sDesktop
-{
-    const char* name;
-    int width, height;
-    gtkTest::Desktop desktop;
-};
-
-class UserJourneySmoke : public ::testing::TestWithParam<sDesktop>
+// The journey on a desktop's screen of 1600 x 1000 with a window manager; the suites below make
+// it on other screens.
+class UserJourneySmoke : public ::testing::Test
 {
 protected:
     // The build tree installed once for the test program, unless another program is named.
@@ -193,23 +187,57 @@ protected:
     }
     static inline installTest::cInstallation* installation = nullptr;
 
-    cScreen screen{GetParam().width, GetParam().height, GetParam().desktop};
+    explicit UserJourneySmoke(int width = 1600, int height = 1000,
+                              gtkTest::Desktop desktop = gtkTest::Desktop::WINDOW_MANAGER)
+        : screen(width, height, desktop)
+    {
+    }
+    void journey();
+
+    cScreen screen;
     cHome home;
+};
+
+// On a small screen, as many laptops and virtual machines have, with a window manager.
+class UserJourneyOnASmallScreenSmoke : public UserJourneySmoke
+{
+protected:
+    UserJourneyOnASmallScreenSmoke()
+        : UserJourneySmoke(1024, 768)
+    {
+    }
+};
+
+// On a bare server: no window manager, the main window fills the screen itself.
+class UserJourneyOnABareServerSmoke : public UserJourneySmoke
+{
+protected:
+    UserJourneyOnABareServerSmoke()
+        : UserJourneySmoke(1280, 1024, gtkTest::Desktop::BARE)
+    {
+    }
 };
 
 } // namespace userJourney
 
 using namespace userJourney;
 
-INSTANTIATE_TEST_SUITE_P(Desktops, UserJourneySmoke,
-                         ::testing::Values(sDesktop{"UnderAWindowManagerAt1600x1000", 1600, 1000,
-                                                    gtkTest::Desktop::WINDOW_MANAGER},
-                                           sDesktop{"UnderAWindowManagerAt1024x768", 1024, 768,
-                                                    gtkTest::Desktop::WINDOW_MANAGER},
-                                           sDesktop{"OnABareServerAt1280x1024", 1280, 1024, gtkTest::Desktop::BARE}),
-                         [](const ::testing::TestParamInfo<sDesktop>& info) { return std::string(info.param.name); });
+TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    journey();
+}
 
-TEST_P(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+TEST_F(UserJourneyOnASmallScreenSmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    journey();
+}
+
+TEST_F(UserJourneyOnABareServerSmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    journey();
+}
+
+void UserJourneySmoke::journey()
 {
     ASSERT_TRUE(screen.running()) << "Xvfb did not start";
     ASSERT_FALSE(home.path.empty());
