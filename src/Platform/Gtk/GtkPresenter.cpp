@@ -863,9 +863,11 @@ void GtkPresenter::frameExtentsChanged(Shown& shown)
                          gdk_atom_intern_static_string("CARDINAL"), 0, 16, FALSE, &type, &format, &length, &data) &&
         data != nullptr && format == 32 && length >= 4 * int(sizeof(long))) {
         const long* edges = reinterpret_cast<const long*>(data);
+        // Edges no frame has are not taken.
+        const bool sane = std::all_of(edges, edges + 4, [](long edge) { return edge >= 0 && edge <= 4096; });
         const GtkFrameExtents extents{int(edges[0]), int(edges[1]), int(edges[2]), int(edges[3])};
         // A maximised window's frame has no sides: it says nothing of the others'.
-        if (!shown.zoomed) {
+        if (sane && !shown.zoomed) {
             shown.extents = extents;
             if (gtk_window_get_decorated(GTK_WINDOW(shown.window)))
                 mLastExtents = extents;
