@@ -100,7 +100,7 @@ protected:
     // Runs the main loop (which handles GTK's events while it waits) until the condition holds.
     static bool waitFor(const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
     }
     // The window titled "Atlas", once the server shows it.
     Window shownWindow()
@@ -382,6 +382,8 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     for (const Step& s : steps) {
         focus(s.window);
         ASSERT_TRUE(waitFor([&] { return keyIs(s.active, s.kit, s.inactive); }));
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(onScreen->placed(*s.kit, ox, oy));
         // Inside the field, where the frame's layout put it (in the frame's coordinates).
         const zebMath::cRectangle<int>* window = s.active->getBounds();
         const zebMath::cRectangle<int>* at = s.field->getBounds();

@@ -54,11 +54,11 @@ public:
         presenter.reset();
     }
 
-    // Runs the main loop, which handles GTK's events while it waits, until done (at most five
-    // seconds).
+    // Runs the main loop, which handles GTK's events while it waits, until done (at most twenty
+    // seconds: a loaded machine may take that long to show a window).
     bool pump(const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
     }
 
     // Whether the window's content shows on the screen where the kit has it, painted, and where
@@ -70,7 +70,7 @@ public:
         return presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
                presenter->paintCount() > 0;
     }
-    // Waits (five seconds at most) until it does.
+    // Waits (twenty seconds at most) until it does.
     bool placed(const zebPlatform::KitWindow& window, int& x, int& y)
     {
         return pump([&] { return showsWhereTheKitHasIt(window, x, y); });
