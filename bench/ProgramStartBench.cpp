@@ -81,7 +81,8 @@ struct sScreen
             std::filesystem::remove_all(home, ignored);
     }
 
-    gtkTest::Xvfb server;
+    // Bare, as the figures were first measured.
+    gtkTest::Xvfb server{"640x480x24", gtkTest::Desktop::BARE};
     Display* display = nullptr;
     std::string home;
     std::vector<std::string> environment;

@@ -54,7 +54,8 @@ bool isMain(const sShownWindow& w) { return w.title == "Pelorin" && w.width >= 6
 // A home whose first start is behind it (agreement and what's-new answered), and the screen.
 struct sSession
 {
-    cScreen screen;
+    // Bare, as the figures were first measured.
+    cScreen screen{1024, 768, gtkTest::Desktop::BARE};
     cHome home;
     std::string error;
 

@@ -34,7 +34,7 @@ constexpr int HEIGHT = 300;
 // server ends with the process.
 gtkTest::cOnScreen* onScreen()
 {
-    static const std::unique_ptr<gtkTest::cOnScreen> screen = std::make_unique<gtkTest::cOnScreen>();
+    static const std::unique_ptr<gtkTest::cOnScreen> screen = std::make_unique<gtkTest::cOnScreen>("640x480x24", gtkTest::Desktop::BARE);
     return screen.get();
 }
 

@@ -223,9 +223,10 @@ function(zeb_add_tests area dir)
         endif()
         # Run from the build folder: with ccache's base_dir, __FILE__ is relative to it.
         if(labels STREQUAL "smoke")
-            # Each on-screen test starts its own X server and GTK: a process of its own.
+            # Each on-screen test starts its own X server and GTK: a process of its own. A GTK
+            # critical ends it.
             gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                                 PROPERTIES LABELS "${labels}" TIMEOUT 300)
+                                 PROPERTIES LABELS "${labels}" TIMEOUT 300 ENVIRONMENT G_DEBUG=fatal-criticals)
         else()
             zeb_suite_tests(${target} "${labels}" 600 ${CMAKE_BINARY_DIR})
         endif()

@@ -1,8 +1,11 @@
 # Written by scripts/test-costs from the timings of a test run: the seconds of each test that
 # takes a few, as its COST. CTest starts the costliest tests first; a tree with timings of its
 # own runs uses those instead. A name no test has any more is passed over.
+set_tests_properties([=[UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
+    [=[UserJourneyOnASmallScreenSmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
+    [=[UserJourneyOnABareServerSmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
+    PROPERTIES COST 70)
 set_tests_properties([=[test_Pelorin_Menus.EveryCommandTest]=] PROPERTIES COST 61)
-set_tests_properties([=[UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=] PROPERTIES COST 51)
 set_tests_properties([=[test_Pelorin_Shell_threads.InitializerTest]=] PROPERTIES COST 46)
 set_tests_properties([=[BadStartsSmoke.KilledWhileItSavesItsPreferencesTheFileStaysWhole]=] PROPERTIES COST 27)
 set_tests_properties([=[BadStartsSmoke.ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftAsItIs]=] PROPERTIES COST 19)

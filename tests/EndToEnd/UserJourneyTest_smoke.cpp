@@ -1,24 +1,27 @@
 // Pelorin as a user meets it: installed with `cmake --install` into a prefix of the test's own
-// (once for the test program) and started from there, on a screen of its own with a fresh home.
-// The first start asks for the agreement (Return accepts it) and shows the main window with the
-// cross sections and the 3D scene drawn; a slice stepped with the keys changes its cross section,
-// pointing at the body names a structure, Ctrl+Left turns the body, the toolbar's layout choice
-// switches the template, Ctrl+L clears the structures and Ctrl+Z brings them back, a favourite is
+// (once for the test program) and started from there, with a fresh home, on a desktop's screen
+// of 1600 x 1000 and on a small one of 1024 x 768, each with a window manager, and on a bare
+// server of 1280 x 1024 without one.
+// The first start asks for the agreement (Return accepts it) and shows the main window,
+// maximised by the window manager (its frame filling the work area, its title bar at the top),
+// with the cross sections and the 3D scene drawn and every cross section's tool labels on the
+// screen and apart; a first click into a cross section changes no structure; each tab of the
+// control area shows its own page once chosen; a lesson page opened with File ▸ Open Lesson
+// gets the view recorded into its link in development mode, is saved and opened again, and its
+// link brings the view back; a slice stepped with the keys changes its cross section, pointing
+// at the body names a structure, Ctrl+Left turns the body, Ctrl+L clears the structures and
+// Ctrl+Z brings them back, the toolbar's layout choice switches the template, a favourite is
 // added through its menu, a lesson archive made with `zip` is installed through the File menu
 // (by the installed Kestrin) and its lesson opened by its address, "Always Show Slice Numbers"
 // checked in the View menu, and Ctrl+Q ends the program with its preferences written. The
 // agreement and the what's-new page show their text. The second start asks nothing, opens
-// maximised in the default template as the first did, and brings back what the preferences keep:
-// the option checked and the favourite.
-// The screen is a desktop's: the main window is at least 1179 pixels wide (the three cross
-// sections' tool panels side by side).
-//
-// Steps the program cannot take yet end the test as skipped, each with its reason; a step that
-// the program takes and gets wrong fails it.
+// maximised in the default template as the first did, its tool labels apart, and brings back
+// what the preferences keep: the option checked and the favourite.
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
@@ -66,23 +69,11 @@ std::vector<std::pair<int, int>> bodyPoints(Display* display, const sRect& view,
     return points;
 }
 
-// The menu bar stands where the window's title bar would, as high as the kit counts it.
+// The window lies on the screen, nothing of it past an edge.
 bool fitsScreen(const cScreen& screen, const sShownWindow& w)
 {
-    return w.x >= 0 && w.y >= 0 && w.x + w.width <= screen.width() && w.y + w.height <= screen.height();
-}
-
-// The window fills the screen as maximised without a window manager.
-bool fillsScreen(const cScreen& screen, const sShownWindow& w)
-{
-    return fitsScreen(screen, w) && w.x == 0 && w.y == 0 && w.width == screen.width() &&
-           w.height == screen.height();
-}
-
-std::string frameOf(const sShownWindow& w)
-{
-    return std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
-           std::to_string(w.y);
+    return w.frameX() >= 0 && w.frameY() >= 0 && w.frameX() + w.frameWidth() <= screen.width() &&
+           w.frameY() + w.frameHeight() <= screen.height();
 }
 
 // The View menu open with its third row, "Always Show Slice Numbers", chosen: the picture of
@@ -106,6 +97,80 @@ int favoritesMenuHeight(Display* display, const sShownWindow& main)
     return menu ? menu->height : 0;
 }
 
+// Every cross section's tool panel shows its labels on the screen, none run into its
+// neighbour: five buttons' titles ("Zoom", "Dissect", "Highlight", "Move", "Arrow Keys"), each
+// apart from the next, the row of them inside the screen.
+void expectToolLabelsApart(Display* display, const sShownWindow& main, const sViews& views, const std::string& when)
+{
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    for (std::size_t i = 0; i < views.sections.size(); ++i) {
+        const sToolLabels tools = toolLabelsOf(display, main, views.sections[i]);
+        EXPECT_EQ(tools.labels.size(), 5u) << when << ": cross section " << i
+                                           << "'s tool labels are not five apart: " << keepScreen(display, "tool-labels");
+        EXPECT_TRUE(tools.bottom > 0 && tools.bottom < screenHeight)
+            << when << ": cross section " << i << "'s tool labels are not on the screen";
+    }
+}
+
+// A file chooser (or another dialog of the program's) over the main window, once it shows.
+bool waitForDialog(cScreen& screen, cProgram& program, sShownWindow& dialog, sSeen& seen,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    return waitForWindow(screen.display, [](const sShownWindow& w) { return !isMainWindow(w) && w.width > 100; },
+                         dialog, seen, &program, limit);
+}
+
+// Types the path into the shown file chooser and chooses it (Return), until `done` holds: the
+// chooser completes typed names as it lists folders, so a path it took wrongly is typed again
+// over the first.
+bool chooseFile(Display* display, const sShownWindow& chooser, const std::string& path, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        std::vector<sShownWindow> shown = shownWindows(display);
+        if (std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == chooser.id; }))
+            break;
+        pause(1000);
+        pressIn(display, chooser, {XK_Control_L, XK_l});
+        pause(300);
+        pressIn(display, chooser, {XK_Control_L, XK_a});
+        typeText(display, path);
+        pause(500);
+        pressIn(display, chooser, {XK_Return});
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!done() && std::chrono::steady_clock::now() < until)
+            pause(100);
+    }
+    return done();
+}
+
+// A lesson page of the author's with one link, drawn as a green block, not yet pointing at a
+// view.
+constexpr unsigned long LINK_GREEN = 0x00C000;
+
+std::string writeLessonPage(const std::string& folder)
+{
+    const std::string file = folder + "/draft.html";
+    writeFile(file, "<html><head><title>Draft</title><style>body { margin: 20px; font: 18px sans-serif; }"
+                    " a { display: block; width: 240px; height: 60px; background: #00c000; color: white; }</style>"
+                    "</head><body><p>A view of the body:</p><a href=\"#\">The turned body</a></body></html>");
+    ::chmod(file.c_str(), 0644);
+    return file;
+}
+
+// Where the lesson page's link shows in the page, once the page shows.
+std::optional<sRect> shownLink(Display* display, const sRect& page, std::chrono::milliseconds limit)
+{
+    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
+        const std::vector<sRect> green = regionsOf(pictureOf(display, page), LINK_GREEN, 4000);
+        if (!green.empty())
+            return green.front();
+        pause(200);
+    }
+    return std::nullopt;
+}
+
+// The journey on a desktop's screen of 1600 x 1000 with a window manager; the suites below make
+// it on other screens.
 class UserJourneySmoke : public ::testing::Test
 {
 protected:
@@ -122,10 +187,35 @@ protected:
     }
     static inline installTest::cInstallation* installation = nullptr;
 
-    // The size of the other on-screen tests of the main window.
-    cScreen screen{1280, 1024};
+    explicit UserJourneySmoke(int width = 1600, int height = 1000,
+                              gtkTest::Desktop desktop = gtkTest::Desktop::WINDOW_MANAGER)
+        : screen(width, height, desktop)
+    {
+    }
+    void journey();
+
+    cScreen screen;
     cHome home;
-    cWaiting waiting;
+};
+
+// On a small screen, as many laptops and virtual machines have, with a window manager.
+class UserJourneyOnASmallScreenSmoke : public UserJourneySmoke
+{
+protected:
+    UserJourneyOnASmallScreenSmoke()
+        : UserJourneySmoke(1024, 768)
+    {
+    }
+};
+
+// On a bare server: no window manager, the main window fills the screen itself.
+class UserJourneyOnABareServerSmoke : public UserJourneySmoke
+{
+protected:
+    UserJourneyOnABareServerSmoke()
+        : UserJourneySmoke(1280, 1024, gtkTest::Desktop::BARE)
+    {
+    }
 };
 
 } // namespace userJourney
@@ -133,6 +223,21 @@ protected:
 using namespace userJourney;
 
 TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    journey();
+}
+
+TEST_F(UserJourneyOnASmallScreenSmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    journey();
+}
+
+TEST_F(UserJourneyOnABareServerSmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart)
+{
+    journey();
+}
+
+void UserJourneySmoke::journey()
 {
     ASSERT_TRUE(screen.running()) << "Xvfb did not start";
     ASSERT_FALSE(home.path.empty());
@@ -143,6 +248,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     Display* display = screen.display;
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    const std::string lessonPage = writeLessonPage(home.path + "/Lessons in progress");
 
     // The views as the first start opened them and what the cross sections showed; what the
     // menus showed once the option was checked and the favourite added.
@@ -161,14 +267,15 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             if (!pageShownIn(display, dialog, std::chrono::seconds(15)))
                 blank.push_back(dialog.title + ": " + keepScreen(display, "blank-page"));
         });
-        if (!shown && hasNoMainWindowYet(pelorin))
-            GTEST_SKIP() << "waiting for the program: it has no main window yet" << pelorin.said();
         ASSERT_TRUE(shown) << "no main window; windows seen:\n" << seen.list() << pelorin.said();
         EXPECT_TRUE(seen.saw("License Agreement")) << "the first start did not ask for the agreement:\n" << seen.list();
         for (const std::string& page : blank)
             ADD_FAILURE() << "a page asked to be answered without its text shown: " << page;
-        EXPECT_TRUE(fitsScreen(screen, main)) << "the main window does not fit the screen: " << frameOf(main);
-        EXPECT_TRUE(fillsScreen(screen, main)) << "the main window is not maximised: " << frameOf(main);
+        std::string frame;
+        EXPECT_TRUE(fitsScreen(screen, main)) << "the main window does not fit the screen: "
+                                              << (maximisedOnDesktop(display, main, frame), frame);
+        EXPECT_TRUE(maximisedOnDesktop(display, main, frame))
+            << "the main window is not maximised: " << frame << " " << keepScreen(display, "first-start");
         // The cross sections and the scene, drawn with the body in them (the slices and the
         // scene's first picture come a little after the window).
         sViews views;
@@ -176,17 +283,134 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         EXPECT_GT(pictureOf(display, main).colours(), 8) << "the main window is not drawn";
         ASSERT_GE(views.sections.size(), 3u) << "the main window shows no three cross sections: "
                                              << keepScreen(display, "main-window");
-        if (!drawn)
-            waiting.on("the demo body drawn in the cross sections and the 3D scene (the views are black): " +
-                       keepScreen(display, "body"));
+        ASSERT_TRUE(drawn) << "the demo body is not drawn in the cross sections and the 3D scene: "
+                           << keepScreen(display, "body");
+        expectToolLabelsApart(display, main, views, "the first start");
         const sRect& axial = views.sections.front();
         firstViews = views;
         for (const sRect& section : views.sections)
             firstSections.push_back(pictureOf(display, section));
+        // Where the pointer rests between steps: the toolbar band's empty middle.
+        const auto rest = [&] {
+            XTestFakeMotionEvent(display, -1, main.x + main.width / 2, main.y + 40, 0);
+            XFlush(display);
+            pause(400);
+        };
+
+        // A first click into a cross section (the middle one), on the body, only names what it
+        // points at: no structure leaves the 3D scene.
+        {
+            rest();
+            const sPicture before = settledPicture(display, main);
+            const sPicture scene = pictureOf(display, views.scene);
+            const std::vector<std::pair<int, int>> points = bodyPoints(display, views.sections[1], 1);
+            ASSERT_FALSE(points.empty()) << "no body pixel in the cross section: " << keepScreen(display, "section");
+            clickAt(display, points.front().first, points.front().second);
+            pause(500);
+            rest();
+            settledPicture(display, main);
+            EXPECT_LT(pictureOf(display, views.scene).differing(scene), views.scene.area() / 200)
+                << "a first click changed the body: " << keepScreen(display, "first-click");
+            EXPECT_LT(pictureOf(display, main).differing(before), main.width * main.height / 200)
+                << "a first click changed the window: " << keepScreen(display, "first-click-window");
+        }
+
+        // Each tab of the control area, chosen, shows its own page: none shows the lessons page
+        // that the first start shows.
+        const sRect controls = controlAreaOf(main, views);
+        const sRect page = tabPageOf(controls);
+        const std::vector<std::pair<int, int>> tabs = tabsOf(display, controls);
+        ASSERT_EQ(tabs.size(), 6u) << "the control area shows no six tabs: " << keepScreen(display, "tabs");
+        // Index, Regions, Systems, Tissues, Lessons, Authoring.
+        constexpr std::size_t LESSONS = 4;
+        clickAt(display, tabs[LESSONS].first, tabs[LESSONS].second);
+        rest();
+        const sPicture lessonsPage = settledPicture(display, page);
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+            if (tab == LESSONS)
+                continue;
+            clickAt(display, tabs[tab].first, tabs[tab].second);
+            rest();
+            const sPicture shownPage = settledPicture(display, page);
+            EXPECT_GT(shownPage.differing(lessonsPage), page.area() / 10)
+                << "tab " << tab << " shows the lessons page: " << keepScreen(display, "tab-" + std::to_string(tab));
+        }
+
+        // A lesson page of the author's, opened with File ▸ Open Lesson (Ctrl+O), gets the view of
+        // the turned body recorded into its link in development mode (Ctrl+T), the question
+        // answered Yes; File ▸ Save Lesson (Ctrl+S) writes the link with the view's address into
+        // the file, which keeps its mode. Opened again, the body turned back meanwhile, its link
+        // brings the recorded view back.
+        {
+            const auto openLesson = [&](const char* when) -> std::optional<sRect> {
+                pressIn(display, main, {XK_Control_L, XK_o});
+                sShownWindow chooser;
+                if (!waitForDialog(screen, pelorin, chooser, seen)) {
+                    ADD_FAILURE() << when << ": Open Lesson showed no file chooser:\n" << seen.list();
+                    return std::nullopt;
+                }
+                // The chooser goes once it took the page (the page shown before may show the link).
+                const bool chosen = chooseFile(display, chooser, lessonPage, [&] {
+                    const std::vector<sShownWindow> shown = shownWindows(display);
+                    return std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == chooser.id; });
+                });
+                EXPECT_TRUE(chosen) << when << ": the file chooser did not take the lesson page: "
+                                    << keepScreen(display, "lesson-chooser");
+                const std::optional<sRect> link = shownLink(display, page, std::chrono::seconds(15));
+                EXPECT_TRUE(link) << when << ": the lesson page does not show: " << keepScreen(display, "lesson-page");
+                // The page loaded whole, as a reader waits for it, before its link is clicked.
+                settledPicture(display, page);
+                pause(1000);
+                return link;
+            };
+            std::optional<sRect> link = openLesson("opened");
+            if (link) {
+                pressIn(display, main, {XK_Control_L, XK_t});
+                pause(300);
+                const sPicture before = settledPicture(display, views.scene);
+                pressIn(display, main, {XK_Control_L, XK_Left});
+                EXPECT_TRUE(waitForChange(display, before, views.scene.area() / 50)) << "Ctrl+Left did not turn the body";
+                rest();
+                const sPicture recorded = settledPicture(display, views.scene);
+                clickAt(display, link->midX(), link->midY());
+                sShownWindow question;
+                if (waitForDialog(screen, pelorin, question, seen)) {
+                    pause(300);
+                    pressIn(display, question, {XK_Return});
+                    EXPECT_TRUE(waitForWindowGone(display, question, std::chrono::seconds(10)))
+                        << "Return left the question open";
+                } else {
+                    ADD_FAILURE() << "a click on the link in development mode asked nothing: "
+                                  << keepScreen(display, "record-link");
+                }
+                pause(500);
+                pressIn(display, main, {XK_Control_L, XK_s});
+                bool saved = false;
+                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                     !saved && std::chrono::steady_clock::now() < until; pause(100))
+                    saved = readAll(lessonPage).find("/script?state=") != std::string::npos;
+                EXPECT_TRUE(saved) << "the saved page's link names no view:\n" << readAll(lessonPage);
+                struct stat status {};
+                EXPECT_TRUE(::stat(lessonPage.c_str(), &status) == 0 && (status.st_mode & 0777) == 0644)
+                    << "saving changed the page's mode";
+                pressIn(display, main, {XK_Control_L, XK_t});
+                pressIn(display, main, {XK_Control_L, XK_Right});
+                EXPECT_TRUE(waitForChange(display, recorded, views.scene.area() / 50)) << "Ctrl+Right did not turn the body";
+                link = openLesson("opened again");
+                if (link) {
+                    clickAt(display, link->midX(), link->midY());
+                    rest();
+                    bool back = false;
+                    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                         !back && std::chrono::steady_clock::now() < until; pause(200))
+                        back = pictureOf(display, views.scene).differing(recorded) < views.scene.area() / 100;
+                    EXPECT_TRUE(back) << "the saved link did not bring its view back: " << keepScreen(display, "link-followed");
+                }
+            }
+        }
 
         // A slice stepped by the keys (the axial section's arrow keys are on): its picture changes.
-        // (Without a body there is no slice to step to.)
-        if (drawn) {
+        {
             const sPicture before = pictureOf(display, axial);
             XTestFakeMotionEvent(display, -1, axial.midX(), axial.midY(), 0);
             for (int i = 0; i < 3; ++i)
@@ -196,7 +420,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
 
         // Pointing at the body names a structure: the view's text changes under a still pointer.
         // A walk over the body's lit points, as a user's pointer goes, until one is named.
-        if (drawn) {
+        {
             XTestFakeMotionEvent(display, -1, axial.x + 2, axial.y + 2, 0);
             XFlush(display);
             pause(400);
@@ -220,17 +444,18 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         }
 
         // The body turned: Ctrl+Left turns the scene.
-        if (drawn) {
+        {
             const sPicture before = pictureOf(display, views.scene);
             pressIn(display, main, {XK_Control_L, XK_Left});
             EXPECT_TRUE(waitForChange(display, before, views.scene.area() / 50)) << "Ctrl+Left did not turn the body";
         }
 
         // The structures cleared (Ctrl+L) change the picture; Ctrl+Z gives the picture back.
-        if (drawn) {
+        {
             const sPicture before = settledPicture(display, main);
             pressIn(display, main, {XK_Control_L, XK_l});
-            EXPECT_TRUE(waitForChange(display, before, main.width * main.height / 100)) << "Ctrl+L cleared nothing";
+            // The body leaves the 3D scene.
+            EXPECT_TRUE(waitForChange(display, before, views.scene.area() / 50)) << "Ctrl+L cleared nothing";
             pressIn(display, main, {XK_Control_L, XK_z});
             pause(300);
             EXPECT_LT(settledPicture(display, main).differing(before), main.width * main.height / 200)
@@ -302,33 +527,12 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             << "installing a lesson pack showed no file chooser:\n" << seen.list() << pelorin.said();
         const std::string lessons = home.dataFolder() + "/Lessons/Lessons.xml";
         const auto installed = [&] { return readAll(lessons).find("org.example.heart") != std::string::npos; };
-        // The chooser completes typed names as it lists folders: a path it took wrongly is
-        // typed again over the first.
-        for (int attempt = 0; attempt < 3 && !installed(); ++attempt) {
-            std::vector<sShownWindow> shown = shownWindows(display);
-            if (std::none_of(shown.begin(), shown.end(), [](const sShownWindow& w) { return w.title == "Open"; }))
-                break;
-            pause(1000);
-            pressIn(display, chooser, {XK_Control_L, XK_l});
-            pause(300);
-            pressIn(display, chooser, {XK_Control_L, XK_a});
-            typeText(display, archive);
-            pause(500);
-            keepScreen(display, "chooser");
-            pressIn(display, chooser, {XK_Return});
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-            while (!installed() && std::chrono::steady_clock::now() < until)
-                pause(100);
-        }
-        EXPECT_NE(readAll(lessons).find("org.example.heart"), std::string::npos)
-            << "the lesson was not installed" << pelorin.said();
+        EXPECT_TRUE(chooseFile(display, chooser, archive, installed)) << "the lesson was not installed" << pelorin.said();
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
         // The lessons tab, in front after the install, shows its page: the pane's white shows
         // some text (the web page may take a few seconds to come).
         const bool pageShown = pageShownIn(display, main, std::chrono::seconds(15));
-        if (!pageShown)
-            waiting.on("the lessons tab shows its page after the install (it stays blank): " +
-                       keepScreen(display, "lessons-tab"));
+        EXPECT_TRUE(pageShown) << "the lessons tab shows no page after the install: " << keepScreen(display, "lessons-tab");
 
         // The lesson opened by its address (Lesson > Go to Address, the menu's fourth row, which
         // the keys may skip to or not as Back and Forward can be chosen): its page replaces the
@@ -339,8 +543,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             if (const std::optional<sRect> lessonMenu = openedMenu(display))
                 clickAt(display, lessonMenu->x + 60, lessonMenu->y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
             sShownWindow asked;
-            if (waitForWindow(display, [](const sShownWindow& w) { return !isMainWindow(w) && w.width > 100; }, asked, seen,
-                              &pelorin, std::chrono::seconds(10))) {
+            if (waitForDialog(screen, pelorin, asked, seen)) {
                 pause(300);
                 pressIn(display, asked, {XK_x});
                 typeText(display, "-zlp://org.example.heart/");
@@ -387,7 +590,8 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
     }
 
     // The second start: no agreement, no what's-new page; maximised in the default template with
-    // the slices a first start shows; the option checked and the favourite listed.
+    // the slices a first start shows, the tool labels apart; the option checked and the
+    // favourite listed.
     {
         cProgram pelorin(program, home, screen.name);
         sSeen seen;
@@ -395,8 +599,9 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         EXPECT_FALSE(seen.saw("License Agreement")) << "asked for the agreement again";
         EXPECT_FALSE(seen.saw("What's New")) << "showed the what's-new page again";
-        EXPECT_TRUE(fillsScreen(screen, main)) << "the second start's window is not maximised: " << frameOf(main)
-                                               << " " << keepScreen(display, "second-start");
+        std::string frame;
+        EXPECT_TRUE(maximisedOnDesktop(display, main, frame))
+            << "the second start's window is not maximised: " << frame << " " << keepScreen(display, "second-start");
         // (The views take their places a few seconds after the body shows.)
         sViews found;
         const auto samePlaces = [&] {
@@ -417,6 +622,7 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
             ADD_FAILURE() << "the second start did not open in the first start's template: "
                           << keepScreen(display, "second-start-views");
         } else {
+            expectToolLabelsApart(display, main, found, "the second start");
             // Each cross section at the slice a first start shows (its number now drawn too).
             for (std::size_t i = 0; i < found.sections.size(); ++i)
                 EXPECT_LT(pictureOf(display, firstViews.sections[i]).differing(firstSections[i]),
@@ -438,6 +644,4 @@ TEST_F(UserJourneySmoke, AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNext
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
     }
-    if (waiting.any())
-        GTEST_SKIP() << "waiting for the program:" << waiting.text();
 }

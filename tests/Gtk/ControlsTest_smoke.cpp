@@ -182,11 +182,12 @@ TEST_F(ControlsSmoke, EveryControlOnScreenIsTheKitsPictureAndAButtonTakesAClick)
     EXPECT_FALSE(theme.uiFont.family.empty());
     EXPECT_GT(theme.uiFont.size, 0);
 
-    // Whatever became of the pointer while the window appeared, the picture is settled first.
+    // Whatever became of the pointer and the focus while the window appeared (the window
+    // manager gives the new window the focus), the screen comes to show the kit's picture.
     window->display();
-    const int painted = presenter().paintCount();
-    ASSERT_TRUE(onScreen->pump([&] { return presenter().paintCount() > painted; }));
-    EXPECT_EQ(gtkTest::pixelsDifferingFromScreen(display, ox, oy, W, H, window->image()), 0);
+    EXPECT_TRUE(onScreen->pump([&] {
+        return !window->needsDisplay() && gtkTest::pixelsDifferingFromScreen(display, ox, oy, W, H, window->image()) == 0;
+    })) << gtkTest::pixelsDifferingFromScreen(display, ox, oy, W, H, window->image());
 
     // A click on the button (20 right of its left edge, in its middle) fires its action.
     gtkTest::clickAt(display, ox + 40, oy + 26);

@@ -21,6 +21,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitFieldEditor.h"
@@ -218,7 +219,7 @@ protected:
     }
     static bool waitFor(const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
     }
     static zebPlatform::KitView* viewOf(cComponent* c) { return c->getNativeComponent()->getNativeView().get(); }
 
@@ -333,10 +334,16 @@ TEST_F(DesktopWindowSmoke, AMenuKeyOpensADialogWhereReturnAcceptsAndEscapeCancel
     bool accepted = false;
     opener->whileShown = [&] {
         user.start([&](Display* d) {
+            // The keys go where the server has the focus: the kit's key window alone is not enough.
+            Window dialogWindow = 0;
             if (!gtkTest::waitOnScreen(d, [&] {
                     auto* window = opener->dialog ? windowTest::peerOf(opener->dialog.get())->getNSWindow() : nullptr;
-                    return window != nullptr && zebPlatform::KitApplication::shared().keyWindow() == window;
-                }))
+                    GtkWindow* gtk = window != nullptr ? onScreen->presenter->gtkWindowOf(*window) : nullptr;
+                    GdkWindow* shown = gtk != nullptr ? gtk_widget_get_window(GTK_WIDGET(gtk)) : nullptr;
+                    dialogWindow = shown != nullptr ? gdk_x11_window_get_xid(shown) : 0;
+                    return dialogWindow != 0 && zebPlatform::KitApplication::shared().keyWindow() == window;
+                }) ||
+                !gtkTest::waitOnScreen(d, [&] { return programWindows::hasFocus(d, dialogWindow); }))
                 return;
             if (!accepted) {
                 // Typed into the first field, Tab to the check box, Space, Return.
@@ -355,6 +362,11 @@ TEST_F(DesktopWindowSmoke, AMenuKeyOpensADialogWhereReturnAcceptsAndEscapeCancel
     EXPECT_EQ(opener->endings.at(0), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_EQ(opener->dialog->name->getText()->toStdString(), "x");
     EXPECT_TRUE(opener->dialog->outline->getToggleState()->get());
+    // The window has the keys again, in the kit and on the server, before the next key is typed.
+    ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+    const Window mainWindow =
+        gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(onScreen->presenter->gtkWindowOf(*kit))));
+    ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, mainWindow); }));
 
     accepted = true;
     type(display, XK_e, {XK_Control_L});

@@ -21,6 +21,7 @@
 #include "Core/Values/cBoolean.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Platform/RunLoop.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
@@ -39,26 +40,19 @@ GtkWidget* suppressionBox(GtkWidget* dialog)
     return boxes.empty() ? nullptr : boxes.front();
 }
 
-struct Press
+// Waits (inside the pane's modal run) until the alert is on screen, gives it the keyboard focus
+// as a click on it would, and answers it once it has the focus; null when none shows.
+GtkWidget* focusedAlert(Display* display)
 {
-    Display* display;
-    KeySym key;
-};
-
-// Gives the dialog the keyboard focus (there is no window manager) and presses the key.
-void press(GtkWidget* dialog, const Press& press)
-{
-    XSetInputFocus(press.display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
-    const KeyCode code = XKeysymToKeycode(press.display, press.key);
-    XTestFakeKeyEvent(press.display, code, True, 0);
-    XTestFakeKeyEvent(press.display, code, False, 0);
-    XFlush(press.display);
-}
-
-gboolean onMapped(GtkWidget* dialog, GdkEvent*, gpointer data)
-{
-    press(dialog, *static_cast<Press*>(data));
-    return FALSE;
+    GtkWidget* dialog = nullptr;
+    zebPlatform::RunLoop::main().runUntil(
+        [&] { return (dialog = shownAlert()) != nullptr && gtkTest::viewable(display, dialog); }, std::chrono::seconds(5));
+    if (dialog == nullptr)
+        return nullptr;
+    gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
+    zebPlatform::RunLoop::main().runUntil([&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE; },
+                                          std::chrono::seconds(5));
+    return dialog;
 }
 
 class GtkAlertsSmoke : public gtkTest::cOnScreenSuite
@@ -86,19 +80,14 @@ TEST_F(GtkAlertsSmoke, AKeyAnswersTheAlertWithTheOptionOfItsButton)
     ASSERT_NE(display, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Press pressing{display, c.key};
         bool seen = false;
-        // Runs inside the pane's modal run, once the dialog exists: the key goes when the
-        // dialog is on screen.
+        // Runs inside the pane's modal run: the key goes once the dialog is on screen with the
+        // focus.
         zebPlatform::RunLoop::main().post([&] {
-            GtkWidget* dialog = shownAlert();
+            GtkWidget* dialog = focusedAlert(display);
             ASSERT_NE(dialog, nullptr);
             seen = true;
-            GdkWindow* window = gtk_widget_get_window(dialog);
-            if (window != nullptr && gdk_window_is_viewable(window))
-                press(dialog, pressing);
-            else
-                g_signal_connect(dialog, "map-event", G_CALLBACK(onMapped), &pressing);
+            gtkTest::chord(display, {c.key});
             // Without a main window the pane handles one more input after the answer: a timer
             // of the default mode, due only once the modal run is over.
             zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(1), false, [] {});
@@ -140,17 +129,13 @@ TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBox
         // Inside the pane's modal run: once the dialog is on screen, a click on the box (when
         // the case clicks) and Return with the box holding the focus.
         zebPlatform::RunLoop::main().post([&] {
-            GtkWidget* dialog = nullptr;
-            zebPlatform::RunLoop::main().runUntil(
-                [&] { return (dialog = shownAlert()) != nullptr && gtkTest::viewable(display, dialog); },
-                std::chrono::seconds(5));
+            GtkWidget* dialog = focusedAlert(display);
             GtkWidget* box = dialog != nullptr ? suppressionBox(dialog) : nullptr;
             if (box == nullptr) {
                 if (dialog != nullptr)
                     gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
                 return;
             }
-            XSetInputFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
             if (c.clicked) {
                 gtkTest::clickWidget(display, box);
                 zebPlatform::RunLoop::main().runUntil(

@@ -22,6 +22,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
@@ -71,9 +72,8 @@ protected:
         zebPlatform::RunLoop::main().runUntil([&] { return (dialog = gtkTest::shownFileChooser()) != nullptr; }, 10s);
         if (dialog == nullptr)
             return nullptr;
-        // No window manager gives the focus: the test does.
-        XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
-        XFlush(display);
+        // As a click on it gives it the focus.
+        gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)));
         zebPlatform::RunLoop::main().runUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }, 10s);
         return dialog;
     }

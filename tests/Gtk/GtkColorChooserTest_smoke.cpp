@@ -19,6 +19,7 @@
 #include "Core/Text/cString.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Platform/Kit/KitColorPanel.h"
 #include "UI/Dialogs/cColorChooser.h"
 #include "UI/Dialogs/cNativeColorChooser.h"
@@ -70,8 +71,8 @@ protected:
         cOnScreenInputSuite::TearDown();
     }
 
-    // Shows the chooser and waits for its dialog on screen with the keyboard focus (there is
-    // no window manager to give it).
+    // Shows the chooser and waits for its dialog on screen with the keyboard focus, given as a
+    // click on it gives it.
     GtkWidget* showDialog()
     {
         chooser->show();
@@ -80,8 +81,7 @@ protected:
             onScreen->pump([&] { return (dialog = shownColorDialog()) != nullptr && gtkTest::viewable(display, dialog); });
         if (!shown)
             return nullptr;
-        XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
-        XFlush(display);
+        gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)));
         onScreen->pump([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; });
         return dialog;
     }

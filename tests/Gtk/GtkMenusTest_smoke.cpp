@@ -155,27 +155,24 @@ GtkWidget* shownMenuItem(const std::string& label)
 }
 
 // Waits until the window's content shows where the kit has it, painted (the window system may
-// move it more than once while a menu bar is put in above it), and answers where that is.
+// move it more than once while a menu bar is put in above it, and the window manager's frame
+// may move it), and answers where that is.
 bool placed(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window, int& x, int& y)
 {
-    const zebPlatform::KitRect content = window.contentRect();
-    const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-    return screen.pump([&] {
-        return screen.presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
-               screen.presenter->paintCount() > 0;
-    });
+    return screen.placed(window, x, y);
 }
 
-// Waits until the item of the window's menu bar shows just above the content, and answers
-// where it is.
+// Waits until the item of the window's menu bar shows just above the content, the content where
+// the kit has it, and answers where the item is.
 bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& window,
                   const zebPlatform::KitMenuItem* item, int& x, int& y, int& width, int& height)
 {
-    int ox = 0, oy = 0;
-    return placed(screen, window, ox, oy) && screen.pump([&] {
-               return screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
-                      y + height >= oy - 4;
-           });
+    return screen.pump([&] {
+        int ox = 0, oy = 0;
+        return screen.showsWhereTheKitHasIt(window, ox, oy) &&
+               screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
+               y + height >= oy - 4;
+    });
 }
 
 // A titled frame at (100, 50) of 400 x 322, shown with a toolbar of those items (large icons
@@ -426,7 +423,7 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
     view->menu()->addItem("Alpha")->action = [](zebPlatform::KitMenuItem&) {};
     kit->contentView()->addSubview(view);
     int ox = 0, oy = 0;
-    ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*kit, ox, oy) && screen.presenter->paintCount() > 0; }));
+    ASSERT_TRUE(screen.placed(*kit, ox, oy));
 
     // A right click 30 right and 40 below the content's corner: the menu's corner is there.
     {
@@ -614,11 +611,13 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
 {
     gtkTest::cOnScreen& screen = *onScreen;
     zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
-    // A main window as the program's: resizable, at the top of the screen.
+    // A main window as the program's: closable and resizable, at the top of the screen (below
+    // the window manager's title bar, which has to show).
     const zebPlatform::KitRect screenFrame = zebPlatform::KitScreen::main().frame;
     const double titleBar = zebPlatform::KitWindowMetrics::titleBarHeight();
     auto window = zebPlatform::KitWindow::create({100, screenFrame.maxY() - titleBar - 150, 300, 150},
-                                                 zebPlatform::KitWindowStyle::TITLED | zebPlatform::KitWindowStyle::RESIZABLE);
+                                                 zebPlatform::KitWindowStyle::TITLED | zebPlatform::KitWindowStyle::CLOSABLE |
+                                                     zebPlatform::KitWindowStyle::RESIZABLE);
     auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
     auto edit = std::make_shared<zebPlatform::KitMenu>("Edit");
     auto undo = edit->addItem("Undo");
@@ -689,6 +688,41 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
         << screen.presenter->menuItemWidgetCount();
     app.setMenuBarWindow(nullptr);
     app.setMainMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+// The bar that had the keyboard (a menu open, or closed again by Escape) goes with its window,
+// quietly: a GTK critical would end the test.
+TEST_F(GtkMenusSmoke, AWindowWhoseMenuBarHadTheKeyboardGoesQuietly)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "its menu closed by Escape" : "its menu open");
+        auto window = zebPlatform::KitWindow::create({100, 100, 300, 150}, zebPlatform::KitWindowStyle::TITLED |
+                                                                               zebPlatform::KitWindowStyle::RESIZABLE);
+        auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+        auto file = std::make_shared<zebPlatform::KitMenu>("File");
+        file->addItem("Open")->action = [](zebPlatform::KitMenuItem&) {};
+        mainMenu->addItem("File")->setSubmenu(file);
+        app.setMainMenu(mainMenu);
+        app.setMenuBarWindow(window.get());
+        window->makeKeyAndOrderFront();
+        int x = 0, y = 0, w = 0, h = 0;
+        ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, mainMenu->items().at(0).get(), x, y, w, h));
+        ASSERT_TRUE(screen.presenter->openMenuBar(*window));
+        ASSERT_TRUE(screen.pump([] { return gtkTest::shownMenu() != nullptr; }));
+        if (closedFirst) {
+            gtkTest::chord(display, {XK_Escape});
+            ASSERT_TRUE(screen.pump([] { return gtkTest::shownMenu() == nullptr; }));
+        }
+        app.setMenuBarWindow(nullptr);
+        app.setMainMenu(nullptr);
+        window.reset();
+        EXPECT_TRUE(screen.pump([] { return gtkTest::shownMenu() == nullptr; }));
+    }
     XCloseDisplay(display);
 }
 

@@ -74,8 +74,9 @@ protected:
         view = std::make_shared<cPresses>();
         window->contentView()->addSubview(view);
         window->orderFront();
+        // Where the window manager placed it, the kit hearing of it.
         int x = 0, y = 0;
-        EXPECT_TRUE(onScreen->pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }));
+        EXPECT_TRUE(onScreen->placed(*window, x, y));
         return window;
     }
     bool modalForGtk(const KitWindow& window) const

@@ -1,7 +1,7 @@
-// On screen: framework windows shown by the GTK presenter under an Xvfb server of their own.
-// The server runs no window manager, so the test plays one from a second X connection: it
-// moves and resizes the window, moves the keyboard focus between windows and asks a window to
-// close as a window manager would.
+// On screen: framework windows shown by the GTK presenter under an Xvfb server of their own,
+// with a window manager on it. From a second X connection the test asks the window manager, as
+// a user does, to move and resize the window, to move the keyboard focus between windows and to
+// close a window.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,9 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
@@ -54,48 +56,19 @@ std::string frameOver(int x, int contentY, int width, int contentHeight)
            std::to_string(contentHeight + titleBar());
 }
 
-// The top-level X window whose name is the title, or 0.
-Window findWindow(Display* display, Window parent, const std::string& title)
+// The shown top-level window with the title, or 0.
+Window findWindow(Display* display, const std::string& title)
 {
-    Window root = 0, up = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name != nullptr) {
-            if (title == name)
-                found = children[i];
-            XFree(name);
-        }
-        if (found == 0)
-            found = findWindow(display, children[i], title);
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
+    for (const programWindows::sShownWindow& shown : programWindows::shownWindows(display))
+        if (shown.title == title)
+            return shown.id;
+    return 0;
 }
 
 bool mapped(Display* display, Window window)
 {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-}
-
-// Asks the window to close as a window manager does: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
-void askToClose(Display* display, Window window)
-{
-    XEvent message{};
-    message.xclient.type = ClientMessage;
-    message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    message.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &message);
-    XFlush(display);
 }
 
 class GtkWindowSmoke : public gtkTest::cOnScreenInputSuite
@@ -127,19 +100,47 @@ protected:
     // Runs the main loop (which handles GTK's events while it waits) until the condition holds.
     static bool waitFor(const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
     }
+    // The window titled "Atlas", once the server shows it.
     Window shownWindow()
     {
         Window found = 0;
-        waitFor([&] { return (found = findWindow(display, DefaultRootWindow(display), "Atlas")) != 0; });
+        waitFor([&] {
+            found = findWindow(display, "Atlas");
+            return found != 0 && mapped(display, found);
+        });
         return found;
     }
+
+    // The model's bounds of a maximised frame, as the server shows its window: the window and
+    // the title bar the kit counts above it. Under a window manager the window and its frame
+    // fill the screen; without one the kit's frame does.
+    std::string maximisedBounds(Window window)
+    {
+        programWindows::sShownWindow shown;
+        if (!programWindows::describe(display, window, false, shown))
+            return "not shown";
+        if (gtkTest::windowManagerRuns(display))
+            EXPECT_TRUE(shown.frameX() == 0 && shown.frameY() == 0 && shown.frameWidth() == 640 && shown.frameHeight() == 480)
+                << shown.frameX() << "," << shown.frameY() << " " << shown.frameWidth() << "x" << shown.frameHeight();
+        return std::to_string(shown.x) + " " + std::to_string(shown.y - titleBar()) + " " + std::to_string(shown.width) +
+               " " + std::to_string(shown.height + titleBar());
+    }
+    void aGeometryReportedAgainLeavesTheMaximisedWindowMaximised();
+    void aWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp();
 
     tPointer<cFrame> frame;
     // A second window, for the tests that need one.
     tPointer<cFrame> other;
     tPointer<cBackgroundPanel> red;
+};
+
+// The same on a bare server: the kit zooms a window itself, to the screen's visible frame.
+class GtkWindowBareSmoke : public GtkWindowSmoke
+{
+protected:
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("640x480x24", gtkTest::Desktop::BARE); }
 };
 
 } // namespace
@@ -154,24 +155,17 @@ TEST_F(GtkWindowSmoke, AFramesContentAppearsAtTheModelsContentRectangle)
     // Below the title bar of the model's frame, which the window system draws.
     EXPECT_EQ(ox, 100);
     EXPECT_EQ(oy, 50 + titleBar());
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), ox, oy, 400, 300, AllPlanes, ZPixmap);
-    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(shownWindow(), 0u);
+    // The screen shows the kit's picture there once the window is painted, the panel red at the
+    // content's top left.
     const zebPlatform::KitImage& image = const_cast<cMacWindow*>(kit)->image();
-    int differing = 0;
-    for (int y = 0; y < 300; y += 3)
-        for (int x = 0; x < 400; x += 3) {
-            const unsigned long p = XGetPixel(shot, x, y);
-            const zebPlatform::KitPixel k = image.pixel(x, y);
-            if (std::abs(int((p >> 16) & 0xff) - k.red) > 2 || std::abs(int((p >> 8) & 0xff) - k.green) > 2 ||
-                std::abs(int(p & 0xff) - k.blue) > 2)
-                ++differing;
-        }
-    // The panel at the content's top left, red on screen.
-    const unsigned long corner = XGetPixel(shot, 40, 30);
+    EXPECT_TRUE(waitFor([&] { return gtkTest::pixelsDifferingFromScreen(display, ox, oy, 400, 300, image) == 0; }))
+        << gtkTest::pixelsDifferingFromScreen(display, ox, oy, 400, 300, image);
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), ox + 40, oy + 30, 1, 1, AllPlanes, ZPixmap);
+    ASSERT_NE(shot, nullptr);
+    const unsigned long corner = XGetPixel(shot, 0, 0);
     XDestroyImage(shot);
-    EXPECT_EQ(differing, 0);
     EXPECT_EQ((corner >> 16) & 0xff, 200u);
-    EXPECT_NE(shownWindow(), 0u);
 }
 
 TEST_F(GtkWindowSmoke, AResizeByTheWindowSystemReachesTheModel)
@@ -179,8 +173,7 @@ TEST_F(GtkWindowSmoke, AResizeByTheWindowSystemReachesTheModel)
     frame->getDisplayable()->set(true);
     const Window window = shownWindow();
     ASSERT_NE(window, 0u);
-    XMoveResizeWindow(display, window, 150, 100, 300, 200);
-    XFlush(display);
+    gtkTest::askToMoveResize(display, window, 150, 100, 300, 200);
     // The content moved to (150, 100) and is 300 x 200: the frame a title bar higher and taller.
     EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(150, 100, 300, 200); }))
         << windowTest::text(frame->getBounds());
@@ -219,12 +212,12 @@ TEST_F(GtkWindowSmoke, ACloseRequestFollowsTheModelsVeto)
     windowTest::cChangeLog veto;
     veto.veto = true;
     frame->getClosed()->addVetoableChangeListener(&veto);
-    askToClose(display, window);
+    gtkTest::askToClose(display, window);
     EXPECT_TRUE(waitFor([&] { return asked > 0; }));
     EXPECT_FALSE(frame->getClosed()->get());
     EXPECT_TRUE(mapped(display, window));
     frame->getClosed()->removeVetoableChangeListener(&veto);
-    askToClose(display, window);
+    gtkTest::askToClose(display, window);
     EXPECT_TRUE(waitFor([&] { return frame->getClosed()->get() && !mapped(display, window); }));
     // Closed by the user, the model stays displayable.
     EXPECT_TRUE(frame->getDisplayable()->get());
@@ -236,14 +229,12 @@ TEST_F(GtkWindowSmoke, AMoveAloneByTheWindowSystemReachesTheModel)
     frame->getDisplayable()->set(true);
     const Window window = shownWindow();
     ASSERT_NE(window, 0u);
-    XMoveWindow(display, window, 170, 120);
-    XFlush(display);
+    gtkTest::askToMoveResize(display, window, 170, 120, 400, 300);
     // The content's top left moved to (170, 120): the frame's a title bar higher, its size kept.
     EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(170, 120, 400, 300); }))
         << windowTest::text(frame->getBounds());
     // Moved again, back towards the top left.
-    XMoveWindow(display, window, 30, 40);
-    XFlush(display);
+    gtkTest::askToMoveResize(display, window, 30, 40, 400, 300);
     EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(30, 40, 400, 300); }))
         << windowTest::text(frame->getBounds());
     int ox = 0, oy = 0;
@@ -255,6 +246,16 @@ TEST_F(GtkWindowSmoke, AMoveAloneByTheWindowSystemReachesTheModel)
 // The window system may report a geometry again (X and GTK both send some), and moves before
 // it resizes: a maximise asked meanwhile holds, neither being a resize of the user's.
 TEST_F(GtkWindowSmoke, AGeometryReportedAgainLeavesTheMaximisedWindowMaximised)
+{
+    aGeometryReportedAgainLeavesTheMaximisedWindowMaximised();
+}
+
+TEST_F(GtkWindowBareSmoke, AGeometryReportedAgainLeavesTheMaximisedWindowMaximised)
+{
+    aGeometryReportedAgainLeavesTheMaximisedWindowMaximised();
+}
+
+void GtkWindowSmoke::aGeometryReportedAgainLeavesTheMaximisedWindowMaximised()
 {
     frame->getDisplayable()->set(true);
     const Window window = shownWindow();
@@ -281,7 +282,7 @@ TEST_F(GtkWindowSmoke, AGeometryReportedAgainLeavesTheMaximisedWindowMaximised)
     frame->getMaximized()->removePropertyChangeListener(&changes);
     EXPECT_TRUE(frame->getMaximized()->get());
     EXPECT_TRUE(changes.seen.empty()) << "the window was unmaximised on the way";
-    EXPECT_EQ(windowTest::text(frame->getBounds()), "0 0 640 480");
+    EXPECT_EQ(windowTest::text(frame->getBounds()), maximisedBounds(window));
     ASSERT_TRUE(XGetWindowAttributes(display, window, &shown));
     EXPECT_EQ(shown.width, 640);
 }
@@ -290,6 +291,16 @@ TEST_F(GtkWindowSmoke, AGeometryReportedAgainLeavesTheMaximisedWindowMaximised)
 // made with (its least) comes to the maximised place before it grows, and what stands above the
 // content may change meanwhile. A window maximised as it is shown stays maximised on the way.
 TEST_F(GtkWindowSmoke, AWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp)
+{
+    aWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp();
+}
+
+TEST_F(GtkWindowBareSmoke, AWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp)
+{
+    aWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp();
+}
+
+void GtkWindowSmoke::aWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp()
 {
     struct Case
     {
@@ -316,12 +327,11 @@ TEST_F(GtkWindowSmoke, AWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSy
         shown->getMaximized()->removePropertyChangeListener(&changes);
         EXPECT_TRUE(shown->getMaximized()->get());
         EXPECT_TRUE(changes.seen.empty()) << "the window was unmaximised on the way";
-        EXPECT_EQ(windowTest::text(shown->getBounds()), "0 0 640 480");
-        const Window window = findWindow(display, DefaultRootWindow(display), "Atlas");
+        const Window window = findWindow(display, "Atlas");
         XWindowAttributes attributes{};
         ASSERT_TRUE(window != 0 && XGetWindowAttributes(display, window, &attributes));
+        EXPECT_EQ(windowTest::text(shown->getBounds()), maximisedBounds(window));
         EXPECT_EQ(attributes.width, 640);
-        EXPECT_EQ(attributes.height, 480 - titleBar());
         shown->getDisplayable()->set(false);
         waitFor([&] { return !mapped(display, window); });
     }
@@ -342,7 +352,7 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     const Window atlas = shownWindow();
     Window lexicon = 0;
     waitFor([&] {
-        lexicon = findWindow(display, DefaultRootWindow(display), "Lexicon");
+        lexicon = findWindow(display, "Lexicon");
         return lexicon != 0 && mapped(display, lexicon) && mapped(display, atlas);
     });
     ASSERT_NE(atlas, 0u);
@@ -353,11 +363,7 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
         return zebPlatform::KitApplication::shared().keyWindow() == kit && active->getActive()->get() &&
                !inactive->getActive()->get();
     };
-    // Focus given as a window manager gives it.
-    auto focus = [&](Window window) {
-        XSetInputFocus(display, window, RevertToParent, CurrentTime);
-        XFlush(display);
-    };
+    auto focus = [&](Window window) { gtkTest::askToFocus(display, window); };
     auto editing = [](cTextField* field) {
         auto* view = dynamic_cast<zebPlatform::KitTextField*>(field->getNativeComponent()->getNativeView().get());
         return view != nullptr && view->currentEditor() != nullptr;
@@ -376,6 +382,8 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     for (const Step& s : steps) {
         focus(s.window);
         ASSERT_TRUE(waitFor([&] { return keyIs(s.active, s.kit, s.inactive); }));
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(onScreen->placed(*s.kit, ox, oy));
         // Inside the field, where the frame's layout put it (in the frame's coordinates).
         const zebMath::cRectangle<int>* window = s.active->getBounds();
         const zebMath::cRectangle<int>* at = s.field->getBounds();
@@ -394,6 +402,36 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     EXPECT_TRUE(waitFor([&] { return lexiconField->getText()->toStdString() == "b"; }));
     EXPECT_EQ(atlasField->getText()->toStdString(), "a");
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
+}
+
+// The user gives one window the focus and, at once, another: the second keeps it. (A window
+// that asks the window manager for the focus as it gets it would take it back from the next.)
+TEST_F(GtkWindowSmoke, TheFocusGivenToAnotherWindowAtOnceStaysThere)
+{
+    windowTest::setBounds(frame.get(), 20, 40, 280, 150);
+    other = new cFrame(zebCore::cString("Lexicon"));
+    windowTest::setBounds(other.get(), 330, 40, 280, 150);
+    frame->getDisplayable()->set(true);
+    other->getDisplayable()->set(true);
+    const Window atlas = shownWindow();
+    Window lexicon = 0;
+    ASSERT_TRUE(waitFor([&] { return (lexicon = findWindow(display, "Lexicon")) != 0 && mapped(display, lexicon); }));
+    const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
+    for (int round = 0; round < 3; ++round) {
+        gtkTest::askToFocus(display, atlas);
+        ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, atlas); }));
+        gtkTest::askToFocus(display, lexicon);
+        ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, lexicon); }));
+        // A while later it still has it, and is the key window.
+        int lost = 0;
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
+             std::chrono::steady_clock::now() < until;) {
+            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(20));
+            lost += programWindows::hasFocus(display, lexicon) ? 0 : 1;
+        }
+        EXPECT_EQ(lost, 0) << "round " << round << ": the focus went back";
+        EXPECT_EQ(zebPlatform::KitApplication::shared().keyWindow(), lexiconKit) << "round " << round;
+    }
 }
 
 TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
@@ -444,7 +482,7 @@ TEST_F(GtkWindowSmoke, TheToolbarBandShowsTheButtonUnderThePointer)
     ASSERT_NE(kit, nullptr);
     ASSERT_TRUE(kit->toolbar());
     int ox = 0, oy = 0;
-    ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+    ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
     const std::shared_ptr<zebPlatform::KitView> view = kit->toolbar()->items().at(0)->view();
     auto* button = dynamic_cast<zebPlatform::KitControl*>(view.get());
     ASSERT_NE(button, nullptr);

@@ -88,18 +88,12 @@ const sColour GREEN{0, 200, 0};
 class WebViewSmoke : public gtkTest::cOnScreenInputSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        cOnScreenSuite::SetUpTestSuite();
-        managed = onScreen->server.running() && onScreen->server.startWindowManager();
-    }
-
     void SetUp() override
     {
         cOnScreenInputSuite::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(managed) << "the window manager did not start";
+        ASSERT_TRUE(onScreen->server.managed()) << "no window manager runs";
         engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
         ASSERT_TRUE(engine);
         engine->setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
@@ -204,7 +198,6 @@ protected:
         gtkTest::clickAt(display, r.x + r.width / 2, r.y + r.height / 2);
     }
 
-    static inline bool managed = false;
     std::shared_ptr<zebPlatform::WebKitWebEngine> engine;
     std::shared_ptr<zebPlatform::KitWindow> window;
     tPointer<cRootPanel> root;

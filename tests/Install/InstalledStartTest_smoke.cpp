@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
+#include "Gtk/support/Xvfb.h"
 #include "Install/support/Installation.h"
 
 namespace installTestSmoke {

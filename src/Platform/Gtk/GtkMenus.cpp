@@ -452,8 +452,9 @@ bool GtkPresenter::menuItemRectangle(const KitMenuItem* item, int& x, int& y, in
 {
     if (!mMenus)
         return false;
+    // Shown, and laid out where it shows (an item just put in has no place yet).
     GtkWidget* widget = mMenus->widgetOf(item);
-    if (widget == nullptr || !gtk_widget_get_mapped(widget))
+    if (widget == nullptr || !gtk_widget_get_mapped(widget) || gtk_widget_get_allocated_width(widget) <= 1)
         return false;
     GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
     GdkWindow* gdkWindow = gtk_widget_get_window(toplevel);

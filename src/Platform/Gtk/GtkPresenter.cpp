@@ -1,5 +1,6 @@
 #include "Platform/Gtk/GtkPresenter.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "Platform/Gtk/GLibRunLoopBackend.h"
 #include "Platform/Gtk/GtkAlerts.h"
 #include "Platform/Gtk/GtkChoosers.h"
+#include "Platform/Gtk/GtkPlacement.h"
 #include "Platform/Gtk/GtkScreenSpace.h"
 #include "Platform/Gtk/GtkWindowRequests.h"
 #include "Platform/Kit/KitAlert.h"
@@ -39,6 +41,22 @@ struct GtkPresenter::Shown
     GtkWidget* menuBar = nullptr;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
     GtkWidget* band = nullptr;
+    // The title bar of a titled window without a close button, above everything, where a
+    // window manager would give the window a frame with one; null elsewhere. Its header shows
+    // the title.
+    GtkWidget* titleBar = nullptr;
+    GtkWidget* titleHeader = nullptr;
+    // The edges of the window manager's frame around the window, once it has said them.
+    std::optional<GtkFrameExtents> extents;
+    // The window manager holds the window maximised: its geometry is the window manager's.
+    bool zoomed = false;
+    // The window manager gave the window its frame back: the next report is checked against
+    // the work area.
+    bool restored = false;
+    // The window shows on the screen (the server has mapped it).
+    bool mapped = false;
+    // The window system is giving the window the focus now.
+    bool focusing = false;
     // The modal sessions running for the window: it is modal for GTK while there are any.
     int modalSessions = 0;
     // The window's geometries asked of the window system and not seen back yet: its reports of
@@ -231,14 +249,17 @@ bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-// The height of what sits above a window's content in its client area: the menu bar and the
-// toolbar band (0 without them).
-int menuBarHeight(const GtkPresenter::Shown& s)
+// The height of what sits above a window's content in its client area: the title bar of our
+// own, the menu bar and the toolbar band (0 without them).
+int topHeight(const GtkPresenter::Shown& s)
 {
     int height = 0;
+    if (s.titleBar != nullptr)
+        height += int(std::lround(KitWindowMetrics::titleBarHeight()));
     if (s.menuBar != nullptr) {
-        int minimum = 0;
-        gtk_widget_get_preferred_height(s.menuBar, &minimum, &height);
+        int minimum = 0, natural = 0;
+        gtk_widget_get_preferred_height(s.menuBar, &minimum, &natural);
+        height += natural;
     }
     if (s.band != nullptr)
         height += int(std::lround(s.kit->toolbarHeight()));
@@ -310,39 +331,69 @@ gboolean onBandLeave(GtkWidget* widget, GdkEventCrossing*, gpointer data)
     return TRUE;
 }
 
-// The window was moved or resized: by us (news of a request, dropped), or by the user or the
-// window manager (handed to the kit as the user's move or resize).
+// The window is at `now` (its client rectangle): by us (news of a request, dropped), or by the
+// user or the window manager (handed to the kit as the user's move or resize).
+void geometryReported(GtkPresenter::Shown* s, const GtkScreenRect& now)
+{
+    if (s->restored && !s->zoomed) {
+        // Given its frame back, the window comes inside the work area if it is not (the kit
+        // hears of where it goes).
+        s->restored = false;
+        if (s->presenter->keepInWorkArea(*s, now))
+            return;
+    }
+    const GtkWindowRequests::Report report = s->requests.report(now);
+    if (report == GtkWindowRequests::Report::OURS)
+        return;
+    // The content is what lies below the menu bar and the band.
+    const int bar = topHeight(*s);
+    s->presenter->report(*s, {now.x, now.y + bar, now.width, now.height - bar});
+}
+
+// Where the window is on the screen now, from the server.
+GtkScreenRect clientRectOf(GdkWindow* window, int width, int height)
+{
+    GtkScreenRect now{0, 0, width, height};
+    gdk_window_get_origin(window, &now.x, &now.y);
+    return now;
+}
+
+// The window was moved or resized. Until it shows, what the window system says of it is not
+// where it stands: a window manager reparents it into its frame and places that afterwards.
 gboolean onConfigure(GtkWidget* widget, GdkEventConfigure* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-    if (gdkWindow == nullptr)
+    if (gdkWindow == nullptr || !s->mapped)
         return FALSE;
-    GtkScreenRect now{0, 0, e->width, e->height};
-    gdk_window_get_origin(gdkWindow, &now.x, &now.y);
-    const GtkWindowRequests::Report report = s->requests.report(now);
-    if (report == GtkWindowRequests::Report::OURS)
-        return FALSE;
-    // The content is what lies below the menu bar and the band.
-    const int bar = menuBarHeight(*s);
-    const GdkRectangle content{now.x, now.y + bar, now.width, now.height - bar};
-    const GdkRectangle shown = gdkRectOf(s->kit->contentRect());
-    if (sameRect(shown, content))
-        return FALSE;
-    s->reporting = true;
-    s->reported = content;
-    if (shown.width == content.width && shown.height == content.height)
-        KitInput::windowMoved(*s->kit, kitRectOf(content));
-    else
-        KitInput::windowResized(*s->kit, kitRectOf(content));
-    s->reporting = false;
+    geometryReported(s, clientRectOf(gdkWindow, e->width, e->height));
+    return FALSE;
+}
+
+// The window shows: where the window system has put it stands from now on.
+gboolean onMap(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    s->mapped = true;
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(widget))
+        geometryReported(s, clientRectOf(gdkWindow, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)));
+    return FALSE;
+}
+
+gboolean onUnmap(GtkWidget*, GdkEvent*, gpointer data)
+{
+    static_cast<GtkPresenter::Shown*>(data)->mapped = false;
     return FALSE;
 }
 
 gboolean onFocus(GtkWidget*, GdkEventFocus* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
+    // The window has the focus already: becoming key asks for nothing (a request of it would
+    // come after the user's next choice of a window, and take the focus back).
+    s->focusing = true;
     KitInput::windowFocusChanged(*s->kit, e->in != 0);
+    s->focusing = false;
     return FALSE;
 }
 
@@ -354,7 +405,32 @@ gboolean onWindowState(GtkWidget*, GdkEventWindowState* e, gpointer data)
         if (iconified != s->kit->isMiniaturized())
             KitInput::windowMiniaturizedChanged(*s->kit, iconified);
     }
+    if (e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) {
+        const bool zoomed = (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+        s->restored = s->zoomed && !zoomed;
+        s->zoomed = zoomed;
+        KitInput::windowZoomChanged(*s->kit, zoomed);
+    }
     return FALSE;
+}
+
+// The window manager said the edges of its frame around the window (asked for when the window
+// was made): the window is placed again with them, unless the window manager holds it.
+gboolean onProperty(GtkWidget*, GdkEventProperty* e, gpointer data)
+{
+    auto* s = static_cast<GtkPresenter::Shown*>(data);
+    if (e->atom == gdk_atom_intern_static_string("_NET_FRAME_EXTENTS") && e->state == GDK_PROPERTY_NEW_VALUE)
+        s->presenter->frameExtentsChanged(*s);
+    return FALSE;
+}
+
+// A press on our own title bar moves the window, as on the window manager's.
+gboolean onTitleBarButton(GtkWidget* widget, GdkEventButton* e, gpointer)
+{
+    if (e->type == GDK_BUTTON_PRESS && e->button == 1)
+        gtk_window_begin_move_drag(GTK_WINDOW(gtk_widget_get_toplevel(widget)), int(e->button), int(e->x_root),
+                                   int(e->y_root), e->time);
+    return TRUE;
 }
 
 void onScaleFactor(GObject* object, GParamSpec*, gpointer data)
@@ -438,6 +514,16 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
         return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
+    // Our own title bars are as compact as a window manager's (the theme's header bar is taller).
+    if (GdkScreen* screen = gdk_screen_get_default()) {
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(css,
+                                        "headerbar.zeb-title-bar { min-height: 0; padding: 0 6px; margin: 0; "
+                                        "border-radius: 0; } headerbar.zeb-title-bar .title { margin: 0; padding: 0; }",
+                                        -1, nullptr);
+        gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(css);
+    }
     return presenter;
 }
 
@@ -514,7 +600,7 @@ GtkPresenter::~GtkPresenter()
     mChoosers.reset();
     for (auto& [kit, shown] : mShown) {
         mTextInput->detach(*shown->kit);
-        gtk_widget_destroy(shown->window);
+        destroyWindow(*shown);
     }
     if (mModalFamily != nullptr)
         g_object_unref(mModalFamily);
@@ -549,7 +635,7 @@ void GtkPresenter::windowCreated(KitWindow& window)
     gtk_widget_add_events(shown->area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                            GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_SCROLL_MASK |
                                            GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
-    gtk_widget_add_events(shown->window, GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK);
+    gtk_widget_add_events(shown->window, GDK_STRUCTURE_MASK | GDK_FOCUS_CHANGE_MASK | GDK_PROPERTY_CHANGE_MASK);
     // A box, so that a menu bar can sit above the content later.
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_end(GTK_BOX(box), shown->area, TRUE, TRUE, 0);
@@ -567,15 +653,23 @@ void GtkPresenter::windowCreated(KitWindow& window)
     g_signal_connect(shown->area, "key-release-event", G_CALLBACK(onKey), data);
     g_signal_connect(shown->window, "delete-event", G_CALLBACK(onDelete), data);
     g_signal_connect(shown->window, "configure-event", G_CALLBACK(onConfigure), data);
+    g_signal_connect(shown->window, "map-event", G_CALLBACK(onMap), data);
+    g_signal_connect(shown->window, "unmap-event", G_CALLBACK(onUnmap), data);
     g_signal_connect(shown->window, "focus-in-event", G_CALLBACK(onFocus), data);
     g_signal_connect(shown->window, "focus-out-event", G_CALLBACK(onFocus), data);
     g_signal_connect(shown->window, "window-state-event", G_CALLBACK(onWindowState), data);
     g_signal_connect(shown->window, "notify::scale-factor", G_CALLBACK(onScaleFactor), data);
+    g_signal_connect(shown->window, "property-notify-event", G_CALLBACK(onProperty), data);
     if (mIcon)
         gtk_window_set_icon(GTK_WINDOW(shown->window), mIcon);
     mTextInput->attach(window, shown->area);
+    Shown& made = *shown;
     mShown[&window] = std::move(shown);
     windowStyleChanged(window);
+    if (framedByWindowManager(made)) {
+        gtk_widget_realize(made.window);
+        requestFrameExtents(made);
+    }
     windowSizeLimitsChanged(window);
     windowFrameChanged(window);
     windowTitleChanged(window);
@@ -589,8 +683,23 @@ void GtkPresenter::windowDestroyed(KitWindow& window)
     if (it == mShown.end())
         return;
     mTextInput->detach(window);
-    gtk_widget_destroy(it->second->window);
+    destroyWindow(*it->second);
     mShown.erase(it);
+}
+
+void GtkPresenter::destroyWindow(Shown& shown)
+{
+    // Nothing of the window reaches the kit window any more, which is going.
+    for (GtkWidget* widget : {shown.window, shown.area, shown.band})
+        if (widget != nullptr)
+            g_signal_handlers_disconnect_by_data(widget, &shown);
+    // The menu bar goes first, while its window is still its top level: a bar that had the
+    // keyboard gives it back to the window as it goes, which would otherwise be a box by then.
+    if (shown.menuBar != nullptr) {
+        gtk_widget_destroy(shown.menuBar);
+        shown.menuBar = nullptr;
+    }
+    gtk_widget_destroy(shown.window);
 }
 
 void GtkPresenter::windowFrameChanged(KitWindow& window)
@@ -607,8 +716,20 @@ void GtkPresenter::askFrame(Shown& shown, bool again)
     if (shown.reporting && sameRect(shown.reported, r))
         return;
     // The menu bar sits above the content, so that the kit's frames hold.
-    const int bar = menuBarHeight(shown);
-    const GtkScreenRect whole{r.x, r.y - bar, std::max(1, r.width), std::max(1, r.height + bar)};
+    const int bar = topHeight(shown);
+    GtkScreenRect whole{r.x, r.y - bar, std::max(1, r.width), std::max(1, r.height + bar)};
+    if (framedByWindowManager(shown)) {
+        // The window manager holds a maximised window: the kit keeps the geometry it gave.
+        if (shown.zoomed) {
+            keepReportedGeometry(shown);
+            return;
+        }
+        whole = placedByWindowManagerRules(shown, whole);
+        const GtkScreenRect asked{r.x, r.y, r.width, r.height};
+        const GtkScreenRect content{whole.x, whole.y + bar, whole.width, whole.height - bar};
+        if (content != asked)
+            reportLater(shown, asked, content);
+    }
     if (!shown.requests.ask(whole) && !again)
         return;
     gtk_window_move(GTK_WINDOW(shown.window), whole.x, whole.y);
@@ -617,8 +738,178 @@ void GtkPresenter::askFrame(Shown& shown, bool again)
     if (window.styleMask() & KitWindowStyle::RESIZABLE)
         gtk_widget_set_size_request(shown.area, -1, -1);
     else
-        gtk_widget_set_size_request(shown.area, std::max(1, r.width), std::max(1, r.height));
+        gtk_widget_set_size_request(shown.area, std::max(1, whole.width), std::max(1, whole.height - bar));
     gtk_window_resize(GTK_WINDOW(shown.window), whole.width, whole.height);
+}
+
+bool GtkPresenter::windowManaged() const
+{
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen != nullptr && GDK_IS_X11_SCREEN(screen) &&
+           gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_VERT"));
+}
+
+bool GtkPresenter::framedByWindowManager(const Shown& shown) const
+{
+    return (gtk_window_get_decorated(GTK_WINDOW(shown.window)) || shown.titleBar != nullptr) && windowManaged();
+}
+
+GtkFrameExtents GtkPresenter::frameExtentsOf(const Shown& shown) const
+{
+    if (!gtk_window_get_decorated(GTK_WINDOW(shown.window)))
+        return {};
+    // Until the window manager has said them, those of a window it framed before.
+    return shown.extents.value_or(mLastExtents);
+}
+
+GtkScreenRect GtkPresenter::placedByWindowManagerRules(const Shown& shown, GtkScreenRect whole) const
+{
+    const GtkFrameExtents frame = frameExtentsOf(shown);
+    // A sheet's window stands centred on its parent's.
+    if (const KitWindow* parent = shown.kit->sheetParent()) {
+        auto it = mShown.find(parent);
+        if (it != mShown.end()) {
+            const GdkRectangle p = gdkRectOf(parent->contentRect());
+            const int parentBar = topHeight(*it->second);
+            whole = GtkPlacement::centredOn(whole, frame, {p.x, p.y - parentBar, p.width, p.height + parentBar},
+                                            frameExtentsOf(*it->second));
+        }
+    }
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor =
+        display != nullptr
+            ? gdk_display_get_monitor_at_point(display, whole.x + whole.width / 2, whole.y + whole.height / 2)
+            : nullptr;
+    if (monitor == nullptr)
+        return whole;
+    GdkRectangle area;
+    gdk_monitor_get_workarea(monitor, &area);
+    // Not smaller than the kit lets the window be, as the size hints say (what cannot be resized
+    // keeps its size).
+    const KitWindow& window = *shown.kit;
+    int leastWidth = whole.width, leastHeight = whole.height;
+    if (window.styleMask() & KitWindowStyle::RESIZABLE) {
+        const KitRect f = window.frame();
+        const double decoration = f.size.height - window.contentRectForFrameRect(f).size.height;
+        leastWidth = std::max(1, int(std::lround(window.minSize().width)));
+        leastHeight = std::max(1, int(std::lround(window.minSize().height - decoration + topHeight(shown))));
+    }
+    return GtkPlacement::inside(whole, frame, {area.x, area.y, area.width, area.height}, leastWidth, leastHeight);
+}
+
+void GtkPresenter::report(Shown& shown, const GtkScreenRect& content)
+{
+    const GtkScreenRect kit = screenSpace().screenRect(shown.kit->contentRect());
+    if (kit == content)
+        return;
+    shown.reporting = true;
+    shown.reported = {content.x, content.y, content.width, content.height};
+    if (kit.width == content.width && kit.height == content.height)
+        KitInput::windowMoved(*shown.kit, screenSpace().kitRect(content));
+    else
+        KitInput::windowResized(*shown.kit, screenSpace().kitRect(content));
+    shown.reporting = false;
+}
+
+void GtkPresenter::reportLater(Shown& shown, const GtkScreenRect& asked, const GtkScreenRect& placed)
+{
+    // Not within the kit's own change of the frame, which is still going on; and only if the kit
+    // has not asked for another frame since.
+    std::weak_ptr<KitWindow> weak = shown.kit->weak_from_this();
+    RunLoop::main().post([this, weak, asked, placed] {
+        std::shared_ptr<KitWindow> window = weak.lock();
+        auto it = window ? mShown.find(window.get()) : mShown.end();
+        if (it != mShown.end() && screenSpace().screenRect(window->contentRect()) == asked)
+            report(*it->second, placed);
+    });
+}
+
+void GtkPresenter::keepReportedGeometry(Shown& shown)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(shown.window);
+    if (gdkWindow == nullptr)
+        return;
+    GtkScreenRect now{0, 0, gtk_widget_get_allocated_width(shown.window), gtk_widget_get_allocated_height(shown.window)};
+    gdk_window_get_origin(gdkWindow, &now.x, &now.y);
+    const int bar = topHeight(shown);
+    reportLater(shown, screenSpace().screenRect(shown.kit->contentRect()), {now.x, now.y + bar, now.width, now.height - bar});
+}
+
+bool GtkPresenter::keepInWorkArea(Shown& shown, const GtkScreenRect& now)
+{
+    if (!framedByWindowManager(shown))
+        return false;
+    const GtkScreenRect placed = placedByWindowManagerRules(shown, now);
+    if (placed == now)
+        return false;
+    const int bar = topHeight(shown);
+    reportLater(shown, screenSpace().screenRect(shown.kit->contentRect()),
+                {placed.x, placed.y + bar, placed.width, placed.height - bar});
+    shown.requests.ask(placed);
+    gtk_window_move(GTK_WINDOW(shown.window), placed.x, placed.y);
+    gtk_window_resize(GTK_WINDOW(shown.window), placed.width, placed.height);
+    return true;
+}
+
+void GtkPresenter::frameExtentsChanged(Shown& shown)
+{
+    GdkWindow* gdkWindow = gtk_widget_get_window(shown.window);
+    if (gdkWindow == nullptr)
+        return;
+    GdkAtom type = GDK_NONE;
+    gint format = 0, length = 0;
+    guchar* data = nullptr;
+    if (gdk_property_get(gdkWindow, gdk_atom_intern_static_string("_NET_FRAME_EXTENTS"),
+                         gdk_atom_intern_static_string("CARDINAL"), 0, 16, FALSE, &type, &format, &length, &data) &&
+        data != nullptr && format == 32 && length >= 4 * int(sizeof(long))) {
+        const long* edges = reinterpret_cast<const long*>(data);
+        // Edges no frame has are not taken.
+        const bool sane = std::all_of(edges, edges + 4, [](long edge) { return edge >= 0 && edge <= 4096; });
+        const GtkFrameExtents extents{int(edges[0]), int(edges[1]), int(edges[2]), int(edges[3])};
+        // A maximised window's frame has no sides: it says nothing of the others'.
+        if (sane && !shown.zoomed) {
+            shown.extents = extents;
+            if (gtk_window_get_decorated(GTK_WINDOW(shown.window)))
+                mLastExtents = extents;
+        }
+    }
+    g_free(data);
+    if (!shown.zoomed)
+        askFrame(shown, false);
+}
+
+void GtkPresenter::requestFrameExtents(Shown& shown)
+{
+    // The window manager writes the edges it will put around the window on it before it is
+    // shown, when asked.
+    GdkWindow* gdkWindow = gtk_widget_get_window(shown.window);
+    GdkDisplay* display = gdkWindow != nullptr ? gdk_window_get_display(gdkWindow) : nullptr;
+    if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
+        return;
+    Display* x = gdk_x11_display_get_xdisplay(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = gdk_x11_window_get_xid(gdkWindow);
+    event.xclient.message_type = gdk_x11_get_xatom_by_name_for_display(display, "_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(x, gdk_x11_get_default_root_xwindow(), False, SubstructureNotifyMask | SubstructureRedirectMask, &event);
+}
+
+bool GtkPresenter::zoomsWindow(const KitWindow& window) const
+{
+    auto it = mShown.find(&window);
+    return it != mShown.end() && framedByWindowManager(*it->second);
+}
+
+void GtkPresenter::zoomWindow(KitWindow& window, bool zoomed)
+{
+    auto it = mShown.find(&window);
+    if (it == mShown.end())
+        return;
+    if (zoomed)
+        gtk_window_maximize(GTK_WINDOW(it->second->window));
+    else
+        gtk_window_unmaximize(GTK_WINDOW(it->second->window));
 }
 
 void GtkPresenter::windowStyleChanged(KitWindow& window)
@@ -626,12 +917,18 @@ void GtkPresenter::windowStyleChanged(KitWindow& window)
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return;
-    GtkWindow* gtk = GTK_WINDOW(it->second->window);
+    Shown& shown = *it->second;
+    GtkWindow* gtk = GTK_WINDOW(shown.window);
     const unsigned style = window.styleMask();
-    gtk_window_set_decorated(gtk, (style & KitWindowStyle::TITLED) && !(style & KitWindowStyle::FULL_SCREEN));
+    const bool titled = (style & KitWindowStyle::TITLED) && !(style & KitWindowStyle::FULL_SCREEN);
+    // A window manager may keep the close button of a window asked to have none (its frame's
+    // choice): such a window shows a title bar of its own instead of the frame.
+    const bool ownTitleBar = titled && !(style & KitWindowStyle::CLOSABLE) && windowManaged();
+    gtk_window_set_decorated(gtk, titled && !ownTitleBar);
     gtk_window_set_resizable(gtk, (style & KitWindowStyle::RESIZABLE) != 0);
     gtk_window_set_deletable(gtk, (style & KitWindowStyle::CLOSABLE) != 0);
-    askFrame(*it->second, true);
+    setTitleBar(shown, ownTitleBar);
+    askFrame(shown, true);
 }
 
 void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
@@ -643,7 +940,7 @@ void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
     // what lies below the title bar: the menu bar and the toolbar band over the content.
     const KitRect frame = window.frame();
     const double decoration = frame.size.height - window.contentRectForFrameRect(frame).size.height;
-    const double top = menuBarHeight(*it->second);
+    const double top = topHeight(*it->second);
     auto clamp = [](double v) { return int(std::clamp(v, 1.0, double(INT_MAX / 2))); };
     GdkGeometry hints{};
     hints.min_width = clamp(window.minSize().width);
@@ -657,7 +954,8 @@ void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
 void GtkPresenter::windowMadeKey(KitWindow& window)
 {
     auto it = mShown.find(&window);
-    if (it != mShown.end() && window.isVisible() && !gtk_window_is_active(GTK_WINDOW(it->second->window)))
+    if (it != mShown.end() && !it->second->focusing && window.isVisible() &&
+        !gtk_window_is_active(GTK_WINDOW(it->second->window)))
         gtk_window_present(GTK_WINDOW(it->second->window));
 }
 
@@ -752,8 +1050,11 @@ void GtkPresenter::applicationIconChanged(const std::shared_ptr<const KitImage>&
 void GtkPresenter::windowTitleChanged(KitWindow& window)
 {
     auto it = mShown.find(&window);
-    if (it != mShown.end())
-        gtk_window_set_title(GTK_WINDOW(it->second->window), window.title().c_str());
+    if (it == mShown.end())
+        return;
+    gtk_window_set_title(GTK_WINDOW(it->second->window), window.title().c_str());
+    if (it->second->titleHeader != nullptr)
+        gtk_header_bar_set_title(GTK_HEADER_BAR(it->second->titleHeader), window.title().c_str());
 }
 
 void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
@@ -805,7 +1106,7 @@ void GtkPresenter::windowToolbarChanged(KitWindow& window)
         g_signal_connect(shown.band, "enter-notify-event", G_CALLBACK(onBandEnter), &shown);
         g_signal_connect(shown.band, "leave-notify-event", G_CALLBACK(onBandLeave), &shown);
         gtk_box_pack_start(GTK_BOX(shown.box), shown.band, FALSE, FALSE, 0);
-        gtk_box_reorder_child(GTK_BOX(shown.box), shown.band, shown.menuBar != nullptr ? 1 : 0);
+        restack(shown);
         gtk_widget_show(shown.band);
     }
     placeTop(shown);
@@ -859,6 +1160,42 @@ void GtkPresenter::placeTop(Shown& shown)
     windowFrameChanged(*shown.kit);
 }
 
+void GtkPresenter::restack(Shown& shown)
+{
+    int index = 0;
+    for (GtkWidget* top : {shown.titleBar, shown.menuBar, shown.band})
+        if (top != nullptr)
+            gtk_box_reorder_child(GTK_BOX(shown.box), top, index++);
+}
+
+void GtkPresenter::setTitleBar(Shown& shown, bool show)
+{
+    if ((shown.titleBar != nullptr) == show)
+        return;
+    if (!show) {
+        gtk_widget_destroy(shown.titleBar);
+        shown.titleBar = nullptr;
+        shown.titleHeader = nullptr;
+    } else {
+        // The theme's header bar, as high as the kit counts a title bar, which moves the window
+        // when dragged.
+        shown.titleBar = gtk_event_box_new();
+        shown.titleHeader = gtk_header_bar_new();
+        gtk_style_context_add_class(gtk_widget_get_style_context(shown.titleHeader), "zeb-title-bar");
+        gtk_header_bar_set_title(GTK_HEADER_BAR(shown.titleHeader), shown.kit->title().c_str());
+        gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(shown.titleHeader), FALSE);
+        gtk_header_bar_set_has_subtitle(GTK_HEADER_BAR(shown.titleHeader), FALSE);
+        gtk_container_add(GTK_CONTAINER(shown.titleBar), shown.titleHeader);
+        gtk_widget_set_size_request(shown.titleBar, -1, int(std::lround(KitWindowMetrics::titleBarHeight())));
+        gtk_widget_add_events(shown.titleBar, GDK_BUTTON_PRESS_MASK);
+        g_signal_connect(shown.titleBar, "button-press-event", G_CALLBACK(onTitleBarButton), nullptr);
+        gtk_box_pack_start(GTK_BOX(shown.box), shown.titleBar, FALSE, FALSE, 0);
+        restack(shown);
+        gtk_widget_show_all(shown.titleBar);
+    }
+    placeTop(shown);
+}
+
 void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
 {
     for (auto& [kit, shown] : mShown) {
@@ -875,7 +1212,7 @@ void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
         shown->menuBar = here ? menuBar : nullptr;
         if (shown->menuBar != nullptr) {
             gtk_box_pack_start(GTK_BOX(shown->box), shown->menuBar, FALSE, FALSE, 0);
-            gtk_box_reorder_child(GTK_BOX(shown->box), shown->menuBar, 0);
+            restack(*shown);
             gtk_widget_show_all(shown->menuBar);
         }
         placeTop(*shown);
@@ -912,8 +1249,9 @@ bool GtkPresenter::contentOrigin(const KitWindow& window, int& x, int& y) const
     auto it = mShown.find(&window);
     if (it == mShown.end())
         return false;
+    // Shown by the server, and placed by the window manager when one runs.
     GdkWindow* gdkWindow = gtk_widget_get_window(it->second->area);
-    if (gdkWindow == nullptr || !gtk_widget_get_mapped(it->second->area))
+    if (gdkWindow == nullptr || !gtk_widget_get_mapped(it->second->area) || !it->second->mapped)
         return false;
     gdk_window_get_origin(gdkWindow, &x, &y);
     return true;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "Platform/Gtk/GtkPlacement.h"
 #include "Platform/Kit/Presenter.h"
 
 typedef struct _GdkPixbuf GdkPixbuf;
@@ -53,6 +54,11 @@ public:
     void windowMiniaturized(KitWindow& window, bool miniaturized) override;
     void windowAlphaChanged(KitWindow& window) override;
     void windowParentChanged(KitWindow& window) override;
+    // Under a window manager it maximises the window; its frames stand, and windows it frames
+    // are placed inside the work area with their title bars on it (a sheet's centred on its
+    // parent). A titled window without a close button shows a title bar of its own there.
+    bool zoomsWindow(const KitWindow& window) const override;
+    void zoomWindow(KitWindow& window, bool zoomed) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     KitAnswerProvider* answerProvider() override;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
@@ -110,6 +116,14 @@ public:
 
     struct Shown;
     void windowPainted() { ++mPaints; }
+    // The window system put the window's content there (the user, the window manager): the kit
+    // hears of it unless it has it there.
+    void report(Shown& shown, const GtkScreenRect& content);
+    // The window manager gave the window its frame back: if it is not inside the work area it
+    // is moved there (true).
+    bool keepInWorkArea(Shown& shown, const GtkScreenRect& now);
+    // The window manager said the edges of its frame around the window.
+    void frameExtentsChanged(Shown& shown);
 
     struct Menus;
 
@@ -120,8 +134,31 @@ private:
     // Puts the menu bar at the top of the window (null: of none), above its content; a window
     // that showed another loses it.
     void placeMenuBar(const KitWindow* window, GtkWidget* menuBar);
+    // Takes the window off the screen for good.
+    void destroyWindow(Shown& shown);
     // Places the window again after what sits above its content changed.
     void placeTop(Shown& shown);
+    // Puts what sits above the content in its order: our title bar, the menu bar, the band.
+    void restack(Shown& shown);
+    // Shows or takes away the window's own title bar.
+    void setTitleBar(Shown& shown, bool show);
+    // Whether a window manager runs, and whether it frames the window (or would, were its title
+    // bar not our own).
+    bool windowManaged() const;
+    bool framedByWindowManager(const Shown& shown) const;
+    // The edges of the window manager's frame around the window: as it said them, else as it put
+    // them around a window before; none where it puts no frame.
+    GtkFrameExtents frameExtentsOf(const Shown& shown) const;
+    // The window (its client rectangle) where the window manager's frames go: a sheet's centred
+    // on its parent, and inside the work area with its frame.
+    GtkScreenRect placedByWindowManagerRules(const Shown& shown, GtkScreenRect whole) const;
+    // Tells the kit of a geometry the presenter chose for the window (`placed`, the content),
+    // once the kit's own change of it is over and if the kit still has it as `asked` then.
+    void reportLater(Shown& shown, const GtkScreenRect& asked, const GtkScreenRect& placed);
+    // A maximised window keeps the window manager's geometry: the kit hears of it again.
+    void keepReportedGeometry(Shown& shown);
+    // Asks the window manager to write the edges of its frame on the window before it shows it.
+    void requestFrameExtents(Shown& shown);
     // Asks the window system for the kit window's frame, unless it was asked last or the kit
     // answers the window system's own geometry with it; `again` asks even then.
     void askFrame(Shown& shown, bool again);
@@ -146,6 +183,8 @@ private:
     std::unique_ptr<GtkChoosers> mChoosers;
     std::unique_ptr<GtkTextInput> mTextInput;
     GdkPixbuf* mIcon = nullptr;
+    // The edges of the window manager's frame around the window it framed last.
+    GtkFrameExtents mLastExtents;
     // The group of the windows that hang from a modal window (made on first need).
     GtkWindowGroup* mModalFamily = nullptr;
 };

@@ -386,6 +386,11 @@ void windowMiniaturizedChanged(KitWindow& window, bool miniaturized)
         window.deminiaturize();
 }
 
+void windowZoomChanged(KitWindow& window, bool zoomed)
+{
+    window.setZoomedByWindowManager(zoomed);
+}
+
 void windowBackingScaleChanged(KitWindow& window, double scale)
 {
     window.setBackingScaleFactor(scale);

@@ -92,6 +92,8 @@ void windowCloseAsked(KitWindow& window);
 void windowFocusChanged(KitWindow& window, bool focused);
 // The window was iconified or brought back.
 void windowMiniaturizedChanged(KitWindow& window, bool miniaturized);
+// The window manager zoomed (maximised) the window or gave it its frame back.
+void windowZoomChanged(KitWindow& window, bool zoomed);
 // The window's backing scale changed.
 void windowBackingScaleChanged(KitWindow& window, double scale);
 

@@ -420,6 +420,8 @@ KitRect KitWindow::zoomedFrame() const
 
 bool KitWindow::isZoomed() const
 {
+    if (KitApplication::shared().presenter().zoomsWindow(*this))
+        return mZoomedByWindowManager;
     // The window system may place a zoomed window a few points off the frame asked for (its
     // menu bar drawn taller than the kit counts it); a user's resize moves an edge further.
     constexpr double slack = 4.0;
@@ -430,6 +432,11 @@ bool KitWindow::isZoomed() const
 
 void KitWindow::zoom()
 {
+    Presenter& presenter = KitApplication::shared().presenter();
+    if (presenter.zoomsWindow(*this)) {
+        presenter.zoomWindow(*this, !mZoomedByWindowManager);
+        return;
+    }
     if (isZoomed()) {
         if (mUserFrame)
             setFrame(*mUserFrame);
@@ -437,6 +444,24 @@ void KitWindow::zoom()
     }
     mUserFrame = mFrame;
     setFrame(zoomedFrame());
+}
+
+void KitWindow::setZoomedByWindowManager(bool zoomed)
+{
+    if (zoomed == mZoomedByWindowManager)
+        return;
+    std::shared_ptr<KitWindow> keep = weak_from_this().lock();
+    mZoomedByWindowManager = zoomed;
+    if (mDelegate != nullptr)
+        mDelegate->windowDidResize(*this);
+}
+
+void KitWindow::center()
+{
+    std::shared_ptr<KitScreen> on = screen();
+    const KitRect visible = on ? on->visibleFrame : KitScreen::main().visibleFrame;
+    setFrameOrigin({visible.minX() + std::trunc((visible.size.width - mFrame.size.width) / 2),
+                    visible.minY() + std::trunc((visible.size.height - mFrame.size.height) / 2)});
 }
 
 void KitWindow::miniaturize()

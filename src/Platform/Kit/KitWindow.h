@@ -198,10 +198,18 @@ public:
     void close();
     bool isClosed() const { return mClosed; }
 
-    // Zoom: between the user's frame and the screen's visible frame (within the size limits).
+    // Zoom: between the user's frame and the screen's visible frame (within the size limits),
+    // or, where a window manager zooms the window (Presenter::zoomsWindow), as it says: it is
+    // asked, and its answer comes back through KitInput::windowZoomChanged.
     bool isZoomed() const;
     void zoom();
     void performZoom() { zoom(); }
+    // The window manager zoomed the window or gave it its frame back: the delegate hears of it as
+    // of a resize.
+    void setZoomedByWindowManager(bool zoomed);
+    // Puts the window in the middle of its screen's visible frame (the main screen's when it is
+    // on none).
+    void center();
     bool isMiniaturized() const { return mMiniaturized; }
     void miniaturize();
     void deminiaturize();
@@ -384,6 +392,8 @@ private:
     bool mOpaque = true;
     double mBackingScale = 0;
     std::optional<KitRect> mUserFrame;
+    // As the window manager last said, where it zooms the window.
+    bool mZoomedByWindowManager = false;
     std::optional<KitRect> mFrameBeforeFullScreen;
     KitWindow* mParent = nullptr;
     std::vector<std::shared_ptr<KitWindow>> mChildren;

@@ -113,6 +113,11 @@ void NullPresenter::windowMiniaturized(KitWindow& w, bool miniaturized)
     mCalls.push_back("miniaturized " + std::to_string(w.number()) + (miniaturized ? " yes" : " no"));
 }
 
+void NullPresenter::zoomWindow(KitWindow& w, bool zoomed)
+{
+    mCalls.push_back("zoom " + std::to_string(w.number()) + (zoomed ? " yes" : " no"));
+}
+
 void NullPresenter::windowAlphaChanged(KitWindow& w)
 {
     mCalls.push_back("alpha " + std::to_string(w.number()) + " " + number(w.alphaValue()));

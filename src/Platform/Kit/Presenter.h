@@ -52,6 +52,12 @@ public:
     virtual void windowAlphaChanged(KitWindow& window) {}
     // The window's parent (as child window or as sheet) changed.
     virtual void windowParentChanged(KitWindow& window) {}
+    // Whether a window manager zooms (maximises) the window: then the kit asks it to
+    // (zoomWindow), its answer (KitInput::windowZoomChanged) is whether the window is zoomed, and
+    // the frames it gives stand. Otherwise the kit zooms to the screen's visible frame itself.
+    virtual bool zoomsWindow(const KitWindow& window) const { return false; }
+    // Asks the window manager to zoom the window, or to give it its frame from before back.
+    virtual void zoomWindow(KitWindow& window, bool zoomed) {}
     virtual void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) {}
     // The presenter's own dialogs for alerts and panels; null when it has none.
     virtual KitAnswerProvider* answerProvider() { return nullptr; }
@@ -111,7 +117,8 @@ std::string numberText(double value);
 // "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
 // rectangle, "style 1 15", "limits 1 100 100 800 600", "key 1", "miniaturized 1 yes",
 // "alpha 1 0.5", "parent 2 1" (0 for none), "icon 128 128", "modal 2 begin" and "modal 2 end"
-// (0 for a session without a window)).
+// (0 for a session without a window), and where it plays a window manager that zooms windows
+// "zoom 1 yes" or "zoom 1 no", whose answer the test gives through KitInput).
 class NullPresenter : public Presenter
 {
 public:
@@ -131,6 +138,10 @@ public:
     void windowParentChanged(KitWindow& window) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     void modalSessionChanged(KitWindow* window, bool running) override;
+    bool zoomsWindow(const KitWindow&) const override { return mZoomsWindows; }
+    void zoomWindow(KitWindow& window, bool zoomed) override;
+    // Plays a window manager that zooms the windows (not by default).
+    void setZoomsWindows(bool zooms) { mZoomsWindows = zooms; }
     bool drawsCostlyViewsLater() const override { return mCostlyViewsLater; }
     void setDrawsCostlyViewsLater(bool later) { mCostlyViewsLater = later; }
     // Keeps the primary selection's text itself (not in the record).
@@ -173,6 +184,7 @@ private:
     mutable std::vector<std::string> mCalls;
     std::optional<std::string> mPrimary;
     bool mCostlyViewsLater = false;
+    bool mZoomsWindows = false;
     mutable bool mMenusChanged = false;
     // The menu bar as last written (none at first).
     mutable std::vector<std::string> mMenuBar{"menu bar none"};

@@ -67,10 +67,14 @@ void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
         return;
     zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
     if (frame->getDisplayable()->get()) {
+        cMacWindow* owner = ownerNSWindow();
+        // A free-standing frame asked to be centred shows in the middle of the main screen (the
+        // model's own centring is never pushed to the window).
+        if (owner == nullptr && frame->getCentered()->get())
+            window->center();
         cNativeWindow::displayableChanged(event);
         // Return presses the default button of a free-standing frame as of a sheet.
         applyDefaultButton();
-        cMacWindow* owner = ownerNSWindow();
         if (owner == nullptr)
             return;
         mSheet = true;

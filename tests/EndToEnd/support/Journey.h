@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "EndToEnd/support/UserSession.h"
+#include "Gtk/support/ProgramWindows.h"
+#include "Gtk/support/WindowManagerRequests.h"
 
 namespace endToEnd {
 
@@ -319,6 +321,117 @@ inline bool waitForBody(Display* display, const sShownWindow& main, sViews& view
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     return false;
+}
+
+// Whether the main window stands maximised as the desktop puts it, with what it shows when not:
+// under a window manager maximised by it (its state says so) with its frame filling the work
+// area, the title bar at the top; on a bare server the window fills the screen itself.
+inline bool maximisedOnDesktop(Display* display, const sShownWindow& w, std::string& shown)
+{
+    shown = std::to_string(w.width) + "x" + std::to_string(w.height) + " at " + std::to_string(w.x) + "," +
+            std::to_string(w.y) + ", its frame " + std::to_string(w.frameWidth()) + "x" + std::to_string(w.frameHeight()) +
+            " at " + std::to_string(w.frameX()) + "," + std::to_string(w.frameY()) + (w.maximized ? ", maximised" : "");
+    const std::vector<int> area = programWindows::workAreaOf(display);
+    if (!gtkTest::windowManagerRuns(display))
+        return w.x == area[0] && w.y == area[1] && w.width == area[2] && w.height == area[3];
+    return w.maximized && w.frameTop > 0 && w.frameX() == area[0] && w.frameY() == area[1] &&
+           w.frameWidth() == area[2] && w.frameHeight() == area[3];
+}
+
+// The columns (left and right edge, on the screen) that the words of a row of labels take, a gap
+// of at least `apart` pixels between two of them; text is the dark grey of the theme's labels.
+inline std::vector<std::pair<int, int>> wordsIn(const sPicture& row, int apart)
+{
+    std::vector<std::pair<int, int>> words;
+    int gap = apart;
+    for (int column = 0; column < row.width; ++column) {
+        bool text = false;
+        for (int y = 0; y < row.height && !text; ++y) {
+            const unsigned long p = row.at(column, y);
+            const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+            text = (r + g + b) / 3 < 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
+        }
+        if (!text) {
+            ++gap;
+            continue;
+        }
+        if (gap >= apart || words.empty())
+            words.push_back({row.x + column, row.x + column});
+        words.back().second = row.x + column;
+        gap = 0;
+    }
+    return words;
+}
+
+// The labels of a cross section's tool panel, the strip below the view down to the window's
+// bottom (or the next view), as the screen shows them: the lowest band of text of the strip
+// (the buttons' titles under their pictures), word groups at least 8 pixels apart (a title's
+// own words stand closer). None when the strip is not on the screen.
+struct sToolLabels
+{
+    std::vector<std::pair<int, int>> labels;
+    // The band's rows on the screen.
+    int top = 0, bottom = 0;
+};
+
+inline sToolLabels toolLabelsOf(Display* display, const sShownWindow& main, const sRect& section)
+{
+    sToolLabels found;
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    // The view ends where its black does (the region found for it may reach into the strip
+    // along a dark edge): down its left side, clear of the body.
+    const sPicture side = pictureOf(display, section.x + 8, section.y, 1, section.height);
+    int viewHeight = 0;
+    while (viewHeight < side.height && !isPaleNeutral(side.at(0, viewHeight)))
+        ++viewHeight;
+    const int stripTop = section.y + viewHeight + 1;
+    const int stripBottom = std::min(main.y + main.height, screenHeight);
+    // Inside the strip's edges (the views' borders and separators).
+    const sPicture strip = pictureOf(display, section.x + 4, stripTop, section.width - 8, stripBottom - stripTop);
+    if (strip.empty())
+        return found;
+    // A row with some text, not a line drawn across the strip.
+    const auto textRow = [&](int y) {
+        int covered = 0;
+        for (const auto& [left, right] : wordsIn(pictureOf(display, strip.x, strip.y + y, strip.width, 1), 1))
+            covered += right - left + 1;
+        return covered > 0 && covered < strip.width / 2;
+    };
+    int y = strip.height - 1;
+    while (y >= 0 && !textRow(y))
+        --y;
+    if (y < 0)
+        return found;
+    found.bottom = strip.y + y;
+    while (y >= 0 && textRow(y))
+        --y;
+    found.top = strip.y + y + 1;
+    found.labels = wordsIn(pictureOf(display, strip.x, found.top, strip.width, found.bottom - found.top + 1), 8);
+    return found;
+}
+
+// The control area of the main window's full template: left of the 3D scene, above the cross
+// sections; its tab bar is its top strip, the chosen tab's page below it.
+inline sRect controlAreaOf(const sShownWindow& main, const sViews& views)
+{
+    const int bottom = views.sections.empty() ? views.scene.y + views.scene.height : views.sections.front().y;
+    return {main.x + 4, views.scene.y, views.scene.x - main.x - 8, bottom - views.scene.y - 4};
+}
+
+// Where the tabs' titles are in the control area's tab bar (their middles, left to right).
+inline std::vector<std::pair<int, int>> tabsOf(Display* display, const sRect& controls)
+{
+    std::vector<std::pair<int, int>> tabs;
+    const sPicture bar = pictureOf(display, controls.x, controls.y, controls.width, 24);
+    for (const auto& [left, right] : wordsIn(bar, 10))
+        tabs.push_back({(left + right) / 2, controls.y + 12});
+    return tabs;
+}
+
+// The page of the chosen tab: the control area below its tab bar.
+inline sRect tabPageOf(const sRect& controls)
+{
+    return {controls.x, controls.y + 30, controls.width, controls.height - 30};
 }
 
 } // namespace endToEnd

@@ -59,12 +59,13 @@ inline std::string pelorinProgram()
     return namesOtherPelorin() ? std::string(std::getenv("ZEB_E2E_PELORIN")) : std::string(ZEB_PELORIN);
 }
 
-// A screen of its own size, and the test's display connection to it.
+// A screen of its own size, with a window manager unless it is to be bare, and the test's
+// display connection to it.
 class cScreen
 {
 public:
-    explicit cScreen(int width = 1024, int height = 768)
-        : mServer(std::to_string(width) + "x" + std::to_string(height) + "x24")
+    explicit cScreen(int width = 1024, int height = 768, gtkTest::Desktop desktop = gtkTest::Desktop::WINDOW_MANAGER)
+        : mServer(std::to_string(width) + "x" + std::to_string(height) + "x24", desktop)
     {
         if (mServer.display().empty())
             return;
@@ -189,10 +190,17 @@ inline void typeText(Display* display, const std::string& text)
     XFlush(display);
 }
 
+// A click as a hand makes it: the pointer comes to the point and rests there a moment before the
+// button goes down, and the button is let go a moment later (a web page takes a link's click
+// only from a pointer it has seen arrive).
 inline void clickAt(Display* display, int x, int y, unsigned button = 1)
 {
     XTestFakeMotionEvent(display, -1, x, y, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     XTestFakeButtonEvent(display, button, True, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
     XTestFakeButtonEvent(display, button, False, 0);
     XFlush(display);
 }
@@ -278,18 +286,24 @@ inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
 inline sPicture pictureOf(Display* display, const sShownWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
 
 // The picture once it stays the same for a while (at most the time given).
-inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline sPicture settledPicture(Display* display, int x, int y, int width, int height,
+                               std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto until = std::chrono::steady_clock::now() + limit;
-    sPicture last = pictureOf(display, w);
+    sPicture last = pictureOf(display, x, y, width, height);
     int still = 0;
     while (std::chrono::steady_clock::now() < until && still < 3) {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        sPicture now = pictureOf(display, w);
+        sPicture now = pictureOf(display, x, y, width, height);
         still = now.differing(last) == 0 ? still + 1 : 0;
         last = std::move(now);
     }
     return last;
+}
+
+inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    return settledPicture(display, w.x, w.y, w.width, w.height, limit);
 }
 
 // Waits until the rectangle's picture differs from the one given in more than `pixels` pixels.
@@ -394,5 +408,10 @@ inline bool isPaleNeutral(unsigned long p)
 }
 
 inline sPicture pictureOf(Display* display, const sRect& r) { return pictureOf(display, r.x, r.y, r.width, r.height); }
+
+inline sPicture settledPicture(Display* display, const sRect& r, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    return settledPicture(display, r.x, r.y, r.width, r.height, limit);
+}
 
 } // namespace endToEnd

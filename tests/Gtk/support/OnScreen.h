@@ -1,9 +1,12 @@
 #pragma once
 
-// On-screen tests: an Xvfb server of their own, on a free display number, and the GTK
-// presenter on it as the kit's presenter; both go with the object.
+// On-screen tests: an Xvfb server of their own, on a free display number, with a window manager
+// unless the test needs none, and the GTK presenter on it as the kit's presenter; both go with
+// the object. A GTK critical ends the test, as G_DEBUG=fatal-criticals makes it.
 
 #include <gtest/gtest.h>
+
+#include <glib.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "Gtk/support/Xvfb.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 
@@ -28,11 +33,13 @@ namespace gtkTest {
 class cOnScreen
 {
 public:
-    explicit cOnScreen(const std::string& screen = "640x480x24")
-        : server(screen)
+    explicit cOnScreen(const std::string& screen = "640x480x24", Desktop desktop = Desktop::WINDOW_MANAGER)
+        : server(screen, desktop)
     {
         if (!server.running())
             return;
+        // What G_DEBUG=fatal-criticals does, also when the program is started by hand.
+        g_log_set_always_fatal(GLogLevelFlags(G_LOG_FATAL_MASK | G_LOG_LEVEL_CRITICAL));
         setenv("DISPLAY", server.display().c_str(), 1);
         setenv("GSETTINGS_BACKEND", "memory", 1);
         setenv("NO_AT_BRIDGE", "1", 1);
@@ -47,11 +54,26 @@ public:
         presenter.reset();
     }
 
-    // Runs the main loop, which handles GTK's events while it waits, until done (at most five
-    // seconds).
+    // Runs the main loop, which handles GTK's events while it waits, until done (at most twenty
+    // seconds: a loaded machine may take that long to show a window).
     bool pump(const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
+    }
+
+    // Whether the window's content shows on the screen where the kit has it, painted, and where
+    // (x, y): a window manager may place a window elsewhere first (the kit then hears of it).
+    bool showsWhereTheKitHasIt(const zebPlatform::KitWindow& window, int& x, int& y) const
+    {
+        const zebPlatform::KitRect content = window.contentRect();
+        const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
+        return presenter->contentOrigin(window, x, y) && x == int(std::lround(content.minX())) && y == top &&
+               presenter->paintCount() > 0;
+    }
+    // Waits (twenty seconds at most) until it does.
+    bool placed(const zebPlatform::KitWindow& window, int& x, int& y)
+    {
+        return pump([&] { return showsWhereTheKitHasIt(window, x, y); });
     }
 
     // Orders the window front and waits until it has been painted and its content's origin on

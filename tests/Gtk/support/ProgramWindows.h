@@ -2,9 +2,9 @@
 
 // Other processes started by a test and their windows on an X display, as a user meets them:
 // the program started with an environment of its own (a freshly logged-in user's), the shown
-// top-level windows with their titles and frames and its menus, waiting for one, keys pressed
-// and a close asked in one, and how many colours it shows (no window manager runs on the tests'
-// displays).
+// top-level windows with their titles, places and the window manager's frames around them, and
+// its menus, waiting for one, keys pressed and a close asked in one, and how many colours it
+// shows. A window manager runs on most of the tests' displays; a bare one has none.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -29,6 +29,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "Gtk/support/WindowManagerRequests.h"
 
 namespace programWindows {
 
@@ -127,6 +129,8 @@ inline std::map<std::string, std::string> freshUser(const std::string& home, con
         {"LANG", "C.UTF-8"},
         {"GSETTINGS_BACKEND", "memory"},
         {"NO_AT_BRIDGE", "1"},
+        // A GTK critical ends the program, so that a test sees it.
+        {"G_DEBUG", "fatal-criticals"},
     };
     if (!display.empty())
         environment["DISPLAY"] = display;
@@ -155,12 +159,22 @@ inline Display* openProgramsDisplay(const std::string& name)
     return display;
 }
 
-// A shown top-level window of another process: its title and frame.
+// A shown top-level window of another process: its title and where its own (client) window
+// stands on the screen; under a window manager also the frame it puts around it (its title
+// bar above) and whether it holds the window maximised. Without one the frame is the window.
 struct sShownWindow
 {
     Window id = 0;
     std::string title;
     int x = 0, y = 0, width = 0, height = 0;
+    // The frame's edges around the window: left, right, top (the title bar), bottom.
+    int frameLeft = 0, frameRight = 0, frameTop = 0, frameBottom = 0;
+    bool maximized = false;
+
+    int frameX() const { return x - frameLeft; }
+    int frameY() const { return y - frameTop; }
+    int frameWidth() const { return width + frameLeft + frameRight; }
+    int frameHeight() const { return height + frameTop + frameBottom; }
 };
 
 inline std::string titleOf(Display* display, Window window)
@@ -188,24 +202,88 @@ inline std::string titleOf(Display* display, Window window)
     return title;
 }
 
-// The mapped children of the root (no window manager runs): the program's windows, or with
-// `popups` its menus, lists and tooltips (override-redirect windows, untitled) instead.
+// A property of 32-bit items of a window (cardinals, atoms, windows), none when it has none.
+inline std::vector<unsigned long> longsOf(Display* display, Window window, const char* name, Atom type)
+{
+    std::vector<unsigned long> values;
+    Atom actual = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actual, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && format == 32)
+        values.assign(reinterpret_cast<unsigned long*>(data), reinterpret_cast<unsigned long*>(data) + count);
+    if (data != nullptr)
+        XFree(data);
+    return values;
+}
+
+// The work area: the screen without the desktop's panels (the whole screen without a window
+// manager), as x, y, width, height.
+inline std::vector<int> workAreaOf(Display* display)
+{
+    const std::vector<unsigned long> area = longsOf(display, DefaultRootWindow(display), "_NET_WORKAREA", XA_CARDINAL);
+    if (area.size() >= 4)
+        return {int(area[0]), int(area[1]), int(area[2]), int(area[3])};
+    return {0, 0, DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+}
+
+// The shown window's place on the screen, its frame and state, from the server.
+inline bool describe(Display* display, Window window, bool popups, sShownWindow& shown)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
+        bool(attributes.override_redirect) != popups)
+        return false;
+    Window child = 0;
+    int x = attributes.x, y = attributes.y;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return false;
+    shown = sShownWindow{};
+    shown.id = window;
+    shown.title = popups ? std::string() : titleOf(display, window);
+    shown.x = x;
+    shown.y = y;
+    shown.width = attributes.width;
+    shown.height = attributes.height;
+    const std::vector<unsigned long> extents = longsOf(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4) {
+        shown.frameLeft = int(extents[0]);
+        shown.frameRight = int(extents[1]);
+        shown.frameTop = int(extents[2]);
+        shown.frameBottom = int(extents[3]);
+    }
+    const Atom vertical = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom horizontal = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    int both = 0;
+    for (unsigned long state : longsOf(display, window, "_NET_WM_STATE", XA_ATOM))
+        both += state == vertical || state == horizontal ? 1 : 0;
+    shown.maximized = both == 2;
+    return true;
+}
+
+// The program's shown windows: the window manager's clients, bottom to top (without one the
+// mapped children of the root), or with `popups` its menus, lists and tooltips
+// (override-redirect windows, untitled, children of the root either way) instead.
 inline std::vector<sShownWindow> topLevels(Display* display, bool popups)
 {
     std::vector<sShownWindow> found;
+    sShownWindow shown;
+    if (!popups && gtkTest::windowManagerRuns(display)) {
+        for (unsigned long client : longsOf(display, DefaultRootWindow(display), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+            if (describe(display, Window(client), false, shown))
+                found.push_back(shown);
+        return found;
+    }
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
         return found;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
-            bool(attributes.override_redirect) != popups)
-            continue;
-        found.push_back({children[i], popups ? std::string() : titleOf(display, children[i]), attributes.x,
-                         attributes.y, attributes.width, attributes.height});
-    }
+    for (unsigned int i = 0; i < count; ++i)
+        if (describe(display, children[i], popups, shown))
+            found.push_back(shown);
     if (children != nullptr)
         XFree(children);
     return found;
@@ -274,13 +352,55 @@ inline bool waitForWindowGone(Display* display, const sShownWindow& window, std:
     }
 }
 
-// Presses the keys (a chord) with the keyboard focus on the window; the pointer stays where it
-// is (it chooses the view or the menu row the keys go to).
+// Whether the window has the keyboard focus (it or a window inside it).
+inline bool hasFocus(Display* display, Window window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    for (Window at = focus; at != 0 && at != DefaultRootWindow(display);) {
+        if (at == window)
+            return true;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, at, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        at = parent;
+    }
+    return false;
+}
+
+// Gives the window the keyboard focus, as a click on it does: under a window manager it asks the
+// window manager and waits (two seconds at most) until the window has the focus, for keys typed
+// before that would go to the window that had it.
+inline void focusOn(Display* display, const sShownWindow& window)
+{
+    if (!gtkTest::windowManagerRuns(display)) {
+        XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+        return;
+    }
+    if (hasFocus(display, window.id))
+        return;
+    gtkTest::askToFocus(display, window.id);
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+         !hasFocus(display, window.id) && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Presses the keys (a chord) with the keyboard focus on the window, and lets them go as a hand
+// does, a moment later (what a key brings up, the file chooser's location field, is shown by
+// then, and takes their release); the pointer stays where it is (it chooses the view or the
+// menu row the keys go to).
 inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
 {
-    XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+    focusOn(display, window);
     for (KeySym key : keys)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+    XFlush(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
     for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
     XFlush(display);
@@ -294,18 +414,10 @@ inline std::string readAll(const std::string& path)
     return text.str();
 }
 
-// Asks the window to close, as a window manager's close button does.
+// Asks the window to close as its close button does.
 inline void closeWindow(Display* display, const sShownWindow& window)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window.id;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window.id, False, NoEventMask, &event);
-    XFlush(display);
+    gtkTest::askToClose(display, window.id);
 }
 
 // How many different colours a window shows (sampled on a grid).

@@ -14,6 +14,7 @@
 #include <gtk/gtk.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -196,11 +197,13 @@ inline int pixelsDifferingFromScreen(Display* display, int x, int y, int width, 
 }
 
 // On the user's thread: waits for what the server maps (menus are windows of their own) until
-// `found`, asked on the main thread after each event, holds; false after five seconds. The
-// connection must have selected SubstructureNotify on the root window before what maps it.
+// `found`, asked on the main thread after each event and at least every 20 ms (what it asks may
+// change on the main thread with no event for this connection), holds; false after twenty
+// seconds. The connection must have selected SubstructureNotify on the root window before what
+// maps it.
 inline bool waitOnScreen(Display* display, const std::function<bool()>& found)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (;;) {
         bool ok = false;
         zebPlatform::RunLoop::main().postAndWait([&] { ok = found(); });
@@ -212,8 +215,11 @@ inline bool waitOnScreen(Display* display, const std::function<bool()>& found)
             if (left.count() <= 0)
                 return false;
             pollfd ready{ConnectionNumber(display), POLLIN, 0};
-            poll(&ready, 1, int(left.count()));
+            if (poll(&ready, 1, int(std::min<long long>(left.count(), 20))) == 0)
+                break;
         }
+        if (XPending(display) == 0)
+            continue;
         XEvent event;
         XNextEvent(display, &event);
     }

@@ -1,30 +1,46 @@
 #pragma once
 
 // An Xvfb server of a test's own (the on-screen tests, the end-to-end tests and the benchmarks
-// that run the programs): a free display number, and the server gone with the object.
+// that run the programs): a free display number, a window manager on it as on a user's desktop
+// (openbox) unless the test needs none, and the server gone with the object.
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern "C" char** environ;
 
 namespace gtkTest {
 
+// What runs on a test's screen besides the programs under test.
+enum class Desktop
+{
+    // A window manager, as a user's desktop has: it frames, places, maximises and focuses
+    // windows.
+    WINDOW_MANAGER,
+    // Nothing: the programs' own geometry stands, and no window gets the focus unless given it.
+    BARE,
+};
+
 // An Xvfb server for this test alone. It picks a free display number itself and writes it
-// to a pipe once it accepts connections, so the test neither guesses a number nor polls.
+// to a pipe once it accepts connections, so the test neither guesses a number nor polls; the
+// window manager is waited for until it has taken the screen (it names itself on the root
+// window), without sleeps.
 class Xvfb
 {
 public:
     // The screen's width, height and depth as Xvfb reads them ("640x480x24").
-    explicit Xvfb(const std::string& screen = "640x480x24")
+    explicit Xvfb(const std::string& screen = "640x480x24", Desktop desktop = Desktop::WINDOW_MANAGER)
     {
         int ready[2];
         if (pipe2(ready, O_CLOEXEC) != 0)
@@ -34,12 +50,13 @@ public:
         posix_spawn_file_actions_init(&actions);
         // The server's end of the pipe stays open in the server alone.
         posix_spawn_file_actions_adddup2(&actions, ready[1], ready[1]);
-        // It ends with its last client too, so a test that dies leaves no server behind.
-        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-terminate", "-screen", "0",
-                              screen.c_str(), "-nolisten",  "tcp",      nullptr};
+        // It goes with the test's process, so a test that dies (or never connects) leaves no
+        // server behind; and with its last client.
+        const char* argv[] = {"setpriv", "--pdeathsig", "TERM", "--",    "Xvfb", "-displayfd", fd.c_str(), "-terminate",
+                              "-screen", "0",           screen.c_str(), "-nolisten", "tcp", nullptr};
         pid_t pid = 0;
         const bool started =
-            posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+            posix_spawnp(&pid, "setpriv", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(ready[1]);
         std::string number;
@@ -55,58 +72,111 @@ public:
             return;
         }
         mDisplay = ":" + number;
+        if (desktop == Desktop::WINDOW_MANAGER && !startWindowManager())
+            stop();
     }
     ~Xvfb() { stop(); }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
     bool running() const { return mPid != 0; }
     const std::string& display() const { return mDisplay; }
-
-    // Starts a window manager (openbox) on the display and waits, five seconds at most, until
-    // it manages the screen (wmctrl finds it); it goes with the server.
-    bool startWindowManager()
-    {
-        if (mPid == 0 || mManager != 0)
-            return false;
-        const char* openbox[] = {"openbox", "--sm-disable", nullptr};
-        mManager = spawnOnDisplay(openbox);
-        const char* ask[] = {"wmctrl", "-m", nullptr};
-        for (int i = 0; i < 500 && mManager != 0; ++i) {
-            int status = 1;
-            if (const pid_t asked = spawnOnDisplay(ask); asked != 0 && waitpid(asked, &status, 0) == asked &&
-                                                         WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
+    // Whether a window manager runs on the screen.
+    bool managed() const { return mWindowManager != 0; }
 
 private:
-    // A program on this display, its output dropped; 0 when it cannot start.
-    pid_t spawnOnDisplay(const char* const argv[]) const
+    // Starts openbox on the display and waits until it has taken the screen. The window manager
+    // goes with the test's process, as the server does.
+    bool startWindowManager()
     {
-        const std::string on = "DISPLAY=" + mDisplay;
-        std::vector<char*> env{const_cast<char*>(on.c_str())};
+        Display* display = XOpenDisplay(mDisplay.c_str());
+        if (display == nullptr)
+            return false;
+        const Window root = DefaultRootWindow(display);
+        XSelectInput(display, root, PropertyChangeMask);
+        XSync(display, False);
+        std::vector<std::string> environment;
         for (char** e = environ; *e != nullptr; ++e)
             if (std::string(*e).rfind("DISPLAY=", 0) != 0)
-                env.push_back(*e);
-        env.push_back(nullptr);
+                environment.emplace_back(*e);
+        environment.push_back("DISPLAY=" + mDisplay);
+        std::vector<char*> envp;
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const char* argv[] = {"setpriv", "--pdeathsig", "TERM", "--", "openbox", "--sm-disable", nullptr};
         pid_t pid = 0;
-        if (posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), env.data()) != 0)
-            pid = 0;
+        const bool started =
+            posix_spawnp(&pid, "setpriv", &actions, nullptr, const_cast<char**>(argv), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
-        return pid;
+        bool ready = false;
+        if (started) {
+            mWindowManager = pid;
+            const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!(ready = supportsCheck(display, root, check))) {
+                // Each change of the root's properties is a moment to look again.
+                while (XPending(display) == 0) {
+                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        until - std::chrono::steady_clock::now());
+                    if (left.count() <= 0 || waitpid(pid, nullptr, WNOHANG) == pid)
+                        break;
+                    pollfd input{ConnectionNumber(display), POLLIN, 0};
+                    poll(&input, 1, int(std::min<long long>(left.count(), 100)));
+                }
+                if (XPending(display) == 0)
+                    break;
+                XEvent event;
+                XNextEvent(display, &event);
+            }
+        }
+        XCloseDisplay(display);
+        if (!ready)
+            stopWindowManager();
+        return ready;
     }
-
+    // The window manager's own window names it on the root and on itself (as the desktop
+    // standard asks) once it manages the screen.
+    static bool supportsCheck(Display* display, Window root, Atom check)
+    {
+        const auto windowIn = [&](Window of, Window& found) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            found = 0;
+            if (XGetWindowProperty(display, of, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+                    Success &&
+                data != nullptr && count == 1 && format == 32)
+                found = Window(*reinterpret_cast<unsigned long*>(data));
+            if (data != nullptr)
+                XFree(data);
+            return found != 0;
+        };
+        // A window that goes between the two looks answers nothing, not an error that ends the test.
+        int (*before)(Display*, XErrorEvent*) = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        Window named = 0, itself = 0;
+        const bool ok = windowIn(root, named) && windowIn(named, itself) && itself == named;
+        XSync(display, False);
+        XSetErrorHandler(before);
+        return ok;
+    }
+    void stopWindowManager()
+    {
+        if (mWindowManager != 0) {
+            kill(mWindowManager, SIGTERM);
+            waitpid(mWindowManager, nullptr, 0);
+            mWindowManager = 0;
+        }
+    }
     void stop()
     {
-        if (mManager != 0) {
-            kill(mManager, SIGTERM);
-            waitpid(mManager, nullptr, 0);
-            mManager = 0;
-        }
+        stopWindowManager();
         if (mPid != 0) {
             kill(mPid, SIGTERM);
             waitpid(mPid, nullptr, 0);
@@ -115,7 +185,7 @@ private:
     }
 
     pid_t mPid = 0;
-    pid_t mManager = 0;
+    pid_t mWindowManager = 0;
     std::string mDisplay;
 };
 

@@ -22,6 +22,7 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitTableView.h"
 #include "Somadex/support/AnatomyTestSupport.h"
 #include "Somadex/Terms/cAnatomicalTermDatabase.h"
@@ -106,6 +107,13 @@ TEST(IndexViewSmoke, TypingNarrowsTheIndexAndItsButtonHighlightsTheChosenStructu
         int x = 0, y = 0;
         centreOf(index->getSearchField(0)->getNativeComponent()->getNativeView().get(), x, y);
         gtkTest::clickAt(display, x, y);
+        // The user types once the field shows it is being edited (the window manager may hold
+        // the click a moment, the keys not).
+        ASSERT_TRUE(waitFor([&] {
+            auto* field = dynamic_cast<zebPlatform::KitTextField*>(
+                index->getSearchField(0)->getNativeComponent()->getNativeView().get());
+            return field != nullptr && field->currentEditor() != nullptr;
+        }));
         type(display, "lun");
         EXPECT_TRUE(waitFor([&] { return structures->getFilteredList()->size() == 2; }))
             << structures->getFilteredList()->size() << " rows for \"" << index->getSearchField(0)->getText()->toStdString()

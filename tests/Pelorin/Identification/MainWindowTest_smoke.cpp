@@ -31,6 +31,7 @@
 #include "Pelorin/support/CrossSectionTestSupport.h"
 #include "Pelorin/support/PelorinOnScreen.h"
 #include "Platform/Kit/KitTableView.h"
+#include "Platform/Kit/KitTextField.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Somadex/Terms/cAnatomicalTermDatabaseXMLDeserializerHandler.h"
 #include "Somadex/support/DemoBodySupport.h"
@@ -136,6 +137,13 @@ protected:
         int x = 0, y = 0;
         this->centreOf(index->getSearchField(0), x, y);
         gtkTest::clickAt(this->display, x, y);
+        // The user types once the field shows it is being edited (the window manager may hold
+        // the click a moment, the keys not).
+        ASSERT_TRUE(waitFor([&] {
+            auto* field = dynamic_cast<zebPlatform::KitTextField*>(
+                index->getSearchField(0)->getNativeComponent()->getNativeView().get());
+            return field != nullptr && field->currentEditor() != nullptr;
+        }));
         this->type(prefix);
         cAnatomicalStructureIdentifiableObjectDatabaseView* structures = index->getStructureDatabaseView();
         const auto rowOf = [&]() {
@@ -188,6 +196,8 @@ protected:
 class MainWindowIdentificationSmoke : public cStructureSteps<pelorinOnScreen::cScreenPlaces>
 {
 protected:
+    // A screen the window fits on: the window manager keeps a window inside the screen.
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("1280x1024x24"); }
     void SetUp() override
     {
         cStructureSteps::SetUp();
@@ -219,8 +229,8 @@ protected:
         menus = new cMenuInitializer();
         toolbar = new cToolbarInitializer();
         frame = new zebUI::cFrame(zebCore::cString("Pelorin"));
-        // As wide as the cross sections need for their tool panels' buttons at one width
-        // (wider than the screen): the views have the room the pointer's walk covers.
+        // As wide as the cross sections need for their tool panels' buttons at one width: the
+        // views have the room the pointer's walk covers.
         windowTest::setBounds(frame, 10, 10, 1180, 440);
         frame->setMenuBar(menus->getMenuBar());
         frame->setToolbar(toolbar->getToolbar());
@@ -234,7 +244,7 @@ protected:
         ASSERT_NE(kit, nullptr);
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+        ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
     }
     void TearDown() override
     {

@@ -470,19 +470,13 @@ TEST_F(LessonsOnScreen, TheShareDialogSaysTheServiceCannotBeReached)
 class ControlAreaOnScreen : public LessonsOnScreen
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        cOnScreenSuite::SetUpTestSuite();
-        managed = onScreen->server.running() && onScreen->server.startWindowManager();
-    }
     void SetUp() override
     {
         LessonsOnScreen::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(managed) << "the window manager did not start";
+        ASSERT_TRUE(onScreen->server.managed()) << "no window manager runs";
     }
-    static inline bool managed = false;
 };
 
 // Started on the lessons tab, the control area's other tabs (the index, the regions, systems and

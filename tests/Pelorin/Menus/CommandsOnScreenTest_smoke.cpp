@@ -24,7 +24,9 @@
 
 #include "Core/Application/cExitStatus.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cInitializer.h"
@@ -86,13 +88,8 @@ protected:
         ASSERT_NE(kit, nullptr);
         // The window system may move the window more than once meanwhile: clicks wait until
         // the content shows where the kit has it.
-        ASSERT_TRUE(waitFor([&] {
-            const zebPlatform::KitRect content = kit->contentRect();
-            const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-            int x = 0, y = 0;
-            return onScreen->presenter->paintCount() > 0 && onScreen->presenter->contentOrigin(*kit, x, y) &&
-                   x == int(std::lround(content.minX())) && y == top;
-        }));
+        int x = 0, y = 0;
+        ASSERT_TRUE(onScreen->placed(*kit, x, y));
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
         // The menus are complete once the program has finished launching.
@@ -132,18 +129,12 @@ protected:
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
         return true;
     }
-    // The size of the main window's GTK window on screen.
-    bool sizeOnScreen(int& width, int& height) const
+    // The main window on screen with the window manager's frame around it and its state.
+    bool onScreenAsTheWindowManagerHasIt(programWindows::sShownWindow& shown) const
     {
         GtkWindow* window = onScreen->presenter->gtkWindowOf(*kit);
-        if (window == nullptr || gtk_widget_get_window(GTK_WIDGET(window)) == nullptr)
-            return false;
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(window))), &attributes))
-            return false;
-        width = attributes.width;
-        height = attributes.height;
-        return true;
+        GdkWindow* gdk = window != nullptr ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+        return gdk != nullptr && programWindows::describe(display, gdk_x11_window_get_xid(gdk), false, shown);
     }
 
     cPelorin* application = nullptr;
@@ -185,14 +176,28 @@ TEST_F(CommandsOnScreen, TheWindowMenuStandsBeforeHelpListsTheWindowAndItsZoomRe
     ASSERT_TRUE(zoom);
     // The main window is listed in it.
     EXPECT_TRUE(itemOf(window, "Pelorin"));
-    int width = 0, height = 0;
-    ASSERT_TRUE(sizeOnScreen(width, height));
-    ASSERT_TRUE(click(window));
-    ASSERT_TRUE(click(zoom));
-    int zoomedWidth = 0, zoomedHeight = 0;
-    EXPECT_TRUE(waitFor([&] {
-        return sizeOnScreen(zoomedWidth, zoomedHeight) && (zoomedWidth != width || zoomedHeight != height);
-    })) << width << "x" << height;
+    // Zoom asks the window manager: from maximised (as the start leaves the window) to the
+    // window's own frame, inside the work area with its title bar on it, and back.
+    programWindows::sShownWindow shown;
+    ASSERT_TRUE(waitFor([&] { return onScreenAsTheWindowManagerHasIt(shown) && shown.maximized; })) << "not maximised";
+    const std::vector<int> area = programWindows::workAreaOf(display);
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "zoomed again" : "zoomed back");
+        ASSERT_TRUE(click(window));
+        ASSERT_TRUE(click(zoom));
+        const auto inside = [&] {
+            return shown.frameX() >= area[0] && shown.frameY() >= area[1] &&
+                   shown.frameX() + shown.frameWidth() <= area[0] + area[2] &&
+                   shown.frameY() + shown.frameHeight() <= area[1] + area[3];
+        };
+        EXPECT_TRUE(waitFor([&] {
+            return onScreenAsTheWindowManagerHasIt(shown) && shown.maximized == maximised && inside() &&
+                   kit->isZoomed() == maximised;
+        })) << shown.frameX() << "," << shown.frameY() << " " << shown.frameWidth() << "x" << shown.frameHeight();
+        EXPECT_EQ(kit->isZoomed(), maximised);
+        EXPECT_EQ(application->getMainWindow()->getMaximized()->get(), maximised);
+        EXPECT_GT(shown.frameTop, 0) << "no title bar";
+    }
 }
 
 TEST_F(CommandsOnScreen, ASavedCrossSectionsFileChooserTakesANameAndTheImageIsWritten)
@@ -212,9 +217,8 @@ TEST_F(CommandsOnScreen, ASavedCrossSectionsFileChooserTakesANameAndTheImageIsWr
     GtkWidget* dialog = nullptr;
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [&, poll] {
-        if (step == 0 && (dialog = gtkTest::shownFileChooser()) != nullptr) {
-            XSetInputFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)), RevertToParent, CurrentTime);
-            XFlush(display);
+        if (step == 0 && (dialog = gtkTest::shownFileChooser()) != nullptr && gtkTest::viewable(display, dialog)) {
+            gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)));
             step = 1;
         } else if (step == 1 && gtk_window_is_active(GTK_WINDOW(dialog))) {
             gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), target.c_str());

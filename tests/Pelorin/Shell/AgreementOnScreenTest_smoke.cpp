@@ -7,6 +7,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,7 @@
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
 #include "Pelorin/Shell/cPelorin.h"
@@ -164,5 +167,63 @@ TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThe
         auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
         ASSERT_NE(stored, nullptr);
         EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
+    }
+}
+
+// Escape typed on the server, with the page's window in front (the window manager gives it the
+// focus), cancels each dialog: nothing is stored, and the document is asked about again, where
+// Return then confirms it.
+TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+    };
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const KeySym key : {XK_Escape, XK_Return}) {
+            tPointer<cHashedContentDialog> dialog(c.make());
+            bool pressed = false, focused = false, asked = false;
+            // Once the dialog's window shows on the screen with the focus (given as a click on it
+            // gives it), the key; after ten seconds the key all the same, so that the run ends.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            auto poll = std::make_shared<std::function<void()>>();
+            *poll = [&, poll] {
+                zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+                int x = 0, y = 0;
+                const bool shown = window != nullptr && onScreen->presenter->contentOrigin(*window, x, y);
+                if (shown && !asked) {
+                    asked = true;
+                    GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*window);
+                    gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(gtk))));
+                }
+                focused = shown && zebPlatform::KitApplication::shared().keyWindow() == window;
+                if (focused || (window != nullptr && std::chrono::steady_clock::now() > deadline)) {
+                    pressed = true;
+                    gtkTest::chord(display, {key});
+                    return;
+                }
+                zebPlatform::RunLoop::main().post(*poll);
+            };
+            zebPlatform::RunLoop::main().post(*poll);
+            const bool accepted = dialog->showIfChanged();
+            *poll = nullptr;
+            ASSERT_TRUE(pressed) << "not shown";
+            EXPECT_TRUE(focused) << "the dialog did not take the focus";
+            auto* stored =
+                zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
+            if (key == XK_Escape) {
+                EXPECT_FALSE(accepted);
+                EXPECT_EQ(stored, nullptr) << "a cancelled page counts as seen";
+            } else {
+                EXPECT_TRUE(accepted);
+                EXPECT_NE(stored, nullptr);
+            }
+        }
     }
 }

@@ -1,7 +1,7 @@
-// On a 1024 x 768 screen, as many laptops and virtual machines have: Pelorin's main window,
-// maximised at start, fills the screen exactly (its menu bar where the kit counts the title
-// bar, nothing above the top or past the right and bottom edges), in every template, and its
-// tool panels' buttons stay clear of one another.
+// On a 1024 x 768 screen, as many laptops and virtual machines have, under a window manager:
+// Pelorin's main window, maximised at start by the window manager, fills the screen with its
+// frame exactly (its title bar at the top, nothing above the top or past the right and bottom
+// edges), in every template, and its tool panels' buttons stay clear of one another.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/Shell/cPelorin.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Pelorin/support/PelorinOnScreen.h"
 #include "UI/Component/cNativeComponent.h"
 #include "UI/Tools/cToolPanel.h"
@@ -29,23 +30,19 @@ class MainWindowOnSmallScreensSmoke : public pelorinOnScreen::cPelorinWindowSuit
 protected:
     static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("1024x768x24"); }
 
-    // Where the server shows the main window's top-level window: "x,y widthxheight".
+    // Where the server shows the main window's top-level window with the window manager's
+    // frame around it, "x,y widthxheight", and whether the window manager holds it maximised.
     std::string placeOnScreen() const
     {
         zebUI::cMacWindow* kit = windowTest::peerOf(application->getMainWindow())->getNSWindow();
         GtkWindow* gtk = kit != nullptr ? onScreen->presenter->gtkWindowOf(*kit) : nullptr;
         GdkWindow* gdk = gtk != nullptr ? gtk_widget_get_window(GTK_WIDGET(gtk)) : nullptr;
-        if (gdk == nullptr)
+        programWindows::sShownWindow shown;
+        if (gdk == nullptr || !programWindows::describe(display, gdk_x11_window_get_xid(gdk), false, shown))
             return "not shown";
-        const Window id = gdk_x11_window_get_xid(gdk);
-        Window root = 0;
-        Window child = 0;
-        int x = 0, y = 0;
-        unsigned width = 0, height = 0, border = 0, depth = 0;
-        if (!XGetGeometry(display, id, &root, &x, &y, &width, &height, &border, &depth) ||
-            !XTranslateCoordinates(display, id, root, 0, 0, &x, &y, &child))
-            return "not shown";
-        return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height);
+        return std::to_string(shown.frameX()) + "," + std::to_string(shown.frameY()) + " " +
+               std::to_string(shown.frameWidth()) + "x" + std::to_string(shown.frameHeight()) +
+               (shown.maximized ? " maximised" : "");
     }
 };
 
@@ -57,7 +54,7 @@ TEST_F(MainWindowOnSmallScreensSmoke, TheMaximisedWindowFillsTheScreenInEveryTem
 {
     cUIManager* manager = application->getUIManager();
     ASSERT_NE(manager, nullptr);
-    const std::string screen = "0,0 1024x768";
+    const std::string screen = "0,0 1024x768 maximised";
     EXPECT_TRUE(pelorinOnScreen::waitFor([&] { return placeOnScreen() == screen; })) << placeOnScreen();
     for (int i = 0; i < manager->getViewTemplates()->size(); ++i) {
         const cViewTemplateType* type = manager->getViewTemplates()->get(i)->getType();

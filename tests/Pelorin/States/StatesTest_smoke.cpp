@@ -154,6 +154,8 @@ protected:
 class StatesSmoke : public cStateSteps<pelorinOnScreen::cScreenPlaces>
 {
 protected:
+    // A screen the window fits on with the window manager's frame around it.
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("800x600x24"); }
     void SetUp() override
     {
         cStateSteps::SetUp();
@@ -204,7 +206,8 @@ protected:
         ASSERT_NE(kit, nullptr);
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0; }));
+        // Where the window manager has placed it, the kit hearing of it.
+        ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
     }
     void TearDown() override
     {
@@ -288,7 +291,7 @@ protected:
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
         int ox = 0, oy = 0;
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy); }));
+        ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
         // Below the menu bar and the toolbar, inside the borders, on the screen.
         const zebPlatform::KitSize size = kit->contentView()->frame().size;
         window = {std::max(ox, 0) + 20, std::max(oy, 0) + 100,

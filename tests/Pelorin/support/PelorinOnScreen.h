@@ -27,6 +27,8 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
 #include "UI/Component/cComponent.h"
+#include "UI/Component/cNativeComponent.h"
+#include "UI/Windows/cWindow.h"
 
 namespace pelorinOnScreen {
 
@@ -137,6 +139,17 @@ protected:
         ASSERT_EQ(start->run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
         application = start->application;
         ASSERT_NE(application, nullptr);
+        // The start asks for the main window maximised: the window manager gives it its frame
+        // a moment later, and the views are laid out in it before the test looks at them.
+        zebUI::cWindow* main = application->getMainWindow();
+        ASSERT_NE(main, nullptr);
+        zebPlatform::KitView* content = main->getNativeComponent()->getNativeView().get();
+        zebPlatform::KitWindow* window = content != nullptr ? content->window() : nullptr;
+        ASSERT_NE(window, nullptr);
+        int x = 0, y = 0;
+        ASSERT_TRUE(waitFor([&] { return window->isZoomed() && onScreen->presenter->contentOrigin(*window, x, y); }))
+            << "the main window was not maximised";
+        ASSERT_TRUE(waitForSettledWindows());
     }
     void TearDown() override
     {

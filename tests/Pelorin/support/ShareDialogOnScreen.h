@@ -3,6 +3,7 @@
 // Steps of the lessons' on-screen tests: what the share dialog shows once its share has failed
 // (read, then the dialog cancelled).
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -26,20 +27,27 @@ struct sFailedShare
     bool onScreen = false;
 };
 
+// Once the share has failed and its dialog shows on the screen (the window manager maps it a
+// moment after it is made; five seconds at most), reads it and cancels it.
 inline void readWhenTheShareFails(const gtkTest::cOnScreen& screen, sFailedShare& seen)
 {
+    const auto shownOnScreen = [&screen] {
+        const zebUI::cMacWindow* shown = windowTest::peerOf(Pelorin::cSharedStateDialog::lastShown())->getNSWindow();
+        int x = 0, y = 0;
+        return shown != nullptr && screen.presenter->contentOrigin(*shown, x, y);
+    };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     whenReady(
-        [] {
+        [shownOnScreen, until] {
             Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
-            return dialog != nullptr && (dialog->getStatus() & Pelorin::cSharedStateDialog::FAILED) != 0;
+            return dialog != nullptr && (dialog->getStatus() & Pelorin::cSharedStateDialog::FAILED) != 0 &&
+                   (shownOnScreen() || std::chrono::steady_clock::now() > until);
         },
-        [&screen, &seen] {
+        [shownOnScreen, &seen] {
             Pelorin::cSharedStateDialog* dialog = Pelorin::cSharedStateDialog::lastShown();
             seen.heading = dialog->getHeading()->getText()->toStdString();
             seen.text = dialog->getText()->getText()->toStdString();
-            const zebUI::cMacWindow* shown = windowTest::peerOf(dialog)->getNSWindow();
-            int x = 0, y = 0;
-            seen.onScreen = shown != nullptr && screen.presenter->contentOrigin(*shown, x, y);
+            seen.onScreen = shownOnScreen();
             dialog->getCancelButton()->fireActionPerformed();
         });
 }

@@ -214,6 +214,51 @@ TEST_F(KitWindowTest, AZoomedFrameTheWindowSystemSetsAFewPointsOffStaysZoomedAnd
     EXPECT_FALSE(window->isZoomed());
 }
 
+// Where a window manager zooms the window, the kit asks it and takes its word: its frames stand
+// and the window is zoomed once it says so, whatever the frame, until it says otherwise.
+TEST_F(KitWindowTest, AWindowManagerAskedToZoomSaysWhetherTheWindowIsZoomed)
+{
+    presenter->setZoomsWindows(true);
+    presenter->clear();
+    const std::string zoom = "zoom " + std::to_string(window->number());
+    window->zoom();
+    EXPECT_EQ(presenter->count(zoom + " yes"), 1);
+    EXPECT_EQ(window->frame(), KitRect(100, 100, 400, 322));
+    EXPECT_FALSE(window->isZoomed());
+    // The window manager's frame first, its word after (or the other way round): the delegate
+    // hears of both as resizes.
+    KitInput::windowResized(*window, window->contentRectForFrameRect({0, 70, 1000, 580}));
+    EXPECT_FALSE(window->isZoomed());
+    KitInput::windowZoomChanged(*window, true);
+    EXPECT_TRUE(window->isZoomed());
+    EXPECT_EQ(window->frame(), KitRect(0, 70, 1000, 580));
+    // Asked back, zoomed until it answers.
+    window->performZoom();
+    EXPECT_EQ(presenter->count(zoom + " no"), 1);
+    EXPECT_TRUE(window->isZoomed());
+    KitInput::windowZoomChanged(*window, false);
+    KitInput::windowResized(*window, window->contentRectForFrameRect({100, 100, 400, 322}));
+    EXPECT_FALSE(window->isZoomed());
+    // A frame the size of the visible one is no zoom of the window manager's.
+    window->setFrame({0, 70, 1000, 607});
+    EXPECT_FALSE(window->isZoomed());
+    EXPECT_EQ(delegate.log, (std::vector<std::string>{"move 0 70 1000 580", "resize 0 70 1000 580", "resize 0 70 1000 580",
+                                                      "resize 0 70 1000 580", "move 100 100 400 322",
+                                                      "resize 100 100 400 322", "move 0 70 1000 607",
+                                                      "resize 0 70 1000 607"}));
+    presenter->setZoomsWindows(false);
+}
+
+TEST_F(KitWindowTest, CenterPutsTheWindowInTheMiddleOfItsScreensVisibleFrame)
+{
+    window->center();
+    EXPECT_EQ(window->frame(), KitRect(300, 212, 400, 322));
+    // Off every screen: the main screen's.
+    window->setFrame({5000, 5000, 400, 322});
+    window->center();
+    EXPECT_EQ(window->frame(), KitRect(300, 212, 400, 322));
+}
+
 TEST_F(KitWindowTest, MiniaturisingAndFullScreenAreToldToDelegateAndPresenter)
 {
     window->miniaturize();

@@ -166,6 +166,26 @@ TEST_F(ModalFrameTest, WithoutOwnerOrMainWindowTheFrameRunsAsAnApplicationModalW
     EXPECT_TRUE(held->isClosed());
 }
 
+// Without an owner window a frame asked to be centred shows in the middle of the main screen's
+// visible frame (as the agreement does before the main window is there), not where the model
+// stood when its window was made; one not asked stays there.
+TEST_F(ModalFrameTest, AFreeStandingFrameAskedToBeCentredShowsInTheMiddleOfTheMainScreen)
+{
+    application->setMainWindow(nullptr);
+    for (const bool centred : {true, false}) {
+        SCOPED_TRACE(centred ? "centred" : "not centred");
+        tPointer<cModalFrame> frame(new cModalFrame(cString("Ask")));
+        windowTest::setBounds(frame.get(), 0, 0, 300, 200);
+        frame->getCentered()->set(centred);
+        frame->getDisplayable()->set(true);
+        zebUI::cMacWindow* window = kitWindowOf(frame.get());
+        ASSERT_NE(window, nullptr);
+        // The visible frame is (0, 40, 900, 700).
+        EXPECT_EQ(window->frame(), centred ? zebPlatform::KitRect(300, 290, 300, 200) : zebPlatform::KitRect(0, 540, 300, 200));
+        frame->getDisplayable()->set(false);
+    }
+}
+
 TEST_F(ModalFrameTest, TheOwnerIsTheGivenWindowWhileItLivesThenTheMainWindow)
 {
     tPointer<windowTest::cPlainWindow> owner(new windowTest::cPlainWindow());

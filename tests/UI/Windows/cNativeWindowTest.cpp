@@ -137,6 +137,41 @@ TEST_F(cNativeWindowTest, ZoomingSetsPlaceAndSizeTogetherAndTheMaximisedFlag)
     frame->getBounds()->getSize()->removePropertyChangeListener(&size);
 }
 
+// Under a window manager the maximised flag asks it to maximise the window, and what it then
+// reports stands: the model's bounds are its frame and the flag stays (whichever of its frame
+// and its word comes first); zooming back asks it again.
+TEST_F(cNativeWindowTest, AWindowManagersMaximisedFrameIsTheModelsAndItsFlag)
+{
+    presenter->setZoomsWindows(true);
+    for (const bool frameFirst : {true, false}) {
+        SCOPED_TRACE(frameFirst ? "the frame first" : "the state first");
+        cFrame* frame = show(100, 50, 400, 300);
+        cMacWindow* kit = kitOf(frame);
+        const std::string zoom = "zoom " + std::to_string(kit->number());
+        frame->getMaximized()->set(true);
+        EXPECT_EQ(presenter->count(zoom + " yes"), 1);
+        // The window manager's frame: the visible frame less its title bar (20 points).
+        const zebPlatform::KitRect maximised{0, 40, 900, 680};
+        if (frameFirst)
+            zebPlatform::KitInput::windowResized(*kit, kit->contentRectForFrameRect(maximised));
+        zebPlatform::KitInput::windowZoomChanged(*kit, true);
+        if (!frameFirst)
+            zebPlatform::KitInput::windowResized(*kit, kit->contentRectForFrameRect(maximised));
+        EXPECT_EQ(text(frame->getBounds()), "0 20 900 680");
+        EXPECT_TRUE(frame->getMaximized()->get());
+        EXPECT_TRUE(kit->isZoomed());
+        // Back: asked of the window manager, whose frame then stands again.
+        kit->performZoom();
+        EXPECT_EQ(presenter->count(zoom + " no"), 1);
+        zebPlatform::KitInput::windowZoomChanged(*kit, false);
+        zebPlatform::KitInput::windowResized(*kit, kit->contentRectForFrameRect({101, 410, 400, 300}));
+        EXPECT_FALSE(frame->getMaximized()->get());
+        EXPECT_EQ(text(frame->getBounds()), "101 30 400 300");
+        frame->getDisplayable()->set(false);
+    }
+    presenter->setZoomsWindows(false);
+}
+
 TEST_F(cNativeWindowTest, AVetoedCloseKeepsTheWindowAnAcceptedOneLeavesTheModelDisplayable)
 {
     cFrame* frame = show(0, 0, 300, 200);
