@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/Shell/cEULADialog.h"
@@ -99,6 +100,59 @@ protected:
         return seen;
     }
 
+    // Posted before a modal run: once the run's window shows and `ready` holds for it (or twenty
+    // seconds passed), with the focus in the kit and on the server (asked as a click asks for it),
+    // types the key; then again every five seconds until the run ends, so that a key the server
+    // gave elsewhere leaves no run waiting. Reset the answer (`*typing = nullptr`) once the run
+    // has ended. `focused` tells whether the window had the focus when the key was first typed.
+    std::shared_ptr<std::function<void()>> typeOnceReady(KeySym key,
+                                                         std::function<bool(zebPlatform::KitWindow&)> ready,
+                                                         bool& pressed, bool& focused)
+    {
+        struct sState
+        {
+            Window asked = 0;
+            std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            std::chrono::steady_clock::time_point again;
+        };
+        auto state = std::make_shared<sState>();
+        auto typing = std::make_shared<std::function<void()>>();
+        std::weak_ptr<std::function<void()>> self = typing;
+        *typing = [this, key, ready, &pressed, &focused, state, self] {
+            const auto me = self.lock();
+            if (!me || !*me)
+                return; // the run has ended: what it captured is gone
+            const auto now = std::chrono::steady_clock::now();
+            if (pressed) {
+                if (now > state->again) {
+                    state->again = now + std::chrono::seconds(5);
+                    gtkTest::chord(display, {key});
+                }
+                zebPlatform::RunLoop::main().post(*me);
+                return;
+            }
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            int x = 0, y = 0;
+            const bool shown = window != nullptr && onScreen->presenter->contentOrigin(*window, x, y);
+            if (shown && state->asked == 0) {
+                GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*window);
+                state->asked = gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(gtk)));
+                gtkTest::askToFocus(display, state->asked);
+            }
+            focused = shown && zebPlatform::KitApplication::shared().keyWindow() == window &&
+                      programWindows::hasFocus(display, state->asked);
+            const bool late = window != nullptr && now > state->deadline;
+            if ((focused && ready(*window)) || late) {
+                pressed = true;
+                state->again = now + std::chrono::seconds(5);
+                gtkTest::chord(display, {key});
+            }
+            zebPlatform::RunLoop::main().post(*me);
+        };
+        zebPlatform::RunLoop::main().post(*typing);
+        return typing;
+    }
+
     std::unique_ptr<pelorinTest::cUserFoldersScope> folders;
     std::unique_ptr<pelorinTest::cSettingsScope> settings;
 };
@@ -124,38 +178,29 @@ TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThe
         SCOPED_TRACE(c.name);
         tPointer<cHashedContentDialog> dialog(c.make());
         std::vector<sButton> seen;
-        bool pressed = false;
+        bool pressed = false, focused = false;
         // While the dialog's modal run goes on: once its buttons show on the screen as the kit
-        // drew them (or five seconds passed), note them and press Return on the server.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [&, poll] {
-            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-            if (pressed)
-                return;
-            if (window != nullptr && dialog->getButtonArea() != nullptr && onScreen->presenter->paintCount() > 0) {
+        // drew them, note them and press Return on the server.
+        auto typing = typeOnceReady(
+            XK_Return,
+            [&](zebPlatform::KitWindow& window) {
+                if (dialog->getButtonArea() == nullptr || onScreen->presenter->paintCount() == 0)
+                    return false;
                 std::vector<zebUI::cButton*> buttons;
                 buttonsIn(dialog->getButtonArea(), buttons);
-                std::vector<sButton> now;
+                seen.clear();
                 bool same = !buttons.empty();
                 for (zebUI::cButton* button : buttons) {
                     if (!button->getVisible()->get() || button->getNativeComponent() == nullptr)
                         continue;
-                    now.push_back(look(*window, button));
-                    same = same && now.back().differing == 0;
+                    seen.push_back(look(window, button));
+                    same = same && seen.back().differing == 0;
                 }
-                if (same || std::chrono::steady_clock::now() > deadline) {
-                    seen = now;
-                    pressed = true;
-                    gtkTest::chord(display, {XK_Return});
-                    return;
-                }
-            }
-            zebPlatform::RunLoop::main().post(*poll);
-        };
-        zebPlatform::RunLoop::main().post(*poll);
+                return same;
+            },
+            pressed, focused);
         const bool accepted = dialog->showIfChanged();
-        *poll = nullptr;
+        *typing = nullptr;
         ASSERT_TRUE(pressed) << "not shown";
         ASSERT_EQ(seen.size(), c.buttons);
         for (const sButton& button : seen) {
@@ -188,31 +233,10 @@ TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
         SCOPED_TRACE(c.name);
         for (const KeySym key : {XK_Escape, XK_Return}) {
             tPointer<cHashedContentDialog> dialog(c.make());
-            bool pressed = false, focused = false, asked = false;
-            // Once the dialog's window shows on the screen with the focus (given as a click on it
-            // gives it), the key; after ten seconds the key all the same, so that the run ends.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            auto poll = std::make_shared<std::function<void()>>();
-            *poll = [&, poll] {
-                zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-                int x = 0, y = 0;
-                const bool shown = window != nullptr && onScreen->presenter->contentOrigin(*window, x, y);
-                if (shown && !asked) {
-                    asked = true;
-                    GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*window);
-                    gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(gtk))));
-                }
-                focused = shown && zebPlatform::KitApplication::shared().keyWindow() == window;
-                if (focused || (window != nullptr && std::chrono::steady_clock::now() > deadline)) {
-                    pressed = true;
-                    gtkTest::chord(display, {key});
-                    return;
-                }
-                zebPlatform::RunLoop::main().post(*poll);
-            };
-            zebPlatform::RunLoop::main().post(*poll);
+            bool pressed = false, focused = false;
+            auto typing = typeOnceReady(key, [](zebPlatform::KitWindow&) { return true; }, pressed, focused);
             const bool accepted = dialog->showIfChanged();
-            *poll = nullptr;
+            *typing = nullptr;
             ASSERT_TRUE(pressed) << "not shown";
             EXPECT_TRUE(focused) << "the dialog did not take the focus";
             auto* stored =
