@@ -145,13 +145,14 @@ inline void trilinearColumns(const float p[3], const float step[3], const int di
 }
 
 // Fills rows firstRow to firstRow + rowCount - 1 of destination (rows of width voxels): pixel
-// (c, r) samples start + (r - firstRow)·rowStep + c·columnStep, in index space; offset is the
-// volume's offset, dim its size. Pixels outside the volume, or on a gap, are not written, or
-// written 0 when clear is set (the caller then need not clear the rows first).
+// (c, r) samples start + (r - firstRow + firstStep)·rowStep + c·columnStep, in index space;
+// offset is the volume's offset, dim its size. Pixels outside the volume, or on a gap, are not
+// written, or written 0 when clear is set (the caller then need not clear the rows first).
+// firstStep lets a run summed from one start point be cut into pieces that keep its bits.
 template <class Voxels>
 void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned char* destination, const float start[3],
                 const float columnStep[3], const float rowStep[3], int width, int firstRow, int rowCount,
-                bool interpolate, bool clear = false)
+                bool interpolate, bool clear = false, int firstStep = 0)
 {
     constexpr int BYTES = Voxels::BYTES;
     if (destination == nullptr || width <= 0 || rowCount <= 0)
@@ -172,7 +173,7 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
     for (int k = 0; k < rowCount; ++k) {
         float p[3];
         for (int a = 0; a < 3; ++a)
-            p[a] = start[a] + static_cast<float>(k) * rowStep[a] - static_cast<float>(offset[a]);
+            p[a] = start[a] + static_cast<float>(firstStep + k) * rowStep[a] - static_cast<float>(offset[a]);
         int lo = 0;
         int hi = width;
         for (int a = 0; a < 3 && lo < hi; ++a)

@@ -60,18 +60,18 @@ bool cBrickVolume::loadHeader(sHeader& header, sFailure& failure)
 
 void cBrickVolume::sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                                 const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
-                                const int offset[3], bool clear)
+                                const int offset[3], bool clear, int firstStep)
 {
     const brick::BrickContainer& c = mReader->getContainer();
     const int dim[3] = {c.dimension(0), c.dimension(1), c.dimension(2)};
     if (c.getKind() == brick::BrickContainer::COLOR) {
         brick::ColorBrickSource source(*mReader);
         sampling::sampleRows(source, dim, offset, destination, start, columnStep, rowStep, width, firstRow, rowCount,
-                             interpolate, clear);
+                             interpolate, clear, firstStep);
     } else {
         brick::LabelBrickSource source(*mReader);
         sampling::sampleRows(source, dim, offset, destination, start, columnStep, rowStep, width, firstRow, rowCount,
-                             false, clear);
+                             false, clear, firstStep);
     }
 }
 
@@ -83,10 +83,11 @@ void cBrickVolume::sampleVoxelRuns(unsigned char* destination, const float colum
     const auto runs = [&](auto& source, bool blend) {
         int firstRow = 0;
         int rowCount = 0;
+        int firstStep = 0;
         float start[3];
-        while (next(firstRow, rowCount, start))
+        while (next(firstRow, rowCount, start, firstStep))
             sampling::sampleRows(source, dim, offset, destination, start, columnStep, rowStep, width, firstRow,
-                                 rowCount, blend, clear);
+                                 rowCount, blend, clear, firstStep);
     };
     if (c.getKind() == brick::BrickContainer::COLOR) {
         brick::ColorBrickSource source(*mReader);

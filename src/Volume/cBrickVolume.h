@@ -44,7 +44,7 @@ protected:
     bool loadHeader(sHeader& header, sFailure& failure) override;
     void sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                       const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
-                      const int offset[3], bool clear) override;
+                      const int offset[3], bool clear, int firstStep) override;
     // One walker of the bricks for all the runs.
     void sampleVoxelRuns(unsigned char* destination, const float columnStep[3], const float rowStep[3], int width,
                          bool interpolate, const int offset[3], bool clear, const tNextRun& next) override;

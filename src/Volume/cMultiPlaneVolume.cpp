@@ -142,16 +142,16 @@ bool cMultiPlaneVolume::loadHeader(sHeader& header, sFailure& failure)
 
 void cMultiPlaneVolume::sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                                      const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
-                                     const int offset[3], bool clear)
+                                     const int offset[3], bool clear, int firstStep)
 {
     if (mBytes == 3) {
         cPlaneSource<3> source(*this);
         sampling::sampleRows(source, mSize, offset, destination, start, columnStep, rowStep, width, firstRow,
-                             rowCount, interpolate, clear);
+                             rowCount, interpolate, clear, firstStep);
     } else {
         cPlaneSource<2> source(*this);
         sampling::sampleRows(source, mSize, offset, destination, start, columnStep, rowStep, width, firstRow,
-                             rowCount, false, clear);
+                             rowCount, false, clear, firstStep);
     }
 }
 

@@ -167,7 +167,7 @@ void cVolume::samplePlane(unsigned char* destination, const float start[3], cons
         return;
     }
     const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
-    sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear);
+    sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear, 0);
 }
 
 void cVolume::samplePlaneRuns(unsigned char* destination, const float origin[3], const float columnStep[3],
@@ -178,13 +178,18 @@ void cVolume::samplePlaneRuns(unsigned char* destination, const float origin[3],
         return;
     const int offset[3] = {mOffset.x, mOffset.y, mOffset.z};
     sampleVoxelRuns(destination, columnStep, rowStep, width, interpolate, offset, clear,
-                    [&](int& firstRow, int& rowCount, float start[3]) {
+                    [&](int& firstRow, int& rowCount, float start[3], int& firstStep) {
+                        int baseRow = 0;
                         do {
-                            if (!next(firstRow, rowCount))
+                            baseRow = -1;
+                            if (!next(firstRow, rowCount, baseRow))
                                 return false;
                         } while (firstRow < 0 || rowCount <= 0);
+                        if (baseRow < 0 || baseRow > firstRow)
+                            baseRow = firstRow;
+                        firstStep = firstRow - baseRow;
                         for (int a = 0; a < 3; ++a)
-                            start[a] = origin[a] + static_cast<float>(firstRow) * rowStep[a];
+                            start[a] = origin[a] + static_cast<float>(baseRow) * rowStep[a];
                         return true;
                     });
 }
@@ -194,9 +199,11 @@ void cVolume::sampleVoxelRuns(unsigned char* destination, const float columnStep
 {
     int firstRow = 0;
     int rowCount = 0;
+    int firstStep = 0;
     float start[3];
-    while (next(firstRow, rowCount, start))
-        sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear);
+    while (next(firstRow, rowCount, start, firstStep))
+        sampleVoxels(destination, start, columnStep, rowStep, width, firstRow, rowCount, interpolate, offset, clear,
+                     firstStep);
 }
 
 bool cVolume::extractAxisPlane(unsigned char* destination, const zebMath::Matrix4<float>* transform,

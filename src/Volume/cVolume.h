@@ -76,10 +76,13 @@ public:
                      const float rowStep[3], const int& width, const int& firstRow, const int& rowCount,
                      const bool& interpolate, bool clear = false);
     // Runs of rows of one plane, one after another: for each run that next hands out (false
-    // when none is left), samplePlane of that run with start origin + firstRow·rowStep. The
-    // voxels a run found are still at hand for the next one. May run on any number of threads
-    // at once, like samplePlane.
-    using tNextRows = std::function<bool(int& firstRow, int& rowCount)>;
+    // when none is left), rows firstRow to firstRow + rowCount - 1 as samplePlane samples them
+    // from the start point origin + baseRow·rowStep of row baseRow (at most firstRow; the run's
+    // first row when it is not): pixel (c, r) samples that point + (r - baseRow)·rowStep +
+    // c·columnStep. The rows of a run cut into pieces that keep its base row keep their bits.
+    // The voxels a run found are still at hand for the next one. May run on any number of
+    // threads at once, like samplePlane.
+    using tNextRows = std::function<bool(int& firstRow, int& rowCount, int& baseRow)>;
     void samplePlaneRuns(unsigned char* destination, const float origin[3], const float columnStep[3],
                          const float rowStep[3], int width, bool interpolate, bool clear, const tNextRows& next);
 
@@ -148,12 +151,13 @@ protected:
     // Opens and checks the volume's file(s); called once, on a framework thread.
     virtual bool loadHeader(sHeader& header, sFailure& failure) = 0;
     // The sampling and extraction of a volume whose header is read; storage coordinates.
+    // Row firstRow + k samples start + (firstStep + k)·rowStep, as sampling::sampleRows.
     virtual void sampleVoxels(unsigned char* destination, const float start[3], const float columnStep[3],
                               const float rowStep[3], int width, int firstRow, int rowCount, bool interpolate,
-                              const int offset[3], bool clear) = 0;
-    // The runs of samplePlaneRuns: next also gives each run's start point. By default each is
-    // sampled on its own.
-    using tNextRun = std::function<bool(int& firstRow, int& rowCount, float start[3])>;
+                              const int offset[3], bool clear, int firstStep) = 0;
+    // The runs of samplePlaneRuns: next also gives each run's start point and the steps from it
+    // to the run's first row. By default each is sampled on its own.
+    using tNextRun = std::function<bool(int& firstRow, int& rowCount, float start[3], int& firstStep)>;
     virtual void sampleVoxelRuns(unsigned char* destination, const float columnStep[3], const float rowStep[3],
                                  int width, bool interpolate, const int offset[3], bool clear, const tNextRun& next);
     virtual bool extractStoredSlice(int axis, int slice, unsigned char* destination, int width, int height) = 0;

@@ -78,10 +78,11 @@ std::vector<unsigned char> sampleInBands(cVolume& volume, int bytes, bool interp
                     continue;
                 }
                 int next = first;
-                const auto nextRun = [&](int& runFirst, int& runCount) {
+                const auto nextRun = [&](int& runFirst, int& runCount, int& baseRow) {
                     if (next >= first + count)
                         return false;
                     runFirst = next;
+                    baseRow = next;
                     runCount = std::min(7, first + count - next);
                     next += runCount;
                     return true;
@@ -92,7 +93,8 @@ std::vector<unsigned char> sampleInBands(cVolume& volume, int bytes, bool interp
                 }
                 int runFirst = 0;
                 int runCount = 0;
-                while (nextRun(runFirst, runCount)) {
+                int baseRow = 0;
+                while (nextRun(runFirst, runCount, baseRow)) {
                     float runStart[3];
                     for (int a = 0; a < 3; ++a)
                         runStart[a] = p.origin[a] + static_cast<float>(runFirst) * p.row[a];

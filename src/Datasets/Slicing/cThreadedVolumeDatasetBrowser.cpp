@@ -9,6 +9,7 @@
 #include "Core/Threads/cThreadedBoolean.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
+#include "Volume/VolumeSampling.h"
 
 namespace zebImaging {
 
@@ -125,7 +126,10 @@ void mirrorRows(unsigned char* data, int width, int bytes, int firstRow, int row
 
 // The rows a worker takes at a time: a brick's edge, so that the tiles of an axis-aligned cut
 // are not split between workers, and small enough to share out the rows of an oblique one.
+// The rows of an oblique cut are summed from the first row of their chunk, so its bits hang on
+// these chunks; the takes at the end of a band are cut down to a row.
 constexpr int ROW_CHUNK = 16;
+constexpr int SMALLEST_OBLIQUE_TAKE = 1;
 
 // Band index of count bands of whole rows over height rows; the last takes the remainder.
 void rowBand(int height, int count, int index, int& firstRow, int& rowCount)
@@ -206,17 +210,68 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::setup(cVolume* volume, cImag
     }
     if (mWorkerCount <= 0)
         return;
+    mGrid.clear();
     for (int i = 0; i < mWorkerCount; ++i) {
         sBand band;
         rowBand(height, mWorkerCount, i, band.firstRow, band.rowCount);
         for (int a = 0; a < 3; ++a)
             band.start[a] = origin[a] + static_cast<float>(band.firstRow) * mRowStep[a];
         mBands.push_back(band);
+        mGrid.push_back(band.firstRow);
     }
-    mChunks.reset(mWorkerCount, ROW_CHUNK, [this](int i, int& first, int& rows) {
-        first = mBands[static_cast<std::size_t>(i)].firstRow;
-        rows = mBands[static_cast<std::size_t>(i)].rowCount;
-    });
+    balanceWork(volume, height);
+    mChunks.reset(
+        mWorkerCount, ROW_CHUNK,
+        [this](int i, int& first, int& rows) {
+            first = mWork[static_cast<std::size_t>(i)].first;
+            rows = mWork[static_cast<std::size_t>(i)].second;
+        },
+        SMALLEST_OBLIQUE_TAKE, &mGrid);
+}
+
+void cThreadedVolumeDatasetBrowser::cObliqueSlicer::balanceWork(cVolume* volume, int height)
+{
+    // Each chunk weighed by the pixels of its middle row that lie inside the volume (outside
+    // ones are only cleared), plus a little for the row itself.
+    const zebMath::cDimension3<int>& d = volume->getDimension();
+    const zebMath::cPoint3<int>& o = volume->getOffset();
+    const int dim[3] = {d.x, d.y, d.z};
+    const int offset[3] = {o.x, o.y, o.z};
+    constexpr long long ROW_WEIGHT = 16;
+    mChunkWeights.clear();
+    long long total = 0;
+    for (const sBand& band : mBands)
+        for (int first = band.firstRow; first < band.firstRow + band.rowCount; first += ROW_CHUNK) {
+            const int rows = std::min(ROW_CHUNK, band.firstRow + band.rowCount - first);
+            const float middle = static_cast<float>(first) + 0.5f * static_cast<float>(rows - 1);
+            int lo = 0;
+            int hi = mWidth;
+            for (int a = 0; a < 3 && lo < hi; ++a)
+                sampling::clipAxis(mOrigin[a] + middle * mRowStep[a] - static_cast<float>(offset[a]), mColumnStep[a],
+                                   dim[a], mWidth, lo, hi);
+            const long long weight = rows * (std::max(hi - lo, 0) + ROW_WEIGHT);
+            mChunkWeights.push_back({first, weight});
+            total += weight;
+        }
+    // Worker i's band ends at the chunks' border nearest to (i + 1) / workers of the weight.
+    mWork.assign(static_cast<std::size_t>(mWorkerCount), {height, 0});
+    int worker = 0;
+    int start = 0;
+    long long sum = 0;
+    for (const auto& [first, weight] : mChunkWeights) {
+        while (worker < mWorkerCount - 1) {
+            const long long target = (worker + 1) * total / mWorkerCount;
+            if (sum + weight <= target || target - sum > sum + weight - target)
+                break;
+            mWork[static_cast<std::size_t>(worker)] = {start, first - start};
+            start = first;
+            ++worker;
+        }
+        sum += weight;
+    }
+    mWork[static_cast<std::size_t>(worker)] = {start, height - start};
+    for (int i = worker + 1; i < mWorkerCount; ++i)
+        mWork[static_cast<std::size_t>(i)] = {height, 0};
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::prepare() {}
@@ -229,7 +284,9 @@ void cThreadedVolumeDatasetBrowser::cObliqueSlicer::runPartition(unsigned char i
     // chunks the worker takes.
     int position = 0;
     mVolume->samplePlaneRuns(mDestination, mOrigin, mColumnStep, mRowStep, mWidth, mInterpolate, true,
-                             [&](int& firstRow, int& rowCount) { return mChunks.next(index, position, firstRow, rowCount); });
+                             [&](int& firstRow, int& rowCount, int& baseRow) {
+                                 return mChunks.next(index, position, firstRow, rowCount, baseRow);
+                             });
 }
 
 void cThreadedVolumeDatasetBrowser::cObliqueSlicer::finish() {}

@@ -85,7 +85,7 @@ public:
         // pixels outside the volume stay black and 0.
         void prepare() override;
         // Cuts the rows of the worker's band in chunks, then helps with what is left of the
-        // other bands.
+        // other bands; the last takes of a band are a few rows, so the workers end together.
         void runPartition(unsigned char index) override;
         void finish() override;
 
@@ -103,8 +103,16 @@ public:
         float mColumnStep[3] = {0, 0, 0};
         float mRowStep[3] = {0, 0, 0};
         bool mInterpolate = false;
+        // Splits the rows into one band of about equal work per worker, at chunks' borders.
+        void balanceWork(cVolume* volume, int height);
+
         int mWorkerCount;
+        // The bands the rows are summed in: their chunks start from each band's first row.
         std::vector<sBand> mBands;
+        std::vector<int> mGrid;
+        // Each chunk's first row and weight, and each worker's rows (first, count).
+        std::vector<std::pair<int, long long>> mChunkWeights;
+        std::vector<std::pair<int, int>> mWork;
         slicing::RowChunks mChunks;
     };
 
