@@ -246,8 +246,17 @@ private:
                 while (now > peak && !server.mPeakAnswers.compare_exchange_weak(peak, now)) {
                 }
             }
-            ~Answering() { --server.mAnswering; }
+            ~Answering() { done(); }
+            // Before the answer's last bytes go: a client that has them all may ask again at
+            // once, before this thread would otherwise count the answer as ended.
+            void done()
+            {
+                if (!ended)
+                    --server.mAnswering;
+                ended = true;
+            }
             LoopbackHTTPServer& server;
+            bool ended = false;
         } answering(*this);
         int status = route.status;
         std::string reason = route.reason;
@@ -275,6 +284,8 @@ private:
         for (const auto& [name, value] : headers)
             head += name + ": " + value + "\r\n";
         head += "\r\n";
+        if (body.empty())
+            answering.done();
         if (!sendAll(socket, head.data(), head.size()))
             return;
         std::size_t at = 0;
@@ -293,6 +304,8 @@ private:
             std::size_t piece = std::min(body.size() - at, static_cast<std::size_t>(route.chunkBytes));
             if (route.stallAfter >= 0)
                 piece = std::min(piece, static_cast<std::size_t>(route.stallAfter) - at);
+            if (at + piece == body.size())
+                answering.done();
             if (!sendAll(socket, body.data() + at, piece))
                 return;
             at += piece;
