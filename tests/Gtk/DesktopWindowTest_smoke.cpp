@@ -191,16 +191,16 @@ protected:
         kit = windowTest::peerOf(frame.get())->getNSWindow();
         ASSERT_NE(kit, nullptr);
         ASSERT_TRUE(kit->toolbar());
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(pumpUntil([&] {
             return onScreen->presenter->contentOrigin(*kit, ox, oy) && onScreen->presenter->paintCount() > 0;
         }));
         kit->makeKeyAndOrderFront();
-        ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+        ASSERT_TRUE(pumpUntil([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
         // The presenter puts the menu bar in once the kit's events are handled.
         const zebPlatform::KitMenuItem* fileItem = file->getNativeMenuComponent()->getNativeItem().get();
         int x = 0, y = 0, w = 0, h = 0;
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->menuItemRectangle(fileItem, x, y, w, h); }));
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && oy >= y + h; }));
+        ASSERT_TRUE(pumpUntil([&] { return onScreen->presenter->menuItemRectangle(fileItem, x, y, w, h); }));
+        ASSERT_TRUE(pumpUntil([&] { return onScreen->presenter->contentOrigin(*kit, ox, oy) && oy >= y + h; }));
     }
     void TearDown() override
     {
@@ -216,10 +216,6 @@ protected:
     {
         controls->getComponents()->add(control);
         return control;
-    }
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
     }
     static zebPlatform::KitView* viewOf(cComponent* c) { return c->getNativeComponent()->getNativeView().get(); }
 
@@ -255,7 +251,7 @@ protected:
     {
         const std::string before = focused();
         type(display, XK_Tab, back ? std::initializer_list<KeySym>{XK_Shift_L} : std::initializer_list<KeySym>{});
-        waitFor([&] { return focused() != before; });
+        pumpUntil([&] { return focused() != before; });
         return focused();
     }
     // Where a point of the content (y up) lies on the screen.
@@ -314,15 +310,15 @@ TEST_F(DesktopWindowSmoke, TabWalksEveryControlInReadingOrderAndSpaceActsOnTheFo
     // Space toggles the check box and presses the button that has the focus.
     EXPECT_EQ(step(), "outline");
     type(display, XK_space);
-    EXPECT_TRUE(waitFor([&] { return outline->getToggleState()->get(); }));
+    EXPECT_TRUE(pumpUntil([&] { return outline->getToggleState()->get(); }));
     EXPECT_EQ(step(), "apply");
     type(display, XK_space);
-    EXPECT_TRUE(waitFor([&] { return heard->heard == std::vector<std::string>{"Apply"}; }));
+    EXPECT_TRUE(pumpUntil([&] { return heard->heard == std::vector<std::string>{"Apply"}; }));
     // The arrows move the focused slider.
     EXPECT_EQ(step(), "slider");
     const double before = slider->getRange()->getValue()->get();
     type(display, XK_Right);
-    EXPECT_TRUE(waitFor([&] { return slider->getRange()->getValue()->get() > before; }));
+    EXPECT_TRUE(pumpUntil([&] { return slider->getRange()->getValue()->get() > before; }));
     EXPECT_EQ(focused(), "slider");
 }
 
@@ -357,36 +353,36 @@ TEST_F(DesktopWindowSmoke, AMenuKeyOpensADialogWhereReturnAcceptsAndEscapeCancel
         });
     };
     type(display, XK_e, {XK_Control_L});
-    ASSERT_TRUE(waitFor([&] { return opener->endings.size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return opener->endings.size() == 1; }));
     user.join();
     EXPECT_EQ(opener->endings.at(0), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_EQ(opener->dialog->name->getText()->toStdString(), "x");
     EXPECT_TRUE(opener->dialog->outline->getToggleState()->get());
     // The window has the keys again, in the kit and on the server, before the next key is typed.
-    ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+    ASSERT_TRUE(pumpUntil([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
     const Window mainWindow =
         gdk_x11_window_get_xid(gtk_widget_get_window(GTK_WIDGET(onScreen->presenter->gtkWindowOf(*kit))));
-    ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, mainWindow); }));
+    ASSERT_TRUE(pumpUntil([&] { return programWindows::hasFocus(display, mainWindow); }));
 
     accepted = true;
     type(display, XK_e, {XK_Control_L});
-    ASSERT_TRUE(waitFor([&] { return opener->endings.size() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return opener->endings.size() == 2; }));
     user.join();
     EXPECT_EQ(opener->endings.at(1), zebCore::cExitStatus::ZEB_EXIT_CANCEL.get());
     // The window has the keys again.
-    EXPECT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+    EXPECT_TRUE(pumpUntil([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
 }
 
 TEST_F(DesktopWindowSmoke, F10OpensTheMenuBarWhoseItemTheArrowsAndReturnChoose)
 {
     type(display, XK_F10);
-    ASSERT_TRUE(waitFor([] { return gtkTest::shownMenu() != nullptr; }));
+    ASSERT_TRUE(pumpUntil([] { return gtkTest::shownMenu() != nullptr; }));
     // The menu opens on its first item, "Settings…": Down to "Rename", then Return.
     type(display, XK_Down);
     type(display, XK_Return);
-    EXPECT_TRUE(waitFor([&] { return !opener->heard.empty(); }));
+    EXPECT_TRUE(pumpUntil([&] { return !opener->heard.empty(); }));
     EXPECT_EQ(opener->heard, (std::vector<std::string>{"Rename"}));
-    EXPECT_TRUE(waitFor([] { return gtkTest::shownMenu() == nullptr; }));
+    EXPECT_TRUE(pumpUntil([] { return gtkTest::shownMenu() == nullptr; }));
 }
 
 TEST_F(DesktopWindowSmoke, TheDividerDragsAndTheWindowAtItsLimitsShowsItsWholeContent)
@@ -405,7 +401,7 @@ TEST_F(DesktopWindowSmoke, TheDividerDragsAndTheWindowAtItsLimitsShowsItsWholeCo
         XTestFakeMotionEvent(display, -1, x + by, y, 0);
     XTestFakeButtonEvent(display, 1, False, 0);
     XFlush(display);
-    EXPECT_TRUE(waitFor([&] { return split->getDividerLocation()->get() == before + 60; }))
+    EXPECT_TRUE(pumpUntil([&] { return split->getDividerLocation()->get() == before + 60; }))
         << before << " -> " << split->getDividerLocation()->get();
 
     // The window system sizes the window within the hints; at each limit the content fills
@@ -421,7 +417,7 @@ TEST_F(DesktopWindowSmoke, TheDividerDragsAndTheWindowAtItsLimitsShowsItsWholeCo
         // Asked for more (or less) than the limit, the window system gives the limit.
         gtk_window_resize(gtk, limit.width == 600 ? 900 : 100, limit.height == 450 ? 900 : 100);
         const std::string expected = " " + std::to_string(limit.width) + " " + std::to_string(limit.height);
-        EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()).ends_with(expected); }))
+        EXPECT_TRUE(pumpUntil([&] { return windowTest::text(frame->getBounds()).ends_with(expected); }))
             << windowTest::text(frame->getBounds());
         const zebPlatform::KitRect content = kit->contentRect();
         EXPECT_EQ(content.size.width, limit.width);
@@ -434,11 +430,11 @@ TEST_F(DesktopWindowSmoke, TheDividerDragsAndTheWindowAtItsLimitsShowsItsWholeCo
         // What shows at the content's bottom and right edges is the kit's picture, once the
         // window shows where the kit has it.
         const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(pumpUntil([&] {
             return onScreen->presenter->contentOrigin(*kit, ox, oy) && ox == int(content.minX()) && oy == top;
         })) << ox << "," << oy << " for " << content.minX() << "," << top;
         const int cw = int(content.size.width), ch = int(content.size.height);
-        EXPECT_TRUE(waitFor([&] {
+        EXPECT_TRUE(pumpUntil([&] {
             if (kit->needsDisplay())
                 return false;
             const zebPlatform::KitImage& picture = kit->image();

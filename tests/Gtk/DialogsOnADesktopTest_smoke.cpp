@@ -61,14 +61,10 @@ protected:
         cOnScreenInputSuite::TearDown();
     }
 
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
-    }
     // The window titled so, once the window manager shows it, as the server has it.
     bool shown(const std::string& title, sShownWindow& window)
     {
-        return waitFor([&] {
+        return pumpUntil([&] {
             for (const sShownWindow& w : programWindows::shownWindows(display))
                 if (w.title == title) {
                     window = w;
@@ -81,7 +77,7 @@ protected:
     bool settled(cWindow* model, const std::string& title, sShownWindow& window)
     {
         const zebPlatform::KitWindow* kit = windowTest::peerOf(model)->getNSWindow();
-        return kit != nullptr && waitFor([&] {
+        return kit != nullptr && pumpUntil([&] {
             int x = 0, y = 0;
             return onScreen->showsWhereTheKitHasIt(*kit, x, y) && shown(title, window) && window.x == x;
         });
@@ -192,7 +188,7 @@ TEST_F(DialogsOnADesktopSmoke, AModalFrameOverAWindowIsTransientForItAndOpensCen
     sShownWindow asked;
     ASSERT_TRUE(shown("Ask", asked));
     // Centred on the window, frame to frame.
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(pumpUntil([&] {
         shown("Ask", asked);
         return std::abs((asked.frameX() + asked.frameWidth() / 2) - (window.frameX() + window.frameWidth() / 2)) <= 1 &&
                std::abs((asked.frameY() + asked.frameHeight() / 2) - (window.frameY() + window.frameHeight() / 2)) <= 1;
@@ -218,11 +214,11 @@ TEST_F(DialogsOnADesktopSmoke, AModalFrameOverAWindowShowsItsWholeContent)
     ASSERT_TRUE(onScreen->presenter->contentOrigin(*kit, ox, oy));
     const int width = int(kit->contentRect().size.width), height = int(kit->contentRect().size.height);
     // The window on screen is its title bar and the content.
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(pumpUntil([&] {
         return shown("Ask", asked) && asked.height == height + int(zebPlatform::KitWindowMetrics::titleBarHeight());
     })) << asked.height << " for " << height;
     zebPlatform::KitWindow* drawn = windowTest::peerOf(dialog.get())->getNSWindow();
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(pumpUntil([&] {
         return !drawn->needsDisplay() &&
                gtkTest::pixelsDifferingFromScreen(display, ox, oy, width, height, drawn->image()) == 0;
     })) << gtkTest::pixelsDifferingFromScreen(display, ox, oy, width, height, drawn->image());
@@ -239,9 +235,9 @@ TEST_F(DialogsOnADesktopSmoke, AWindowAtTheTopLeftShowsItsTitleBarAndComesBackFr
     // Maximised by the window manager, which the window hears of.
     const zebPlatform::KitWindow* kit = windowTest::peerOf(main.get())->getNSWindow();
     main->getMaximized()->set(true);
-    EXPECT_TRUE(waitFor([&] { return shown("Atlas", window) && window.maximized && kit->isZoomed(); }));
+    EXPECT_TRUE(pumpUntil([&] { return shown("Atlas", window) && window.maximized && kit->isZoomed(); }));
     main->getMaximized()->set(false);
-    EXPECT_TRUE(waitFor([&] { return shown("Atlas", window) && !window.maximized && inWorkArea(window); }))
+    EXPECT_TRUE(pumpUntil([&] { return shown("Atlas", window) && !window.maximized && inWorkArea(window); }))
         << frameOf(window);
     EXPECT_TRUE(settled(main.get(), "Atlas", window));
 }

@@ -97,16 +97,11 @@ protected:
         zebCore::cMemoryManager::getInstance()->recyclePool();
         cOnScreenInputSuite::TearDown();
     }
-    // Runs the main loop (which handles GTK's events while it waits) until the condition holds.
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
-    }
     // The window titled "Atlas", once the server shows it.
     Window shownWindow()
     {
         Window found = 0;
-        waitFor([&] {
+        pumpUntil([&] {
             found = findWindow(display, "Atlas");
             return found != 0 && mapped(display, found);
         });
@@ -151,7 +146,7 @@ TEST_F(GtkWindowSmoke, AFramesContentAppearsAtTheModelsContentRectangle)
     const cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
     ASSERT_NE(kit, nullptr);
     int ox = 0, oy = 0;
-    ASSERT_TRUE(waitFor([&] { return onScreen->presenter->paintCount() > 0 && onScreen->presenter->contentOrigin(*kit, ox, oy); }));
+    ASSERT_TRUE(pumpUntil([&] { return onScreen->presenter->paintCount() > 0 && onScreen->presenter->contentOrigin(*kit, ox, oy); }));
     // Below the title bar of the model's frame, which the window system draws.
     EXPECT_EQ(ox, 100);
     EXPECT_EQ(oy, 50 + titleBar());
@@ -159,7 +154,7 @@ TEST_F(GtkWindowSmoke, AFramesContentAppearsAtTheModelsContentRectangle)
     // The screen shows the kit's picture there once the window is painted, the panel red at the
     // content's top left.
     const zebPlatform::KitImage& image = const_cast<cMacWindow*>(kit)->image();
-    EXPECT_TRUE(waitFor([&] { return gtkTest::pixelsDifferingFromScreen(display, ox, oy, 400, 300, image) == 0; }))
+    EXPECT_TRUE(pumpUntil([&] { return gtkTest::pixelsDifferingFromScreen(display, ox, oy, 400, 300, image) == 0; }))
         << gtkTest::pixelsDifferingFromScreen(display, ox, oy, 400, 300, image);
     XImage* shot = XGetImage(display, DefaultRootWindow(display), ox + 40, oy + 30, 1, 1, AllPlanes, ZPixmap);
     ASSERT_NE(shot, nullptr);
@@ -175,12 +170,12 @@ TEST_F(GtkWindowSmoke, AResizeByTheWindowSystemReachesTheModel)
     ASSERT_NE(window, 0u);
     gtkTest::askToMoveResize(display, window, 150, 100, 300, 200);
     // The content moved to (150, 100) and is 300 x 200: the frame a title bar higher and taller.
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(150, 100, 300, 200); }))
+    EXPECT_TRUE(pumpUntil([&] { return windowTest::text(frame->getBounds()) == frameOver(150, 100, 300, 200); }))
         << windowTest::text(frame->getBounds());
     // The model's own move reaches the screen.
     windowTest::setBounds(frame.get(), 60, 40, 300, 200 + titleBar());
     int ox = 0, oy = 0;
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(pumpUntil([&] {
         return onScreen->presenter->contentOrigin(*windowTest::peerOf(frame.get())->getNSWindow(), ox, oy) && ox == 60 &&
                oy == 40 + titleBar();
     }));
@@ -213,12 +208,12 @@ TEST_F(GtkWindowSmoke, ACloseRequestFollowsTheModelsVeto)
     veto.veto = true;
     frame->getClosed()->addVetoableChangeListener(&veto);
     gtkTest::askToClose(display, window);
-    EXPECT_TRUE(waitFor([&] { return asked > 0; }));
+    EXPECT_TRUE(pumpUntil([&] { return asked > 0; }));
     EXPECT_FALSE(frame->getClosed()->get());
     EXPECT_TRUE(mapped(display, window));
     frame->getClosed()->removeVetoableChangeListener(&veto);
     gtkTest::askToClose(display, window);
-    EXPECT_TRUE(waitFor([&] { return frame->getClosed()->get() && !mapped(display, window); }));
+    EXPECT_TRUE(pumpUntil([&] { return frame->getClosed()->get() && !mapped(display, window); }));
     // Closed by the user, the model stays displayable.
     EXPECT_TRUE(frame->getDisplayable()->get());
     frame->getClosed()->removeVetoableChangeListener(counter.get());
@@ -231,11 +226,11 @@ TEST_F(GtkWindowSmoke, AMoveAloneByTheWindowSystemReachesTheModel)
     ASSERT_NE(window, 0u);
     gtkTest::askToMoveResize(display, window, 170, 120, 400, 300);
     // The content's top left moved to (170, 120): the frame's a title bar higher, its size kept.
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(170, 120, 400, 300); }))
+    EXPECT_TRUE(pumpUntil([&] { return windowTest::text(frame->getBounds()) == frameOver(170, 120, 400, 300); }))
         << windowTest::text(frame->getBounds());
     // Moved again, back towards the top left.
     gtkTest::askToMoveResize(display, window, 30, 40, 400, 300);
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()) == frameOver(30, 40, 400, 300); }))
+    EXPECT_TRUE(pumpUntil([&] { return windowTest::text(frame->getBounds()) == frameOver(30, 40, 400, 300); }))
         << windowTest::text(frame->getBounds());
     int ox = 0, oy = 0;
     EXPECT_TRUE(onScreen->presenter->contentOrigin(*windowTest::peerOf(frame.get())->getNSWindow(), ox, oy));
@@ -260,7 +255,7 @@ void GtkWindowSmoke::aGeometryReportedAgainLeavesTheMaximisedWindowMaximised()
     frame->getDisplayable()->set(true);
     const Window window = shownWindow();
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(waitFor([&] { return onScreen->presenter->paintCount() > 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return onScreen->presenter->paintCount() > 0; }));
     zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(300));
     XWindowAttributes shown;
     ASSERT_TRUE(XGetWindowAttributes(display, window, &shown));
@@ -333,7 +328,7 @@ void GtkWindowSmoke::aWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSyst
         EXPECT_EQ(windowTest::text(shown->getBounds()), maximisedBounds(window));
         EXPECT_EQ(attributes.width, 640);
         shown->getDisplayable()->set(false);
-        waitFor([&] { return !mapped(display, window); });
+        pumpUntil([&] { return !mapped(display, window); });
     }
 }
 
@@ -351,7 +346,7 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     other->getDisplayable()->set(true);
     const Window atlas = shownWindow();
     Window lexicon = 0;
-    waitFor([&] {
+    pumpUntil([&] {
         lexicon = findWindow(display, "Lexicon");
         return lexicon != 0 && mapped(display, lexicon) && mapped(display, atlas);
     });
@@ -381,7 +376,7 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
                           {lexicon, other.get(), lexiconKit, frame.get(), lexiconField.get()}};
     for (const Step& s : steps) {
         focus(s.window);
-        ASSERT_TRUE(waitFor([&] { return keyIs(s.active, s.kit, s.inactive); }));
+        ASSERT_TRUE(pumpUntil([&] { return keyIs(s.active, s.kit, s.inactive); }));
         int ox = 0, oy = 0;
         ASSERT_TRUE(onScreen->placed(*s.kit, ox, oy));
         // Inside the field, where the frame's layout put it (in the frame's coordinates).
@@ -389,17 +384,17 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
         const zebMath::cRectangle<int>* at = s.field->getBounds();
         gtkTest::clickAt(display, window->getLocation()->x + at->getLocation()->x + 20,
                          window->getLocation()->y + at->getLocation()->y + at->getSize()->y / 2);
-        ASSERT_TRUE(waitFor([&] { return editing(s.field); }));
+        ASSERT_TRUE(pumpUntil([&] { return editing(s.field); }));
     }
     // Back and forth: the keys follow the focus to the field of the focused window.
     focus(atlas);
-    EXPECT_TRUE(waitFor([&] { return keyIs(frame.get(), atlasKit, other.get()); }));
+    EXPECT_TRUE(pumpUntil([&] { return keyIs(frame.get(), atlasKit, other.get()); }));
     gtkTest::chord(display, {XK_a});
-    EXPECT_TRUE(waitFor([&] { return atlasField->getText()->toStdString() == "a"; }));
+    EXPECT_TRUE(pumpUntil([&] { return atlasField->getText()->toStdString() == "a"; }));
     focus(lexicon);
-    EXPECT_TRUE(waitFor([&] { return keyIs(other.get(), lexiconKit, frame.get()); }));
+    EXPECT_TRUE(pumpUntil([&] { return keyIs(other.get(), lexiconKit, frame.get()); }));
     gtkTest::chord(display, {XK_b});
-    EXPECT_TRUE(waitFor([&] { return lexiconField->getText()->toStdString() == "b"; }));
+    EXPECT_TRUE(pumpUntil([&] { return lexiconField->getText()->toStdString() == "b"; }));
     EXPECT_EQ(atlasField->getText()->toStdString(), "a");
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
 }
@@ -415,13 +410,13 @@ TEST_F(GtkWindowSmoke, TheFocusGivenToAnotherWindowAtOnceStaysThere)
     other->getDisplayable()->set(true);
     const Window atlas = shownWindow();
     Window lexicon = 0;
-    ASSERT_TRUE(waitFor([&] { return (lexicon = findWindow(display, "Lexicon")) != 0 && mapped(display, lexicon); }));
+    ASSERT_TRUE(pumpUntil([&] { return (lexicon = findWindow(display, "Lexicon")) != 0 && mapped(display, lexicon); }));
     const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
     for (int round = 0; round < 3; ++round) {
         gtkTest::askToFocus(display, atlas);
-        ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, atlas); }));
+        ASSERT_TRUE(pumpUntil([&] { return programWindows::hasFocus(display, atlas); }));
         gtkTest::askToFocus(display, lexicon);
-        ASSERT_TRUE(waitFor([&] { return programWindows::hasFocus(display, lexicon); }));
+        ASSERT_TRUE(pumpUntil([&] { return programWindows::hasFocus(display, lexicon); }));
         // A while later it still has it, and is the key window.
         int lost = 0;
         for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
@@ -454,7 +449,7 @@ TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
     // The window system sizes what lies below the title bar: the band and the content.
     XSizeHints hints{};
     long supplied = 0;
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(pumpUntil([&] {
         return XGetWMNormalHints(display, window, &hints, &supplied) && (hints.flags & PMaxSize) && hints.max_height == 400 - titleBar();
     })) << hints.max_height << " with a band of " << kit->toolbarHeight();
     EXPECT_TRUE(hints.flags & PMinSize);
@@ -465,7 +460,7 @@ TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
     // At its largest the window shows the whole content below the band.
     XResizeWindow(display, window, 500, 400 - titleBar());
     XFlush(display);
-    EXPECT_TRUE(waitFor([&] { return windowTest::text(frame->getBounds()).ends_with(" 500 400"); }))
+    EXPECT_TRUE(pumpUntil([&] { return windowTest::text(frame->getBounds()).ends_with(" 500 400"); }))
         << windowTest::text(frame->getBounds());
     EXPECT_EQ(kit->contentRect().size.height, 400 - titleBar() - kit->toolbarHeight());
 }
@@ -493,12 +488,12 @@ TEST_F(GtkWindowSmoke, TheToolbarBandShowsTheButtonUnderThePointer)
         XFlush(display);
     };
     moveTo(f.minX() + f.size.width / 2, f.minY() + f.size.height / 2);
-    EXPECT_TRUE(waitFor([&] { return button->cell()->isHovered(); }));
+    EXPECT_TRUE(pumpUntil([&] { return button->cell()->isHovered(); }));
     moveTo(f.maxX() + 40, f.minY() + f.size.height / 2);
-    EXPECT_TRUE(waitFor([&] { return !button->cell()->isHovered(); }));
+    EXPECT_TRUE(pumpUntil([&] { return !button->cell()->isHovered(); }));
     moveTo(f.minX() + 4, f.minY() + 4);
-    EXPECT_TRUE(waitFor([&] { return button->cell()->isHovered(); }));
+    EXPECT_TRUE(pumpUntil([&] { return button->cell()->isHovered(); }));
     // Out of the window altogether.
     moveTo(-60, 200);
-    EXPECT_TRUE(waitFor([&] { return !button->cell()->isHovered(); }));
+    EXPECT_TRUE(pumpUntil([&] { return !button->cell()->isHovered(); }));
 }

@@ -118,6 +118,10 @@ protected:
         ASSERT_TRUE(onScreen->presenter);
     }
 
+    // Runs the main loop until done holds (at most as long as cOnScreen::pump waits). Named apart
+    // from the waits with a limit that suites of their own declare.
+    static bool pumpUntil(const std::function<bool()>& done) { return onScreen->pump(done); }
+
     static inline cOnScreen* onScreen = nullptr;
 };
 
