@@ -6,6 +6,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define ZEB_PROCESS_ASKS_VALGRIND 1
+#endif
+
 namespace zebPlatform {
 
 std::string getCurrentDirectory()
@@ -21,6 +26,15 @@ long long getPeakResidentBytes()
     if (::getrusage(RUSAGE_SELF, &usage) != 0)
         return 0;
     return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+bool isRunningUnderValgrind()
+{
+#ifdef ZEB_PROCESS_ASKS_VALGRIND
+    return RUNNING_ON_VALGRIND != 0;
+#else
+    return false;
+#endif
 }
 
 bool setCurrentDirectory(const std::string& path)
@@ -39,3 +53,5 @@ std::string standardizePath(const std::string& path)
 }
 
 } // namespace zebPlatform
+
+#undef ZEB_PROCESS_ASKS_VALGRIND

@@ -19,4 +19,8 @@ std::string standardizePath(const std::string& path);
 // tell). It never decreases.
 long long getPeakResidentBytes();
 
+// Whether the process runs under valgrind (false when the build had no valgrind header to ask
+// with).
+bool isRunningUnderValgrind();
+
 } // namespace zebPlatform

@@ -1,5 +1,6 @@
 #include "Core/Objects/cMemoryManager.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -7,6 +8,7 @@
 #include "Core/Objects/cClass.h"
 #include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cSimpleMutex.h"
+#include "Platform/Process.h"
 #include "Platform/Thread.h"
 
 namespace zebCore {
@@ -75,6 +77,20 @@ T* growArray(T* block, int oldCapacity, int newCapacity)
     std::memset(static_cast<T*>(grown) + oldCapacity, 0, sizeof(T) * static_cast<std::size_t>(newCapacity - oldCapacity));
     return static_cast<T*>(grown);
 }
+
+// Valgrind's memcheck sees a read of a destroyed object only where its block went back to the
+// heap: a run under its eyes of a build that keeps blocks says so once, as the library loads.
+struct sValgrindWarning
+{
+    sValgrindWarning()
+    {
+        if (cMemoryManager::KEEPS_BLOCKS && zebPlatform::isRunningUnderValgrind())
+            std::fputs("zebCore: warning: this build keeps the blocks of destroyed objects for reuse, so valgrind "
+                       "cannot see a read of a destroyed object (build with -DZEB_KEEP_BLOCKS=OFF)\n",
+                       stderr);
+    }
+};
+const sValgrindWarning gValgrindWarning;
 
 } // namespace
 

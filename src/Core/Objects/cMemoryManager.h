@@ -37,7 +37,12 @@ public:
     // Under the sanitizers every block goes back to the heap: the address sanitizer then sees
     // each use after the end of an object, and the thread sanitizer forgets the locks of a
     // destroyed object instead of taking a later object's locks at that address for them.
+    // A build for valgrind's memcheck turns the keeping off too (-DZEB_KEEP_BLOCKS=OFF, which
+    // defines ZEB_KEEP_BLOCKS to 0 for every source): a kept block is memory valgrind counts as
+    // in use, so it would not see a read of a destroyed object.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr bool KEEPS_BLOCKS = false;
+#elif defined(ZEB_KEEP_BLOCKS) && !ZEB_KEEP_BLOCKS
     static constexpr bool KEEPS_BLOCKS = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
