@@ -2,7 +2,8 @@
 
 // Shared helpers of the dissection tests: planes of each kind, a plane manager published
 // under PLANE_MANAGER, render parameters of the demo body's camera, the demo body's dataset
-// with its rendered scene, and a 2D graphics that records what it is asked to draw.
+// with its rendered scene and its colour table, and a 2D graphics that records what it is asked
+// to draw.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Somadex/Colors/cColorTable.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "UI/Graphics2D/cGraphics2D.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 
@@ -64,6 +67,19 @@ inline Pelorin::cPelorinDataset* demoBody()
     model->setAllAdded(true);
     dataset->setIdentifiableObjectStateModel(model);
     return dataset;
+}
+
+// The demo body's colour table, read as the dataset's start reads it (the colours its
+// highlights are painted in); null when it cannot be read.
+inline zebSomadex::cColorTable* demoColorTable()
+{
+    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+    const std::string file = std::string(ZEB_DEMOBODY_DEMO_DIR) + "/data/net.halvane.plm.synthetic/ColorTable.xml";
+    tPointer<zebXML::cXMLDeserializer> reader(
+        new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase("file://" + file))));
+    if (!reader->deserialize() || reader->getResults() == nullptr || reader->getResults()->size() == 0)
+        return nullptr;
+    return dynamic_cast<zebSomadex::cColorTable*>(reader->getResults()->get(0)->getObject());
 }
 
 // What a paint asked for, one line per primitive.
