@@ -458,20 +458,27 @@ TEST_F(RenderedSceneView3DTest, ATranslucentSkinLiesOverTheAnatomyAsIn2D)
 
 TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModelsFeature)
 {
-    // A sphere of the model manager placed between the eye (3000 in front) and the body.
-    auto placed = [] {
-        auto* models = new zebCore::cArrayList<zebGraphics::cModel*>(0);
-        auto* sphere = new zebGraphics::cPrimitiveModel();
-        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
-        sphere->setSize(new zebCore::cNumber<float>(60));
-        models->add(sphere);
-        auto* manager = new cModelManager(models);
-        auto* state = new cModelState();
-        state->setModelIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
-        state->createDefaultPlacement();
-        state->getPosition()->setValues(std::vector<float>{0, 350, 0}.data(), 3);
-        manager->getModelStates()->add(state);
-        return manager;
+    // A model of the manager placed between the eye (3000 in front) and the body: a sphere of
+    // the test's own, and the demo bundle's arrow as start-up reads it (with the feature on).
+    struct sCase
+    {
+        const char* name;
+        std::function<cModelManager*()> manager;
+        const char* model;
+    };
+    const sCase cases[] = {
+        {"a sphere of its own",
+         [] {
+             auto* models = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+             auto* sphere = new zebGraphics::cPrimitiveModel();
+             sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+             sphere->setSize(new zebCore::cNumber<float>(60));
+             models->add(sphere);
+             return new cModelManager(models);
+         },
+         zebGraphics::cPrimitiveModel::SPHERE},
+        {"the demo bundle's arrow", [] { return dissectionTest::demoModelManager(); },
+         "net.halvane.models.synthetic.arrow"},
     };
     // The pixels near the image's middle that differ from the frame without the model, and
     // those far from it.
@@ -488,26 +495,35 @@ TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModels
     const std::vector<std::uint8_t> plain = draw();
     ASSERT_EQ(plain.size(), static_cast<std::size_t>(W * H * 4));
 
-    for (const bool feature : {true, false}) {
-        SCOPED_TRACE(feature ? "models on" : "models off");
-        settings.setFeature(cFeatureType::MODELS, feature);
-        tPointer<cModelManager> models(placed());
-        application->setModelManager(models);
-        // The scene is built at a view's first frame: a fresh area takes the manager.
-        ASSERT_TRUE(build(0));
-        const std::vector<std::uint8_t> frame = draw();
-        ASSERT_EQ(frame.size(), plain.size());
-        zebGraphics::cSceneNode* root = renderer()->getSceneGraph()->getRoot();
-        EXPECT_EQ(root->getChildren()->contains(models->getSceneGraph()->getRoot()), feature);
-        int far = 0;
-        const int near = changed(frame, plain, far);
-        if (feature)
-            EXPECT_GT(near, 20) << "the sphere covers the body's middle";
-        else
-            EXPECT_EQ(near, 0);
-        EXPECT_EQ(far, 0);
-        application->setModelManager(nullptr);
-    }
+    for (const sCase& c : cases)
+        for (const bool feature : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (feature ? ", models on" : ", models off"));
+            settings.setFeature(cFeatureType::MODELS, true);
+            tPointer<cModelManager> models(c.manager());
+            ASSERT_TRUE(models);
+            auto* state = new cModelState();
+            state->setModelIdentifier(new zebCore::cString(c.model));
+            state->createDefaultPlacement();
+            state->getPosition()->setValues(std::vector<float>{0, 350, 0}.data(), 3);
+            models->getModelStates()->add(state);
+            ASSERT_NE(state->getSceneNode(), nullptr) << "the model is not placed";
+            application->setModelManager(models);
+            // The scene is built at a view's first frame: a fresh area takes the manager.
+            settings.setFeature(cFeatureType::MODELS, feature);
+            ASSERT_TRUE(build(0));
+            const std::vector<std::uint8_t> frame = draw();
+            ASSERT_EQ(frame.size(), plain.size());
+            zebGraphics::cSceneNode* root = renderer()->getSceneGraph()->getRoot();
+            EXPECT_EQ(root->getChildren()->contains(models->getSceneGraph()->getRoot()), feature);
+            int far = 0;
+            const int near = changed(frame, plain, far);
+            if (feature)
+                EXPECT_GT(near, 20) << "the model covers the body's middle";
+            else
+                EXPECT_EQ(near, 0);
+            EXPECT_EQ(far, 0);
+            application->setModelManager(nullptr);
+        }
     settings.setFeature(cFeatureType::MODELS, false);
 }
 
