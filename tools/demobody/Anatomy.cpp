@@ -67,28 +67,67 @@ std::vector<Structure> makeStructures()
     return list;
 }
 
+// A fully saturated colour of the hue (whole degrees), in integers so that every machine
+// writes the same bytes.
+Colour atlasColour(int hue)
+{
+    constexpr int kValue = 230;
+    const int f = hue % 60;
+    const auto up = std::uint8_t(kValue * f / 60), down = std::uint8_t(kValue * (60 - f) / 60);
+    constexpr auto v = std::uint8_t(kValue);
+    switch (hue / 60 % 6) {
+    case 0:
+        return {v, up, 0, 255};
+    case 1:
+        return {down, v, 0, 255};
+    case 2:
+        return {0, v, up, 255};
+    case 3:
+        return {0, down, v, 255};
+    case 4:
+        return {up, 0, v, 255};
+    default:
+        return {v, 0, down, 255};
+    }
+}
+
 std::vector<Label> makeLabels()
 {
-    std::vector<Label> list = {
-        {1, 101, Side::Unilateral, {224, 172, 150, 255}},
-        {2, 102, Side::Unilateral, {178, 84, 72, 255}},
-        {3, 103, Side::Unilateral, kBone},
-        {4, 104, Side::Unilateral, {222, 190, 182, 255}},
-        {5, 105, Side::Left, {238, 238, 230, 255}},
-        {6, 105, Side::Right, {238, 238, 230, 255}},
-        {7, 106, Side::Left, {206, 140, 150, 255}},
-        {8, 106, Side::Right, {206, 140, 150, 255}},
-        {9, 107, Side::Unilateral, {150, 40, 45, 255}},
-        {10, 108, Side::Unilateral, {122, 52, 40, 255}},
-        {11, 109, Side::Unilateral, {205, 150, 125, 255}},
-        {12, 110, Side::Left, {135, 58, 52, 255}},
-        {13, 110, Side::Right, {135, 58, 52, 255}},
-        {14, 111, Side::Left, kBone},
-        {15, 111, Side::Right, kBone},
-        {16, 112, Side::Both, {225, 215, 185, 255}},
+    // Tissue colours are warm and mostly pale, so the organs of red tissue take the cool hues
+    // of the colour table and the pale ones the warm hues, each 30 degrees from the next.
+    struct Row
+    {
+        int id, structure;
+        Side side;
+        Colour tissue;
+        int hue;
     };
+    const Row rows[] = {
+        {1, 101, Side::Unilateral, {224, 172, 150, 255}, 60},
+        {2, 102, Side::Unilateral, {178, 84, 72, 255}, 150},
+        {3, 103, Side::Unilateral, kBone, 30},
+        {4, 104, Side::Unilateral, {222, 190, 182, 255}, 300},
+        {5, 105, Side::Left, {238, 238, 230, 255}, 240},
+        {6, 105, Side::Right, {238, 238, 230, 255}, 240},
+        {7, 106, Side::Left, {206, 140, 150, 255}, 180},
+        {8, 106, Side::Right, {206, 140, 150, 255}, 180},
+        {9, 107, Side::Unilateral, {150, 40, 45, 255}, 120},
+        {10, 108, Side::Unilateral, {122, 52, 40, 255}, 270},
+        {11, 109, Side::Unilateral, {205, 150, 125, 255}, 330},
+        {12, 110, Side::Left, {135, 58, 52, 255}, 90},
+        {13, 110, Side::Right, {135, 58, 52, 255}, 90},
+        {14, 111, Side::Left, kBone, 210},
+        {15, 111, Side::Right, kBone, 210},
+        {16, 112, Side::Both, {225, 215, 185, 255}, 0},
+    };
+    std::vector<Label> list;
+    for (const Row& r : rows)
+        list.push_back({r.id, r.structure, r.side, r.tissue, atlasColour(r.hue)});
+    // The 24 vertebrae take the hues between the organs' (7 + 15k degrees), 105 degrees on
+    // from one vertebra to the next, so that neighbours stand apart.
     for (int structure = 120; structure <= 143; ++structure)
-        list.push_back({structure - 100, structure, Side::Unilateral, kVertebra});
+        list.push_back({structure - 100, structure, Side::Unilateral, kVertebra,
+                        atlasColour(7 + 15 * ((structure - 120) * 7 % 24))});
     return list;
 }
 

@@ -36,7 +36,8 @@ struct Label
     int id;
     int structure;
     Side side;
-    Colour colour;
+    Colour tissue; // painted into the colour volume and the rendered scene
+    Colour table;  // the colour table's: a saturated hue of the structure's own, apart from its tissue
 };
 
 struct Group

@@ -253,7 +253,7 @@ void voxeliseSlice(const Body& body, Volume& volume, int k, SliceResult& result)
                     s.min[a] = std::min(s.min[a], idx[a]);
                     s.max[a] = std::max(s.max[a], idx[a]);
                 }
-                c = findLabel(label)->colour;
+                c = findLabel(label)->tissue;
                 grain = noise(i, j, k, 1, 4);
                 const float d = bodyDistance[at];
                 if (label == 2 && d <= -8 && d >= -15)

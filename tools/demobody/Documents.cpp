@@ -330,8 +330,8 @@ std::string colourTableXml()
     for (const Label& l : labels()) {
         x.open("ColorTableEntry");
         x.text("key", std::to_string(l.id));
-        x.text("value", std::to_string(l.colour.r) + "," + std::to_string(l.colour.g) + "," +
-                            std::to_string(l.colour.b) + "," + std::to_string(l.colour.a));
+        x.text("value", std::to_string(l.table.r) + "," + std::to_string(l.table.g) + "," +
+                            std::to_string(l.table.b) + "," + std::to_string(l.table.a));
         x.close();
     }
     x.close();

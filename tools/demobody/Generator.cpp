@@ -4,6 +4,7 @@
 #include "demobody/Documents.h"
 #include "demobody/Files.h"
 #include "demobody/Keys.h"
+#include "demobody/Models.h"
 #include "demobody/Pack.h"
 #include "demobody/Parallel.h"
 #include "demobody/Png.h"
@@ -308,6 +309,9 @@ void writeBundle(const fs::path& out, const Profile& profile, const Volume& firs
     for (const DatasetPlan& d : profile.datasets)
         identifiers.push_back(d.identifier);
     writeFile(out / "Deployment.xml", deploymentXml(identifiers, certificate));
+    writeFile(out / kModelsFileName, modelsXml());
+    writeFile(out / kArrowModelFileName, arrowObj());
+    writeFile(out / kArrowMaterialFileName, arrowMtl());
 }
 
 } // namespace

@@ -104,9 +104,11 @@ AngleLayers castRays(const Body& body, const Volume& volume, const Camera& camer
     const LabelShapes shapes(body);
     const Matrix toImage = camera.volumeToImage();
     const Matrix toVolume = toImage.inverse();
+    // The tissue, as the colour volume shows it; the colour table's hues are for highlights
+    // laid over it.
     std::vector<Colour> colours(kMaxLabel, Colour{0, 0, 0, 0});
     for (const Label& l : labels())
-        colours[l.id] = l.colour;
+        colours[l.id] = l.tissue;
 
     AngleLayers out;
     out.width = camera.width;

@@ -1,5 +1,5 @@
-// pelorin-demobody: writes the synthetic demo body (anatomy files, datasets, sounds and
-// deployment document) that the program starts with and that the tests read.
+// pelorin-demobody: writes the synthetic demo body (anatomy files, datasets, sounds, deployment
+// document and models file) that the program starts with and that the tests read.
 
 #include "demobody/Body.h"
 #include "demobody/Generator.h"
@@ -15,8 +15,9 @@ namespace {
 const char* const kUsage =
     "usage: pelorin-demobody --profile demo|tiny --out FOLDER [options]\n"
     "\n"
-    "Writes the synthetic body: the anatomy files at the top of FOLDER (a bundle's resources)\n"
-    "and one folder per dataset in FOLDER/data/. The same options always give the same bytes.\n"
+    "Writes the synthetic body: the anatomy and models files at the top of FOLDER (a bundle's\n"
+    "resources) and one folder per dataset in FOLDER/data/. The same options always give the\n"
+    "same bytes.\n"
     "\n"
     "  --profile demo|tiny            demo: the bundled dataset; tiny: the test fixtures\n"
     "  --out FOLDER                   where to write\n"

@@ -1,6 +1,7 @@
 // The control area: its tabs (index, a panel per object database, lessons, authoring) with the
 // lessons tab selected, the database panels made again for each published database manager,
-// the layouts without tabs, and the authoring view's models, model states and position.
+// the layouts without tabs, and the authoring view's models, model states and position; the
+// models of the demo bundle offered and placed.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,13 @@
 #include "Pelorin/Identification/cDatabaseManager.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Models/cModelManager.h"
+#include "Pelorin/support/DissectionTestSupport.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Graphics/Models/cPrimitiveModel.h"
+#include "Graphics/Objects/cIndexList.h"
+#include "Graphics/Objects/cMaterial.h"
+#include "Graphics/Objects/cSphere.h"
+#include "Graphics/support/ModelTestSupport.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
@@ -256,4 +262,39 @@ TEST_F(AuthoringViewTest, AddDoesNothingWithoutTheModelsFeatureOrAModelManager)
     press(bare->getAddButton());
     press(bare->getRemoveButton());
     EXPECT_EQ(states().size(), 1u);
+}
+
+TEST_F(AuthoringViewTest, TheDemoBundlesModelsAreOfferedAndEachPlacesItsShape)
+{
+    application->setModelManager(nullptr);
+    cModelManager* bundled = dissectionTest::demoModelManager();
+    ASSERT_NE(bundled, nullptr) << "start-up finds no models file in the demo bundle";
+    view = new cAuthoringView();
+    zebCore::cSelectionList<zebCore::cObject*>* chooser = view->getModelChooser()->getSelectionList();
+    std::vector<std::string> offered;
+    for (int i = 0; i < chooser->size(); ++i)
+        offered.push_back(chooser->get(i)->toString().toStdString());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Marker sphere", "Pointer arrow"}));
+    for (int i = 0; i < chooser->size(); ++i) {
+        chooser->getSelectedIndex()->set(i);
+        press(view->getAddButton());
+    }
+    ASSERT_EQ(bundled->getModelStates()->size(), 2);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(bundled->getModelStates()->get(i)->getSceneNode(), nullptr) << offered[static_cast<std::size_t>(i)];
+
+    // The sphere is built in; the arrow is read from the bundle's model file with the material
+    // of the library of the same name beside it.
+    const zebGraphics::cSceneGraph* sphere = bundled->getModels()->get(0)->getModelSceneGraph();
+    EXPECT_NE(modelTest::find<zebGraphics::cSphere>(sphere), nullptr);
+    const zebGraphics::cSceneGraph* arrow = bundled->getModels()->get(1)->getModelSceneGraph();
+    const zebGraphics::cMaterial* material = modelTest::find<zebGraphics::cMaterial>(arrow);
+    ASSERT_NE(material, nullptr) << "the arrow's material library was not read";
+    EXPECT_EQ(material->getDiffuseColor()->toString().toStdString(),
+              zebMath::cColor4<float>(1.0f, 0.75f, 0.05f, 1.0f).toString().toStdString());
+    const zebGeometry::cIndexList* normals = modelTest::find<zebGeometry::cIndexList>(arrow, 0);
+    const zebGeometry::cIndexList* triangles = modelTest::find<zebGeometry::cIndexList>(arrow, 1);
+    ASSERT_TRUE(triangles != nullptr && triangles->getIndices() != nullptr) << "the arrow has no normals or no faces";
+    EXPECT_GE(triangles->getIndices()->getVectorCount()->get(), 12);
+    EXPECT_EQ(normals->getIndices()->getVectorCount()->get(), triangles->getIndices()->getVectorCount()->get()) << "a normal for every face";
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -221,12 +223,15 @@ public:
 };
 
 // The main window's cross sections over the demo body, each saved as the user saves it with a
-// structure highlighted: the file shows what the view shows, top row first, the highlight on
-// the structure's own pixels and the label mask on the slice's.
+// structure highlighted in its colour-table colour: the file shows what the view shows, top row
+// first, the highlight on the structure's own pixels, standing clearly off the slice's colours
+// there, and the label mask on the slice's.
 TEST_F(ImageExportTest, TheSavedCrossSectionsShowTheViewsPicture)
 {
     tPointer<cPelorinDataset> body(dissectionTest::demoBody());
     ASSERT_TRUE(body);
+    body->setColorTable(dissectionTest::demoColorTable());
+    ASSERT_NE(body->getColorTable(), nullptr);
     tPointer<cUIManager> areas(new cUIManager(new zebUI::cFrame(zebCore::cString("Main"))));
     application->setUIManager(areas);
     showDataset(body);
@@ -313,15 +318,24 @@ TEST_F(ImageExportTest, TheSavedCrossSectionsShowTheViewsPicture)
                 same = same && saved.at(x, y) == crossSectionTest::pixelOf(expected, x, y);
             rowsMatching += same ? 1 : 0;
         }
-        int strayTint = 0;
+        // The blend moves a tinted pixel off the slice's by the weight of the difference.
+        int strayTint = 0, standing = 0;
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (highlight.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0) {
-                    ++tinted;
-                    strayTint += labelAt(x, slice.storedRow[y]) != chosen ? 1 : 0;
-                }
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* s = &slice.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                const unsigned char* h = &highlight.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                if (h[3] == 0)
+                    continue;
+                ++tinted;
+                strayTint += labelAt(x, slice.storedRow[y]) != chosen ? 1 : 0;
+                int apart = 0;
+                for (int c = 0; c < 3; ++c)
+                    apart = std::max(apart, std::abs(h[c] - s[c]));
+                standing += apart * weight > 24 ? 1 : 0;
+            }
         EXPECT_GT(tinted, 0) << "the structure shows highlighted";
         EXPECT_EQ(strayTint, 0) << "the highlight lies on the structure's own pixels";
+        EXPECT_GT(standing, tinted * 9 / 10) << standing << " of " << tinted << " highlighted pixels stand out";
         EXPECT_EQ(rowsMatching, saved.height) << "every row where the view shows it";
         body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, false, false);
         browser->stop();

@@ -30,7 +30,6 @@
 #include "Pelorin/RenderedScene/cRenderedSceneView3D.h"
 #include "Pelorin/RenderedScene/cRenderedSceneView3DRenderPathRenderer.h"
 #include "Pelorin/support/DissectionTestSupport.h"
-#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitScreen.h"
 #include "UI/Windows/cFrame.h"
@@ -50,6 +49,8 @@ constexpr int H = 256;
 // body's outline).
 constexpr int TOLERANCE = 2;
 constexpr double OUTLIERS = 0.01;
+// Levels by which a highlighted pixel stands at least off the structure's own colour.
+constexpr int STANDS_OUT = 24;
 
 std::string referenceFolder()
 {
@@ -282,13 +283,8 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtTheOpacityOfIts
     const int stride = ids->getRowStride() / 2;
     const short chosen = ids->getDataBuffer()->getData()[(H / 2) * stride + W / 2];
     ASSERT_GT(chosen, 0);
-    // The body's colour table, as the dataset's start reads it: highlights in the structures'
-    // colours.
-    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
-    tPointer<zebXML::cXMLDeserializer> reader(new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase(
-        "file://" + std::string(ZEB_DEMOBODY_DEMO_DIR) + "/data/net.halvane.plm.synthetic/ColorTable.xml"))));
-    ASSERT_TRUE(reader->deserialize() && reader->getResults() != nullptr && reader->getResults()->size() > 0);
-    body->setColorTable(dynamic_cast<zebSomadex::cColorTable*>(reader->getResults()->get(0)->getObject()));
+    // Highlights in the structures' colours of the body's colour table.
+    body->setColorTable(dissectionTest::demoColorTable());
     ASSERT_NE(body->getColorTable(), nullptr);
     body->getIdentifiableObjectStateModel()->setObjectSelected(chosen, true, false);
     zebImaging::cImage<unsigned char>* highlight = area->getHighlightController()->getHighlightImage();
@@ -297,8 +293,8 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtTheOpacityOfIts
     ASSERT_EQ(frame.size(), static_cast<std::size_t>(W * H * 4));
     // Pixels of the structure show colour and highlight mixed by the highlight's alpha (which
     // the highlight controller makes translucent for an OpenGL view); the others the colour
-    // alone.
-    int mixed = 0, plain = 0, checked = 0;
+    // alone. Mixed, the structure's pixels stand clearly off their own colours.
+    int mixed = 0, plain = 0, checked = 0, highlighted = 0, standing = 0;
     bool translucent = true;
     for (int y = 0; y < H; y += 3)
         for (int x = 0; x < W; x += 3) {
@@ -315,9 +311,15 @@ TEST_F(RenderedSceneView3DTest, AHighlightedStructureIsLaidOverAtTheOpacityOfIts
                                 int(color.b * (1 - f) + over.b * f)};
             if (difference(framePixel(frame, x, y), expected) <= TOLERANCE + 1)
                 (ha > 0 ? mixed : plain) += 1;
+            if (ha > 0) {
+                ++highlighted;
+                standing += difference(framePixel(frame, x, y), color) > STANDS_OUT ? 1 : 0;
+            }
         }
     EXPECT_TRUE(translucent) << "an OpenGL view's highlight pixels have the alpha 100";
     EXPECT_GT(mixed, 20) << "the highlighted structure";
+    EXPECT_GT(standing, highlighted * 9 / 10) << standing << " of " << highlighted
+                                              << " highlighted pixels stand out from the structure's own colours";
     EXPECT_GT(mixed + plain, checked * 95 / 100);
     EXPECT_TRUE(glTest::matchesReference("DissectionHighlighted", W, H, frame, 8, W * H / 100, referenceFolder()));
 }
@@ -456,20 +458,27 @@ TEST_F(RenderedSceneView3DTest, ATranslucentSkinLiesOverTheAnatomyAsIn2D)
 
 TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModelsFeature)
 {
-    // A sphere of the model manager placed between the eye (3000 in front) and the body.
-    auto placed = [] {
-        auto* models = new zebCore::cArrayList<zebGraphics::cModel*>(0);
-        auto* sphere = new zebGraphics::cPrimitiveModel();
-        sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
-        sphere->setSize(new zebCore::cNumber<float>(60));
-        models->add(sphere);
-        auto* manager = new cModelManager(models);
-        auto* state = new cModelState();
-        state->setModelIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
-        state->createDefaultPlacement();
-        state->getPosition()->setValues(std::vector<float>{0, 350, 0}.data(), 3);
-        manager->getModelStates()->add(state);
-        return manager;
+    // A model of the manager placed between the eye (3000 in front) and the body: a sphere of
+    // the test's own, and the demo bundle's arrow as start-up reads it (with the feature on).
+    struct sCase
+    {
+        const char* name;
+        std::function<cModelManager*()> manager;
+        const char* model;
+    };
+    const sCase cases[] = {
+        {"a sphere of its own",
+         [] {
+             auto* models = new zebCore::cArrayList<zebGraphics::cModel*>(0);
+             auto* sphere = new zebGraphics::cPrimitiveModel();
+             sphere->setIdentifier(new zebCore::cString(zebGraphics::cPrimitiveModel::SPHERE));
+             sphere->setSize(new zebCore::cNumber<float>(60));
+             models->add(sphere);
+             return new cModelManager(models);
+         },
+         zebGraphics::cPrimitiveModel::SPHERE},
+        {"the demo bundle's arrow", [] { return dissectionTest::demoModelManager(); },
+         "net.halvane.models.synthetic.arrow"},
     };
     // The pixels near the image's middle that differ from the frame without the model, and
     // those far from it.
@@ -486,26 +495,35 @@ TEST_F(RenderedSceneView3DTest, APlacedModelIsDrawnInFrontOfTheBodyWithTheModels
     const std::vector<std::uint8_t> plain = draw();
     ASSERT_EQ(plain.size(), static_cast<std::size_t>(W * H * 4));
 
-    for (const bool feature : {true, false}) {
-        SCOPED_TRACE(feature ? "models on" : "models off");
-        settings.setFeature(cFeatureType::MODELS, feature);
-        tPointer<cModelManager> models(placed());
-        application->setModelManager(models);
-        // The scene is built at a view's first frame: a fresh area takes the manager.
-        ASSERT_TRUE(build(0));
-        const std::vector<std::uint8_t> frame = draw();
-        ASSERT_EQ(frame.size(), plain.size());
-        zebGraphics::cSceneNode* root = renderer()->getSceneGraph()->getRoot();
-        EXPECT_EQ(root->getChildren()->contains(models->getSceneGraph()->getRoot()), feature);
-        int far = 0;
-        const int near = changed(frame, plain, far);
-        if (feature)
-            EXPECT_GT(near, 20) << "the sphere covers the body's middle";
-        else
-            EXPECT_EQ(near, 0);
-        EXPECT_EQ(far, 0);
-        application->setModelManager(nullptr);
-    }
+    for (const sCase& c : cases)
+        for (const bool feature : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (feature ? ", models on" : ", models off"));
+            settings.setFeature(cFeatureType::MODELS, true);
+            tPointer<cModelManager> models(c.manager());
+            ASSERT_TRUE(models);
+            auto* state = new cModelState();
+            state->setModelIdentifier(new zebCore::cString(c.model));
+            state->createDefaultPlacement();
+            state->getPosition()->setValues(std::vector<float>{0, 350, 0}.data(), 3);
+            models->getModelStates()->add(state);
+            ASSERT_NE(state->getSceneNode(), nullptr) << "the model is not placed";
+            application->setModelManager(models);
+            // The scene is built at a view's first frame: a fresh area takes the manager.
+            settings.setFeature(cFeatureType::MODELS, feature);
+            ASSERT_TRUE(build(0));
+            const std::vector<std::uint8_t> frame = draw();
+            ASSERT_EQ(frame.size(), plain.size());
+            zebGraphics::cSceneNode* root = renderer()->getSceneGraph()->getRoot();
+            EXPECT_EQ(root->getChildren()->contains(models->getSceneGraph()->getRoot()), feature);
+            int far = 0;
+            const int near = changed(frame, plain, far);
+            if (feature)
+                EXPECT_GT(near, 20) << "the model covers the body's middle";
+            else
+                EXPECT_EQ(near, 0);
+            EXPECT_EQ(far, 0);
+            application->setModelManager(nullptr);
+        }
     settings.setFeature(cFeatureType::MODELS, false);
 }
 

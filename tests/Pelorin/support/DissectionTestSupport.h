@@ -2,7 +2,8 @@
 
 // Shared helpers of the dissection tests: planes of each kind, a plane manager published
 // under PLANE_MANAGER, render parameters of the demo body's camera, the demo body's dataset
-// with its rendered scene, and a 2D graphics that records what it is asked to draw.
+// with its rendered scene and its colour table, the model manager start-up makes of the demo
+// bundle's models file, and a 2D graphics that records what it is asked to draw.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,17 @@
 #include "Datasets/Data/cDataset.h"
 #include "Datasets/Scenes/cRenderParameters.h"
 #include "Geometry/cBoundedPlane.h"
+#include "Graphics/Models/cModelsXMLDeserializerHandler.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
+#include "Pelorin/Models/cModelManager.h"
+#include "Pelorin/Shell/cInitializer.h"
+#include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Somadex/Colors/cColorTable.h"
+#include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
+#include "Platform/Bundle.h"
 #include "UI/Graphics2D/cGraphics2D.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 
@@ -64,6 +72,31 @@ inline Pelorin::cPelorinDataset* demoBody()
     model->setAllAdded(true);
     dataset->setIdentifiableObjectStateModel(model);
     return dataset;
+}
+
+// The demo body's colour table, read as the dataset's start reads it (the colours its
+// highlights are painted in); null when it cannot be read.
+inline zebSomadex::cColorTable* demoColorTable()
+{
+    zebXML::cXMLDeserializer::registerHandler(new zebSomadex::cColorTableXMLDeserializerHandler());
+    const std::string file = std::string(ZEB_DEMOBODY_DEMO_DIR) + "/data/net.halvane.plm.synthetic/ColorTable.xml";
+    tPointer<zebXML::cXMLDeserializer> reader(
+        new zebXML::cXMLDeserializer(zebIO::cURI(zebCore::cStringBase("file://" + file))));
+    if (!reader->deserialize() || reader->getResults() == nullptr || reader->getResults()->size() == 0)
+        return nullptr;
+    return dynamic_cast<zebSomadex::cColorTable*>(reader->getResults()->get(0)->getObject());
+}
+
+// The application's model manager as start-up's step makes it from the demo bundle's models
+// file (the models feature on, the models reader registered); null when the bundle has none.
+inline Pelorin::cModelManager* demoModelManager()
+{
+    zebXML::cXMLDeserializer::registerHandler(new zebGraphics::cModelsXMLDeserializerHandler());
+    zebPlatform::Bundle::setMainBundlePath(ZEB_DEMOBODY_DEMO_DIR);
+    Pelorin::cInitializer::loadModels();
+    zebPlatform::Bundle::setMainBundlePath("");
+    Pelorin::cPelorin* application = Pelorin::cPelorin::getInstance();
+    return application != nullptr ? application->getModelManager() : nullptr;
 }
 
 // What a paint asked for, one line per primitive.

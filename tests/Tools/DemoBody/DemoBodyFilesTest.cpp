@@ -1,8 +1,9 @@
 // The files of the generated datasets and bundles, read back independently of the generator:
 // every PNG decodes with the layout the volume readers expect, the manifest lists every file
 // with its exact size, the bounding boxes enclose the label volume's voxels, the anatomy
-// files refer to each other consistently, the test signer stays out of the installed files,
-// and the installed files stay small.
+// files refer to each other consistently, the models file names model files beside it whose
+// meshes are closed, the test signer stays out of the installed files, and the installed files
+// stay small.
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,79 @@ TEST(DemoBodyFilesTest, TheAnatomyFilesReferToEachOther)
                 EXPECT_TRUE(english.count(term)) << file << " term " << term;
             for (int id : numbersIn(db, "AnatomicalStructureId"))
                 EXPECT_TRUE(structureIds.count(id)) << file << " structure " << id;
+        }
+    }
+}
+
+TEST(DemoBodyFilesTest, TheModelsFileNamesClosedMeshesBesideIt)
+{
+    for (const fs::path& bundle : {tinyFolder(), demoFolder()}) {
+        SCOPED_TRACE(bundle.string());
+        const std::string models = readText(bundle / "models.xml");
+        EXPECT_NE(models.find("<Models version=\"2.0\">"), std::string::npos);
+        const std::vector<std::smatch> identifiers = matches(models, std::regex("<Identifier>([^<]+)</Identifier>"));
+        EXPECT_EQ(identifiers.size(), matches(models, std::regex("<(PrimitiveModel|ObjectModel)>")).size());
+        const std::vector<std::smatch> locations = matches(models, std::regex("<Location>([^<]+)</Location>"));
+        ASSERT_FALSE(locations.empty());
+        for (const std::smatch& location : locations) {
+            const std::string name = location[1];
+            SCOPED_TRACE(name);
+            // Relative to the models file; the reader takes the library by the model file's name.
+            ASSERT_EQ(name.find_first_of("/\\"), std::string::npos);
+            const std::string obj = readText(bundle / name);
+            const std::string library = name.substr(0, name.rfind('.') + 1) + "mtl";
+            EXPECT_NE(obj.find("\nmtllib "), std::string::npos);
+            EXPECT_NE(readText(bundle / library).find("\nKd "), std::string::npos);
+
+            std::vector<std::array<double, 3>> vertices, normals;
+            std::vector<std::array<int, 6>> faces; // vertex and normal index of each corner, 1 first
+            std::istringstream lines(obj);
+            for (std::string line; std::getline(lines, line);) {
+                std::istringstream words(line);
+                std::string keyword;
+                words >> keyword;
+                std::array<double, 3> v{};
+                if (keyword == "v" || keyword == "vn") {
+                    words >> v[0] >> v[1] >> v[2];
+                    (keyword == "v" ? vertices : normals).push_back(v);
+                } else if (keyword == "f") {
+                    std::array<int, 6> f{};
+                    char slash = 0;
+                    for (int k = 0; k < 3; ++k)
+                        words >> f[2 * k] >> slash >> slash >> f[2 * k + 1];
+                    EXPECT_TRUE(words && words.peek() == EOF) << "a face of three corners, v//n each: " << line;
+                    faces.push_back(f);
+                }
+            }
+            ASSERT_GE(faces.size(), 4u);
+            // Every edge is met once in each direction: a closed surface, every face turned the
+            // same way; and each face's normal is that of its turn.
+            std::map<std::pair<int, int>, int> edges;
+            for (const std::array<int, 6>& f : faces) {
+                for (int k = 0; k < 6; ++k)
+                    ASSERT_TRUE(f[k] >= 1 && f[k] <= int((k % 2 ? normals : vertices).size())) << "index " << f[k];
+                for (int k = 0; k < 3; ++k)
+                    ++edges[{f[2 * k], f[(2 * k + 2) % 6]}];
+                const auto& a = vertices[f[0] - 1];
+                const auto& b = vertices[f[2] - 1];
+                const auto& c = vertices[f[4] - 1];
+                const std::array<double, 3> u{b[0] - a[0], b[1] - a[1], b[2] - a[2]}, w{c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+                const std::array<double, 3> turn{u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+                const auto& n = normals[f[1] - 1];
+                EXPECT_GT(turn[0] * n[0] + turn[1] * n[1] + turn[2] * n[2], 0) << "face " << f[0];
+            }
+            // Corners at the same place count as one vertex.
+            std::map<std::array<double, 3>, int> places;
+            std::map<std::pair<int, int>, int> shared;
+            for (const auto& [edge, count] : edges) {
+                const int from = places.emplace(vertices[edge.first - 1], int(places.size())).first->second;
+                const int to = places.emplace(vertices[edge.second - 1], int(places.size())).first->second;
+                shared[{from, to}] += count;
+            }
+            for (const auto& [edge, count] : shared) {
+                EXPECT_EQ(count, 1) << "edge " << edge.first << "-" << edge.second;
+                EXPECT_EQ(shared.count({edge.second, edge.first}), 1u) << "edge " << edge.first << "-" << edge.second;
+            }
         }
     }
 }

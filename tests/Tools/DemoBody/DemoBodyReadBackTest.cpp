@@ -2,8 +2,10 @@
 // dataset documents describe (brick files and slice files) hold the generator's voxels, every
 // stream that an angle names opens through a named input on the scene's archive or folder with
 // the bytes stored there, thumbnails and slices decode through the PNG reader, and the
-// orientation phantom keeps its markers in their corners in both forms. Without a working
-// packer the generator stops with a clear error.
+// orientation phantom keeps its markers in their corners in both forms. The colour table holds
+// a palette of its own, apart from the tissue colours painted under it, so that a structure
+// highlighted in its table colour shows. Without a working packer the generator stops with a
+// clear error.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,15 @@
 #include "Volume/cSlicedVolume.h"
 #include "Tools/support/DemoBodyTestSupport.h"
 #include "Tools/support/DemoBodyVolumes.h"
+#include "demobody/Anatomy.h"
 #include "demobody/Generator.h"
 #include "demobody/Parallel.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <map>
 #include <regex>
 #include <set>
 
@@ -147,6 +154,31 @@ zebTypes::tPointer<zebImaging::cImage<unsigned char>> readPicture(zebIO::cNamedI
     return image;
 }
 
+using Rgba = std::array<int, 4>;
+
+// The colour table of a dataset folder, entry by entry: key and RGBA.
+std::map<int, Rgba> colourTableOf(const fs::path& dataset)
+{
+    std::map<int, Rgba> table;
+    const std::string text = readText(dataset / "ColorTable.xml");
+    const std::regex entry("<key>(\\d+)</key>\\s*<value>(\\d+),(\\d+),(\\d+),(\\d+)</value>");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+        table[std::stoi((*it)[1])] = {std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])};
+    return table;
+}
+
+// The hue of a colour in degrees, 0 to 360.
+double hueOf(const Rgba& c)
+{
+    const int high = std::max({c[0], c[1], c[2]}), low = std::min({c[0], c[1], c[2]});
+    if (high == low)
+        return 0;
+    const double d = high - low;
+    double h = high == c[0] ? std::fmod((c[1] - c[2]) / d, 6.0) : high == c[1] ? (c[2] - c[0]) / d + 2 : (c[0] - c[1]) / d + 4;
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+}
+
 } // namespace
 
 TEST(DemoBodyReadBackTest, TheDatasetsVolumesHoldTheGeneratorsVoxels)
@@ -256,6 +288,57 @@ TEST(DemoBodyReadBackTest, ThePhantomsMarkersLieInTheirCornersInBothForms)
             std::memcpy(&label, &axial[2 * (std::size_t(markers[m].row) * g.nx + markers[m].column)], 2);
             EXPECT_EQ(label, m + 1) << markers[m].where;
         }
+    }
+}
+
+TEST(DemoBodyReadBackTest, TheColourTableStandsApartFromTheTissuePaintedUnderIt)
+{
+    for (const DatasetCase& c : datasets()) {
+        SCOPED_TRACE(c.folder.string());
+        const std::map<int, Rgba> table = colourTableOf(c.folder);
+        ASSERT_EQ(table.size(), demobody::labels().size());
+        // Saturated, opaque, one colour for the sides of a structure.
+        std::map<int, Rgba> byStructure;
+        for (const demobody::Label& l : demobody::labels()) {
+            ASSERT_EQ(table.count(l.id), 1u) << "label " << l.id;
+            const Rgba& colour = table.at(l.id);
+            EXPECT_EQ(colour[3], 255) << "label " << l.id;
+            EXPECT_GE(std::max({colour[0], colour[1], colour[2]}) - std::min({colour[0], colour[1], colour[2]}), 150)
+                << "label " << l.id << " is not saturated";
+            const auto [known, fresh] = byStructure.emplace(l.structure, colour);
+            EXPECT_TRUE(fresh || known->second == colour) << "the sides of structure " << l.structure;
+        }
+        // Each structure its own hue.
+        for (auto a = byStructure.begin(); a != byStructure.end(); ++a)
+            for (auto b = std::next(a); b != byStructure.end(); ++b) {
+                const double apart = std::abs(hueOf(a->second) - hueOf(b->second));
+                EXPECT_GE(std::min(apart, 360 - apart), 5.0) << "structures " << a->first << " and " << b->first;
+            }
+
+        // The colour volume as the program reads it: next to no voxel of a label lies near the
+        // label's table colour (within 100 levels in every channel).
+        zebCore::cPoolScope pool;
+        zebTypes::tPointer<zebImaging::cVolumeDataset> volumes = readVolumeDataset(c.folder);
+        ASSERT_TRUE(volumes);
+        const std::vector<std::uint8_t> rgb = voxelsOf(volumes->getColorVolume());
+        const std::vector<std::int16_t> labels = labelsOf(c.folder);
+        ASSERT_EQ(rgb.size(), 3 * labels.size());
+        std::map<int, std::pair<std::size_t, std::size_t>> voxels; // label: all, near its table colour
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (labels[i] <= 0 || table.count(labels[i]) == 0)
+                continue;
+            const Rgba& colour = table.at(labels[i]);
+            int apart = 0;
+            for (int k = 0; k < 3; ++k)
+                apart = std::max(apart, std::abs(int(rgb[3 * i + k]) - colour[k]));
+            auto& [all, near] = voxels[labels[i]];
+            ++all;
+            near += apart < 100 ? 1 : 0;
+        }
+        EXPECT_GT(voxels.size(), 10u);
+        for (const auto& [label, counts] : voxels)
+            EXPECT_LE(counts.second * 100, counts.first) << "label " << label << ": " << counts.second << " of "
+                                                         << counts.first << " voxels painted near its table colour";
     }
 }
 
