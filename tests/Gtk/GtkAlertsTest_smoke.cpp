@@ -1,18 +1,25 @@
 // On screen: an option pane shown as a GTK message dialog while the kit waits in its modal run,
 // answered by an XTest key: Return presses the first button wherever the focus is, space the
-// focused (second) one, Escape the Cancel button or else the first; the pane returns the option
-// of the button pressed. A click on the suppression check box and Return give the answer and
-// the box's new state.
+// focused (second) one; the pane returns the option of the button pressed. Escape and the close
+// button (asked of the window manager, or sent as a bare server's user would) answer Cancel where
+// the option type has it, the only button of a one-button type, and nothing (null) otherwise,
+// under a window manager and on a bare server, as a dialog destroyed unanswered does. The dialog
+// is named by its headline, is a dialog to the window manager and cannot be resized. A click on
+// the suppression check box and Return give the answer and the box's new state.
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,17 +27,19 @@
 #include "Core/Text/cString.h"
 #include "Core/Values/cBoolean.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "Platform/RunLoop.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cOptionType.h"
+#include "UI/support/OptionPaneDismissals.h"
 
 using namespace zebUI;
 using gtkTest::shownAlert;
 
-namespace {
+namespace gtkAlertsSmoke {
 
 // The alert's suppression check box, or null.
 GtkWidget* suppressionBox(GtkWidget* dialog)
@@ -41,25 +50,78 @@ GtkWidget* suppressionBox(GtkWidget* dialog)
 }
 
 // Waits (inside the pane's modal run) until the alert is on screen, gives it the keyboard focus
-// as a click on it would, and answers it once it has the focus; null when none shows.
+// as a click on it would, and answers it once it has the focus; null, with a failure, when none
+// shows or it never gets the focus.
 GtkWidget* focusedAlert(Display* display)
 {
     GtkWidget* dialog = nullptr;
-    zebPlatform::RunLoop::main().runUntil(
-        [&] { return (dialog = shownAlert()) != nullptr && gtkTest::viewable(display, dialog); }, std::chrono::seconds(5));
-    if (dialog == nullptr)
+    if (!zebPlatform::RunLoop::main().runUntil(
+            [&] { return (dialog = shownAlert()) != nullptr && gtkTest::viewable(display, dialog); },
+            std::chrono::seconds(20))) {
+        ADD_FAILURE() << "no alert came on screen";
         return nullptr;
+    }
     gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
-    zebPlatform::RunLoop::main().runUntil([&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE; },
-                                          std::chrono::seconds(5));
+    if (!zebPlatform::RunLoop::main().runUntil(
+            [&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE; }, std::chrono::seconds(20))) {
+        ADD_FAILURE() << "the alert did not get the keyboard focus";
+        return nullptr;
+    }
     return dialog;
 }
 
-class GtkAlertsSmoke : public gtkTest::cOnScreenSuite
+// Whether the window's property of atoms holds the atom named.
+bool holdsAtom(Display* display, Window window, const char* property, const char* atom)
 {
+    const std::vector<unsigned long> atoms = programWindows::longsOf(display, window, property, XA_ATOM);
+    return std::find(atoms.begin(), atoms.end(), XInternAtom(display, atom, False)) != atoms.end();
+}
+
+class GtkAlertsSmoke : public gtkTest::cOnScreenInputSuite
+{
+protected:
+    // Shows a pane of the option type (none too) under the headline and, inside its modal run once its dialog
+    // is on screen with the focus, does what the user does to it; the pane's answer.
+    const cUserOptionType* answered(const cOptionType* type, const char* headline,
+                                    const std::function<void(Display* display, GtkWidget* dialog)>& act)
+    {
+        bool acted = false;
+        zebPlatform::RunLoop::main().post([&] {
+            GtkWidget* dialog = focusedAlert(display);
+            if (dialog == nullptr) {
+                if (GtkWidget* shown = shownAlert())
+                    gtk_dialog_response(GTK_DIALOG(shown), zebPlatform::KitAlertResponse::FIRST_BUTTON);
+                return;
+            }
+            act(display, dialog);
+            acted = true;
+            // Without a main window the pane handles one more input after the answer: a timer
+            // of the default mode, due only once the modal run is over.
+            zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(1), false, [] {});
+        });
+        zebTypes::tPointer<cOptionPaneOptions> options(new cOptionPaneOptions(
+            nullptr, zebCore::cString("The lesson is installed already."), zebCore::cString(headline)));
+        options->setOptionType(type);
+        const cUserOptionType* answer = cOptionPane::show(options.get());
+        EXPECT_TRUE(acted) << "the alert was not answered by the user";
+        EXPECT_EQ(shownAlert(), nullptr);
+        return answer;
+    }
+
+    void escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing();
+    void theDialogIsNamedByItsHeadlineAndCannotBeResized();
 };
 
-} // namespace
+// The same on a bare server: no window manager frames, focuses or closes the dialog.
+class GtkAlertsBareSmoke : public GtkAlertsSmoke
+{
+protected:
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("640x480x24", gtkTest::Desktop::BARE); }
+};
+
+} // namespace gtkAlertsSmoke
+
+using namespace gtkAlertsSmoke;
 
 TEST_F(GtkAlertsSmoke, AKeyAnswersTheAlertWithTheOptionOfItsButton)
 {
@@ -73,32 +135,96 @@ TEST_F(GtkAlertsSmoke, AKeyAnswersTheAlertWithTheOptionOfItsButton)
     const Case cases[] = {
         {"Return: the first button", cOptionType::YES_NO_CANCEL_OPTION.get(), XK_Return, cUserOptionType::YES.get()},
         {"space: the focused second", cOptionType::YES_NO_CANCEL_OPTION.get(), XK_space, cUserOptionType::CANCEL.get()},
-        {"Escape: Cancel", cOptionType::OK_CANCEL_OPTION.get(), XK_Escape, cUserOptionType::CANCEL.get()},
-        {"Escape without Cancel: the first", cOptionType::YES_NO_OPTION.get(), XK_Escape, cUserOptionType::YES.get()},
     };
-    Display* display = XOpenDisplay(onScreen->server.display().c_str());
-    ASSERT_NE(display, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        bool seen = false;
-        // Runs inside the pane's modal run: the key goes once the dialog is on screen with the
-        // focus.
-        zebPlatform::RunLoop::main().post([&] {
-            GtkWidget* dialog = focusedAlert(display);
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            gtkTest::chord(display, {c.key});
-            // Without a main window the pane handles one more input after the answer: a timer
-            // of the default mode, due only once the modal run is over.
-            zebPlatform::RunLoop::main().addTimer(std::chrono::milliseconds(1), false, [] {});
-        });
-        const cUserOptionType* answer = cOptionPane::show(nullptr, zebCore::cString("Replace the lesson?"),
-                                                          zebCore::cString("Pelorin"), c.type);
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(answer, c.answer);
-        EXPECT_EQ(shownAlert(), nullptr);
+        EXPECT_EQ(answered(c.type, "Replace the lesson?", [&](Display* d, GtkWidget*) { gtkTest::chord(d, {c.key}); }),
+                  c.answer);
     }
-    XCloseDisplay(display);
+}
+
+TEST_F(GtkAlertsSmoke, EscapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing)
+{
+    escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing();
+}
+
+TEST_F(GtkAlertsBareSmoke, EscapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing)
+{
+    escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing();
+}
+
+void GtkAlertsSmoke::escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing()
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(Display* display, GtkWidget* dialog)> act;
+    };
+    const Way ways[] = {
+        {"Escape", [](Display* d, GtkWidget*) { gtkTest::chord(d, {XK_Escape}); }},
+        {"the close button",
+         [](Display* d, GtkWidget* dialog) { gtkTest::askToClose(d, GDK_WINDOW_XID(gtk_widget_get_window(dialog))); }},
+        // As when the presenter goes with the dialog still up.
+        {"destroyed unanswered", [](Display*, GtkWidget* dialog) { gtk_widget_destroy(dialog); }},
+    };
+    for (const Way& way : ways)
+        for (const optionPaneTest::sDismissal& c : optionPaneTest::dismissals()) {
+            SCOPED_TRACE(std::string(way.name) + ", " +
+                         (c.type != nullptr ? c.type->toString().toStdString() : "no option type"));
+            EXPECT_EQ(answered(c.type, "Pelorin", way.act), c.answer);
+        }
+}
+
+TEST_F(GtkAlertsSmoke, TheDialogIsNamedByItsHeadlineAndCannotBeResized)
+{
+    theDialogIsNamedByItsHeadlineAndCannotBeResized();
+}
+
+TEST_F(GtkAlertsBareSmoke, TheDialogIsNamedByItsHeadlineAndCannotBeResized)
+{
+    theDialogIsNamedByItsHeadlineAndCannotBeResized();
+}
+
+void GtkAlertsSmoke::theDialogIsNamedByItsHeadlineAndCannotBeResized()
+{
+    const bool managed = gtkTest::windowManagerRuns(display);
+    std::string name, netName;
+    bool dialogType = false, fixedSize = false, maximisable = true, resizable = true;
+    answered(cOptionType::YES_NO_OPTION.get(), "Uninstall the lesson?", [&](Display* d, GtkWidget* dialog) {
+        const Window window = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+        // As the server has it, asked on the test's own connection.
+        char* fetched = nullptr;
+        if (XFetchName(d, window, &fetched) && fetched != nullptr) {
+            name = fetched;
+            XFree(fetched);
+        }
+        netName = programWindows::titleOf(d, window);
+        dialogType = holdsAtom(d, window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG");
+        XSizeHints hints{};
+        long supplied = 0;
+        fixedSize = XGetWMNormalHints(d, window, &hints, &supplied) && (hints.flags & PMinSize) &&
+                    (hints.flags & PMaxSize) && hints.min_width == hints.max_width &&
+                    hints.min_height == hints.max_height;
+        // The window manager says what its frame offers once it manages the window.
+        if (managed) {
+            if (!zebPlatform::RunLoop::main().runUntil(
+                    [&] { return !programWindows::longsOf(d, window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM).empty(); },
+                    std::chrono::seconds(20)))
+                ADD_FAILURE() << "the window manager names no actions for the dialog";
+            maximisable = holdsAtom(d, window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ") ||
+                          holdsAtom(d, window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_VERT");
+            resizable = holdsAtom(d, window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE");
+        }
+        gtkTest::chord(d, {XK_Escape});
+    });
+    EXPECT_EQ(name, "Uninstall the lesson?");
+    EXPECT_EQ(netName, "Uninstall the lesson?");
+    EXPECT_TRUE(dialogType) << "not a dialog to the window manager";
+    EXPECT_TRUE(fixedSize) << "its size hints let it be resized";
+    if (managed) {
+        EXPECT_FALSE(maximisable) << "the window manager offers to maximise it";
+        EXPECT_FALSE(resizable) << "the window manager offers to resize it";
+    }
 }
 
 TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBoxsState)
@@ -115,8 +241,6 @@ TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBox
         {"clicked off", true, true, false},
         {"left as it was", true, false, true},
     };
-    Display* display = XOpenDisplay(onScreen->server.display().c_str());
-    ASSERT_NE(display, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         zebTypes::tPointer<cOptionPaneOptions> options(new cOptionPaneOptions(
@@ -153,5 +277,4 @@ TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBox
         EXPECT_EQ(options->getSuppressionFlag(), flag.get());
         EXPECT_EQ(shownAlert(), nullptr);
     }
-    XCloseDisplay(display);
 }

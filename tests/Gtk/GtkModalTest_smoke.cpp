@@ -156,6 +156,7 @@ TEST_F(GtkModalSmoke, ASheetAlertGoesWithItsClosingWindow)
     alert.messageText = "Delete the favourite?";
     alert.addButton("Delete");
     alert.addButton("Cancel");
+    alert.dismissedResponse = KitAlertResponse::SECOND_BUTTON;
     alert.beginSheetModalForWindow(*document, [&](long response) { answers.push_back(response); });
     GtkWidget* shown = nullptr;
     ASSERT_TRUE(onScreen->pump([&] { return (shown = gtkTest::shownAlert()) != nullptr; }));

@@ -110,9 +110,9 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         ASSERT_TRUE(waitForWindow(
             display, [&](const sShownWindow& w) { return w.title == "Pelorin" && w.width >= screenWidth - 20; }, main,
             seen)) << "no main window; seen:\n" << seen.list() << "\n" << opener.wait(std::chrono::seconds(1)).err;
-        // The question: a small window, its title shown inside it (the splash is larger).
+        // The question: a small window named by its headline (the splash is larger).
         ASSERT_TRUE(waitForWindow(
-            display, [&](const sShownWindow& w) { return w.id != main.id && w.title.empty() && w.height < 300; },
+            display, [&](const sShownWindow& w) { return w.id != main.id && w.title == "Pelorin" && w.height < 300; },
             question, seen)) << "not asked whether to install the lesson; seen:\n" << seen.list();
         EXPECT_FALSE(seen.saw("License Agreement")) << "asked again";
         pressIn(display, question, {XK_Return});

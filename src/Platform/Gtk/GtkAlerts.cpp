@@ -3,8 +3,8 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
-#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Kit/KitAlert.h"
@@ -20,7 +20,8 @@ struct Pending
 {
     std::function<void(long, bool)> done;
     GtkWidget* suppression = nullptr;
-    int cancel = -1;
+    // What Escape, the close button and a dialog destroyed unanswered answer.
+    long dismissed = KitModalResponse::ABORT;
     std::function<bool()> withdrawn;
 };
 
@@ -41,10 +42,8 @@ GtkMessageType messageTypeOf(KitAlertStyle style)
 // the check box's state, once.
 std::function<void()> answerOf(Pending* pending, gint response)
 {
-    long answer = response;
-    // Escape and the close button: Cancel when there is one, else the default button.
-    if (response < KitAlertResponse::FIRST_BUTTON)
-        answer = KitAlertResponse::FIRST_BUTTON + std::max(0, pending->cancel);
+    // Escape and the close button: the alert's own answer for them, never the default button.
+    const long answer = response < KitAlertResponse::FIRST_BUTTON ? pending->dismissed : long(response);
     const bool suppressed =
         pending->suppression != nullptr && gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(pending->suppression));
     std::function<void(long, bool)> done = std::move(pending->done);
@@ -105,13 +104,18 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(l
     // Only the dialog takes input; a sheet leaves the other windows theirs, unless something
     // holds GTK's input already (a modal window), which would keep it from the sheet too.
     gtk_window_set_modal(GTK_WINDOW(dialog), !sheet || gtk_grab_get_current() != nullptr);
+    // A window manager frames it as a dialog named by its headline, which cannot be resized
+    // (nor so maximised).
+    gtk_window_set_title(GTK_WINDOW(dialog), alert.messageText.c_str());
+    gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
     if (!alert.informativeText.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", alert.informativeText.c_str());
     std::vector<std::string> titles = alert.buttons;
     if (titles.empty())
         titles.push_back("OK");
     // GTK lays buttons out right to left from the default: add them last first.
-    auto* pending = new Pending{std::move(done), nullptr, alert.cancelButton(), std::move(withdrawn)};
+    auto* pending = new Pending{std::move(done), nullptr, alert.dismissedResponse, std::move(withdrawn)};
     std::vector<GtkWidget*> buttons(titles.size(), nullptr);
     for (int i = int(titles.size()) - 1; i >= 0; --i)
         buttons[i] = gtk_dialog_add_button(GTK_DIALOG(dialog), titles[i].c_str(), KitAlertResponse::FIRST_BUTTON + i);

@@ -11,8 +11,8 @@ class KitAlert;
 // Shows a kit alert as a GTK message dialog, over the parent when one is given, without a
 // nested GTK loop: the kit waits in its own modal run until `done` is called with the
 // response and the suppression check box's state. The dialog behaves as the kit's alerts are
-// specified: Return presses the first button wherever the focus is, space the focused one,
-// Escape and the close button a button titled "Cancel" (else the first). The dialog is modal
+// specified: Return presses the first button wherever the focus is, space the focused one;
+// Escape and the close button answer the alert's dismissedResponse. The dialog is modal
 // (only it takes input) unless it is a sheet while no other dialog or window holds GTK's input.
 // A sheet's dialog is asked `withdrawn` whenever its parent leaves the screen: when it answers
 // true (the kit ended the sheet) the dialog goes, answered as by its close button. A dialog

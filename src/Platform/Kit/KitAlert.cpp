@@ -19,6 +19,7 @@ void answerCancel(std::function<void(const KitPanelAnswer& answer)> done)
 }
 
 // The window a sheet alert hangs from its window by: the answer provider shows the alert.
+// Escape that reaches it ends the sheet unanswered, as its close does.
 class KitAlertSheet : public KitWindow
 {
 public:
@@ -27,6 +28,11 @@ public:
     {
     }
     bool isShownByAnswerProvider() const override { return true; }
+    void cancelOperation() override
+    {
+        if (KitWindow* parent = sheetParent())
+            parent->endSheet(*this);
+    }
 };
 
 } // namespace
@@ -61,34 +67,25 @@ long KitAlert::runModal()
     });
 }
 
-int KitAlert::cancelButton() const
-{
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (buttons[i] == "Cancel")
-            return static_cast<int>(i);
-    return -1;
-}
-
 void KitAlert::beginSheetModalForWindow(KitWindow& window, std::function<void(long response)> completion)
 {
     if (buttons.empty())
         buttons.push_back("OK");
-    const long cancelled =
-        cancelButton() >= 0 ? KitAlertResponse::FIRST_BUTTON + cancelButton() : KitModalResponse::ABORT;
+    const long dismissed = dismissedResponse;
     // The alert's own window, the window's sheet while the provider answers.
     std::shared_ptr<KitWindow> sheet = KitWindow::make<KitAlertSheet>(KitRect(0, 0, 420, 120), KitWindowStyle::TITLED);
-    // Whether the provider answered: a sheet ended otherwise answers as cancelled.
+    // Whether the provider answered: a sheet ended otherwise answers as dismissed.
     auto answered = std::make_shared<bool>(false);
-    window.beginSheet(sheet, [completion, answered, cancelled](long response) {
+    window.beginSheet(sheet, [completion, answered, dismissed](long response) {
         if (completion)
-            completion(*answered ? response : cancelled);
+            completion(*answered ? response : dismissed);
     });
     if (window.attachedSheet() != sheet.get()) {
         // The window shows another sheet: this one ends unanswered, from the loop, as an answer
         // would.
-        RunLoop::main().post([completion = std::move(completion), cancelled] {
+        RunLoop::main().post([completion = std::move(completion), dismissed] {
             if (completion)
-                completion(cancelled);
+                completion(dismissed);
         });
         return;
     }
@@ -132,6 +129,13 @@ void KitScriptedAnswers::pushColor(const KitColor& color)
     mQueue.push_back(std::move(answer));
 }
 
+void KitScriptedAnswers::pushDismissal()
+{
+    Answer answer;
+    answer.dismissed = true;
+    mQueue.push_back(std::move(answer));
+}
+
 void KitScriptedAnswers::runAlert(const KitAlert& alert, KitWindow*,
                                   std::function<void(long response, bool suppressed)> done)
 {
@@ -139,6 +143,11 @@ void KitScriptedAnswers::runAlert(const KitAlert& alert, KitWindow*,
     mShown.push_back(alert);
     bool scripted = false;
     Answer answer = next(scripted);
+    if (answer.dismissed) {
+        // The check box as it was shown: the user left it alone.
+        answer.response = alert.dismissedResponse;
+        answer.suppressed = alert.suppressionButtonState;
+    }
     RunLoop::main().post([answer = std::move(answer), done = std::move(done)] {
         if (answer.during)
             answer.during();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitGeometry.h"
 
 namespace zebPlatform {
@@ -50,16 +51,18 @@ public:
     std::string suppressionButtonTitle;
     // The suppression check box's state: shown so, and as the user left it once answered.
     bool suppressionButtonState = false;
+    // What Escape and the close button answer, and an alert that ends unanswered (its sheet's
+    // window closed or went, its dialog destroyed): the maker's choice (a Cancel button's
+    // response, the only button's), by default a response that no button gives.
+    long dismissedResponse = KitModalResponse::ABORT;
 
     void addButton(std::string title) { buttons.push_back(std::move(title)); }
-    // The button titled "Cancel" (its index), or -1.
-    int cancelButton() const;
     // Shows the alert and waits (a modal run, in which no window takes input) for the answer.
     long runModal();
     // Shows the alert as a sheet of the window and answers through the completion, once; the
     // window's delegate hears windowWillBeginSheet and windowDidEndSheet. A sheet that ends
-    // without an answer (its window closed or went, or already showed a sheet) answers as
-    // cancelled: its Cancel button's response, else KitModalResponse::ABORT.
+    // without an answer (Escape or a close of the sheet, its window closed or went, or already
+    // showed a sheet) answers dismissedResponse.
     void beginSheetModalForWindow(KitWindow& window, std::function<void(long response)> completion);
 
 private:
@@ -91,7 +94,8 @@ public:
 
 // Answers from a queue, each from the main run loop, so inside the modal run that waits for
 // it; an empty queue answers an alert with the first button, a panel with Cancel, and leaves
-// the colour panel open. It notes every message text it was shown, keeps a copy of every
+// the colour panel open. An alert answered as dismissed gets its dismissedResponse, as from
+// Escape or the close button. It notes every message text it was shown, keeps a copy of every
 // alert, and notes every panel ("open sheet", "save modal", "color panel", ...).
 class KitScriptedAnswers : public KitAnswerProvider
 {
@@ -109,6 +113,8 @@ public:
         int fileFilter = -1;
         // The colour picked in the colour panel.
         std::optional<KitColor> color{};
+        // The alert is dismissed (Escape, the close button) instead of answered with `response`.
+        bool dismissed = false;
     };
 
     void push(Answer answer) { mQueue.push_back(std::move(answer)); }
@@ -122,6 +128,8 @@ public:
     void pushPanel(std::vector<std::string> paths, int fileFilter = -1, std::function<void()> during = {});
     // A colour chosen in the colour panel.
     void pushColor(const KitColor& color);
+    // An alert dismissed by Escape or its close button.
+    void pushDismissal();
     std::size_t pending() const { return mQueue.size(); }
     const std::vector<std::string>& asked() const { return mAsked; }
     const std::vector<KitAlert>& shown() const { return mShown; }

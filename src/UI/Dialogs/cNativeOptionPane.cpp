@@ -58,6 +58,22 @@ const sButtons* buttonsOf(const cOptionType* type)
     return nullptr;
 }
 
+// What Escape and the close button answer: Cancel where the type has it, the only button of a
+// one-button type, else a response no button gives (null): "no" and "ignore" mean more to
+// their callers than a close.
+long dismissalOf(const sButtons* row)
+{
+    using zebPlatform::KitAlertResponse::FIRST_BUTTON;
+    if (row == nullptr)
+        return zebPlatform::KitModalResponse::ABORT;
+    for (int position = 0; position < 3; ++position)
+        if (row->answer[position] == cUserOptionType::CANCEL.get())
+            return FIRST_BUTTON + position;
+    if (row->answer[0] != nullptr && row->text[1] < 0 && row->text[2] < 0)
+        return FIRST_BUTTON;
+    return zebPlatform::KitModalResponse::ABORT;
+}
+
 std::string localized(int message)
 {
     const zebTypes::tPointer<zebCore::cString> text(zebCore::cNativeLocalization::getLocalizedString(message));
@@ -130,6 +146,7 @@ const cUserOptionType* cNativeOptionPane::showQuestion(cOptionPaneOptions* optio
     const zebTypes::tPointer<cOptionPaneOptions> held(options);
     const cOptionType* type = options->getOptionType();
     zebPlatform::KitAlert alert;
+    alert.dismissedResponse = dismissalOf(buttonsOf(type));
     if (buttonsOf(type) != nullptr) {
         const int first = getButtonText(type, 0);
         alert.addButton(first >= 0 ? localized(first) : std::string());

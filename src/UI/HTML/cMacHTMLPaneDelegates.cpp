@@ -124,6 +124,7 @@ void cMacHTMLPaneLoadDelegate::didFailProvisionalLoad(zebPlatform::WebView& view
         zebPlatform::KitAlert alert;
         alert.messageText = error.description;
         alert.addButton(htmlPaneDelegatesFile::localized(301));
+        alert.dismissedResponse = zebPlatform::KitAlertResponse::FIRST_BUTTON;
         if (alert.runModal() != zebPlatform::KitAlertResponse::FIRST_BUTTON)
             view.reload();
         return;
@@ -297,6 +298,7 @@ void cMacHTMLPaneUIDelegate::runAlertPanel(zebPlatform::WebView&, const std::str
     alert.messageText = "JavaScript";
     alert.informativeText = message;
     alert.addButton(htmlPaneDelegatesFile::localized(301));
+    alert.dismissedResponse = zebPlatform::KitAlertResponse::FIRST_BUTTON;
     alert.runModal();
 }
 
@@ -307,6 +309,7 @@ bool cMacHTMLPaneUIDelegate::runConfirmPanel(zebPlatform::WebView&, const std::s
     alert.informativeText = message;
     alert.addButton(htmlPaneDelegatesFile::localized(301));
     alert.addButton(htmlPaneDelegatesFile::localized(302));
+    alert.dismissedResponse = zebPlatform::KitAlertResponse::SECOND_BUTTON;
     return alert.runModal() == zebPlatform::KitAlertResponse::FIRST_BUTTON;
 }
 

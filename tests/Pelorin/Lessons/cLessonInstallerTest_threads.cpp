@@ -485,6 +485,11 @@ TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTh
         dialog->getUninstallButton()->fireActionPerformed();
         EXPECT_EQ(list->size(), 3);
         EXPECT_EQ(reloads(), 0);
+        // Escape or the close button: nothing changes either.
+        answers->pushDismissal();
+        dialog->getUninstallButton()->fireActionPerformed();
+        EXPECT_EQ(list->size(), 3);
+        EXPECT_EQ(reloads(), 0);
         // "Yes": both go, one after the other, and the page reloads once for the batch.
         answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
         dialog->getUninstallButton()->fireActionPerformed();

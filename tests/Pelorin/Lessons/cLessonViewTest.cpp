@@ -26,6 +26,7 @@
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLAnchor.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/Application/cApplication.h"
 #include "UI/Component/cActionEventProducer.h"
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Menus/cActionEventProducerStore.h"
@@ -218,6 +219,10 @@ TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
     installHeart();
     useInstaller("/bin/true");
     makeView();
+    // "No", and Escape or the close button: nothing is installed.
+    answers->pushDismissal();
+    EXPECT_FALSE(view->navigate(zebIO::cURI(cString("http://lessons.example.org/Anatomy.zlp"))));
+    EXPECT_EQ(manager->getInstallClient(), nullptr);
     answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
     EXPECT_FALSE(view->navigate(zebIO::cURI(cString("http://lessons.example.org/Anatomy.ZLP"))));
     EXPECT_EQ(manager->getInstallClient(), nullptr);
@@ -526,6 +531,19 @@ TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
     answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
     EXPECT_FALSE(view->confirmSaveChanges());
     EXPECT_TRUE(view->getDocumentEdited()->get());
+    // Escape or the close button: Cancel where the question has it; without it (a quit that
+    // cannot be cancelled) the view goes on, neither saving nor dropping the changes.
+    answers->pushDismissal();
+    EXPECT_FALSE(view->confirmSaveChanges());
+    EXPECT_TRUE(view->getDocumentEdited()->get());
+    zebCore::cBoolean* cancelable = zebUI::cApplication::getInstance()->getQuitCancelable();
+    const bool before = cancelable->get();
+    cancelable->set(false);
+    answers->pushDismissal();
+    EXPECT_TRUE(view->confirmSaveChanges());
+    EXPECT_TRUE(view->getDocumentEdited()->get());
+    EXPECT_EQ(answers->shown().back().buttons.size(), 2u);
+    cancelable->set(before);
 }
 
 } // namespace lessonViewTest

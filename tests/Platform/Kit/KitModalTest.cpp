@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -233,27 +234,52 @@ TEST_F(KitModalTest, ASheetAlertEndedUnansweredAnswersAsCancelledOnce)
     {
         const char* name;
         std::vector<std::string> buttons;
+        // The alert's answer for Escape and its close button (none: left as it is made).
+        std::optional<long> dismissal;
         long cancelled;
         // Ends the sheet without an answer; answers whether the provider is asked.
         std::function<bool(std::shared_ptr<KitWindow>& window)> end;
     };
     const Case cases[] = {
-        {"the window closes", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON,
+        {"the window closes", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON, KitAlertResponse::SECOND_BUTTON,
          [](std::shared_ptr<KitWindow>& w) {
              w->close();
              return true;
          }},
-        {"the window closes, no Cancel button", {"Delete"}, KitModalResponse::ABORT,
+        {"the window closes, no Cancel button", {"Delete"}, std::nullopt, KitModalResponse::ABORT,
          [](std::shared_ptr<KitWindow>& w) {
              w->close();
              return true;
          }},
-        {"the window goes", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON,
+        {"the window closes, a Cancel button the alert does not name", {"Delete", "Cancel"}, std::nullopt,
+         KitModalResponse::ABORT,
+         [](std::shared_ptr<KitWindow>& w) {
+             w->close();
+             return true;
+         }},
+        {"the window goes", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON, KitAlertResponse::SECOND_BUTTON,
          [](std::shared_ptr<KitWindow>& w) {
              w.reset();
              return true;
          }},
-        {"the window shows another sheet", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON, nullptr},
+        {"the window shows another sheet", {"Delete", "Cancel"}, KitAlertResponse::SECOND_BUTTON,
+         KitAlertResponse::SECOND_BUTTON, nullptr},
+        // The user at the sheet itself, before the provider's answer comes.
+        {"Escape on the sheet", {"Delete", "Keep"}, KitAlertResponse::SECOND_BUTTON, KitAlertResponse::SECOND_BUTTON,
+         [](std::shared_ptr<KitWindow>& w) {
+             KitInput::keyDown(*w->attachedSheet(), "\x1b");
+             return true;
+         }},
+        {"Escape on the sheet, no answer for it", {"Uninstall", "Keep"}, std::nullopt, KitModalResponse::ABORT,
+         [](std::shared_ptr<KitWindow>& w) {
+             KitInput::keyDown(*w->attachedSheet(), "\x1b");
+             return true;
+         }},
+        {"the sheet's close", {"Delete"}, KitAlertResponse::FIRST_BUTTON, KitAlertResponse::FIRST_BUTTON,
+         [](std::shared_ptr<KitWindow>& w) {
+             w->attachedSheet()->performClose();
+             return true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +302,8 @@ TEST_F(KitModalTest, ASheetAlertEndedUnansweredAnswersAsCancelledOnce)
             KitAlert alert;
             alert.messageText = "Delete the favourite?";
             alert.buttons = c.buttons;
+            if (c.dismissal)
+                alert.dismissedResponse = *c.dismissal;
             alert.beginSheetModalForWindow(*window, [&](long response) { completions.push_back(response); });
             const bool providerAsked = c.end ? c.end(window) : false;
             if (providerAsked) {

@@ -16,6 +16,7 @@
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cOptionType.h"
 #include "UI/support/DialogTestSupport.h"
+#include "UI/support/OptionPaneDismissals.h"
 
 using namespace zebUI;
 using zebCore::cString;
@@ -153,6 +154,17 @@ TEST_F(OptionPaneTest, EachOptionTypeShowsItsButtonsAndMapsEachToItsAnswer)
     none->setOptionType(nullptr);
     answers->push(KitAlertResponse::FIRST_BUTTON);
     EXPECT_EQ(cOptionPane::show(none.get()), nullptr);
+}
+
+TEST_F(OptionPaneTest, EscapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing)
+{
+    for (const optionPaneTest::sDismissal& c : optionPaneTest::dismissals()) {
+        SCOPED_TRACE(c.type != nullptr ? c.type->toString().toStdString() : "no option type");
+        tPointer<cOptionPaneOptions> options(new cOptionPaneOptions(nullptr, cString("Text"), cString("Title")));
+        options->setOptionType(c.type);
+        answers->pushDismissal();
+        EXPECT_EQ(cOptionPane::show(options.get()), c.answer);
+    }
 }
 
 TEST_F(OptionPaneTest, TitleHeadsTheAlertAndMessageTypesChooseTheStyle)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Core/Values/cBoolean.h"
@@ -432,6 +433,29 @@ TEST_F(NativeHTMLPaneTest, ScriptPanelsAreTitledJavaScriptAndConfirmAnswersTheFi
     EXPECT_EQ(answers->shown()[0].informativeText, "hello");
     EXPECT_EQ(answers->shown()[0].buttons, (std::vector<std::string>{"OK"}));
     EXPECT_EQ(answers->shown()[1].buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
+}
+
+TEST_F(NativeHTMLPaneTest, EscapeOnAScriptPanelAnswersItsOnlyButtonOrCancel)
+{
+    auto answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
+    zebPlatform::KitApplication::shared().setAnswerProvider(answers);
+    page("http://site/one", "one");
+    cHTMLPane* pane = showPage("http://site/one");
+    for (int i = 0; i < 3; ++i)
+        answers->pushDismissal();
+    viewOf(pane)->runAlert("hello");
+    EXPECT_FALSE(viewOf(pane)->runConfirm("sure?"));
+    // A refused certificate's alert, dismissed, loads nothing again.
+    pane->loadURL(uri("http://site/two"));
+    ASSERT_TRUE(viewOf(pane)->hasPendingLoad());
+    viewOf(pane)->failLoad({"The certificate was refused.", true});
+    ASSERT_EQ(answers->shown().size(), 3u);
+    EXPECT_EQ(answers->shown()[0].dismissedResponse, zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    EXPECT_EQ(answers->shown()[1].dismissedResponse, zebPlatform::KitAlertResponse::SECOND_BUTTON);
+    EXPECT_EQ(answers->shown()[2].dismissedResponse, zebPlatform::KitAlertResponse::FIRST_BUTTON);
+    const std::vector<std::string>& requests = viewOf(pane)->requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "RELOAD"), 0);
     zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
 }
 

@@ -1,0 +1,124 @@
+// A lesson archive handed to the running Pelorin by a second start (`pelorin -url file:///…`,
+// which its lesson view follows as one of its links) is installed only once the user said yes:
+// the question shows on the screen, under a window manager and on a bare server, as a dialog
+// titled with its headline, and waits; Escape and the close button answer it without installing
+// anything, Return (Yes) installs.
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EndToEnd/support/Journey.h"
+#include "EndToEnd/support/UserSession.h"
+
+namespace handedLesson {
+
+using namespace endToEnd;
+
+// The question's headline, its dialog's title.
+const char* const HEADLINE = "Pelorin";
+
+class HandedLessonSmoke : public ::testing::TestWithParam<gtkTest::Desktop>
+{
+protected:
+    HandedLessonSmoke()
+        : screen(1024, 768, GetParam())
+    {
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.running()) << "Xvfb did not start";
+        ASSERT_FALSE(home.path.empty());
+        ASSERT_EQ(gtkTest::windowManagerRuns(screen.display), GetParam() == gtkTest::Desktop::WINDOW_MANAGER);
+    }
+
+    // Whether the lesson is listed among the user's installed lessons.
+    bool installed(const std::string& identifier) const
+    {
+        return readAll(home.dataFolder() + "/Lessons/Lessons.xml").find(identifier) != std::string::npos;
+    }
+    // Hands the archive to the running Pelorin by a second start, which ends at once; the question
+    // it brings up, once shown (false when the second start fails or nothing shows).
+    bool hand(const std::string& archive, const sShownWindow& main, sShownWindow& question, sSeen& seen)
+    {
+        cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + archive}, "second");
+        const int status = second.waitForExit(std::chrono::seconds(30));
+        EXPECT_EQ(status, 0) << "the second start did not hand its link over" << second.said();
+        if (status != 0)
+            return false;
+        return waitForWindow(
+            screen.display, [&](const sShownWindow& w) { return w.id != main.id && !isMainWindow(w); }, question, seen,
+            nullptr, std::chrono::seconds(30));
+    }
+
+    cScreen screen;
+    cHome home;
+};
+
+} // namespace handedLesson
+
+using namespace handedLesson;
+
+TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
+{
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+    struct Case
+    {
+        const char* name;
+        std::function<void(const sShownWindow& question)> answer;
+        bool installs;
+    };
+    const Case cases[] = {
+        {"Escape", [&](const sShownWindow& q) { pressIn(screen.display, q, {XK_Escape}); }, false},
+        {"the close button", [&](const sShownWindow& q) { closeWindow(screen.display, q); }, false},
+        {"Return", [&](const sShownWindow& q) { pressIn(screen.display, q, {XK_Return}); }, true},
+    };
+    std::vector<std::string> refused;
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string identifier = "org.example.handed" + std::to_string(++number);
+        const std::string archive = makeLessonArchive(home.path + "/Downloads", identifier, c.name);
+        ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+        sShownWindow question;
+        ASSERT_TRUE(hand(archive, main, question, seen))
+            << "no question came up:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "handed-lesson");
+        // A dialog named by its headline, above the program's other windows, which installs
+        // nothing until it is answered.
+        EXPECT_EQ(question.title, HEADLINE);
+        EXPECT_EQ(shownWindows(screen.display).back().id, question.id) << "the question is hidden";
+        EXPECT_FALSE(installed(identifier)) << "installed before the question was answered";
+        c.answer(question);
+        EXPECT_TRUE(waitForWindowGone(screen.display, question, std::chrono::seconds(30))) << "the answer was not taken";
+        if (c.installs) {
+            // Once this one is in, whatever an earlier answer started has had its turn.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!installed(identifier) && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_TRUE(installed(identifier)) << "Yes did not install the lesson" << pelorin.said();
+            for (const std::string& other : refused)
+                EXPECT_FALSE(installed(other)) << other << " was installed, though its question was not agreed to";
+        } else {
+            refused.push_back(identifier);
+        }
+    }
+    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, HandedLessonSmoke,
+                         ::testing::Values(gtkTest::Desktop::WINDOW_MANAGER, gtkTest::Desktop::BARE),
+                         [](const ::testing::TestParamInfo<gtkTest::Desktop>& info) {
+                             return info.param == gtkTest::Desktop::WINDOW_MANAGER ? std::string("UnderAWindowManager")
+                                                                                   : std::string("OnABareServer");
+                         });
