@@ -4,7 +4,9 @@
 // button (asked of the window manager, or sent as a bare server's user would) answer Cancel where
 // the option type has it, the only button of a one-button type, and nothing (null) otherwise,
 // under a window manager and on a bare server, as a dialog destroyed unanswered does. The dialog
-// is named by its headline, is a dialog to the window manager and cannot be resized. A click on
+// is named by its headline, is a dialog to the window manager and cannot be resized; under a
+// window manager it has a title bar of its own, whose one button is the close button, instead
+// of the window manager's frame (which would offer to minimise and maximise it). A click on
 // the suppression check box and Return give the answer and the box's new state.
 
 #include <gtest/gtest.h>
@@ -70,6 +72,15 @@ GtkWidget* focusedAlert(Display* display)
     return dialog;
 }
 
+// The buttons of the dialog's own title bar, shown on screen.
+std::vector<GtkWidget*> titleBarButtons(GtkWidget* dialog)
+{
+    GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(dialog));
+    if (titleBar == nullptr)
+        return {};
+    return gtkTest::shownWidgets(titleBar, [](GtkWidget* w) { return GTK_IS_BUTTON(w) != FALSE; });
+}
+
 // Whether the window's property of atoms holds the atom named.
 bool holdsAtom(Display* display, Window window, const char* property, const char* atom)
 {
@@ -108,6 +119,7 @@ protected:
         return answer;
     }
 
+    bool managed() const { return gtkTest::windowManagerRuns(display); }
     void escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing();
     void theDialogIsNamedByItsHeadlineAndCannotBeResized();
 };
@@ -166,6 +178,25 @@ void GtkAlertsSmoke::escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing()
          [](Display* d, GtkWidget* dialog) { gtkTest::askToClose(d, GDK_WINDOW_XID(gtk_widget_get_window(dialog))); }},
         // As when the presenter goes with the dialog still up.
         {"destroyed unanswered", [](Display*, GtkWidget* dialog) { gtk_widget_destroy(dialog); }},
+        // Under a window manager the dialog's own title bar holds the close button.
+        {"a click on the title bar's close button",
+         [this](Display* d, GtkWidget* dialog) {
+             const std::vector<GtkWidget*> closes = titleBarButtons(dialog);
+             if (!managed()) {
+                 EXPECT_TRUE(closes.empty()) << "a title bar of its own on a bare server";
+                 gtkTest::askToClose(d, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
+             } else if (closes.size() != 1) {
+                 ADD_FAILURE() << "its title bar has " << closes.size() << " buttons, not a close button alone";
+                 gtk_widget_destroy(dialog);
+             } else if (!zebPlatform::RunLoop::main().runUntil(
+                            [&] { return gtk_widget_get_allocated_width(closes.front()) > 1; },
+                            std::chrono::seconds(20))) {
+                 ADD_FAILURE() << "the close button was never laid out";
+                 gtk_widget_destroy(dialog);
+             } else {
+                 gtkTest::clickWidget(d, closes.front());
+             }
+         }},
     };
     for (const Way& way : ways)
         for (const optionPaneTest::sDismissal& c : optionPaneTest::dismissals()) {
@@ -189,7 +220,8 @@ void GtkAlertsSmoke::theDialogIsNamedByItsHeadlineAndCannotBeResized()
 {
     const bool managed = gtkTest::windowManagerRuns(display);
     std::string name, netName;
-    bool dialogType = false, fixedSize = false, maximisable = true, resizable = true;
+    std::string ownTitle;
+    bool dialogType = false, fixedSize = false, maximisable = true, resizable = true, framed = true;
     answered(cOptionType::YES_NO_OPTION.get(), "Uninstall the lesson?", [&](Display* d, GtkWidget* dialog) {
         const Window window = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
         // As the server has it, asked on the test's own connection.
@@ -211,6 +243,18 @@ void GtkAlertsSmoke::theDialogIsNamedByItsHeadlineAndCannotBeResized()
                     [&] { return !programWindows::longsOf(d, window, "_NET_WM_ALLOWED_ACTIONS", XA_ATOM).empty(); },
                     std::chrono::seconds(20)))
                 ADD_FAILURE() << "the window manager names no actions for the dialog";
+            // Its frame would offer to minimise and maximise it: it has none, and its own title
+            // bar names it.
+            std::vector<unsigned long> extents;
+            if (!zebPlatform::RunLoop::main().runUntil(
+                    [&] { return (extents = programWindows::longsOf(d, window, "_NET_FRAME_EXTENTS", XA_CARDINAL)).size() == 4; },
+                    std::chrono::seconds(20)))
+                ADD_FAILURE() << "the window manager names no frame extents for the dialog";
+            framed = std::any_of(extents.begin(), extents.end(), [](unsigned long e) { return e != 0; });
+            GtkWidget* titleBar = gtk_window_get_titlebar(GTK_WINDOW(dialog));
+            ownTitle = titleBar != nullptr && GTK_IS_HEADER_BAR(titleBar)
+                           ? std::string(gtk_header_bar_get_title(GTK_HEADER_BAR(titleBar)))
+                           : std::string();
             maximisable = holdsAtom(d, window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_HORZ") ||
                           holdsAtom(d, window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_MAXIMIZE_VERT");
             resizable = holdsAtom(d, window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_RESIZE");
@@ -224,6 +268,8 @@ void GtkAlertsSmoke::theDialogIsNamedByItsHeadlineAndCannotBeResized()
     if (managed) {
         EXPECT_FALSE(maximisable) << "the window manager offers to maximise it";
         EXPECT_FALSE(resizable) << "the window manager offers to resize it";
+        EXPECT_FALSE(framed) << "the window manager frames it, with its own buttons";
+        EXPECT_EQ(ownTitle, "Uninstall the lesson?");
     }
 }
 

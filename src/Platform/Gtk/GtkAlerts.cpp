@@ -93,8 +93,9 @@ gboolean onKeyPress(GtkWidget* dialog, GdkEventKey* event, gpointer)
 
 } // namespace
 
-void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(long response, bool suppressed)> done,
-                  bool sheet, std::function<bool()> withdrawn)
+void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
+                  std::function<void(long response, bool suppressed)> done, bool sheet,
+                  std::function<bool()> withdrawn)
 {
     // A sheet goes with its window; an application's alert stays when the window it stands
     // over goes.
@@ -109,6 +110,17 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(l
     gtk_window_set_title(GTK_WINDOW(dialog), alert.messageText.c_str());
     gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+    if (windowManaged) {
+        // The window manager's frame would keep its minimise and maximise buttons (its choice,
+        // whatever the hints say): the dialog draws its own title bar, and the frame goes.
+        GtkWidget* titleBar = gtk_header_bar_new();
+        gtk_header_bar_set_title(GTK_HEADER_BAR(titleBar), alert.messageText.c_str());
+        gtk_header_bar_set_has_subtitle(GTK_HEADER_BAR(titleBar), FALSE);
+        gtk_header_bar_set_show_close_button(GTK_HEADER_BAR(titleBar), TRUE);
+        gtk_header_bar_set_decoration_layout(GTK_HEADER_BAR(titleBar), ":close");
+        gtk_widget_show(titleBar);
+        gtk_window_set_titlebar(GTK_WINDOW(dialog), titleBar);
+    }
     if (!alert.informativeText.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", alert.informativeText.c_str());
     std::vector<std::string> titles = alert.buttons;

@@ -16,8 +16,11 @@ class KitAlert;
 // (only it takes input) unless it is a sheet while no other dialog or window holds GTK's input.
 // A sheet's dialog is asked `withdrawn` whenever its parent leaves the screen: when it answers
 // true (the kit ended the sheet) the dialog goes, answered as by its close button. A dialog
-// destroyed unanswered answers so too. Main thread only.
-void showGtkAlert(GtkWindow* parent, const KitAlert& alert, std::function<void(long response, bool suppressed)> done,
-                  bool sheet = false, std::function<bool()> withdrawn = {});
+// destroyed unanswered answers so too. Under a window manager (`windowManaged`) the dialog has a
+// title bar of its own, with its headline and a close button only: a window manager's frame may
+// offer to minimise or maximise it. Main thread only.
+void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
+                  std::function<void(long response, bool suppressed)> done, bool sheet = false,
+                  std::function<bool()> withdrawn = {});
 
 } // namespace zebPlatform

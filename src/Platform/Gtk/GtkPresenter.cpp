@@ -456,13 +456,14 @@ public:
                   std::function<void(long response, bool suppressed)> done) override
     {
         if (window == nullptr) {
-            showGtkAlert(mPresenter->dialogParent(), alert, std::move(done));
+            showGtkAlert(mPresenter->dialogParent(), alert, mPresenter->windowManaged(), std::move(done));
             return;
         }
         // A sheet's dialog goes once the kit ended the sheet (its window closed or went).
         KitWindow* sheet = window->attachedSheet();
         std::weak_ptr<KitWindow> weakSheet = sheet != nullptr ? sheet->weak_from_this() : std::weak_ptr<KitWindow>();
-        showGtkAlert(mPresenter->gtkWindowOf(*window), alert, std::move(done), true, [weakSheet] {
+        showGtkAlert(mPresenter->gtkWindowOf(*window), alert, mPresenter->windowManaged(), std::move(done), true,
+                     [weakSheet] {
             std::shared_ptr<KitWindow> s = weakSheet.lock();
             return !s || s->sheetParent() == nullptr;
         });

@@ -81,6 +81,8 @@ public:
     // The GTK window a dialog of the whole application (not a sheet's) stands over: the key
     // window's, else the menu-bar window's, else a shown one's; null when none is shown.
     GtkWindow* dialogParent() const;
+    // Whether a window manager runs on the display.
+    bool windowManaged() const;
     // While a modal session runs its window is modal for GTK, which keeps the other windows
     // (their menu bars and toolbar bands too) from input; its sheets and child windows keep
     // theirs. A session without a shown window leaves it to the dialog that answers it.
@@ -142,9 +144,7 @@ private:
     void restack(Shown& shown);
     // Shows or takes away the window's own title bar.
     void setTitleBar(Shown& shown, bool show);
-    // Whether a window manager runs, and whether it frames the window (or would, were its title
-    // bar not our own).
-    bool windowManaged() const;
+    // Whether it frames the window (or would, were its title bar not our own).
     bool framedByWindowManager(const Shown& shown) const;
     // The edges of the window manager's frame around the window: as it said them, else as it put
     // them around a window before; none where it puts no frame.
