@@ -23,8 +23,9 @@ namespace {
 
 std::mutex gFolderLock;
 std::string gFolderOverride;
-// The stall time-out of endpoints listened for from now on, in milliseconds; 0: the default.
-std::atomic<long long> gStallOverride{0};
+// The time limits of endpoints listened for from now on, in milliseconds; 0: the default.
+std::atomic<long long> gFrameLimitOverride{0};
+std::atomic<long long> gPerMiBOverride{0};
 
 // The user whose folder holds the endpoints: this process's, or, for root started through
 // pkexec, the user who started it (whose programs it talks to).
@@ -181,9 +182,12 @@ void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
 
 // --- frames ------------------------------------------------------------------------------
 
-LocalChannelFrameReader::LocalChannelFrameReader(int socket, std::chrono::milliseconds stall)
+LocalChannelFrameReader::LocalChannelFrameReader(int socket, std::chrono::milliseconds limit,
+                                                 std::chrono::milliseconds perMiB)
     : mSocket(socket)
-    , mStall(stall)
+    , mLimit(limit)
+    , mPerMiB(perMiB)
+    , mConnected(Clock::now())
     , mBuffer(BUFFER_BYTES)
 {
 }
@@ -191,7 +195,14 @@ LocalChannelFrameReader::LocalChannelFrameReader(int socket, std::chrono::millis
 bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned char>& payload)
 {
     payload.clear();
-    if (!fillHeader())
+    // The first frame is timed from connecting, so that a connection that sends nothing goes;
+    // a later one from its first byte, which may already be buffered.
+    std::optional<Clock::time_point> begun;
+    if (!mEstablished)
+        begun = mConnected;
+    else if (mEnd > mStart)
+        begun = Clock::now();
+    if (!fillHeader(begun))
         return false;
     std::uint32_t length = 0;
     std::memcpy(&kind, mBuffer.data() + mStart, 4);
@@ -199,6 +210,8 @@ bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned cha
     if (length > localChannelFrame::MAXIMUM_PAYLOAD)
         return false;
     mStart += localChannelFrame::HEADER_BYTES;
+    // The whole frame has one deadline: bytes that trickle in cannot keep it open.
+    const Clock::time_point deadline = deadlineOf(*begun, length);
     for (;;) {
         const std::size_t take = std::min<std::size_t>(length - payload.size(), mEnd - mStart);
         if (take > 0) {
@@ -209,18 +222,20 @@ bool LocalChannelFrameReader::next(std::uint32_t& kind, std::vector<unsigned cha
             payload.insert(payload.end(), mBuffer.data() + mStart, mBuffer.data() + mStart + take);
             mStart += take;
         }
-        if (payload.size() == length)
+        if (payload.size() == length) {
+            mEstablished = true;
             return true;
+        }
         // The buffer is used up: the rest of the frame comes into it from the start.
         mStart = mEnd = 0;
-        const std::size_t got = receive(true);
+        const std::size_t got = receive(deadline);
         if (got == 0)
             return false;
         mEnd = got;
     }
 }
 
-bool LocalChannelFrameReader::fillHeader()
+bool LocalChannelFrameReader::fillHeader(std::optional<Clock::time_point>& begun)
 {
     if (mEnd - mStart >= localChannelFrame::HEADER_BYTES)
         return true;
@@ -230,28 +245,45 @@ bool LocalChannelFrameReader::fillHeader()
         mStart = 0;
     }
     while (mEnd < localChannelFrame::HEADER_BYTES) {
-        // Until the frame's first byte the connection is idle, which it may be for ever.
-        const std::size_t got = receive(mEnd > 0);
+        // Until its first frame the connection has the time limit; after it, the time between
+        // frames is the peer's.
+        const std::size_t got = receive(begun ? std::optional<Clock::time_point>(*begun + mLimit) : std::nullopt);
         if (got == 0)
             return false;
+        if (!begun)
+            begun = Clock::now();
         mEnd += got;
     }
     return true;
 }
 
-std::size_t LocalChannelFrameReader::receive(bool frameBegun)
+std::size_t LocalChannelFrameReader::receive(std::optional<Clock::time_point> deadline)
 {
-    if (frameBegun) {
-        const int wait = static_cast<int>(std::clamp<long long>(mStall.count(), 0, std::numeric_limits<int>::max()));
+    if (deadline) {
         pollfd watched{mSocket, POLLIN, 0};
-        int ready;
+        int ready = 0;
         do {
-            ready = ::poll(&watched, 1, wait);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+            if (left <= 0)
+                return 0;
+            ready = ::poll(&watched, 1, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
         } while (ready < 0 && errno == EINTR);
         if (ready <= 0)
             return 0;
     }
     return receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
+}
+
+LocalChannelFrameReader::Clock::time_point LocalChannelFrameReader::deadlineOf(Clock::time_point begun,
+                                                                               std::uint32_t length) const
+{
+    // Whole MiB and the part of one, each rounded up, so that no announced byte goes free.
+    constexpr std::uint32_t MIB_SHIFT = 20;
+    constexpr long long MIB = 1ll << MIB_SHIFT;
+    const long long perMiB = mPerMiB.count();
+    const long long whole = static_cast<long long>(length >> MIB_SHIFT) * perMiB;
+    const long long part = ((static_cast<long long>(length) & (MIB - 1)) * perMiB + MIB - 1) >> MIB_SHIFT;
+    return begun + mLimit + std::chrono::milliseconds(whole + part);
 }
 
 std::string getLocalChannelFolder()
@@ -280,9 +312,12 @@ void setLocalChannelFolder(const std::string& folder)
     gFolderOverride = folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
 
-void setLocalChannelStallTimeout(std::chrono::milliseconds timeout)
+void setLocalChannelTimeLimits(std::chrono::milliseconds frame, std::chrono::milliseconds perMiB)
 {
-    gStallOverride.store(std::max<long long>(timeout.count(), 0));
+    // At most a day each, so that a frame's deadline stays within the clock's range.
+    constexpr long long DAY = 24ll * 60 * 60 * 1000;
+    gFrameLimitOverride.store(std::clamp<long long>(frame.count(), 0, DAY));
+    gPerMiBOverride.store(std::clamp<long long>(perMiB.count(), 0, DAY));
 }
 
 bool isTrustedChannelPeer(unsigned int uid)
@@ -366,7 +401,8 @@ struct LocalChannelServer::State
     int listener = -1;
     std::string path;
     DeferringReceiver receiver;
-    std::chrono::milliseconds stall = localChannelFrame::STALL_TIMEOUT;
+    std::chrono::milliseconds frameLimit = localChannelFrame::TIME_LIMIT;
+    std::chrono::milliseconds perMiB = localChannelFrame::TIME_PER_MIB;
     struct Connection
     {
         int socket;
@@ -429,13 +465,15 @@ void LocalChannelServer::State::read(std::shared_ptr<State> state, int descripto
 {
     const auto socket = std::make_shared<ChannelSocket>(descriptor);
     DeferringReceiver receiver;
-    std::chrono::milliseconds stall;
+    std::chrono::milliseconds frameLimit;
+    std::chrono::milliseconds perMiB;
     {
         std::lock_guard<std::mutex> lock(state->lock);
         receiver = state->receiver;
-        stall = state->stall;
+        frameLimit = state->frameLimit;
+        perMiB = state->perMiB;
     }
-    LocalChannelFrameReader frames(descriptor, stall);
+    LocalChannelFrameReader frames(descriptor, frameLimit, perMiB);
     for (;;) {
         std::uint32_t kind = 0;
         std::vector<unsigned char> block;
@@ -525,8 +563,10 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
     state->listener = listener;
     state->path = path;
     state->receiver = std::move(receiver);
-    if (const long long stall = gStallOverride.load(); stall > 0)
-        state->stall = std::chrono::milliseconds(stall);
+    if (const long long limit = gFrameLimitOverride.load(); limit > 0)
+        state->frameLimit = std::chrono::milliseconds(limit);
+    if (const long long perMiB = gPerMiBOverride.load(); perMiB > 0)
+        state->perMiB = std::chrono::milliseconds(perMiB);
     state->acceptor = std::thread([state] { State::accept(state); });
     return std::unique_ptr<LocalChannelServer>(new LocalChannelServer(name, std::move(state)));
 }

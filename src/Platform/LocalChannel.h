@@ -29,9 +29,9 @@ void setLocalChannelFolder(const std::string& folder);
 // Whether a process running as that user may talk to this one.
 bool isTrustedChannelPeer(unsigned int uid);
 
-// Tests: how long the endpoints listened for from now on let a frame's bytes stall (see
-// localChannelFrame::STALL_TIMEOUT); zero gives the default back.
-void setLocalChannelStallTimeout(std::chrono::milliseconds timeout);
+// Tests: the time limits of the endpoints listened for from now on (see
+// localChannelFrame::TIME_LIMIT and TIME_PER_MIB); zero gives a limit's default back.
+void setLocalChannelTimeLimits(std::chrono::milliseconds frame, std::chrono::milliseconds perMiB);
 
 // The answer to a block whose sender waits, given later from any thread. Only the first
 // answer counts; when the last copy goes unanswered the sender is answered -1, so that it
@@ -53,9 +53,12 @@ private:
 // An endpoint that others reach by its name. Every connection is read on a thread of its own;
 // the receiver runs there, one block after the other in the order they came, and its answer
 // goes back to a sender that waits. It keeps a bounded number of connections at once: beyond
-// it new ones are closed as they come, and the established ones go on. A connection may stay
-// idle, and a sender may wait for its answer, as long as they like; only a frame that has begun
-// and then stalls ends its connection.
+// it new ones are closed as they come, and the established ones go on. A connection is
+// established by its first frame, which must come whole within the time limit of connecting:
+// one that sends none (a probe of the name) is ended then, so that idle newcomers cannot keep
+// the places. Every later frame must come whole within the limit of its first byte; a frame is
+// given more time for each MiB it announces. Between frames an established connection may stay
+// idle, and a sender may wait for its answer, as long as they like.
 class LocalChannelServer
 {
 public:
@@ -127,9 +130,11 @@ constexpr std::uint32_t ANSWER = 2;
 constexpr std::size_t HEADER_BYTES = 8;
 // Longer payloads are refused: the connection ends.
 constexpr std::size_t MAXIMUM_PAYLOAD = 64u << 20;
-// How long the reader waits for the next bytes of a frame it has begun to receive; a frame
-// that stalls longer ends the connection. Between frames it waits without limit.
-constexpr std::chrono::milliseconds STALL_TIMEOUT{10000};
+// How long a frame may take to come whole: a connection's first frame from connecting, a later
+// one from its first byte, TIME_PER_MIB more for each MiB (2^20 bytes) it announces. A frame
+// late ends the connection. Between frames an established connection waits without limit.
+constexpr std::chrono::milliseconds TIME_LIMIT{10000};
+constexpr std::chrono::milliseconds TIME_PER_MIB{1000};
 } // namespace localChannelFrame
 
 // Reads the frames of one connection through a buffer of its own, so that a burst of small
@@ -137,25 +142,34 @@ constexpr std::chrono::milliseconds STALL_TIMEOUT{10000};
 class LocalChannelFrameReader
 {
 public:
-    explicit LocalChannelFrameReader(int socket, std::chrono::milliseconds stall = localChannelFrame::STALL_TIMEOUT);
+    // The connection's clock starts now: its first frame is timed from here.
+    explicit LocalChannelFrameReader(int socket, std::chrono::milliseconds limit = localChannelFrame::TIME_LIMIT,
+                                     std::chrono::milliseconds perMiB = localChannelFrame::TIME_PER_MIB);
 
     // The next frame's kind and payload; false at the end of the connection, on a failed
-    // read, for a frame cut short or stalled (the payload then holds what arrived of it) and
+    // read, for a frame cut short or late (the payload then holds what arrived of it) and
     // for one over the limit (its payload is not read). The payload grows with the bytes that
     // arrive, never to more than twice them: what a header announces is not reserved ahead.
     bool next(std::uint32_t& kind, std::vector<unsigned char>& payload);
 
 private:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
 
-    // A whole header buffered from the start.
-    bool fillHeader();
-    // One receive into the buffer after its end; with a frame begun, waiting no longer than
-    // the stall time-out. 0 at the end of the connection, on a failure or a stall.
-    std::size_t receive(bool frameBegun);
+    // A whole header buffered from the start; `begun` is when the frame began, set by the
+    // receive that brings its first byte when it has not begun yet.
+    bool fillHeader(std::optional<Clock::time_point>& begun);
+    // One receive into the buffer after its end, waiting no later than the deadline when
+    // there is one. 0 at the end of the connection, on a failure or at the deadline.
+    std::size_t receive(std::optional<Clock::time_point> deadline);
+    // When a frame that began then and announces that length must be whole.
+    Clock::time_point deadlineOf(Clock::time_point begun, std::uint32_t length) const;
 
     int mSocket;
-    std::chrono::milliseconds mStall;
+    std::chrono::milliseconds mLimit;
+    std::chrono::milliseconds mPerMiB;
+    Clock::time_point mConnected;
+    bool mEstablished = false; // a whole frame has come
     std::vector<unsigned char> mBuffer;
     std::size_t mStart = 0;
     std::size_t mEnd = 0;

@@ -4,8 +4,9 @@
 // the user's folder that is cut short, whose manifest is not well-formed or lists a file that is
 // missing (reported and left as it is); a bundle without a resource it needs; a read-only data
 // folder; the program killed while it saves its preferences (the file stays whole); a second
-// start while one runs (it hands its link over and ends, and refuses a link that would run script);
-// and the agreement declined (the program ends, nothing accepted, and asks again next time).
+// start while one runs (it hands its link over and ends, and refuses a link that would run script;
+// when the running one does not take the link, it says so and ends); and the agreement declined
+// (the program ends, nothing accepted, and asks again next time).
 //
 // Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
 
@@ -20,6 +21,7 @@
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
+#include "Platform/LocalChannel.h"
 
 namespace badStarts {
 
@@ -386,4 +388,60 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     EXPECT_EQ(first.waitForExit(std::chrono::seconds(30)), 0) << first.said();
     if (waiting.any())
         GTEST_SKIP() << "waiting for the program:" << waiting.text();
+}
+
+// A running Pelorin whose channel does not take a second start's link: its places are held by
+// peers that keep them. The second start says so in an alert, which Escape dismisses, and on
+// its error output, and ends with status 1 without becoming a second Pelorin on the same home
+// (no agreement, no main window); under the window manager and on a bare server.
+TEST_F(BadStartsSmoke, ASecondStartWhoseLinkTheRunningPelorinDoesNotTakeSaysSoAndEnds)
+{
+    // The running program's endpoint where the second start looks for it: in the channel folder
+    // of the user's runtime folder.
+    const std::string channels = home.path + "/.run/pelorin";
+    fs::create_directories(channels);
+    fs::permissions(home.path + "/.run", fs::perms::owner_all);
+    fs::permissions(channels, fs::perms::owner_all);
+    zebPlatform::setLocalChannelFolder(channels);
+    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
+        "pelorinInstance", [](std::vector<unsigned char>&&, bool) -> std::int32_t { return 0; });
+    ASSERT_NE(running, nullptr);
+    std::vector<std::unique_ptr<zebPlatform::LocalChannelConnection>> crowd;
+    const unsigned char block[] = {0};
+    for (std::size_t i = 0; i < zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS; ++i) {
+        crowd.push_back(zebPlatform::LocalChannelConnection::connect("pelorinInstance"));
+        ASSERT_TRUE(crowd.back() && crowd.back()->call(block, sizeof block)) << i;
+    }
+    zebPlatform::setLocalChannelFolder("");
+
+    const std::string link = "x-zlp://lessons.example/heart.zlp";
+    cScreen bare(1024, 768, gtkTest::Desktop::BARE);
+    ASSERT_TRUE(bare.running()) << "the bare Xvfb did not start";
+    const struct
+    {
+        const char* what;
+        cScreen& screen;
+    } screens[] = {{"under the window manager", screen}, {"on a bare server", bare}};
+    for (const auto& on : screens) {
+        SCOPED_TRACE(on.what);
+        cProgram second(pelorinProgram(), home, on.screen.name, {"-url", link}, "second");
+        sSeen seen;
+        sShownWindow alert;
+        ASSERT_TRUE(waitForWindow(on.screen.display, [](const sShownWindow&) { return true; }, alert, seen, &second,
+                                  std::chrono::seconds(60)))
+            << "no alert showed" << second.said();
+        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
+        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
+        pressIn(on.screen.display, alert, {XK_Escape});
+        EXPECT_TRUE(waitForWindowGone(on.screen.display, alert, std::chrono::seconds(10)))
+            << "Escape did not dismiss the alert: " << keepScreen(on.screen.display, "untaken-link");
+        const int status = second.waitForExit(std::chrono::seconds(30));
+        EXPECT_EQ(status, 1) << second.said();
+        const std::string said = "pelorin: Pelorin is already running, but it did not take the link \"" + link + "\".";
+        EXPECT_NE(second.err().find(said), std::string::npos) << second.said();
+        sShownWindow main;
+        EXPECT_FALSE(waitForWindow(on.screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)))
+            << seen.list();
+        EXPECT_FALSE(seen.saw("License Agreement")) << seen.list();
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -255,14 +256,28 @@ Bytes header(std::uint32_t kind, std::uint32_t length)
     return bytes;
 }
 
-// Whether the other end closed the connection; a connection still open after half a minute
-// fails the test rather than holding it.
+// Whether the other end closed the connection (a reset, when it left bytes unread, too); a
+// connection still open after half a minute fails the test rather than holding it.
 bool closedByPeer(int raw)
 {
     timeval limit{30, 0};
     ::setsockopt(raw, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     char byte;
-    return ::recv(raw, &byte, 1, 0) == 0;
+    const ssize_t got = ::recv(raw, &byte, 1, 0);
+    return got == 0 || (got < 0 && errno == ECONNRESET);
+}
+
+bool sendAll(int raw, const Bytes& bytes)
+{
+    return ::send(raw, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+}
+
+// A whole frame of that many bytes.
+Bytes frameOf(std::uint32_t kind, std::size_t size)
+{
+    Bytes bytes = header(kind, static_cast<std::uint32_t>(size));
+    bytes.resize(bytes.size() + size, 6);
+    return bytes;
 }
 
 // What a frame announces is not reserved before its bytes arrive: a header that announces the
@@ -331,18 +346,21 @@ TEST_F(LocalChannelTest, ConnectionsBeyondTheBoundAreRefusedAndTheEstablishedOne
     }));
 }
 
-// Only a frame that has begun may time out: one whose bytes stall ends its connection, while an
-// idle connection and a sender waiting for its answer outlast the time-out.
+// A frame whose bytes stall ends its connection, while an established connection that goes
+// idle and a sender waiting for its answer outlast the time limit.
 TEST_F(LocalChannelTest, AFrameThatStallsEndsItsConnectionWhileIdleOnesAndWaitingCallsGoOn)
 {
-    zebPlatform::setLocalChannelStallTimeout(std::chrono::milliseconds(50));
+    zebPlatform::setLocalChannelTimeLimits(std::chrono::milliseconds(50), std::chrono::milliseconds(0));
     auto server = deferring("stall", [](const Bytes& block) { return !block.empty() && block[0] == 'w'; });
-    zebPlatform::setLocalChannelStallTimeout(std::chrono::milliseconds(0));
+    zebPlatform::setLocalChannelTimeLimits(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
     ASSERT_TRUE(server);
-    auto idle = LocalChannelConnection::connect("stall");
-    auto caller = LocalChannelConnection::connect("stall");
-    ASSERT_TRUE(idle && caller);
     const Bytes one = {'a'}, wait = {'w'};
+    // Each established by its first frame, sent as it connects.
+    auto idle = LocalChannelConnection::connect("stall");
+    ASSERT_TRUE(idle);
+    ASSERT_EQ(idle->call(one.data(), one.size()), std::optional<std::int32_t>(1));
+    auto caller = LocalChannelConnection::connect("stall");
+    ASSERT_TRUE(caller);
     ASSERT_EQ(caller->call(one.data(), one.size()), std::optional<std::int32_t>(1));
     std::optional<std::int32_t> waited;
     std::thread waiting([&] { waited = caller->call(wait.data(), wait.size()); });
@@ -375,6 +393,118 @@ TEST_F(LocalChannelTest, AFrameThatStallsEndsItsConnectionWhileIdleOnesAndWaitin
     const Bytes three = {1, 2, 3};
     EXPECT_EQ(idle->call(three.data(), three.size()), std::optional<std::int32_t>(3));
     EXPECT_EQ(caller->call(three.data(), three.size()), std::optional<std::int32_t>(3));
+}
+
+// The time limits, made short. A connection that sends no frame and a frame whose bytes trickle
+// in (each sooner than the limit, the whole later) end once their limit has passed; an
+// established connection that goes quiet does not, nor a frame within the time its size gives
+// it. Idle newcomers that fill the endpoint leave it to an honest client, and the probe of a
+// name (it connects and sends nothing) still tells a live endpoint from none.
+TEST_F(LocalChannelTest, TimeLimitsEndSilentAndLateConnectionsButNotEstablishedOnes)
+{
+    constexpr std::chrono::milliseconds LIMIT{200};
+    constexpr std::chrono::milliseconds PER_MIB{30000};
+    zebPlatform::setLocalChannelTimeLimits(LIMIT, PER_MIB);
+    auto server = recording("timed");
+    zebPlatform::setLocalChannelTimeLimits(std::chrono::milliseconds(0), std::chrono::milliseconds(0));
+    ASSERT_TRUE(server);
+    const Bytes small = {1, 2, 3};
+    // True once the limit has passed from now: a connection made now that sends nothing ends.
+    const auto limitPassed = [&] {
+        const int silent = rawConnection(folder, "timed");
+        const bool ended = silent >= 0 && closedByPeer(silent);
+        ::close(silent);
+        return ended;
+    };
+    // Sends the frame a byte at a time, each well within the limit; whether the endpoint ended
+    // the connection before the frame was whole.
+    const auto endedWhileTrickling = [&](int raw, const Bytes& frame) {
+        for (const unsigned char byte : frame) {
+            char seen;
+            const ssize_t got = ::recv(raw, &seen, 1, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                return true;
+            if (::send(raw, &byte, 1, MSG_NOSIGNAL) != 1)
+                return true;
+            std::this_thread::sleep_for(LIMIT / 20);
+        }
+        return false;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> check;
+    } cases[] = {
+        {"a connection that sends nothing is ended",
+         [&] { EXPECT_TRUE(limitPassed()); }},
+        {"a first frame trickled in past the limit is ended",
+         [&] {
+             const int raw = rawConnection(folder, "timed");
+             ASSERT_GE(raw, 0);
+             EXPECT_TRUE(endedWhileTrickling(raw, frameOf(zebPlatform::localChannelFrame::ONE_WAY, 100)));
+             ::close(raw);
+         }},
+        {"a later frame trickled in past the limit is ended",
+         [&] {
+             const int raw = rawConnection(folder, "timed");
+             ASSERT_GE(raw, 0);
+             const std::size_t before = count();
+             ASSERT_TRUE(sendAll(raw, frameOf(zebPlatform::localChannelFrame::ONE_WAY, 2)));
+             ASSERT_TRUE(waitForCount(before + 1));
+             EXPECT_TRUE(endedWhileTrickling(raw, frameOf(zebPlatform::localChannelFrame::ONE_WAY, 100)));
+             ::close(raw);
+         }},
+        {"an established connection that goes quiet past the limit goes on",
+         [&] {
+             auto peer = LocalChannelConnection::connect("timed");
+             ASSERT_TRUE(peer);
+             ASSERT_EQ(peer->call(small.data(), small.size()), std::optional<std::int32_t>(3));
+             ASSERT_TRUE(limitPassed());
+             EXPECT_EQ(peer->call(small.data(), small.size()), std::optional<std::int32_t>(3));
+         }},
+        {"a large frame has the time its size gives it",
+         [&] {
+             const int raw = rawConnection(folder, "timed");
+             ASSERT_GE(raw, 0);
+             ASSERT_TRUE(sendAll(raw, frameOf(zebPlatform::localChannelFrame::ONE_WAY, 2)));
+             const Bytes large = frameOf(zebPlatform::localChannelFrame::ONE_WAY, 1u << 20);
+             const std::size_t half = large.size() / 2;
+             const std::size_t before = count();
+             ASSERT_TRUE(sendAll(raw, Bytes(large.begin(), large.begin() + half)));
+             ASSERT_TRUE(limitPassed());
+             ASSERT_TRUE(sendAll(raw, Bytes(large.begin() + half, large.end())));
+             ASSERT_TRUE(waitForCount(before + 1)) << "the frame was ended within its time";
+             std::lock_guard<std::mutex> lock(mutex);
+             EXPECT_EQ(blocks.back().size(), std::size_t(1) << 20);
+             ::close(raw);
+         }},
+        {"idle connections that fill the endpoint leave it to an honest client",
+         [&] {
+             std::vector<int> idle;
+             for (std::size_t i = 0; i < LocalChannelServer::MAXIMUM_CONNECTIONS; ++i)
+                 idle.push_back(rawConnection(folder, "timed"));
+             // One kept is enough to fail: the others are not waited for.
+             bool allEnded = true;
+             for (const int raw : idle) {
+                 allEnded = allEnded && raw >= 0 && closedByPeer(raw);
+                 ::close(raw);
+             }
+             EXPECT_TRUE(allEnded) << "an idle connection kept its place";
+             auto honest = LocalChannelConnection::connect("timed");
+             ASSERT_TRUE(honest);
+             EXPECT_EQ(honest->call(small.data(), small.size()), std::optional<std::int32_t>(3));
+         }},
+        {"the probe of a name tells a live endpoint from none",
+         [&] {
+             for (std::size_t i = 0; i < 2 * LocalChannelServer::MAXIMUM_CONNECTIONS; ++i)
+                 EXPECT_TRUE(LocalChannelConnection::connect("timed")) << "probe " << i;
+             EXPECT_FALSE(LocalChannelConnection::connect("none-here"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.check();
+    }
 }
 
 TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)

@@ -121,7 +121,9 @@ const zebCore::cExitStatus* cPelorin::run()
     parseArguments(getArguments(), true);
     // A start with a link hands it to the program already running for this user, if there is
     // one, and ends; otherwise this one takes the later starts' links. A link the lesson view
-    // would refuse is refused here on the command line, and never handed over.
+    // would refuse is refused here on the command line, and never handed over. One that the
+    // running program does not take ends this start too: a second program on the same home
+    // would show a second main window over the same preferences.
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
     if (const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments())); link) {
         if (!cLessonView::isOpenableLink(*link)) {
@@ -130,6 +132,9 @@ const zebCore::cExitStatus* cPelorin::run()
                 return zebCore::cExitStatus::ZEB_EXIT_ERROR;
         } else if (forwardToInstance(endpoint, getArguments())) {
             return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
+        } else if (isInstanceRunning(endpoint)) {
+            reportUntakenLink(*link);
+            return zebCore::cExitStatus::ZEB_EXIT_ERROR;
         }
     }
     listenForInstances(endpoint);
@@ -152,6 +157,23 @@ const zebCore::cExitStatus* cPelorin::run()
     if (zebCore::cBoolean* forceUpdateCheck = mFeatures->getFeature(cFeatureType::FORCE_UPDATE_CHECK))
         setForceUpdateCheck(forceUpdateCheck);
     return mInitializer->start();
+}
+
+zebCore::cString cPelorin::getUntakenLinkMessage(const zebIO::cURI& link)
+{
+    return zebCore::cString("Pelorin is already running, but it did not take the link \"") +
+           zebCore::cString(link.toString()) +
+           "\". Try again in a moment, or quit Pelorin and open the link again.";
+}
+
+void cPelorin::reportUntakenLink(const zebIO::cURI& link)
+{
+    const zebCore::cString message = getUntakenLinkMessage(link);
+    std::fprintf(stderr, "pelorin: %s\n", message.toStdString().c_str());
+    zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions(
+        nullptr, message, zebCore::cString(), zebUI::cOptionType::OK_OPTION.get(),
+        zebUI::cOptionPaneMessageType::ERROR_MESSAGE.get()));
+    ask(alert);
 }
 
 void cPelorin::installErrorRouting()

@@ -93,6 +93,8 @@ public:
     // The link after the first element "-url": every element after it joined without separator;
     // null when there is no such element.
     static zebIO::cURI* linkFromArguments(zebCore::cList<zebCore::cString*>* arguments);
+    // What a later start says when the running program does not take its link.
+    static zebCore::cString getUntakenLinkMessage(const zebIO::cURI& link);
 
     // Every question of the program: shown as a modal pane titled with its own title or the
     // application's name, over the main window; the splash leaves the screen meanwhile and
@@ -191,6 +193,8 @@ private:
 
     void reportMissingClasses();
     void installErrorRouting();
+    // On the error output and in an alert: the running program did not take the link.
+    void reportUntakenLink(const zebIO::cURI& link);
 
     zebTypes::tPointer<cInitializer> mInitializer;
     zebTypes::tPointer<cFeatures> mFeatures;

@@ -382,6 +382,53 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
     EXPECT_EQ(received, std::vector<std::string>{});
 }
 
+// A running program whose channel does not take the link (its places held by peers that keep
+// them) ends a later start with a link: it says so on its error output and in an alert, with
+// an error status, and becomes no second program (no splash, no main window, the name left to
+// the running one). The probe still finds the running program.
+TEST_F(PelorinTest, ALaterStartWhoseLinkTheRunningProgramDoesNotTakeSaysSoAndEnds)
+{
+    std::mutex held;
+    std::size_t received = 0;
+    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
+        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&&, bool) -> std::int32_t {
+            std::lock_guard<std::mutex> lock(held);
+            ++received;
+            return 0;
+        });
+    ASSERT_NE(running, nullptr);
+    std::vector<std::unique_ptr<zebPlatform::LocalChannelConnection>> crowd;
+    const unsigned char block[] = {0};
+    for (std::size_t i = 0; i < zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS; ++i) {
+        crowd.push_back(zebPlatform::LocalChannelConnection::connect(cPelorin::INSTANCE_ENDPOINT));
+        ASSERT_TRUE(crowd.back() && crowd.back()->call(block, sizeof block)) << i;
+    }
+    const zebCore::cString endpoint(cPelorin::INSTANCE_ENDPOINT);
+    ASSERT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
+
+    const char* const link = "x-zlp://lessons.example/heart.zlp";
+    zebPlatform::KitScriptedAnswers::Answer ok;
+    // Without a main window the alert's end waits for one more input: give it one.
+    ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+    answers->push(ok);
+    ::testing::internal::CaptureStderr();
+    const zebCore::cExitStatus* status = run({"-url", link});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string message = cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString();
+    EXPECT_NE(message.find(link), std::string::npos) << message;
+    EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+    EXPECT_EQ(said, "pelorin: " + message + "\n");
+    ASSERT_EQ(answers->shown().size(), 1u);
+    EXPECT_EQ(answers->shown()[0].messageText, "Pelorin");
+    EXPECT_EQ(answers->shown()[0].informativeText, message);
+    EXPECT_EQ(application->getAboutWindow(), nullptr);
+    EXPECT_EQ(application->getMainWindow(), nullptr);
+    EXPECT_FALSE(application->isListeningForInstances());
+    EXPECT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
+    std::lock_guard<std::mutex> lock(held);
+    EXPECT_EQ(received, zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS) << "the link was taken";
+}
+
 // The running program refuses such a link handed over by another process as its lesson view
 // refuses it: nothing is loaded, and the links after it are followed.
 TEST_F(PelorinTest, TheRunningProgramRefusesAHandedLinkThatWouldRunScript)
