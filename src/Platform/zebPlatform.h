@@ -52,6 +52,7 @@
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/Kit/ScreenPresenter.h"
+#include "Platform/LoadedLibraries.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/Locale.h"
 #include "Platform/NetworkSettings.h"

@@ -16,6 +16,7 @@ class cDOMCDATASection;
 class cDOMComment;
 class cDOMProcessingInstruction;
 class cDOMWriter;
+class cPlainDocumentReader;
 class cXercesError;
 class cXercesErrorHandler;
 class cXercesObject;

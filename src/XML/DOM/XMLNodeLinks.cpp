@@ -1,5 +1,7 @@
 #include "XML/DOM/XMLNodeLinks.h"
 
+#if ZEB_XML_FAST_PATH
+
 #include <xercesc/dom/impl/DOMAttrImpl.hpp>
 #include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
 #include <xercesc/dom/impl/DOMCasts.hpp>
@@ -111,3 +113,5 @@ DOMNode* parentOf(DOMNode* node)
 }
 
 } // namespace zebXML
+
+#endif

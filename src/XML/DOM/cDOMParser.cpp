@@ -4,10 +4,6 @@
 #include <memory>
 
 #include <xercesc/dom/DOMException.hpp>
-#include <xercesc/dom/impl/DOMAttrImpl.hpp>
-#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
-#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
-#include <xercesc/dom/impl/DOMElementImpl.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
@@ -22,12 +18,20 @@
 #include "Core/Application/cErrorType.h"
 #include "IO/Producers/cInputStreamProducerFactory.h"
 #include "IO/Streams/cFileInputStream.h"
+#include "XML/DOM/XMLFastPath.h"
 #include "XML/DOM/XMLMemory.h"
 #include "XML/DOM/XMLNodeLinks.h"
 #include "XML/DOM/cPlainDocumentReader.h"
 #include "XML/DOM/XMLText.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cXercesError.h"
+
+#if ZEB_XML_FAST_PATH
+#include <xercesc/dom/impl/DOMAttrImpl.hpp>
+#include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/dom/impl/DOMElementImpl.hpp>
+#endif
 
 namespace zebXML {
 
@@ -121,8 +125,10 @@ struct cParseRefused
 class cGuardedParser : public xercesc::XercesDOMParser, public xercesc::XMLEntityResolver
 {
 public:
-    cGuardedParser()
+    // With the fast path, plain elements and their text are built without the library's casts.
+    explicit cGuardedParser(bool fastPath)
         : XercesDOMParser(nullptr, documentMemoryManager(), nullptr)
+        , mFastPath(ZEB_XML_FAST_PATH && fastPath)
     {
         setValidationScheme(Val_Auto);
         setDoNamespaces(true);
@@ -171,23 +177,26 @@ public:
         if (mDefaultedText > static_cast<XMLSize_t>(cDOMParser::MAXIMUM_DEFAULTED_TEXT))
             refuse(zebCore::cString("The document's DTD adds more than ") + cDOMParser::MAXIMUM_DEFAULTED_TEXT
                    + " characters of default attribute values.");
-        if (!buildsPlainly(decl, attributes, count)) {
-            XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
+#if ZEB_XML_FAST_PATH
+        if (mFastPath && buildsPlainly(decl, attributes, count)) {
+            buildElement(decl, urlId, prefix, attributes, count);
+            if (isEmpty)
+                endElement(decl, urlId, isRoot, prefix);
             return;
         }
-        buildElement(decl, urlId, prefix, attributes, count);
-        if (isEmpty)
-            endElement(decl, urlId, isRoot, prefix);
+#endif
+        XercesDOMParser::startElement(decl, urlId, prefix, attributes, count, isEmpty, isRoot);
     }
 
     void endElement(const xercesc::XMLElementDecl& decl, const unsigned int urlId, const bool isRoot,
                     const XMLCh* const prefix) override
     {
         --mDepth;
-        if (fDoXInclude) {
+        if (!mFastPath || fDoXInclude) {
             XercesDOMParser::endElement(decl, urlId, isRoot, prefix);
             return;
         }
+#if ZEB_XML_FAST_PATH
         // As the library does it, with the parent found without its cast.
         fCurrentNode = fCurrentParent;
         fCurrentParent = parentOf(fCurrentNode);
@@ -197,18 +206,23 @@ public:
         }
         if (fCurrentParent == fDocument)
             fWithinElement = false;
+#endif
     }
 
-    // As the library does it, but text under an element is linked without its casts.
+    // As the library does it, but with the fast path text under an element is linked without
+    // its casts.
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override
     {
-        if (!fWithinElement || cdataSection || fCurrentNode->getNodeType() == xercesc::DOMNode::TEXT_NODE) {
+        if (!mFastPath || !fWithinElement || cdataSection
+            || fCurrentNode->getNodeType() == xercesc::DOMNode::TEXT_NODE) {
             XercesDOMParser::docCharacters(chars, length, cdataSection);
             return;
         }
+#if ZEB_XML_FAST_PATH
         xercesc::DOMText* text = createText(chars, length);
         appendNewChild(fCurrentParent, text);
         fCurrentNode = text;
+#endif
     }
 
     // Each use of an internal entity copies its text into the document, and the number of uses is
@@ -232,6 +246,7 @@ public:
     const cRefusal* getRefusal() const { return mRefusal.get(); }
 
 private:
+#if ZEB_XML_FAST_PATH
     // Whether the element is one that buildElement makes as the library would: namespaces on,
     // no type information asked for, nothing that a DTD adds to it (default attributes, IDs).
     bool buildsPlainly(const xercesc::XMLElementDecl& decl, const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes,
@@ -294,6 +309,7 @@ private:
         fCurrentNode = element;
         fWithinElement = true;
     }
+#endif
 
     [[noreturn]] void refuse(const zebCore::cString& message)
     {
@@ -313,6 +329,7 @@ private:
         refusal.systemId = toString(locator->getSystemId());
     }
 
+    const bool mFastPath;
     xercesc::SecurityManager mSecurity;
     std::unique_ptr<cRefusal> mRefusal;
     int mDepth = 0;
@@ -424,9 +441,10 @@ cDOMDocument* cDOMParser::parse(const zebCore::cObject* source)
 
 cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
 {
-    // Bytes held whole, in the encoding they name: a plain document is read straight from them,
-    // any other by the library's parser.
-    if (mHasBytes && mStream == nullptr && mForcedEncoding.empty()) {
+    // One decision for the whole parse. Bytes held whole, in the encoding they name: with the
+    // fast path a plain document is read straight from them, any other by the library's parser.
+    const bool fastPath = isXMLFastPathOn();
+    if (fastPath && mHasBytes && mStream == nullptr && mForcedEncoding.empty()) {
         if (xercesc::DOMDocument* plain = cPlainDocumentReader::read(mBytes.data(), mBytes.size(), toXMLCh(systemId))) {
             auto* wrapper = new cDOMDocument(plain);
             wrapper->setOwnsNode(true);
@@ -460,7 +478,7 @@ cDOMDocument* cDOMParser::parseWithSystemId(const zebCore::cString& systemId)
         input.reset(memory);
     }
 
-    auto parser = std::make_unique<cGuardedParser>();
+    auto parser = std::make_unique<cGuardedParser>(fastPath);
     cXercesErrorHandler handler(this);
     parser->setErrorHandler(&handler);
     bool failed = false;

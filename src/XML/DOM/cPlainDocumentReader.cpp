@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "XML/DOM/XMLFastPath.h"
+
+#if ZEB_XML_FAST_PATH
+
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/impl/DOMAttrMapImpl.hpp>
@@ -19,7 +23,11 @@
 #include "XML/DOM/XMLNodeLinks.h"
 #include "XML/DOM/cDOMParser.h"
 
+#endif
+
 namespace zebXML {
+
+#if ZEB_XML_FAST_PATH
 
 namespace {
 
@@ -617,7 +625,7 @@ bool hasOtherMarkup(const unsigned char* bytes, std::size_t count)
 
 xercesc::DOMDocument* cPlainDocumentReader::read(const unsigned char* bytes, std::size_t count, const XMLCh* systemId)
 {
-    if (bytes == nullptr || count == 0 || hasOtherMarkup(bytes, count))
+    if (!isXMLFastPathOn() || bytes == nullptr || count == 0 || hasOtherMarkup(bytes, count))
         return nullptr;
     auto* document = static_cast<xercesc::DOMDocumentImpl*>(
         xercesc::DOMImplementation::getImplementation()->createDocument(documentMemoryManager()));
@@ -632,5 +640,14 @@ xercesc::DOMDocument* cPlainDocumentReader::read(const unsigned char* bytes, std
     document->release();
     return nullptr;
 }
+
+#else
+
+xercesc::DOMDocument* cPlainDocumentReader::read(const unsigned char*, std::size_t, const XMLCh*)
+{
+    return nullptr;
+}
+
+#endif
 
 } // namespace zebXML

@@ -14,7 +14,8 @@ namespace zebXML {
 // predefined entities and character references, namespaces declared plainly, and the nesting
 // and attribute bounds of cDOMParser kept. Anything else, well-formed or not, answers null
 // before the reader has looked at all of it: the library's parser reads such a document and
-// gives its verdict, so the two never disagree on what is accepted.
+// gives its verdict, so the two never disagree on what is accepted. The reader is the fast
+// path's (XMLFastPath.h): while that is off, every document answers null.
 class cPlainDocumentReader
 {
 public:

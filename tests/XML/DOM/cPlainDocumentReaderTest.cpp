@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "XML/DOM/XMLFastPath.h"
 #include "XML/DOM/cPlainDocumentReader.h"
 #include "XML/support/XMLTestSupport.h"
 #include "XML/support/XMLTreeComparison.h"
@@ -72,11 +73,8 @@ protected:
 // declaration and system id included.
 TEST_F(PlainDocumentReaderTest, PlainDocumentsAreBuiltAsTheLibraryBuildsThem)
 {
-    std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Manifest version=\"2\">\n";
-    for (int i = 0; i < 200; ++i)
-        manifest += "  <file name=\"data/volume-" + std::to_string(i) + ".raw\" size=\"" + std::to_string(i * 7919)
-                    + "\">Slice " + std::to_string(i) + "</file>\n";
-    manifest += "</Manifest>\n";
+    if (!isXMLFastPathOn())
+        GTEST_SKIP() << "The fast path is off with this library: the library's parser reads every document.";
     const std::string documents[] = {
         "<r/>",
         "<r></r>",
@@ -98,7 +96,7 @@ TEST_F(PlainDocumentReaderTest, PlainDocumentsAreBuiltAsTheLibraryBuildsThem)
         "<r>\n  <s/>\n  <s>t</s>\n</r>",
         nested(cDOMParser::MAXIMUM_DEPTH),
         withAttributes(cDOMParser::MAXIMUM_ATTRIBUTES),
-        manifest,
+        xmlTest::plainManifest(200),
     };
     for (const std::string& bytes : documents) {
         SCOPED_TRACE(bytes.substr(0, 300));

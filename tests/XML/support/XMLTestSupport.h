@@ -47,6 +47,17 @@ inline zebCore::cString text(const char* utf8)
     return zebCore::cString(utf8);
 }
 
+// A manifest of the given number of file entries: the plainest kind of document the programs
+// read, and the most common.
+inline std::string plainManifest(int files)
+{
+    std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Manifest version=\"2\">\n";
+    for (int i = 0; i < files; ++i)
+        manifest += "  <file name=\"data/volume-" + std::to_string(i) + ".raw\" size=\"" + std::to_string(i * 7919)
+                    + "\">Slice " + std::to_string(i) + "</file>\n";
+    return manifest + "</Manifest>\n";
+}
+
 // Parses UTF-8 text; null on failure.
 inline zebXML::cDOMDocument* parseText(const char* utf8, zebCore::cErrorListener* listener = nullptr)
 {
