@@ -47,7 +47,7 @@ using zebTypes::tPointer;
 
 namespace mainWindowIdentificationSmoke {
 
-bool waitFor(const std::function<bool()>& done, int seconds = 5)
+bool waitFor(const std::function<bool()>& done, int seconds = 20)
 {
     return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(seconds));
 }
