@@ -1,13 +1,15 @@
 // Lesson archives made from the input's entry names, flags and declared sizes, with the free
 // space of the lessons folder's disk the input gives: the installer must refuse, before it
 // writes anything, every archive with a name holding a control character or declared UTF-8
-// without being so, and every archive whose files would take more than a lesson may or than
-// the disk has free; what it does install has clean names and stays within those sizes.
+// without being so, every archive with a file entry whose record is damaged, and every archive
+// whose files would take more than a lesson may or than the disk has free; what it does install
+// has clean names and stays within those sizes.
 //
 // Input: one byte choosing the free space (bit 7 clear: unknown; else the next four bytes, little
 // endian, in units of 16 bytes), then entries: a flags byte (bit 0 the UTF-8 flag, bit 1
-// deflated, bit 2 a declared size of its own, bit 3 a folder), four bytes of that size (little
-// endian), a name length, a data length, the name's bytes and the data's.
+// deflated, bit 2 a declared size of its own, bit 3 a folder, bit 4 that size declared through
+// a ZIP64 field in units of 2^32 bytes), four bytes of that size (little endian), a name length,
+// a data length, the name's bytes and the data's.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         entry.method = (flags & 2) != 0 ? 8 : 0;
         if ((flags & 4) != 0)
             entry.declaredSize = declared;
+        if ((flags & 16) != 0 && declared != 0)
+            entry.zip64Size = static_cast<std::uint64_t>(declared) << 32;
         if ((flags & 8) != 0) {
             entry.name += "/";
             entry.data.clear();
@@ -120,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zebCore::cString detail;
     const int refusal = Kestrin::cFileKestrin::checkArchive(zip.get(), &lessons, detail);
     bool badName = false;
+    bool damaged = false;
     std::uint64_t total = 0;
     zebCore::cArrayList<zebIO::cZipEntry*>* read = zip->getEntries();
     for (int i = 0; zip->isZipArchive() && i < read->size(); ++i) {
@@ -130,8 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             badName = badName || isControl(name.charAt(k));
         for (const char c : entry->getRawName())
             badName = badName || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-        if (!entry->isDirectory())
-            total += entry->getUncompressedSize();
+        if (entry->isDirectory())
+            continue;
+        damaged = damaged || !entry->getDamage().empty();
+        if (entry->getDamage().empty())
+            total = total > UINT64_MAX - entry->getUncompressedSize() ? UINT64_MAX : total + entry->getUncompressedSize();
     }
     for (int k = 0; k < detail.length(); ++k)
         if (isControl(detail.charAt(k)))
@@ -140,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (controlByte && refusal != 9411)
             fail("a control byte let through");
         const int expected = badName ? 9411
+                             : damaged ? 9403
                              : total > Kestrin::cFileKestrin::MAX_LESSON_SIZE ? 9409
                              : freeBytes >= 0 && total > static_cast<std::uint64_t>(freeBytes) ? 9410
                                                                                               : 0;

@@ -49,9 +49,8 @@ void report(const int& messageId)
 
 void report(const int& messageId, const cString& detail)
 {
-    zebTypes::tPointer<cString> text(zebCore::cNativeLocalization::getLocalizedString(messageId));
     if (cKestrin* kestrin = cKestrin::getKestrin())
-        kestrin->reportError(*text + " " + detail);
+        kestrin->reportError(messageId, detail);
 }
 
 // U+0000-U+001F and U+007F-U+009F.
@@ -102,6 +101,8 @@ int cFileKestrin::checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* less
     using namespace fileKestrinParts;
     zebCore::cArrayList<zebIO::cZipEntry*>* entries = zip != nullptr ? zip->getEntries() : nullptr;
     std::uint64_t total = 0;
+    // The first file entry whose record cannot be read: its size is no size at all.
+    const zebIO::cZipEntry* damaged = nullptr;
     for (int i = 0; entries != nullptr && i < entries->size(); ++i) {
         const zebIO::cZipEntry* entry = entries->get(i);
         // Such names would become file names, escape sequences and line breaks included. A byte
@@ -115,8 +116,20 @@ int cFileKestrin::checkArchive(zebIO::cZipFile* zip, const zebIO::cUNCPath* less
             detail = printableName(entry->getName());
             return UNUSABLE_NAME_MESSAGE;
         }
-        if (!entry->isDirectory())
-            total += entry->getUncompressedSize();
+        if (entry->isDirectory())
+            continue;
+        if (!entry->getDamage().empty()) {
+            if (damaged == nullptr)
+                damaged = entry;
+            continue;
+        }
+        // Sizes of up to 64 bits each: a sum that would wrap stays at the largest.
+        const std::uint64_t size = entry->getUncompressedSize();
+        total = size > UINT64_MAX - total ? UINT64_MAX : total + size;
+    }
+    if (damaged != nullptr) {
+        detail = zebIO::cZipExtractor::unreadableEntryProblem(damaged->getName());
+        return INCOMPLETE_MESSAGE;
     }
     detail = cString("");
     if (total > MAX_LESSON_SIZE)

@@ -19,8 +19,9 @@ namespace Kestrin {
 // it back (roll-back), so a failed or cancelled batch leaves the installed lessons as they were.
 //
 // An archive is refused before anything is written when an entry's name holds a control
-// character or is declared UTF-8 without being so, or when its files would take more than a
-// lesson may take or than the lessons folder's disk has free.
+// character or is declared UTF-8 without being so, when a file entry's record is damaged (its
+// size then counts for nothing), or when its files would take more than a lesson may take or
+// than the lessons folder's disk has free.
 class cFileKestrin : public zebCore::cRunnable, public zebCore::cProgress
 {
 public:

@@ -486,6 +486,11 @@ void cKestrin::reportError(const int& messageId)
     reportError(kestrinParts::localized(messageId));
 }
 
+void cKestrin::reportError(const int& messageId, const cString& detail)
+{
+    reportError(kestrinParts::localized(messageId) + " " + detail);
+}
+
 void cKestrin::reportError(const cString& text)
 {
     // The channel's objects and the panels belong to the main thread.

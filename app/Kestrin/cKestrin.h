@@ -104,6 +104,8 @@ public:
     // Any thread.
     void reportError(const zebCore::cString& text);
     void reportError(const int& messageId);
+    // The message's text, a blank and the detail.
+    void reportError(const int& messageId, const zebCore::cString& detail);
     // To the peer when there is one, else as a question panel (the console without a
     // display). Any thread; waits for the answer.
     const zebUI::cUserOptionType* askQuestion(const zebCore::cString& text, const zebUI::cOptionType* optionType,

@@ -1,12 +1,23 @@
 #include "Kestrin/cKestrinRunnable.h"
 
+#include <cstdint>
+
+#include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cArrayList.h"
 #include "IO/Files/cFile.h"
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrin.h"
 #include "Networking/Downloads/cFileDownloader.h"
+#include "Platform/DiskSpace.h"
 
 namespace Kestrin {
+
+namespace kestrinRunnableParts {
+
+// The archive could not be downloaded (with its address and the reason).
+constexpr int DOWNLOAD_FAILED_MESSAGE = 9412;
+
+} // namespace kestrinRunnableParts
 
 cKestrinRunnable::cKestrinRunnable(const zebIO::cURI& location, const int& expectedSize, const int& lessonIndex)
     : mLocation(new zebIO::cURI(location))
@@ -65,12 +76,32 @@ void cKestrinRunnable::initialize()
 
 void cKestrinRunnable::run()
 {
-    cCombinedRunnable::run();
     zebCore::cList<zebCore::cProgress*>* children = getChildren();
-    if (children != nullptr && children->size() > 0)
-        if (auto* downloader = dynamic_cast<zebNetworking::cFileDownloader*>(children->get(0)))
-            if (zebIO::cFile* output = downloader->getOutputFile())
-                output->remove();
+    auto* downloader = children != nullptr && children->size() > 0
+                           ? dynamic_cast<zebNetworking::cFileDownloader*>(children->get(0))
+                           : nullptr;
+    zebIO::cFile* output = downloader != nullptr ? downloader->getOutputFile() : nullptr;
+    // An answer of unknown length must not fill the temporary folder before the archive is
+    // checked: no more than a lesson may take, nor than that folder's disk has free (as it has
+    // now, after the lessons before this one).
+    if (output != nullptr) {
+        long long limit = static_cast<long long>(cFileKestrin::MAX_LESSON_SIZE);
+        const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(output->toFileSystemPath());
+        if (free >= 0 && free < limit)
+            limit = free;
+        downloader->setTransferLimit(limit);
+    }
+    cCombinedRunnable::run();
+    if (downloader == nullptr)
+        return;
+    // A cancel says nothing; a failure names the address and why.
+    const zebCore::cString failure = downloader->getFailure();
+    if (downloader->getExitStatus() != zebCore::cExitStatus::ZEB_EXIT_SUCCESS && !failure.isEmpty())
+        if (cKestrin* kestrin = cKestrin::getKestrin())
+            kestrin->reportError(kestrinRunnableParts::DOWNLOAD_FAILED_MESSAGE,
+                                 zebCore::cString(mLocation->toString()) + " (" + failure + ")");
+    if (output != nullptr)
+        output->remove();
 }
 
 void cKestrinRunnable::finishInstallation(const bool& allSucceeded)

@@ -10,9 +10,11 @@ namespace Kestrin {
 class cFileKestrin;
 
 // The work of one lesson location of a command line: for a location that is no local file, a
-// download into a fresh temporary ".zlp" file; then the installation of the archive. Its
-// progress weighs 2 with a download and 1 without. The temporary download is deleted after
-// the run; the end of the command commits or undoes the installation.
+// download into a fresh temporary ".zlp" file, of at most what a lesson may take and the
+// temporary folder's disk has free; then the installation of the archive. Its progress weighs 2
+// with a download and 1 without. A download that fails is reported with its address and reason
+// (a cancel is not). The temporary download is deleted after the run; the end of the command
+// commits or undoes the installation.
 class cKestrinRunnable : public zebUtilities::cCombinedRunnable, public zebUtilities::cCombinedProgress
 {
 public:

@@ -1,8 +1,10 @@
 #include "Platform/UserFolders.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include <pwd.h>
@@ -96,21 +98,49 @@ std::string getSystemTemporaryFolder()
     return !folder.empty() && isFolder(folder) ? folder : std::string("/tmp/");
 }
 
+namespace {
+
+// The process's private temporary folder, once made.
+struct PrivateTemporaryFolder
+{
+    std::mutex lock;
+    std::string made;
+};
+
+PrivateTemporaryFolder& privateTemporaryFolder()
+{
+    static PrivateTemporaryFolder folder;
+    return folder;
+}
+
+} // namespace
+
 std::string getPrivateTemporaryFolder(const std::string& prefix)
 {
-    static std::mutex mutex;
-    static std::string made;
-    std::lock_guard<std::mutex> lock(mutex);
+    PrivateTemporaryFolder& folder = privateTemporaryFolder();
+    std::lock_guard<std::mutex> lock(folder.lock);
     // Made again if something removed it meanwhile.
-    if (!made.empty() && isFolder(made))
-        return made;
+    if (!folder.made.empty() && isFolder(folder.made))
+        return folder.made;
     std::string pattern = getSystemTemporaryFolder() + (prefix.empty() ? std::string("zeb") : prefix) + "-XXXXXX";
     std::vector<char> text(pattern.begin(), pattern.end());
     text.push_back('\0');
     if (::mkdtemp(text.data()) == nullptr)
         return std::string();
-    made = withSlash(text.data());
-    return made;
+    folder.made = withSlash(text.data());
+    return folder.made;
+}
+
+void removePrivateTemporaryFolder()
+{
+    PrivateTemporaryFolder& folder = privateTemporaryFolder();
+    std::lock_guard<std::mutex> lock(folder.lock);
+    if (folder.made.empty())
+        return;
+    // Links inside are removed, never followed.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.made, ignored);
+    folder.made.clear();
 }
 
 } // namespace zebPlatform

@@ -200,6 +200,50 @@ TEST_F(KestrinInstallationTest, ArchivesThatWouldFillTheDiskOrPlantControlCharac
     }
 }
 
+TEST_F(KestrinInstallationTest, ADamagedEntryRefusesTheArchiveBeforeItsSizeCounts)
+{
+    // ZIP64 sizes beyond what an entry may declare, whose sum wraps to 16 bytes.
+    const auto declaring64 = [](const std::string& name, std::uint64_t size) {
+        ioTest::ZipEntrySpec entry{name, "x", 0};
+        entry.zip64Size = size;
+        return entry;
+    };
+    ioTest::ZipEntrySpec unsupported{"c.bin", "data", 0};
+    unsupported.methodOverride = 12;
+    const std::vector<ioTest::ZipEntrySpec> wrapping{declaring64("a.bin", 0xF000000000000000ull),
+                                                     declaring64("b.bin", 0x1000000000000010ull)};
+    struct Case
+    {
+        const char* name;
+        std::vector<ioTest::ZipEntrySpec> more;
+        int message;
+        std::string detail;
+    } cases[] = {
+        {"sizes that wrap", wrapping, 9403, "cannot read the entry a.bin"},
+        {"a method that is not supported", {{"ok.bin", "fine", 0}, unsupported}, 9403, "cannot read the entry c.bin"},
+        // Names are refused first, wherever they stand.
+        {"then an unusable name", {unsupported, {"bell\x07.txt", "x"}}, 9411, "bell\\u0007.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string archive = folder.archive("damaged.zlp", lessonEntries(Package{}, c.more));
+        const zebTypes::tPointer<zebIO::cZipFile> zip(
+            new zebIO::cZipFile(zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(archive.substr(7))))));
+        ASSERT_TRUE(zip->isZipArchive());
+        zebCore::cString detail;
+        EXPECT_EQ(Kestrin::cFileKestrin::checkArchive(zip.get(), nullptr, detail), c.message);
+        EXPECT_EQ(detail.toStdString(), c.detail);
+    }
+    // Refused before the question whether to install the same version again, and before a
+    // file is written.
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    EXPECT_EQ(install({folder.archive("wrapping.zlp", lessonEntries(Package{}, wrapping))}), 0);
+    EXPECT_EQ(alerts(), std::vector<std::string>{message(9403) + " cannot read the entry a.bin"});
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
 TEST_F(KestrinInstallationTest, VersionsDecideWhetherAnInstalledLessonIsReplaced)
 {
     enum Answer { NONE, YES, NO };
@@ -437,6 +481,71 @@ TEST_F(KestrinInstallationTest, ARemoteArchiveIsSizedFromItsHeadersThenDownloade
     server.route("/gone.zlp", {404, "Not Found", "no"});
     EXPECT_EQ(install({server.url("/gone.zlp")}), 0);
     EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+}
+
+TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothing)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string before = readFile(folder.manifest);
+    const std::string archive =
+        ioTest::makeZip(lessonEntries(Package{"org.example.heart", "2.0"}, {{"big.bin", std::string(60000, 'b'), 0}}));
+    networkingTest::LoopbackHTTPServer server;
+    const auto answer = [&](bool announce, bool chunked, long long stallAfter, long long closeAfter) {
+        networkingTest::LoopbackHTTPServer::Route route = networkingTest::bodyRoute(archive);
+        route.announceLength = announce;
+        route.chunked = chunked;
+        route.stallAfter = stallAfter;
+        route.closeAfter = closeAfter;
+        route.chunkBytes = 4096;
+        return route;
+    };
+    server.route("/cut.zlp", answer(true, false, -1, 20000));
+    server.route("/closed.zlp", answer(false, false, -1, -1));
+    server.route("/chunked.zlp", answer(false, true, -1, -1));
+    server.route("/endless.zlp", answer(false, false, 30000, -1));
+    server.route("/announced.zlp", answer(true, false, -1, -1));
+    // Nothing listens on the port of a server that has gone.
+    std::string nowhere;
+    {
+        networkingTest::LoopbackHTTPServer gone;
+        nowhere = gone.url("/heart.zlp");
+    }
+    const std::string bound = "the server sent more than the 5000 bytes allowed";
+    struct Case
+    {
+        std::string address;
+        std::int64_t freeBytes; // of the temporary folder's disk; -1: the system cannot tell
+        std::string reason;
+    } cases[] = {
+        {server.url("/gone.zlp"), -1, "the server answered with status 404"},
+        {server.url("/cut.zlp"), -1, "Transferred a partial file"},
+        {nowhere, -1, "Couldn't connect to server"},
+        // No more than the temporary folder's disk has free, however the answer ends.
+        {server.url("/closed.zlp"), 5000, bound},
+        {server.url("/chunked.zlp"), 5000, bound},
+        {server.url("/endless.zlp"), 5000, bound},
+        {server.url("/announced.zlp"), 5000, bound},
+    };
+    const zebTypes::tPointer<zebIO::cUNCPath> temporary(
+        zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        zebPlatform::FixedDiskSpace space(c.freeBytes);
+        zebPlatform::DiskSpace::setShared(&space);
+        EXPECT_EQ(install({c.address}), 0);
+        zebPlatform::DiskSpace::setShared(nullptr);
+        EXPECT_EQ(alerts(), std::vector<std::string>{message(9412) + " " + c.address + " (" + c.reason + ")"});
+        EXPECT_EQ(readFile(folder.manifest), before);
+        EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+        EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+        // Asked about the folder the archive waits in.
+        EXPECT_FALSE(space.askedAbout().empty());
+        for (const std::string& asked : space.askedAbout())
+            EXPECT_EQ(asked.rfind(temporary->toFileSystemPath(), 0), 0u) << asked;
+        answers->clear();
+        reset();
+    }
 }
 
 TEST_F(KestrinInstallationTest, ASecondBatchWhileOneRunsIsRefused)

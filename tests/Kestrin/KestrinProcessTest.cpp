@@ -1,7 +1,7 @@
 // The installer as a child process with a test peer over the channel: exit codes, readiness,
 // progress, errors and questions mirrored to the peer, each installed lesson announced, further
 // command lines (only uninstall, rename and reorder), cancel and quit, and a write that fails
-// part-way under a file-size limit.
+// part-way under a file-size limit; no run leaves its temporary folder behind.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Lessons/Descriptors/cLessonDescriptorIPCObject.h"
 #include "Kestrin/support/KestrinTestSupport.h"
+#include "Networking/support/DownloadTestSupport.h"
 #include "Networking/IPC/cBooleanIPCObject.h"
 #include "Networking/IPC/cInterProcessCommunicationController.h"
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
@@ -117,6 +118,8 @@ protected:
     {
         KestrinFixture::SetUp();
         runtime = folder.root / "run";
+        temporary = folder.root / "tmp";
+        fs::create_directories(temporary);
         fs::create_directories(runtime / "pelorin");
         fs::permissions(runtime, fs::perms::owner_all);
         fs::permissions(runtime / "pelorin", fs::perms::owner_all);
@@ -151,7 +154,8 @@ protected:
             args.push_back(a.data());
         args.push_back(nullptr);
         std::vector<std::string> env = {"XDG_DATA_HOME=" + folder.data.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
-                                        "HOME=" + folder.root.string(), "PATH=/usr/bin:/bin"};
+                                        "HOME=" + folder.root.string(), "PATH=/usr/bin:/bin",
+                                        "TMPDIR=" + temporary.string()};
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());
@@ -205,6 +209,8 @@ protected:
     }
 
     fs::path runtime;
+    // The installer's system temporary folder.
+    fs::path temporary;
     pid_t child = 0;
     std::unique_ptr<Peer> peer;
 };
@@ -411,4 +417,54 @@ TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
     ASSERT_EQ(peer->changesOf("kestrinErrorMessage").size(), 1u);
     EXPECT_EQ(peer->changesOf("kestrinErrorMessage")[0].rfind(message(9403), 0), 0u);
     EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
+}
+
+TEST_F(KestrinProcessTest, TheTemporaryFolderGoesWithTheRunWhateverItsOutcome)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    networkingTest::LoopbackHTTPServer server;
+    server.route("/heart.zlp", networkingTest::bodyRoute(ioTest::makeZip(lessonEntries(Package{"org.example.heart", "2.0"}))));
+    networkingTest::LoopbackHTTPServer::Route slow =
+        networkingTest::bodyRoute(ioTest::makeZip(lessonEntries(Package{"org.example.liver"}, {{"big.bin", std::string(4 << 20, 'l'), 0}})));
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMilliseconds = 20;
+    server.route("/liver.zlp", slow);
+    enum Ending { ITSELF, CANCELLED };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        Ending ending;
+        int code;
+        int message; // sent to the peer; 0: none
+    } cases[] = {
+        {"installed from the server", {"-lessonLocation", server.url("/heart.zlp")}, ITSELF, 0, 0},
+        {"a download that fails", {"-lessonLocation", server.url("/gone.zlp")}, ITSELF, 0, 9412},
+        {"a download cancelled", {"-lessonLocation", server.url("/liver.zlp")}, CANCELLED, 0, 0},
+        {"nothing to do", {}, ITSELF, 2, 0},
+        {"an operation that fails", {"-uninstallLesson", "org.example.other"}, ITSELF, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshPeer();
+        spawn(c.arguments);
+        if (c.ending == CANCELLED) {
+            EXPECT_TRUE(until([&] { return server.bytesSent() > 100000; }));
+            peer->booleans["cancelInstallation"]->set(true);
+        }
+        EXPECT_EQ(waitForExit(), c.code);
+        const std::vector<std::string> errors = peer->changesOf("kestrinErrorMessage");
+        if (c.message == 0) {
+            EXPECT_TRUE(errors.empty()) << errors[0];
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].rfind(message(c.message) + " " + c.arguments[1] + " (", 0), 0u) << errors[0];
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : fs::recursive_directory_iterator(temporary))
+            left.push_back(fs::relative(entry.path(), temporary).string());
+        EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+    }
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "<html><body>Heart 2.0</body></html>");
 }

@@ -1,5 +1,8 @@
 #include "Pelorin/Datasets/cDatasetManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Core/Application/cErrorType.h"
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cObservablePropertyStore.h"
@@ -16,6 +19,7 @@
 #include "Pelorin/States/cDissectionAreaState.h"
 #include "Pelorin/States/cPlanesState.h"
 #include "Pelorin/States/cState.h"
+#include "Platform/DiskSpace.h"
 #include "UI/Dialogs/cOptionType.h"
 #include "UI/Dialogs/cThreadedFileChooser.h"
 #include "UI/Dialogs/cThreadedProgress.h"
@@ -84,6 +88,28 @@ const zebCore::cString* identifierOf(const cPelorinDataset* dataset)
     const zebImaging::cDataset* imaging = dataset != nullptr ? dataset->getDataset() : nullptr;
     const zebImaging::cDatasetReference* reference = imaging != nullptr ? imaging->getDatasetReference() : nullptr;
     return reference != nullptr ? reference->getIdentifier() : nullptr;
+}
+
+// What a file may take whose manifest declares no size (or none that is a size): the free space
+// of the disk that holds its dataset folder, less a margin left to the system; the least of these
+// over the datasets fetched together. No bound where the system cannot tell.
+constexpr long long FREE_SPACE_MARGIN = 64LL << 20;
+
+long long transferLimit(const cDatasetManager::tManifests* pending)
+{
+    long long limit = zebNetworking::cDownloadManager::NO_TRANSFER_LIMIT;
+    for (int i = 0; pending != nullptr && i < pending->size(); ++i) {
+        const zebIO::cFile* manifest = pending->get(i)->getManifestFile();
+        if (manifest == nullptr)
+            continue;
+        const std::int64_t free =
+            zebPlatform::DiskSpace::getShared().freeBytes(manifest->getPath().getParent(1).toFileSystemPath());
+        if (free < 0)
+            continue;
+        const long long room = std::max<long long>(0, free - FREE_SPACE_MARGIN);
+        limit = limit < 0 ? room : std::min(limit, room);
+    }
+    return limit;
 }
 
 // The views of the areas exist only once the window is built.
@@ -306,6 +332,7 @@ cDatasetManager::cOutcome cDatasetManager::downloadDatasets(tManifests* pending)
         transfers = new zebNetworking::cDownloadManager(4);
         transfers->setDownloadableFiles(files);
         transfers->setResumePartialDownloads(new zebCore::cBoolean(true));
+        transfers->setTransferLimit(datasetLoading::transferLimit(pending));
         showTransfer(transfers, pending->size() == 1
                                     ? datasetLoading::text(448) + " " + datasetLoading::remoteName(pending->get(0))
                                     : datasetLoading::text(449));

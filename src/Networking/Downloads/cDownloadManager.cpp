@@ -475,6 +475,10 @@ bool cDownloadManager::cFileDownload::transfer()
     mFirstData = true;
     mWritten = 0;
     mOversized = false;
+    mOverLimit = false;
+    mLimit = !mProbe && mDeclaredSize <= 0 && mManager != nullptr ? mManager->getTransferLimit() : NO_TRANSFER_LIMIT;
+    if (!mProbe)
+        file->setFailure(cString(""));
     mByteCounter->set(0);
     zebIO::cFile* temporary = nullptr;
     if (!mProbe) {
@@ -545,10 +549,12 @@ bool cDownloadManager::cFileDownload::transfer()
     if (result == CURLE_OK && !writeFailed && !mRefusedAnswer && !file->getKeepsErrorResponses() &&
         downloadTransfers::isErrorStatus(status))
         mRefusedAnswer = true;
-    // Not the size the file declares: never given the file's name.
+    // Not the size the file declares, or past the bound of one that declares none: never given
+    // the file's name.
     const bool wrongSize =
-        mOversized || (result == CURLE_OK && !writeFailed && !mRefusedAnswer && mDeclaredSize > 0 &&
-                       temporary->getSize() != mDeclaredSize);
+        mOversized || mOverLimit ||
+        (result == CURLE_OK && !writeFailed && !mRefusedAnswer && mDeclaredSize > 0 &&
+         temporary->getSize() != mDeclaredSize);
 
     if (result == CURLE_OK && !writeFailed && !mRefusedAnswer && !wrongSize) {
         zebIO::cFile* output = file->getOutputFile();
@@ -566,6 +572,7 @@ bool cDownloadManager::cFileDownload::transfer()
         } else {
             temporary->remove();
             fireWarning(idText() + " Error renaming downloaded file: " + cString(output->getPath().toString()), true);
+            file->setFailure(cString("the data could not be stored as ") + cString(output->getPath().toString()));
             setExitStatus(zebCore::cExitStatus::ZEB_EXIT_ERROR);
             file->setDownloadState(cDownloadState::ERROR_STATE.get(), cDownloadError::WRITE_ERROR.get());
         }
@@ -597,13 +604,16 @@ bool cDownloadManager::cFileDownload::transfer()
         error = cDownloadError::TIMEOUT_ERROR.get();
     cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
                                         : cString(curl_easy_strerror(result));
-    if (wrongSize)
+    if (mOverLimit)
+        underlying = cString("the server sent more than the ") + cString(mLimit) + " bytes allowed";
+    else if (wrongSize)
         underlying = mOversized ? cString("the server sent more than the ") + cString(mDeclaredSize) + " bytes declared"
                                 : cString("the server sent another size than the ") + cString(mDeclaredSize) +
                                       " bytes declared";
     fireWarning(cString("Download ") + idText() + " error: " + cString(*error->getName()) + ". Underlying error: " +
                     underlying,
                 true);
+    file->setFailure(underlying);
     setExitStatus(zebCore::cExitStatus::ZEB_EXIT_ERROR);
     file->setDownloadState(cDownloadState::ERROR_STATE.get(), error);
     // The server's answer does not change by asking again, unless it refused the range of a
@@ -647,6 +657,10 @@ std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size
         mOversized = true;
         return 0;
     }
+    if (mLimit >= 0 && mResumeOffset + mWritten + static_cast<long long>(size) > mLimit) {
+        mOverLimit = true;
+        return 0;
+    }
     const int count = mOutputStream->write(reinterpret_cast<const unsigned char*>(data), static_cast<int>(size));
     if (count > 0)
         mWritten += count;
@@ -670,6 +684,11 @@ int cDownloadManager::cFileDownload::progressed(std::int64_t total, std::int64_t
         file->getSize()->set(static_cast<int>(mResumeOffset + total));
     if (mProbe)
         return 0;
+    // An announced length past the bound: none of it is wanted.
+    if (mLimit >= 0 && total > 0 && mResumeOffset + total > mLimit) {
+        mOverLimit = true;
+        return 1;
+    }
     mByteCounter->set(static_cast<int>(received));
     if (total > 0) {
         file->getIndeterminate()->set(false);

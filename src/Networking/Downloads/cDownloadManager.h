@@ -28,10 +28,12 @@ namespace zebNetworking {
 // partial temporary file is continued from where it stopped when resuming is switched on.
 // Sizes that were not announced can be learnt first. A file that declares a size (above 0 when
 // its transfer begins) is stopped at that size and fails, removed, unless exactly that many bytes
-// arrive; a file of size 0 takes what comes. A file that fails is tried once more
-// (not when its connect time-out ran out or its host was not found, nor for an answer with an
-// error status or of another size than declared); a file that fails for good stops the batch. The batch's progress counts
-// thousands of bytes; it ends in one download state.
+// arrive; a file of size 0 takes what comes up to the batch's transfer bound, when one is set (a
+// longer answer, announced or not, fails the file and removes what arrived). A file that fails is
+// tried once more (not when its connect time-out ran out or its host was not found, nor for an
+// answer with an error status, of another size than declared or past the bound); a file that
+// fails for good stops the batch. A failed file says why in words (cDownloadableFile::getFailure).
+// The batch's progress counts thousands of bytes; it ends in one download state.
 //
 // Only http and https addresses are fetched. The proxy option is always set: the system's
 // proxy for plain HTTP addresses (none with the ignore-proxy switch), nothing taken from the
@@ -57,6 +59,8 @@ public:
 
     // No data for this long ends a transfer, in milliseconds.
     static constexpr int DEFAULT_STALL_LIMIT = 60001;
+    // No bound on what a file of size 0 may take.
+    static constexpr long long NO_TRANSFER_LIMIT = -1;
 
     class cFileDownload;
 
@@ -76,6 +80,10 @@ public:
     const cDownloadState* getDownloadState() const { return mState.load(); }
     // Null is refused; a new state is fired.
     bool setDownloadState(const cDownloadState* state);
+    // The most bytes a file that declares no size may hold (0 or more; NO_TRANSFER_LIMIT, the
+    // default, for none). Set before the start.
+    long long getTransferLimit() const { return mTransferLimit.load(); }
+    void setTransferLimit(const long long& bytes) { mTransferLimit = bytes < 0 ? NO_TRANSFER_LIMIT : bytes; }
 
     // Starts the batch of the files set (or resumes a paused one); with probing, the sizes
     // of files of size 0 are learnt first on this thread. False while a batch runs (also one
@@ -137,6 +145,7 @@ private:
     std::atomic<bool> mPaused{false};
     std::atomic<bool> mPauseRequested{false};
     std::atomic<bool> mFailed{false};
+    std::atomic<long long> mTransferLimit{NO_TRANSFER_LIMIT};
 };
 
 // One transfer of a batch: takes files from the manager's queue one after the other and runs
@@ -201,6 +210,10 @@ private:
     long long mDeclaredSize = 0;
     long long mWritten = 0;
     bool mOversized = false;
+    // Without a declared size: the manager's bound for the current file (NO_TRANSFER_LIMIT for
+    // none), and whether the answer went past it.
+    long long mLimit = NO_TRANSFER_LIMIT;
+    bool mOverLimit = false;
 };
 
 } // namespace zebNetworking

@@ -7,6 +7,7 @@
 #include "Core/Collections/cCollection.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Core/Text/cString.h"
 #include "Core/Values/cNumber.h"
 #include "IO/Files/cFile.h"
 #include "IO/Locations/cURI.h"
@@ -28,7 +29,7 @@ namespace zebNetworking {
 //
 // Threads: the members are changed on the thread of the transfer; the state's change reaches
 // listeners there. Listeners that touch the user interface hand over to the main thread. The
-// state and the error may be read on any thread.
+// state and the error may be read on any thread, the failure once the transfer has ended.
 class cDownloadableFile : public zebCore::cProgress
 {
 public:
@@ -74,6 +75,10 @@ public:
     // is taken (null included); other states leave the error.
     bool setDownloadState(const cDownloadState* state, const cDownloadError* error);
     const cDownloadError* getDownloadError() const { return mError.load(); }
+    // Why the last transfer failed, in words (the server's status, libcurl's reason, a size
+    // refused); empty while it runs, after success and after a cancel.
+    const zebCore::cString& getFailure() const { return mFailure; }
+    void setFailure(const zebCore::cString& failure) { mFailure = failure; }
 
     // The size in thousands of bytes (rounded down) when known, else 1.
     int getWeight() const override;
@@ -92,6 +97,7 @@ private:
     // Constants of the enumerations, which live for the whole run.
     std::atomic<const cDownloadState*> mState;
     std::atomic<const cDownloadError*> mError{nullptr};
+    zebCore::cString mFailure;
     bool mKeepsErrorResponses = false;
 };
 

@@ -91,6 +91,18 @@ bool cFileDownloader::setStopFlag(zebCore::cBoolean* flag)
     return zebCore::cRunnable::setStopFlag(flag);
 }
 
+void cFileDownloader::setTransferLimit(const long long& bytes)
+{
+    mTransferLimit = bytes < 0 ? cDownloadManager::NO_TRANSFER_LIMIT : bytes;
+    if (cDownloadManager* made = manager())
+        made->setTransferLimit(mTransferLimit);
+}
+
+zebCore::cString cFileDownloader::getFailure() const
+{
+    return mFile ? zebCore::cString(mFile->getFailure()) : zebCore::cString("");
+}
+
 cDownloadManager* cFileDownloader::manager()
 {
     std::lock_guard<std::mutex> lock(mManagerLock);
@@ -112,6 +124,7 @@ void cFileDownloader::prepare()
     auto* files = new zebCore::cArrayList<cDownloadableFile*>(0);
     files->add(mFile.get());
     made->setDownloadableFiles(files);
+    made->setTransferLimit(mTransferLimit);
     // The manager's changes from now on reach this progress, one way; what the caller set here
     // (an expected size, say) stays until the manager says otherwise.
     made->currentValueChanged.connect(this, &cFileDownloader::followCurrentValue);

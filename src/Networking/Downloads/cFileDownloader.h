@@ -74,11 +74,17 @@ public:
     // thousands; a finished download then stands at its maximum. Before the first run.
     bool getCountsBytes() const { return mCountsBytes; }
     void setCountsBytes(const bool& bytes) { mCountsBytes = bytes; }
+    // The most bytes the answer may bring (cDownloadManager::NO_TRANSFER_LIMIT, the default, for
+    // no bound); a longer one fails the run and leaves nothing.
+    long long getTransferLimit() const { return mTransferLimit; }
+    void setTransferLimit(const long long& bytes);
 
     // The body when no output file was set; null otherwise and when nothing was received.
     zebCore::cBuffer<unsigned char>* getResponseData() const { return mResponseData.get(); }
     cHTTPResponse* getResponse() const { return mResponse.get(); }
     void setResponse(cHTTPResponse* response) { mResponse = response; }
+    // Why the run failed, in words; empty when it did not run, succeeded or was cancelled.
+    zebCore::cString getFailure() const;
 
     // Runs the request: ZEB_EXIT_SUCCESS when it finished, else ZEB_EXIT_ERROR (no source, a
     // failed or cancelled transfer: then without response). A second run starts nothing and
@@ -122,6 +128,7 @@ private:
     mutable std::mutex mManagerLock;
     bool mKeepsErrorResponses = false;
     bool mCountsBytes = false;
+    long long mTransferLimit = cDownloadManager::NO_TRANSFER_LIMIT;
 };
 
 } // namespace zebNetworking

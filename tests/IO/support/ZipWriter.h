@@ -28,6 +28,9 @@ struct ZipEntrySpec
     long long crc = -1;
     int methodOverride = -1;
     int flags = -1;
+    // An uncompressed size declared through a ZIP64 extra field (the plain fields then hold
+    // 0xFFFFFFFF), when above 0.
+    std::uint64_t zip64Size = 0;
 };
 
 inline void put16(std::string& out, unsigned v)
@@ -39,6 +42,11 @@ inline void put32(std::string& out, std::uint32_t v)
 {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
+}
+inline void put64(std::string& out, std::uint64_t v)
+{
+    put32(out, static_cast<std::uint32_t>(v & 0xFFFFFFFFu));
+    put32(out, static_cast<std::uint32_t>(v >> 32));
 }
 
 inline std::string deflateRaw(const std::string& data)
@@ -97,7 +105,13 @@ inline std::string makeZip(const std::vector<ZipEntrySpec>& entries, const std::
             method = e.methodOverride;
         if (e.flags >= 0)
             flags = e.flags;
-        const std::uint32_t size = static_cast<std::uint32_t>(e.declaredSize >= 0 ? e.declaredSize : e.data.size());
+        std::uint32_t size = static_cast<std::uint32_t>(e.declaredSize >= 0 ? e.declaredSize : e.data.size());
+        if (e.zip64Size > 0) {
+            put16(extra, 0x0001);
+            put16(extra, 8);
+            put64(extra, e.zip64Size);
+            size = 0xFFFFFFFFu;
+        }
         const std::uint32_t centralCompressed =
             static_cast<std::uint32_t>(e.centralCompressedSize >= 0 ? e.centralCompressedSize : payload.size());
         const std::uint32_t localCompressed =

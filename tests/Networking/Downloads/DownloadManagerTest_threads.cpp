@@ -305,6 +305,72 @@ TEST_F(DownloadManagerTest, AFileOfAnotherSizeThanDeclaredIsNeverStoredUnderItsN
     }
 }
 
+TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
+{
+    constexpr long long BOUND = 64 * 1024;
+    const std::string longer = bytes(4 * BOUND);
+    const auto route = [&](const std::string& content, bool announce, bool chunked, long long stallAfter) {
+        LoopbackHTTPServer::Route made = body(content);
+        made.announceLength = announce;
+        made.chunked = chunked;
+        made.stallAfter = stallAfter;
+        made.chunkBytes = 8192;
+        return made;
+    };
+    server.route("/announced", route(longer, true, false, -1));
+    server.route("/closed", route(longer, false, false, -1));
+    server.route("/chunked", route(longer, false, true, -1));
+    // An answer that never ends: it stops sending and holds the connection open.
+    server.route("/endless", route(longer, false, false, 3 * BOUND));
+    server.route("/within", route(bytes(BOUND), false, true, -1));
+    struct Case
+    {
+        const char* route;
+        long long bound;
+        int declared;
+        bool resume;
+        bool stored;
+    } cases[] = {
+        {"/announced", BOUND, 0, false, false},
+        {"/closed", BOUND, 0, false, false},
+        {"/chunked", BOUND, 0, false, false},
+        {"/endless", BOUND, 0, false, false},
+        {"/chunked", BOUND, 0, true, false},
+        {"/within", BOUND, 0, false, true},
+        // A declared size is the file's own bound.
+        {"/announced", BOUND, static_cast<int>(longer.size()), false, true},
+        {"/chunked", cDownloadManager::NO_TRANSFER_LIMIT, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " bound " + std::to_string(c.bound) + " declared " +
+                     std::to_string(c.declared) + (c.resume ? " resuming" : ""));
+        write("data.bin", "the good old content");
+        write("data.bin.download", "left by an earlier run");
+        tPointer<cDownloadableFile> f(file(c.route, "data.bin", c.declared));
+        tPointer<cDownloadManager> manager(new cDownloadManager(1));
+        manager->setDownloadableFiles(list({f.get()}));
+        manager->getResumePartialDownloads()->set(c.resume);
+        manager->setTransferLimit(c.bound);
+        const std::size_t before = server.requestCount();
+        ASSERT_TRUE(manager->start(false));
+        manager->waitForCompletion();
+        EXPECT_FALSE(fs::exists(folder / "data.bin.download"));
+        if (c.stored) {
+            EXPECT_EQ(f->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+            EXPECT_TRUE(f->getFailure().isEmpty());
+            EXPECT_FALSE(holds(folder / "data.bin", "the good old content"));
+            continue;
+        }
+        EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
+        EXPECT_EQ(f->getFailure().toStdString(), "the server sent more than the 65536 bytes allowed");
+        EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        EXPECT_TRUE(holds(folder / "data.bin", "the good old content"));
+        // The same answer comes again: not retried.
+        EXPECT_EQ(server.requestCount(), before + 1);
+    }
+}
+
 TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
 {
     const std::string data = bytes(5000);

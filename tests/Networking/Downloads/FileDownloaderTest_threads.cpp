@@ -216,6 +216,62 @@ TEST_F(FileDownloaderTest, AnErrorStatusFailsAFileDownloadUnlessItsAnswersAreWan
     EXPECT_EQ(temporaryFiles(), before);
 }
 
+TEST_F(FileDownloaderTest, AFailedRunSaysWhyAndAStoppedOneDoesNot)
+{
+    // Nothing listens on the port of a server that has gone.
+    int closedPort;
+    {
+        LoopbackHTTPServer gone;
+        closedPort = gone.port();
+    }
+    LoopbackHTTPServer::Route cut = body(std::string(100000, 'c'));
+    cut.closeAfter = 30000;
+    server.route("/cut", cut);
+    LoopbackHTTPServer::Route endless = body(std::string(100000, 'e'));
+    endless.chunked = true;
+    endless.stallAfter = 60000;
+    server.route("/endless", endless);
+    server.route("/good", body("good"));
+    LoopbackHTTPServer::Route slow = body(std::string(2000000, 's'));
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMilliseconds = 20;
+    server.route("/slow", slow);
+    struct Case
+    {
+        const char* name;
+        std::string address;
+        long long bound;
+        bool stopped;
+        std::string failure;
+    } cases[] = {
+        {"an error status", server.url("/missing"), -1, false, "the server answered with status 404"},
+        {"closed halfway", server.url("/cut"), -1, false, "Transferred a partial file"},
+        {"nothing listening", "http://127.0.0.1:" + std::to_string(closedPort) + "/x", -1, false,
+         "Couldn't connect to server"},
+        {"past the bound", server.url("/endless"), 1000, false, "the server sent more than the 1000 bytes allowed"},
+        {"fetched", server.url("/good"), -1, false, ""},
+        {"stopped", server.url("/slow"), -1, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cFileDownloader> d(new cFileDownloader(zebIO::cURI(cString(c.address))));
+        d->setOutputFile(new zebIO::cFile(zebIO::cUNCPath(cString(path("out.bin")))));
+        d->setTransferLimit(c.bound);
+        if (c.stopped) {
+            const std::size_t asked = server.requestCount();
+            std::thread runner = networkingTest::frameworkThread([&] { d->run(); });
+            EXPECT_TRUE(networkingTest::runMainUntil([&] { return server.requestCount() > asked; }));
+            d->getStopFlag()->set(true);
+            runner.join();
+        } else {
+            d->run();
+        }
+        EXPECT_EQ(d->getExitStatus(), c.failure.empty() && !c.stopped ? cExitStatus::ZEB_EXIT_SUCCESS
+                                                                      : cExitStatus::ZEB_EXIT_ERROR);
+        EXPECT_EQ(d->getFailure().toStdString(), c.failure);
+    }
+}
+
 TEST_F(FileDownloaderTest, TheSizeIsLearntWithoutTheDataAndNothingStays)
 {
     // Far larger than what loopback socket buffers hold, so a probe that read the data shows.

@@ -1,9 +1,10 @@
 #pragma once
 
 // An HTTP/1.1 server on the loopback address for the tests of downloads and web services: the
-// tests say what each path answers (status, body, headers), whether it serves ranges, how
-// slowly it sends and where it stops sending; it keeps every request it got. One request per
-// connection. Nothing here reaches another address.
+// tests say what each path answers (status, body, headers), whether it serves ranges, whether
+// the body goes in chunks, how slowly it sends and where it stops sending or closes the
+// connection; it keeps every request it got. One request per connection. Nothing here reaches
+// another address.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -36,7 +38,9 @@ public:
         std::vector<std::pair<std::string, std::string>> headers; // besides Content-Length
         bool ranges = true;           // answers "Range: bytes=n-" with 206 (416 past the end)
         bool announceLength = true;   // sends Content-Length
+        bool chunked = false;         // sends the body in chunks instead, without a length
         long long stallAfter = -1;    // stops sending after that many body bytes, holding on
+        long long closeAfter = -1;    // closes the connection after that many body bytes
         int chunkBytes = 65536;       // the body goes in pieces of this size ...
         int chunkDelayMilliseconds = 0; // ... with this pause before each
     };
@@ -279,7 +283,9 @@ private:
             }
         }
         std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nConnection: close\r\n";
-        if (route.announceLength)
+        if (route.chunked)
+            head += "Transfer-Encoding: chunked\r\n";
+        else if (route.announceLength)
             head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         for (const auto& [name, value] : headers)
             head += name + ": " + value + "\r\n";
@@ -288,6 +294,8 @@ private:
             answering.done();
         if (!sendAll(socket, head.data(), head.size()))
             return;
+        if (route.chunked && body.empty())
+            sendAll(socket, "0\r\n\r\n", 5);
         std::size_t at = 0;
         while (at < body.size()) {
             if (route.stallAfter >= 0 && at >= static_cast<std::size_t>(route.stallAfter)) {
@@ -301,13 +309,32 @@ private:
                                       [this] { return mStopping; }))
                     return;
             }
+            // Cut off: the connection closes as the answer stands.
+            if (route.closeAfter >= 0 && at >= static_cast<std::size_t>(route.closeAfter))
+                return;
             std::size_t piece = std::min(body.size() - at, static_cast<std::size_t>(route.chunkBytes));
             if (route.stallAfter >= 0)
                 piece = std::min(piece, static_cast<std::size_t>(route.stallAfter) - at);
-            if (at + piece == body.size())
+            if (route.closeAfter >= 0)
+                piece = std::min(piece, static_cast<std::size_t>(route.closeAfter) - at);
+            const bool last = at + piece == body.size();
+            if (last && !route.chunked)
                 answering.done();
+            if (route.chunked) {
+                char size[24];
+                std::snprintf(size, sizeof size, "%zx\r\n", piece);
+                if (!sendAll(socket, size, std::strlen(size)))
+                    return;
+            }
             if (!sendAll(socket, body.data() + at, piece))
                 return;
+            if (route.chunked) {
+                if (last)
+                    answering.done();
+                const char* end = last ? "\r\n0\r\n\r\n" : "\r\n";
+                if (!sendAll(socket, end, std::strlen(end)))
+                    return;
+            }
             at += piece;
             mBytesSent += static_cast<long long>(piece);
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorListener.h"
 #include "Networking/Downloads/cDownloadManager.h"
@@ -8,6 +10,8 @@
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/DatasetTestSupport.h"
+#include "Pelorin/support/TestSigner.h"
+#include "Platform/DiskSpace.h"
 #include "Platform/Kit/KitAlert.h"
 #include "UI/Dialogs/cProgressTimeEstimation.h"
 #include "UI/Dialogs/cThreadedProgress.h"
@@ -277,6 +281,60 @@ TEST_F(DatasetManagerTest, ACutDownloadResumesFromItsPartialFile)
     ASSERT_GE(ranges.size(), 2u);
     EXPECT_EQ(ranges[0], "");
     EXPECT_EQ(ranges[1], "bytes=8000-");
+}
+
+TEST_F(DatasetManagerTest, AFileDeclaredWithoutASizeTakesNoMoreThanTheDiskCanSpare)
+{
+    const std::string plain = readText(fs::path(TINY) / "data" / MALE / "manifest.xml");
+    const std::string entry = "<File url=\"ColorTable.xml\" size=\"3839\"/>";
+    ASSERT_NE(plain.find(entry), std::string::npos);
+    struct Case
+    {
+        const char* entry;
+        bool announce;
+        bool chunked;
+        long long stallAfter;
+        std::string manifest = {};
+    } cases[] = {
+        {"<File url=\"ColorTable.xml\" size=\"0\"/>", false, true, -1},
+        {"<File url=\"ColorTable.xml\" size=\"-5\"/>", false, false, -1},
+        {"<File url=\"ColorTable.xml\"/>", false, false, 3000},
+        {"<File url=\"ColorTable.xml\" size=\"many\"/>", true, false, -1},
+    };
+    for (Case& c : cases) {
+        std::string text = plain;
+        c.manifest = pelorinTest::signedByTestSigner(text.replace(text.find(entry), entry.size(), c.entry));
+        ASSERT_FALSE(c.manifest.empty());
+    }
+    // 1000 bytes above the margin the system keeps.
+    zebPlatform::FixedDiskSpace space((64LL << 20) + 1000);
+    zebPlatform::DiskSpace::setShared(&space);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        deploy({{MALE, serverBase()}});
+        serveDataset(MALE, c.manifest);
+        auto flood = body(std::string(100000, 'f'));
+        flood.announceLength = c.announce;
+        flood.chunked = c.chunked;
+        flood.stallAfter = c.stallAfter;
+        flood.chunkBytes = 1000;
+        server.route(datasetPath(MALE, "ColorTable.xml"), flood);
+        answers->clear();
+        answers->push(KitAlertResponse::FIRST_BUTTON);
+        answers->push(KitAlertResponse::SECOND_BUTTON);
+        tPointer<cDatasetManager> load(new cDatasetManager());
+        EXPECT_FALSE(load->load());
+        EXPECT_EQ(alerts(), texts({444, 401}));
+        EXPECT_FALSE(fs::exists(userFolder(MALE) / "ColorTable.xml"));
+        EXPECT_FALSE(fs::exists(userFolder(MALE) / "ColorTable.xml.download"));
+        // The disk asked about is the dataset folder's.
+        const std::vector<std::string> asked = space.askedAbout();
+        EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [&](const std::string& path) {
+            return path.rfind(userFolder(MALE).string(), 0) == 0;
+        })) << ::testing::PrintToString(asked);
+        fs::remove_all(userFolder(MALE));
+    }
+    zebPlatform::DiskSpace::setShared(nullptr);
 }
 
 TEST_F(DatasetManagerTest, DecliningWhileTheInstalledCopyIsCompleteGoesOnWithIt)

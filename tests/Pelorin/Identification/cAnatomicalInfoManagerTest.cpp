@@ -12,16 +12,11 @@
 #include <unistd.h>
 
 #include "Core/Events/cObservablePropertyStore.h"
-#include "IO/Streams/cBufferInputStream.h"
-#include "IO/Streams/cTextEncodingType.h"
 #include "Pelorin/Identification/cAnatomicalInfoManager.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/IdentificationTestSupport.h"
+#include "Pelorin/support/TestSigner.h"
 #include "Platform/Bundle.h"
-#include "XML/Crypto/cPFXLoader.h"
-#include "XML/Crypto/cSignature.h"
-#include "XML/DOM/cDOMParser.h"
-#include "XML/DOM/cDOMWriter.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
@@ -52,36 +47,6 @@ std::string list(const std::string& inner)
 std::string document(const std::string& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SerializedObjects>" + body + "</SerializedObjects>";
-}
-
-zebIO::cInputStream* streamOf(const std::string& bytes)
-{
-    auto* buffer = new zebCore::cBuffer<unsigned char>(static_cast<int>(bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), buffer->getData());
-    return new zebIO::cBufferInputStream(buffer);
-}
-
-// The document signed with the test signer made in the build tree.
-std::string signedDocument(const std::string& text)
-{
-    tPointer<zebCore::cArrayList<zebXML::cCryptoKey*>> keys(
-        zebXML::cPFXLoader::load(streamOf(readText(fs::path(ZEB_DEMOBODY_KEYS_DIR) / "test-signer.p12")),
-                                 zebCore::cString(ZEB_DEMOBODY_TEST_KEY_PASSPHRASE)));
-    if (!keys || keys->size() == 0)
-        return std::string();
-    tPointer<zebXML::cDOMParser> parser(new zebXML::cDOMParser(text.data(), static_cast<int>(text.size())));
-    tPointer<zebXML::cDOMDocument> parsed(parser->parse());
-    tPointer<zebXML::cSignature> signature(new zebXML::cSignature());
-    signature->load(parsed.get());
-    signature->setKey(keys->getFromEnd(0));
-    signature->setKeys(keys.get());
-    if (!signature->sign())
-        return std::string();
-    tPointer<zebXML::cDOMWriter> writer(new zebXML::cDOMWriter(parsed.get()));
-    writer->getPrettyPrint()->set(false);
-    zebCore::cString out;
-    writer->writeToString(out, zebIO::cTextEncodingType::ZEB_UTF_8.get(), false);
-    return out.toStdString();
 }
 
 // The test signer's certificate as the tiny deployment names it.
@@ -196,7 +161,7 @@ TEST_F(InfoManagerTest, ARequiredSetIsTakenWhenSignedByTheNamedCertificate)
 {
     const std::string certificate = signerCertificate();
     ASSERT_FALSE(certificate.empty());
-    const std::string signedSet = signedDocument(document(set("Required")));
+    const std::string signedSet = pelorinTest::signedByTestSigner(document(set("Required")));
     ASSERT_FALSE(signedSet.empty());
     write("Required.xml", signedSet);
     write("Unsigned.xml", document(set("Unsigned")));

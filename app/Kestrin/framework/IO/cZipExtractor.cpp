@@ -122,6 +122,11 @@ bool cZipExtractor::isSafeEntryName(const zebCore::cStringBase& name)
     return true;
 }
 
+zebCore::cString cZipExtractor::unreadableEntryProblem(const zebCore::cStringBase& name)
+{
+    return zebCore::cString("cannot read the entry ") + name;
+}
+
 void cZipExtractor::fail(const zebCore::cString& problem)
 {
     if (!mFailed)
@@ -140,7 +145,7 @@ bool cZipExtractor::extractEntry(cZipEntry* entry, const cUNCPath& destination, 
     }
     zebTypes::tPointer<cInputStream> input(mZipFile->getInputStream(entry));
     if (!input) {
-        fail(zebCore::cString("cannot read the entry ") + entry->getName());
+        fail(unreadableEntryProblem(entry->getName()));
         return false;
     }
     zebTypes::tPointer<cFileOutputStream> output(new cFileOutputStream(file, cOpenMode::TRUNCATE));

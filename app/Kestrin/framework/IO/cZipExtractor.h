@@ -69,6 +69,8 @@ public:
     // Whether an entry name may be written under a folder at all: not absolute, no drive, no
     // component that climbs out.
     static bool isSafeEntryName(const zebCore::cStringBase& name);
+    // The problem a run gives for an entry whose data cannot be opened (a damaged one).
+    static zebCore::cString unreadableEntryProblem(const zebCore::cStringBase& name);
 
 private:
     struct cWritten
