@@ -286,8 +286,11 @@ TEST_F(DatasetManagerTest, ACutDownloadResumesFromItsPartialFile)
 TEST_F(DatasetManagerTest, AFileDeclaredWithoutASizeTakesNoMoreThanTheDiskCanSpare)
 {
     const std::string plain = readText(fs::path(TINY) / "data" / MALE / "manifest.xml");
-    const std::string entry = "<File url=\"ColorTable.xml\" size=\"3839\"/>";
-    ASSERT_NE(plain.find(entry), std::string::npos);
+    // The colour table's entry, with the size the generator gave it.
+    const std::string start = "<File url=\"ColorTable.xml\" size=\"";
+    const std::size_t at = plain.find(start);
+    ASSERT_NE(at, std::string::npos);
+    const std::string entry = plain.substr(at, plain.find("/>", at) + 2 - at);
     struct Case
     {
         const char* entry;
