@@ -37,6 +37,7 @@ using programWindows::sSeen;
 using programWindows::sShownWindow;
 using programWindows::shownWindows;
 using programWindows::topLevels;
+using programWindows::typeText;
 using programWindows::waitForWindow;
 
 inline void writeFile(const std::string& path, const std::string& content)
@@ -167,28 +168,6 @@ private:
     std::string mOut;
     std::string mErr;
 };
-
-inline void typeText(Display* display, const std::string& text)
-{
-    for (char c : text) {
-        KeySym key = c == '/'   ? XK_slash
-                     : c == '.' ? XK_period
-                     : c == '-' ? XK_minus
-                     : c == '_' ? XK_underscore
-                     : c == ':' ? XK_colon
-                     : c == ' ' ? XK_space
-                                : XStringToKeysym(std::string(1, c).c_str());
-        // The keys that need Shift on the server's keyboard.
-        const bool shift = c == '_' || c == ':' || (c >= 'A' && c <= 'Z');
-        if (shift)
-            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, 0);
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
-        if (shift)
-            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, 0);
-    }
-    XFlush(display);
-}
 
 // A click as a hand makes it: the pointer comes to the point and rests there a moment before the
 // button goes down, and the button is let go a moment later (a web page takes a link's click

@@ -406,6 +406,30 @@ inline void pressIn(Display* display, const sShownWindow& window, std::initializ
     XFlush(display);
 }
 
+// Types the text's characters one after another, each pressed and let go at once, as fast as the
+// server takes them (Shift held for the characters that need it).
+inline void typeText(Display* display, const std::string& text)
+{
+    for (char c : text) {
+        KeySym key = c == '/'   ? XK_slash
+                     : c == '.' ? XK_period
+                     : c == '-' ? XK_minus
+                     : c == '_' ? XK_underscore
+                     : c == ':' ? XK_colon
+                     : c == ' ' ? XK_space
+                                : XStringToKeysym(std::string(1, c).c_str());
+        // The keys that need Shift on the server's keyboard.
+        const bool shift = c == '_' || c == ':' || (c >= 'A' && c <= 'Z');
+        if (shift)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, 0);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+        if (shift)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, 0);
+    }
+    XFlush(display);
+}
+
 inline std::string readAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
