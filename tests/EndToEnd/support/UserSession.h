@@ -6,6 +6,9 @@
 // of the test's: the top-level windows with their titles (from the on-screen tests' helpers),
 // keys typed, clicks and drags by XTest, and pictures of the screen.
 
+// Before X11's headers, whose None would clash with its own.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/Xvfb.h"
 
@@ -264,20 +268,45 @@ inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
 
 inline sPicture pictureOf(Display* display, const sShownWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
 
-// The picture once it stays the same for a while (at most the time given).
+// Waits (at most the time given) until the rectangle's picture stays the same for half a
+// second, looked at every 150 ms: whether it did, and the picture taken last.
+inline bool settle(Display* display, int x, int y, int width, int height, sPicture& picture,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    using clock = std::chrono::steady_clock;
+    picture = pictureOf(display, x, y, width, height);
+    clock::time_point looked = clock::now(), since = looked;
+    return gtkTest::waitOnMainLoop(
+        [&] {
+            const clock::time_point now = clock::now();
+            if (now - looked < std::chrono::milliseconds(150))
+                return false;
+            looked = now;
+            sPicture next = pictureOf(display, x, y, width, height);
+            if (next.empty() || next.differing(picture) != 0)
+                since = now;
+            picture = std::move(next);
+            return !picture.empty() && now - since >= std::chrono::milliseconds(450);
+        },
+        limit);
+}
+
+inline bool settle(Display* display, const sShownWindow& w, sPicture& picture,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    return settle(display, w.x, w.y, w.width, w.height, picture, limit);
+}
+
+// The picture once it has settled; when it does not within the time given, the last one taken
+// and a failure of the test.
 inline sPicture settledPicture(Display* display, int x, int y, int width, int height,
                                std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    sPicture last = pictureOf(display, x, y, width, height);
-    int still = 0;
-    while (std::chrono::steady_clock::now() < until && still < 3) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        sPicture now = pictureOf(display, x, y, width, height);
-        still = now.differing(last) == 0 ? still + 1 : 0;
-        last = std::move(now);
-    }
-    return last;
+    sPicture picture;
+    if (!settle(display, x, y, width, height, picture, limit))
+        ADD_FAILURE() << "the screen's " << width << "x" << height << " at " << x << "," << y
+                      << " did not settle within " << std::chrono::duration<double>(limit).count() << " s";
+    return picture;
 }
 
 inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
