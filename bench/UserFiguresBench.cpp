@@ -132,8 +132,10 @@ struct sRunning
             if (w.id == main.id)
                 main = w;
         // The slices and the scene's first picture come a little after the window.
-        for (int pass = 0; pass < 6; ++pass)
-            settledPicture(s.screen.display, main, std::chrono::seconds(5));
+        for (int pass = 0; pass < 6; ++pass) {
+            sPicture shot;
+            settle(s.screen.display, main, shot, std::chrono::seconds(5));
+        }
         std::vector<sRect> black =
             regionsWhere(pictureOf(s.screen.display, main), [](unsigned long p) { return !isPaleNeutral(p); }, 20000);
         if (black.size() < 4) {
@@ -211,7 +213,8 @@ struct sHeldKeys
         for (KeySym key : keys)
             XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
         XFlush(display);
-        settledPicture(display, sShownWindow{0, "", where.x, where.y, where.width, where.height}, std::chrono::seconds(2));
+        sPicture shot;
+        settle(display, where.x, where.y, where.width, where.height, shot, std::chrono::seconds(2));
     }
     ~sHeldKeys()
     {
@@ -280,7 +283,8 @@ void BM_UserFigures_StartToSplashAndMainWindow(benchmark::State& state)
         splash += toSplash;
         main += toMain;
         // Memory once start-up is over and the window has settled.
-        settledPicture(s.screen.display, shown, std::chrono::seconds(10));
+        sPicture shot;
+        settle(s.screen.display, shown, shot, std::chrono::seconds(10));
         resident = std::max(resident, residentMB(program.pid()));
         pressIn(s.screen.display, shown, {XK_Control_L, XK_q});
         program.waitForExit(std::chrono::seconds(30));

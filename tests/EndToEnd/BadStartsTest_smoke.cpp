@@ -83,12 +83,18 @@ sEnd runToEnd(cScreen& screen, cProgram& program, std::chrono::seconds limit, bo
         const auto main = std::find_if(shown.begin(), shown.end(), isMainWindow);
         if (main != shown.end())
             end.mainWindow = true;
+        // The keys go only to the window that has the focus now: one that came over it meanwhile
+        // (the what's-new page over the main window) has it, and is answered at the next look.
+        const auto answer = [&](const sShownWindow& window, std::initializer_list<KeySym> keys) {
+            if (!programWindows::pressIfFocused(screen.display, window, keys))
+                gtkTest::askToFocus(screen.display, window.id);
+        };
         if (asking != shown.end()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            pressIn(screen.display, *asking, {XK_Return});
+            answer(*asking, {XK_Return});
         } else if (main != shown.end() && quitAtMainWindow) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            pressIn(screen.display, *main, {XK_Control_L, XK_q});
+            answer(*main, {XK_Control_L, XK_q});
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

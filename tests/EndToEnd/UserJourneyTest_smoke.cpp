@@ -476,7 +476,8 @@ void UserJourneySmoke::journey()
                 bool moved = false;
                 for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
                      !moved && std::chrono::steady_clock::now() < until;) {
-                    settledPicture(display, main, std::chrono::seconds(3));
+                    sPicture shot;
+                    settle(display, main, shot, std::chrono::seconds(3));
                     const sViews now = viewsOf(display, main);
                     moved = now.sections.size() != before.sections.size() || !sameRect(now.scene, before.scene);
                 }
@@ -553,8 +554,10 @@ void UserJourneySmoke::journey()
                 const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
                 bool opened = false;
                 if (waitForWindowGone(display, asked, std::chrono::seconds(15)))
-                    while (!opened && std::chrono::steady_clock::now() < until)
-                        opened = settledPicture(display, main, std::chrono::seconds(3)).differing(index) > 2000;
+                    for (sPicture shot; !opened && std::chrono::steady_clock::now() < until;) {
+                        settle(display, main, shot, std::chrono::seconds(3));
+                        opened = shot.differing(index) > 2000;
+                    }
                 EXPECT_TRUE(opened) << "the installed lesson did not open: " << keepScreen(display, "lesson-opened");
             } else {
                 ADD_FAILURE() << "Go to Address asked for no address:\n" << seen.list() << keepScreen(display, "navigate");

@@ -1,8 +1,10 @@
 // On screen: the desktop's file chooser of a file chooser's save sheet, opened in the kit's
 // nested modal run under an Xvfb server of its own. A name typed through XTest comes back as
-// the chosen file; Escape cancels; a worker's waiting post runs while the chooser is open.
-// The test waits inside the modal run for what it needs (the dialog on screen, the post done),
-// so GTK is served by the loop itself.
+// the chosen file; Escape cancels; a worker's waiting post runs while the chooser is open. In
+// the open dialog a path typed at once, or after Ctrl+L, lands whole in the location field
+// (keys that come before the field is drawn included) and Return chooses it, Escape closes the
+// chooser choosing nothing. The test waits inside the modal run for what it needs (the dialog
+// on screen, the post done, the field filled), so GTK is served by the loop itself.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +17,16 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
+#include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "Platform/Kit/KitApplication.h"
@@ -170,4 +176,94 @@ TEST_F(GtkChoosersSmoke, EscapeCancelsTheChooserWhileAWorkersPostRunsMeanwhile)
     EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
     EXPECT_EQ(chooser->getSelectedFiles()->size(), 0);
     EXPECT_EQ(gtkTest::shownFileChooser(), nullptr);
+}
+
+// The keys come at once, as from a quick hand or a busy machine: the location field that Ctrl+L
+// or the path's first "/" brings up is not drawn yet when the next ones come. Once the field
+// holds the path, Return chooses it (once the Open button takes it); Escape leaves the field, as
+// the desktop's chooser does, and Escape again closes the chooser choosing nothing.
+TEST_F(GtkChoosersSmoke, APathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing)
+{
+    const std::string lesson = (folder / "lesson.html").string();
+    std::ofstream(lesson) << "<html></html>";
+    enum class eAnswer { CHOOSE, ESCAPE };
+    struct sCase
+    {
+        const char* name;
+        bool ctrlL;
+        eAnswer answer;
+    };
+    const sCase cases[] = {
+        {"a path typed", false, eAnswer::CHOOSE},
+        {"Ctrl+L, then a path", true, eAnswer::CHOOSE},
+        {"Ctrl+L, a path, then Escape", true, eAnswer::ESCAPE},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cFileChooser> chooser(new cFileChooser());
+        std::string problem = "no file chooser with the keyboard focus appeared";
+        zebPlatform::RunLoop::main().post([&] {
+            GtkWidget* dialog = waitForChooser();
+            if (dialog == nullptr || !gtk_window_is_active(GTK_WINDOW(dialog))) {
+                giveUp(dialog);
+                return;
+            }
+            // In the test's folder, as a user who went there (the chooser opens on the recent
+            // files, which hold the last case's choice).
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.c_str());
+            if (c.ctrlL)
+                gtkTest::chord(display, {XK_Control_L, XK_l});
+            programWindows::typeText(display, lesson);
+            // What the location field holds ("" while none shows).
+            const auto field = [&]() -> std::string {
+                for (GtkWidget* entry : gtkTest::shownWidgets(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); }))
+                    if (gtk_widget_has_focus(entry))
+                        return gtk_entry_get_text(GTK_ENTRY(entry));
+                return "";
+            };
+            const auto gone = [] { return gtkTest::shownFileChooser() == nullptr; };
+            // Each step's key, once what it needs holds, and what it brings.
+            struct sStep
+            {
+                const char* awaited;
+                std::function<bool()> ready;
+                KeySym key;
+                std::function<bool()> done;
+            };
+            GtkWidget* open = gtk_window_get_default_widget(GTK_WINDOW(dialog));
+            std::vector<sStep> steps;
+            if (c.answer == eAnswer::CHOOSE)
+                steps = {{"the Open button to take the path", [&] { return open != nullptr && gtk_widget_is_sensitive(open); },
+                          XK_Return, gone}};
+            else
+                steps = {{"the location field to leave", [] { return true; }, XK_Escape, [&] { return field().empty(); }},
+                         {"the chooser to close", [] { return true; }, XK_Escape, gone}};
+            if (!zebPlatform::RunLoop::main().runUntil([&] { return field() == lesson; }, 10s)) {
+                problem = "the location field holds \"" + field() + "\", not the path typed";
+                giveUp(dialog);
+                return;
+            }
+            for (const sStep& step : steps) {
+                const bool ready = zebPlatform::RunLoop::main().runUntil(step.ready, 10s);
+                type(step.key);
+                if (!ready || !zebPlatform::RunLoop::main().runUntil(step.done, 10s)) {
+                    problem = std::string("no sign of ") + step.awaited;
+                    if (!gone())
+                        giveUp(dialog);
+                    return;
+                }
+            }
+            problem.clear();
+        });
+        const cUserOptionType* answer = chooser->showOpenDialog(owner.get());
+        ASSERT_EQ(problem, "");
+        if (c.answer == eAnswer::CHOOSE) {
+            EXPECT_EQ(answer, cUserOptionType::OK.get());
+            ASSERT_EQ(chooser->getSelectedFiles()->size(), 1);
+            EXPECT_EQ(chooser->getSelectedFiles()->get(0)->getPath().toString().toStdString(), lesson);
+        } else {
+            EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
+            EXPECT_EQ(chooser->getSelectedFiles()->size(), 0);
+        }
+    }
 }

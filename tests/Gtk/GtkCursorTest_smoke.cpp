@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+#include <gtk/gtk.h>
 
 #include <cstdint>
 #include <vector>
@@ -83,8 +84,15 @@ TEST(GtkCursorSmoke, TheXCursorChangesOverAViewThatSetsOne)
             XTestFakeMotionEvent(display, -1, ox + x, oy + y, 0);
             XFlush(display);
         };
+        // Over the view without a cursor of its own: the arrow the presenter gave the window
+        // once the kit had the pointer there, on the server.
         moveTo(50, 50);
-        screen.pump([] { return false; });
+        GdkWindow* content = gtk_widget_get_window(screen.presenter->contentArea(*window));
+        ASSERT_TRUE(screen.pump([&] {
+            return window->mouseLocationOutsideOfEventStream() == zebPlatform::KitPoint(50, 50) &&
+                   gdk_window_get_cursor(content) != nullptr;
+        })) << "the kit never had the pointer over the view without a cursor";
+        gdk_display_sync(gdk_display_get_default());
         const sShown arrow = shown(display);
         ASSERT_GT(arrow.width, 0);
 

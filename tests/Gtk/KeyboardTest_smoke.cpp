@@ -120,8 +120,9 @@ TEST_F(KeyboardSmoke, TabAndShiftTabMoveTheFocusAndItsRingShows)
     ASSERT_NE(second->currentEditor(), nullptr);
     EXPECT_EQ(second->currentEditor()->selectedRange(), (KitTextRange{0, 7}));
     // The screen shows the window as the kit drew it, the ring inside the focused field.
-    pump([&] { return false; });
-    EXPECT_EQ(gtkTest::pixelsDifferingFromScreen(display, ox, oy, W, H, window->image()), 0);
+    EXPECT_TRUE(pump([&] {
+        return !window->needsDisplay() && gtkTest::pixelsDifferingFromScreen(display, ox, oy, W, H, window->image()) == 0;
+    })) << gtkTest::pixelsDifferingFromScreen(display, ox, oy, W, H, window->image()) << " pixels unlike the kit's";
 }
 
 TEST_F(KeyboardSmoke, ASelectedWordIsThePrimarySelectionThatAMiddleClickPastes)

@@ -67,6 +67,17 @@ GtkFileFilter* newFilter(const std::string& name, const std::shared_ptr<KitWindo
     return filter;
 }
 
+// The chooser gives the keyboard focus to a field it shows only at its next frame (the location
+// field that Ctrl+L or a typed "/" brings up); a key typed before then would go to the field
+// unrealized, which GTK refuses with a critical, and be lost. The field is realized first.
+gboolean realizeFocusForKey(GtkWidget* dialog, GdkEventKey*, gpointer)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+    if (focus != nullptr && !gtk_widget_get_realized(focus))
+        gtk_widget_realize(focus);
+    return FALSE;
+}
+
 } // namespace
 
 // One file dialog that runs: whom it answers, and its filters in the panel's order after the
@@ -180,6 +191,8 @@ void GtkChoosers::runFilePanel(KitSavePanel& panel, KitWindow* window,
     mFileDialogs.push_back(state);
     g_signal_connect_data(dialog, "response", G_CALLBACK(FileDialog::answer), state,
                           [](gpointer data, GClosure*) { delete static_cast<FileDialog*>(data); }, GConnectFlags(0));
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(realizeFocusForKey), nullptr);
+    g_signal_connect(dialog, "key-release-event", G_CALLBACK(realizeFocusForKey), nullptr);
     gtk_widget_show_all(dialog);
     gtk_window_present(GTK_WINDOW(dialog));
 }

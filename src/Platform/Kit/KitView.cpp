@@ -123,7 +123,8 @@ KitViewPlacement KitView::placement() const
 {
     if (mWindow == nullptr)
         return {};
-    return {mWindow, mWindow->isVisible() && !isHiddenOrHasHiddenAncestor(), frameInWindow()};
+    return {mWindow, mWindow->isVisible() && !isHiddenOrHasHiddenAncestor(), frameInWindow(),
+            mWindow->contentRect().size.height};
 }
 
 void KitView::setFollowsPlacement(bool follows)

@@ -19,13 +19,16 @@ class KitView;
 class KitWindow;
 
 // Where a view shows: the window it is in (null: none), whether it shows there (the window is
-// on the screen and neither the view nor a superview is hidden), and its frame in the window's
-// content (empty outside a window).
+// on the screen and neither the view nor a superview is hidden), its frame in the window's
+// content (empty outside a window) and the content's height. The frame counts from the
+// content's bottom, so a content grown or shrunk (a title bar or toolbar come or gone) moves
+// the view from the top, where the screen places it, with the same frame.
 struct KitViewPlacement
 {
     const KitWindow* window = nullptr;
     bool shown = false;
     KitRect rect;
+    double contentHeight = 0;
     bool operator==(const KitViewPlacement&) const = default;
 };
 

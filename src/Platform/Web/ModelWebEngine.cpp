@@ -345,7 +345,9 @@ void ModelWebView::hostChanged()
     if (placement.window == nullptr)
         mPlacements.push_back("outside");
     else
-        mPlacements.push_back(placement.shown ? "shown " + rectText(placement.rect) : "hidden");
+        mPlacements.push_back(placement.shown ? "shown " + rectText(placement.rect) + " in " +
+                                                    numberText(placement.contentHeight)
+                                              : "hidden");
 }
 
 void ModelWebView::download(const std::string& url, WebDownloadDelegate* delegate)

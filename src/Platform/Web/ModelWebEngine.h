@@ -89,8 +89,9 @@ public:
     bool allowsScrolling() const { return mAllowsScrolling; }
     const std::vector<WebEditingCommand>& editingCommands() const { return mEditing; }
     const std::shared_ptr<KitView>& host() const { return mHost; }
-    // Where the view was told its host shows, at each change: "shown <x y width height>" (in
-    // the window's content), "hidden" in a window, "outside" any window.
+    // Where the view was told its host shows, at each change: "shown <x y width height> in
+    // <height>" (in the window's content, and the content's height), "hidden" in a window,
+    // "outside" any window.
     const std::vector<std::string>& placements() const { return mPlacements; }
     // Whether the view has the keyboard focus, as its host told it.
     bool hasFocus() const { return mFocused; }

@@ -73,7 +73,8 @@ inline bool isMainWindow(const sShownWindow& w) { return w.title == "Pelorin" &&
 inline bool pageShownIn(Display* display, const sShownWindow& window, std::chrono::milliseconds limit)
 {
     for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        const sPicture shot = settledPicture(display, window, std::chrono::seconds(3));
+        sPicture shot;
+        settle(display, window, shot, std::chrono::seconds(3));
         const std::vector<sRect> white = regionsWhere(shot, [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
         if (!white.empty()) {
             const sRect& r = white.front();
@@ -164,29 +165,6 @@ inline std::string makeLessonArchive(const std::string& folder, const std::strin
 // The menus of Pelorin's menu bar, without the developer's.
 constexpr int MENU_COUNT = 9;
 
-// Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row
-// chosen), so that Return chooses it. F10 opens the first menu; Right would open a submenu on
-// its way, so menus past the second are reached leftwards, round from the first.
-inline void openMenuItem(Display* display, const sShownWindow& main, int index, int item)
-{
-    pressIn(display, main, {XK_F10});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const bool right = index <= 1;
-    for (int i = 0; i < (right ? index : MENU_COUNT - index); ++i) {
-        pressIn(display, main, {KeySym(right ? XK_Right : XK_Left)});
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    // The first row is lit but only chosen once the keys have moved onto it.
-    if (item == 0) {
-        pressIn(display, main, {XK_Down});
-        pressIn(display, main, {XK_Up});
-    }
-    for (int i = 0; i < item; ++i) {
-        pressIn(display, main, {XK_Down});
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    }
-}
-
 // A menu's rows as the desktop's theme draws them: the room above the first, and each row's
 // height (separators add little).
 constexpr int MENU_TOP = 4;
@@ -202,17 +180,20 @@ inline std::vector<sRect> shownMenus(Display* display)
     return found;
 }
 
+// Whether the same menus show, in the same places.
+inline bool sameMenus(const std::vector<sRect>& a, const std::vector<sRect>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sRect& r, const sRect& o) {
+        return r.x == o.x && r.y == o.y && r.width == o.width && r.height == o.height;
+    });
+}
+
 // The menu or list that keys or a click opened, once the program has taken them: the top one
 // shown, after the shown menus stayed as they are for a while (the program takes queued keys
 // in turn, opening and closing the menus on the way; a busy one takes them late). None when
 // no menu shows within the time.
 inline std::optional<sRect> openedMenu(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(15))
 {
-    const auto same = [](const std::vector<sRect>& a, const std::vector<sRect>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sRect& r, const sRect& o) {
-            return r.x == o.x && r.y == o.y && r.width == o.width && r.height == o.height;
-        });
-    };
     std::vector<sRect> last = shownMenus(display);
     for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
         // Six looks, half a second, alike.
@@ -220,7 +201,7 @@ inline std::optional<sRect> openedMenu(Display* display, std::chrono::millisecon
         while (still < 6 && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             std::vector<sRect> now = shownMenus(display);
-            still = !now.empty() && same(now, last) ? still + 1 : 0;
+            still = !now.empty() && sameMenus(now, last) ? still + 1 : 0;
             last = std::move(now);
         }
         if (still >= 6)
@@ -238,6 +219,45 @@ inline bool menusClosed(Display* display, std::chrono::milliseconds limit = std:
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+// Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row
+// chosen), so that Return chooses it. F10 opens the first menu; Right would open a submenu on
+// its way, so menus past the second are reached leftwards, round from the first. Each key is
+// pressed once the program has shown what the one before brought (another menu open, another
+// row lit); false, and a failure of the test, when that does not come.
+inline bool openMenuItem(Display* display, const sShownWindow& main, int index, int item)
+{
+    std::vector<sRect> shown = shownMenus(display);
+    // A key that opens a menu: the menus shown change, and one shows.
+    const auto opens = [&](KeySym key, const std::string& what) {
+        const std::vector<sRect> before = shown;
+        pressIn(display, main, {key});
+        return gtkTest::awaited(what, [&] {
+            shown = shownMenus(display);
+            return !shown.empty() && !sameMenus(shown, before);
+        });
+    };
+    // A key that lights another row of the open menu: the menu's picture changes.
+    const auto moves = [&](KeySym key, const std::string& what) {
+        const sPicture before = pictureOf(display, shown.back());
+        pressIn(display, main, {key});
+        return gtkTest::awaited(what, [&] { return pictureOf(display, shown.back()).differing(before) > 0; });
+    };
+    if (!opens(XK_F10, "the menu bar's first menu to open at F10"))
+        return false;
+    const bool right = index <= 1;
+    for (int i = 0; i < (right ? index : MENU_COUNT - index); ++i)
+        if (!opens(KeySym(right ? XK_Right : XK_Left), "the next menu to open on the way to menu " + std::to_string(index)))
+            return false;
+    // The first row is lit but only chosen once the keys have moved onto it.
+    if (item == 0)
+        return moves(XK_Down, "the second row of menu " + std::to_string(index) + " to light") &&
+               moves(XK_Up, "the first row of menu " + std::to_string(index) + " to light again");
+    for (int i = 0; i < item; ++i)
+        if (!moves(XK_Down, "row " + std::to_string(i + 1) + " of menu " + std::to_string(index) + " to light"))
+            return false;
+    return true;
 }
 
 // How many pixels of the rectangle are not black: the body in a view, not its crosshair.
@@ -302,7 +322,8 @@ inline bool waitForBody(Display* display, const sShownWindow& main, sViews& view
 {
     sViews last;
     for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        settledPicture(display, main, std::chrono::seconds(5));
+        sPicture shot;
+        settle(display, main, shot, std::chrono::seconds(5));
         views = viewsOf(display, main);
         if (views.sections.size() < 3 || !bodyDrawn(display, views)) {
             last = {};

@@ -6,6 +6,9 @@
 // of the test's: the top-level windows with their titles (from the on-screen tests' helpers),
 // keys typed, clicks and drags by XTest, and pictures of the screen.
 
+// Before X11's headers, whose None would clash with its own.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -23,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/Xvfb.h"
 
@@ -37,6 +41,7 @@ using programWindows::sSeen;
 using programWindows::sShownWindow;
 using programWindows::shownWindows;
 using programWindows::topLevels;
+using programWindows::typeText;
 using programWindows::waitForWindow;
 
 inline void writeFile(const std::string& path, const std::string& content)
@@ -168,28 +173,6 @@ private:
     std::string mErr;
 };
 
-inline void typeText(Display* display, const std::string& text)
-{
-    for (char c : text) {
-        KeySym key = c == '/'   ? XK_slash
-                     : c == '.' ? XK_period
-                     : c == '-' ? XK_minus
-                     : c == '_' ? XK_underscore
-                     : c == ':' ? XK_colon
-                     : c == ' ' ? XK_space
-                                : XStringToKeysym(std::string(1, c).c_str());
-        // The keys that need Shift on the server's keyboard.
-        const bool shift = c == '_' || c == ':' || (c >= 'A' && c <= 'Z');
-        if (shift)
-            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, 0);
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
-        if (shift)
-            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, 0);
-    }
-    XFlush(display);
-}
-
 // A click as a hand makes it: the pointer comes to the point and rests there a moment before the
 // button goes down, and the button is let go a moment later (a web page takes a link's click
 // only from a pointer it has seen arrive).
@@ -285,20 +268,45 @@ inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
 
 inline sPicture pictureOf(Display* display, const sShownWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
 
-// The picture once it stays the same for a while (at most the time given).
+// Waits (at most the time given) until the rectangle's picture stays the same for half a
+// second, looked at every 150 ms: whether it did, and the picture taken last.
+inline bool settle(Display* display, int x, int y, int width, int height, sPicture& picture,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    using clock = std::chrono::steady_clock;
+    picture = pictureOf(display, x, y, width, height);
+    clock::time_point looked = clock::now(), since = looked;
+    return gtkTest::waitOnMainLoop(
+        [&] {
+            const clock::time_point now = clock::now();
+            if (now - looked < std::chrono::milliseconds(150))
+                return false;
+            looked = now;
+            sPicture next = pictureOf(display, x, y, width, height);
+            if (next.empty() || next.differing(picture) != 0)
+                since = now;
+            picture = std::move(next);
+            return !picture.empty() && now - since >= std::chrono::milliseconds(450);
+        },
+        limit);
+}
+
+inline bool settle(Display* display, const sShownWindow& w, sPicture& picture,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    return settle(display, w.x, w.y, w.width, w.height, picture, limit);
+}
+
+// The picture once it has settled; when it does not within the time given, the last one taken
+// and a failure of the test.
 inline sPicture settledPicture(Display* display, int x, int y, int width, int height,
                                std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    sPicture last = pictureOf(display, x, y, width, height);
-    int still = 0;
-    while (std::chrono::steady_clock::now() < until && still < 3) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        sPicture now = pictureOf(display, x, y, width, height);
-        still = now.differing(last) == 0 ? still + 1 : 0;
-        last = std::move(now);
-    }
-    return last;
+    sPicture picture;
+    if (!settle(display, x, y, width, height, picture, limit))
+        ADD_FAILURE() << "the screen's " << width << "x" << height << " at " << x << "," << y
+                      << " did not settle within " << std::chrono::duration<double>(limit).count() << " s";
+    return picture;
 }
 
 inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))

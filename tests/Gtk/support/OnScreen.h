@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/Xvfb.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Kit/KitApplication.h"
@@ -54,12 +55,9 @@ public:
         presenter.reset();
     }
 
-    // Runs the main loop, which handles GTK's events while it waits, until done (at most twenty
-    // seconds: a loaded machine may take that long to show a window).
-    bool pump(const std::function<bool()>& done)
-    {
-        return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(20));
-    }
+    // Runs the main loop, which handles GTK's events while it waits, until done (the on-screen
+    // tests' one wait, MainLoopWait.h).
+    bool pump(const std::function<bool()>& done) { return waitOnMainLoop(done); }
 
     // Whether the window's content shows on the screen where the kit has it, painted, and where
     // (x, y): a window manager may place a window elsewhere first (the kit then hears of it).

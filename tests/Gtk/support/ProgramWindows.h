@@ -6,6 +6,9 @@
 // its menus, waiting for one, keys pressed and a close asked in one, and how many colours it
 // shows. A window manager runs on most of the tests' displays; a bare one has none.
 
+// Before X11's headers, whose None would clash with its own.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -30,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/WindowManagerRequests.h"
 
 namespace programWindows {
@@ -373,36 +377,90 @@ inline bool hasFocus(Display* display, Window window)
     return false;
 }
 
-// Gives the window the keyboard focus, as a click on it does: under a window manager it asks the
-// window manager and waits (two seconds at most) until the window has the focus, for keys typed
-// before that would go to the window that had it.
-inline void focusOn(Display* display, const sShownWindow& window)
+// The title of the window that has the keyboard focus (of the first window with one from it up),
+// "" when none has.
+inline std::string focusedTitle(Display* display)
 {
-    if (!gtkTest::windowManagerRuns(display)) {
-        XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
-        return;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    for (Window at = focus; at > PointerRoot && at != DefaultRootWindow(display);) {
+        if (const std::string title = titleOf(display, at); !title.empty())
+            return title;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, at, &root, &parent, &children, &count))
+            break;
+        if (children != nullptr)
+            XFree(children);
+        at = parent;
     }
-    if (hasFocus(display, window.id))
-        return;
-    gtkTest::askToFocus(display, window.id);
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-         !hasFocus(display, window.id) && std::chrono::steady_clock::now() < until;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return "";
 }
 
-// Presses the keys (a chord) with the keyboard focus on the window, and lets them go as a hand
-// does, a moment later (what a key brings up, the file chooser's location field, is shown by
-// then, and takes their release); the pointer stays where it is (it chooses the view or the
-// menu row the keys go to).
-inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
+// Gives the window the keyboard focus, as a click on it does (under a window manager asked of
+// it, on a bare server set), and waits until the window has it: keys typed before would go to
+// the window that had it. False, and a failure of the test, when it does not get it.
+inline bool focusOn(Display* display, const sShownWindow& window)
 {
-    focusOn(display, window);
+    if (hasFocus(display, window.id))
+        return true;
+    if (gtkTest::windowManagerRuns(display))
+        gtkTest::askToFocus(display, window.id);
+    else
+        XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
+    return gtkTest::awaited(
+        [&] { return "the keyboard focus on the window \"" + window.title + "\" (it is on \"" + focusedTitle(display) + "\")"; },
+        [&] { return hasFocus(display, window.id); });
+}
+
+// Presses the keys (a chord) into the window if it has the keyboard focus now, and lets them go
+// as a hand does, a moment later (what a key brings up, the file chooser's location field, is
+// shown by then, and takes their release); the pointer stays where it is (it chooses the view or
+// the menu row the keys go to). Whether the window had the focus (nothing is pressed else).
+inline bool pressIfFocused(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
+{
+    if (!hasFocus(display, window.id))
+        return false;
     for (KeySym key : keys)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
     XFlush(display);
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
     for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XFlush(display);
+    return true;
+}
+
+// The same once the window has been given the focus (focusOn).
+inline void pressIn(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
+{
+    if (focusOn(display, window))
+        pressIfFocused(display, window, keys);
+}
+
+// Types the text's characters one after another, each pressed and let go at once, as fast as the
+// server takes them (Shift held for the characters that need it).
+inline void typeText(Display* display, const std::string& text)
+{
+    for (char c : text) {
+        KeySym key = c == '/'   ? XK_slash
+                     : c == '.' ? XK_period
+                     : c == '-' ? XK_minus
+                     : c == '_' ? XK_underscore
+                     : c == ':' ? XK_colon
+                     : c == ' ' ? XK_space
+                                : XStringToKeysym(std::string(1, c).c_str());
+        // The keys that need Shift on the server's keyboard.
+        const bool shift = c == '_' || c == ':' || (c >= 'A' && c <= 'Z');
+        if (shift)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, 0);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+        if (shift)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, 0);
+    }
     XFlush(display);
 }
 

@@ -35,7 +35,7 @@ enum class Desktop
 // An Xvfb server for this test alone. It picks a free display number itself and writes it
 // to a pipe once it accepts connections, so the test neither guesses a number nor polls; the
 // window manager is waited for until it has taken the screen (it names itself on the root
-// window), without sleeps.
+// window, and answers a request), without sleeps.
 class Xvfb
 {
 public:
@@ -134,11 +134,49 @@ private:
                 XEvent event;
                 XNextEvent(display, &event);
             }
+            ready = ready && answers(display, root, pid, until);
         }
         XCloseDisplay(display);
         if (!ready)
             stopWindowManager();
         return ready;
+    }
+    // Whether the window manager, once it named itself, answers requests (until the time given):
+    // what comes before its event loop runs is lost (a window mapped at once would never be
+    // framed). Asked, again every 100 ms until it answers, for the edges of the frame it would
+    // put around a window of ours, which it writes on the window.
+    static bool answers(Display* display, Window root, pid_t windowManager, std::chrono::steady_clock::time_point until)
+    {
+        const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display, probe, PropertyChangeMask);
+        const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+        XEvent request{};
+        request.xclient.type = ClientMessage;
+        request.xclient.window = probe;
+        request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        request.xclient.format = 32;
+        bool answered = false;
+        while (!answered && std::chrono::steady_clock::now() < until &&
+               waitpid(windowManager, nullptr, WNOHANG) != windowManager) {
+            XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &request);
+            XFlush(display);
+            const auto again = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            while (!answered && std::chrono::steady_clock::now() < again) {
+                if (XPending(display) == 0) {
+                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        again - std::chrono::steady_clock::now());
+                    pollfd input{ConnectionNumber(display), POLLIN, 0};
+                    poll(&input, 1, int(std::max<long long>(1, left.count())));
+                    continue;
+                }
+                XEvent event;
+                XNextEvent(display, &event);
+                answered = event.type == PropertyNotify && event.xproperty.window == probe && event.xproperty.atom == extents;
+            }
+        }
+        XDestroyWindow(display, probe);
+        XSync(display, False);
+        return answered;
     }
     // The window manager's own window names it on the root and on itself (as the desktop
     // standard asks) once it manages the screen.

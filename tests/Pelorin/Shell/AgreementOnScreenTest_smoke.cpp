@@ -1,6 +1,8 @@
 // On screen: the bundle's agreement and what's-new page as the GTK presenter shows them. Each
 // button shows its whole title and looks on the screen exactly as in the kit's picture of the
-// dialog, and Return pressed on the X server confirms the document.
+// dialog, and Return pressed on the X server confirms the document. Shown by WebKitGTK, each
+// page fills its pane, inset in the content below the title bar, under a window manager and on
+// a bare server.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +30,7 @@
 #include "Pelorin/Shell/cWhatsNewDialog.h"
 #include "Pelorin/support/PelorinOnScreen.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitWindow.h"
@@ -34,6 +38,9 @@
 #include "UI/Component/cContainer.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cNativeButton.h"
+#include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cMacWebView.h"
+#include "UI/support/WindowTestSupport.h"
 
 using namespace Pelorin;
 using zebCore::cString;
@@ -153,14 +160,153 @@ protected:
         return typing;
     }
 
+    void eachPageFillsItsPaneBelowTheTitleBar();
+
     std::unique_ptr<pelorinTest::cUserFoldersScope> folders;
     std::unique_ptr<pelorinTest::cSettingsScope> settings;
 };
 
+// The same on a bare server: no window manager, no title bar on the screen.
+class AgreementOnABareScreen : public AgreementOnScreen
+{
+protected:
+    static void SetUpTestSuite() { onScreen = new gtkTest::cOnScreen("1024x768x24", gtkTest::Desktop::BARE); }
+};
+
+// What the screen shows of a dialog's page: where the kit has the pane (its border included) in
+// the content, and, down a column inside the pane's right edge (clear of the text), how many of
+// the rows inside the border show the page's white, whether the border's top and bottom rows
+// show the border, and the first row of the heading's text below the border.
+struct sPageShown
+{
+    int paneLeft = -1, paneTop = -1, paneRight = -1;
+    int rows = 0, whiteRows = -1;
+    bool border = false;
+    int heading = -1;
+
+    std::string text() const
+    {
+        return "the pane at " + std::to_string(paneLeft) + "," + std::to_string(paneTop) + " to the right edge's " +
+               std::to_string(paneRight) + " less, " + std::to_string(whiteRows) + " of its " + std::to_string(rows) +
+               " rows the page's white, its border " + (border ? "shown" : "covered") + ", the heading " +
+               std::to_string(heading) + " rows down";
+    }
+};
+
+inline bool dark(unsigned long pixel)
+{
+    return ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff) < 3 * 0x80;
+}
+
+// The pane shows the page (WebKit's view over the kit's pane) from the screen's pixels.
+inline sPageShown pageShown(Display* display, gtkTest::cOnScreen& screen, zebPlatform::KitWindow& window,
+                            zebUI::cHTMLPane* pane)
+{
+    sPageShown shown;
+    const zebPlatform::KitView* box = pane->getNativeComponent()->getNativeView().get();
+    int ox = 0, oy = 0;
+    if (box == nullptr || !screen.presenter->contentOrigin(window, ox, oy))
+        return shown;
+    const zebPlatform::KitRect frame = box->frameInWindow();
+    const zebPlatform::KitRect content = window.contentRect();
+    shown.paneLeft = int(std::lround(frame.minX()));
+    shown.paneTop = int(std::lround(content.size.height - frame.maxY()));
+    shown.paneRight = int(std::lround(content.size.width - frame.maxX()));
+    const int x = ox + int(std::lround(frame.maxX())) - 4, top = oy + shown.paneTop;
+    const int height = int(std::lround(frame.size.height));
+    shown.rows = height - 2;
+    XImage* column = XGetImage(display, DefaultRootWindow(display), x, top, 1, unsigned(height), AllPlanes, ZPixmap);
+    if (column == nullptr)
+        return shown;
+    shown.whiteRows = 0;
+    for (int row = 1; row < height - 1; ++row)
+        shown.whiteRows += (XGetPixel(column, 0, row) & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+    shown.border = (XGetPixel(column, 0, 0) & 0xFFFFFF) != 0xFFFFFF &&
+                   (XGetPixel(column, 0, height - 1) & 0xFFFFFF) != 0xFFFFFF;
+    XDestroyImage(column);
+    // The heading's text, in the left half of the pane.
+    const int width = int(std::lround(frame.size.width)) / 2;
+    XImage* left = XGetImage(display, DefaultRootWindow(display), ox + shown.paneLeft + 1, top + 1, unsigned(width),
+                             unsigned(height / 4), AllPlanes, ZPixmap);
+    if (left == nullptr)
+        return shown;
+    for (int row = 0; row < height / 4 && shown.heading < 0; ++row)
+        for (int column = 0; column < width && shown.heading < 0; ++column)
+            if (dark(XGetPixel(left, column, row)))
+                shown.heading = row;
+    XDestroyImage(left);
+    return shown;
+}
+
+// Each dialog's page, once loaded, fills its pane: the pane at the frame's inset (20, 8, 20, 16)
+// in the content, which lies below the title bar, and the page's white on every row inside the
+// pane's border, the border around it, the heading below the page's margin (16): no band of the
+// pane left bare below the page, no page over the border or the title bar.
+void AgreementOnScreen::eachPageFillsItsPaneBelowTheTitleBar()
+{
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    ASSERT_TRUE(engine);
+    zebPlatform::WebEngine::setCurrent(engine);
+    // The agreement shows before the main window, the what's-new page over it: a sheet of the
+    // window, whose content reaches the top of its frame once it is begun.
+    tPointer<windowTest::cPlainWindow> main(new windowTest::cPlainWindow(cString("Main")));
+    windowTest::setBounds(main.get(), 40, 40, 900, 700);
+    main->getDisplayable()->set(true);
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+        bool overTheWindow;
+    };
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }, false},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }, false},
+        {"the agreement over a window", [] { return new cEULADialog(); }, true},
+        {"the what's-new page over a window", [] { return new cWhatsNewDialog(); }, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cHashedContentDialog> dialog(c.make());
+        if (c.overTheWindow)
+            dialog->setOwner(main.get());
+        const auto filled = [](const sPageShown& page) {
+            return page.paneLeft == 20 && page.paneTop == 8 && page.paneRight == 20 && page.rows > 100 &&
+                   page.whiteRows == page.rows && page.border && page.heading >= 16 && page.heading < 40;
+        };
+        // Inside the dialog's run: once the page shows as it should (or twenty seconds passed),
+        // what it shows is noted and the dialog cancelled.
+        sPageShown seen;
+        bool looked = false;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        gtkTest::whenReady(
+            [&] {
+                zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+                if (window == nullptr || dialog->getHTMLPane() == nullptr)
+                    return false;
+                seen = pageShown(display, *onScreen, *window, dialog->getHTMLPane());
+                return filled(seen) || std::chrono::steady_clock::now() > until;
+            },
+            [&] {
+                looked = true;
+                dialog->cancel();
+            });
+        dialog->showIfChanged();
+        ASSERT_TRUE(looked) << "not shown";
+        EXPECT_TRUE(filled(seen)) << seen.text();
+    }
+    main->getDisplayable()->set(false);
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
 } // namespace agreementOnScreen
 
+using agreementOnScreen::AgreementOnABareScreen;
 using agreementOnScreen::AgreementOnScreen;
 using agreementOnScreen::sButton;
+
+TEST_F(AgreementOnScreen, EachPageFillsItsPaneBelowTheTitleBar) { eachPageFillsItsPaneBelowTheTitleBar(); }
+
+TEST_F(AgreementOnABareScreen, EachPageFillsItsPane) { eachPageFillsItsPaneBelowTheTitleBar(); }
 
 TEST_F(AgreementOnScreen, EachDialogsButtonsShowTheirWholeTitlesAsTheKitDrawsThemAndReturnConfirms)
 {

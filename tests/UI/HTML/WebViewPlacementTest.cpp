@@ -1,6 +1,7 @@
 // The web view of a page follows the kit view that hosts it: at each change the kit makes (a tab
 // chosen or left, a hidden ancestor, a move and resize, the window ordered out, closed and shown
-// again, the host taken out of the window) the engine's view hears where its host shows, once.
+// again, the host taken out of the window, the window's content grown above it) the engine's
+// view hears where its host shows, once.
 // The page has the keyboard focus while its host is the first responder; the kit takes the
 // Command keys and the menu-bar key that reach the page first, and the Edit menu's commands
 // reach the page.
@@ -68,7 +69,11 @@ protected:
         auto* box = dynamic_cast<zebUI::cMacHTMLPaneBox*>(pane->getNativeComponent()->getNativeView().get());
         return box != nullptr ? box->getMacWebView() : nullptr;
     }
-    std::string shown() const { return "shown " + zebPlatform::rectText(host()->frameInWindow()); }
+    std::string shown() const
+    {
+        return "shown " + zebPlatform::rectText(host()->frameInWindow()) + " in " +
+               zebPlatform::numberText(window->contentRect().size.height);
+    }
     std::string told() const { return view->placements().empty() ? "" : view->placements().back(); }
     static KitEvent keyDown(zebPlatform::KitWindow& in, const std::u16string& characters, std::uint64_t modifiers)
     {
@@ -100,6 +105,15 @@ TEST_F(WebViewPlacementTest, TheWebViewHearsWhereItsHostShowsAtEachChangeOnce)
         {"another tab chosen", [&] { tabs->setSelectedComponent(index.get()); }, false},
         {"its tab chosen again", [&] { tabs->setSelectedComponent(pane.get()); }, true},
         {"the pane moved and resized", [&] { setBounds(tabs.get(), 30, 20, 160, 70); }, true},
+        // As when a sheet begins, its title bar gone: the host as far from the content's bottom,
+        // farther from its top.
+        {"the window's content grown at the top",
+         [&] {
+             zebPlatform::KitRect frame = window->frame();
+             frame.size.height += 25;
+             window->setFrame(frame);
+         },
+         true},
         {"an ancestor hidden", [&] { tabs->getVisible()->set(false); }, false},
         {"the ancestor shown", [&] { tabs->getVisible()->set(true); }, true},
         {"the window ordered out", [&] { window->orderOut(); }, false},

@@ -432,7 +432,7 @@ void WebKitEngineView::place()
         gtk_overlay_add_overlay(GTK_OVERLAY(overlay), widget);
     }
     const KitRect& frame = placement.rect;
-    const double height = window->contentRect().size.height;
+    const double height = placement.contentHeight;
     auto* place = g_new(GdkRectangle, 1);
     *place = {int(std::lround(frame.minX())), int(std::lround(height - frame.maxY())),
               std::max(1, int(std::lround(frame.size.width))), std::max(1, int(std::lround(frame.size.height)))};
