@@ -466,7 +466,10 @@ TEST_F(LocalChannelTest, TimeLimitsEndSilentAndLateConnectionsButNotEstablishedO
          [&] {
              const int raw = rawConnection(folder, "timed");
              ASSERT_GE(raw, 0);
+             const std::size_t established = count();
              ASSERT_TRUE(sendAll(raw, frameOf(zebPlatform::localChannelFrame::ONE_WAY, 2)));
+             // The first frame is in before the large one is counted from.
+             ASSERT_TRUE(waitForCount(established + 1));
              const Bytes large = frameOf(zebPlatform::localChannelFrame::ONE_WAY, 1u << 20);
              const std::size_t half = large.size() / 2;
              const std::size_t before = count();
