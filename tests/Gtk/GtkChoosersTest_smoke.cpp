@@ -45,6 +45,10 @@ namespace {
 class GtkChoosersSmoke : public ::testing::Test
 {
 protected:
+    explicit GtkChoosersSmoke(gtkTest::Desktop desktop = gtkTest::Desktop::WINDOW_MANAGER)
+        : screen("640x480x24", desktop)
+    {
+    }
     void SetUp() override
     {
         ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
@@ -99,11 +103,23 @@ protected:
         XFlush(display);
     }
 
+    void aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing();
+
     gtkTest::cOnScreen screen;
     Display* display = nullptr;
     std::string workingDirectory;
     std::filesystem::path folder;
     tPointer<windowTest::cPlainWindow> owner;
+};
+
+// The same on a bare server: no window manager places or focuses the chooser.
+class GtkChoosersBareSmoke : public GtkChoosersSmoke
+{
+protected:
+    GtkChoosersBareSmoke()
+        : GtkChoosersSmoke(gtkTest::Desktop::BARE)
+    {
+    }
 };
 
 } // namespace
@@ -183,6 +199,16 @@ TEST_F(GtkChoosersSmoke, EscapeCancelsTheChooserWhileAWorkersPostRunsMeanwhile)
 // holds the path, Return chooses it (once the Open button takes it); Escape leaves the field, as
 // the desktop's chooser does, and Escape again closes the chooser choosing nothing.
 TEST_F(GtkChoosersSmoke, APathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing)
+{
+    aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing();
+}
+
+TEST_F(GtkChoosersBareSmoke, APathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing)
+{
+    aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing();
+}
+
+void GtkChoosersSmoke::aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheChooserChoosingNothing()
 {
     const std::string lesson = (folder / "lesson.html").string();
     std::ofstream(lesson) << "<html></html>";
