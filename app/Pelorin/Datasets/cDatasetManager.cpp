@@ -90,9 +90,9 @@ const zebCore::cString* identifierOf(const cPelorinDataset* dataset)
     return reference != nullptr ? reference->getIdentifier() : nullptr;
 }
 
-// What a file may take whose manifest declares no size (or none that is a size): the free space
-// of the disk that holds its dataset folder, less a margin left to the system; the least of these
-// over the datasets fetched together. No bound where the system cannot tell.
+// What the files whose manifests declare no size (or none that is a size) may take together: the
+// free space of the disk that holds their dataset folder, less a margin left to the system; the
+// least of these over the datasets fetched together. No bound where the system cannot tell.
 constexpr long long FREE_SPACE_MARGIN = 64LL << 20;
 
 long long transferLimit(const cDatasetManager::tManifests* pending)

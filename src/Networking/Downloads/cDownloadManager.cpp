@@ -172,6 +172,7 @@ bool cDownloadManager::start(const bool& probeSizes)
     }
     mTotal = total;
     mReceived = 0;
+    mTransferLimitTaken = 0;
     getMaxValue()->set(static_cast<int>(mTotal / 1000));
     getCurrentValue()->set(0);
     mLock = new zebCore::cMutex();
@@ -476,6 +477,7 @@ bool cDownloadManager::cFileDownload::transfer()
     mWritten = 0;
     mOversized = false;
     mOverLimit = false;
+    mTaken = 0;
     mLimit = !mProbe && mDeclaredSize <= 0 && mManager != nullptr ? mManager->getTransferLimit() : NO_TRANSFER_LIMIT;
     if (!mProbe)
         file->setFailure(cString(""));
@@ -573,6 +575,7 @@ bool cDownloadManager::cFileDownload::transfer()
             temporary->remove();
             fireWarning(idText() + " Error renaming downloaded file: " + cString(output->getPath().toString()), true);
             file->setFailure(cString("the data could not be stored as ") + cString(output->getPath().toString()));
+            releaseHeld();
             setExitStatus(zebCore::cExitStatus::ZEB_EXIT_ERROR);
             file->setDownloadState(cDownloadState::ERROR_STATE.get(), cDownloadError::WRITE_ERROR.get());
         }
@@ -584,6 +587,7 @@ bool cDownloadManager::cFileDownload::transfer()
         (result == CURLE_WRITE_ERROR || (result == CURLE_ABORTED_BY_CALLBACK && !mStalled))) {
         if (!resume)
             temporary->remove();
+        releaseHeld();
         fireInformation(cString("Download ") + idText() + " canceled", true);
         setExitStatus(zebCore::cExitStatus::ZEB_EXIT_CANCEL);
         file->setDownloadState(cDownloadState::CANCELLED_STATE.get(), nullptr);
@@ -593,6 +597,7 @@ bool cDownloadManager::cFileDownload::transfer()
     // dropped: the retry fetches the whole data.
     if (!resume || wrongSize || result == CURLE_RANGE_ERROR || (mRefusedAnswer && status == 416))
         temporary->remove();
+    releaseHeld();
     const cDownloadError* error = cDownloadError::GENERIC_ERROR.get();
     if (result == CURLE_COULDNT_RESOLVE_HOST)
         error = cDownloadError::HOST_RESOLVE_ERROR.get();
@@ -626,6 +631,36 @@ bool cDownloadManager::cFileDownload::transfer()
              (error == cDownloadError::TIMEOUT_ERROR.get() || error == cDownloadError::HOST_RESOLVE_ERROR.get()));
 }
 
+bool cDownloadManager::takeFromTransferLimit(long long bytes)
+{
+    const long long limit = mTransferLimit.load();
+    long long taken = mTransferLimitTaken.load();
+    do {
+        if (limit >= 0 && taken + bytes > limit)
+            return false;
+    } while (!mTransferLimitTaken.compare_exchange_weak(taken, taken + bytes));
+    return true;
+}
+
+bool cDownloadManager::cFileDownload::holdWithin(long long bytes)
+{
+    if (mLimit < 0 || mManager == nullptr || bytes <= mTaken)
+        return true;
+    if (!mManager->takeFromTransferLimit(bytes - mTaken)) {
+        mOverLimit = true;
+        return false;
+    }
+    mTaken = bytes;
+    return true;
+}
+
+void cDownloadManager::cFileDownload::releaseHeld()
+{
+    if (mTaken > 0 && mManager != nullptr)
+        mManager->giveBackToTransferLimit(mTaken);
+    mTaken = 0;
+}
+
 std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size_t size)
 {
     CURL* handle = static_cast<CURL*>(mHandle);
@@ -657,10 +692,8 @@ std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size
         mOversized = true;
         return 0;
     }
-    if (mLimit >= 0 && mResumeOffset + mWritten + static_cast<long long>(size) > mLimit) {
-        mOverLimit = true;
+    if (!holdWithin(mResumeOffset + mWritten + static_cast<long long>(size)))
         return 0;
-    }
     const int count = mOutputStream->write(reinterpret_cast<const unsigned char*>(data), static_cast<int>(size));
     if (count > 0)
         mWritten += count;
@@ -685,10 +718,8 @@ int cDownloadManager::cFileDownload::progressed(std::int64_t total, std::int64_t
     if (mProbe)
         return 0;
     // An announced length past the bound: none of it is wanted.
-    if (mLimit >= 0 && total > 0 && mResumeOffset + total > mLimit) {
-        mOverLimit = true;
+    if (total > 0 && !holdWithin(mResumeOffset + total))
         return 1;
-    }
     mByteCounter->set(static_cast<int>(received));
     if (total > 0) {
         file->getIndeterminate()->set(false);

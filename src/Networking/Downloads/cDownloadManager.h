@@ -28,8 +28,9 @@ namespace zebNetworking {
 // partial temporary file is continued from where it stopped when resuming is switched on.
 // Sizes that were not announced can be learnt first. A file that declares a size (above 0 when
 // its transfer begins) is stopped at that size and fails, removed, unless exactly that many bytes
-// arrive; a file of size 0 takes what comes up to the batch's transfer bound, when one is set (a
-// longer answer, announced or not, fails the file and removes what arrived). A file that fails is
+// arrive; the files of size 0 take what comes, all together no more than the batch's transfer
+// bound when one is set (an answer that would go past it, announced or not, fails its file and
+// removes what arrived; what a finished file holds stays counted). A file that fails is
 // tried once more (not when its connect time-out ran out or its host was not found, nor for an
 // answer with an error status, of another size than declared or past the bound); a file that
 // fails for good stops the batch. A failed file says why in words (cDownloadableFile::getFailure).
@@ -80,8 +81,8 @@ public:
     const cDownloadState* getDownloadState() const { return mState.load(); }
     // Null is refused; a new state is fired.
     bool setDownloadState(const cDownloadState* state);
-    // The most bytes a file that declares no size may hold (0 or more; NO_TRANSFER_LIMIT, the
-    // default, for none). Set before the start.
+    // The most bytes the files that declare no size may hold together (0 or more;
+    // NO_TRANSFER_LIMIT, the default, for none). Set before the start.
     long long getTransferLimit() const { return mTransferLimit.load(); }
     void setTransferLimit(const long long& bytes) { mTransferLimit = bytes < 0 ? NO_TRANSFER_LIMIT : bytes; }
 
@@ -146,6 +147,13 @@ private:
     std::atomic<bool> mPauseRequested{false};
     std::atomic<bool> mFailed{false};
     std::atomic<long long> mTransferLimit{NO_TRANSFER_LIMIT};
+    // What the transfers hold of the bound so far: the bytes of the files of size 0 on disk.
+    std::atomic<long long> mTransferLimitTaken{0};
+
+    // Takes bytes from the bound for a transfer; false, taking nothing, when it has not so many
+    // left. Any transfer's thread.
+    bool takeFromTransferLimit(long long bytes);
+    void giveBackToTransferLimit(long long bytes) { mTransferLimitTaken -= bytes; }
 };
 
 // One transfer of a batch: takes files from the manager's queue one after the other and runs
@@ -210,10 +218,18 @@ private:
     long long mDeclaredSize = 0;
     long long mWritten = 0;
     bool mOversized = false;
-    // Without a declared size: the manager's bound for the current file (NO_TRANSFER_LIMIT for
-    // none), and whether the answer went past it.
+    // Without a declared size: the manager's bound (NO_TRANSFER_LIMIT for none), what the
+    // current file holds of it, and whether its answer would have gone past it.
     long long mLimit = NO_TRANSFER_LIMIT;
+    long long mTaken = 0;
     bool mOverLimit = false;
+
+    // Takes from the bound what the file would hold with `bytes` more; false (over the limit)
+    // when the bound has no room for it.
+    bool holdWithin(long long bytes);
+    // The file's bytes go back to the bound: it failed or stopped (what it held is removed or
+    // taken again by its next attempt).
+    void releaseHeld();
 };
 
 } // namespace zebNetworking

@@ -371,6 +371,41 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
     }
 }
 
+// The bound is the files' together: two answers of unknown length, each within it, run side by side
+// and may not both be stored.
+TEST_F(DownloadManagerTest, FilesWithoutASizeShareTheTransferBound)
+{
+    constexpr long long BOUND = 64 * 1024;
+    LoopbackHTTPServer::Route made = body(bytes(40 * 1024));
+    made.announceLength = false;
+    made.chunked = true;
+    made.chunkBytes = 4096;
+    server.route("/first", made);
+    server.route("/second", made);
+    tPointer<cDownloadableFile> first(file("/first", "first.bin", 0));
+    tPointer<cDownloadableFile> second(file("/second", "second.bin", 0));
+    tPointer<cDownloadManager> manager(new cDownloadManager(2));
+    manager->setDownloadableFiles(list({first.get(), second.get()}));
+    manager->setTransferLimit(BOUND);
+    ASSERT_TRUE(manager->start(false));
+    manager->waitForCompletion();
+    long long stored = 0;
+    int finished = 0;
+    for (const auto& [f, name] : {std::pair{first.get(), "first.bin"}, std::pair{second.get(), "second.bin"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".download")));
+        if (f->getDownloadState() == cDownloadState::FINISHED_STATE.get()) {
+            ++finished;
+            stored += static_cast<long long>(fs::file_size(folder / name));
+        } else {
+            EXPECT_FALSE(fs::exists(folder / name));
+            EXPECT_EQ(f->getFailure().toStdString(), "the server sent more than the 65536 bytes allowed");
+        }
+    }
+    EXPECT_LT(finished, 2) << "both were stored, past the bound";
+    EXPECT_LE(stored, BOUND);
+}
+
 TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
 {
     const std::string data = bytes(5000);
