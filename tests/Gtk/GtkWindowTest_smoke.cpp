@@ -354,9 +354,11 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     ASSERT_NE(lexicon, 0u);
     const zebPlatform::KitWindow* atlasKit = windowTest::peerOf(frame.get())->getNSWindow();
     const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
-    auto keyIs = [&](cFrame* active, const zebPlatform::KitWindow* kit, cFrame* inactive) {
-        return zebPlatform::KitApplication::shared().keyWindow() == kit && active->getActive()->get() &&
-               !inactive->getActive()->get();
+    // The window is the key window for the kit, its frame and the server alike: a user's keys
+    // go where the server has the keyboard focus.
+    auto keyIs = [&](Window window, cFrame* active, const zebPlatform::KitWindow* kit, cFrame* inactive) {
+        return programWindows::hasFocus(display, window) && zebPlatform::KitApplication::shared().keyWindow() == kit &&
+               active->getActive()->get() && !inactive->getActive()->get();
     };
     auto focus = [&](Window window) { gtkTest::askToFocus(display, window); };
     auto editing = [](cTextField* field) {
@@ -376,7 +378,7 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
                           {lexicon, other.get(), lexiconKit, frame.get(), lexiconField.get()}};
     for (const Step& s : steps) {
         focus(s.window);
-        ASSERT_TRUE(pumpUntil([&] { return keyIs(s.active, s.kit, s.inactive); }));
+        ASSERT_TRUE(gtkTest::awaited("the focus in the window", [&] { return keyIs(s.window, s.active, s.kit, s.inactive); }));
         int ox = 0, oy = 0;
         ASSERT_TRUE(onScreen->placed(*s.kit, ox, oy));
         // Inside the field, where the frame's layout put it (in the frame's coordinates).
@@ -384,17 +386,20 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
         const zebMath::cRectangle<int>* at = s.field->getBounds();
         gtkTest::clickAt(display, window->getLocation()->x + at->getLocation()->x + 20,
                          window->getLocation()->y + at->getLocation()->y + at->getSize()->y / 2);
-        ASSERT_TRUE(pumpUntil([&] { return editing(s.field); }));
+        // The click focuses the window it lands in, as the window manager's click does: the
+        // window keeps the focus after it.
+        ASSERT_TRUE(gtkTest::awaited("the field edited, its window keeping the focus",
+                                     [&] { return editing(s.field) && keyIs(s.window, s.active, s.kit, s.inactive); }));
     }
     // Back and forth: the keys follow the focus to the field of the focused window.
     focus(atlas);
-    EXPECT_TRUE(pumpUntil([&] { return keyIs(frame.get(), atlasKit, other.get()); }));
+    EXPECT_TRUE(gtkTest::awaited("the focus in Atlas", [&] { return keyIs(atlas, frame.get(), atlasKit, other.get()); }));
     gtkTest::chord(display, {XK_a});
-    EXPECT_TRUE(pumpUntil([&] { return atlasField->getText()->toStdString() == "a"; }));
+    EXPECT_TRUE(gtkTest::awaited("the key in Atlas's field", [&] { return atlasField->getText()->toStdString() == "a"; }));
     focus(lexicon);
-    EXPECT_TRUE(pumpUntil([&] { return keyIs(other.get(), lexiconKit, frame.get()); }));
+    EXPECT_TRUE(gtkTest::awaited("the focus in Lexicon", [&] { return keyIs(lexicon, other.get(), lexiconKit, frame.get()); }));
     gtkTest::chord(display, {XK_b});
-    EXPECT_TRUE(pumpUntil([&] { return lexiconField->getText()->toStdString() == "b"; }));
+    EXPECT_TRUE(gtkTest::awaited("the key in Lexicon's field", [&] { return lexiconField->getText()->toStdString() == "b"; }));
     EXPECT_EQ(atlasField->getText()->toStdString(), "a");
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
 }
@@ -496,4 +501,42 @@ TEST_F(GtkWindowSmoke, TheToolbarBandShowsTheButtonUnderThePointer)
     // Out of the window altogether.
     moveTo(-60, 200);
     EXPECT_TRUE(pumpUntil([&] { return !button->cell()->isHovered(); }));
+}
+
+// A window taken off the screen and shown again at once (no turn of the loop between) is
+// unmanaged and managed again by the window manager, which frames it anew and places the frame
+// afterwards. Until the server shows it again, the presenter reports no place for it, and the
+// kit hears of no move: the new frame's first place is not the window's.
+TEST_F(GtkWindowSmoke, AWindowShownAgainAtOnceIsPlacedOnlyWhereTheServerShowsIt)
+{
+    frame->getDisplayable()->set(true);
+    frame->getVisible()->set(true);
+    const Window window = shownWindow();
+    ASSERT_NE(window, 0u);
+    zebPlatform::KitWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
+    const std::string bounds = windowTest::text(frame->getBounds());
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> wrong;
+        kit->orderOut();
+        kit->makeKeyAndOrderFront();
+        // At every turn of the loop: a place reported is where the server shows the content.
+        const auto check = [&] {
+            int x = 0, y = 0;
+            if (windowTest::text(frame->getBounds()) != bounds)
+                wrong.push_back("the frame at " + windowTest::text(frame->getBounds()));
+            if (!onScreen->presenter->contentOrigin(*kit, x, y))
+                return false;
+            programWindows::sShownWindow shown;
+            if (!programWindows::describe(display, window, false, shown))
+                wrong.push_back("an origin reported while the window is not shown");
+            else if (x != ox || y != oy)
+                wrong.push_back("the origin " + std::to_string(x) + "," + std::to_string(y));
+            return programWindows::hasFocus(display, window) && x == ox && y == oy;
+        };
+        EXPECT_TRUE(gtkTest::awaited("the window shown again with the focus", check));
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
 }

@@ -122,9 +122,15 @@ protected:
         cOnScreenInputSuite::TearDown();
     }
 
-    static bool pump(const std::function<bool()>& done, std::chrono::seconds time = std::chrono::seconds(30))
+    // The on-screen tests' one wait, which fails the test naming what it awaited.
+    static bool awaited(const std::string& what, const std::function<bool()>& done)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, time);
+        return gtkTest::awaited(what, done);
+    }
+    // The window takes a user's clicks and keys (shown, framed, with the keyboard focus).
+    bool keyOnScreen(const zebPlatform::KitWindow& shown) const
+    {
+        return gtkTest::keyOnScreen(display, *onScreen->presenter, shown);
     }
 
     // A pane showing the green page.
@@ -237,30 +243,34 @@ TEST_F(WebViewSmoke, EachOtherTabShowsItsOwnPageWhereTheWebPageWasAndTheLessonsT
     root->getDisplayable()->set(true);
     window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
     window->makeKeyAndOrderFront();
-    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
-        << "the page did not show";
-    const sRect page = pageRect(*window);
-
+    ASSERT_TRUE(awaited("the page shown", [&] {
+        return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN);
+    }));
+    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*window); }));
+    sRect page = pageRect(*window);
 
     for (int i = 0; i < int(titles.size()); ++i) {
         if (i == LESSONS)
             continue;
         SCOPED_TRACE(titles[i]);
         clickTab(*window, i);
-        ASSERT_TRUE(pump([&] { return tabs->getSelectedIndex()->get() == i; }, std::chrono::seconds(5)));
+        ASSERT_TRUE(awaited("the tab chosen", [&] { return tabs->getSelectedIndex()->get() == i; }));
         // The tab's page, drawn by the kit, and nothing of the web page over it.
-        EXPECT_TRUE(pump([&] { return shows(page, colours[i]); }, std::chrono::seconds(5)));
+        EXPECT_TRUE(awaited("the tab's page shown", [&] { return shows(page, colours[i]); }));
         EXPECT_EQ(pixelsOf(page, GREEN), 0);
     }
-    // The window taken off the screen and shown again shows the tab chosen last, still alone.
+    // The window taken off the screen and shown again shows the tab chosen last, still alone,
+    // once the window manager has framed it anew and given it the focus (until then the screen
+    // may still show what the window left there).
     window->orderOut();
     window->makeKeyAndOrderFront();
-    int x = 0, y = 0;
-    ASSERT_TRUE(pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }, std::chrono::seconds(5)));
-    EXPECT_TRUE(pump([&] { return shows(page, colours.back()); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(awaited("the window shown again with the keyboard focus", [&] { return keyOnScreen(*window); }));
+    page = pageRect(*window);
+    EXPECT_TRUE(awaited("the last tab's page shown again", [&] { return shows(page, colours.back()); }));
     EXPECT_EQ(pixelsOf(page, GREEN), 0);
     clickTab(*window, LESSONS);
-    EXPECT_TRUE(pump([&] { return shows(page, GREEN); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("the lessons tab chosen", [&] { return tabs->getSelectedIndex()->get() == LESSONS; }));
+    EXPECT_TRUE(awaited("the web page shown again", [&] { return shows(page, GREEN); }));
 }
 
 // A template switch gives the pane another place and size: the page goes with it.
@@ -280,17 +290,18 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
     root->getDisplayable()->set(true);
     window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
     window->makeKeyAndOrderFront();
-    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
-        << "the page did not show";
+    ASSERT_TRUE(awaited("the page shown", [&] {
+        return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN);
+    }));
     const sRect before = pageRect(*window);
 
     setBounds(pane.get(), 250, 120, 290, 240);
     const sRect after = pageRect(*window);
     ASSERT_NE(after, before);
-    EXPECT_TRUE(pump([&] { return shows(after, GREEN); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("the page shown where the pane went", [&] { return shows(after, GREEN); }));
     // Where it stood and it no longer does, the backdrop.
     const sRect left{before.x, before.y, after.x - before.x, before.height};
-    EXPECT_TRUE(pump([&] { return shows(left, {60, 60, 200}); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("the backdrop where the page stood", [&] { return shows(left, {60, 60, 200}); }));
     EXPECT_EQ(pixelsOf(left, GREEN), 0);
     // The web view's own window stands where its host is.
     GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *window);
@@ -307,7 +318,7 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
             return sRect{};
         return sRect{x, y, attributes.width, attributes.height};
     };
-    EXPECT_TRUE(pump([&] { return shownAt() == after; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("the web view's window where its host is", [&] { return shownAt() == after; }));
     EXPECT_EQ(shownAt(), after);
 }
 
@@ -321,20 +332,22 @@ TEST_F(WebViewSmoke, APageAddedToAShownWindowLeavesItsKeysWithTheWindow)
     root->getDisplayable()->set(true);
     window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
     window->makeKeyAndOrderFront();
-    int x = 0, y = 0;
-    ASSERT_TRUE(pump([&] { return onScreen->presenter->contentOrigin(*window, x, y); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*window); }));
     pane = greenPane();
     setBounds(pane.get(), 10, 10, 300, 200);
     add(root.get(), pane.get());
-    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN); }))
-        << "the page did not show";
+    ASSERT_TRUE(awaited("the page shown", [&] {
+        return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN);
+    }));
+    // The window keeps the keyboard focus: the key is typed once the server has it there.
+    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*window); }));
     std::vector<std::u16string> typed;
     zebPlatform::KitApplication::shared().setEventHook([&](const zebPlatform::KitEvent& event) {
         if (event.type == zebPlatform::KitEventType::KEY_DOWN && event.window == window.get())
             typed.push_back(event.characters);
     });
     gtkTest::chord(display, {XK_a});
-    EXPECT_TRUE(pump([&] { return !typed.empty(); }, std::chrono::seconds(5))) << "the key went nowhere";
+    EXPECT_TRUE(awaited("the key typed reaching the window", [&] { return !typed.empty(); }));
     zebPlatform::KitApplication::shared().setEventHook(nullptr);
     EXPECT_EQ(typed, (std::vector<std::u16string>{u"a"}));
 }
@@ -382,53 +395,54 @@ TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopies
     frame->getVisible()->set(true);
     const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
     ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(pump([&] { return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*shown), GREEN); }))
-        << "the page did not show";
+    ASSERT_TRUE(awaited("the page shown", [&] {
+        return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*shown), GREEN);
+    }));
+    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
 
     // A click into the page, below its words: the page has the keyboard focus.
     const sRect page = pageRect(*shown);
     gtkTest::clickAt(display, page.x + page.width / 2, page.y + page.height / 2);
     GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *shown);
     ASSERT_NE(web, nullptr);
-    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(awaited("the page with the keyboard focus", [&] { return gtk_widget_has_focus(web); }));
     EXPECT_EQ(shown->firstResponder(), host());
 
     gtkTest::chord(display, {XK_Control_L, XK_z});
-    EXPECT_TRUE(pump([&] { return heard->heard.size() >= 1; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("Ctrl+Z reaching the Undo item", [&] { return heard->heard.size() >= 1; }));
     gtkTest::chord(display, {XK_Control_L, XK_Shift_L, XK_z});
-    EXPECT_TRUE(pump([&] { return heard->heard.size() >= 2; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("Shift+Ctrl+Z reaching the Redo item", [&] { return heard->heard.size() >= 2; }));
     // Ctrl+C copies what the page has selected, by the page's own copy. The selection is made
     // once the page has seen the click, which would take it away.
-    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
-    ASSERT_TRUE(pump(
-        [&] {
-            tPointer<zebUI::cScriptReturnValue> clicks(pane->callScript(cString("clickCount")));
-            auto* count = dynamic_cast<cString*>(clicks->getValue());
-            return count != nullptr && count->toStdString() == "1";
-        },
-        std::chrono::seconds(5)));
+    ASSERT_TRUE(awaited("the page with the keyboard focus", [&] { return gtk_widget_has_focus(web); }));
+    ASSERT_TRUE(awaited("the page's count of the click", [&] {
+        tPointer<zebUI::cScriptReturnValue> clicks(pane->callScript(cString("clickCount")));
+        auto* count = dynamic_cast<cString*>(clicks->getValue());
+        return count != nullptr && count->toStdString() == "1";
+    }));
     tPointer<zebUI::cScriptReturnValue> selected(pane->callScript(cString("selectWords")));
     auto* words = dynamic_cast<cString*>(selected->getValue());
     ASSERT_NE(words, nullptr);
     EXPECT_EQ(words->toStdString(), "Heart and lungs");
     onScreen->presenter->writeClipboardText("before");
     gtkTest::chord(display, {XK_Control_L, XK_c});
-    EXPECT_TRUE(pump([&] { return onScreen->presenter->readClipboardText() == std::optional<std::string>("Heart and lungs"); },
-                     std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("the page's selection on the clipboard", [&] {
+        return onScreen->presenter->readClipboardText() == std::optional<std::string>("Heart and lungs");
+    }));
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"Undo", "Redo"}));
     EXPECT_EQ(shown->firstResponder(), host());
 
     // F10 opens the menu bar; Escape closes it again.
-    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(awaited("the page with the keyboard focus", [&] { return gtk_widget_has_focus(web); }));
     gtkTest::chord(display, {XK_F10});
-    EXPECT_TRUE(pump([] { return gtkTest::shownMenu() != nullptr; }, std::chrono::seconds(5))) << "no menu opened";
+    EXPECT_TRUE(awaited("a menu opened by F10", [] { return gtkTest::shownMenu() != nullptr; }));
     gtkTest::chord(display, {XK_Escape});
-    EXPECT_TRUE(pump([] { return gtkTest::shownMenu() == nullptr; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(awaited("the menu closed by Escape", [] { return gtkTest::shownMenu() == nullptr; }));
 
     // Ctrl+O runs the Open Lesson dialog.
-    ASSERT_TRUE(pump([&] { return gtk_widget_has_focus(web); }, std::chrono::seconds(5)));
+    ASSERT_TRUE(awaited("the page with the keyboard focus", [&] { return gtk_widget_has_focus(web); }));
     gtkTest::chord(display, {XK_Control_L, XK_o});
-    EXPECT_TRUE(pump([&] { return dialogShown; }, std::chrono::seconds(10))) << "the dialog did not show";
+    EXPECT_TRUE(awaited("the Open Lesson dialog shown", [&] { return dialogShown; }));
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"Undo", "Redo", "Open Lesson..."}));
     frame->setMenuBar(nullptr);
 }

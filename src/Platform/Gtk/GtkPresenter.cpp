@@ -1068,6 +1068,10 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
         gtk_window_present(GTK_WINDOW(it->second->window));
         gtk_widget_grab_focus(it->second->area);
     } else {
+        // Off the screen from now on: the server's unmap comes later, after a show that may
+        // follow at once, and what the window system reports meanwhile (a frame made anew and
+        // placed afterwards) is not where the window stands.
+        it->second->mapped = false;
         gtk_widget_hide(it->second->window);
     }
 }

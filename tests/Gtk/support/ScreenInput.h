@@ -7,6 +7,9 @@
 // track the pointer in a mode where the loop's timers wait, so only posted calls reach the
 // main thread meanwhile).
 
+// Before X11's headers (it includes GoogleTest's, whose None would clash with theirs).
+#include "Gtk/support/ProgramWindows.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -150,6 +153,21 @@ inline bool viewable(Display* display, GtkWidget* widget)
     XWindowAttributes attributes;
     return window != nullptr && XGetWindowAttributes(display, gdk_x11_window_get_xid(window), &attributes) &&
            attributes.map_state == IsViewable;
+}
+
+// Whether a user's clicks and keys reach the kit's window as its key window: the server shows
+// it (framed, where a window manager runs) where the presenter has its content, the keyboard
+// focus is in it, and the kit has it as its key window. A window shown again is unmanaged and
+// managed anew by the window manager: until then a click lands where it no longer is.
+inline bool keyOnScreen(Display* display, const zebPlatform::GtkPresenter& presenter,
+                        const zebPlatform::KitWindow& window)
+{
+    GtkWindow* shown = presenter.gtkWindowOf(window);
+    GdkWindow* own = shown != nullptr ? gtk_widget_get_window(GTK_WIDGET(shown)) : nullptr;
+    int x = 0, y = 0;
+    return own != nullptr && presenter.contentOrigin(window, x, y) && viewable(display, GTK_WIDGET(shown)) &&
+           programWindows::hasFocus(display, gdk_x11_window_get_xid(own)) &&
+           zebPlatform::KitApplication::shared().keyWindow() == &window;
 }
 
 // Clicks the middle of a widget on screen.
