@@ -100,17 +100,33 @@ std::string getSystemTemporaryFolder()
 
 namespace {
 
-// The process's private temporary folder, once made.
+// The process's private temporary folder, once made, and the process that made it: a child
+// forked meanwhile that exits leaves it to its parent.
 struct PrivateTemporaryFolder
 {
     std::mutex lock;
     std::string made;
+    pid_t owner = 0;
 };
 
 PrivateTemporaryFolder& privateTemporaryFolder()
 {
     static PrivateTemporaryFolder folder;
     return folder;
+}
+
+// At the process's normal end: nothing of it stays in the system's temporary folder (every
+// start would leave one more folder there).
+void removeAtExit()
+{
+    bool own = false;
+    {
+        PrivateTemporaryFolder& folder = privateTemporaryFolder();
+        std::lock_guard<std::mutex> lock(folder.lock);
+        own = folder.owner == ::getpid();
+    }
+    if (own)
+        removePrivateTemporaryFolder();
 }
 
 } // namespace
@@ -128,6 +144,10 @@ std::string getPrivateTemporaryFolder(const std::string& prefix)
     if (::mkdtemp(text.data()) == nullptr)
         return std::string();
     folder.made = withSlash(text.data());
+    folder.owner = ::getpid();
+    // Registered after the folder's record was made, so run before it goes.
+    static const bool removedAtExit = std::atexit(removeAtExit) == 0;
+    (void)removedAtExit;
     return folder.made;
 }
 

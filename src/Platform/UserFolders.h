@@ -18,7 +18,8 @@ std::string getUserDownloadFolder();
 // $TMPDIR when it names a folder, else /tmp/.
 std::string getSystemTemporaryFolder();
 // A folder of this process alone (mode 0700, made with an unpredictable name in the system
-// temporary folder on first use); "" when it cannot be made.
+// temporary folder on first use), removed with all it holds when the process ends normally; ""
+// when it cannot be made.
 std::string getPrivateTemporaryFolder(const std::string& prefix);
 // Removes that folder with all it holds, when this process made one (a later ask makes a new one).
 void removePrivateTemporaryFolder();

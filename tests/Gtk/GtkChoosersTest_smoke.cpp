@@ -37,7 +37,6 @@
 #include "UI/support/WindowTestSupport.h"
 
 using namespace zebUI;
-using namespace std::chrono_literals;
 using zebTypes::tPointer;
 
 namespace {
@@ -79,13 +78,37 @@ protected:
     GtkWidget* waitForChooser()
     {
         GtkWidget* dialog = nullptr;
-        zebPlatform::RunLoop::main().runUntil([&] { return (dialog = gtkTest::shownFileChooser()) != nullptr; }, 10s);
+        gtkTest::waitOnMainLoop([&] { return (dialog = gtkTest::shownFileChooser()) != nullptr; });
         if (dialog == nullptr)
             return nullptr;
         // As a click on it gives it the focus.
         gtkTest::askToFocus(display, gdk_x11_window_get_xid(gtk_widget_get_window(dialog)));
-        zebPlatform::RunLoop::main().runUntil([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; }, 10s);
+        gtkTest::waitOnMainLoop([&] { return gtk_window_is_active(GTK_WINDOW(dialog)) != FALSE; });
         return dialog;
+    }
+    // The chooser's text fields as they stand, and the widget with its keyboard focus.
+    static std::string entries(GtkWidget* dialog)
+    {
+        struct Walk
+        {
+            std::string seen;
+            static void visit(GtkWidget* widget, gpointer data)
+            {
+                auto* walk = static_cast<Walk*>(data);
+                if (GTK_IS_ENTRY(widget))
+                    walk->seen += std::string(" entry \"") + gtk_entry_get_text(GTK_ENTRY(widget)) + "\"" +
+                                  (gtk_widget_get_mapped(widget) ? " mapped" : "") +
+                                  (gtk_widget_get_realized(widget) ? " realized" : "") +
+                                  (gtk_widget_has_focus(widget) ? " focused" : "") +
+                                  (gtk_widget_get_visible(widget) ? " visible" : "") + ";";
+                if (GTK_IS_CONTAINER(widget))
+                    gtk_container_forall(GTK_CONTAINER(widget), visit, data);
+            }
+        } walk;
+        Walk::visit(dialog, &walk);
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+        return walk.seen + " focus on " + (focus != nullptr ? G_OBJECT_TYPE_NAME(focus) : "nothing") +
+               (gtk_window_is_active(GTK_WINDOW(dialog)) ? ", active" : ", not active");
     }
     // The chooser did not come up as it should: the modal run ends unanswered.
     static void giveUp(GtkWidget* dialog)
@@ -141,7 +164,7 @@ TEST_F(GtkChoosersSmoke, ANameTypedInTheSaveSheetComesBackAsTheChosenFile)
             type(key);
         // The chooser takes Return once the name has made its Save button usable.
         GtkWidget* save = gtk_window_get_default_widget(GTK_WINDOW(dialog));
-        zebPlatform::RunLoop::main().runUntil([&] { return save != nullptr && gtk_widget_is_sensitive(save); }, 10s);
+        gtkTest::waitOnMainLoop([&] { return save != nullptr && gtk_widget_is_sensitive(save); });
         type(XK_Return);
         typed = true;
     });
@@ -178,13 +201,13 @@ TEST_F(GtkChoosersSmoke, EscapeCancelsTheChooserWhileAWorkersPostRunsMeanwhile)
             giveUp(dialog);
             return;
         }
-        zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 10s);
+        gtkTest::waitOnMainLoop([&] { return posted.load(); });
         type(XK_Escape);
         escaped = true;
     });
     const cUserOptionType* answer = chooser->showOpenDialog(owner.get());
     // Should the chooser have ended early, the worker's post still needs the loop.
-    zebPlatform::RunLoop::main().runUntil([&] { return posted.load(); }, 10s);
+    gtkTest::waitOnMainLoop([&] { return posted.load(); });
     worker.join();
     EXPECT_TRUE(escaped);
     EXPECT_TRUE(posted);
@@ -264,15 +287,15 @@ void GtkChoosersSmoke::aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheCho
             else
                 steps = {{"the location field to leave", [] { return true; }, XK_Escape, [&] { return field().empty(); }},
                          {"the chooser to close", [] { return true; }, XK_Escape, gone}};
-            if (!zebPlatform::RunLoop::main().runUntil([&] { return field() == lesson; }, 10s)) {
-                problem = "the location field holds \"" + field() + "\", not the path typed";
+            if (!gtkTest::waitOnMainLoop([&] { return field() == lesson; })) {
+                problem = "the location field holds \"" + field() + "\", not the path typed (" + entries(dialog) + ")";
                 giveUp(dialog);
                 return;
             }
             for (const sStep& step : steps) {
-                const bool ready = zebPlatform::RunLoop::main().runUntil(step.ready, 10s);
+                const bool ready = gtkTest::waitOnMainLoop(step.ready);
                 type(step.key);
-                if (!ready || !zebPlatform::RunLoop::main().runUntil(step.done, 10s)) {
+                if (!ready || !gtkTest::waitOnMainLoop(step.done)) {
                     problem = std::string("no sign of ") + step.awaited;
                     if (!gone())
                         giveUp(dialog);

@@ -116,9 +116,10 @@ protected:
         programWindows::sShownWindow shown;
         if (!programWindows::describe(display, window, false, shown))
             return "not shown";
-        if (gtkTest::windowManagerRuns(display))
+        if (gtkTest::windowManagerRuns(display)) {
             EXPECT_TRUE(shown.frameX() == 0 && shown.frameY() == 0 && shown.frameWidth() == 640 && shown.frameHeight() == 480)
                 << shown.frameX() << "," << shown.frameY() << " " << shown.frameWidth() << "x" << shown.frameHeight();
+        }
         return std::to_string(shown.x) + " " + std::to_string(shown.y - titleBar()) + " " + std::to_string(shown.width) +
                " " + std::to_string(shown.height + titleBar());
     }
