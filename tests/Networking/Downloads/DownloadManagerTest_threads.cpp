@@ -391,18 +391,26 @@ TEST_F(DownloadManagerTest, FilesWithoutASizeShareTheTransferBound)
     manager->waitForCompletion();
     long long stored = 0;
     int finished = 0;
+    int refused = 0;
     for (const auto& [f, name] : {std::pair{first.get(), "first.bin"}, std::pair{second.get(), "second.bin"}}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".download")));
         if (f->getDownloadState() == cDownloadState::FINISHED_STATE.get()) {
             ++finished;
             stored += static_cast<long long>(fs::file_size(folder / name));
-        } else {
-            EXPECT_FALSE(fs::exists(folder / name));
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(folder / name));
+        // Refused for the bound, or still running when the other one's refusal stopped the batch.
+        if (f->getDownloadState() == cDownloadState::ERROR_STATE.get()) {
+            ++refused;
             EXPECT_EQ(f->getFailure().toStdString(), "the server sent more than the 65536 bytes allowed");
+        } else {
+            EXPECT_EQ(f->getDownloadState(), cDownloadState::CANCELLED_STATE.get());
         }
     }
     EXPECT_LT(finished, 2) << "both were stored, past the bound";
+    EXPECT_GE(refused, 1);
     EXPECT_LE(stored, BOUND);
 }
 
