@@ -525,7 +525,7 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         {server.url("/closed.zlp"), 5000, bound},
         {server.url("/chunked.zlp"), 5000, bound},
         {server.url("/endless.zlp"), 5000, bound},
-        {server.url("/announced.zlp"), 5000, bound},
+        {server.url("/announced.zlp"), 5000, "the server announced more than the 5000 bytes allowed"},
     };
     const zebTypes::tPointer<zebIO::cUNCPath> temporary(
         zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
