@@ -92,6 +92,8 @@ function(zeb_framework_precompiled)
         add_library(zebFrameworkPrecompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.cpp)
         target_include_directories(zebFrameworkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/src)
         target_link_libraries(zebFrameworkPrecompiled PRIVATE Threads::Threads)
+        # The header's users link the core, so it is compiled with the core's definitions.
+        target_compile_definitions(zebFrameworkPrecompiled PRIVATE $<TARGET_PROPERTY:zebCore,INTERFACE_COMPILE_DEFINITIONS>)
         target_precompile_headers(zebFrameworkPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.h)
     endif()
 endfunction()

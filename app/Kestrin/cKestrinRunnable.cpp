@@ -82,13 +82,13 @@ void cKestrinRunnable::run()
                            : nullptr;
     zebIO::cFile* output = downloader != nullptr ? downloader->getOutputFile() : nullptr;
     // An answer of unknown length must not fill the temporary folder before the archive is
-    // checked: no more than a lesson may take, nor than that folder's disk has free (as it has
-    // now, after the lessons before this one).
+    // checked: no more than a lesson may take, nor than that folder's disk can spare (as it has
+    // now, after the lessons before this one), leaving the system its margin.
     if (output != nullptr) {
         long long limit = static_cast<long long>(cFileKestrin::MAX_LESSON_SIZE);
-        const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(output->toFileSystemPath());
-        if (free >= 0 && free < limit)
-            limit = free;
+        const std::int64_t spare = zebPlatform::DiskSpace::getShared().spareBytes(output->toFileSystemPath());
+        if (spare >= 0 && spare < limit)
+            limit = spare;
         downloader->setTransferLimit(limit);
     }
     cCombinedRunnable::run();

@@ -23,6 +23,14 @@ void DiskSpace::setShared(DiskSpace* space)
     gDiskSpace.install(space);
 }
 
+std::int64_t DiskSpace::spareBytes(const std::string& path)
+{
+    const std::int64_t free = freeBytes(path);
+    if (free < 0)
+        return -1;
+    return free > FREE_SPACE_MARGIN ? free - FREE_SPACE_MARGIN : 0;
+}
+
 std::int64_t SystemDiskSpace::freeBytes(const std::string& path)
 {
     // A folder that is still to be made lies on its nearest existing parent's file system.

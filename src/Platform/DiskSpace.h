@@ -16,6 +16,11 @@ public:
     // (the nearest folder of it that exists); -1 when the system cannot tell.
     virtual std::int64_t freeBytes(const std::string& path) = 0;
 
+    // What a download may still put there and leave the system its margin: the free bytes less
+    // FREE_SPACE_MARGIN, not below 0; -1 when the system cannot tell.
+    std::int64_t spareBytes(const std::string& path);
+    static constexpr std::int64_t FREE_SPACE_MARGIN = std::int64_t{64} << 20;
+
     // The space in use: the system's, or the one a test installed.
     static DiskSpace& getShared();
     // Installs a space (not owned); null gives the system's back.

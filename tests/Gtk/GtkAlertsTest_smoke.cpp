@@ -7,7 +7,9 @@
 // is named by its headline, is a dialog to the window manager and cannot be resized; under a
 // window manager it has a title bar of its own, whose one button is the close button, instead
 // of the window manager's frame (which would offer to minimise and maximise it). A click on
-// the suppression check box and Return give the answer and the box's new state.
+// the suppression check box and Return give the answer and the box's new state. The first
+// button, which Return presses, is drawn as the dialog's default in the theme's style while the
+// second holds the focus; the others are drawn as plain buttons.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +34,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
 #include "Core/Values/cBoolean.h"
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
@@ -88,6 +95,76 @@ bool holdsAtom(Display* display, Window window, const char* property, const char
     return std::find(atoms.begin(), atoms.end(), XInternAtom(display, atom, False)) != atoms.end();
 }
 
+// The strip of a button's face that shows neither its title, its border nor a focus ring: a
+// column a few points in from its left edge, over the upper half.
+constexpr int STRIP_X = 6, STRIP_TOP = 6;
+
+// The strip's colours (0xRRGGBB) as the server shows the button; empty when it cannot.
+std::vector<long> shownStrip(Display* display, GtkWidget* button)
+{
+    int x = 0, y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(button), &x, &y);
+    GtkAllocation area;
+    gtk_widget_get_allocation(button, &area);
+    if (area.width <= 2 * STRIP_X || area.height <= 2 * STRIP_TOP)
+        return {};
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x + area.x + STRIP_X, y + area.y, 1,
+                             unsigned(area.height / 2), AllPlanes, ZPixmap);
+    if (shot == nullptr)
+        return {};
+    std::vector<long> strip;
+    for (int row = STRIP_TOP; row < area.height / 2; ++row)
+        strip.push_back(long(XGetPixel(shot, 0, row) & 0xffffff));
+    XDestroyImage(shot);
+    return strip;
+}
+
+// The strip's colours as the theme fills the face of a button of the size in the style classes given.
+std::vector<long> themeStrip(const std::vector<const char*>& classes, int width, int height)
+{
+    GtkWidget* window = gtk_offscreen_window_new();
+    GtkWidget* button = gtk_button_new_with_label("x");
+    gtk_container_add(GTK_CONTAINER(window), button);
+    GtkStyleContext* context = gtk_widget_get_style_context(button);
+    for (const char* c : classes)
+        gtk_style_context_add_class(context, c);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    gtk_render_background(context, cr, 0, 0, width, height);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<long> strip;
+    for (int row = STRIP_TOP; row < height / 2; ++row)
+        strip.push_back(long(*reinterpret_cast<const std::uint32_t*>(data + row * cairo_image_surface_get_stride(surface) +
+                                                                      STRIP_X * 4) &
+                             0xffffff));
+    cairo_surface_destroy(surface);
+    gtk_widget_destroy(window);
+    return strip;
+}
+
+// Whether two strips are the same but for a step or two of rounding in each component.
+bool near(const std::vector<long>& a, const std::vector<long>& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            if (std::abs(((a[i] >> shift) & 0xff) - ((b[i] >> shift) & 0xff)) > 2)
+                return false;
+    return true;
+}
+
+std::string hex(const std::vector<long>& strip)
+{
+    if (strip.empty())
+        return "nothing";
+    char text[24];
+    std::snprintf(text, sizeof text, "#%06lx..#%06lx", strip.front(), strip.back());
+    return text;
+}
+
 class GtkAlertsSmoke : public gtkTest::cOnScreenInputSuite
 {
 protected:
@@ -121,6 +198,7 @@ protected:
 
     bool managed() const { return gtkTest::windowManagerRuns(display); }
     void escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing();
+    void theFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain();
     void theDialogIsNamedByItsHeadlineAndCannotBeResized();
 };
 
@@ -323,4 +401,69 @@ TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBox
         EXPECT_EQ(options->getSuppressionFlag(), flag.get());
         EXPECT_EQ(shownAlert(), nullptr);
     }
+}
+
+TEST_F(GtkAlertsSmoke, TheFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain)
+{
+    theFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain();
+}
+
+TEST_F(GtkAlertsBareSmoke, TheFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain)
+{
+    theFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain();
+}
+
+void GtkAlertsSmoke::theFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain()
+{
+    // The default response as GTK's own dialogs style it, and a plain button.
+    const std::vector<const char*> defaultStyle{GTK_STYLE_CLASS_DEFAULT, GTK_STYLE_CLASS_SUGGESTED_ACTION};
+    ASSERT_FALSE(near(themeStrip(defaultStyle, 80, 40), themeStrip({}, 80, 40)))
+        << "the theme draws a default button as a plain one";
+    // Away from the buttons, so that none shows the pointer over it.
+    XTestFakeMotionEvent(display, -1, 0, 0, 0);
+    XFlush(display);
+    const char* const names[] = {"Yes", "Cancel", "No"};
+    std::vector<bool> defaults;
+    bool secondFocused = false;
+    const cUserOptionType* answer =
+        answered(cOptionType::YES_NO_CANCEL_OPTION.get(), "Uninstall the lesson?", [&](Display* d, GtkWidget* dialog) {
+            std::vector<GtkWidget*> buttons;
+            for (long response : {zebPlatform::KitAlertResponse::FIRST_BUTTON, zebPlatform::KitAlertResponse::SECOND_BUTTON,
+                                  zebPlatform::KitAlertResponse::THIRD_BUTTON})
+                buttons.push_back(gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), gint(response)));
+            if (std::find(buttons.begin(), buttons.end(), nullptr) != buttons.end()) {
+                ADD_FAILURE() << "the dialog lacks one of its three buttons";
+                gtkTest::chord(d, {XK_Escape});
+                return;
+            }
+            secondFocused = gtk_widget_has_focus(buttons[1]) != FALSE;
+            for (GtkWidget* button : buttons)
+                defaults.push_back(gtk_widget_has_default(button) != FALSE);
+            // As the server shows them: the first in the theme's default style, the others plain.
+            std::vector<std::vector<long>> shown(3), expected(3);
+            gtkTest::awaited(
+                [&] {
+                    std::string what = "the first button drawn in the theme's default style and the others plain:";
+                    for (int i = 0; i < 3; ++i)
+                        what += std::string(" ") + names[i] + " shows " + hex(shown[i]) + " for " + hex(expected[i]) + ";";
+                    return what;
+                },
+                [&] {
+                    bool all = true;
+                    for (int i = 0; i < 3; ++i) {
+                        expected[i] = themeStrip(i == 0 ? defaultStyle : std::vector<const char*>{},
+                                                 gtk_widget_get_allocated_width(buttons[i]),
+                                                 gtk_widget_get_allocated_height(buttons[i]));
+                        shown[i] = shownStrip(d, buttons[i]);
+                        all = all && near(shown[i], expected[i]);
+                    }
+                    return all;
+                });
+            gtkTest::chord(d, {XK_Return});
+        });
+    EXPECT_EQ(answer, cUserOptionType::YES.get()) << "Return did not press the first button";
+    EXPECT_TRUE(secondFocused) << "the second button does not hold the focus";
+    ASSERT_EQ(defaults.size(), 3u);
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        EXPECT_EQ(defaults[i], i == 0) << names[i] << (i == 0 ? " is not" : " is") << " the dialog's default";
 }

@@ -512,6 +512,8 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         nowhere = gone.url("/heart.zlp");
     }
     const std::string bound = "the server sent more than the 5000 bytes allowed";
+    // 5000 bytes more than the margin the system keeps.
+    const std::int64_t spare = zebPlatform::DiskSpace::FREE_SPACE_MARGIN + 5000;
     struct Case
     {
         std::string address;
@@ -521,11 +523,13 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         {server.url("/gone.zlp"), -1, "the server answered with status 404"},
         {server.url("/cut.zlp"), -1, "Transferred a partial file"},
         {nowhere, -1, "Couldn't connect to server"},
-        // No more than the temporary folder's disk has free, however the answer ends.
-        {server.url("/closed.zlp"), 5000, bound},
-        {server.url("/chunked.zlp"), 5000, bound},
-        {server.url("/endless.zlp"), 5000, bound},
-        {server.url("/announced.zlp"), 5000, bound},
+        // No more than the temporary folder's disk can spare, however the answer ends.
+        {server.url("/closed.zlp"), spare, bound},
+        {server.url("/chunked.zlp"), spare, bound},
+        {server.url("/endless.zlp"), spare, bound},
+        {server.url("/announced.zlp"), spare, "the server announced more than the 5000 bytes allowed"},
+        // Within the margin nothing is spared.
+        {server.url("/closed.zlp"), 5000, "the server sent more than the 0 bytes allowed"},
     };
     const zebTypes::tPointer<zebIO::cUNCPath> temporary(
         zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));

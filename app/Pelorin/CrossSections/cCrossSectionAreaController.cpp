@@ -6,6 +6,7 @@
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cEvent.h"
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
+#include "Graphics/Text/cGLText2D.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/AreaTextRegions.h"
@@ -62,6 +63,25 @@ int sliceMessage(const zebImaging::cVolumeBrowserType* type)
 bool isOblique(const zebImaging::cVolumeBrowserType* type)
 {
     return type == zebImaging::cVolumeBrowserType::OBLIQUE.get();
+}
+
+// The room the text regions keep from the view's edges and from each other.
+constexpr float TEXT_INSET = 4;
+
+// The text of the slice label at the number of the range that takes the most digits.
+zebCore::cString* widestSliceLabel(const zebImaging::cVolumeBrowserType* type, zebUtilities::cBoundedRangeModel<int>* range)
+{
+    std::string text;
+    const int message = sliceMessage(type);
+    if (message >= 0)
+        text = localizedText(message).toStdString();
+    text += ": ";
+    if (range != nullptr) {
+        const std::string low = std::to_string(range->getMinimum()->get());
+        const std::string high = std::to_string(range->getMaximum()->get());
+        text += low.size() > high.size() ? low : high;
+    }
+    return new zebCore::cString(text.c_str());
 }
 
 } // namespace crossSectionControllerParts
@@ -288,19 +308,44 @@ void cCrossSectionAreaController::setExtendedInformationText(zebCore::cString* t
     mExtendedRegion->setText(text);
 }
 
+zebMath::Vector2<int> cCrossSectionAreaController::sliceLabelFrame()
+{
+    if (!mSliceLabelRegion)
+        return {};
+    // Measured at its widest number and shown, so that the text beside it stays put while the
+    // slice moves and the label comes and goes.
+    zebTypes::tPointer<zebUI::cTextRegion> widest(new zebUI::cTextRegion(*mSliceLabelRegion));
+    widest->getEnabled()->set(true);
+    widest->setText(parts::widestSliceLabel(mBrowser->getBrowserType(), mWatchedSliceRange));
+    if (!mTextMeasure)
+        mTextMeasure = new zebGraphics::cGLText2D();
+    return mTextMeasure->getSize(widest);
+}
+
 void cCrossSectionAreaController::layoutTextRegions()
 {
     if (!mView)
         return;
+    constexpr float inset = parts::TEXT_INSET;
     const float width = static_cast<float>(mView->getBounds()->getSize()->x);
     const int height = mView->getBounds()->getSize()->y;
     const float half = static_cast<float>(height / 2);
     if (mIdentificationRegion)
-        mIdentificationRegion->getRectangle()->setBounds(4, half, width - 8, half - 4);
+        mIdentificationRegion->getRectangle()->setBounds(inset, half, width - 2 * inset, half - inset);
     if (mSliceLabelRegion)
-        mSliceLabelRegion->getRectangle()->setBounds(4, 4, width - 8, half - 4);
-    if (mExtendedRegion)
-        mExtendedRegion->getRectangle()->setBounds(4, 4, width - 8, -1);
+        mSliceLabelRegion->getRectangle()->setBounds(inset, inset, width - 2 * inset, half - inset);
+    if (!mExtendedRegion)
+        return;
+    // The slice label holds the bottom left, shown or not (it comes for a moment whenever the
+    // slice moves). The extended text stands beside it, centred in the view, while that leaves
+    // the text half the view's width; otherwise above it.
+    const zebMath::Vector2<int> label = sliceLabelFrame();
+    const float aside = label.x > 0 ? static_cast<float>(label.x) + inset : 0;
+    const float beside = width - 2 * inset - 2 * aside;
+    if (beside >= (width - 2 * inset) / 2)
+        mExtendedRegion->getRectangle()->setBounds(inset + aside, inset, beside, -1);
+    else
+        mExtendedRegion->getRectangle()->setBounds(inset, inset + static_cast<float>(label.y) + inset, width - 2 * inset, -1);
 }
 
 // --- datasets and images -----------------------------------------------------------------------
@@ -428,8 +473,11 @@ void cCrossSectionAreaController::applySelectedCrossSection()
 
 void cCrossSectionAreaController::watchRange(zebUtilities::cBoundedRangeModel<int>* range, const bool& watch)
 {
+    // The bounds give the slice label's widest number.
     for (zebCore::cEventProducer* producer : {static_cast<zebCore::cEventProducer*>(range->getValue()),
-                                              static_cast<zebCore::cEventProducer*>(range->getValueIsAdjusting())}) {
+                                              static_cast<zebCore::cEventProducer*>(range->getValueIsAdjusting()),
+                                              static_cast<zebCore::cEventProducer*>(range->getMinimum()),
+                                              static_cast<zebCore::cEventProducer*>(range->getMaximum())}) {
         if (watch)
             producer->addPropertyChangeListener(this);
         else
@@ -684,6 +732,11 @@ void cCrossSectionAreaController::propertyChange(zebCore::cPropertyChangeEvent* 
     if (mWatchedSliceRange &&
         (source == mWatchedSliceRange->getValue() || source == mWatchedSliceRange->getValueIsAdjusting())) {
         publishSliceLocation();
+        return;
+    }
+    if (mWatchedSliceRange &&
+        (source == mWatchedSliceRange->getMinimum() || source == mWatchedSliceRange->getMaximum())) {
+        layoutTextRegions();
         return;
     }
     if (parts::options() != nullptr) {

@@ -5,6 +5,8 @@
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
 #include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
+#include "Graphics/Text/cGLText2D.h"
+#include "Math/Tuples/Vector.h"
 #include "Math/Tuples/cColor.h"
 #include "Pelorin/CrossSections/cAreaViewListener.h"
 #include "Pelorin/CrossSections/cCrossSectionView.h"
@@ -122,6 +124,8 @@ public:
     float sliceIndexToImageX(const int& index) const;
     float sliceIndexToImageY(const int& index) const;
     void updateImageLocation();
+    // The regions' rectangles in the view: the identification text in the upper half, the slice
+    // label at the bottom left, the extended text at the bottom beside or above the label.
     void layoutTextRegions();
     void publishSliceLocation();
     void applySliceLocation();
@@ -145,6 +149,8 @@ private:
     void watchRange(zebUtilities::cBoundedRangeModel<int>* range, const bool& watch);
     void watchImageLocation(const bool& watch);
     bool boundsAdjusting() const;
+    // The size of the slice label as drawn, shown, at its widest number.
+    zebMath::Vector2<int> sliceLabelFrame();
     void viewBoundsChanged(const bool& resized);
     void viewVisibilityChanged();
     const zebImaging::cVolumeBrowserType* planeType() const;
@@ -168,6 +174,8 @@ private:
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<int>> mWatchedSliceRange;
     zebTypes::tPointer<zebMath::cPoint2<float>> mWatchedLocation;
     zebTypes::tPointer<zebCore::cBoolean> mWatchedDragging;
+    // What measures the slice label.
+    zebTypes::tPointer<zebGraphics::cGLText2D> mTextMeasure;
     zebTypes::tPointer<cAreaViewListener> mViewListener;
     bool mTableGestures;
 };

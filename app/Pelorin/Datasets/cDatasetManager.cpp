@@ -9,6 +9,7 @@
 #include "Core/Text/cNativeLocalization.h"
 #include "Core/Values/cNumber.h"
 #include "IO/Serialization/cNamedObject.h"
+#include "Math/Tuples/Saturate.h"
 #include "Networking/Downloads/cDownloadManager.h"
 #include "Pelorin/Datasets/cDeploymentPreferences.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
@@ -90,23 +91,25 @@ const zebCore::cString* identifierOf(const cPelorinDataset* dataset)
     return reference != nullptr ? reference->getIdentifier() : nullptr;
 }
 
-// What the files whose manifests declare no size (or none that is a size) may take together: the
-// free space of the disk that holds their dataset folder, less a margin left to the system; the
-// least of these over the datasets fetched together. No bound where the system cannot tell.
-constexpr long long FREE_SPACE_MARGIN = 64LL << 20;
-
+// What the files whose manifests declare no size (or none that is a size) may take together: what
+// the disk that holds their dataset folder can spare (its free space less the margin left to the
+// system) once the batch's declared files are in; the least of these over the datasets fetched
+// together. No bound where the system cannot tell.
 long long transferLimit(const cDatasetManager::tManifests* pending)
 {
+    long long declared = 0;
+    for (int i = 0; pending != nullptr && i < pending->size(); ++i)
+        declared = zebMath::saturatingAdd(declared, std::max(0LL, pending->get(i)->getRemoteBytesToDownload()));
     long long limit = zebNetworking::cDownloadManager::NO_TRANSFER_LIMIT;
     for (int i = 0; pending != nullptr && i < pending->size(); ++i) {
         const zebIO::cFile* manifest = pending->get(i)->getManifestFile();
         if (manifest == nullptr)
             continue;
-        const std::int64_t free =
-            zebPlatform::DiskSpace::getShared().freeBytes(manifest->getPath().getParent(1).toFileSystemPath());
-        if (free < 0)
+        const std::int64_t spare =
+            zebPlatform::DiskSpace::getShared().spareBytes(manifest->getPath().getParent(1).toFileSystemPath());
+        if (spare < 0)
             continue;
-        const long long room = std::max<long long>(0, free - FREE_SPACE_MARGIN);
+        const long long room = std::max<long long>(0, spare - declared);
         limit = limit < 0 ? room : std::min(limit, room);
     }
     return limit;

@@ -1,6 +1,8 @@
 #include "Networking/Downloads/cDownloadManager.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "Core/Threads/cLockGuard.h"
 #include "Core/Threads/cThread.h"
 #include "IO/Files/cOpenMode.h"
+#include "Math/Tuples/Saturate.h"
 #include "Networking/Downloads/cProxySettings.h"
 
 namespace zebNetworking {
@@ -88,6 +91,37 @@ long responseCode(void* handle)
     long code = 0;
     curl_easy_getinfo(static_cast<CURL*>(handle), CURLINFO_RESPONSE_CODE, &code);
     return code;
+}
+
+int clampedToInt(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, 0, std::numeric_limits<int>::max()));
+}
+
+// A size is an int: a length past it is not stored, so the file stays unannounced (and the
+// transfer bound goes on applying to it).
+void learnSize(cDownloadableFile* file, long long length)
+{
+    if (length > 0 && length <= std::numeric_limits<int>::max())
+        file->getSize()->set(static_cast<int>(length));
+}
+
+// A file's progress values are ints: a length past them is counted in steps large enough for
+// it to fit, so that the share done stays right and the maximum is reached only at the end.
+void showProgress(cDownloadableFile* file, long long done, long long whole)
+{
+    const long long step = whole / std::numeric_limits<int>::max() + 1;
+    file->getMaxValue()->set(static_cast<int>(whole / step));
+    file->getCurrentValue()->set(static_cast<int>(std::min(done, whole) / step));
+}
+
+// What a stall failure says: how long no data came (in whole seconds from a second on).
+cString stallText(int milliseconds)
+{
+    if (milliseconds < 1000)
+        return cString("no data came for ") + milliseconds + " milliseconds";
+    const int seconds = milliseconds / 1000;
+    return cString("no data came for ") + seconds + (seconds == 1 ? " second" : " seconds");
 }
 
 } // namespace downloadTransfers
@@ -432,18 +466,21 @@ void cDownloadManager::cFileDownload::run()
             curl_easy_reset(static_cast<CURL*>(mHandle));
             applyStandardOptions();
             const cDownloadState* state = mCurrentFile->getDownloadState();
-            if (state == cDownloadState::ERROR_STATE.get()) {
-                if (!retryAllowed || mRetried) {
-                    mCurrentFile = nullptr;
-                    mManager->transferFailed(getStopFlag());
-                } else {
-                    mRetried = true;
-                }
+            const bool failed = state == cDownloadState::ERROR_STATE.get();
+            if (failed && retryAllowed && !mRetried) {
+                mRetried = true;
             } else if (state == cDownloadState::FINISHED_STATE.get()) {
                 takeNextFile();
                 mRetried = false;
             } else {
+                // A file without a declared size held its bytes against this batch's bound
+                // only: once it leaves the batch unfinished, what it holds goes too.
+                zebIO::cFile* temporary = mCurrentFile->getTemporaryFile();
+                if (temporary != nullptr && mDeclaredSize <= 0)
+                    temporary->remove();
                 mCurrentFile = nullptr;
+                if (failed)
+                    mManager->transferFailed(getStopFlag());
             }
         }
     }
@@ -466,7 +503,6 @@ bool cDownloadManager::cFileDownload::transfer()
     if (handle == nullptr || file == nullptr || (!mProbe && file->getOutputFile() == nullptr))
         return true;
     const bool resume = mManager != nullptr && mManager->getResumePartialDownloads()->get();
-    mResuming = resume;
     const cString source = file->getSource() != nullptr ? cString(file->getSource()->toString()) : cString();
     cString message = cString("Downloading ") + idText() + ": " + source;
     mResumeOffset = 0;
@@ -477,6 +513,7 @@ bool cDownloadManager::cFileDownload::transfer()
     mWritten = 0;
     mOversized = false;
     mOverLimit = false;
+    mAnnouncedOverLimit = false;
     mTaken = 0;
     mLimit = !mProbe && mDeclaredSize <= 0 && mManager != nullptr ? mManager->getTransferLimit() : NO_TRANSFER_LIMIT;
     if (!mProbe)
@@ -491,6 +528,7 @@ bool cDownloadManager::cFileDownload::transfer()
             mResumeOffset = held;
         else if (held >= 0)
             temporary->remove();
+        mResuming = mResumeOffset > 0;
         // Written in place from the start or from where it stopped: what arrived stays on disk.
         mOutputStream = new zebIO::cFileOutputStream(*temporary, zebIO::cOpenMode::APPEND.get());
         message.append(cString("\nOutput File: ") + cString(temporary->getPath().toString()));
@@ -610,7 +648,10 @@ bool cDownloadManager::cFileDownload::transfer()
     cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
                                         : cString(curl_easy_strerror(result));
     if (mOverLimit)
-        underlying = cString("the server sent more than the ") + cString(mLimit) + " bytes allowed";
+        underlying = cString("the server ") + (mAnnouncedOverLimit ? "announced" : "sent") + " more than the " +
+                     cString(mLimit) + " bytes allowed";
+    else if (mStalled && result == CURLE_ABORTED_BY_CALLBACK)
+        underlying = downloadTransfers::stallText(getStallLimit());
     else if (wrongSize)
         underlying = mOversized ? cString("the server sent more than the ") + cString(mDeclaredSize) + " bytes declared"
                                 : cString("the server sent another size than the ") + cString(mDeclaredSize) +
@@ -634,9 +675,11 @@ bool cDownloadManager::cFileDownload::transfer()
 bool cDownloadManager::takeFromTransferLimit(long long bytes)
 {
     const long long limit = mTransferLimit.load();
+    const long long most = limit >= 0 ? limit : std::numeric_limits<long long>::max();
     long long taken = mTransferLimitTaken.load();
     do {
-        if (limit >= 0 && taken + bytes > limit)
+        // Compared with what is left, so that no announced length can wrap the sum.
+        if (bytes > most - taken)
             return false;
     } while (!mTransferLimitTaken.compare_exchange_weak(taken, taken + bytes));
     return true;
@@ -654,6 +697,15 @@ bool cDownloadManager::cFileDownload::holdWithin(long long bytes)
     return true;
 }
 
+bool cDownloadManager::cFileDownload::holdAnnounced(long long length)
+{
+    // Added to what the file already has without wrapping, whatever the length.
+    if (length <= 0 || holdWithin(zebMath::saturatingAdd<long long>(mResumeOffset, length)))
+        return true;
+    mAnnouncedOverLimit = true;
+    return false;
+}
+
 void cDownloadManager::cFileDownload::releaseHeld()
 {
     if (mTaken > 0 && mManager != nullptr)
@@ -669,8 +721,8 @@ std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size
         // The announced length is all a probe wants; the body is never read.
         curl_off_t length = -1;
         if (file != nullptr && file->getSize()->get() == 0 &&
-            curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
-            file->getSize()->set(static_cast<int>(length));
+            curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+            downloadTransfers::learnSize(file, length);
         return 0;
     }
     if (pauseRequested()) {
@@ -687,6 +739,15 @@ std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size
             mRefusedAnswer = true;
             return 0;
         }
+        // The announced length is known by the first data, before any of it is written: progress
+        // may come only later, or not before the answer ends.
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
+            if (file->getSize()->get() == 0)
+                downloadTransfers::learnSize(file, zebMath::saturatingAdd<long long>(mResumeOffset, length));
+            if (!holdAnnounced(length))
+                return 0;
+        }
     }
     if (mDeclaredSize > 0 && mResumeOffset + mWritten + static_cast<long long>(size) > mDeclaredSize) {
         mOversized = true;
@@ -699,8 +760,8 @@ std::size_t cDownloadManager::cFileDownload::written(const char* data, std::size
         mWritten += count;
     file->setDownloadState(cDownloadState::DOWNLOADING_STATE.get(), nullptr);
     mLastActivity = downloadTransfers::now();
-    // A retry that carries the file further may be retried again; without resuming every
-    // retry starts over, and data it gets again is no progress.
+    // A retry that carries the file further may be retried again; one that starts over (without
+    // resuming, or without a size to go on against) gets again what the last try had: no progress.
     if (count == static_cast<int>(size) && mResuming)
         mRetried = false;
     return count < 0 ? 0 : static_cast<std::size_t>(count);
@@ -713,18 +774,17 @@ int cDownloadManager::cFileDownload::progressed(std::int64_t total, std::int64_t
     cDownloadableFile* file = mCurrentFile.get();
     if (file == nullptr)
         return 0;
+    const long long whole = total > 0 ? zebMath::saturatingAdd<long long>(mResumeOffset, total) : 0;
     if (file->getSize()->get() == 0)
-        file->getSize()->set(static_cast<int>(mResumeOffset + total));
+        downloadTransfers::learnSize(file, whole);
     if (mProbe)
         return 0;
-    // An announced length past the bound: none of it is wanted.
-    if (total > 0 && !holdWithin(mResumeOffset + total))
+    if (!holdAnnounced(total))
         return 1;
-    mByteCounter->set(static_cast<int>(received));
+    mByteCounter->set(downloadTransfers::clampedToInt(received));
     if (total > 0) {
         file->getIndeterminate()->set(false);
-        file->getMaxValue()->set(static_cast<int>(mResumeOffset + total));
-        file->getCurrentValue()->set(static_cast<int>(mResumeOffset + received));
+        downloadTransfers::showProgress(file, zebMath::saturatingAdd<long long>(mResumeOffset, received), whole);
     } else if (received > 0) {
         file->getIndeterminate()->set(true);
     }

@@ -30,7 +30,9 @@ namespace zebNetworking {
 // its transfer begins) is stopped at that size and fails, removed, unless exactly that many bytes
 // arrive; the files of size 0 take what comes, all together no more than the batch's transfer
 // bound when one is set (an answer that would go past it, announced or not, fails its file and
-// removes what arrived; what a finished file holds stays counted). A file that fails is
+// removes what arrived; what a finished file holds stays counted; one that is cancelled or fails
+// for good leaves no partial file, as no later batch counts it). Sizes and progress are ints: a
+// length past one is not taken as the file's size, and its progress is scaled. A file that fails is
 // tried once more (not when its connect time-out ran out or its host was not found, nor for an
 // answer with an error status, of another size than declared or past the bound); a file that
 // fails for good stops the batch. A failed file says why in words (cDownloadableFile::getFailure).
@@ -207,6 +209,7 @@ private:
     bool mStalled = false;
     int mProgressCalls = 0;
     bool mRetried = false;
+    // The transfer goes on from a partial file: what it writes carries the file further.
     bool mResuming = false;
     bool mHandlePaused = false;
     // The answer has an error status and the file does not keep such answers: nothing is
@@ -219,14 +222,19 @@ private:
     long long mWritten = 0;
     bool mOversized = false;
     // Without a declared size: the manager's bound (NO_TRANSFER_LIMIT for none), what the
-    // current file holds of it, and whether its answer would have gone past it.
+    // current file holds of it, and whether its answer would have gone past it (and did so by
+    // the length it announced, before sending it).
     long long mLimit = NO_TRANSFER_LIMIT;
     long long mTaken = 0;
     bool mOverLimit = false;
+    bool mAnnouncedOverLimit = false;
 
     // Takes from the bound what the file would hold with `bytes` more; false (over the limit)
     // when the bound has no room for it.
     bool holdWithin(long long bytes);
+    // The same for the length an answer announces (beyond the resume offset): past the bound,
+    // none of it is wanted.
+    bool holdAnnounced(long long length);
     // The file's bytes go back to the bound: it failed or stopped (what it held is removed or
     // taken again by its next attempt).
     void releaseHeld();

@@ -129,9 +129,16 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
     // GTK lays buttons out right to left from the default: add them last first.
     auto* pending = new Pending{std::move(done), nullptr, alert.dismissedResponse, std::move(withdrawn)};
     std::vector<GtkWidget*> buttons(titles.size(), nullptr);
-    for (int i = int(titles.size()) - 1; i >= 0; --i)
+    for (int i = int(titles.size()) - 1; i >= 0; --i) {
         buttons[i] = gtk_dialog_add_button(GTK_DIALOG(dialog), titles[i].c_str(), KitAlertResponse::FIRST_BUTTON + i);
+        // The default stays with the first button when another one takes the focus (a GTK
+        // button would take it along), so the button Return presses is the one drawn so.
+        gtk_widget_set_receives_default(buttons[i], FALSE);
+    }
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), KitAlertResponse::FIRST_BUTTON);
+    // The theme's default style ("default", which many themes leave plain) and the style GTK's
+    // own dialogs give their default response, so that it can be seen in every theme.
+    gtk_style_context_add_class(gtk_widget_get_style_context(buttons.front()), GTK_STYLE_CLASS_SUGGESTED_ACTION);
     if (alert.showsSuppressionButton) {
         const std::string title =
             alert.suppressionButtonTitle.empty() ? DEFAULT_SUPPRESSION_TITLE : alert.suppressionButtonTitle;

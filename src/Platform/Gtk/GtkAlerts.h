@@ -12,6 +12,7 @@ class KitAlert;
 // nested GTK loop: the kit waits in its own modal run until `done` is called with the
 // response and the suppression check box's state. The dialog behaves as the kit's alerts are
 // specified: Return presses the first button wherever the focus is, space the focused one;
+// the first button is drawn as the dialog's default in the theme's style, the others plain;
 // Escape and the close button answer the alert's dismissedResponse. The dialog is modal
 // (only it takes input) unless it is a sheet while no other dialog or window holds GTK's input.
 // A sheet's dialog is asked `withdrawn` whenever its parent leaves the screen: when it answers

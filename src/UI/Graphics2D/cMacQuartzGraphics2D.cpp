@@ -245,7 +245,8 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
             frame = box.frameSize();
             fw = frame.width;
             fh = frame.height;
-            if (fh > rh) {
+            // A negative height bounds nothing: the region is as high as its lines.
+            if (rh >= 0 && fh > rh) {
                 fh = rh;
                 box.useStaticFrame({fw, fh});
             }

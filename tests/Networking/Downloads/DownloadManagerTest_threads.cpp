@@ -330,8 +330,10 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
         int declared;
         bool resume;
         bool stored;
+        // How the answer went past the bound: by what it sent, or already by the length it announced.
+        const char* told = "sent";
     } cases[] = {
-        {"/announced", BOUND, 0, false, false},
+        {"/announced", BOUND, 0, false, false, "announced"},
         {"/closed", BOUND, 0, false, false},
         {"/chunked", BOUND, 0, false, false},
         {"/endless", BOUND, 0, false, false},
@@ -363,7 +365,8 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
         }
         EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
         EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
-        EXPECT_EQ(f->getFailure().toStdString(), "the server sent more than the 65536 bytes allowed");
+        EXPECT_EQ(f->getFailure().toStdString(),
+                  std::string("the server ") + c.told + " more than the 65536 bytes allowed");
         EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
         EXPECT_TRUE(holds(folder / "data.bin", "the good old content"));
         // The same answer comes again: not retried.
@@ -391,19 +394,224 @@ TEST_F(DownloadManagerTest, FilesWithoutASizeShareTheTransferBound)
     manager->waitForCompletion();
     long long stored = 0;
     int finished = 0;
+    int refused = 0;
     for (const auto& [f, name] : {std::pair{first.get(), "first.bin"}, std::pair{second.get(), "second.bin"}}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(fs::exists(folder / (std::string(name) + ".download")));
         if (f->getDownloadState() == cDownloadState::FINISHED_STATE.get()) {
             ++finished;
             stored += static_cast<long long>(fs::file_size(folder / name));
-        } else {
-            EXPECT_FALSE(fs::exists(folder / name));
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(folder / name));
+        // Refused for the bound, or still running when the other one's refusal stopped the batch.
+        if (f->getDownloadState() == cDownloadState::ERROR_STATE.get()) {
+            ++refused;
             EXPECT_EQ(f->getFailure().toStdString(), "the server sent more than the 65536 bytes allowed");
+        } else {
+            EXPECT_EQ(f->getDownloadState(), cDownloadState::CANCELLED_STATE.get());
         }
     }
     EXPECT_LT(finished, 2) << "both were stored, past the bound";
+    EXPECT_GE(refused, 1);
     EXPECT_LE(stored, BOUND);
+}
+
+// An announced length is held against what is left of the bound, so that no length, however large,
+// can wrap the sum: whatever another file of the batch already holds, and whatever a resumed file
+// already has. The refusal is the answer's own and is not asked again.
+TEST_F(DownloadManagerTest, AnAnnouncedLengthPastTheBoundIsRefusedHoweverLargeItIs)
+{
+    constexpr long long BOUND = 64 * 1024;
+    const std::string LARGEST = "9223372036854775807";
+    LoopbackHTTPServer::Route earlier = body(bytes(10 * 1024));
+    earlier.announceLength = false;
+    earlier.chunked = true;
+    server.route("/earlier", earlier);
+    LoopbackHTTPServer::Route huge = body(bytes(2 << 20));
+    huge.announcedLength = LARGEST;
+    server.route("/huge", huge);
+    // The first answer is cut within the bound; the second goes on from there and announces the largest length.
+    LoopbackHTTPServer::Route resumed = body(bytes(60 * 1024));
+    resumed.closeAfter = 50 * 1024;
+    resumed.partialLength = LARGEST;
+    server.route("/resumed", resumed);
+    LoopbackHTTPServer::Route pastAnInt = body(bytes(100000));
+    pastAnInt.announcedLength = "4294967396";
+    server.route("/past-an-int", pastAnInt);
+    struct Case
+    {
+        const char* route;
+        bool afterAnother; // a finished file of the batch holds 10 KiB of the bound
+        bool resume;
+        std::vector<std::string> ranges; // of the requests for the route
+        int size;                        // the file's size afterwards
+    } cases[] = {
+        {"/huge", true, false, {""}, 0},
+        {"/resumed", false, true, {"", "bytes=51200-"}, 60 * 1024},
+        {"/past-an-int", true, false, {""}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        std::error_code ignored;
+        fs::remove(folder / "earlier.bin", ignored);
+        tPointer<cDownloadableFile> first(file("/earlier", "earlier.bin", 0));
+        tPointer<cDownloadableFile> f(file(c.route, "data.bin", 0));
+        tPointer<cDownloadManager> manager(new cDownloadManager(1));
+        manager->setDownloadableFiles(c.afterAnother ? list({first.get(), f.get()}) : list({f.get()}));
+        manager->getResumePartialDownloads()->set(c.resume);
+        manager->setTransferLimit(BOUND);
+        const std::size_t before = server.requestCount();
+        ASSERT_TRUE(manager->start(false));
+        manager->waitForCompletion();
+        if (c.afterAnother) {
+            EXPECT_EQ(first->getDownloadState(), cDownloadState::FINISHED_STATE.get());
+        }
+        EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
+        EXPECT_EQ(f->getFailure().toStdString(), "the server announced more than the 65536 bytes allowed");
+        EXPECT_EQ(f->getSize()->get(), c.size);
+        EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        EXPECT_FALSE(fs::exists(folder / "data.bin"));
+        EXPECT_FALSE(fs::exists(folder / "data.bin.download"));
+        std::vector<std::string> ranges;
+        const std::vector<LoopbackHTTPServer::Request> requests = server.requests();
+        for (std::size_t i = before; i < requests.size(); ++i)
+            if (requests[i].path == c.route)
+                ranges.push_back(requests[i].header("Range"));
+        EXPECT_EQ(ranges, c.ranges);
+    }
+}
+
+// A size and a file's progress are ints: a length past one is no size (the file stays unannounced),
+// and the progress counts it in steps that fit.
+TEST_F(DownloadManagerTest, ALengthPastAnIntIsNoSizeAndItsProgressIsScaled)
+{
+    constexpr long long PAST = 4294967396; // 2^32 + 100
+    LoopbackHTTPServer::Route past = body(bytes(100000));
+    past.announcedLength = std::to_string(PAST);
+    // Part of it comes, then nothing more: the file fails for the stall, with its progress where it stood.
+    past.stallAfter = 60000;
+    server.route("/past", past);
+    cDownloadManager::setStallLimit(300);
+    tPointer<cDownloadableFile> probed(file("/past", "probed.bin"));
+    tPointer<cDownloadManager> prober(new cDownloadManager(1));
+    prober->setDownloadableFiles(list({probed.get()}));
+    prober->probeSizes();
+    EXPECT_EQ(probed->getSize()->get(), 0);
+
+    tPointer<cDownloadableFile> f(file("/past", "data.bin"));
+    tPointer<cDownloadManager> manager(download({f.get()}));
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+    EXPECT_EQ(f->getSize()->get(), 0);
+    EXPECT_EQ(f->getMaxValue()->get(), PAST / 3);
+    EXPECT_EQ(f->getCurrentValue()->get(), 60000 / 3);
+}
+
+// A file without a declared size held what it has against the batch's bound only: cancelled or
+// failed for good, it leaves no partial file. One that declared its size keeps it to go on from.
+TEST_F(DownloadManagerTest, APartialFileStaysOnlyForAFileThatDeclaredItsSize)
+{
+    const std::string data = bytes(200000);
+    const std::string partial = data.substr(0, 20000);
+    LoopbackHTTPServer::Route stalling = body(data);
+    stalling.stallAfter = static_cast<long long>(partial.size());
+    server.route("/stalling", stalling);
+    // Each answer ends before its first byte.
+    LoopbackHTTPServer::Route silent = body(data);
+    silent.closeAfter = 0;
+    server.route("/silent", silent);
+    struct Case
+    {
+        const char* route;
+        int declared;
+        bool cancel; // once data came; else the file fails for good
+        bool kept;
+    } cases[] = {
+        {"/stalling", 200000, true, true},
+        {"/stalling", 0, true, false},
+        {"/silent", 200000, false, true},
+        {"/silent", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " declared " + std::to_string(c.declared));
+        std::error_code ignored;
+        fs::remove(folder / "data.bin.download", ignored);
+        if (!c.cancel)
+            write("data.bin.download", partial);
+        tPointer<cDownloadableFile> f(file(c.route, "data.bin", c.declared));
+        tPointer<cDownloadManager> manager(new cDownloadManager(1));
+        manager->setDownloadableFiles(list({f.get()}));
+        manager->getResumePartialDownloads()->set(true);
+        manager->setTransferLimit(1 << 20);
+        ASSERT_TRUE(manager->start(false));
+        if (c.cancel) {
+            ASSERT_TRUE(waitFor([&] { return f->getDownloadState() == cDownloadState::DOWNLOADING_STATE.get(); }));
+            EXPECT_TRUE(manager->cancelDownloads());
+            EXPECT_EQ(f->getDownloadState(), cDownloadState::CANCELLED_STATE.get());
+        } else {
+            manager->waitForCompletion();
+            EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
+        }
+        EXPECT_FALSE(fs::exists(folder / "data.bin"));
+        EXPECT_EQ(fs::exists(folder / "data.bin.download"), c.kept);
+        // What arrived before the cancel, or what was there before the failure.
+        if (c.kept) {
+            const std::size_t held = fs::file_size(folder / "data.bin.download");
+            EXPECT_TRUE(holds(folder / "data.bin.download", c.cancel ? data.substr(0, held) : partial));
+        }
+    }
+}
+
+// A retry that goes on from the partial file carries the file further and may be retried again; one
+// that starts over (no size to go on against) gets again what the first try had, and is the last.
+TEST_F(DownloadManagerTest, OnlyARetryThatGoesOnFromThePartialFileIsRetriedAgain)
+{
+    const std::string data = bytes(100000);
+    const auto cut = [&](bool announce) {
+        LoopbackHTTPServer::Route made = body(data);
+        made.announceLength = announce;
+        made.chunked = !announce;
+        made.chunkBytes = 4096;
+        made.closeAfter = 20000;
+        return made;
+    };
+    server.route("/announced", cut(true));
+    server.route("/chunked", cut(false));
+    struct Case
+    {
+        const char* route;
+        int declared;
+        bool stored;
+        std::size_t requests;
+    } cases[] = {
+        {"/announced", 100000, true, 5},
+        // The first answer tells the length: each retry goes on from where the last one stopped.
+        {"/announced", 0, true, 5},
+        {"/chunked", 0, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + " declared " + std::to_string(c.declared));
+        tPointer<cDownloadableFile> f(file(c.route, "data.bin", c.declared));
+        tPointer<cDownloadManager> manager(new cDownloadManager(1));
+        manager->setDownloadableFiles(list({f.get()}));
+        manager->getResumePartialDownloads()->set(true);
+        const std::size_t before = server.requestCount();
+        ASSERT_TRUE(manager->start(false));
+        const bool ended =
+            waitFor([&] { return manager->getDownloadState() != cDownloadState::DOWNLOADING_STATE.get(); });
+        if (!ended)
+            manager->cancelDownloads();
+        ASSERT_TRUE(ended) << "still retrying after " << server.requestCount() - before << " requests";
+        manager->waitForCompletion();
+        EXPECT_EQ(server.requestCount() - before, c.requests);
+        EXPECT_EQ(f->getDownloadState(),
+                  c.stored ? cDownloadState::FINISHED_STATE.get() : cDownloadState::ERROR_STATE.get());
+        EXPECT_EQ(fs::exists(folder / "data.bin"), c.stored);
+        EXPECT_FALSE(fs::exists(folder / "data.bin.download"));
+        std::error_code ignored;
+        fs::remove(folder / "data.bin", ignored);
+    }
 }
 
 TEST_F(DownloadManagerTest, SizesAreLearntDuringTheTransferOrByProbingFirst)
@@ -491,6 +699,7 @@ TEST_F(DownloadManagerTest, AStalledTransferFails)
     tPointer<cDownloadManager> manager(download({f.get()}));
     EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
     EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
+    EXPECT_EQ(f->getFailure().toStdString(), "no data came for 300 milliseconds");
     EXPECT_EQ(server.requestCount(), 2u); // tried once more
     EXPECT_FALSE(fs::exists(folder / "stall.bin"));
     EXPECT_FALSE(fs::exists(folder / "stall.bin.download"));

@@ -38,6 +38,8 @@ public:
         std::vector<std::pair<std::string, std::string>> headers; // besides Content-Length
         bool ranges = true;           // answers "Range: bytes=n-" with 206 (416 past the end)
         bool announceLength = true;   // sends Content-Length
+        std::string announcedLength;  // ... saying this instead of the body's size ("": the size)
+        std::string partialLength;    // ... and this for a partial (206) answer
         bool chunked = false;         // sends the body in chunks instead, without a length
         long long stallAfter = -1;    // stops sending after that many body bytes, holding on
         long long closeAfter = -1;    // closes the connection after that many body bytes
@@ -285,8 +287,10 @@ private:
         std::string head = "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nConnection: close\r\n";
         if (route.chunked)
             head += "Transfer-Encoding: chunked\r\n";
-        else if (route.announceLength)
-            head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+        else if (route.announceLength) {
+            const std::string& told = status == 206 ? route.partialLength : route.announcedLength;
+            head += "Content-Length: " + (told.empty() ? std::to_string(body.size()) : told) + "\r\n";
+        }
         for (const auto& [name, value] : headers)
             head += name + ": " + value + "\r\n";
         head += "\r\n";

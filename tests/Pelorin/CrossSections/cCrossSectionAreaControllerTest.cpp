@@ -1,10 +1,12 @@
 // The cross-section area controller: the links with the other two slices (slice values and
 // image coordinates), the shared slice location and zoom, the section plane listed once, touch
-// scrolling that leaves the user's option alone, the labels; the area built around it; and the
-// slice synchronisation writing the axial slice.
+// scrolling that leaves the user's option alone, the labels and where they stand at every view
+// size (the slice label and the extended text never over each other); the area built around it;
+// and the slice synchronisation writing the axial slice.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Pelorin/Areas/cUIManager.h"
@@ -15,7 +17,13 @@
 #include "Pelorin/CrossSections/cLabeledSliderPopup.h"
 #include "Pelorin/CrossSections/cMoveTool.h"
 #include "Pelorin/CrossSections/cSliceSynchronizationController.h"
+#include "Pelorin/Identification/cAnatomicalInfoManager.h"
 #include "Pelorin/support/CrossSectionTestSupport.h"
+#include "Platform/Kit/KitGraphics.h"
+#include "Platform/Kit/KitImage.h"
+#include "Somadex/Terms/cAnatomicalTermInfoDatabase.h"
+#include "Somadex/Terms/cAnatomicalTermInfoSet.h"
+#include "UI/Graphics2D/cMacQuartzGraphics2D.h"
 #include "UI/Windows/cFrame.h"
 
 using namespace Pelorin;
@@ -233,6 +241,170 @@ TEST_F(AreaControllerTest, TheLabelsNameTheSliceAndTheStructure)
     EXPECT_FLOAT_EQ(upper->getLocation()->y, 150);
     EXPECT_FLOAT_EQ(upper->getSize()->x, 392);
     EXPECT_EQ(view->getTextRegions()->size(), 2);
+}
+
+// What a region shows, drawn alone as the 2D view draws it (shown whatever its condition says):
+// the rectangle of its pixels in view points, y up; empty when it shows nothing.
+struct sShown
+{
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool empty() const { return right <= left || top <= bottom; }
+    int width() const { return right - left; }
+    bool overlaps(const sShown& other) const
+    {
+        return !empty() && !other.empty() && left < other.right && other.left < right && bottom < other.top &&
+               other.bottom < top;
+    }
+};
+
+sShown shownOf(const zebUI::cTextRegion* region, zebMath::cBoundedRectangle<int>* bounds, int W, int H)
+{
+    tPointer<zebUI::cTextRegion> shown(new zebUI::cTextRegion(*region));
+    shown->getEnabled()->set(true);
+    zebPlatform::KitImage image(W, H);
+    zebPlatform::KitGraphics context(image);
+    tPointer<zebUI::cMacQuartzGraphics2D> graphics(new zebUI::cMacQuartzGraphics2D(bounds));
+    graphics->setContext(&context);
+    graphics->drawTextRegion(shown);
+    sShown out{W, H, 0, 0};
+    for (int row = 0; row < H; ++row)
+        for (int x = 0; x < W; ++x)
+            if (image.pixel(x, row).alpha != 0) {
+                const int y = H - 1 - row;
+                out = {std::min(out.left, x), std::min(out.bottom, y), std::max(out.right, x + 1), std::max(out.top, y + 1)};
+            }
+    return out.empty() ? sShown{} : out;
+}
+
+std::string text(const sShown& r)
+{
+    return r.empty() ? "nothing"
+                     : "(" + std::to_string(r.left) + ", " + std::to_string(r.bottom) + ")-(" + std::to_string(r.right) +
+                           ", " + std::to_string(r.top) + ")";
+}
+
+// A coronal area under the measurements of a structure: the extended text a long line, the slice
+// label always shown.
+class AreaTextLayoutTest : public AreaControllerTest
+{
+protected:
+    void SetUp() override
+    {
+        AreaControllerTest::SetUp();
+        tPointer<zebSomadex::cAnatomicalTermInfoSet> set(new zebSomadex::cAnatomicalTermInfoSet());
+        set->setName(new zebCore::cString("Measurements"));
+        set->setAnatomicalTermInfoDatabase(new zebSomadex::cAnatomicalTermInfoDatabase());
+        set->setExtendedAnatomicalTermInfoDatabase(new zebSomadex::cAnatomicalTermInfoDatabase());
+        infoSets = new cAnatomicalInfoManager();
+        infoSets->setRequiredAnatomicalTermInfoSet(set);
+        store()->addSource(cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET, infoSets,
+                           cAnatomicalInfoManager::CURRENT_ANATOMICAL_TERM_INFO_SET);
+        controller = makeController(tType::CORONAL);
+        controller->getSliceRange()->getMaximum()->set(270);
+        controller->getSliceRange()->getValue()->set(80);
+        alwaysShown()->set(true);
+        ASSERT_NE(controller->getExtendedInformationRegion(), nullptr);
+        controller->getExtendedInformationRegion()->setText(new zebCore::cString(
+            "Extent 292.0 × 164.0 × 270.0 mm (right to left, back to front, top to bottom)."));
+    }
+    void TearDown() override
+    {
+        controller = nullptr;
+        infoSets = nullptr;
+        AreaControllerTest::TearDown();
+    }
+    zebCore::cBoolean* alwaysShown() const
+    {
+        return settings.options->getBooleanOption(cOptionType::CROSS_SECTION_NUMBER_ALWAYS_VISIBLE_ENABLED);
+    }
+    sShown label(int W, int H) const { return shownOf(controller->getSliceLabelRegion(), view->getBounds(), W, H); }
+    sShown extended(int W, int H) const
+    {
+        return shownOf(controller->getExtendedInformationRegion(), view->getBounds(), W, H);
+    }
+
+    tPointer<cAnatomicalInfoManager> infoSets;
+    tPointer<cCrossSectionAreaController> controller;
+};
+
+TEST_F(AreaTextLayoutTest, TheSliceLabelAndTheExtendedTextNeverCoverEachOtherAtAnyViewSize)
+{
+    // The label's whole text, and the extended text on one line, as a view of room enough shows them.
+    view->getBounds()->setBounds(0, 0, 4000, 600);
+    const int labelWidth = label(4000, 600).width();
+    const int lineWidth = extended(4000, 600).width();
+    ASSERT_GT(labelWidth, 40);
+    ASSERT_GT(lineWidth, 5 * labelWidth);
+    struct Case
+    {
+        const char* name;
+        int W, H;
+        // Whether the view has room for both texts whole, the label's on one line.
+        bool room;
+    };
+    const Case cases[] = {
+        {"wide: the text on one line beside the label", 1000, 600, true},
+        {"the text two lines wide", 520, 400, true},
+        {"the text wider than the view by far", 300, 400, true},
+        {"narrow", 160, 400, true},
+        {"narrower than the label", 60, 300, false},
+        {"too low for the label", 400, 24, false},
+        {"tiny", 20, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->getBounds()->setBounds(0, 0, c.W, c.H);
+        const sShown under = label(c.W, c.H);
+        const sShown over = extended(c.W, c.H);
+        // The label comes and goes with the slice's moves: the text stays where it is.
+        alwaysShown()->set(false);
+        EXPECT_EQ(text(extended(c.W, c.H)), text(over)) << "with the label hidden";
+        alwaysShown()->set(true);
+        EXPECT_FALSE(under.overlaps(over)) << "the label at " << text(under) << ", the extended text at " << text(over);
+        // Both within the view's sides, the label at the bottom left.
+        EXPECT_GE(over.left, 0);
+        EXPECT_LE(over.right, c.W);
+        EXPECT_LE(under.right, c.W);
+        if (!under.empty())
+            EXPECT_EQ(under.left, 4);
+        if (!c.room)
+            continue;
+        // Nothing cut: the label's whole text; the extended text's lines below the top of the
+        // view's lower half, where the structure's name hangs from the top.
+        EXPECT_EQ(under.bottom, 4);
+        EXPECT_EQ(under.width(), labelWidth);
+        EXPECT_FALSE(over.empty());
+        EXPECT_LE(over.top, c.H / 2) << "the extended text at " << text(over);
+        // Beside the label it stays in the middle of the view, on the bottom line.
+        if (over.bottom == 4)
+            EXPECT_NEAR((over.left + over.right) / 2.0, c.W / 2.0, 1.5);
+        else
+            EXPECT_GE(over.bottom, under.top);
+    }
+}
+
+TEST_F(AreaTextLayoutTest, TheExtendedTextStaysPutWhileTheSliceMovesAndTheLabelComesAndGoes)
+{
+    view->getBounds()->setBounds(0, 0, 520, 400);
+    const zebMath::cRectangle<float>* place = controller->getExtendedInformationRegion()->getRectangle();
+    auto where = [&] {
+        return std::vector<float>{place->getLocation()->x, place->getLocation()->y, place->getSize()->x,
+                                  place->getSize()->y};
+    };
+    const std::vector<float> first = where();
+    // The label is shown for a moment while the slice moves, and always when asked to be.
+    alwaysShown()->set(false);
+    EXPECT_FALSE(controller->getSliceLabelRegion()->getEnabled()->get());
+    EXPECT_EQ(where(), first);
+    controller->getSliceRange()->getValueIsAdjusting()->set(true);
+    controller->getSliceRange()->getValue()->set(8);
+    EXPECT_TRUE(controller->getSliceLabelRegion()->getEnabled()->get());
+    controller->getSliceRange()->getValue()->set(268);
+    controller->getSliceRange()->getValueIsAdjusting()->set(false);
+    EXPECT_EQ(where(), first);
+    // A range of more digits widens the label's room.
+    controller->getSliceRange()->getMaximum()->set(27000);
+    EXPECT_GT(place->getLocation()->x, first[0]);
 }
 
 TEST_F(AreaControllerTest, TheAxialSliceFollowsThePointedDepth)

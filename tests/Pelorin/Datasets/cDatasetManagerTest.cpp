@@ -10,7 +10,6 @@
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/support/DatasetTestSupport.h"
-#include "Pelorin/support/TestSigner.h"
 #include "Platform/DiskSpace.h"
 #include "Platform/Kit/KitAlert.h"
 #include "UI/Dialogs/cProgressTimeEstimation.h"
@@ -93,6 +92,15 @@ protected:
             out.push_back(t.substr(0, t.find('\n')));
         }
         return out;
+    }
+    // A new manager's load that agrees to download and declines a retry.
+    bool loadDecliningTheRetry()
+    {
+        answers->clear();
+        answers->push(KitAlertResponse::FIRST_BUTTON);
+        answers->push(KitAlertResponse::SECOND_BUTTON);
+        tPointer<cDatasetManager> load(new cDatasetManager());
+        return load->load();
     }
     bool hasRequest(const std::string& path)
     {
@@ -285,12 +293,6 @@ TEST_F(DatasetManagerTest, ACutDownloadResumesFromItsPartialFile)
 
 TEST_F(DatasetManagerTest, AFileDeclaredWithoutASizeTakesNoMoreThanTheDiskCanSpare)
 {
-    const std::string plain = readText(fs::path(TINY) / "data" / MALE / "manifest.xml");
-    // The colour table's entry, with the size the generator gave it.
-    const std::string start = "<File url=\"ColorTable.xml\" size=\"";
-    const std::size_t at = plain.find(start);
-    ASSERT_NE(at, std::string::npos);
-    const std::string entry = plain.substr(at, plain.find("/>", at) + 2 - at);
     struct Case
     {
         const char* entry;
@@ -305,12 +307,11 @@ TEST_F(DatasetManagerTest, AFileDeclaredWithoutASizeTakesNoMoreThanTheDiskCanSpa
         {"<File url=\"ColorTable.xml\" size=\"many\"/>", true, false, -1},
     };
     for (Case& c : cases) {
-        std::string text = plain;
-        c.manifest = pelorinTest::signedByTestSigner(text.replace(text.find(entry), entry.size(), c.entry));
+        c.manifest = signedManifestWithEntry("ColorTable.xml", c.entry);
         ASSERT_FALSE(c.manifest.empty());
     }
     // 1000 bytes above the margin the system keeps.
-    zebPlatform::FixedDiskSpace space((64LL << 20) + 1000);
+    zebPlatform::FixedDiskSpace space(zebPlatform::DiskSpace::FREE_SPACE_MARGIN + 1000);
     zebPlatform::DiskSpace::setShared(&space);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -322,11 +323,7 @@ TEST_F(DatasetManagerTest, AFileDeclaredWithoutASizeTakesNoMoreThanTheDiskCanSpa
         flood.stallAfter = c.stallAfter;
         flood.chunkBytes = 1000;
         server.route(datasetPath(MALE, "ColorTable.xml"), flood);
-        answers->clear();
-        answers->push(KitAlertResponse::FIRST_BUTTON);
-        answers->push(KitAlertResponse::SECOND_BUTTON);
-        tPointer<cDatasetManager> load(new cDatasetManager());
-        EXPECT_FALSE(load->load());
+        EXPECT_FALSE(loadDecliningTheRetry());
         EXPECT_EQ(alerts(), texts({444, 401}));
         EXPECT_FALSE(fs::exists(userFolder(MALE) / "ColorTable.xml"));
         EXPECT_FALSE(fs::exists(userFolder(MALE) / "ColorTable.xml.download"));
@@ -338,6 +335,50 @@ TEST_F(DatasetManagerTest, AFileDeclaredWithoutASizeTakesNoMoreThanTheDiskCanSpa
         fs::remove_all(userFolder(MALE));
     }
     zebPlatform::DiskSpace::setShared(nullptr);
+}
+
+// The files with a size come first out of what the disk can spare: the colour table, declared
+// without one, may take only what is left after them, and the system keeps its margin.
+TEST_F(DatasetManagerTest, TheDeclaredFilesOfABatchComeOffWhatAFileWithoutASizeMayTake)
+{
+    const std::string manifest = signedManifestWithEntry("ColorTable.xml", "<File url=\"ColorTable.xml\" size=\"0\"/>");
+    ASSERT_FALSE(manifest.empty());
+    // The other files, as their manifest entries declare them (the generator's sizes are theirs).
+    long long declared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(TINY) / "data" / MALE))
+        if (entry.is_regular_file() && entry.path().filename() != "manifest.xml" &&
+            entry.path().filename() != "ColorTable.xml")
+            declared += static_cast<long long>(entry.file_size());
+    const std::string colors = readText(fs::path(TINY) / "data" / MALE / "ColorTable.xml");
+    const long long needed =
+        zebPlatform::DiskSpace::FREE_SPACE_MARGIN + declared + static_cast<long long>(colors.size());
+    struct Case
+    {
+        long long free;
+        bool stored;
+    } cases[] = {
+        {needed, true},
+        {needed - 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.free);
+        zebPlatform::FixedDiskSpace space(c.free);
+        zebPlatform::DiskSpace::setShared(&space);
+        deploy({{MALE, serverBase()}});
+        serveDataset(MALE, manifest);
+        auto unannounced = body(colors);
+        unannounced.announceLength = false;
+        unannounced.chunked = true;
+        unannounced.chunkBytes = 1000;
+        server.route(datasetPath(MALE, "ColorTable.xml"), unannounced);
+        loadDecliningTheRetry();
+        zebPlatform::DiskSpace::setShared(nullptr);
+        // Refused, the transfer is offered again.
+        EXPECT_EQ(alerts(), c.stored ? texts({444}) : texts({444, 401}));
+        EXPECT_EQ(fs::exists(userFolder(MALE) / "ColorTable.xml"), c.stored);
+        EXPECT_FALSE(fs::exists(userFolder(MALE) / "ColorTable.xml.download"));
+        fs::remove_all(userFolder(MALE));
+    }
 }
 
 TEST_F(DatasetManagerTest, DecliningWhileTheInstalledCopyIsCompleteGoesOnWithIt)

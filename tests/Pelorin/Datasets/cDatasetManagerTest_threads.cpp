@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/support/DatasetTestSupport.h"
+#include "Platform/DiskSpace.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/RunLoop.h"
 #include "UI/Dialogs/cProgressTimeEstimation.h"
@@ -89,38 +91,76 @@ TEST_F(DatasetManagerThreadsTest, ALoadOnTheInitializerThreadAsksTheMainThreadAn
     ASSERT_NE(manager->getTransferProgress(), nullptr);
 }
 
+// Left in its folder, a cancelled dataset keeps the partial files that a later load goes on from:
+// those of files with a size. A file declared without one is fetched whole each time, so nothing of
+// it stays.
 TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDatasetToTheTrash)
 {
     showMainWindow();
-    deploy({{MALE, serverBase()}});
-    serveDataset(MALE, signedManifest());
-    // The scene stops coming after a part, and holds on until the download is cancelled.
-    auto stalled = body(readText(fs::path(TINY) / "data" / MALE / "scene.zip"));
-    stalled.stallAfter = 4000;
-    server.route(datasetPath(MALE, "scene.zip"), stalled);
-    answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
-    pushTickedOK();
-    startLoad();
-    auto sceneAsked = [&] {
-        for (const auto& request : server.requests())
-            if (request.path == datasetPath(MALE, "scene.zip"))
-                return true;
-        return false;
+    const std::string scene = readText(fs::path(TINY) / "data" / MALE / "scene.zip");
+    struct Case
+    {
+        const char* name;
+        std::string manifest;
+        bool ticked;
+        bool partialKept;
+    } cases[] = {
+        {"declared, ticked", signedManifest(), true, false},
+        {"declared", signedManifest(), false, true},
+        {"without a size", signedManifestWithEntry("scene.zip", "<File url=\"scene.zip\" size=\"0\"/>"), false, false},
     };
-    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
-        [&] { return manager->getTransferProgress() != nullptr && sceneAsked(); }, 30s));
-    // What the splash window's stop button does, on the main thread.
-    tPointer<zebUI::cProgressTimeEstimation> progress(manager->getTransferProgress());
-    progress->cancel();
-    ASSERT_TRUE(finishLoad());
-    server.releaseStalls();
-    EXPECT_FALSE(loaded.load());
-    ASSERT_EQ(answers->shown().size(), 2u);
-    EXPECT_EQ(answers->shown()[1].messageText, text(398));
-    EXPECT_EQ(answers->shown()[1].suppressionButtonTitle, text(399));
-    // The box was ticked: the partly downloaded dataset is in the trash.
-    EXPECT_FALSE(fs::exists(userFolder(MALE)));
-    EXPECT_TRUE(fs::exists(root / "home" / "Trash" / "files" / MALE));
+    // No bound on what the file without a size may take.
+    zebPlatform::FixedDiskSpace space(-1);
+    zebPlatform::DiskSpace::setShared(&space);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.manifest.empty());
+        std::error_code ignored;
+        fs::remove_all(userFolder(MALE), ignored);
+        fs::remove_all(root / "home" / "Trash", ignored);
+        answers->clear();
+        done = false;
+        deploy({{MALE, serverBase()}});
+        serveDataset(MALE, c.manifest);
+        // The scene stops coming after a part, and holds on until the download is cancelled.
+        auto stalled = body(scene);
+        stalled.stallAfter = 4000;
+        server.route(datasetPath(MALE, "scene.zip"), stalled);
+        answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        if (c.ticked)
+            pushTickedOK();
+        else
+            answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        const std::size_t before = server.requestCount();
+        const auto sceneAsked = [&] {
+            const std::vector<networkingTest::LoopbackHTTPServer::Request> requests = server.requests();
+            return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(before), requests.end(),
+                               [](const auto& request) { return request.path == datasetPath(MALE, "scene.zip"); });
+        };
+        startLoad();
+        // The scene's partial file is open once it is asked for.
+        ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil(
+            [&] { return manager->getTransferProgress() != nullptr && sceneAsked(); }, 30s));
+        // What the splash window's stop button does, on the main thread.
+        tPointer<zebUI::cProgressTimeEstimation> progress(manager->getTransferProgress());
+        progress->cancel();
+        ASSERT_TRUE(finishLoad());
+        EXPECT_FALSE(loaded.load());
+        ASSERT_EQ(answers->shown().size(), 2u);
+        EXPECT_EQ(answers->shown()[1].messageText, text(398));
+        EXPECT_EQ(answers->shown()[1].suppressionButtonTitle, text(399));
+        // With the box ticked the partly downloaded dataset is in the trash.
+        EXPECT_EQ(fs::exists(userFolder(MALE)), !c.ticked);
+        EXPECT_EQ(fs::exists(root / "home" / "Trash" / "files" / MALE), c.ticked);
+        if (c.ticked)
+            continue;
+        EXPECT_FALSE(fs::exists(userFolder(MALE) / "scene.zip"));
+        const fs::path partial = userFolder(MALE) / "scene.zip.download";
+        EXPECT_EQ(fs::exists(partial), c.partialKept);
+        if (c.partialKept)
+            EXPECT_EQ(scene.rfind(readText(partial), 0), 0u);
+    }
+    zebPlatform::DiskSpace::setShared(nullptr);
 }
 
 TEST_F(DatasetManagerThreadsTest, ACancelledDiskCopyFailsTheLoadAndCanMoveTheDatasetToTheTrash)

@@ -20,6 +20,7 @@
 #include "Pelorin/Datasets/cDatasetManifest.h"
 #include "Pelorin/Datasets/cDeploymentPreferences.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "Pelorin/support/TestSigner.h"
 #include "Platform/Bundle.h"
 #include "Platform/NetworkSettings.h"
 #include "Somadex/Colors/cColorTableXMLDeserializerHandler.h"
@@ -178,6 +179,17 @@ protected:
         return route;
     }
     static std::string signedManifest() { return readText(fs::path(TINY) / "signed" / MALE / "manifest.xml"); }
+    // The tiny body's manifest of the male dataset with the entry of one file (found by its url,
+    // whatever size the generator gave it) replaced, signed by the test signer; "" when it cannot be.
+    static std::string signedManifestWithEntry(const std::string& url, const std::string& entry)
+    {
+        std::string text = readText(fs::path(TINY) / "data" / MALE / "manifest.xml");
+        const std::size_t at = text.find("<File url=\"" + url + "\"");
+        if (at == std::string::npos)
+            return std::string();
+        text.replace(at, text.find("/>", at) + 2 - at, entry);
+        return pelorinTest::signedByTestSigner(text);
+    }
     static std::string tamperedManifest()
     {
         return readText(fs::path(TINY) / "signed" / MALE / "manifest-tampered.xml");

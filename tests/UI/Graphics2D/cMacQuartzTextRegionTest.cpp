@@ -282,3 +282,26 @@ TEST_F(QuartzTextRegionTest, ShadowsFallRightAndDownAndBlur)
     reddest(blurX, blurY, blurCount);
     EXPECT_GT(blurCount, sharpCount); // spread by the blur
 }
+
+TEST_F(QuartzTextRegionTest, AWrappedRegionOfNoHeightIsAsHighAsItsLines)
+{
+    // Height -1: as high as the text needs, from the bottom edge up (the extended texts over
+    // the cross sections and the 3D view are laid out so).
+    tPointer<cTextRegion> r(region("A longer text that wraps over lines", 20, 10, 100, -1));
+    r->setMultiline(new zebCore::cBoolean(true));
+    r->setBackgroundColor(new cColor4<float>(1, 0, 0, 1));
+    r->setHorizontalTextAlignment(cHorizontalAlignmentType::CENTER.get());
+    r->setVerticalTextAlignment(cVerticalAlignmentType::BOTTOM.get());
+    drawRegions({r.get()});
+    cMacQuartzGraphics2D* g = view->getNativeGraphicsView2D()->getGraphics();
+    ASSERT_NE(g->getTextBox(), nullptr);
+    const zebPlatform::KitSize frame = g->getTextBox()->frameSize();
+    EXPECT_EQ(frame.width, 100);
+    // Two lines at least, with the margins.
+    EXPECT_GT(frame.height, 2 * g->getTextBox()->stringSize().height);
+    // The box from the region's bottom edge up to the frame's height, its lines within.
+    EXPECT_GT(at2D(22, 12).red, 200);
+    EXPECT_GT(at2D(22, 10 + static_cast<int>(frame.height) - 3).red, 200);
+    EXPECT_TRUE(blank(20, 10 + static_cast<int>(frame.height) + 1, 100, 5));
+    EXPECT_FALSE(blank(25, 15, 90, static_cast<int>(frame.height) - 10)) << "no line of the text shows";
+}
