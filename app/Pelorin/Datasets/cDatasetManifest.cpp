@@ -149,8 +149,9 @@ cDatasetManifest::tFiles* cDatasetManifest::cDatasetInfo::getFilesToDownload()
         zebNetworking::cDownloadableFile* file = mFiles->get(i);
         const long long declared = i < static_cast<int>(mSizes.size()) ? mSizes[i] : 0;
         const zebIO::cFile* output = file->getOutputFile();
-        // The size first: most files are present, and a size of 0 also stands for a missing file.
-        if (output != nullptr && output->getSize() == declared && (declared > 0 || output->exists())
+        // The size first: most files are present. A file declared without a size (0) is present
+        // once it is there at all: its download takes whatever length comes, so any is its own.
+        if (output != nullptr && (declared > 0 ? output->getSize() == declared : output->exists())
             && !output->isDirectory())
             continue;
         long long remainder = declared;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cDatasetManifest.h"
 #include "Pelorin/support/DatasetTestSupport.h"
@@ -203,6 +205,37 @@ TEST_F(ManifestTest, FilesAreFetchedUnlessPresentAtTheirDeclaredSize)
     m->resetFilesToDownload();
     EXPECT_EQ(m->getLocalBytesToDownload(), 0);
     EXPECT_TRUE(m->isLocalComplete());
+}
+
+// A file declared without a size is downloaded whatever length comes: once it is there, of any
+// length, it is present, and its dataset complete.
+TEST_F(ManifestTest, AFileDeclaredWithoutASizeIsPresentOnceItIsThere)
+{
+    const fs::path folder = userFolder("a.b");
+    struct
+    {
+        const char* name;
+        std::function<void()> make;
+        bool complete;
+    } cases[] = {
+        {"missing", [] {}, false},
+        {"only its partial file", [&] { write(folder / "x.download", "123"); }, false},
+        {"a folder in its place", [&] { fs::create_directories(folder / "x"); }, false},
+        {"empty", [&] { write(folder / "x", ""); }, true},
+        {"downloaded", [&] { write(folder / "x", "1234567"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        write(folder / "manifest.xml", "<M name=\"n\"><File url=\"x\" size=\"0\"/><File url=\"y\" size=\"2\"/></M>");
+        write(folder / "y", "12");
+        c.make();
+        tPointer<cDatasetManifest> m(manifest("a.b", "http://h/"));
+        m->loadLocalInfo();
+        EXPECT_EQ(m->isLocalComplete(), c.complete);
+        EXPECT_EQ(urls(m->getLocalFilesToDownload()), c.complete ? "" : "http://h/v2/a.b/x");
+        EXPECT_EQ(m->getLocalBytesToDownload(), 0);
+    }
 }
 
 TEST_F(ManifestTest, ABrokenOrSizelessManifestNeverCountsAsComplete)
