@@ -1,8 +1,9 @@
 // On screen: a context menu shown as a GTK menu at the pointer (in a titled window with a
 // toolbar too), chosen by an XTest click while the kit waits for it; a pop-up list whose items
 // are replaced while it shows; the menu bar made again as items come and go; the edit menu
-// following the focused text field; a control's state once a menu let go of the pointer; and
-// plain text through the CLIPBOARD selection, read and written by another X client (xclip).
+// following the focused text field; a control's state once a menu let go of the pointer; a list
+// opened as the one before closes staying until its own choice; and plain text through the
+// CLIPBOARD selection, read and written by another X client (xclip).
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Platform/Kit/KitApplication.h"
@@ -208,6 +210,18 @@ public:
     bool closed = false;
     bool timerFired = false;
 };
+
+// A list view at the frame of the window, its list of Alpha and Beta writing the title chosen
+// into `ran`.
+std::shared_ptr<cListView> listViewIn(zebPlatform::KitWindow& window, const zebPlatform::KitRect& frame,
+                                      std::vector<std::string>& ran)
+{
+    auto view = std::make_shared<cListView>(frame);
+    window.contentView()->addSubview(view);
+    for (const char* title : {"Alpha", "Beta"})
+        view->list->addItem(title)->action = [&ran](zebPlatform::KitMenuItem& item) { ran.push_back(item.title); };
+    return view;
+}
 
 } // namespace menusSmoke
 
@@ -472,11 +486,8 @@ TEST_F(GtkMenusSmoke, APopUpListsChoiceIsTheItemShownThoughItsItemsWereReplacedM
 {
     gtkTest::cOnScreen& screen = *onScreen;
     auto window = zebPlatform::KitWindow::create({100, 100, 200, 200});
-    auto view = std::make_shared<menusSmoke::cListView>(zebPlatform::KitRect(0, 0, 200, 200));
-    window->contentView()->addSubview(view);
     std::vector<std::string> ran;
-    for (const char* title : {"Alpha", "Beta"})
-        view->list->addItem(title)->action = [&ran](zebPlatform::KitMenuItem& item) { ran.push_back(item.title); };
+    auto view = menusSmoke::listViewIn(*window, {0, 0, 200, 200}, ran);
     window->orderFront();
     int ox = 0, oy = 0;
     ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*window, ox, oy); }));
@@ -810,4 +821,66 @@ TEST_F(GtkMenusSmoke, APopUpButtonIsNeitherPressedNorHoveredOnceItsListLetGoOfTh
     EXPECT_FALSE(zebPlatform::KitControl::isAnyTracking());
     EXPECT_FALSE(button->cell()->isHovered());
     EXPECT_FALSE(button->cell()->isHighlighted());
+}
+
+// A list opened at once after another one closed (both clicks queued, as on a busy machine,
+// before the first list's answer went out): the second list stays until the user chooses in
+// it, and each list's choice is acted on.
+TEST_F(GtkMenusSmoke, AListOpenedAsTheOneBeforeClosesStaysUntilItsOwnChoice)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    auto window = zebPlatform::KitWindow::create({100, 200, 300, 100});
+    std::vector<std::string> ran;
+    auto first = menusSmoke::listViewIn(*window, {0, 0, 150, 100}, ran);
+    auto second = menusSmoke::listViewIn(*window, {150, 0, 150, 100}, ran);
+    window->orderFront();
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(screen.pump([&] { return screen.presenter->contentOrigin(*window, ox, oy); }));
+    gtkTest::cUser user(screen);
+    ASSERT_NE(user.display, nullptr);
+    std::atomic<bool> done{false};
+    bool openAfterAnIdle = false;
+    user.start([&](Display* d) {
+        gtkTest::clickAt(d, ox + 20, oy + 20);
+        int x = 0, y = 0, w = 0, h = 0;
+        const zebPlatform::KitMenuItem* firstBeta = first->list->items().at(1).get();
+        if (!gtkTest::waitOnScreen(d, [&] { return screen.presenter->menuItemRectangle(firstBeta, x, y, w, h); }))
+            return;
+        // The first list's second row, and at once a press on the other view.
+        XTestFakeMotionEvent(d, -1, x + w / 2, y + h / 2, 0);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        gtkTest::clickAt(d, ox + 200, oy + 20);
+        const zebPlatform::KitMenuItem* secondBeta = second->list->items().at(1).get();
+        gtkTest::waitOnScreen(d, [&] {
+            return second->closed || screen.presenter->menuItemRectangle(secondBeta, x, y, w, h);
+        });
+        // Once the main loop has had nothing else to do, the second list still shows.
+        auto idle = std::make_shared<std::atomic<bool>>(false);
+        zebPlatform::RunLoop::main().postAndWait([&] {
+            g_idle_add_full(
+                G_PRIORITY_DEFAULT_IDLE,
+                [](gpointer flag) -> gboolean {
+                    **static_cast<std::shared_ptr<std::atomic<bool>>*>(flag) = true;
+                    return G_SOURCE_REMOVE;
+                },
+                new std::shared_ptr<std::atomic<bool>>(idle),
+                [](gpointer flag) { delete static_cast<std::shared_ptr<std::atomic<bool>>*>(flag); });
+        });
+        gtkTest::waitOnScreen(d, [&] { return idle->load(); });
+        zebPlatform::RunLoop::main().postAndWait([&] {
+            openAfterAnIdle = !second->closed && screen.presenter->menuItemRectangle(secondBeta, x, y, w, h);
+        });
+        if (openAfterAnIdle)
+            gtkTest::clickAt(d, x + w / 2, y + h / 2);
+        else
+            gtkTest::chord(d, {XK_Escape});
+        done = true;
+    });
+    EXPECT_TRUE(gtkTest::awaited("both lists closed", [&] { return done && first->closed && second->closed; }));
+    user.join();
+    EXPECT_TRUE(openAfterAnIdle) << "the second list went before the user chose in it";
+    EXPECT_TRUE(first->chose);
+    EXPECT_TRUE(second->chose);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Beta", "Beta"}));
 }

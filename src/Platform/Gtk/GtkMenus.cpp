@@ -126,7 +126,7 @@ struct GtkPresenter::Menus
     };
     std::map<const KitMenuItem*, ItemWidget> widgets;
     std::shared_ptr<Popup> popup;
-    // The idle call that answers a closed context menu, or 0.
+    // The idle call that answers the shown pop-up once it has closed, or 0.
     guint answering = 0;
     // The menu bar shown, the idle call that brings it up to date, and whether one of its menus
     // is open (it is then brought up to date once they close).
@@ -295,7 +295,8 @@ struct GtkPresenter::Menus
         }
     }
 
-    // Takes the shown pop-up off the screen and answers it.
+    // Takes the shown pop-up off the screen and answers it. Its answer goes now: the idle call
+    // that was to give it once it closed must not take down a pop-up shown after it.
     void dropPopup()
     {
         if (!popup)
@@ -303,6 +304,10 @@ struct GtkPresenter::Menus
         std::shared_ptr<Popup> gone = std::move(popup);
         gtk_widget_destroy(gone->menu);
         g_object_unref(gone->menu);
+        if (answering != 0) {
+            g_source_remove(answering);
+            answering = 0;
+        }
         answer(gone);
     }
 };

@@ -164,7 +164,8 @@ gboolean onMotion(GtkWidget*, GdkEventMotion* e, gpointer data)
 }
 
 // The pointer came in, or a grab that held it elsewhere (a menu's) ended over the content:
-// the views under it now are found again.
+// the views under it now are found again (after a menu's choice has been acted on: the kit
+// holds the move until then).
 gboolean onEnter(GtkWidget*, GdkEventCrossing* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);

@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitDragging.h"
@@ -98,6 +100,50 @@ bool isKeyInput(KitEventType type)
     return type == KitEventType::KEY_DOWN || type == KitEventType::KEY_UP || type == KitEventType::FLAGS_CHANGED;
 }
 
+// Pointer moves held while a menu is shown and its action runs (PointerMovesHeld): the latest
+// of each window, in the order the windows' moves came.
+struct HeldMoves
+{
+    int holds = 0;
+    // The modal session's window when the first hold began.
+    const KitWindow* modalAtHold = nullptr;
+    std::vector<std::pair<std::weak_ptr<KitWindow>, KitEvent>> waiting;
+};
+
+HeldMoves& heldMoves()
+{
+    static HeldMoves held;
+    return held;
+}
+
+void forgetHeldMove(const KitWindow& window)
+{
+    std::vector<std::pair<std::weak_ptr<KitWindow>, KitEvent>>& waiting = heldMoves().waiting;
+    waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
+                                 [&](const auto& held) {
+                                     const std::shared_ptr<KitWindow> w = held.first.lock();
+                                     return !w || w.get() == &window;
+                                 }),
+                  waiting.end());
+}
+
+// True when the pointer event waits (a move held), or is the window's latest place so that
+// its held move is stale.
+bool holdMove(const KitEvent& event)
+{
+    HeldMoves& held = heldMoves();
+    if (held.holds == 0 || !event.isMouseEvent())
+        return false;
+    forgetHeldMove(*event.window);
+    if (event.type != KitEventType::MOUSE_MOVED)
+        return false;
+    KitApplication& application = KitApplication::shared();
+    if (application.modalWindow() != held.modalAtHold && application.acceptsInputFor(*event.window))
+        return false;
+    held.waiting.emplace_back(event.window->weak_from_this(), event);
+    return true;
+}
+
 // While an event is handled; held input comes in once the outermost one ends.
 struct Handling
 {
@@ -129,8 +175,29 @@ void send(KitEvent event)
             KitApplication::shared().sendEvent(again);
         }))
         return;
+    if (holdMove(event))
+        return;
     Handling handling;
     KitApplication::shared().sendEvent(event);
+}
+
+PointerMovesHeld::PointerMovesHeld()
+{
+    HeldMoves& held = heldMoves();
+    if (held.holds++ == 0)
+        held.modalAtHold = KitApplication::shared().modalWindow();
+}
+
+PointerMovesHeld::~PointerMovesHeld()
+{
+    HeldMoves& held = heldMoves();
+    if (--held.holds > 0)
+        return;
+    std::vector<std::pair<std::weak_ptr<KitWindow>, KitEvent>> waiting;
+    waiting.swap(held.waiting);
+    for (auto& [weak, event] : waiting)
+        if (std::shared_ptr<KitWindow> window = weak.lock())
+            send(event);
 }
 
 bool sendKeyEquivalent(KitEvent event)

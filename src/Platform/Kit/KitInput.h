@@ -79,6 +79,22 @@ void holdKeysUntilEventEnds();
 // Whether input is held back now.
 bool areKeysHeld();
 
+// Pointer moves held back while one lives: a menu shown over the views (a context menu or a
+// pop-up list) and its chosen item's action (KitMenu holds them so). The views keep what was
+// under the pointer when the menu opened, which its items are about, even where the pointer
+// comes back over the content as the menu goes. Once the last ends, the latest move held of
+// each window comes in, so the views follow the pointer again. Moves in the windows of a
+// modal session begun meanwhile (a dialog the action shows) come in at once; a press, release,
+// drag or wheel turn in a window leaves its held move behind (the event brings its own place).
+class PointerMovesHeld
+{
+public:
+    PointerMovesHeld();
+    ~PointerMovesHeld();
+    PointerMovesHeld(const PointerMovesHeld&) = delete;
+    PointerMovesHeld& operator=(const PointerMovesHeld&) = delete;
+};
+
 // What the user did to a window itself. Rectangles are the content's, in global points, y up.
 // The user moved the window.
 void windowMoved(KitWindow& window, const KitRect& contentRect);

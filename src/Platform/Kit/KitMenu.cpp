@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
@@ -322,6 +323,8 @@ bool KitMenu::popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* posit
         return false;
     // The menu stays whole while it is shown and while the chosen item's action runs.
     const std::shared_ptr<KitMenu> keep = menu;
+    // The pointer's moves wait until the choice has been acted on.
+    const KitInput::PointerMovesHeld held;
     keep->update();
     KitWindow* window = view != nullptr ? view->window() : nullptr;
     const KitPoint at = view != nullptr ? view->convertPointToView(location, nullptr) : location;
@@ -336,6 +339,9 @@ void KitMenu::popUpContextMenu(const std::shared_ptr<KitMenu>& menu, const KitEv
     if (!menu)
         return;
     const std::shared_ptr<KitMenu> keep = menu;
+    // The items are about what lies under the pointer now: its moves wait until the choice
+    // has been acted on.
+    const KitInput::PointerMovesHeld held;
     keep->update();
     KitWindow* window = event.window != nullptr ? event.window : (view != nullptr ? view->window() : nullptr);
     const std::shared_ptr<KitMenuItem> chosen = runMenu([&](Presenter::MenuDone done) {

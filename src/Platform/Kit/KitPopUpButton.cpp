@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "Platform/Kit/KitControlDrawing.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitTextLayout.h"
@@ -212,6 +213,8 @@ void KitPopUpButton::popUp()
     if (!isEnabled() || numberOfItems() == 0)
         return;
     std::shared_ptr<KitView> keep = shared_from_this();
+    // The choice is sent after the list has closed: the pointer's moves wait until then too.
+    const KitInput::PointerMovesHeld held;
     auto menu = std::make_shared<KitMenu>();
     int chosen = -1;
     for (int i = 0; i < numberOfItems(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
+#include "Platform/Kit/KitPopUpButton.h"
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
@@ -545,6 +547,95 @@ TEST_F(KitTest, APopUpListRunsTheActionOfTheItemChosenWhenItCanBeChosen)
     });
     EXPECT_FALSE(KitMenu::popUpMenu(menu, nullptr, {0, 0}, left.get()));
     EXPECT_EQ(ran.size(), 1u);
+}
+
+// On screen the menu takes the pointer as it opens, and gives it back where the chosen row
+// was as it closes, before the kit has its answer: the views keep what was under the pointer
+// when the menu opened until the choice has been acted on, then follow the pointer again.
+TEST_F(KitTest, TheViewsTakeNoPointerMoveWhileAMenuShowsAndItsChoiceActsThenFollowThePointer)
+{
+    left->addTrackingArea({{}, 0x743, nullptr});
+    right->addTrackingArea({{}, 0x743, nullptr});
+    auto menu = std::make_shared<KitMenu>("Context");
+    auto act = menu->addItem("Act");
+    act->action = [&](KitMenuItem&) { log.push_back("action"); };
+    KitEvent event;
+    event.type = KitEventType::RIGHT_MOUSE_DOWN;
+    event.window = window.get();
+    event.locationInWindow = {20, 30};
+    // A pop-up button's choice is sent once its list has closed.
+    struct cLogged : KitTarget
+    {
+        explicit cLogged(std::vector<std::string>& log)
+            : log(log)
+        {
+        }
+        void actionPerformed(KitControl&) override { log.push_back("action"); }
+        std::vector<std::string>& log;
+    };
+    auto logged = std::make_shared<cLogged>(log);
+    auto button = std::make_shared<KitPopUpButton>(KitRect(0, 0, 60, 22));
+    for (const char* title : {"Other", "Act"})
+        button->addItemWithTitle(title);
+    button->setTarget(logged);
+    button->setAction(&KitTarget::actionPerformed);
+    left->addSubview(button);
+    const struct
+    {
+        const char* menu;
+        std::function<void()> show;
+    } menus[] = {
+        {"a context menu", [&] { KitMenu::popUpContextMenu(menu, event, left.get()); }},
+        {"a pop-up list", [&] { KitMenu::popUpMenu(menu, act.get(), {20, 30}, left.get()); }},
+        {"a pop-up button's list", [&] {
+             button->selectItemAtIndex(0);
+             button->popUp();
+         }},
+    };
+    for (const auto& shown : menus)
+        for (const bool chosen : {true, false}) {
+            SCOPED_TRACE(std::string(shown.menu) + (chosen ? ", an item chosen" : ", closed without a choice"));
+            KitInput::mouseMoved(*window, {20, 30});
+            log.clear();
+            // The grab takes the pointer, then gives it back over the other view.
+            presenter->setMenuChooser([&](KitMenu& list) {
+                KitInput::mouseMoved(*window, {-1, -1});
+                KitInput::mouseMoved(*window, {150, 40});
+                log.push_back("closed");
+                return chosen ? list.itemWithTitle("Act") : nullptr;
+            });
+            shown.show();
+            std::vector<std::string> expected{"closed"};
+            if (chosen)
+                expected.push_back("action");
+            for (const char* after : {"left exited 150,40", "right entered 50,40", "right moved 50,40"})
+                expected.push_back(after);
+            EXPECT_EQ(log, expected);
+            KitInput::mouseMoved(*window, {-1, -1});
+        }
+
+    // The action shows a dialog: its window follows the pointer at once, the others once the
+    // action is done.
+    auto dialog = KitWindow::create({400, 100, 100, 100});
+    auto inDialog = std::make_shared<cProbe>(KitRect(0, 0, 100, 100), KitColor{0, 1, 0, 1}, &log, "dialog");
+    inDialog->addTrackingArea({{}, 0x743, nullptr});
+    dialog->contentView()->addSubview(inDialog);
+    act->action = [&](KitMenuItem&) {
+        KitApplication::shared().runModalSession(
+            [&](const KitApplication::ModalStop& stop) {
+                KitInput::mouseMoved(*window, {150, 40});
+                KitInput::mouseMoved(*dialog, {10, 20});
+                log.push_back("dialog answered");
+                stop(0);
+            },
+            dialog.get());
+    };
+    KitInput::mouseMoved(*window, {20, 30});
+    log.clear();
+    presenter->setMenuChooser([&](KitMenu&) { return act; });
+    KitMenu::popUpContextMenu(menu, event, left.get());
+    EXPECT_EQ(log, (std::vector<std::string>{"dialog entered 10,20", "dialog moved 10,20", "dialog answered",
+                                             "left exited 150,40", "right entered 50,40", "right moved 50,40"}));
 }
 
 TEST_F(KitTest, TheMenuBarIsMirroredAsItIsShownAndAnOpenedMenuIsValidated)
