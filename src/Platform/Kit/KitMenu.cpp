@@ -112,6 +112,22 @@ KitMenu* menuHolding(KitMenu& menu, const KitMenuItem* item)
     return nullptr;
 }
 
+// The item chosen in the menu as it showed (its items then), or the item that took its place
+// when the menu was filled anew meanwhile with the same entries (a toolbar's choices made again
+// as the program settles): the choice stands. Another entry in its place, or none, is no choice.
+std::shared_ptr<KitMenuItem> standingChoice(KitMenu& menu, const std::vector<std::shared_ptr<KitMenuItem>>& shown,
+                                            const std::shared_ptr<KitMenuItem>& chosen)
+{
+    if (!chosen || menuHolding(menu, chosen.get()) != nullptr)
+        return chosen;
+    const auto at = std::find(shown.begin(), shown.end(), chosen);
+    const std::size_t index = std::size_t(at - shown.begin());
+    if (at == shown.end() || index >= menu.items().size())
+        return chosen;
+    const std::shared_ptr<KitMenuItem>& now = menu.items()[index];
+    return now->title == chosen->title && now->separator == chosen->separator && !now->submenu ? now : chosen;
+}
+
 // Runs the action of the item chosen in a shown menu when it may be chosen now: still in the
 // menu's tree, enabled there and with an action. The item is held meanwhile, whatever its
 // action does to the menu.
@@ -328,10 +344,11 @@ bool KitMenu::popUpMenu(const std::shared_ptr<KitMenu>& menu, KitMenuItem* posit
     keep->update();
     KitWindow* window = view != nullptr ? view->window() : nullptr;
     const KitPoint at = view != nullptr ? view->convertPointToView(location, nullptr) : location;
+    const std::vector<std::shared_ptr<KitMenuItem>> shown = keep->items();
     const std::shared_ptr<KitMenuItem> chosen = runMenu([&](Presenter::MenuDone done) {
         KitApplication::shared().presenter().popUpList(*keep, positioned, window, at, std::move(done));
     });
-    return perform(*keep, chosen);
+    return perform(*keep, standingChoice(*keep, shown, chosen));
 }
 
 void KitMenu::popUpContextMenu(const std::shared_ptr<KitMenu>& menu, const KitEvent& event, KitView* view)
@@ -344,10 +361,11 @@ void KitMenu::popUpContextMenu(const std::shared_ptr<KitMenu>& menu, const KitEv
     const KitInput::PointerMovesHeld held;
     keep->update();
     KitWindow* window = event.window != nullptr ? event.window : (view != nullptr ? view->window() : nullptr);
+    const std::vector<std::shared_ptr<KitMenuItem>> shown = keep->items();
     const std::shared_ptr<KitMenuItem> chosen = runMenu([&](Presenter::MenuDone done) {
         KitApplication::shared().presenter().popUpMenu(*keep, window, event.locationInWindow, std::move(done));
     });
-    perform(*keep, chosen);
+    perform(*keep, standingChoice(*keep, shown, chosen));
 }
 
 bool KitMenu::sendEditAction(KitEditAction action)

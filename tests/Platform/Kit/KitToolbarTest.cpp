@@ -131,3 +131,47 @@ TEST_F(KitToolbarTest, ButtonsAreFlatUntilThePointerIsOverOne)
     EXPECT_FALSE(toolbar->mouseMoved({f.minX() + 10, f.minY() + 10}));
     EXPECT_EQ(marked(*draw(), corner), 0);
 }
+
+// The choices of a toolbar pop-up may be made again while its list shows (as the program
+// settles after its start): the user's choice stands when the same entry is in its place, and
+// is no choice when another entry took it.
+TEST_F(KitToolbarTest, AChoiceStandsThroughItsPopUpFilledAnewWithTheSameEntries)
+{
+    auto popUp = std::make_shared<KitToolbarPopUpButton>(KitRect(0, 0, 120, KitToolbarPopUpButton::HEIGHT));
+    const auto fill = [&](const std::vector<std::string>& titles) {
+        popUp->removeAllItems();
+        for (const std::string& title : titles)
+            popUp->addItemWithTitle(title);
+    };
+    const std::vector<std::string> templates{"Full", "Atlas", "Classic", "Cross Sections", "3D"};
+    struct sCase
+    {
+        const char* name;
+        std::vector<std::string> meanwhile;
+        int chosen;
+    };
+    const sCase cases[] = {
+        {"left as it was", {}, 2},
+        {"filled anew with the same entries", templates, 2},
+        {"filled anew with others", {"Full", "Atlas", "Lessons", "3D"}, -1},
+        {"filled anew with fewer", {"Full"}, -1},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(templates);
+        std::vector<int> chosen;
+        popUp->setAction([&](int index) { chosen.push_back(index); });
+        presenter->setMenuChooser([&](KitMenu& shown) {
+            std::shared_ptr<KitMenuItem> choice = shown.itemAtIndex(2);
+            if (!c.meanwhile.empty())
+                fill(c.meanwhile);
+            return choice;
+        });
+        KitEvent press;
+        press.type = KitEventType::LEFT_MOUSE_DOWN;
+        press.locationInWindow = {10, 10};
+        popUp->mouseDown(press);
+        EXPECT_EQ(chosen, c.chosen < 0 ? std::vector<int>{} : std::vector<int>{c.chosen});
+    }
+    presenter->setMenuChooser(nullptr);
+}
