@@ -58,6 +58,9 @@ namespace Pelorin {
 
 namespace lessonViewParts {
 
+// A link refused by openLink ("<>" stands for the link).
+constexpr int REFUSED_LINK_TEXT = 9304;
+
 const char* const ACTIONS[] = {"Open Lesson",       "Navigate URL",          "Save Lesson",           "Save Lesson As",
                                "Go Back",           "Go Forward",            "Go To Index",           "Copy Current Address",
                                "Next Linked State", "Previous Linked State", "Play Through States",   "Share Lesson State"};
@@ -406,8 +409,8 @@ bool cLessonView::isOpenableLink(const zebIO::cURI& link)
 
 zebCore::cString cLessonView::getRefusal(const zebIO::cURI& link)
 {
-    return zebCore::cString("The link \"") + zebCore::cString(link.toString()) +
-           "\" is not opened: only x-pln, x-zlp, http and https links and lesson archives (.zlp) are opened.";
+    return localizedText(lessonViewParts::REFUSED_LINK_TEXT)
+        .replaceAll(zebCore::cString("<>"), zebCore::cString(link.toString()));
 }
 
 bool cLessonView::canOpenExternally(zebIO::cURI* uri)
