@@ -264,12 +264,7 @@ void GtkChoosersSmoke::aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheCho
                 gtkTest::chord(display, {XK_Control_L, XK_l});
             programWindows::typeText(display, lesson);
             // What the location field holds ("" while none shows).
-            const auto field = [&]() -> std::string {
-                for (GtkWidget* entry : gtkTest::shownWidgets(dialog, [](GtkWidget* w) { return GTK_IS_ENTRY(w); }))
-                    if (gtk_widget_has_focus(entry))
-                        return gtk_entry_get_text(GTK_ENTRY(entry));
-                return "";
-            };
+            const auto field = [&] { return gtkTest::focusedEntryText(dialog); };
             const auto gone = [] { return gtkTest::shownFileChooser() == nullptr; };
             // Each step's key, once what it needs holds, and what it brings.
             struct sStep

@@ -58,6 +58,9 @@ namespace Pelorin {
 
 namespace lessonViewParts {
 
+// A link refused by openLink ("<>" stands for the link).
+constexpr int REFUSED_LINK_TEXT = 9304;
+
 const char* const ACTIONS[] = {"Open Lesson",       "Navigate URL",          "Save Lesson",           "Save Lesson As",
                                "Go Back",           "Go Forward",            "Go To Index",           "Copy Current Address",
                                "Next Linked State", "Previous Linked State", "Play Through States",   "Share Lesson State"};
@@ -406,8 +409,8 @@ bool cLessonView::isOpenableLink(const zebIO::cURI& link)
 
 zebCore::cString cLessonView::getRefusal(const zebIO::cURI& link)
 {
-    return zebCore::cString("The link \"") + zebCore::cString(link.toString()) +
-           "\" is not opened: only x-pln, x-zlp, http and https links and lesson archives (.zlp) are opened.";
+    return localizedText(lessonViewParts::REFUSED_LINK_TEXT)
+        .replaceAll(zebCore::cString("<>"), zebCore::cString(link.toString()));
 }
 
 bool cLessonView::canOpenExternally(zebIO::cURI* uri)
@@ -422,7 +425,7 @@ bool cLessonView::vetoableHyperlinkUpdate(zebUI::cHyperlinkEvent* event)
     if (event->getType() == zebUI::cHyperlinkEventType::ACTIVATED.get())
         return linkActivated(event);
     if (event->getType() == zebUI::cHyperlinkEventType::EXITING.get()) {
-        if (!confirmSaveChanges())
+        if (!allowsLeaving())
             return true;
         zebUI::cHTMLAnchor* anchor = event->getAnchor();
         if (anchor != nullptr && anchor->getHref() != nullptr && isSharedStateLinkWhenSharing(*anchor->getHref())) {
@@ -431,6 +434,17 @@ bool cLessonView::vetoableHyperlinkUpdate(zebUI::cHyperlinkEvent* event)
         }
     }
     return false;
+}
+
+bool cLessonView::allowsLeaving()
+{
+    // A load started while the question is up waits for no second question: it is refused.
+    if (mAsking)
+        return false;
+    // One question for one leave: the view asked before it started its own load.
+    const bool answered = mLeaveAnswered;
+    mLeaveAnswered = false;
+    return answered || confirmSaveChanges();
 }
 
 void cLessonView::hyperlinkUpdate(zebUI::cHyperlinkEvent* event)
@@ -457,8 +471,12 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
     zebIO::cURI* link = anchor != nullptr && anchor->getHref() != nullptr ? anchor->getHref() : nullptr;
     if (link == nullptr && event != nullptr)
         link = event->getURI();
-    if (link == nullptr)
-        return !confirmSaveChanges();
+    if (link == nullptr) {
+        if (!confirmSaveChanges())
+            return true;
+        mLeaveAnswered = true;
+        return false;
+    }
     if (isDevelopmentMode()) {
         if (mQuestion.get() != nullptr) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(
@@ -483,6 +501,8 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
         }
         if (!mDocumentEdited->get() && !mShowingTutorialTab->get())
             mDocumentEdited->set(true);
+        // An earlier answer does not cover the new changes.
+        mLeaveAnswered = false;
         return true;
     }
     const zebCore::cString text(link->toString());
@@ -500,6 +520,7 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
     }
     if (mDocumentEdited->get() && !confirmSaveChanges())
         return true;
+    mLeaveAnswered = true;
     const zebCore::cString scheme = link->getScheme();
     if (scheme.equalsIgnoreCase(zebCore::cString("x-pln")) || scheme.equalsIgnoreCase(zebCore::cString("x-zlp")) ||
         isSharedStateLinkWhenSharing(*link) ||
@@ -554,6 +575,7 @@ void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
 
 void cLessonView::pageExited()
 {
+    mLeaveAnswered = false;
     mDocumentEdited->set(false);
     mAtIndex->set(false);
     mHasStates->set(false);
@@ -577,14 +599,17 @@ bool cLessonView::confirmSaveChanges()
             lessonsParts::mainWindow(), text, localizedText(418),
             cancelable ? zebUI::cOptionType::YES_NO_CANCEL_OPTION : zebUI::cOptionType::YES_NO_OPTION,
             zebUI::cOptionPaneMessageType::WARNING_MESSAGE));
+        const bool outer = mAsking;
+        mAsking = true;
         answer = mQuestion->ask(options.get());
+        mAsking = outer;
     }
     if (zebUI::cUserOptionType::isAffirmative(answer)) {
+        // A save that did not happen (the chooser cancelled, its error shown) keeps the page as
+        // Cancel does: going on would lose the changes the user asked to keep.
         if (mLessonFileWritable->get())
-            saveLessonTo(mLessonFile.get(), *cScript::getCurrentVersion());
-        else
-            saveLessonAs();
-        return true;
+            return saveLessonTo(mLessonFile.get(), *cScript::getCurrentVersion());
+        return saveLessonAs();
     }
     if (answer == zebUI::cUserOptionType::NO.get()) {
         mDocumentEdited->set(false);
@@ -598,28 +623,36 @@ bool cLessonView::goToIndex()
     if (!confirmSaveChanges())
         return false;
     const bool online = mIndexURI && !mIndexURI->getHost().isEmpty() && lessonViewParts::isReachable(mIndexURI->getHost());
-    if (zebIO::cURI* index = online ? mIndexURI.get() : mLocalIndexURI.get())
+    if (zebIO::cURI* index = online ? mIndexURI.get() : mLocalIndexURI.get()) {
+        mLeaveAnswered = true;
         mHTMLPane->loadURL(index);
+    }
     lessonViewParts::showLessonView();
     return true;
 }
 
 void cLessonView::goBack()
 {
-    if (confirmSaveChanges() && mPageNavigationHandler)
-        mPageNavigationHandler->goBack();
+    if (!confirmSaveChanges() || !mPageNavigationHandler)
+        return;
+    mLeaveAnswered = true;
+    mPageNavigationHandler->goBack();
 }
 
 void cLessonView::goForward()
 {
-    if (confirmSaveChanges() && mPageNavigationHandler)
-        mPageNavigationHandler->goForward();
+    if (!confirmSaveChanges() || !mPageNavigationHandler)
+        return;
+    mLeaveAnswered = true;
+    mPageNavigationHandler->goForward();
 }
 
 void cLessonView::reload()
 {
-    if (confirmSaveChanges() && mPageNavigationHandler)
-        mPageNavigationHandler->reload();
+    if (!confirmSaveChanges() || !mPageNavigationHandler)
+        return;
+    mLeaveAnswered = true;
+    mPageNavigationHandler->reload();
 }
 
 int cLessonView::getStateIdOfAnchor(const int& index) const
@@ -669,7 +702,7 @@ void cLessonView::saveLesson()
     saveLessonTo(mLessonFile.get(), *cScript::getCurrentVersion());
 }
 
-void cLessonView::saveLessonAs()
+bool cLessonView::saveLessonAs()
 {
     zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
     chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("html,htm"), zebCore::cString("PLN Script Files")));
@@ -678,46 +711,49 @@ void cLessonView::saveLessonAs()
         chooser->getFilters()->add(
             new zebUI::cExtensionFileFilter(zebCore::cString("html,htm"), zebCore::cString("PLN Script V1 Files")));
     if (!zebUI::cUserOptionType::isAffirmative(chooser->showSaveDialog(lessonsParts::mainWindow(), nullptr)))
-        return;
+        return false;
     zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
     zebIO::cFile* file = files != nullptr && files->size() > 0 ? files->get(0) : nullptr;
     if (file == nullptr)
-        return;
+        return false;
     // The script writers write versions "4.1" and "5" only: a page saved as "1.0" would lose
     // its states, so that choice is refused.
     zebUI::cExtensionFileFilter* filter = chooser->getSelectedFilter();
     if (filter != nullptr && filter->getDescription() != nullptr &&
         filter->getDescription()->equals(zebCore::cString("PLN Script V1 Files"))) {
         reportError(localizedText(9303));
-        return;
+        return false;
     }
     zebTypes::tPointer<zebIO::cFile> target(file);
-    saveLessonTo(target.get(), *cScript::getCurrentVersion());
+    // A page that was not saved stays, its changes with it.
+    if (!saveLessonTo(target.get(), *cScript::getCurrentVersion()))
+        return false;
     zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(target->getPath()));
     mHTMLPane->loadURL(address.get());
+    return true;
 }
 
-void cLessonView::saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& version)
+bool cLessonView::saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& version)
 {
     if (target == nullptr || !mLessonFile)
-        return;
+        return false;
     if (!target->getPath().equalsPath(mLessonFile->getPath()) && !target->exists())
         target->create(true);
     if (!target->isWritable()) {
         reportError(localizedText(344));
-        return;
+        return false;
     }
     zebTypes::tPointer<zebIO::cFile> temporary(zebIO::cFile::createTemporaryFileIn(target->getPath().getParent(1)));
     if (!temporary) {
         reportError(localizedText(345));
-        return;
+        return false;
     }
     if (!temporary->exists())
         temporary->create(false);
     if (!temporary->isWritable()) {
         reportError(localizedText(345));
         temporary->remove();
-        return;
+        return false;
     }
     zebTypes::tPointer<zebIO::cFileInputStream> input(new zebIO::cFileInputStream(*mLessonFile));
     zebTypes::tPointer<zebIO::cBufferOutputStream> buffer(new zebIO::cBufferOutputStream());
@@ -727,6 +763,7 @@ void cLessonView::saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& ve
     zebTypes::tPointer<zebCore::cArrayList<zebUI::cHTMLAnchor*>> anchors(mHTMLPane->getAnchors());
     const bool exported = exporter->exportLesson(mScript.get(), input.get(), anchors.get(), mHTMLPane->getTextEncoding());
     input->close();
+    bool saved = false;
     if (exported) {
         {
             zebTypes::tPointer<zebIO::cFileOutputStream> out(new zebIO::cFileOutputStream(*temporary, zebIO::cOpenMode::TRUNCATE));
@@ -735,7 +772,8 @@ void cLessonView::saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& ve
                 out->write(bytes->getData(), bytes->getSize());
             out->close();
         }
-        if (target->replaceWith(*temporary))
+        saved = target->replaceWith(*temporary);
+        if (saved)
             mDocumentEdited->set(false);
         else
             reportError(localizedText(346));
@@ -743,6 +781,7 @@ void cLessonView::saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& ve
         reportError(exporter->getErrorMessage());
     }
     temporary->remove();
+    return saved;
 }
 
 void cLessonView::copyCurrentAddress()
@@ -767,46 +806,52 @@ void cLessonView::copyCurrentAddress()
 void cLessonView::openLesson()
 {
     const bool edited = mDocumentEdited->get();
-    bool opened = false;
-    if (confirmSaveChanges()) {
-        zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
-        chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("htm,html"), localizedText(381)));
-        if (zebUI::cUserOptionType::isAffirmative(chooser->showOpenDialog(lessonsParts::mainWindow()))) {
-            zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
-            if (files != nullptr && files->size() > 0 && files->get(0) != nullptr) {
-                zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(files->get(0)->getPath()));
-                mHTMLPane->loadURL(address.get());
-                lessonViewParts::showLessonView();
-                opened = true;
-            }
+    // Cancelled (or a Yes whose save did not happen): nothing happens, the changes stay.
+    if (!confirmSaveChanges())
+        return;
+    zebTypes::tPointer<zebUI::cFileChooser> chooser(new zebUI::cFileChooser());
+    chooser->getFilters()->add(new zebUI::cExtensionFileFilter(zebCore::cString("htm,html"), localizedText(381)));
+    if (zebUI::cUserOptionType::isAffirmative(chooser->showOpenDialog(lessonsParts::mainWindow()))) {
+        zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
+        if (files != nullptr && files->size() > 0 && files->get(0) != nullptr) {
+            zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(files->get(0)->getPath()));
+            mLeaveAnswered = true;
+            mHTMLPane->loadURL(address.get());
+            lessonViewParts::showLessonView();
+            return;
         }
     }
-    if (!opened && edited)
+    // The question let the page go and the chooser was given up: the changes not saved go.
+    if (edited) {
+        mLeaveAnswered = true;
         mHTMLPane->reload();
+    }
 }
 
 void cLessonView::navigateURL()
 {
     const bool edited = mDocumentEdited->get();
-    bool navigated = false;
-    if (confirmSaveChanges()) {
-        zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(396), lessonsParts::mainWindow()));
-        dialog->setValidator([](zebUI::cTextDialog*, zebCore::cString text, bool) { return !text.isEmpty(); });
-        dialog->getDisplayable()->set(true);
-        if (dialog->runModal() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS) {
-            zebCore::cString text(*dialog->getText());
-            bool known = false;
-            for (const char* prefix : {"http://", "https://", "file://", "x-pln://", "x-zlp://"})
-                known = known || text.startsWith(zebCore::cStringBase(prefix));
-            if (!known)
-                text = zebCore::cString("http://") + text;
-            navigate(zebIO::cURI(text));
-            lessonViewParts::showLessonView();
-            navigated = true;
-        }
+    if (!confirmSaveChanges())
+        return;
+    zebTypes::tPointer<zebUI::cTextDialog> dialog(new zebUI::cTextDialog(localizedText(396), lessonsParts::mainWindow()));
+    dialog->setValidator([](zebUI::cTextDialog*, zebCore::cString text, bool) { return !text.isEmpty(); });
+    dialog->getDisplayable()->set(true);
+    if (dialog->runModal() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS) {
+        zebCore::cString text(*dialog->getText());
+        bool known = false;
+        for (const char* prefix : {"http://", "https://", "file://", "x-pln://", "x-zlp://"})
+            known = known || text.startsWith(zebCore::cStringBase(prefix));
+        if (!known)
+            text = zebCore::cString("http://") + text;
+        mLeaveAnswered = true;
+        navigate(zebIO::cURI(text));
+        lessonViewParts::showLessonView();
+        return;
     }
-    if (!navigated && edited)
+    if (edited) {
+        mLeaveAnswered = true;
         mHTMLPane->reload();
+    }
 }
 
 void cLessonView::actionPerformed(const zebUI::cActionEvent* event)

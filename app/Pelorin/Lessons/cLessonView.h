@@ -77,11 +77,13 @@ public:
     // Why openLink refuses the link, in one line.
     static zebCore::cString getRefusal(const zebIO::cURI& link);
     bool goToIndex();
-    // True: go on (saved, or the changes given up); false: the user cancelled.
+    // True: go on (saved, the changes given up, or no answer); false: the user cancelled, or
+    // answered Yes and the save did not happen (its error shown, the changes kept).
     bool confirmSaveChanges();
     void saveLesson();
-    void saveLessonAs();
-    void saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& version);
+    // Each true when the page was saved.
+    bool saveLessonAs();
+    bool saveLessonTo(zebIO::cFile* target, const zebCore::cVersion& version);
     void copyCurrentAddress();
 
     int getAnchorIndexOfState(const int& state) const;
@@ -137,6 +139,8 @@ private:
     bool applyState(const int& identifier);
     void openLesson();
     void navigateURL();
+    // Whether the page may be left for a load that would replace it.
+    bool allowsLeaving();
 
     zebTypes::tPointer<zebIO::cURI> mIndexURI;
     zebTypes::tPointer<zebIO::cURI> mLocalIndexURI;
@@ -158,6 +162,10 @@ private:
     zebTypes::tPointer<zebIO::cURI> mTutorialIndexURI;
     zebTypes::tPointer<zebCore::cBoolean> mShowingTutorialTab;
     zebTypes::tPointer<zebUI::cHyperlinkEvent> mPendingLinkEvent;
+    // The save question is up.
+    bool mAsking = false;
+    // The view asked before the load it started: that load's leave asks nothing more.
+    bool mLeaveAnswered = false;
 };
 
 } // namespace Pelorin

@@ -10,5 +10,7 @@ constexpr int AGREEMENT_UNREADABLE = 2102;
 constexpr int AGREEMENT_NEEDED = 2103;
 // The PDF form of the agreement could not be written where the user chose.
 constexpr int PDF_NOT_SAVED = 2104;
+// A later start's link that the running program did not take ("<>" stands for the link).
+constexpr int UNTAKEN_LINK = 2105;
 
 } // namespace Pelorin::shellTexts

@@ -8,6 +8,7 @@
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Identification/cIdentifiableObjectStateModelActionListener.h"
 #include "Pelorin/Identification/cPronunciation.h"
@@ -17,6 +18,7 @@
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInfo.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
+#include "Pelorin/Shell/ShellTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
@@ -161,9 +163,7 @@ const zebCore::cExitStatus* cPelorin::run()
 
 zebCore::cString cPelorin::getUntakenLinkMessage(const zebIO::cURI& link)
 {
-    return zebCore::cString("Pelorin is already running, but it did not take the link \"") +
-           zebCore::cString(link.toString()) +
-           "\". Try again in a moment, or quit Pelorin and open the link again.";
+    return localizedText(shellTexts::UNTAKEN_LINK).replaceAll(zebCore::cString("<>"), zebCore::cString(link.toString()));
 }
 
 void cPelorin::reportUntakenLink(const zebIO::cURI& link)

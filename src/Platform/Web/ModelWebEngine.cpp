@@ -101,9 +101,9 @@ void ModelWebView::reload()
     if (!mHasDocument)
         return;
     if (mEngine.page(mURL) != nullptr || mHTML.empty())
-        queue({{mURL, {}}, std::nullopt, ""});
+        queue({{mURL, {}}, std::nullopt, "", WebNavigationType::RELOAD});
     else
-        queue({{}, mHTML, mURL == "about:blank" ? "" : mURL});
+        queue({{}, mHTML, mURL == "about:blank" ? "" : mURL, WebNavigationType::RELOAD});
 }
 
 void ModelWebView::stopLoading(std::uint64_t)
@@ -113,12 +113,32 @@ void ModelWebView::stopLoading(std::uint64_t)
     mPending.reset();
 }
 
+bool ModelWebView::decide(const Pending& pending)
+{
+    WebPolicyDelegate* delegate = policyDelegate();
+    if (delegate == nullptr)
+        return true;
+    WebNavigationAction action;
+    action.type = pending.type;
+    action.url = pending.html ? (pending.htmlBase.empty() ? std::string("about:blank") : pending.htmlBase)
+                              : pending.request.url;
+    action.frame = MAIN_FRAME;
+    action.leavesPage = mHasDocument;
+    WebPolicyDecision decision;
+    delegate->decidePolicyForNavigation(*this, action, decision);
+    // A load asked for while this one was decided takes its place.
+    return !decision.isIgnored() && !mPending;
+}
+
 bool ModelWebView::finishLoad()
 {
     if (!mPending)
         return false;
+    // Out of the queue while it is decided: nothing of it loads meanwhile.
     Pending pending = std::move(*mPending);
     mPending.reset();
+    if (!pending.decided && !decide(pending))
+        return false;
     const bool text = pending.html.has_value();
     const std::string url = text ? (pending.htmlBase.empty() ? std::string("about:blank") : pending.htmlBase)
                                  : pending.request.url;
@@ -287,13 +307,25 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
     action.anchorElement = anchor;
     // A link to a place in the page is decided while the page waits, as in a browser engine.
     action.withinPage = !action.url.empty() && action.url[0] == '#';
+    action.leavesPage = frame == MAIN_FRAME && mHasDocument && !action.withinPage;
     WebPolicyDecision decision;
     mDecidingWithinPage = action.withinPage;
     if (WebPolicyDelegate* delegate = policyDelegate())
         delegate->decidePolicyForNavigation(*this, action, decision);
     mDecidingWithinPage = false;
-    if (!decision.isIgnored())
-        loadRequest({action.url, {}}, frame);
+    if (decision.isIgnored())
+        return;
+    loadRequest({action.url, {}}, frame);
+    if (frame == MAIN_FRAME && mPending) {
+        mPending->type = WebNavigationType::LINK_CLICKED;
+        mPending->decided = true;
+    }
+}
+
+void ModelWebView::navigateFromScript(const std::string& url)
+{
+    mRequests.push_back("SCRIPT " + url);
+    queue({{url, {}}, std::nullopt, ""});
 }
 
 void ModelWebView::requestNewWindow(const std::string& url)

@@ -75,7 +75,8 @@ public:
     void hostFocusChanged(bool focused) override { mFocused = focused; }
 
     // What the view was asked, one line each: "GET <url>", "POST <url> <body>" (with
-    // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP".
+    // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP", and
+    // "SCRIPT <url>" for a page script's navigation.
     const std::vector<std::string>& requests() const { return mRequests; }
     struct Post
     {
@@ -99,10 +100,12 @@ public:
     const std::string& currentURL() const { return mURL; }
     bool hasDocument() const { return mHasDocument; }
 
-    // Driving the page.
+    // Driving the page. A load of the main frame waits, as a browser engine's does, until the
+    // test lets the engine go on; its navigation is decided then (a link's at its click), and
+    // nothing of it loads while the decision is pending.
     bool hasPendingLoad() const { return mPending.has_value(); }
-    // Completes the pending load of the main frame; false when there was none or it was
-    // stopped or failed.
+    // Decides and completes the pending load of the main frame; false when there was none or it
+    // was ignored, stopped or failed.
     bool finishLoad();
     // Fails the pending load as the server would (before anything of it was shown).
     void failLoad(const WebError& error);
@@ -110,6 +113,8 @@ public:
     // A link to a place in the page ("#...") is decided while the page waits: meanwhile it
     // gives no anchors, source or script answers.
     void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
+    // A script of the page sends the main frame to the address (its window's location).
+    void navigateFromScript(const std::string& url);
     // A link or script of the page asks for a window of its own.
     void requestNewWindow(const std::string& url);
     // A function of the page's scripts (until the next page commits).
@@ -140,6 +145,9 @@ private:
         WebRequest request;
         std::optional<std::string> html; // a text load
         std::string htmlBase;
+        WebNavigationType type = WebNavigationType::OTHER;
+        // Its navigation was decided already (a clicked link's).
+        bool decided = false;
     };
     struct Frame
     {
@@ -155,6 +163,8 @@ private:
 
     WebFrame mainFrame() const;
     void queue(Pending pending);
+    // Asks the policy delegate whether the pending load may go on.
+    bool decide(const Pending& pending);
     void loadSubframe(Frame& frame, const std::string& url);
 
     ModelWebEngine& mEngine;

@@ -61,6 +61,10 @@ struct WebNavigationAction
     // A link within the page shown (only its fragment differs): the page waits for the decision
     // and runs none of its scripts until it has one, so its anchors are read only afterwards.
     bool withinPage = false;
+    // The navigation would replace the document the main frame shows: not a frame's first
+    // document, a move within the page, a redirect or the engine's own step of a load already
+    // decided. An engine that cannot tell which frame navigates counts it as the main frame's.
+    bool leavesPage = false;
 };
 
 // The answer to a navigation: the first decision given is kept; none given means use.
@@ -133,7 +137,7 @@ public:
     virtual void didStartProvisionalLoad(WebView& view, const WebFrame& frame) {}
     virtual void didCommitLoad(WebView& view, const WebFrame& frame) {}
     virtual void didFinishLoad(WebView& view, const WebFrame& frame) {}
-    // The frame's document is about to be replaced; the delegate may stop the frame's loading.
+    // The frame's document is about to be replaced by a load its policy decision let go on.
     virtual void willCloseFrame(WebView& view, const WebFrame& frame) {}
     // The url of the frame is the address that failed.
     virtual void didFailProvisionalLoad(WebView& view, const WebError& error, const WebFrame& frame) {}
@@ -143,7 +147,9 @@ public:
     virtual void didClearWindowObject(WebView& view, const WebFrame& frame) {}
 };
 
-// Decides navigations (main thread).
+// Decides navigations (main thread): every one of a view's frames, link clicks, the loads the
+// program asks for, reloads, and the page's own (scripts, forms), before anything of them
+// loads; an ignored one loads nothing.
 class WebPolicyDelegate
 {
 public:

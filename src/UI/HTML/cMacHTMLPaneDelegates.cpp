@@ -96,19 +96,14 @@ void cMacHTMLPaneLoadDelegate::didFinishLoad(zebPlatform::WebView&, const zebPla
     }
 }
 
-void cMacHTMLPaneLoadDelegate::willCloseFrame(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
+void cMacHTMLPaneLoadDelegate::willCloseFrame(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
 {
     cNativeHTMLPane* pane = mPane.get();
     if (!frame.main || pane == nullptr)
         return;
     zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     cHTMLPane* model = pane->getModelPane();
-    zebTypes::tPointer<cHyperlinkEvent> exiting(
-        new cHyperlinkEvent(pane, cHyperlinkEventType::EXITING.get(), pane->getURI()));
-    if (model != nullptr && model->fireVetoableHyperlinkUpdate(exiting.get())) {
-        view.stopLoading(frame.id);
-        return;
-    }
+    // The listeners agreed to the leave when the load was decided.
     pane->getPageLoaded()->set(false);
     if (model != nullptr) {
         zebTypes::tPointer<cHyperlinkEvent> exited(
@@ -173,7 +168,26 @@ void cMacHTMLPanePolicyDelegate::decidePolicyForNavigation(zebPlatform::WebView&
 {
     if (action.type == zebPlatform::WebNavigationType::LINK_CLICKED)
         handleClick(view, action, decision, action.anchorElement);
+    // The page is asked before anything of the load that would replace it starts, so a refused
+    // load never commits, however long the listeners take.
+    if (!decision.isDecided() && action.leavesPage && refusesLeaving(action.url))
+        decision.ignore();
     decision.use();
+}
+
+bool cMacHTMLPanePolicyDelegate::refusesLeaving(const std::string& url)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    if (model == nullptr)
+        return false;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    // The event names the page left; its anchor, the address that would replace it.
+    zebTypes::tPointer<zebIO::cURI> target(uriOf(url));
+    zebTypes::tPointer<cHTMLAnchor> anchor(new cHTMLAnchor(*target));
+    zebTypes::tPointer<cHyperlinkEvent> exiting(
+        new cHyperlinkEvent(pane, cHyperlinkEventType::EXITING.get(), pane->getURI(), anchor.get()));
+    return model->fireVetoableHyperlinkUpdate(exiting.get());
 }
 
 void cMacHTMLPanePolicyDelegate::decidePolicyForNewWindow(zebPlatform::WebView& view,

@@ -13,8 +13,8 @@ namespace zebUI {
 class cNativeHTMLPane;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
-// events ENTERED, EXITING and EXITED of the main frame, replacements of failed loads in any
-// frame, and the script objects in the window of every trusted frame.
+// events ENTERED and EXITED of the main frame, replacements of failed loads in any frame, and
+// the script objects in the window of every trusted frame.
 class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
 {
 public:
@@ -41,7 +41,9 @@ private:
 
 // Navigation decisions: clicked links become vetoable ACTIVATED events (whose listeners may
 // rewrite the clicked anchor's address), "mailto" links and links for new windows go to the
-// system's opener unless a listener keeps them in the pane.
+// system's opener unless a listener keeps them in the pane, and a navigation that would replace
+// the page shown, whatever started it, is first a vetoable EXITING event: a refused one is
+// ignored and loads nothing.
 class cMacHTMLPanePolicyDelegate : public zebPlatform::WebPolicyDelegate
 {
 public:
@@ -55,6 +57,8 @@ public:
 private:
     void handleClick(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
                      zebPlatform::WebPolicyDecision& decision, int anchorElement);
+    // Whether a listener refuses to leave the page for the address.
+    bool refusesLeaving(const std::string& url);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
 };

@@ -128,6 +128,16 @@ inline std::vector<GtkWidget*> shownWidgets(GtkWidget* top, const std::function<
     return walk.found;
 }
 
+// The text of the entry inside the top widget that has the keyboard focus (a file chooser's
+// location field), "" while none has.
+inline std::string focusedEntryText(GtkWidget* top)
+{
+    for (GtkWidget* entry : shownWidgets(top, [](GtkWidget* w) { return GTK_IS_ENTRY(w); }))
+        if (gtk_widget_has_focus(entry))
+            return gtk_entry_get_text(GTK_ENTRY(entry));
+    return "";
+}
+
 // The web view the presenter shows over the window's content (the content's overlay holds
 // both), or null.
 inline GtkWidget* webViewWidget(const zebPlatform::GtkPresenter& presenter, const zebPlatform::KitWindow& window)

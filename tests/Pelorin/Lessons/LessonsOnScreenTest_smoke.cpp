@@ -44,6 +44,7 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/States/cState.h"
+#include "Pelorin/support/LessonsTestSupport.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Pelorin/support/ShareDialogOnScreen.h"
 #include "Platform/Gtk/GtkPresenter.h"
@@ -73,17 +74,7 @@ using zebTypes::tPointer;
 namespace lessonsOnScreen {
 namespace {
 
-// Hears the pages the pane enters.
-class cEntered : public zebUI::cHyperlinkEventListener
-{
-public:
-    void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override
-    {
-        if (event->getType() == zebUI::cHyperlinkEventType::ENTERED.get())
-            ++entered;
-    }
-    int entered = 0;
-};
+using lessonsTest::cEntered;
 
 using shareOnScreen::whenReady;
 

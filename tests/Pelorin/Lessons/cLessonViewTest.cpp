@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "Pelorin/Lessons/LessonLinks.h"
 #include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Scripts/cScript.h"
 #include "Pelorin/Shell/cFeatureType.h"
 #include "Pelorin/Shell/cFeatures.h"
@@ -22,6 +25,8 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/States/cLessonState.h"
 #include "Pelorin/support/LessonsTestSupport.h"
+#include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitWindow.h"
 #include "Platform/System.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLAnchor.h"
@@ -31,6 +36,7 @@
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Menus/cClipboard.h"
+#include "Utilities/Actions/cActionEvent.h"
 #include "UI/Windows/cFrame.h"
 
 using zebCore::cString;
@@ -378,6 +384,17 @@ TEST_F(LessonViewTest, SharedStateLinksStayInTheProgramWhileSharingIsOn)
     EXPECT_TRUE(view->canOpenExternally(&other));
     settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, false);
     EXPECT_TRUE(view->canOpenExternally(&shared));
+    // A page's script that goes to a shared view leaves the page only while sharing is off.
+    page("http://www.halvane.net/share/abc123", "<html><body>shared</body></html>");
+    const std::string shown = view->getCurrentURI().toString().toStdString();
+    settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, true);
+    web()->navigateFromScript("http://www.halvane.net/share/abc123");
+    engine->settle();
+    EXPECT_EQ(view->getCurrentURI().toString().toStdString(), shown);
+    settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, false);
+    web()->navigateFromScript("http://www.halvane.net/share/abc123");
+    engine->settle();
+    EXPECT_EQ(view->getCurrentURI().toString().toStdString(), "http://www.halvane.net/share/abc123");
 }
 
 TEST_F(LessonViewTest, DevelopmentModeRecordsStatesIntoLinksAndSavesThePage)
@@ -544,6 +561,199 @@ TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
     EXPECT_TRUE(view->getDocumentEdited()->get());
     EXPECT_EQ(answers->shown().back().buttons.size(), 2u);
     cancelable->set(before);
+}
+
+// A link recorded into a lesson page in development mode, then each way of leaving the page,
+// the save question answered each way: it is asked once; Cancel, and a Yes whose save does not
+// happen, leave everything as it was (the page, its recorded link, development mode and the
+// changes, which Save Lesson then writes); the other answers go on, the page left or read
+// again, and only Yes writes the link. A chooser or address dialog given up after the question
+// let the page go reads the page again.
+TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThePage)
+{
+    makeView();
+    tPointer<cEntered> pages(new cEntered());
+    view->getHTMLPane()->addHyperlinkEventListener(pages.get());
+    cErrorLog log;
+    view->addErrorListener(&log);
+    tPointer<zebCore::cBoolean> quit(new zebCore::cBoolean(false));
+    view->setQuitRequested(quit.get());
+    zebCore::cBoolean* development =
+        Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED);
+    zebCore::cBoolean* cancelable = zebUI::cApplication::getInstance()->getQuitCancelable();
+    const bool wasCancelable = cancelable->get();
+
+    const fs::path lessonFile = folder / "lesson.html";
+    const fs::path otherFile = folder / "other.html";
+    const std::string original = "<html><head><title>L</title></head><body>\n<a href=\"#\">first</a>\n</body></html>\n";
+    const std::string lesson = fileURL(lessonFile), other = fileURL(otherFile), index = fileURL(folder / "index.html");
+    page(lesson, original);
+    page(other, "<html><body>Other</body></html>");
+    writeFile(otherFile, "<html><body>Other</body></html>");
+    const std::string link = Pelorin::lessonLinks::stateLink(0).toStdString();
+    const auto firstLink = [&] {
+        zebUI::cHTMLAnchor* anchor = view->getHTMLPane()->getAnchor(0);
+        return anchor != nullptr && anchor->getHref() != nullptr ? anchor->getHref()->toString().toStdString()
+                                                                 : std::string();
+    };
+    const auto perform = [&](const char* command) {
+        tPointer<zebUI::cActionEvent> event(new zebUI::cActionEvent(nullptr, cString(command)));
+        view->actionPerformed(event.get());
+    };
+    // Keys for the address dialog once it runs (after the question), asked for at each turn of
+    // the loop while the token lives.
+    const auto typeIntoAddressDialog = [](const std::vector<std::string>& keys, const std::shared_ptr<bool>& token) {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [keys, weak = std::weak_ptr<bool>(token), again = std::weak_ptr<std::function<void()>>(poll)] {
+            if (weak.expired())
+                return;
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            if (window == nullptr) {
+                if (auto self = again.lock())
+                    zebPlatform::RunLoop::main().post([self] { (*self)(); });
+                return;
+            }
+            // Each key as the user types it: the text, then Return or Escape.
+            for (const std::string& key : keys)
+                zebPlatform::KitInput::keyDown(*window, key);
+        };
+        return poll;
+    };
+
+    enum class eRoute { OPEN_GIVEN_UP, OPEN_CHOSEN, ADDRESS_GIVEN_UP, ADDRESS_TYPED, INDEX, BACK, FORWARD, RELOAD, SCRIPT, QUIT };
+    enum class eAnswer { YES, YES_SAVE_FAILS, NO, CANCEL, NONE };
+    struct sRoute
+    {
+        eRoute route;
+        const char* name;
+        std::string leadsTo; // the page shown once the page is left ("" for none)
+    };
+    const sRoute routes[] = {
+        {eRoute::OPEN_GIVEN_UP, "Open Lesson, the chooser given up", lesson},
+        {eRoute::OPEN_CHOSEN, "Open Lesson, a page chosen", other},
+        {eRoute::ADDRESS_GIVEN_UP, "Navigate URL, the dialog given up", lesson},
+        {eRoute::ADDRESS_TYPED, "Navigate URL, an address typed", other},
+        {eRoute::INDEX, "Lessons Index", index},
+        {eRoute::BACK, "Back", other},
+        {eRoute::FORWARD, "Forward", other},
+        {eRoute::RELOAD, "Reload", lesson},
+        {eRoute::SCRIPT, "the page's script", other},
+        {eRoute::QUIT, "Quit", ""},
+    };
+    const std::pair<eAnswer, const char*> answerNames[] = {{eAnswer::YES, "Yes"},
+                                                           {eAnswer::YES_SAVE_FAILS, "Yes, the save failing"},
+                                                           {eAnswer::NO, "No"},
+                                                           {eAnswer::CANCEL, "Cancel (Escape)"},
+                                                           {eAnswer::NONE, "no answer (Escape without Cancel)"}};
+    for (const sRoute& r : routes)
+        for (const auto& [answer, answerName] : answerNames) {
+            SCOPED_TRACE(std::string(r.name) + ", " + answerName);
+            // The lesson shown with its history, a link recorded into it.
+            writeFile(lessonFile, original);
+            if (r.route == eRoute::BACK)
+                open(other);
+            open(lesson);
+            if (r.route == eRoute::FORWARD) {
+                open(other);
+                view->goBack();
+                engine->settle();
+            }
+            ASSERT_EQ(view->getCurrentURI().toString().toStdString(), lesson);
+            development->set(true);
+            answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+            web()->clickLink(0);
+            ASSERT_TRUE(view->getDocumentEdited()->get());
+            ASSERT_TRUE(runMainUntil([&] { return firstLink() == link; }));
+            answers->clear();
+            log.messages.clear();
+            quit->set(false);
+            const int entered = pages->entered;
+
+            // The question's answer (the engine let go on while it is up), then what the route's
+            // dialog is given.
+            cancelable->set(answer != eAnswer::NONE);
+            zebPlatform::KitScriptedAnswers::Answer given;
+            given.during = [&] { engine->settle(); };
+            switch (answer) {
+            case eAnswer::YES: given.response = zebPlatform::KitAlertResponse::FIRST_BUTTON; break;
+            case eAnswer::YES_SAVE_FAILS:
+                fs::remove(lessonFile);
+                given.response = zebPlatform::KitAlertResponse::FIRST_BUTTON;
+                break;
+            case eAnswer::NO: given.response = zebPlatform::KitAlertResponse::THIRD_BUTTON; break;
+            case eAnswer::CANCEL:
+            case eAnswer::NONE: given.dismissed = true; break;
+            }
+            answers->push(given);
+            if (r.route == eRoute::OPEN_CHOSEN)
+                answers->pushPanel({otherFile.string()});
+            auto token = std::make_shared<bool>(true);
+            if (r.route == eRoute::ADDRESS_GIVEN_UP || r.route == eRoute::ADDRESS_TYPED) {
+                auto poll = typeIntoAddressDialog(r.route == eRoute::ADDRESS_TYPED ? std::vector<std::string>{other, "\r"}
+                                                                                   : std::vector<std::string>{"\x1b"},
+                                                  token);
+                zebPlatform::RunLoop::main().post([poll] { (*poll)(); });
+            }
+            switch (r.route) {
+            case eRoute::OPEN_GIVEN_UP:
+            case eRoute::OPEN_CHOSEN: perform("Open Lesson"); break;
+            case eRoute::ADDRESS_GIVEN_UP:
+            case eRoute::ADDRESS_TYPED: perform("Navigate URL"); break;
+            case eRoute::INDEX: perform("Go To Index"); break;
+            case eRoute::BACK: perform("Go Back"); break;
+            case eRoute::FORWARD: perform("Go Forward"); break;
+            case eRoute::RELOAD: perform("Reload"); break;
+            case eRoute::SCRIPT: web()->navigateFromScript(other); break;
+            case eRoute::QUIT: quit->set(true); break;
+            }
+            engine->settle();
+            token.reset();
+
+            const bool refused = answer == eAnswer::YES_SAVE_FAILS || answer == eAnswer::CANCEL;
+            const bool left = !refused && r.route != eRoute::QUIT;
+            const std::string asked = Pelorin::localizedText(342).toStdString() + "lesson.html";
+            std::size_t questions = 0;
+            for (const zebPlatform::KitAlert& alert : answers->shown())
+                questions += alert.informativeText.find(asked) != std::string::npos ? 1 : 0;
+            EXPECT_EQ(questions, 1u) << "asked that many times";
+            ASSERT_FALSE(answers->shown().empty());
+            EXPECT_EQ(answers->shown()[0].buttons.size(), answer == eAnswer::NONE ? 2u : 3u);
+            if (left) {
+                EXPECT_EQ(view->getCurrentURI().toString().toStdString(), r.leadsTo);
+                EXPECT_EQ(pages->entered, entered + 1);
+                EXPECT_FALSE(view->getDocumentEdited()->get());
+                EXPECT_FALSE(development->get());
+            } else {
+                EXPECT_EQ(view->getCurrentURI().toString().toStdString(), lesson);
+                EXPECT_EQ(pages->entered, entered) << "the page was loaded again";
+                EXPECT_EQ(firstLink(), link);
+                EXPECT_TRUE(development->get());
+                // Saved (Yes) or given up (No) before the quit; kept otherwise.
+                EXPECT_EQ(view->getDocumentEdited()->get(), answer != eAnswer::YES && answer != eAnswer::NO);
+            }
+            if (r.route == eRoute::QUIT)
+                EXPECT_EQ(quit->get(), !refused);
+            // The error of the save that failed shows.
+            EXPECT_EQ(log.messages, answer == eAnswer::YES_SAVE_FAILS
+                                        ? std::vector<std::string>{Pelorin::localizedText(344).toStdString()}
+                                        : std::vector<std::string>{});
+            const bool written = readText(lessonFile).find(link) != std::string::npos;
+            EXPECT_EQ(written, answer == eAnswer::YES) << readText(lessonFile);
+            // Save Lesson on the page kept writes its link.
+            if (!left) {
+                if (!fs::exists(lessonFile))
+                    writeFile(lessonFile, original);
+                view->saveLesson();
+                EXPECT_NE(readText(lessonFile).find(link), std::string::npos) << readText(lessonFile);
+            }
+            view->getDocumentEdited()->set(false);
+            development->set(false);
+            answers->clear();
+        }
+    cancelable->set(wasCancelable);
+    quit->set(false);
+    view->removeErrorListener(&log);
+    view->getHTMLPane()->removeHyperlinkEventListener(pages.get());
 }
 
 } // namespace lessonViewTest

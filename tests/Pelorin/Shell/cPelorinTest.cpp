@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -14,6 +18,7 @@
 
 #include "Core/Application/cErrorType.h"
 #include "Core/Objects/cClass.h"
+#include "Platform/Bundle.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/Web/ModelWebEngine.h"
@@ -427,6 +432,36 @@ TEST_F(PelorinTest, ALaterStartWhoseLinkTheRunningProgramDoesNotTakeSaysSoAndEnd
     EXPECT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
     std::lock_guard<std::mutex> lock(held);
     EXPECT_EQ(received, zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS) << "the link was taken";
+}
+
+// What the program says of a link it refuses or that the running program did not take is the
+// bundle's text, the link in its place.
+TEST_F(PelorinTest, TheWordsOnALinkNotOpenedComeFromTheBundleWithTheLinkInThem)
+{
+    const zebIO::cURI link(zebCore::cString("javascript:alert(1)"));
+    const std::string shown = link.toString().toStdString();
+    // The program's own bundle has words for both.
+    EXPECT_EQ(cLessonView::getRefusal(link).toStdString(),
+              "The link \"" + shown + "\" is not opened: only x-pln, x-zlp, http and https links and lesson "
+              "archives (.zlp) are opened.");
+    EXPECT_EQ(cPelorin::getUntakenLinkMessage(link).toStdString(),
+              "Pelorin is already running, but it did not take the link \"" + shown +
+                  "\". Try again in a moment, or quit Pelorin and open the link again.");
+    // Another bundle's words.
+    char pattern[] = "/tmp/zeb-link-texts-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    ::mkdir((folder + "/English.lproj").c_str(), 0700);
+    std::ofstream(folder + "/English.lproj/Localizable.strings")
+        << "\"9304\" = \"Nicht geöffnet: <>\";\n\"2105\" = \"<> wurde nicht übernommen.\";\n";
+    zebPlatform::clearStringsTableCache();
+    zebPlatform::Bundle::setMainBundlePath(folder);
+    EXPECT_EQ(cLessonView::getRefusal(link).toStdString(), "Nicht geöffnet: " + shown);
+    EXPECT_EQ(cPelorin::getUntakenLinkMessage(link).toStdString(), shown + " wurde nicht übernommen.");
+    zebPlatform::Bundle::setMainBundlePath("");
+    zebPlatform::clearStringsTableCache();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 // The running program refuses such a link handed over by another process as its lesson view

@@ -35,6 +35,7 @@
 #include "Platform/RunLoop.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cHyperlinkEvent.h"
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/support/WindowTestSupport.h"
 
@@ -99,6 +100,18 @@ public:
         return false;
     }
     std::vector<std::string> messages;
+};
+
+// Counts the pages a pane enters.
+class cEntered : public zebUI::cHyperlinkEventListener
+{
+public:
+    void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override
+    {
+        if (event->getType() == zebUI::cHyperlinkEventType::ENTERED.get())
+            ++entered;
+    }
+    int entered = 0;
 };
 
 // An HTML pane in the window on the model engine, showing a page of its own: the lesson

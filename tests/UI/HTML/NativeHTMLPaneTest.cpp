@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cNumber.h"
@@ -167,6 +170,65 @@ TEST_F(NativeHTMLPaneTest, APageIsEnteredAndLeftWithItsEventsAndItsAnchors)
     EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/two?"}));
     EXPECT_TRUE(pane->getPageLoaded()->get());
     EXPECT_EQ(pane->getURI()->toString(), "http://site/two");
+}
+
+// Whatever starts a load that would replace the page, the page's listeners are asked before
+// anything of it loads, with the address that would replace it; a refused load never starts,
+// however long they take and whatever the engine is let do meanwhile.
+TEST_F(NativeHTMLPaneTest, EveryLoadThatWouldReplaceThePageAsksFirstAndARefusedOneNeverStarts)
+{
+    page("http://site/one", "<a href='http://site/two'>2</a><a href='http://site/three'>3</a>");
+    page("http://site/two", "two");
+    cHTMLPane* pane = showPage("http://site/one");
+    ModelWebView* view = viewOf(pane);
+    links->whileLeaving = [&] { engine->settle(); };
+    struct sCase
+    {
+        const char* name;
+        std::function<void()> start;
+        const char* target;
+    };
+    const sCase cases[] = {
+        {"a load the program asks for", [&] { pane->loadURL(uri("http://site/two")); }, "http://site/two"},
+        {"a reload", [&] { pane->reload(); }, "http://site/one"},
+        {"the page's script", [&] { view->navigateFromScript("http://site/two"); }, "http://site/two"},
+        {"a click", [&] { view->clickLink(0); }, "http://site/two"},
+        {"a new-window link kept in the pane",
+         [&] {
+             links->opens = false;
+             view->requestNewWindow("http://site/two");
+         },
+         "http://site/two"},
+    };
+    const auto count = [&](const std::string& line) { return std::count(links->log.begin(), links->log.end(), line); };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        links->log.clear();
+        links->leavingFor.clear();
+        links->vetoesLeaving = true;
+        c.start();
+        engine->settle();
+        EXPECT_EQ(count("exiting http://site/one?"), 1);
+        EXPECT_EQ(links->leavingFor, std::vector<std::string>{c.target});
+        EXPECT_EQ(count("exited http://site/one"), 0);
+        EXPECT_FALSE(view->hasPendingLoad());
+        EXPECT_TRUE(pane->getPageLoaded()->get());
+        EXPECT_EQ(pane->getURI()->toString(), "http://site/one");
+        EXPECT_EQ(pane->getAnchorCount(), 2) << "the refused load began";
+        // Let go, the load leaves the page once it was asked.
+        links->log.clear();
+        links->vetoesLeaving = false;
+        c.start();
+        engine->settle();
+        ASSERT_GE(links->log.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(links->log.end() - 3, links->log.end()),
+                  (std::vector<std::string>{"exiting http://site/one?", "exited http://site/one",
+                                            std::string("entered ") + c.target}));
+        links->opens = true;
+        pane->loadURL(uri("http://site/one"));
+        engine->settle();
+        ASSERT_EQ(pane->getURI()->toString(), "http://site/one");
+    }
 }
 
 TEST_F(NativeHTMLPaneTest, ARefusedClickStaysAndARewrittenAddressGoesIntoThePage)

@@ -210,6 +210,8 @@ private:
     WebKitUserContentManager* mContent = nullptr;
     guint64 mPage = 0;
     bool mHasDocument = false;
+    // The address of the document shown, as committed.
+    std::string mDocumentURL;
     // While a link within the page is decided: the page waits and runs nothing meanwhile.
     bool mDecidingWithinPage = false;
     bool mStopped = false;
@@ -744,7 +746,8 @@ void WebKitEngineView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpoi
     WebFrameLoadDelegate* delegate = self->frameLoadDelegate();
     switch (event) {
     case WEBKIT_LOAD_STARTED: {
-        // The page that was shown closes first (not the self-posting form page).
+        // The page that was shown closes first (not the self-posting form page); whether it may
+        // was asked when the load was decided, before it started.
         if (self->mHasDocument && self->mCarrier != 2 && delegate != nullptr) {
             self->mStopped = false;
             delegate->willCloseFrame(*self, self->mainFrame());
@@ -759,6 +762,7 @@ void WebKitEngineView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpoi
     }
     case WEBKIT_LOAD_COMMITTED:
         self->mHasDocument = true;
+        self->mDocumentURL = textOf(webkit_web_view_get_uri(self->mView));
         if (self->mCarrier == 0 && delegate != nullptr)
             delegate->didCommitLoad(*self, self->mainFrame());
         break;
@@ -831,16 +835,31 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     action.url = textOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation)));
     // The clicked anchor is the one the page's click tracker kept.
     action.anchorElement = action.type == WebNavigationType::LINK_CLICKED ? 0 : -1;
-    // WebKit decides a move within the document while the page waits for the answer.
+    // WebKit decides a move within the document while the page waits for the answer: a place in
+    // the document shown (the view's own address is already the one asked for).
     action.withinPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
-                        withoutFragment(action.url) == withoutFragment(textOf(webkit_web_view_get_uri(self->mView)));
+                        action.type != WebNavigationType::RELOAD && action.url.find('#') != std::string::npos &&
+                        withoutFragment(action.url) == withoutFragment(self->mDocumentURL);
+    // WebKit does not say which frame a navigation is for: each counts as the main frame's,
+    // except a redirect and the self-posting form page's own submission (steps of a load
+    // decided already).
+    const bool continuing = webkit_navigation_action_is_redirect(navigation) ||
+                            (self->mCarrier != 0 && action.type == WebNavigationType::FORM_SUBMITTED);
+    action.leavesPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
+                        !action.withinPage && !continuing;
     WebPolicyDecision answer;
     if (WebPolicyDelegate* delegate = self->policyDelegate()) {
+        const std::weak_ptr<bool> alive = self->mAlive;
         self->mDecidingWithinPage = action.withinPage;
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
             delegate->decidePolicyForNewWindow(*self, action, answer);
         else
             delegate->decidePolicyForNavigation(*self, action, answer);
+        // A question asked meanwhile may have outlived the view: its page loads nothing more.
+        if (alive.expired()) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
         self->mDecidingWithinPage = false;
     }
     if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION || answer.isIgnored())

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,9 +43,16 @@ public:
     bool vetoableHyperlinkUpdate(cHyperlinkEvent* event) override
     {
         log.push_back(line(event) + "?");
+        if (event->getType() == zebUI::cHyperlinkEventType::EXITING.get()) {
+            if (event->getAnchor() != nullptr && event->getAnchor()->getHref() != nullptr)
+                leavingFor.push_back(event->getAnchor()->getHref()->toString().toStdString());
+            if (whileLeaving)
+                whileLeaving();
+            return vetoesLeaving;
+        }
         if (event->getAnchor() != nullptr && !rewrite.empty())
             event->getAnchor()->setHref(uri(rewrite));
-        return event->getType() == zebUI::cHyperlinkEventType::ACTIVATED.get() ? vetoesLinks : vetoesLeaving;
+        return vetoesLinks;
     }
     void hyperlinkUpdate(cHyperlinkEvent* event) override { log.push_back(line(event)); }
     zebIO::cURI* getReplacementURI(zebIO::cURI* u) override
@@ -59,6 +67,10 @@ public:
     }
 
     std::vector<std::string> log;
+    // The addresses each EXITING event names as the one that would replace the page.
+    std::vector<std::string> leavingFor;
+    // Runs while the listener decides a leave (as a question it asks would).
+    std::function<void()> whileLeaving;
     bool opens = true;
     bool vetoesLinks = false;
     bool vetoesLeaving = false;
