@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Core/Application/cExitStatus.h"
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Pelorin/Lessons/cLessonView.h"
@@ -42,9 +43,9 @@ struct cPelorinStart : pelorinTest::ApplicationFixture
     using ApplicationFixture::run;
 };
 
-inline bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, limit);
+    return gtkTest::waitOnMainLoop(done, limit);
 }
 
 // Where the views of a window stand on screen, and a user's keys.
