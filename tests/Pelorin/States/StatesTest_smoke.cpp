@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
@@ -45,9 +46,9 @@ namespace statesSmoke {
 constexpr int W = 620;
 constexpr int H = 440;
 
-bool waitFor(const std::function<bool()>& done, int seconds = 5)
+bool waitFor(const std::function<bool()>& done)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(seconds));
+    return gtkTest::waitOnMainLoop(done);
 }
 
 // The window's pixels on screen, 0xRRGGBB each; empty when the screen cannot be read.
@@ -94,17 +95,20 @@ template <class Suite>
 class cStateSteps : public Suite
 {
 protected:
-    // The rectangle of the screen once it stays the same over a few passes of the loop.
+    // The rectangle of the screen once it stays the same for a while (looked at every 100 ms);
+    // when it does not, the last picture and a failure of the test.
     std::vector<unsigned long> settledScreen(const sShot& shot)
     {
         std::vector<unsigned long> last;
-        for (int pass = 0; pass < 40; ++pass) {
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
-            std::vector<unsigned long> now = screenOf(this->display, shot.x, shot.y, shot.width, shot.height);
-            if (!last.empty() && differing(now, last) == 0)
-                return now;
-            last = std::move(now);
-        }
+        if (!gtkTest::waitForSteady<std::vector<unsigned long>>(
+                [&](std::vector<unsigned long>& now) {
+                    now = screenOf(this->display, shot.x, shot.y, shot.width, shot.height);
+                    return !now.empty();
+                },
+                [](const std::vector<unsigned long>& a, const std::vector<unsigned long>& b) { return differing(a, b) == 0; },
+                std::chrono::milliseconds(200), std::chrono::milliseconds(100), last))
+            ADD_FAILURE() << "the screen's " << shot.width << "x" << shot.height << " at " << shot.x << "," << shot.y
+                          << " did not settle";
         return last;
     }
 
@@ -114,7 +118,7 @@ protected:
     {
         zebUtilities::cBoundedRangeModel<int>* axial =
             manager->getAxialCrossSectionArea()->getController()->getVolumeDatasetBrowser()->getRange();
-        ASSERT_TRUE(waitFor([&] { return axial->getMaximum()->get() > 10; }, 20));
+        ASSERT_TRUE(waitFor([&] { return axial->getMaximum()->get() > 10; }));
         axial->getValue()->set(axial->getMaximum()->get() / 2);
         const std::vector<unsigned long> before = settledScreen(shot);
         ASSERT_FALSE(before.empty()) << "the screen at " << shot.x << ", " << shot.y << " cannot be read";
