@@ -307,10 +307,19 @@ void UserJourneySmoke::journey()
             ASSERT_FALSE(points.empty()) << "no body pixel in the cross section: " << keepScreen(display, "section");
             clickAt(display, points.front().first, points.front().second);
             rest();
-            EXPECT_LT(pictureOf(display, views.scene).differing(scene), views.scene.area() / 200)
-                << "a first click changed the body: " << keepScreen(display, "first-click");
-            EXPECT_LT(pictureOf(display, main).differing(before), main.width * main.height / 200)
-                << "a first click changed the window: " << keepScreen(display, "first-click-window");
+            // The name it showed goes with the pointer; what stays is as before.
+            EXPECT_TRUE(gtkTest::awaited("the body as before the first click",
+                                         gtkTest::lookingEvery(std::chrono::milliseconds(150), [&] {
+                                             return pictureOf(display, views.scene).differing(scene) <
+                                                    views.scene.area() / 200;
+                                         })))
+                << keepScreen(display, "first-click");
+            EXPECT_TRUE(gtkTest::awaited("the window as before the first click",
+                                         gtkTest::lookingEvery(std::chrono::milliseconds(150), [&] {
+                                             return pictureOf(display, main).differing(before) <
+                                                    main.width * main.height / 200;
+                                         })))
+                << keepScreen(display, "first-click-window");
         }
 
         // Each tab of the control area, chosen, shows its own page: none shows the lessons page
