@@ -95,11 +95,13 @@ template <class Suite>
 class cStateSteps : public Suite
 {
 protected:
-    // The rectangle of the screen once it stays the same for a while (looked at every 100 ms);
-    // when it does not, the last picture and a failure of the test.
+    // The rectangle of the screen once the windows have taken what was asked of them (GTK's
+    // queued work run, a frame painted after it) and it stays the same for half a second
+    // (looked at every 100 ms); when it does not, the last picture and a failure of the test.
     std::vector<unsigned long> settledScreen(const sShot& shot)
     {
         std::vector<unsigned long> last;
+        EXPECT_TRUE(this->waitForSettledWindows());
         if (!gtkTest::waitForSteady<std::vector<unsigned long>>(
                 [&](std::vector<unsigned long>& now) {
                     now = screenOf(this->display, shot.x, shot.y, shot.width, shot.height);
@@ -128,12 +130,19 @@ protected:
         manager->setViewTemplate(cViewTemplateType::ATLAS_VIEW.get());
         axial->getValue()->set(2);
         dataset->getIdentifiableObjectStateModel()->setAllSelected(true);
-        const std::vector<unsigned long> changed = settledScreen(shot);
-        EXPECT_GT(differing(before, changed), shot.area() / 20);
+        const auto now = [&] { return screenOf(this->display, shot.x, shot.y, shot.width, shot.height); };
+        EXPECT_TRUE(gtkTest::awaited("the window changed by another template, slice and highlight",
+                                     gtkTest::lookingEvery(std::chrono::milliseconds(100),
+                                                           [&] { return differing(before, now()) > shot.area() / 20; })));
 
         EXPECT_GT(state->apply(), 0);
-        const std::vector<unsigned long> after = settledScreen(shot);
-        EXPECT_LT(differing(before, after), shot.area() / 200) << "the restored window differs";
+        EXPECT_TRUE(gtkTest::awaited(
+            [&] { return "the window restored as captured (" + std::to_string(differing(before, now())) + " pixels differ)"; },
+            gtkTest::lookingEvery(std::chrono::milliseconds(100),
+                                  [&] {
+                                      const int apart = differing(before, now());
+                                      return apart >= 0 && apart < shot.area() / 200;
+                                  })));
     }
 
     // A structure highlighted is an undo step; Ctrl+Z in the window takes it back.
