@@ -68,35 +68,58 @@ sEnd runToEnd(cScreen& screen, cProgram& program, std::chrono::seconds limit, bo
 {
     sEnd end;
     const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        end.status = program.waitForExit(std::chrono::milliseconds(0));
-        if (end.status >= 0)
-            return end;
+    const auto left = [&] {
+        return std::max(std::chrono::nanoseconds(0), until - std::chrono::steady_clock::now());
+    };
+    // An alert, the agreement or the what's-new page: Return answers each (the splash, 600 x
+    // 400, is let be); the main window is quit once nothing else asks.
+    const auto asks = [](const sShownWindow& w) { return !isMainWindow(w) && !(w.width == 600 && w.height == 400); };
+    sShownWindow answered;
+    bool quitting = false;
+    // The window the next keys are for, once the program has ended or one shows.
+    const auto nextToAnswer = [&] {
+        if (program.hasEnded())
+            return true;
         const std::vector<sShownWindow> shown = shownWindows(screen.display);
         for (const sShownWindow& w : shown)
             end.seen.note(w);
-        // An alert, the agreement or the what's-new page: Return answers each (the splash,
-        // 600 x 400, is let be); the main window is quit once nothing else asks.
-        const auto asking = std::find_if(shown.begin(), shown.end(), [](const sShownWindow& w) {
-            return !isMainWindow(w) && !(w.width == 600 && w.height == 400);
-        });
+        const auto asking = std::find_if(shown.begin(), shown.end(), asks);
         const auto main = std::find_if(shown.begin(), shown.end(), isMainWindow);
         if (main != shown.end())
             end.mainWindow = true;
+        quitting = asking == shown.end();
+        if (!quitting)
+            answered = *asking;
+        else if (main != shown.end() && quitAtMainWindow)
+            answered = *main;
+        else
+            return false;
+        return true;
+    };
+    // What the screen shows of the program: its windows, their titles and sizes.
+    const auto windows = [&] {
+        std::string all;
+        for (const sShownWindow& w : shownWindows(screen.display))
+            all += std::to_string(w.id) + " " + w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "\n";
+        return all;
+    };
+    while (gtkTest::waitOnMainLoop(nextToAnswer, left()) && !program.hasEnded()) {
+        const std::string before = windows();
         // The keys go only to the window that has the focus now: one that came over it meanwhile
         // (the what's-new page over the main window) has it, and is answered at the next look.
-        const auto answer = [&](const sShownWindow& window, std::initializer_list<KeySym> keys) {
-            if (!programWindows::pressIfFocused(screen.display, window, keys))
-                gtkTest::askToFocus(screen.display, window.id);
-        };
-        if (asking != shown.end()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            answer(*asking, {XK_Return});
-        } else if (main != shown.end() && quitAtMainWindow) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            answer(*main, {XK_Control_L, XK_q});
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const bool pressed = programWindows::pressIfFocused(
+            screen.display, answered,
+            quitting ? std::initializer_list<KeySym>{XK_Control_L, XK_q} : std::initializer_list<KeySym>{XK_Return});
+        if (!pressed)
+            gtkTest::askToFocus(screen.display, answered.id);
+        // Then the next look once the program has taken the keys or the window the focus (what
+        // it shows changed, or it ended).
+        gtkTest::waitOnMainLoop(
+            [&] {
+                return program.hasEnded() || windows() != before ||
+                       (!pressed && programWindows::hasFocus(screen.display, answered.id));
+            },
+            left());
     }
     end.status = program.waitForExit(std::chrono::milliseconds(0));
     return end;
@@ -119,13 +142,12 @@ protected:
         // A window of its (the agreement, the splash) says it goes on to the main window.
         sSeen seen;
         sShownWindow shown;
-        waitForWindow(screen.display, [](const sShownWindow&) { return true; }, shown, seen, &pelorin, std::chrono::seconds(10));
+        waitForWindow(screen.display, [](const sShownWindow&) { return true; }, shown, seen, &pelorin);
         if (hasNoMainWindowYet(pelorin))
             GTEST_SKIP() << "waiting for the program: it has no main window yet";
         pelorin.end(SIGKILL);
         // Its windows gone before the case's own start.
-        waitForWindow(screen.display, [&](const sShownWindow&) { return shownWindows(screen.display).empty(); }, shown, seen,
-                      nullptr, std::chrono::seconds(5));
+        gtkTest::awaited("the probe's windows gone", [&] { return shownWindows(screen.display).empty(); });
     }
     // A copy of the installed demo body in the user's data folder, where it is looked up first.
     std::string copyDatasetToUser()
@@ -149,7 +171,7 @@ using namespace badStarts;
 TEST_F(BadStartsSmoke, WithoutADisplayPelorinSaysSoInOneLineAndWritesNothing)
 {
     cProgram pelorin(pelorinProgram(), home, "");
-    EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 1) << pelorin.said();
+    EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 1) << pelorin.said();
     EXPECT_EQ(pelorin.err(), "pelorin: cannot show its windows: no display (DISPLAY is not set)\n");
     EXPECT_FALSE(fs::exists(home.config() + "/Halvane")) << "wrote preferences without a display";
     EXPECT_FALSE(fs::exists(home.data() + "/Halvane")) << "made its data folder without a display";
@@ -166,12 +188,11 @@ TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepte
         sSeen seen;
         sShownWindow agreement;
         ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "License Agreement"; },
-                                  agreement, seen, &pelorin, std::chrono::seconds(60)))
+                                  agreement, seen, &pelorin))
             << seen.list() << pelorin.said();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         // Escape answers as Disagree does.
         pressIn(screen.display, agreement, {XK_Escape});
-        const int status = pelorin.waitForExit(std::chrono::seconds(30));
+        const int status = pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_GE(status, 0) << "still running after the agreement was declined";
         EXPECT_LT(status, 128) << "it crashed" << pelorin.said();
         sShownWindow main;
@@ -189,7 +210,7 @@ TEST_F(BadStartsSmoke, ADamagedPreferencesFileIsKeptAsideAndTheDefaultsUsed)
     const std::string damaged = "<?xml version=\"1.0\"?>\n<SerializedObjects>\n  <Boolean namespace=\"Core\" prop";
     writeFile(home.preferences(), damaged);
     cProgram pelorin(pelorinProgram(), home, screen.name);
-    const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+    const sEnd end = runToEnd(screen, pelorin, gtkTest::PROGRAM_RUN_WAIT, true);
     EXPECT_TRUE(end.mainWindow) << end.seen.list() << pelorin.said();
     EXPECT_EQ(end.status, 0) << pelorin.said();
     // The defaults: a first start, so the agreement is asked for.
@@ -228,7 +249,7 @@ TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftA
         sViews views;
         const bool drawn = waitForBody(screen.display, main, views);
         pressIn(screen.display, main, {XK_Control_L, XK_q});
-        pelorin.waitForExit(std::chrono::seconds(30));
+        pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         if (!drawn)
             GTEST_SKIP() << "waiting for the program: its start loads no dataset (the views are black)";
     }
@@ -239,7 +260,7 @@ TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftA
         const auto before = filesIn(folder);
         {
             cProgram pelorin(pelorinProgram(), home, screen.name);
-            const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+            const sEnd end = runToEnd(screen, pelorin, gtkTest::PROGRAM_RUN_WAIT, true);
             EXPECT_GE(end.status, 0) << "still running: " << end.seen.list() << pelorin.said();
             const std::string said = pelorin.out() + pelorin.err();
             // A manifest read in part names nothing: its identifier names the dataset then.
@@ -293,7 +314,7 @@ TEST_F(BadStartsSmoke, ABundleWithoutAResourceItNeedsStopsTheStartWithAClearMess
                 fs::create_symlink(entry.path(), root + "/share/pelorin/" + entry.path().filename().string());
         fs::remove_all(home.config());
         cProgram pelorin(root + "/bin/pelorin", home, screen.name);
-        const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+        const sEnd end = runToEnd(screen, pelorin, gtkTest::PROGRAM_RUN_WAIT, true);
         EXPECT_FALSE(end.mainWindow) << "started without " << c.resource;
         EXPECT_GT(end.status, 0) << "a failed start ended as a success" << pelorin.said();
         EXPECT_LT(end.status, 128) << "it crashed" << pelorin.said();
@@ -315,7 +336,7 @@ TEST_F(BadStartsSmoke, ADataFolderThatCannotBeWrittenStillLetsPelorinStartAndQui
     // the rights the test runs with (a read-only folder does not stop root).
     writeFile(home.data() + "/Halvane", "not a folder");
     cProgram pelorin(pelorinProgram(), home, screen.name);
-    const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+    const sEnd end = runToEnd(screen, pelorin, gtkTest::PROGRAM_RUN_WAIT, true);
     EXPECT_TRUE(end.mainWindow) << end.seen.list() << pelorin.said();
     EXPECT_EQ(end.status, 0) << pelorin.said();
     EXPECT_EQ(readAll(home.data() + "/Halvane"), "not a folder");
@@ -329,7 +350,7 @@ TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
     // A first start and quit leave preferences behind.
     {
         cProgram pelorin(pelorinProgram(), home, screen.name);
-        const sEnd end = runToEnd(screen, pelorin, std::chrono::seconds(90), true);
+        const sEnd end = runToEnd(screen, pelorin, gtkTest::PROGRAM_RUN_WAIT, true);
         ASSERT_EQ(end.status, 0) << end.seen.list() << pelorin.said();
     }
     ASSERT_NE(readAll(home.preferences()).find("</SerializedObjects>"), std::string::npos);
@@ -340,8 +361,8 @@ TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
         sSeen seen;
         sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         pressIn(screen.display, main, {XK_Control_L, XK_q});
+        // The moment of the kill, not a wait: each start dies at another point of its save.
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         pelorin.end(SIGKILL);
         const std::string preferences = readAll(home.preferences());
@@ -375,23 +396,25 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     // A link that would run script in the page shown is refused on the second start's own
     // command line, in one line, and nothing is handed over.
     cProgram refused(pelorinProgram(), home, screen.name, {"-url", "javascript:alert(1)"}, "refused");
-    EXPECT_EQ(refused.waitForExit(std::chrono::seconds(30)), 1) << refused.said();
+    EXPECT_EQ(refused.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 1) << refused.said();
     EXPECT_EQ(refused.err().rfind("pelorin: The link \"javascript:alert(1)\" is not opened: ", 0), 0u) << refused.said();
     const sPicture before = settledPicture(screen.display, main);
     // A page of the user's, as lesson pages link to files.
     cProgram second(pelorinProgram(), home, screen.name, {"-url", "x-pln://file/" + page}, "second");
-    const int status = second.waitForExit(std::chrono::seconds(10));
+    // It ends once it has handed the link over, or shows a main window of its own.
+    gtkTest::waitOnMainLoop([&] { return second.hasEnded() || mainWindows() > 1; }, gtkTest::PROGRAM_START_WAIT);
+    const int status = second.waitForExit(std::chrono::milliseconds(0));
     if (status < 0 || mainWindows() > 1) {
         waiting.on("a second start hands its link to the running one and ends (it started on its own)");
         second.end(SIGTERM);
     } else {
         EXPECT_EQ(status, 0) << second.said();
         EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
-        EXPECT_TRUE(waitForChange(screen.display, before, main.width * main.height / 10, std::chrono::seconds(15)))
+        EXPECT_TRUE(waitForChange(screen.display, before, main.width * main.height / 10))
             << "the running program did not show the page it was handed: " << keepScreen(screen.display, "handed-link");
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
-    EXPECT_EQ(first.waitForExit(std::chrono::seconds(30)), 0) << first.said();
+    EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
     if (waiting.any())
         GTEST_SKIP() << "waiting for the program:" << waiting.text();
 }
@@ -433,15 +456,14 @@ TEST_F(BadStartsSmoke, ASecondStartWhoseLinkTheRunningPelorinDoesNotTakeSaysSoAn
         cProgram second(pelorinProgram(), home, on.screen.name, {"-url", link}, "second");
         sSeen seen;
         sShownWindow alert;
-        ASSERT_TRUE(waitForWindow(on.screen.display, [](const sShownWindow&) { return true; }, alert, seen, &second,
-                                  std::chrono::seconds(60)))
+        ASSERT_TRUE(waitForWindow(on.screen.display, [](const sShownWindow&) { return true; }, alert, seen, &second))
             << "no alert showed" << second.said();
         EXPECT_FALSE(isMainWindow(alert)) << seen.list();
         EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
         pressIn(on.screen.display, alert, {XK_Escape});
-        EXPECT_TRUE(waitForWindowGone(on.screen.display, alert, std::chrono::seconds(10)))
+        EXPECT_TRUE(waitForWindowGone(on.screen.display, alert))
             << "Escape did not dismiss the alert: " << keepScreen(on.screen.display, "untaken-link");
-        const int status = second.waitForExit(std::chrono::seconds(30));
+        const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_EQ(status, 1) << second.said();
         const std::string said = "pelorin: Pelorin is already running, but it did not take the link \"" + link + "\".";
         EXPECT_NE(second.err().find(said), std::string::npos) << second.said();

@@ -49,13 +49,13 @@ protected:
     bool hand(const std::string& archive, const sShownWindow& main, sShownWindow& question, sSeen& seen)
     {
         cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + archive}, "second");
-        const int status = second.waitForExit(std::chrono::seconds(30));
+        const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_EQ(status, 0) << "the second start did not hand its link over" << second.said();
         if (status != 0)
             return false;
         return waitForWindow(
             screen.display, [&](const sShownWindow& w) { return w.id != main.id && !isMainWindow(w); }, question, seen,
-            nullptr, std::chrono::seconds(30));
+            nullptr, gtkTest::PROGRAM_WORK_WAIT);
     }
 
     cScreen screen;
@@ -99,13 +99,12 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
         EXPECT_EQ(shownWindows(screen.display).back().id, question.id) << "the question is hidden";
         EXPECT_FALSE(installed(identifier)) << "installed before the question was answered";
         c.answer(question);
-        EXPECT_TRUE(waitForWindowGone(screen.display, question, std::chrono::seconds(30))) << "the answer was not taken";
+        EXPECT_TRUE(waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT)) << "the answer was not taken";
         if (c.installs) {
             // Once this one is in, whatever an earlier answer started has had its turn.
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!installed(identifier) && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            EXPECT_TRUE(installed(identifier)) << "Yes did not install the lesson" << pelorin.said();
+            EXPECT_TRUE(gtkTest::awaited("the lesson installed after Yes", [&] { return installed(identifier); },
+                                         gtkTest::PROGRAM_START_WAIT))
+                << pelorin.said();
             for (const std::string& other : refused)
                 EXPECT_FALSE(installed(other)) << other << " was installed, though its question was not agreed to";
         } else {
@@ -113,7 +112,7 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
         }
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
-    EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
+    EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, HandedLessonSmoke,

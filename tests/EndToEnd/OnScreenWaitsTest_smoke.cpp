@@ -9,11 +9,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
@@ -59,36 +57,54 @@ private:
     Window mWindow = 0;
 };
 
-// Paints the window black and white by turns, on a connection of its own, until it goes.
-class cFlicker
+// Paints the window another shade after each request of the looking connection (each look of
+// a wait at the screen is one), on a connection of its own, and waits until the server has
+// painted it: no two looks see the same picture, however late the machine lets either run.
+class cChangingAtEveryLook
 {
 public:
-    cFlicker(const std::string& name, Window window)
-        : mThread([this, name, window] {
-            Display* display = XOpenDisplay(name.c_str());
-            if (display == nullptr)
-                return;
-            for (unsigned long colour = 0; !mDone; colour ^= 0xffffff) {
-                XSetWindowBackground(display, window, colour);
-                XClearWindow(display, window);
-                XFlush(display);
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            XCloseDisplay(display);
-        })
+    cChangingAtEveryLook(Display* looking, const std::string& name, Window window)
+        : mLooking(looking)
+        , mPainting(XOpenDisplay(name.c_str()))
+        , mWindow(window)
     {
+        sChanging = this;
+        mPrevious = XSetAfterFunction(mLooking, &cChangingAtEveryLook::afterRequest);
     }
-    ~cFlicker()
+    ~cChangingAtEveryLook()
     {
-        mDone = true;
-        mThread.join();
+        XSetAfterFunction(mLooking, mPrevious);
+        sChanging = nullptr;
+        if (mPainting != nullptr)
+            XCloseDisplay(mPainting);
     }
-    cFlicker(const cFlicker&) = delete;
-    cFlicker& operator=(const cFlicker&) = delete;
+    cChangingAtEveryLook(const cChangingAtEveryLook&) = delete;
+    cChangingAtEveryLook& operator=(const cChangingAtEveryLook&) = delete;
 
 private:
-    std::atomic<bool> mDone{false};
-    std::thread mThread;
+    static int afterRequest(Display*)
+    {
+        if (sChanging != nullptr)
+            sChanging->paint();
+        return 0;
+    }
+    void paint()
+    {
+        if (mPainting == nullptr)
+            return;
+        // A grey 37 levels on, round the 256: the next look's picture differs in every pixel.
+        mShade = (mShade + 37) % 256;
+        XSetWindowBackground(mPainting, mWindow, static_cast<unsigned long>(mShade) * 0x010101);
+        XClearWindow(mPainting, mWindow);
+        XSync(mPainting, False);
+    }
+
+    static inline cChangingAtEveryLook* sChanging = nullptr;
+    Display* mLooking;
+    Display* mPainting;
+    Window mWindow;
+    int mShade = 0;
+    int (*mPrevious)(Display*) = nullptr;
 };
 
 TEST(OnScreenWaitsSmoke, AWaitThatGivesUpFailsTheTestNamingWhatItAwaited)
@@ -107,7 +123,7 @@ TEST(OnScreenWaitsSmoke, AWaitThatGivesUpFailsTheTestNamingWhatItAwaited)
          [&](const sShownWindow& window) { programWindows::focusOn(screen.display, window); }, "the keyboard focus"},
         {"a picture that keeps changing", true,
          [&](const sShownWindow& window) {
-             const cFlicker flicker(screen.name, window.id);
+             const cChangingAtEveryLook changing(screen.display, screen.name, window.id);
              settledPicture(screen.display, window, std::chrono::seconds(2));
          },
          "did not settle"},

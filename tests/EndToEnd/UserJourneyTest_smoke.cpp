@@ -28,7 +28,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
@@ -37,8 +36,6 @@
 namespace userJourney {
 
 using namespace endToEnd;
-
-void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 // Points of the body in the view (lit, with lit pixels around them), spread over it: at most
 // `count` of them, from the middle outwards.
@@ -114,7 +111,7 @@ void expectToolLabelsApart(Display* display, const sShownWindow& main, const sVi
 
 // A file chooser (or another dialog of the program's) over the main window, once it shows.
 bool waitForDialog(cScreen& screen, cProgram& program, sShownWindow& dialog, sSeen& seen,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+                   std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
     return waitForWindow(screen.display, [](const sShownWindow& w) { return !isMainWindow(w) && w.width > 100; },
                          dialog, seen, &program, limit);
@@ -122,23 +119,21 @@ bool waitForDialog(cScreen& screen, cProgram& program, sShownWindow& dialog, sSe
 
 // Types the path into the shown file chooser and chooses it (Return), until `done` holds: the
 // chooser completes typed names as it lists folders, so a path it took wrongly is typed again
-// over the first.
+// over the first. Each step once the chooser shows what the one before made of it (its folder
+// listed, the path completed), its picture at rest.
 bool chooseFile(Display* display, const sShownWindow& chooser, const std::string& path, const std::function<bool()>& done)
 {
     for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
         std::vector<sShownWindow> shown = shownWindows(display);
         if (std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == chooser.id; }))
             break;
-        pause(1000);
+        settledPicture(display, chooser);
         pressIn(display, chooser, {XK_Control_L, XK_l});
-        pause(300);
         pressIn(display, chooser, {XK_Control_L, XK_a});
         typeText(display, path);
-        pause(500);
+        settledPicture(display, chooser);
         pressIn(display, chooser, {XK_Return});
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done() && std::chrono::steady_clock::now() < until)
-            pause(100);
+        gtkTest::waitOnMainLoop(done);
     }
     return done();
 }
@@ -158,15 +153,19 @@ std::string writeLessonPage(const std::string& folder)
 }
 
 // Where the lesson page's link shows in the page, once the page shows.
-std::optional<sRect> shownLink(Display* display, const sRect& page, std::chrono::milliseconds limit)
+std::optional<sRect> shownLink(Display* display, const sRect& page, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        const std::vector<sRect> green = regionsOf(pictureOf(display, page), LINK_GREEN, 4000);
-        if (!green.empty())
-            return green.front();
-        pause(200);
-    }
-    return std::nullopt;
+    std::optional<sRect> link;
+    gtkTest::waitOnMainLoop(gtkTest::lookingEvery(std::chrono::milliseconds(200),
+                                                  [&] {
+                                                      const std::vector<sRect> green =
+                                                          regionsOf(pictureOf(display, page), LINK_GREEN, 4000);
+                                                      if (!green.empty())
+                                                          link = green.front();
+                                                      return link.has_value();
+                                                  }),
+                            limit);
+    return link;
 }
 
 // The journey on a desktop's screen of 1600 x 1000 with a window manager; the suites below make
@@ -264,7 +263,7 @@ void UserJourneySmoke::journey()
         // The agreement and the what's-new page each show their text before Return answers them.
         std::vector<std::string> blank;
         const bool shown = reachMainWindow(screen, pelorin, main, seen, [&](const sShownWindow& dialog) {
-            if (!pageShownIn(display, dialog, std::chrono::seconds(15)))
+            if (!pageShownIn(display, dialog, gtkTest::ON_SCREEN_WAIT))
                 blank.push_back(dialog.title + ": " + keepScreen(display, "blank-page"));
         });
         ASSERT_TRUE(shown) << "no main window; windows seen:\n" << seen.list() << pelorin.said();
@@ -290,11 +289,12 @@ void UserJourneySmoke::journey()
         firstViews = views;
         for (const sRect& section : views.sections)
             firstSections.push_back(pictureOf(display, section));
-        // Where the pointer rests between steps: the toolbar band's empty middle.
+        // Where the pointer rests between steps: the toolbar band's empty middle, once the window
+        // shows what the pointer's leaving the views made of it.
         const auto rest = [&] {
             XTestFakeMotionEvent(display, -1, main.x + main.width / 2, main.y + 40, 0);
             XFlush(display);
-            pause(400);
+            settledPicture(display, main);
         };
 
         // A first click into a cross section (the middle one), on the body, only names what it
@@ -306,13 +306,20 @@ void UserJourneySmoke::journey()
             const std::vector<std::pair<int, int>> points = bodyPoints(display, views.sections[1], 1);
             ASSERT_FALSE(points.empty()) << "no body pixel in the cross section: " << keepScreen(display, "section");
             clickAt(display, points.front().first, points.front().second);
-            pause(500);
             rest();
-            settledPicture(display, main);
-            EXPECT_LT(pictureOf(display, views.scene).differing(scene), views.scene.area() / 200)
-                << "a first click changed the body: " << keepScreen(display, "first-click");
-            EXPECT_LT(pictureOf(display, main).differing(before), main.width * main.height / 200)
-                << "a first click changed the window: " << keepScreen(display, "first-click-window");
+            // The name it showed goes with the pointer; what stays is as before.
+            EXPECT_TRUE(gtkTest::awaited("the body as before the first click",
+                                         gtkTest::lookingEvery(std::chrono::milliseconds(150), [&] {
+                                             return pictureOf(display, views.scene).differing(scene) <
+                                                    views.scene.area() / 200;
+                                         })))
+                << keepScreen(display, "first-click");
+            EXPECT_TRUE(gtkTest::awaited("the window as before the first click",
+                                         gtkTest::lookingEvery(std::chrono::milliseconds(150), [&] {
+                                             return pictureOf(display, main).differing(before) <
+                                                    main.width * main.height / 200;
+                                         })))
+                << keepScreen(display, "first-click-window");
         }
 
         // Each tab of the control area, chosen, shows its own page: none shows the lessons page
@@ -356,17 +363,15 @@ void UserJourneySmoke::journey()
                 });
                 EXPECT_TRUE(chosen) << when << ": the file chooser did not take the lesson page: "
                                     << keepScreen(display, "lesson-chooser");
-                const std::optional<sRect> link = shownLink(display, page, std::chrono::seconds(15));
+                const std::optional<sRect> link = shownLink(display, page);
                 EXPECT_TRUE(link) << when << ": the lesson page does not show: " << keepScreen(display, "lesson-page");
                 // The page loaded whole, as a reader waits for it, before its link is clicked.
                 settledPicture(display, page);
-                pause(1000);
                 return link;
             };
             std::optional<sRect> link = openLesson("opened");
             if (link) {
                 pressIn(display, main, {XK_Control_L, XK_t});
-                pause(300);
                 const sPicture before = settledPicture(display, views.scene);
                 pressIn(display, main, {XK_Control_L, XK_Left});
                 EXPECT_TRUE(waitForChange(display, before, views.scene.area() / 50)) << "Ctrl+Left did not turn the body";
@@ -375,21 +380,20 @@ void UserJourneySmoke::journey()
                 clickAt(display, link->midX(), link->midY());
                 sShownWindow question;
                 if (waitForDialog(screen, pelorin, question, seen)) {
-                    pause(300);
+                    // Answered once drawn whole, as a reader sees it.
+                    settledPicture(display, question);
                     pressIn(display, question, {XK_Return});
-                    EXPECT_TRUE(waitForWindowGone(display, question, std::chrono::seconds(10)))
-                        << "Return left the question open";
+                    EXPECT_TRUE(waitForWindowGone(display, question)) << "Return left the question open";
                 } else {
                     ADD_FAILURE() << "a click on the link in development mode asked nothing: "
                                   << keepScreen(display, "record-link");
                 }
-                pause(500);
+                // Saved once the window shows what the answer made of the page.
+                settledPicture(display, main);
                 pressIn(display, main, {XK_Control_L, XK_s});
-                bool saved = false;
-                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                     !saved && std::chrono::steady_clock::now() < until; pause(100))
-                    saved = readAll(lessonPage).find("/script?state=") != std::string::npos;
-                EXPECT_TRUE(saved) << "the saved page's link names no view:\n" << readAll(lessonPage);
+                EXPECT_TRUE(gtkTest::awaited("the saved page's link to name a view",
+                                             [&] { return readAll(lessonPage).find("/script?state=") != std::string::npos; }))
+                    << readAll(lessonPage);
                 struct stat status {};
                 EXPECT_TRUE(::stat(lessonPage.c_str(), &status) == 0 && (status.st_mode & 0777) == 0644)
                     << "saving changed the page's mode";
@@ -400,11 +404,12 @@ void UserJourneySmoke::journey()
                 if (link) {
                     clickAt(display, link->midX(), link->midY());
                     rest();
-                    bool back = false;
-                    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                         !back && std::chrono::steady_clock::now() < until; pause(200))
-                        back = pictureOf(display, views.scene).differing(recorded) < views.scene.area() / 100;
-                    EXPECT_TRUE(back) << "the saved link did not bring its view back: " << keepScreen(display, "link-followed");
+                    EXPECT_TRUE(gtkTest::awaited("the saved link to bring its view back",
+                                                 gtkTest::lookingEvery(std::chrono::milliseconds(200), [&] {
+                                                     return pictureOf(display, views.scene).differing(recorded) <
+                                                            views.scene.area() / 100;
+                                                 })))
+                        << keepScreen(display, "link-followed");
                 }
             }
         }
@@ -423,19 +428,17 @@ void UserJourneySmoke::journey()
         {
             XTestFakeMotionEvent(display, -1, axial.x + 2, axial.y + 2, 0);
             XFlush(display);
-            pause(400);
-            const sPicture before = pictureOf(display, axial);
+            const sPicture before = settledPicture(display, axial);
             const std::vector<std::pair<int, int>> points = bodyPoints(display, axial, 12);
             ASSERT_FALSE(points.empty()) << "no body pixel in the axial section: " << keepScreen(display, "axial");
             bool named = false;
             for (const auto& [x, y] : points) {
-                // Arriving, then resting a pixel further, as a hand does.
+                // Arriving, then resting a pixel further, as a hand does; named when the view, at rest
+                // again, shows a text it did not.
                 XTestFakeMotionEvent(display, -1, x, y, 0);
-                XFlush(display);
-                pause(50);
                 XTestFakeMotionEvent(display, -1, x + 1, y + 1, 0);
                 XFlush(display);
-                if (waitForChange(display, before, 40, std::chrono::milliseconds(1200))) {
+                if (settledPicture(display, axial).differing(before) > 40) {
                     named = true;
                     break;
                 }
@@ -457,7 +460,6 @@ void UserJourneySmoke::journey()
             // The body leaves the 3D scene.
             EXPECT_TRUE(waitForChange(display, before, views.scene.area() / 50)) << "Ctrl+L cleared nothing";
             pressIn(display, main, {XK_Control_L, XK_z});
-            pause(300);
             EXPECT_LT(settledPicture(display, main).differing(before), main.width * main.height / 200)
                 << "Ctrl+Z did not bring the structures back";
         }
@@ -473,18 +475,15 @@ void UserJourneySmoke::journey()
                 ADD_FAILURE() << "the layout choice opened no list";
             } else {
                 clickAt(display, list->x + 40, list->y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
-                bool moved = false;
-                for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-                     !moved && std::chrono::steady_clock::now() < until;) {
-                    sPicture shot;
-                    settle(display, main, shot, std::chrono::seconds(3));
-                    const sViews now = viewsOf(display, main);
-                    moved = now.sections.size() != before.sections.size() || !sameRect(now.scene, before.scene);
-                }
-                EXPECT_TRUE(moved) << "choosing another layout left the views where they were: "
-                                   << keepScreen(display, "layout-chosen");
+                EXPECT_TRUE(gtkTest::awaited("the views in the chosen layout's places",
+                                             gtkTest::lookingEvery(std::chrono::milliseconds(250), [&] {
+                                                 const sViews now = viewsOf(display, main);
+                                                 return now.sections.size() != before.sections.size() ||
+                                                        !sameRect(now.scene, before.scene);
+                                             })))
+                    << keepScreen(display, "layout-chosen");
             }
-            pause(500);
+            settledPicture(display, main);
         }
 
         // A favourite through its menu (the fifth of the bar): its name asked, Return keeps it,
@@ -494,15 +493,14 @@ void UserJourneySmoke::journey()
         pressIn(display, main, {XK_Return});
         sShownWindow name;
         if (waitForWindow(display, [](const sShownWindow& w) { return w.title.find("favorite") != std::string::npos; }, name,
-                          seen, &pelorin, std::chrono::seconds(10))) {
-            pause(300);
-            // OK waits for a name.
+                          seen, &pelorin, gtkTest::ON_SCREEN_WAIT)) {
+            // OK waits for a name; typed once the window is drawn whole.
+            settledPicture(display, name);
             pressIn(display, name, {XK_h});
             typeText(display, "eart view");
-            pause(200);
             pressIn(display, name, {XK_Return});
             // The name's window goes once Return is taken (a busy program takes it late).
-            if (!waitForWindowGone(display, name, std::chrono::seconds(10))) {
+            if (!waitForWindowGone(display, name)) {
                 ADD_FAILURE() << "Return left the favourite's name asked: " << keepScreen(display, "favourite-name");
                 pressIn(display, name, {XK_Escape});
             } else {
@@ -515,8 +513,8 @@ void UserJourneySmoke::journey()
                           << seen.list() << "the screen: " << keepScreen(display, "favourite");
             pressIn(display, main, {XK_Escape});
             pressIn(display, main, {XK_Escape});
+            menusClosed(display);
         }
-        pause(300);
 
         // The lesson archive through the File menu's second item: the desktop's file chooser,
         // its path typed, and the installer started; the lesson is listed in the user's folder.
@@ -524,7 +522,7 @@ void UserJourneySmoke::journey()
         pressIn(display, main, {XK_Return});
         sShownWindow chooser;
         ASSERT_TRUE(waitForWindow(display, [](const sShownWindow& w) { return w.title == "Open"; }, chooser, seen, &pelorin,
-                                  std::chrono::seconds(10)))
+                                  gtkTest::ON_SCREEN_WAIT))
             << "installing a lesson pack showed no file chooser:\n" << seen.list() << pelorin.said();
         const std::string lessons = home.dataFolder() + "/Lessons/Lessons.xml";
         const auto installed = [&] { return readAll(lessons).find("org.example.heart") != std::string::npos; };
@@ -532,7 +530,7 @@ void UserJourneySmoke::journey()
         EXPECT_TRUE(fs::exists(home.dataFolder() + "/Lessons/org/example/heart/index.html"));
         // The lessons tab, in front after the install, shows its page: the pane's white shows
         // some text (the web page may take a few seconds to come).
-        const bool pageShown = pageShownIn(display, main, std::chrono::seconds(15));
+        const bool pageShown = pageShownIn(display, main, gtkTest::ON_SCREEN_WAIT);
         EXPECT_TRUE(pageShown) << "the lessons tab shows no page after the install: " << keepScreen(display, "lessons-tab");
 
         // The lesson opened by its address (Lesson > Go to Address, the menu's fourth row, which
@@ -545,19 +543,13 @@ void UserJourneySmoke::journey()
                 clickAt(display, lessonMenu->x + 60, lessonMenu->y + MENU_TOP + 3 * MENU_ROW + MENU_ROW / 2);
             sShownWindow asked;
             if (waitForDialog(screen, pelorin, asked, seen)) {
-                pause(300);
+                // Typed once the question is drawn whole.
+                settledPicture(display, asked);
                 pressIn(display, asked, {XK_x});
                 typeText(display, "-zlp://org.example.heart/");
-                pause(200);
                 pressIn(display, asked, {XK_Return});
                 // Once the question is gone, the tab shows another page than the index.
-                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-                bool opened = false;
-                if (waitForWindowGone(display, asked, std::chrono::seconds(15)))
-                    for (sPicture shot; !opened && std::chrono::steady_clock::now() < until;) {
-                        settle(display, main, shot, std::chrono::seconds(3));
-                        opened = shot.differing(index) > 2000;
-                    }
+                const bool opened = waitForWindowGone(display, asked) && waitForChange(display, index, 2000);
                 EXPECT_TRUE(opened) << "the installed lesson did not open: " << keepScreen(display, "lesson-opened");
             } else {
                 ADD_FAILURE() << "Go to Address asked for no address:\n" << seen.list() << keepScreen(display, "navigate");
@@ -567,15 +559,16 @@ void UserJourneySmoke::journey()
         }
 
         // An option of the View menu checked: its row then shows the check.
+        // The pointer out of the menus' way first (the server has it there before a menu opens).
         XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);
-        pause(300);
+        XSync(display, False);
         numbersOff = viewMenuAtNumbers(display, main);
         pressIn(display, main, {XK_Return});
-        pause(500);
+        menusClosed(display);
         numbersOn = viewMenuAtNumbers(display, main);
         pressIn(display, main, {XK_Escape});
         pressIn(display, main, {XK_Escape});
-        pause(300);
+        menusClosed(display);
         EXPECT_FALSE(numbersOff.pixels.empty() || numbersOn.pixels.empty()) << "the View menu did not open";
         EXPECT_GT(numbersOn.differing(numbersOff), 20)
             << "checking \"Always Show Slice Numbers\" showed no check in its menu: " << keepScreen(display, "numbers");
@@ -584,7 +577,7 @@ void UserJourneySmoke::journey()
         settledPicture(display, main);
         keepScreen(display, "at-quit");
         pressIn(display, main, {XK_Control_L, XK_q});
-        EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
+        EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));
         const std::string preferences = readAll(home.preferences());
         EXPECT_NE(preferences.find("EULAHash"), std::string::npos);
@@ -615,13 +608,14 @@ void UserJourneySmoke::journey()
                     return false;
             return true;
         };
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-             std::chrono::steady_clock::now() < until;) {
-            if (waitForBody(display, main, found) && samePlaces())
-                break;
-            pause(300);
-        }
-        if (!samePlaces()) {
+        const bool placed = gtkTest::waitOnMainLoop(gtkTest::lookingEvery(std::chrono::milliseconds(250),
+                                                                          [&] {
+                                                                              found = viewsOf(display, main);
+                                                                              return bodyDrawn(display, found) &&
+                                                                                     samePlaces();
+                                                                          }),
+                                                    gtkTest::PROGRAM_WORK_WAIT);
+        if (!placed) {
             ADD_FAILURE() << "the second start did not open in the first start's template: "
                           << keepScreen(display, "second-start-views");
         } else {
@@ -635,16 +629,16 @@ void UserJourneySmoke::journey()
         }
         // What the preferences keep: the option checked, the favourite listed.
         XTestFakeMotionEvent(display, -1, main.x + main.width / 2, std::max(0, main.y) + 10, 0);
-        pause(300);
+        XSync(display, False);
         const sPicture numbers = viewMenuAtNumbers(display, main);
         pressIn(display, main, {XK_Escape});
         pressIn(display, main, {XK_Escape});
-        pause(300);
+        menusClosed(display);
         ASSERT_FALSE(numbers.empty()) << "the View menu did not open";
         EXPECT_LT(numbers.differing(numbersOn), numbers.differing(numbersOff))
             << "\"Always Show Slice Numbers\" is not checked as it was left";
         EXPECT_EQ(favoritesMenuHeight(display, main), favouritesAfter) << "the favourite is not listed again";
         pressIn(display, main, {XK_Control_L, XK_q});
-        EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(30)), 0) << pelorin.said();
+        EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
     }
 }

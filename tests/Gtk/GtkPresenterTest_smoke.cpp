@@ -7,8 +7,10 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
@@ -104,6 +106,63 @@ TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
         XFlush(display);
         EXPECT_TRUE(pump([&] { return typed.modifiers.size() >= 2; }));
         EXPECT_EQ(typed.modifiers, (std::vector<std::string>{"pressed command", "released command"}));
+        XCloseDisplay(display);
+        root->getDisplayable()->set(false);
+    }
+}
+
+// A pointer that leaves the view right after a click leaves it for the model too, however late
+// the program takes the release: GTK then tells the pointer's leaving as the end of the press's
+// grab, not as a plain crossing.
+TEST(GtkPresenterSmoke, APointerThatLeavesRightAfterAClickHasLeftTheView)
+{
+    gtkTest::cOnScreen screen;
+    ASSERT_TRUE(screen.server.running()) << "Xvfb did not start";
+    ASSERT_TRUE(screen.presenter);
+    {
+        auto window = zebPlatform::KitWindow::create({100, 200, 200, 100});
+        tPointer<cRootPanel> root(new cRootPanel());
+        setBounds(root.get(), 0, 0, 200, 100);
+        tPointer<cInputPanel> input(new cInputPanel());
+        setBounds(input.get(), 110, 10, 80, 80);
+        add(root.get(), input.get());
+        std::vector<sSeen> log;
+        cRecorder recorder(&log, "input");
+        recorder.listenTo(input.get());
+        root->getDisplayable()->set(true);
+        window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(screen.show(*window, ox, oy));
+        Display* display = XOpenDisplay(screen.server.display().c_str());
+        ASSERT_NE(display, nullptr);
+        const auto seen = [&](const std::string& type, std::size_t from) {
+            return std::any_of(log.begin() + std::ptrdiff_t(from), log.end(), [&](const sSeen& s) { return s.type == type; });
+        };
+        XTestFakeMotionEvent(display, -1, ox + 150, oy + 30, 0);
+        XFlush(display);
+        EXPECT_TRUE(gtkTest::awaited("the pointer in the view", [&] { return seen("entered", 0); }));
+        // The click, let go where it was pressed, and the way out reach the server before the
+        // program looks at any of them (the program's loop runs on this thread).
+        const std::size_t clicked = log.size();
+        XTestFakeButtonEvent(display, 1, True, 0);
+        XTestFakeButtonEvent(display, 1, False, 0);
+        const auto released = [&] {
+            Window root = 0, child = 0;
+            int rx = 0, ry = 0, wx = 0, wy = 0;
+            unsigned mask = 0;
+            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rx, &ry, &wx, &wy, &mask);
+            return (mask & Button1Mask) == 0;
+        };
+        // Asked of the server alone: the main loop must not run meanwhile, or the program would
+        // take the release before the pointer goes.
+        for (const auto until = std::chrono::steady_clock::now() + gtkTest::ON_SCREEN_WAIT;
+             !released() && std::chrono::steady_clock::now() < until;) {
+        }
+        ASSERT_TRUE(released()) << "the server did not let the button go";
+        XTestFakeMotionEvent(display, -1, ox + 150, oy + 300, 0);
+        XSync(display, False);
+        EXPECT_TRUE(gtkTest::awaited("the click, then the pointer's leaving, told to the view",
+                                     [&] { return seen("clicked", clicked) && seen("exited", clicked); }));
         XCloseDisplay(display);
         root->getDisplayable()->set(false);
     }

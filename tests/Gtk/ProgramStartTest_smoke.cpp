@@ -169,10 +169,10 @@ TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
         // The splash, a borderless picture of 600 x 400, came before the main window.
         EXPECT_TRUE(seen.saw("600x400")) << "no splash among the windows seen";
         // The main window is drawn (more than a plain background), and closing it ends the program.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_GT(coloursIn(display, main), 2);
+        EXPECT_TRUE(gtkTest::awaited("the main window drawn (more than a plain background)",
+                                     [&] { return coloursIn(display, main) > 2; }));
         closeWindow(display, main);
-        EXPECT_EQ(pelorin.waitForExit(std::chrono::seconds(20)), 0) << readAll(home + "/err.txt") << readAll(home + "/out.txt");
+        EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << readAll(home + "/err.txt") << readAll(home + "/out.txt");
     }
     // The preferences the user's starts left: the agreement confirmed, not a first start any more.
     std::ifstream preferences(home + "/.config/Halvane/Pelorin/PreferencesV5.xml");

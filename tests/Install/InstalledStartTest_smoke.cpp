@@ -88,10 +88,10 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         std::string problem;
         ASSERT_TRUE(passFirstStart(display, main, seen, problem))
             << problem << "; seen:\n" << seen.list() << "\n" << pelorin.wait(std::chrono::seconds(1)).err;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        EXPECT_GT(coloursIn(display, main), 2) << "the main window is not drawn";
+        EXPECT_TRUE(gtkTest::awaited("the main window drawn (more than a plain background)",
+                                     [&] { return coloursIn(display, main) > 2; }));
         closeWindow(display, main);
-        const sOutcome outcome = pelorin.wait(std::chrono::seconds(30));
+        const sOutcome outcome = pelorin.wait(gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         EXPECT_EQ(outcome.out, "0") << outcome.err;
     }
@@ -120,18 +120,14 @@ TEST(InstalledStartSmoke, PelorinStartsFromThePrefixAsAUserStartsItAndLeavesTheI
         const auto installed = [&] {
             return readFile(lessons + "/Lessons.xml").find("org.example.opened") != std::string::npos;
         };
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-             !installed() && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_TRUE(installed()) << "the lesson was not installed; seen:\n" << seen.list();
+        EXPECT_TRUE(gtkTest::awaited("the lesson installed", installed, gtkTest::PROGRAM_WORK_WAIT)) << "seen:\n" << seen.list();
         EXPECT_TRUE(fs::is_regular_file(lessons + "/org/example/opened/index.html"));
         closeWindow(display, main);
         // The program ends: its windows go.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!shownWindows(display).empty() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_TRUE(shownWindows(display).empty()) << seen.list();
-        EXPECT_EQ(opener.wait(std::chrono::seconds(30)).exitCode, 0);
+        EXPECT_TRUE(gtkTest::awaited("the program's windows gone", [&] { return shownWindows(display).empty(); },
+                                     gtkTest::PROGRAM_WORK_WAIT))
+            << seen.list();
+        EXPECT_EQ(opener.wait(gtkTest::PROGRAM_WORK_WAIT).exitCode, 0);
     }
     XCloseDisplay(display);
     EXPECT_EQ(snapshot(installation.prefix()), before) << "the program wrote into its installation";

@@ -174,11 +174,14 @@ gboolean onEnter(GtkWidget*, GdkEventCrossing* e, gpointer data)
     return TRUE;
 }
 
-// The pointer went out, or a grab took it (a menu opened): no view is under it any more.
+// The pointer went out, a grab took it (a menu opened), or a press's grab ended with the pointer
+// already elsewhere (it left right after a click, before the release was taken): no view is under
+// it any more.
 gboolean onLeave(GtkWidget*, GdkEventCrossing* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
-    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_GRAB || e->mode == GDK_CROSSING_GTK_GRAB)
+    if (e->mode == GDK_CROSSING_NORMAL || e->mode == GDK_CROSSING_GRAB || e->mode == GDK_CROSSING_GTK_GRAB ||
+        e->mode == GDK_CROSSING_UNGRAB || e->mode == GDK_CROSSING_GTK_UNGRAB)
         send(s, KitEventType::MOUSE_MOVED, -1, -1, e->state, e->time); // outside every view
     return TRUE;
 }

@@ -72,19 +72,21 @@ inline bool isMainWindow(const sShownWindow& w) { return w.title == "Pelorin" &&
 // false when none shows within the time.
 inline bool pageShownIn(Display* display, const sShownWindow& window, std::chrono::milliseconds limit)
 {
-    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        sPicture shot;
-        settle(display, window, shot, std::chrono::seconds(3));
-        const std::vector<sRect> white = regionsWhere(shot, [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
-        if (!white.empty()) {
-            const sRect& r = white.front();
-            const sPicture pane = pictureOf(display, r.x + 4, r.y + 4, r.width - 8, r.height - 8);
-            if (pane.width * pane.height - pixelsOfColour(pane, 0xFFFFFF) > 200)
-                return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return false;
+    return gtkTest::waitOnMainLoop(gtkTest::lookingEvery(std::chrono::milliseconds(200),
+                                                         [&] {
+                                                             const std::vector<sRect> white = regionsWhere(
+                                                                 pictureOf(display, window),
+                                                                 [](unsigned long p) { return p == 0xFFFFFF; }, 40000);
+                                                             if (white.empty())
+                                                                 return false;
+                                                             const sRect& r = white.front();
+                                                             const sPicture pane = pictureOf(
+                                                                 display, r.x + 4, r.y + 4, r.width - 8, r.height - 8);
+                                                             return pane.width * pane.height -
+                                                                        pixelsOfColour(pane, 0xFFFFFF) >
+                                                                    200;
+                                                         }),
+                                   limit);
 }
 
 // Waits for the main window, answering the agreement and the what's-new page with Return when
@@ -94,7 +96,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
                             const std::function<void(const sShownWindow& dialog)>& beforeAnswer = {})
 {
     sShownWindow shown;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
     bool agreed = false, confirmed = false;
     while (std::chrono::steady_clock::now() < until) {
         if (!waitForWindow(
@@ -103,7 +105,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
                     return (!agreed && w.title == "License Agreement") ||
                            (!confirmed && w.title == "What's New in Pelorin") || isMainWindow(w);
                 },
-                shown, seen, &program, std::chrono::seconds(60)))
+                shown, seen, &program))
             return false;
         if (shown.title == "License Agreement") {
             if (beforeAnswer)
@@ -121,7 +123,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
             if (agreed && !confirmed) {
                 sShownWindow news;
                 if (waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "What's New in Pelorin"; },
-                                  news, seen, &program, std::chrono::seconds(20))) {
+                                  news, seen, &program, gtkTest::ON_SCREEN_WAIT)) {
                     if (beforeAnswer)
                         beforeAnswer(news);
                     pressIn(screen.display, news, {XK_Return});
@@ -130,17 +132,16 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
             }
             // The window takes its final size once shown (maximised): the frame it keeps.
             sShownWindow last = main;
-            for (int still = 0; still < 10 && std::chrono::steady_clock::now() < until;) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                sShownWindow now;
-                if (!waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == main.id; }, now, seen,
-                                   &program, std::chrono::seconds(5)))
-                    return false;
-                still = now.x == last.x && now.y == last.y && now.width == last.width && now.height == last.height
-                            ? still + 1
-                            : 0;
-                last = now;
-            }
+            if (!gtkTest::waitForSteady<sShownWindow>(
+                    [&](sShownWindow& now) {
+                        return waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == main.id; },
+                                             now, seen, nullptr, std::chrono::milliseconds(0));
+                    },
+                    [](const sShownWindow& a, const sShownWindow& b) {
+                        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+                    },
+                    std::chrono::seconds(1), std::chrono::milliseconds(100), last))
+                return false;
             main = last;
             return true;
         }
@@ -192,33 +193,23 @@ inline bool sameMenus(const std::vector<sRect>& a, const std::vector<sRect>& b)
 // shown, after the shown menus stayed as they are for a while (the program takes queued keys
 // in turn, opening and closing the menus on the way; a busy one takes them late). None when
 // no menu shows within the time.
-inline std::optional<sRect> openedMenu(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(15))
+inline std::optional<sRect> openedMenu(Display* display, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    std::vector<sRect> last = shownMenus(display);
-    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        // Six looks, half a second, alike.
-        int still = 0;
-        while (still < 6 && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            std::vector<sRect> now = shownMenus(display);
-            still = !now.empty() && sameMenus(now, last) ? still + 1 : 0;
-            last = std::move(now);
-        }
-        if (still >= 6)
-            return last.back();
-    }
-    return std::nullopt;
+    std::vector<sRect> shown;
+    if (!gtkTest::waitForSteady<std::vector<sRect>>(
+            [&](std::vector<sRect>& now) {
+                now = shownMenus(display);
+                return !now.empty();
+            },
+            sameMenus, std::chrono::milliseconds(500), std::chrono::milliseconds(100), shown, limit))
+        return std::nullopt;
+    return shown.back();
 }
 
 // Waits until no menu or list shows (at most the time given): the keys that close them taken.
-inline bool menusClosed(Display* display, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline bool menusClosed(Display* display, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        if (shownMenus(display).empty())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return gtkTest::waitOnMainLoop([&] { return shownMenus(display).empty(); }, limit);
 }
 
 // Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row
@@ -229,18 +220,20 @@ inline bool menusClosed(Display* display, std::chrono::milliseconds limit = std:
 inline bool openMenuItem(Display* display, const sShownWindow& main, int index, int item)
 {
     std::vector<sRect> shown = shownMenus(display);
-    // A key that opens a menu: the menus shown change, and one shows.
+    // A key that opens a menu: the menus shown change, and one shows (not the one it closes
+    // beside it).
     const auto opens = [&](KeySym key, const std::string& what) {
         const std::vector<sRect> before = shown;
         pressIn(display, main, {key});
         return gtkTest::awaited(what, [&] {
             shown = shownMenus(display);
-            return !shown.empty() && !sameMenus(shown, before);
+            return shown.size() == 1 && !sameMenus(shown, before);
         });
     };
-    // A key that lights another row of the open menu: the menu's picture changes.
+    // A key that lights another row of the open menu: the menu's picture, drawn whole before the
+    // key, changes.
     const auto moves = [&](KeySym key, const std::string& what) {
-        const sPicture before = pictureOf(display, shown.back());
+        const sPicture before = settledPicture(display, shown.back());
         pressIn(display, main, {key});
         return gtkTest::awaited(what, [&] { return pictureOf(display, shown.back()).differing(before) > 0; });
     };
@@ -315,33 +308,29 @@ inline bool bodyDrawn(Display* display, const sViews& views)
 // Waits until the main window shows its views with the body drawn and laid out over the whole
 // window (the slices and the scene's first picture come a little after the window, and the
 // views take the window's full height some seconds later still): the views in the same places
-// on two looks a second apart, reaching down to the window's bottom. False when that does not
+// for a second, reaching down to the window's bottom. False when that does not
 // come within the time.
 inline bool waitForBody(Display* display, const sShownWindow& main, sViews& views,
-                        std::chrono::seconds limit = std::chrono::seconds(30))
+                        std::chrono::milliseconds limit = gtkTest::PROGRAM_WORK_WAIT)
 {
-    sViews last;
-    for (const auto until = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < until;) {
-        sPicture shot;
-        settle(display, main, shot, std::chrono::seconds(5));
-        views = viewsOf(display, main);
-        if (views.sections.size() < 3 || !bodyDrawn(display, views)) {
-            last = {};
-            continue;
-        }
-        int bottom = 0;
-        for (const sRect& section : views.sections)
-            bottom = std::max(bottom, section.y + section.height);
-        bool still = last.sections.size() == views.sections.size() && sameRect(last.scene, views.scene);
-        for (std::size_t i = 0; still && i < views.sections.size(); ++i)
-            still = sameRect(last.sections[i], views.sections[i]);
-        // Below the sections only their tool bars.
-        if (still && bottom >= main.y + main.height - 120)
-            return true;
-        last = views;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    }
-    return false;
+    return gtkTest::waitForSteady<sViews>(
+        [&](sViews& now) {
+            now = viewsOf(display, main);
+            if (now.sections.size() < 3 || !bodyDrawn(display, now))
+                return false;
+            // Below the sections only their tool bars.
+            int bottom = 0;
+            for (const sRect& section : now.sections)
+                bottom = std::max(bottom, section.y + section.height);
+            return bottom >= main.y + main.height - 120;
+        },
+        [](const sViews& a, const sViews& b) {
+            bool same = a.sections.size() == b.sections.size() && sameRect(a.scene, b.scene);
+            for (std::size_t i = 0; same && i < a.sections.size(); ++i)
+                same = sameRect(a.sections[i], b.sections[i]);
+            return same;
+        },
+        std::chrono::seconds(1), std::chrono::milliseconds(250), views, limit);
 }
 
 // Whether the main window stands maximised as the desktop puts it, with what it shows when not:

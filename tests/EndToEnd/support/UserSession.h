@@ -271,28 +271,19 @@ inline sPicture pictureOf(Display* display, const sShownWindow& w) { return pict
 // Waits (at most the time given) until the rectangle's picture stays the same for half a
 // second, looked at every 150 ms: whether it did, and the picture taken last.
 inline bool settle(Display* display, int x, int y, int width, int height, sPicture& picture,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+                   std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    using clock = std::chrono::steady_clock;
-    picture = pictureOf(display, x, y, width, height);
-    clock::time_point looked = clock::now(), since = looked;
-    return gtkTest::waitOnMainLoop(
-        [&] {
-            const clock::time_point now = clock::now();
-            if (now - looked < std::chrono::milliseconds(150))
-                return false;
-            looked = now;
-            sPicture next = pictureOf(display, x, y, width, height);
-            if (next.empty() || next.differing(picture) != 0)
-                since = now;
-            picture = std::move(next);
-            return !picture.empty() && now - since >= std::chrono::milliseconds(450);
+    return gtkTest::waitForSteady<sPicture>(
+        [&](sPicture& next) {
+            next = pictureOf(display, x, y, width, height);
+            return !next.empty();
         },
-        limit);
+        [](const sPicture& a, const sPicture& b) { return a.differing(b) == 0; }, std::chrono::milliseconds(450),
+        std::chrono::milliseconds(150), picture, limit);
 }
 
 inline bool settle(Display* display, const sShownWindow& w, sPicture& picture,
-                   std::chrono::milliseconds limit = std::chrono::seconds(10))
+                   std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
     return settle(display, w.x, w.y, w.width, w.height, picture, limit);
 }
@@ -300,7 +291,7 @@ inline bool settle(Display* display, const sShownWindow& w, sPicture& picture,
 // The picture once it has settled; when it does not within the time given, the last one taken
 // and a failure of the test.
 inline sPicture settledPicture(Display* display, int x, int y, int width, int height,
-                               std::chrono::milliseconds limit = std::chrono::seconds(10))
+                               std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
     sPicture picture;
     if (!settle(display, x, y, width, height, picture, limit))
@@ -309,22 +300,20 @@ inline sPicture settledPicture(Display* display, int x, int y, int width, int he
     return picture;
 }
 
-inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline sPicture settledPicture(Display* display, const sShownWindow& w, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
     return settledPicture(display, w.x, w.y, w.width, w.height, limit);
 }
 
 // Waits until the rectangle's picture differs from the one given in more than `pixels` pixels.
 inline bool waitForChange(Display* display, const sPicture& before, int pixels,
-                          std::chrono::milliseconds limit = std::chrono::seconds(10))
+                          std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        if (pictureOf(display, before.x, before.y, before.width, before.height).differing(before) > pixels)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    }
-    return false;
+    return gtkTest::waitOnMainLoop(gtkTest::lookingEvery(std::chrono::milliseconds(30), [&] {
+                                       return pictureOf(display, before.x, before.y, before.width, before.height)
+                                                  .differing(before) > pixels;
+                                   }),
+                                   limit);
 }
 
 // A rectangle on the screen.
@@ -417,7 +406,7 @@ inline bool isPaleNeutral(unsigned long p)
 
 inline sPicture pictureOf(Display* display, const sRect& r) { return pictureOf(display, r.x, r.y, r.width, r.height); }
 
-inline sPicture settledPicture(Display* display, const sRect& r, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline sPicture settledPicture(Display* display, const sRect& r, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
     return settledPicture(display, r.x, r.y, r.width, r.height, limit);
 }

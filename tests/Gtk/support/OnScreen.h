@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <glib.h>
+#include <gtk/gtk.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -72,6 +73,30 @@ public:
     bool placed(const zebPlatform::KitWindow& window, int& x, int& y)
     {
         return pump([&] { return showsWhereTheKitHasIt(window, x, y); });
+    }
+
+    // Waits until the windows stand where the screen shows them: GTK's idle work queued so far
+    // has run (the menu bar is made again there after the menus change, an undo step's title
+    // for one, and that can move a window's content by the bar's height), then a frame laid out
+    // after it has been painted.
+    bool settled() const
+    {
+        auto ran = std::make_shared<bool>(false);
+        g_idle_add_full(
+            G_PRIORITY_DEFAULT_IDLE,
+            [](gpointer flag) -> gboolean {
+                **static_cast<std::shared_ptr<bool>*>(flag) = true;
+                return G_SOURCE_REMOVE;
+            },
+            new std::shared_ptr<bool>(ran), [](gpointer flag) { delete static_cast<std::shared_ptr<bool>*>(flag); });
+        if (!waitOnMainLoop([&] { return *ran; }))
+            return false;
+        const int painted = presenter->paintCount();
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w != nullptr; w = w->next)
+            gtk_widget_queue_draw(GTK_WIDGET(w->data));
+        g_list_free(windows);
+        return waitOnMainLoop([&] { return presenter->paintCount() > painted; });
     }
 
     // Orders the window front and waits until it has been painted and its content's origin on

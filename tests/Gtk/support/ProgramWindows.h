@@ -29,7 +29,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -78,21 +77,18 @@ public:
     bool started() const { return mPid != 0; }
     pid_t pid() const { return mPid; }
     // The exit status once it ended within the time given (128 + the signal when one ended it),
-    // else -1; asked again once it ended, the same status.
+    // else -1; asked again once it ended, the same status. A time of zero asks only.
     int waitForExit(std::chrono::milliseconds limit)
     {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (mPid != 0) {
-            int status = 0;
-            if (waitpid(mPid, &status, WNOHANG) == mPid) {
-                ended(status);
-                break;
-            }
-            if (std::chrono::steady_clock::now() >= until)
-                return -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return mStatus;
+        return gtkTest::waitOnMainLoop([&] { return hasEnded(); }, limit) ? mStatus : -1;
+    }
+    // Whether it has ended (or never started), its status taken when it has.
+    bool hasEnded()
+    {
+        int status = 0;
+        if (mPid != 0 && waitpid(mPid, &status, WNOHANG) == mPid)
+            ended(status);
+        return mPid == 0;
     }
     // Ends it with the signal given if it still runs.
     void end(int signal)
@@ -324,36 +320,34 @@ struct sSeen
 // seen; false also once the program given, if any, has ended.
 inline bool waitForWindow(Display* display, const std::function<bool(const sShownWindow&)>& test, sShownWindow& window,
                           sSeen& seen, cStartedProgram* program = nullptr,
-                          std::chrono::milliseconds limit = std::chrono::seconds(60))
+                          std::chrono::milliseconds limit = gtkTest::PROGRAM_START_WAIT)
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        for (const sShownWindow& shown : shownWindows(display)) {
-            seen.note(shown);
-            if (test(shown)) {
-                window = shown;
-                return true;
+    bool found = false;
+    gtkTest::waitOnMainLoop(
+        [&] {
+            for (const sShownWindow& shown : shownWindows(display)) {
+                seen.note(shown);
+                if (test(shown)) {
+                    window = shown;
+                    found = true;
+                    return true;
+                }
             }
-        }
-        if (program != nullptr && program->waitForExit(std::chrono::milliseconds(0)) >= 0)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+            return program != nullptr && program->hasEnded();
+        },
+        limit);
+    return found;
 }
 
 // Waits (at most the time given) until the window is no longer shown.
-inline bool waitForWindowGone(Display* display, const sShownWindow& window, std::chrono::milliseconds limit)
+inline bool waitForWindowGone(Display* display, const sShownWindow& window,
+                              std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    for (;;) {
+    return gtkTest::waitOnMainLoop([&] {
         const std::vector<sShownWindow> shown = shownWindows(display);
-        if (std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == window.id; }))
-            return true;
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+        return std::none_of(shown.begin(), shown.end(), [&](const sShownWindow& w) { return w.id == window.id; });
+    },
+                                   limit);
 }
 
 // Whether the window has the keyboard focus (it or a window inside it).
@@ -416,17 +410,16 @@ inline bool focusOn(Display* display, const sShownWindow& window)
 }
 
 // Presses the keys (a chord) into the window if it has the keyboard focus now, and lets them go
-// as a hand does, a moment later (what a key brings up, the file chooser's location field, is
-// shown by then, and takes their release); the pointer stays where it is (it chooses the view or
-// the menu row the keys go to). Whether the window had the focus (nothing is pressed else).
+// at once: the server hands press and release alike to the window that has the focus, so the
+// program takes the whole chord there, whatever the press brings up; the pointer stays where it
+// is (it chooses the view or the menu row the keys go to). Whether the window had the focus
+// (nothing is pressed else).
 inline bool pressIfFocused(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
 {
     if (!hasFocus(display, window.id))
         return false;
     for (KeySym key : keys)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-    XFlush(display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
     for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
     XFlush(display);

@@ -11,6 +11,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
 #include "Gtk/support/OnScreen.h"
@@ -49,7 +50,7 @@ void type(Display* display, const char* text)
 
 bool waitFor(const std::function<bool()>& done)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+    return gtkTest::waitOnMainLoop(done);
 }
 
 

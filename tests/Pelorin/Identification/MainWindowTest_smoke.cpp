@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
@@ -40,17 +41,13 @@
 #include "UI/Lists/cNativeListPane.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/Windows/cMacWindow.h"
+#include "UI/support/UiTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
 
 using namespace Pelorin;
 using zebTypes::tPointer;
 
 namespace mainWindowIdentificationSmoke {
-
-bool waitFor(const std::function<bool()>& done, int seconds = 20)
-{
-    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(seconds));
-}
 
 // The first object of a file of the tiny body, read with the anatomy readers registered.
 zebCore::cObject* readTiny(const std::string& file)
@@ -69,44 +66,95 @@ class cStructureSteps : public Suite
 protected:
     void pointFindAndHighlight(cUIManager* manager, cPelorinDataset* dataset)
     {
+        using gtkTest::awaited;
         zebSomadex::cAnatomicalStructureIdentifiableObjectDatabase* labels =
             dataset->getAnatomicalStructureIdentifiableObjectDatabase();
         ASSERT_NE(labels, nullptr);
         cCrossSectionArea* axial = manager->getAxialCrossSectionArea();
         ASSERT_NE(axial, nullptr);
         cIdentifiableObjectHighlightController* highlight = axial->getController()->getHighlightController();
-        // The first slice has been cut: a label image with structures in it.
-        const auto structuresInSlice = [&] {
+        // How many pixels of the structure the slice's label image holds (none while it is cut).
+        const auto pixelsInSlice = [&](int structure) {
             const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
             if (ids == nullptr || ids->getDataBuffer() == nullptr || ids->getDataBuffer()->getUpdateFlag()->get())
-                return false;
+                return 0;
             const short* data = ids->getDataBuffer()->getData();
+            int count = 0;
             for (int i = 0; i < ids->getDataBuffer()->getCount(); ++i)
-                if (data[i] > 0)
+                count += data[i] > 0 && (structure == 0 || data[i] == structure) ? 1 : 0;
+            return count;
+        };
+        // The first slice has been cut: a label image with structures in it.
+        ASSERT_TRUE(awaited("a slice with structures", [&] { return pixelsInSlice(0) > 0; }));
+
+        // What the view takes of the pointer, as it takes it.
+        zebUI::cComponent* viewComponent = axial->getView();
+        std::vector<uiTest::sSeen> taken;
+        uiTest::cRecorder recorder(&taken, "axial");
+        recorder.listenTo(viewComponent);
+        struct sUnlisten
+        {
+            zebUI::cComponent* view;
+            uiTest::cRecorder* recorder;
+            ~sUnlisten()
+            {
+                view->removeMouseEventListener(recorder);
+                view->removeMouseMotionEventListener(recorder);
+            }
+        } unlisten{viewComponent, &recorder};
+        const auto takenSince = [&](std::size_t from, const std::string& type) {
+            for (std::size_t i = from; i < taken.size(); ++i)
+                if (taken[i].type == type)
                     return true;
             return false;
         };
-        ASSERT_TRUE(waitFor(structuresInSlice, 20)) << "no slice with structures";
 
         // Pointing: a walk over the view until the pointer is over a structure; its name shows.
+        // Each step moves on once the view has taken the pointer where it was moved to, and the
+        // structure is read from there (not from whatever view the pointer was over before).
         zebCore::cNumber<int>* current = dataset->getCurrentIdentifiableObjectEventProducer();
-        const zebPlatform::KitView* view = axial->getView()->getNativeComponent()->getNativeView().get();
-        const double w = view->bounds().size.width;
-        const double h = view->bounds().size.height;
-        for (int step = 0; step < 64 && current->get() <= 0; ++step) {
+        const zebPlatform::KitView* view = viewComponent->getNativeComponent()->getNativeView().get();
+        // The places are read once the window stands as the screen shows it.
+        ASSERT_TRUE(this->waitForSettledWindows());
+        int id = 0;
+        for (int step = 0; step < 64 && id <= 0; ++step) {
+            const double w = view->bounds().size.width;
+            const double h = view->bounds().size.height;
+            // The place in the view (y up), and as its events count it (y down).
+            const double px = w * (0.3 + 0.05 * (step % 8)), py = h * (0.3 + 0.05 * (step / 8));
+            const zebPlatform::KitPoint place{px, h - py};
             int sx = 0, sy = 0;
-            this->onScreenAt(view, w * (0.3 + 0.05 * (step % 8)), h * (0.3 + 0.05 * (step / 8)), sx, sy);
+            ASSERT_TRUE(this->onScreenAt(view, px, py, sx, sy));
+            const std::size_t from = taken.size();
             XTestFakeMotionEvent(this->display, -1, sx, sy, 0);
             XFlush(this->display);
-            zebPlatform::RunLoop::main().runUntil([&] { return current->get() > 0; }, std::chrono::milliseconds(200));
+            const auto takenHere = [&] {
+                for (std::size_t i = from; i < taken.size(); ++i)
+                    if (taken[i].type == "moved" && std::abs(taken[i].x - place.x) <= 1 &&
+                        std::abs(taken[i].y - place.y) <= 1)
+                        return true;
+                return false;
+            };
+            ASSERT_TRUE(awaited(
+                [&] {
+                    return "the cross section to take the pointer at " + std::to_string(place.x) + "," +
+                           std::to_string(place.y) + " (its last event: " +
+                           (taken.empty() ? std::string("none")
+                                          : taken.back().type + " at " + std::to_string(taken.back().x) + "," +
+                                                std::to_string(taken.back().y)) +
+                           ")";
+                },
+                takenHere));
+            id = current->get();
         }
-        const int id = current->get();
         ASSERT_GT(id, 0) << "the pointer met no structure";
+        ASSERT_GT(pixelsInSlice(id), 0) << "structure " << id << " named while the pointer is over the axial slice is not in it";
         // A first plain click there identifies only: no tool is chosen at start.
+        const std::size_t beforeClick = taken.size();
         XTestFakeButtonEvent(this->display, 1, True, 0);
         XTestFakeButtonEvent(this->display, 1, False, 0);
         XFlush(this->display);
-        waitFor([] { return false; }, 1);
+        ASSERT_TRUE(awaited("the cross section to take the click", [&] { return takenSince(beforeClick, "clicked"); }));
         EXPECT_TRUE(dataset->getIdentifiableObjectStateModel()->isAdded(id)) << "the first click removed the structure";
         EXPECT_EQ(current->get(), id);
         const zebSomadex::cAnatomicalStructureIdentifiableObject* pointed = labels->getIdentifiableObject(id);
@@ -118,15 +166,15 @@ protected:
                                      ? pointed->getAnatomicalStructure()->getAnatomicalTerm()->getName()->toStdString()
                                      : std::string();
         ASSERT_FALSE(name.empty());
-        EXPECT_TRUE(waitFor([&] { return identification->getText()->toStdString().find(name) != std::string::npos; }))
-            << "shown: \"" << identification->getText()->toStdString() << "\", pointed at " << name;
+        EXPECT_TRUE(awaited([&] { return "the name " + name + " shown (shown: \"" + identification->getText()->toStdString() + "\")"; },
+                            [&] { return identification->getText()->toStdString().find(name) != std::string::npos; }));
 
         // The index, in front: the leading letters of the name narrow it to the structure's rows.
         cIndexView* index = manager->getControlArea()->getIndexView();
         ASSERT_NE(index, nullptr);
         if (zebUI::cTabbedPane* tabs = manager->getControlArea()->getTabbedPane())
             tabs->setSelectedComponent(index);
-        ASSERT_TRUE(waitFor([&] { return index->getSearchField(0)->getEffectiveVisible()->get(); }));
+        ASSERT_TRUE(awaited("the index's search field shown", [&] { return index->getSearchField(0)->getEffectiveVisible()->get(); }));
         std::string prefix;
         for (char c : name) {
             if (!std::isalpha(static_cast<unsigned char>(c)) || prefix.size() >= 5)
@@ -139,7 +187,7 @@ protected:
         gtkTest::clickAt(this->display, x, y);
         // The user types once the field shows it is being edited (the window manager may hold
         // the click a moment, the keys not).
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(awaited("the search field being edited", [&] {
             auto* field = dynamic_cast<zebPlatform::KitTextField*>(
                 index->getSearchField(0)->getNativeComponent()->getNativeView().get());
             return field != nullptr && field->currentEditor() != nullptr;
@@ -155,26 +203,28 @@ protected:
                         return i;
             return -1;
         };
-        EXPECT_TRUE(waitFor([&] { return index->getSearchField(0)->getText()->toStdString() == prefix; }));
-        EXPECT_TRUE(waitFor([&] { return rowOf() >= 0 && structures->getFilteredList()->size() < labels->getAnatomicalStructureIdentifiableObjects()->size(); }));
+        EXPECT_TRUE(awaited([&] { return "\"" + prefix + "\" in the search field (it holds \"" + index->getSearchField(0)->getText()->toStdString() + "\")"; },
+                            [&] { return index->getSearchField(0)->getText()->toStdString() == prefix; }));
+        EXPECT_TRUE(awaited("the index narrowed to the structure's rows", [&] {
+            return rowOf() >= 0 && structures->getFilteredList()->size() < labels->getAnatomicalStructureIdentifiableObjects()->size();
+        }));
         const int row = rowOf();
         ASSERT_GE(row, 0) << "\"" << prefix << "\" left " << structures->getFilteredList()->size() << " rows";
 
         // Its row, then its button: the structure is highlighted in the cross section.
         auto* table = dynamic_cast<zebUI::cNativeListPane*>(structures->getListPane()->getNativeComponent())->getTableView();
         ASSERT_NE(table, nullptr);
-        ASSERT_TRUE(waitFor([&] { return table->numberOfRows() == structures->getFilteredList()->size(); }));
+        ASSERT_TRUE(awaited("the table's rows the filtered list's", [&] { return table->numberOfRows() == structures->getFilteredList()->size(); }));
         table->scrollRowToVisible(row);
-        waitFor([] { return false; }, 0);
         const zebPlatform::KitRect r = table->rectOfRow(row);
         int rx = 0, ry = 0;
         this->onScreenAt(table, 20, r.minY() + r.size.height / 2, rx, ry);
         gtkTest::clickAt(this->display, rx, ry);
-        EXPECT_TRUE(waitFor([&] { return structures->getSelectedIdentifiableObject() != nullptr; }));
+        EXPECT_TRUE(awaited("the row chosen", [&] { return structures->getSelectedIdentifiableObject() != nullptr; }));
         this->centreOf(structures->getButton(2), x, y);
-        EXPECT_TRUE(waitFor([&] { return structures->getButton(2)->getEnabled()->get(); }));
+        EXPECT_TRUE(awaited("\"Add & Highlight\" enabled", [&] { return structures->getButton(2)->getEnabled()->get(); }));
         gtkTest::clickAt(this->display, x, y);
-        EXPECT_TRUE(waitFor([&] { return dataset->getIdentifiableObjectStateModel()->isSelected(id); }));
+        EXPECT_TRUE(awaited("the structure highlighted", [&] { return dataset->getIdentifiableObjectStateModel()->isSelected(id); }));
         // Some pixel of the structure in the slice is painted.
         const auto painted = [&] {
             const zebImaging::cImage<short>* ids = highlight->getIdentifiableObjectImage();
@@ -189,7 +239,13 @@ protected:
                         return true;
             return false;
         };
-        EXPECT_TRUE(waitFor(painted));
+        EXPECT_TRUE(awaited(
+            [&] {
+                return "a pixel of structure " + std::to_string(id) + " painted in the highlight image (" +
+                       std::to_string(pixelsInSlice(id)) + " of it in the slice, " +
+                       std::to_string(highlight->getUpdateCount()) + " repaints)";
+            },
+            painted));
     }
 };
 
@@ -243,7 +299,7 @@ protected:
         kit = windowTest::peerOf(frame)->getNSWindow();
         ASSERT_NE(kit, nullptr);
         kit->makeKeyAndOrderFront();
-        ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+        ASSERT_TRUE(gtkTest::awaited("the window key", [&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
         ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
     }
     void TearDown() override

@@ -23,6 +23,7 @@
 #include <iterator>
 #include <string>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
@@ -116,16 +117,17 @@ protected:
         frame->getDisplayable()->set(true);
         frame->getVisible()->set(true);
     }
-    bool pump(const std::function<bool()>& done, std::chrono::milliseconds time = std::chrono::seconds(30))
+    // A web page's load takes another program's time.
+    bool pump(const std::function<bool()>& done, std::chrono::milliseconds time = gtkTest::PROGRAM_WORK_WAIT)
     {
-        return zebPlatform::RunLoop::main().runUntil(done, time);
+        return gtkTest::waitOnMainLoop(done, time);
     }
     // Clicks the shown menu item of the model item, waiting for it to be on screen.
     bool clickItem(zebUI::cMenuComponent* item)
     {
         const zebPlatform::KitMenuItem* kit = item->getNativeMenuComponent()->getNativeItem().get();
         int x = 0, y = 0, w = 0, h = 0;
-        if (!pump([&] { return onScreen->presenter->menuItemRectangle(kit, x, y, w, h); }, std::chrono::seconds(5)))
+        if (!pump([&] { return onScreen->presenter->menuItemRectangle(kit, x, y, w, h); }, gtkTest::ON_SCREEN_WAIT))
             return false;
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
         return true;
@@ -217,7 +219,7 @@ TEST_F(LessonsOnScreen, TheIndexListsAnInstalledLessonAndItsNameOpensIt)
         const zebUI::cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
         int ox = 0, oy = 0;
         ASSERT_TRUE(pump([&] { return kit != nullptr && onScreen->presenter->contentOrigin(*kit, ox, oy); },
-                         std::chrono::seconds(5)));
+                         gtkTest::ON_SCREEN_WAIT));
         // The name is drawn there: the screen differs from the page's white.
         zebPlatform::KitImage white(width, height);
         for (int y = 0; y < height; ++y)
@@ -225,7 +227,7 @@ TEST_F(LessonsOnScreen, TheIndexListsAnInstalledLessonAndItsNameOpensIt)
                 white.setPixel(x, y, {255, 255, 255, 255});
         EXPECT_TRUE(pump([&] {
             return gtkTest::pixelsDifferingFromScreen(display, ox + left, oy + top, width, height, white) > 10;
-        }, std::chrono::seconds(5))) << "the lesson's name is not on the screen";
+        }, gtkTest::ON_SCREEN_WAIT)) << "the lesson's name is not on the screen";
 
         gtkTest::clickAt(display, ox + left + std::min(width / 2, 10), oy + top + height / 2);
         const std::string page = zebIO::cURI(zebIO::cUNCPath(zebCore::cStringBase(folder + "Lessons/com/example/heart/index.html")))
@@ -263,12 +265,12 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
                       zebPlatform::KitInput::keyDown(*dialog, std::string("Heart"));
                       zebPlatform::KitInput::keyDown(*dialog, std::string("\r"));
                   });
-        // The window on screen first, its menu bar ready for the pointer.
+        // The window on screen first, where the kit has it and painted: its menu bar ready for the
+        // pointer.
         const zebUI::cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
         int ox = 0, oy = 0;
-        ASSERT_TRUE(pump([&] { return kit != nullptr && onScreen->presenter->contentOrigin(*kit, ox, oy); },
-                         std::chrono::seconds(5)));
-        pump([] { return false; }, std::chrono::seconds(1));
+        ASSERT_NE(kit, nullptr);
+        ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
         ASSERT_TRUE(clickItem(favorites));
         ASSERT_TRUE(clickItem(favorites->getMenuComponents()->get(0)));
         ASSERT_TRUE(pump([&] { return manager->getFavoriteStates()->size() == 1; })) << "no favourite was added";
@@ -280,7 +282,10 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
             heart = items->size() > 0 ? items->get(items->size() - 1) : nullptr;
             return heart != nullptr && heart->getMenuText()->toStdString() == "Heart";
         }));
-        pump([] { return false; }, std::chrono::milliseconds(500));
+        // The menu the first click chose from gone, and the bar made again with the new item,
+        // before the bar is clicked again.
+        ASSERT_TRUE(pump([] { return gtkTest::shownMenu() == nullptr; }, gtkTest::ON_SCREEN_WAIT));
+        ASSERT_TRUE(onScreen->settled());
         ASSERT_TRUE(clickItem(favorites));
         int x = 0, y = 0, w = 0, h = 0;
         EXPECT_TRUE(pump(
@@ -288,7 +293,7 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
                 zebUI::cNativeMenuComponent* native = heart->getNativeMenuComponent();
                 return native != nullptr && onScreen->presenter->menuItemRectangle(native->getNativeItem().get(), x, y, w, h);
             },
-            std::chrono::seconds(5)));
+            gtkTest::ON_SCREEN_WAIT));
         gtkTest::chord(display, {XK_Escape});
         application->setMainWindow(nullptr);
         manager->getFavoriteStates()->clear();
@@ -322,11 +327,11 @@ TEST_F(LessonsOnScreen, ALinkRecordedInDevelopmentIsSavedWithItsStateAndFollowed
         view->setQuestion(application);
         ASSERT_TRUE(pump([&] { return entered->entered >= 1; })) << "the lesson was not shown";
         ASSERT_NE(view->getLessonFile(), nullptr);
+        // The page on screen where the kit has it, painted, before the pointer goes to its link.
         const zebUI::cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
         int ox = 0, oy = 0;
-        ASSERT_TRUE(pump([&] { return kit != nullptr && onScreen->presenter->contentOrigin(*kit, ox, oy); },
-                         std::chrono::seconds(5)));
-        pump([] { return false; }, std::chrono::seconds(1));
+        ASSERT_NE(kit, nullptr);
+        ASSERT_TRUE(onScreen->placed(*kit, ox, oy));
 
         Pelorin::cOptions::getInstance()->getBooleanOption(Pelorin::cOptionType::LESSON_DEVELOPMENT_ENABLED)->set(true);
         // The question "record the view into the link?" answered by Return.
@@ -349,7 +354,7 @@ TEST_F(LessonsOnScreen, ALinkRecordedInDevelopmentIsSavedWithItsStateAndFollowed
             zebUI::cHTMLAnchor* anchor = view->getHTMLPane()->getAnchor(0);
             return anchor != nullptr ? anchor->getHref()->toString().toStdString() : std::string();
         };
-        EXPECT_TRUE(pump([&] { return firstLink() == link; }, std::chrono::seconds(5))) << firstLink();
+        EXPECT_TRUE(pump([&] { return firstLink() == link; }, gtkTest::ON_SCREEN_WAIT)) << firstLink();
 
         view->saveLesson();
         EXPECT_FALSE(view->getDocumentEdited()->get());
@@ -525,11 +530,11 @@ TEST_F(ControlAreaOnScreen, EachOtherTabShowsItsOwnPageWhereTheLessonsPageLay)
                 continue;
             SCOPED_TRACE(i);
             clickTab(i);
-            ASSERT_TRUE(pump([&] { return tabs->getSelectedIndex()->get() == i; }, std::chrono::seconds(5)));
-            EXPECT_TRUE(pump([&] { return differing() == 0; }, std::chrono::seconds(5))) << differing() << " pixels";
+            ASSERT_TRUE(pump([&] { return tabs->getSelectedIndex()->get() == i; }, gtkTest::ON_SCREEN_WAIT));
+            EXPECT_TRUE(pump([&] { return differing() == 0; }, gtkTest::ON_SCREEN_WAIT)) << differing() << " pixels";
         }
         clickTab(lessons);
-        EXPECT_TRUE(pump([&] { return differing() > PAGE_SHOWS; }, std::chrono::seconds(5)));
+        EXPECT_TRUE(pump([&] { return differing() > PAGE_SHOWS; }, gtkTest::ON_SCREEN_WAIT));
         page->removeHyperlinkEventListener(entered.get());
         frame->getDisplayable()->set(false);
         frame = nullptr;

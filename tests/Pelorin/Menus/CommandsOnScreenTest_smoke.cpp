@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Core/Application/cExitStatus.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
@@ -50,9 +51,9 @@ using namespace std::chrono_literals;
 using zebPlatform::KitMenu;
 using zebPlatform::KitMenuItem;
 
-bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = 10s)
+bool waitFor(const std::function<bool()>& done, std::chrono::seconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, limit);
+    return gtkTest::waitOnMainLoop(done, limit);
 }
 
 // The shell's start-up and its reset afterwards, without its headless window fixture (the

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
@@ -46,7 +47,7 @@ namespace mainWindowSmoke {
 
 bool waitFor(const std::function<bool()>& done)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(5));
+    return gtkTest::waitOnMainLoop(done);
 }
 
 class MainWindowSmoke : public gtkTest::cOnScreenInputSuite

@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
@@ -45,9 +46,9 @@ namespace statesSmoke {
 constexpr int W = 620;
 constexpr int H = 440;
 
-bool waitFor(const std::function<bool()>& done, int seconds = 5)
+bool waitFor(const std::function<bool()>& done)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, std::chrono::seconds(seconds));
+    return gtkTest::waitOnMainLoop(done);
 }
 
 // The window's pixels on screen, 0xRRGGBB each; empty when the screen cannot be read.
@@ -94,17 +95,22 @@ template <class Suite>
 class cStateSteps : public Suite
 {
 protected:
-    // The rectangle of the screen once it stays the same over a few passes of the loop.
+    // The rectangle of the screen once the windows have taken what was asked of them (GTK's
+    // queued work run, a frame painted after it) and it stays the same for half a second
+    // (looked at every 100 ms); when it does not, the last picture and a failure of the test.
     std::vector<unsigned long> settledScreen(const sShot& shot)
     {
         std::vector<unsigned long> last;
-        for (int pass = 0; pass < 40; ++pass) {
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(100));
-            std::vector<unsigned long> now = screenOf(this->display, shot.x, shot.y, shot.width, shot.height);
-            if (!last.empty() && differing(now, last) == 0)
-                return now;
-            last = std::move(now);
-        }
+        EXPECT_TRUE(this->waitForSettledWindows());
+        if (!gtkTest::waitForSteady<std::vector<unsigned long>>(
+                [&](std::vector<unsigned long>& now) {
+                    now = screenOf(this->display, shot.x, shot.y, shot.width, shot.height);
+                    return !now.empty();
+                },
+                [](const std::vector<unsigned long>& a, const std::vector<unsigned long>& b) { return differing(a, b) == 0; },
+                std::chrono::milliseconds(200), std::chrono::milliseconds(100), last))
+            ADD_FAILURE() << "the screen's " << shot.width << "x" << shot.height << " at " << shot.x << "," << shot.y
+                          << " did not settle";
         return last;
     }
 
@@ -114,7 +120,7 @@ protected:
     {
         zebUtilities::cBoundedRangeModel<int>* axial =
             manager->getAxialCrossSectionArea()->getController()->getVolumeDatasetBrowser()->getRange();
-        ASSERT_TRUE(waitFor([&] { return axial->getMaximum()->get() > 10; }, 20));
+        ASSERT_TRUE(waitFor([&] { return axial->getMaximum()->get() > 10; }));
         axial->getValue()->set(axial->getMaximum()->get() / 2);
         const std::vector<unsigned long> before = settledScreen(shot);
         ASSERT_FALSE(before.empty()) << "the screen at " << shot.x << ", " << shot.y << " cannot be read";
@@ -124,12 +130,19 @@ protected:
         manager->setViewTemplate(cViewTemplateType::ATLAS_VIEW.get());
         axial->getValue()->set(2);
         dataset->getIdentifiableObjectStateModel()->setAllSelected(true);
-        const std::vector<unsigned long> changed = settledScreen(shot);
-        EXPECT_GT(differing(before, changed), shot.area() / 20);
+        const auto now = [&] { return screenOf(this->display, shot.x, shot.y, shot.width, shot.height); };
+        EXPECT_TRUE(gtkTest::awaited("the window changed by another template, slice and highlight",
+                                     gtkTest::lookingEvery(std::chrono::milliseconds(100),
+                                                           [&] { return differing(before, now()) > shot.area() / 20; })));
 
         EXPECT_GT(state->apply(), 0);
-        const std::vector<unsigned long> after = settledScreen(shot);
-        EXPECT_LT(differing(before, after), shot.area() / 200) << "the restored window differs";
+        EXPECT_TRUE(gtkTest::awaited(
+            [&] { return "the window restored as captured (" + std::to_string(differing(before, now())) + " pixels differ)"; },
+            gtkTest::lookingEvery(std::chrono::milliseconds(100),
+                                  [&] {
+                                      const int apart = differing(before, now());
+                                      return apart >= 0 && apart < shot.area() / 200;
+                                  })));
     }
 
     // A structure highlighted is an undo step; Ctrl+Z in the window takes it back.

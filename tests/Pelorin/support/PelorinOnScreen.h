@@ -18,6 +18,7 @@
 #include <string>
 
 #include "Core/Application/cExitStatus.h"
+#include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
 #include "Pelorin/Lessons/cLessonView.h"
@@ -42,9 +43,9 @@ struct cPelorinStart : pelorinTest::ApplicationFixture
     using ApplicationFixture::run;
 };
 
-inline bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10))
+inline bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    return zebPlatform::RunLoop::main().runUntil(done, limit);
+    return gtkTest::waitOnMainLoop(done, limit);
 }
 
 // Where the views of a window stand on screen, and a user's keys.
@@ -84,29 +85,9 @@ protected:
         const zebPlatform::KitView* view = component->getNativeComponent()->getNativeView().get();
         return onScreenAt(view, view->bounds().size.width / 2, view->bounds().size.height / 2, sx, sy);
     }
-    // Waits until the windows stand where the screen shows them: GTK's idle work queued so far
-    // has run (the menu bar is made again there after the menus change, an undo step's title
-    // for one, and that can move a window's content by the bar's height), then a frame laid out
-    // after it has been painted. A small target's place is read only after this.
-    bool waitForSettledWindows() const
-    {
-        auto ran = std::make_shared<bool>(false);
-        g_idle_add_full(
-            G_PRIORITY_DEFAULT_IDLE,
-            [](gpointer flag) -> gboolean {
-                **static_cast<std::shared_ptr<bool>*>(flag) = true;
-                return G_SOURCE_REMOVE;
-            },
-            new std::shared_ptr<bool>(ran), [](gpointer flag) { delete static_cast<std::shared_ptr<bool>*>(flag); });
-        if (!waitFor([&] { return *ran; }))
-            return false;
-        const int painted = onScreen->presenter->paintCount();
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* w = windows; w != nullptr; w = w->next)
-            gtk_widget_queue_draw(GTK_WIDGET(w->data));
-        g_list_free(windows);
-        return waitFor([&] { return onScreen->presenter->paintCount() > painted; });
-    }
+    // Waits until the windows stand where the screen shows them (cOnScreen::settled). A small
+    // target's place is read only after this.
+    bool waitForSettledWindows() const { return onScreen->settled(); }
     // Types the letters and digits of the text as key presses.
     void type(const std::string& text) const
     {
