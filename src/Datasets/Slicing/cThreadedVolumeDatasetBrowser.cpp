@@ -519,6 +519,12 @@ bool cThreadedVolumeDatasetBrowser::isRequestPending()
     return mRequestPending;
 }
 
+bool cThreadedVolumeDatasetBrowser::isCutting()
+{
+    const zebCore::cLockGuard lock(mRequestMutex);
+    return mRequestPending || mPassRunning;
+}
+
 void cThreadedVolumeDatasetBrowser::start()
 {
     if (!mThreadStarted) {
@@ -737,6 +743,8 @@ bool cThreadedVolumeDatasetBrowser::takeRequest(sPlane& plane)
     if (pending)
         plane = mRequestedPlane;
     mRequestPending = false;
+    // Taken and running are one step: no one sees the request gone before its pass.
+    mPassRunning = pending;
     return pending;
 }
 

@@ -191,6 +191,9 @@ public:
     cVolume* getVolume() const;
     // Whether a request waits to be taken by the thread.
     bool isRequestPending();
+    // Whether a slice asked for is still to be cut: a request waits, or the thread cuts one
+    // (until its output images are written).
+    bool isCutting();
 
     bool setEnabled(zebCore::cBoolean* enabled) override;
 
@@ -284,6 +287,8 @@ private:
     zebCore::cMutex mRequestMutex;
     sPlane mRequestedPlane;
     bool mRequestPending = false;
+    // A taken request's pass runs (set as it is taken, under the request mutex).
+    bool mPassRunning = false;
 };
 
 } // namespace zebImaging

@@ -361,6 +361,32 @@ TEST_F(VolumeBrowserTest, RequestsMadeDuringAPassCoalesceToTheLatestPlane)
     browser->stop();
 }
 
+// What an owner waiting for its slice asks: a request taken by the thread is still being cut
+// until the output images hold it, never a moment "neither waiting nor cut".
+TEST_F(VolumeBrowserTest, ASliceAskedForIsBeingCutUntilTheImagesHoldIt)
+{
+    zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
+    zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(
+        browse(cVolumeBrowserType::AXIAL.get(), false, counter.get()));
+    EXPECT_FALSE(browser->isCutting());
+    // The thread takes the request and waits at the images while the owner holds them.
+    browser->hold();
+    browser->getRange()->getValue()->set(OFFSET[2] + 4);
+    EXPECT_TRUE(browser->isCutting());
+    for (int spin = 0; spin < 2000 && browser->isRequestPending(); ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(browser->isRequestPending());
+    EXPECT_TRUE(browser->isCutting()) << "a taken request counted as cut before its pass";
+    browser->start();
+    for (int spin = 0; spin < 2000 && browser->isCutting(); ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(browser->isCutting());
+    browser->hold();
+    EXPECT_EQ(bytesOf(browser->getColorImage()), axisCut(*color, 2, OFFSET[2] + 4));
+    browser->start();
+    browser->stop();
+}
+
 TEST_F(VolumeBrowserTest, APlaneAskedForUnderTheOldTypeIsNotCutIntoTheNewTypesImages)
 {
     zebTypes::tPointer<cPassCounter> counter(new cPassCounter());

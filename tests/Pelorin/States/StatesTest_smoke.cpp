@@ -95,12 +95,26 @@ template <class Suite>
 class cStateSteps : public Suite
 {
 protected:
-    // The rectangle of the screen once the windows have taken what was asked of them (GTK's
-    // queued work run, a frame painted after it) and it stays the same for half a second
-    // (looked at every 100 ms); when it does not, the last picture and a failure of the test.
-    std::vector<unsigned long> settledScreen(const sShot& shot)
+    // The rectangle of the screen once the cross sections have cut the slices asked of them
+    // (their threads take a while on a loaded machine, and meanwhile the screen stays as it
+    // was), the windows have taken what was asked of them (GTK's queued work run, a frame
+    // painted after it) and it stays the same for 200 ms (looked at every 100 ms); when it does
+    // not, the last picture and a failure of the test.
+    std::vector<unsigned long> settledScreen(cUIManager* manager, const sShot& shot)
     {
         std::vector<unsigned long> last;
+        const auto cut = [&] {
+            for (cCrossSectionArea* area : {manager->getAxialCrossSectionArea(), manager->getCoronalCrossSectionArea(),
+                                            manager->getSagittalCrossSectionArea()}) {
+                zebImaging::cThreadedVolumeDatasetBrowser* browser =
+                    area != nullptr ? area->getController()->getVolumeDatasetBrowser() : nullptr;
+                if (browser != nullptr &&
+                    (browser->isCutting() || browser->getColorImage()->getDataBuffer()->getUpdateFlag()->get()))
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(gtkTest::awaited("the cross sections' slices cut", cut));
         EXPECT_TRUE(this->waitForSettledWindows());
         if (!gtkTest::waitForSteady<std::vector<unsigned long>>(
                 [&](std::vector<unsigned long>& now) {
@@ -122,7 +136,7 @@ protected:
             manager->getAxialCrossSectionArea()->getController()->getVolumeDatasetBrowser()->getRange();
         ASSERT_TRUE(waitFor([&] { return axial->getMaximum()->get() > 10; }));
         axial->getValue()->set(axial->getMaximum()->get() / 2);
-        const std::vector<unsigned long> before = settledScreen(shot);
+        const std::vector<unsigned long> before = settledScreen(manager, shot);
         ASSERT_FALSE(before.empty()) << "the screen at " << shot.x << ", " << shot.y << " cannot be read";
         tPointer<cState> state(new cState());
         state->capture();
