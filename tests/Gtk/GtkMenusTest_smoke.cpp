@@ -1,6 +1,7 @@
 // On screen: a context menu shown as a GTK menu at the pointer (in a titled window with a
 // toolbar too), chosen by an XTest click while the kit waits for it; a pop-up list whose items
-// are replaced while it shows; the menu bar made again as items come and go; the edit menu
+// are replaced while it shows; the menu bar made again as items come and go, a click on it just
+// after a change opening the menu clicked; the edit menu
 // following the focused text field; a control's state once a menu let go of the pointer; a list
 // opened as the one before closes staying until its own choice; and plain text through the
 // CLIPBOARD selection, read and written by another X client (xclip).
@@ -175,6 +176,31 @@ bool barItemShown(gtkTest::cOnScreen& screen, const zebPlatform::KitWindow& wind
                screen.presenter->menuItemRectangle(item, x, y, width, height) && y + height <= oy &&
                y + height >= oy - 4;
     });
+}
+
+// Where the X server has the top-left corner of the GTK window (a menu's, a kit window's),
+// asked on the test's connection; false while the server does not show it.
+bool serverOrigin(Display* display, GtkWidget* toplevel, int& x, int& y)
+{
+    GdkWindow* gdk = toplevel != nullptr ? gtk_widget_get_window(toplevel) : nullptr;
+    XWindowAttributes attributes;
+    ::Window child = 0;
+    return gdk != nullptr && XGetWindowAttributes(display, GDK_WINDOW_XID(gdk), &attributes) != 0 &&
+           attributes.map_state == IsViewable &&
+           XTranslateCoordinates(display, GDK_WINDOW_XID(gdk), DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0;
+}
+
+// Runs `then` once the main loop has run what was queued for when it has nothing else to do
+// (the presenter brings its menu bar up to date there).
+void afterQueuedIdleWork(std::function<void()> then)
+{
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        [](gpointer work) -> gboolean {
+            (*static_cast<std::function<void()>*>(work))();
+            return G_SOURCE_REMOVE;
+        },
+        new std::function<void()>(std::move(then)), [](gpointer work) { delete static_cast<std::function<void()>*>(work); });
 }
 
 // A titled frame at (100, 50) of 400 x 322, shown with a toolbar of those items (large icons
@@ -643,13 +669,8 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
     const zebPlatform::KitMenuItem* editItem = mainMenu->items().at(0).get();
     int ox = 0, oy = 0, bx = 0, by = 0, bw = 0, bh = 0;
     ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, editItem, bx, by, bw, bh));
-    // Where the X server has the window, asked on a connection of our own.
     auto windowOrigin = [&](int& x, int& y) {
-        GtkWindow* gtk = screen.presenter->gtkWindowOf(*window);
-        GdkWindow* gdk = gtk != nullptr ? gtk_widget_get_window(GTK_WIDGET(gtk)) : nullptr;
-        ::Window child = 0;
-        return gdk != nullptr && XTranslateCoordinates(display, GDK_WINDOW_XID(gdk), DefaultRootWindow(display), 0, 0,
-                                                       &x, &y, &child) != 0;
+        return menusSmoke::serverOrigin(display, GTK_WIDGET(screen.presenter->gtkWindowOf(*window)), x, y);
     };
     int wx = 0, wy = 0;
     ASSERT_TRUE(windowOrigin(wx, wy));
@@ -661,15 +682,9 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
     for (int step = 0; step < 12; ++step) {
         undo->title = step % 2 == 0 ? "Undo Turn" : "Undo Zoom " + std::to_string(step);
         zebPlatform::KitMenu::menusChanged();
-        auto madeAgain = std::make_shared<bool>(false);
-        g_idle_add_full(
-            G_PRIORITY_DEFAULT_IDLE,
-            [](gpointer flag) -> gboolean {
-                **static_cast<std::shared_ptr<bool>*>(flag) = true;
-                return G_SOURCE_REMOVE;
-            },
-            new std::shared_ptr<bool>(madeAgain), [](gpointer flag) { delete static_cast<std::shared_ptr<bool>*>(flag); });
-        ASSERT_TRUE(screen.pump([&] { return *madeAgain; }));
+        bool madeAgain = false;
+        menusSmoke::afterQueuedIdleWork([&] { madeAgain = true; });
+        ASSERT_TRUE(screen.pump([&] { return madeAgain; }));
         // Read at once (a click may come before the next frame), then once a frame was painted.
         for (const char* when : {"at once", "after a frame"}) {
             XSync(display, False);
@@ -697,6 +712,108 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
     edit->addItem("Redo")->action = [](zebPlatform::KitMenuItem&) {};
     EXPECT_TRUE(screen.pump([&] { return screen.presenter->menuItemWidgetCount() == 4; }))
         << screen.presenter->menuItemWidgetCount();
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+// A click on a menu's title in the bar just after the menus changed, made before the bar is
+// brought up to date or just after that, before the bar's next layout (a busy machine takes the
+// press on either side): the menu clicked opens below its title, and neither the title, the
+// window nor its content moved. Titles the bar shows keep their places until the bar is laid
+// out again, whatever else comes and goes around them.
+TEST_F(GtkMenusSmoke, AClickOnTheBarJustAfterItsMenusChangedOpensTheMenuClicked)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    auto window = zebPlatform::KitWindow::create({100, 100, 400, 150}, zebPlatform::KitWindowStyle::TITLED |
+                                                                           zebPlatform::KitWindowStyle::RESIZABLE);
+    const auto nothing = [](zebPlatform::KitMenuItem&) {};
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    auto edit = std::make_shared<zebPlatform::KitMenu>("Edit");
+    auto undo = edit->addItem("Undo");
+    undo->action = nothing;
+    auto favorites = std::make_shared<zebPlatform::KitMenu>("Favorites");
+    favorites->addItem("Add Favorite")->action = nothing;
+    auto help = std::make_shared<zebPlatform::KitMenu>("Help");
+    help->addItem("Help")->action = nothing;
+    mainMenu->addItem("Edit")->setSubmenu(edit);
+    mainMenu->addItem("Favorites")->setSubmenu(favorites);
+    const std::shared_ptr<zebPlatform::KitMenuItem> helpItem = mainMenu->addItem("Help");
+    helpItem->setSubmenu(help);
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    window->orderFront();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    const zebPlatform::KitMenuItem* favoritesItem = mainMenu->items().at(1).get();
+    GtkWidget* shown = GTK_WIDGET(screen.presenter->gtkWindowOf(*window));
+    int bx = 0, by = 0, bw = 0, bh = 0, wx = 0, wy = 0, ox = 0, oy = 0;
+    ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, favoritesItem, bx, by, bw, bh));
+    ASSERT_TRUE(menusSmoke::serverOrigin(display, shown, wx, wy));
+    ASSERT_TRUE(screen.presenter->contentOrigin(*window, ox, oy));
+
+    // Changes in the bar's menus (an undo step's title, a favourite), and of the bar's own menus
+    // after the one clicked: one added, taken out, hidden and shown again.
+    int step = 0;
+    std::shared_ptr<zebPlatform::KitMenuItem> added;
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the undo step's title changed", [&] { undo->setTitle("Undo Turn " + std::to_string(++step)); }},
+        {"a favourite added", [&] { favorites->addItem("Heart " + std::to_string(++step))->action = nothing; }},
+        {"a menu added after it",
+         [&] {
+             added = mainMenu->addItem("Debug");
+             added->setSubmenu(std::make_shared<zebPlatform::KitMenu>("Debug"));
+             added->submenu->addItem("Reload Shaders")->action = nothing;
+         }},
+        {"the menu after it taken out", [&] { mainMenu->removeItem(added.get()); }},
+        {"the menu after it hidden",
+         [&] {
+             helpItem->hidden = true;
+             zebPlatform::KitMenu::menusChanged();
+         }},
+        {"the menu after it shown again",
+         [&] {
+             helpItem->hidden = false;
+             zebPlatform::KitMenu::menusChanged();
+         }},
+    };
+    for (const bool broughtUpToDate : {false, true})
+        for (const auto& [change, make] : changes) {
+            SCOPED_TRACE(std::string(change) + (broughtUpToDate ? ", clicked once the bar was brought up to date"
+                                                                : ", clicked before the bar was brought up to date"));
+            const auto click = [&] {
+                gtkTest::clickAt(display, bx + bw / 2, by + bh / 2);
+                XSync(display, False);
+            };
+            make();
+            if (broughtUpToDate)
+                menusSmoke::afterQueuedIdleWork(click);
+            else
+                click();
+            EXPECT_TRUE(gtkTest::awaited("the Favorites menu to open",
+                                         [] { return menusSmoke::shownMenuItem("Add Favorite") != nullptr; }));
+            // On the X server the menu below the title clicked, and the window where it was; the
+            // content and the title where they were in it.
+            int mx = 0, my = 0, x = 0, y = 0, w = 0, h = 0;
+            GtkWidget* menu = gtkTest::shownMenu();
+            EXPECT_TRUE(menu != nullptr && menusSmoke::serverOrigin(display, gtk_widget_get_toplevel(menu), mx, my) &&
+                        mx == bx && my >= by + bh - 2 && my <= by + bh + 2)
+                << "the menu at " << mx << "," << my << ", its title at " << bx << "," << by << " " << bw << "x" << bh;
+            EXPECT_TRUE(menusSmoke::serverOrigin(display, shown, x, y) && x == wx && y == wy)
+                << "the window at " << x << "," << y << ", not " << wx << "," << wy;
+            EXPECT_TRUE(screen.presenter->contentOrigin(*window, x, y) && x == ox && y == oy)
+                << "the content at " << x << "," << y << ", not " << ox << "," << oy;
+            EXPECT_TRUE(screen.presenter->menuItemRectangle(favoritesItem, x, y, w, h) && x == bx && y == by && w == bw)
+                << "the title at " << x << "," << y << " " << w << "x" << h;
+            gtkTest::chord(display, {XK_Escape});
+            ASSERT_TRUE(gtkTest::awaited("the menu to close", [] { return gtkTest::shownMenu() == nullptr; }));
+            ASSERT_TRUE(screen.settled());
+        }
     app.setMenuBarWindow(nullptr);
     app.setMainMenu(nullptr);
     XCloseDisplay(display);

@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -241,30 +242,47 @@ struct GtkPresenter::Menus
                               [](gpointer data, GClosure*) { delete static_cast<Validation*>(data); }, GConnectFlags(0));
     }
 
-    // The bar's items brought up to the main menu's shown items, when those are the items the
-    // bar shows, in its order and of the same kinds: each keeps its widget, with its title and
-    // state as now and its menu made again. False, with nothing changed, when they differ.
+    // The bar's items brought up to the main menu's shown items. Each one the bar shows already,
+    // of the same kind and in the same order among those kept, keeps its widget, with its title
+    // and state as now and its menu made again: it stays where it shows until the bar is laid out
+    // again, so that a click aimed at it meanwhile still opens it (a widget made anew has no place
+    // until then, and a press on it goes to the bar). The widgets of the items gone go, and the
+    // items new to the bar get theirs in their places. True when items came or went.
     bool refreshBar(const std::shared_ptr<KitMenu>& mainMenu)
     {
         std::vector<std::shared_ptr<KitMenuItem>> shown;
         for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
             if (!item->separator)
                 shown.push_back(item);
+        std::vector<GtkWidget*> kept;
         GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
-        bool same = g_list_length(children) == shown.size();
-        GList* child = children;
-        for (std::size_t i = 0; same && i < shown.size(); ++i, child = child->next) {
-            GtkWidget* widget = GTK_WIDGET(child->data);
-            const KitMenuItem& item = *shown[i];
-            const bool hasMenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)) != nullptr;
-            same = widgetOf(&item) == widget && (item.submenu != nullptr) == hasMenu &&
-                   bool(GTK_IS_CHECK_MENU_ITEM(widget)) == (item.state == KitMenuItemState::ON);
-        }
-        g_list_free(children);
-        if (!same)
-            return false;
+        GList* after = children;
         for (const std::shared_ptr<KitMenuItem>& item : shown) {
             GtkWidget* widget = widgetOf(item.get());
+            GList* at = widget != nullptr ? g_list_find(after, widget) : nullptr;
+            const bool hasMenu = at != nullptr && gtk_menu_item_get_submenu(GTK_MENU_ITEM(widget)) != nullptr;
+            if (at == nullptr || (item->submenu != nullptr) != hasMenu ||
+                bool(GTK_IS_CHECK_MENU_ITEM(widget)) != (item->state == KitMenuItemState::ON))
+                continue;
+            kept.push_back(widget);
+            after = at->next;
+        }
+        const bool cameOrWent = kept.size() != shown.size() || g_list_length(children) != kept.size();
+        for (GList* child = children; child != nullptr; child = child->next)
+            if (std::find(kept.begin(), kept.end(), child->data) == kept.end())
+                gtk_widget_destroy(GTK_WIDGET(child->data));
+        g_list_free(children);
+        std::size_t next = 0;
+        for (std::size_t position = 0; position < shown.size(); ++position) {
+            const std::shared_ptr<KitMenuItem>& item = shown[position];
+            GtkWidget* widget = widgetOf(item.get());
+            if (next == kept.size() || widget != kept[next]) {
+                widget = buildItem(mainMenu, item, nullptr);
+                gtk_menu_shell_insert(GTK_MENU_SHELL(bar), widget, int(position));
+                gtk_widget_show_all(widget);
+                continue;
+            }
+            ++next;
             if (item->title != gtk_menu_item_get_label(GTK_MENU_ITEM(widget)))
                 gtk_menu_item_set_label(GTK_MENU_ITEM(widget), item->title.c_str());
             gtk_widget_set_sensitive(widget, item->enabled);
@@ -275,7 +293,7 @@ struct GtkPresenter::Menus
                 gtk_widget_show_all(widget);
             }
         }
-        return true;
+        return cameOrWent;
     }
 
     // A menu of the bar given the kit menu's shown items again, in place of those it was made
@@ -350,32 +368,22 @@ void GtkPresenter::updateMenuBar()
         placeMenuBar(nullptr, nullptr);
         return;
     }
-    auto fill = [&](GtkWidget* bar) {
-        for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
-            if (!item->separator)
-                gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
-    };
-    // The window keeps its bar, and the bar its items while the main menu holds the same ones:
-    // only their titles and menus are brought up to date. Nothing is laid out anew, so neither
-    // the bar nor the content below it moves, not even until the next frame.
+    // The window keeps its bar, and the bar the items it still shows: while the main menu holds
+    // the same ones only their titles and menus are brought up to date, and nothing is laid out
+    // anew, so neither the bar nor the content below it moves, not even until the next frame.
     if (state.bar != nullptr && state.barWindow == window) {
-        if (state.refreshBar(mainMenu))
-            return;
-        GList* children = gtk_container_get_children(GTK_CONTAINER(state.bar));
-        for (GList* child = children; child != nullptr; child = child->next)
-            gtk_widget_destroy(GTK_WIDGET(child->data));
-        g_list_free(children);
-        fill(state.bar);
-        gtk_widget_show_all(state.bar);
         // The window is placed again only if the bar's height changed.
-        placeMenuBar(window, state.bar);
+        if (state.refreshBar(mainMenu))
+            placeMenuBar(window, state.bar);
         return;
     }
     state.bar = nullptr;
     // Every key goes to the kit, which keeps the key equivalents: GTK's own menu-bar key too.
     g_object_set(gtk_settings_get_default(), "gtk-menu-bar-accel", nullptr, nullptr);
     GtkWidget* bar = gtk_menu_bar_new();
-    fill(bar);
+    for (const std::shared_ptr<KitMenuItem>& item : mainMenu->shownItems())
+        if (!item->separator)
+            gtk_menu_shell_append(GTK_MENU_SHELL(bar), state.buildItem(mainMenu, item, nullptr));
     g_signal_connect(bar, "deactivate", G_CALLBACK(+[](GtkMenuShell*, gpointer data) {
                          auto* presenter = static_cast<GtkPresenter*>(data);
                          presenter->menus().barOpen = false;
