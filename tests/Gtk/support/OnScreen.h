@@ -76,9 +76,8 @@ public:
     }
 
     // Waits until the windows stand where the screen shows them: GTK's idle work queued so far
-    // has run (the menu bar is made again there after the menus change, an undo step's title
-    // for one, and that can move a window's content by the bar's height), then a frame laid out
-    // after it has been painted.
+    // has run (the menu bar is brought up to date there after the menus change), then a frame
+    // laid out after it has been painted.
     bool settled() const
     {
         auto ran = std::make_shared<bool>(false);

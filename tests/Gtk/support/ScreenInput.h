@@ -180,6 +180,37 @@ inline bool keyOnScreen(Display* display, const zebPlatform::GtkPresenter& prese
            zebPlatform::KitApplication::shared().keyWindow() == &window;
 }
 
+// Whether the server shows a window of this program at the screen point, on top there (in its
+// window manager's frame where it has one): a window that just went, or the frame that the window
+// manager has yet to take away from it, would take a click meant for what lies below.
+inline bool ownWindowAt(Display* display, int x, int y)
+{
+    const Window root = DefaultRootWindow(display);
+    Window top = 0;
+    int ignored = 0;
+    if (!XTranslateCoordinates(display, root, root, x, y, &ignored, &ignored, &top) || top == 0)
+        return false;
+    bool own = false;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr && !own; w = w->next) {
+        GdkWindow* shown = gtk_widget_get_mapped(GTK_WIDGET(w->data)) ? gtk_widget_get_window(GTK_WIDGET(w->data)) : nullptr;
+        // From the window up to the root's child that holds it.
+        for (Window at = shown != nullptr ? gdk_x11_window_get_xid(shown) : 0; at != 0 && !own;) {
+            Window parent = 0, rootOfIt = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, at, &rootOfIt, &parent, &children, &count))
+                break;
+            if (children != nullptr)
+                XFree(children);
+            own = parent == root && at == top;
+            at = parent == root ? 0 : parent;
+        }
+    }
+    g_list_free(windows);
+    return own;
+}
+
 // Clicks the middle of a widget on screen.
 inline void clickWidget(Display* display, GtkWidget* widget)
 {

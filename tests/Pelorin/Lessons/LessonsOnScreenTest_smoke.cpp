@@ -123,11 +123,16 @@ protected:
         return gtkTest::waitOnMainLoop(done, time);
     }
     // Clicks the shown menu item of the model item, waiting for it to be on screen.
+    // The click comes once the server shows the item there on top: not while a dialog that just
+    // closed, or the window manager's frame around it, still lies over it.
     bool clickItem(zebUI::cMenuComponent* item)
     {
         const zebPlatform::KitMenuItem* kit = item->getNativeMenuComponent()->getNativeItem().get();
         int x = 0, y = 0, w = 0, h = 0;
-        if (!pump([&] { return onScreen->presenter->menuItemRectangle(kit, x, y, w, h); }, gtkTest::ON_SCREEN_WAIT))
+        if (!gtkTest::awaited("the menu item \"" + item->getMenuText()->toStdString() + "\" shown on top", [&] {
+                return onScreen->presenter->menuItemRectangle(kit, x, y, w, h) &&
+                       gtkTest::ownWindowAt(display, x + w / 2, y + h / 2);
+            }))
             return false;
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
         return true;
@@ -282,10 +287,8 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
             heart = items->size() > 0 ? items->get(items->size() - 1) : nullptr;
             return heart != nullptr && heart->getMenuText()->toStdString() == "Heart";
         }));
-        // The menu the first click chose from gone, and the bar made again with the new item,
-        // before the bar is clicked again.
+        // The menu the first click chose from gone before the bar is clicked again.
         ASSERT_TRUE(pump([] { return gtkTest::shownMenu() == nullptr; }, gtkTest::ON_SCREEN_WAIT));
-        ASSERT_TRUE(onScreen->settled());
         ASSERT_TRUE(clickItem(favorites));
         int x = 0, y = 0, w = 0, h = 0;
         EXPECT_TRUE(pump(
