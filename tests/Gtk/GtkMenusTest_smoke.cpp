@@ -383,11 +383,18 @@ TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
         ASSERT_NE(kit, nullptr);
         const zebPlatform::KitMenuItem* fileItem = file->getNativeMenuComponent()->getNativeItem().get();
         int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
-        // The frames hold: the content where the model puts it, the bar just above it.
-        EXPECT_TRUE(screen.pump([&] {
-            return screen.presenter->menuItemRectangle(fileItem, x, y, w, h) &&
-                   screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 && oy == 50 + int(zebPlatform::KitWindowMetrics::titleBarHeight());
-        })) << ox << "," << oy;
+        // The frames hold: the content where the model puts it, the bar just above it. The
+        // window is placed again once the window manager has said its frame's edges: the bar's
+        // place is read between two reads of the content's, both where the model has it.
+        const auto contentPlaced = [&] {
+            return screen.presenter->contentOrigin(*kit, ox, oy) && ox == 100 &&
+                   oy == 50 + int(zebPlatform::KitWindowMetrics::titleBarHeight());
+        };
+        EXPECT_TRUE(gtkTest::awaited([&] { return "the content placed (it is at " + std::to_string(ox) + "," + std::to_string(oy) + ")"; },
+                                     [&] {
+                                         return contentPlaced() && screen.presenter->menuItemRectangle(fileItem, x, y, w, h) &&
+                                                contentPlaced();
+                                     }));
         EXPECT_LE(y + h, oy);
         EXPECT_GE(y + h, oy - 4);
 
