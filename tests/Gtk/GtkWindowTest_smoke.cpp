@@ -405,34 +405,62 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
 }
 
-// The user gives one window the focus and, at once, another: the second keeps it. (A window
-// that asks the window manager for the focus as it gets it would take it back from the next.)
+// The user gives one window the focus and, at once, another: the second keeps it, as the program
+// asks the window manager for no focus meanwhile (a window that asked for it as it got it would
+// take it back from the next). What the program asks of the window manager is seen on the root
+// window, as the window manager sees it; the focus itself may pass by the first window for a
+// moment, as its answer to the window manager's own notice comes late (the server takes it when
+// both carry the same millisecond).
 TEST_F(GtkWindowSmoke, TheFocusGivenToAnotherWindowAtOnceStaysThere)
 {
     windowTest::setBounds(frame.get(), 20, 40, 280, 150);
     other = new cFrame(zebCore::cString("Lexicon"));
     windowTest::setBounds(other.get(), 330, 40, 280, 150);
+    Display* root = XOpenDisplay(onScreen->server.display().c_str());
+    ASSERT_NE(root, nullptr);
+    XSelectInput(root, DefaultRootWindow(root), SubstructureNotifyMask);
+    XSync(root, False);
     frame->getDisplayable()->set(true);
     other->getDisplayable()->set(true);
     const Window atlas = shownWindow();
     Window lexicon = 0;
     ASSERT_TRUE(pumpUntil([&] { return (lexicon = findWindow(display, "Lexicon")) != 0 && mapped(display, lexicon); }));
     const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
-    for (int round = 0; round < 3; ++round) {
-        gtkTest::askToFocus(display, atlas);
-        ASSERT_TRUE(pumpUntil([&] { return programWindows::hasFocus(display, atlas); }));
-        gtkTest::askToFocus(display, lexicon);
-        ASSERT_TRUE(pumpUntil([&] { return programWindows::hasFocus(display, lexicon); }));
-        // A while later it still has it, and is the key window.
-        int lost = 0;
-        for (const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
-             std::chrono::steady_clock::now() < until;) {
-            zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(20));
-            lost += programWindows::hasFocus(display, lexicon) ? 0 : 1;
+    // The program's asks for the focus (an application's activation requests) that reached the
+    // server by now, for the window given (0: any).
+    const Atom activate = XInternAtom(root, "_NET_ACTIVE_WINDOW", False);
+    const auto asked = [&](Window window) {
+        // The program has taken the events the server had for it, and acted on them: a round
+        // trip on its own connection brings them in, and its idle work runs after them.
+        gdk_display_sync(gdk_display_get_default());
+        EXPECT_TRUE(onScreen->settled());
+        XSync(root, False);
+        int count = 0;
+        while (XPending(root) > 0) {
+            XEvent event;
+            XNextEvent(root, &event);
+            count += event.type == ClientMessage && event.xclient.message_type == activate &&
+                             event.xclient.data.l[0] == 1 && (window == 0 || event.xclient.window == window)
+                         ? 1
+                         : 0;
         }
-        EXPECT_EQ(lost, 0) << "round " << round << ": the focus went back";
-        EXPECT_EQ(zebPlatform::KitApplication::shared().keyWindow(), lexiconKit) << "round " << round;
+        return count;
+    };
+    // Shown, each window asked for the focus once.
+    asked(0);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        gtkTest::askToFocus(display, atlas);
+        ASSERT_TRUE(gtkTest::awaited("the focus on Atlas", [&] { return programWindows::hasFocus(display, atlas); }));
+        gtkTest::askToFocus(display, lexicon);
+        ASSERT_TRUE(gtkTest::awaited("the focus on Lexicon", [&] { return programWindows::hasFocus(display, lexicon); }));
+        EXPECT_EQ(asked(0), 0) << "the program asked for the focus";
+        EXPECT_TRUE(gtkTest::awaited("the focus kept by Lexicon, the key window", [&] {
+            return programWindows::hasFocus(display, lexicon) &&
+                   zebPlatform::KitApplication::shared().keyWindow() == lexiconKit;
+        }));
     }
+    XCloseDisplay(root);
 }
 
 TEST_F(GtkWindowSmoke, TheSizeLimitsLeaveRoomForTheToolbarBandAboveTheContent)
