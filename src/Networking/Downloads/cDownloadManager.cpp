@@ -166,6 +166,18 @@ bool cDownloadManager::setDownloadState(const cDownloadState* state)
     return true;
 }
 
+void cDownloadManager::setDownloadStateUnlessCancelled(const cDownloadState* state)
+{
+    // One step, so that a cancel from another thread is never overwritten.
+    const cDownloadState* old = mState.load();
+    do {
+        if (old == cDownloadState::CANCELLED_STATE.get())
+            return;
+    } while (!mState.compare_exchange_weak(old, state));
+    if (old != state)
+        firePropertyChange(DOWNLOAD_STATE_PROPERTY, old, state);
+}
+
 bool cDownloadManager::start(const bool& probeSizes)
 {
     if (mRunning || !initializeLibrary())
@@ -182,12 +194,17 @@ bool cDownloadManager::start(const bool& probeSizes)
         mFileQueue->push(mFiles->getAt(i));
     const int queued = mFileQueue->getList()->getSize()->get();
     const int count = queued < mMaximumParallelTransfers ? (queued > 0 ? queued : 1) : mMaximumParallelTransfers;
-    mThreadPool = new zebUtilities::cThreadPool(count, false);
-    mThreadPool->getFinishedFlag()->addPropertyChangeListener(this);
+    const zebTypes::tPointer<zebUtilities::cThreadPool> pool(new zebUtilities::cThreadPool(count, false));
+    pool->getFinishedFlag()->addPropertyChangeListener(this);
     for (int i = 0; i < count; ++i) {
         const zebTypes::tPointer<cFileDownload> transfer(new cFileDownload(this));
         transfer->getByteCounter()->addPropertyChangeListener(this);
-        mThreadPool->getQueue()->push(transfer.get());
+        pool->getQueue()->push(transfer.get());
+    }
+    {
+        std::lock_guard<std::mutex> held(mBatchLock);
+        mThreadPool = pool.get();
+        mBatchStopped = false;
     }
     mRunning = true;
     mPaused = false;
@@ -210,9 +227,12 @@ bool cDownloadManager::start(const bool& probeSizes)
     getMaxValue()->set(static_cast<int>(mTotal / 1000));
     getCurrentValue()->set(0);
     mLock = new zebCore::cMutex();
-    if (getDownloadState() != cDownloadState::CANCELLED_STATE.get())
-        setDownloadState(cDownloadState::DOWNLOADING_STATE.get());
-    mThreadPool->start(false);
+    setDownloadStateUnlessCancelled(cDownloadState::DOWNLOADING_STATE.get());
+    // A cancel from another thread may have come while the batch was being made ready (the
+    // probe can take a while): its transfers then never start.
+    std::lock_guard<std::mutex> held(mBatchLock);
+    if (!mBatchStopped && mThreadPool == pool.get())
+        mThreadPool->start(false);
     return true;
 }
 
@@ -221,8 +241,7 @@ void cDownloadManager::resumeBatch()
     mPauseRequested = false;
     mRunning = true;
     mPaused = false;
-    if (getDownloadState() != cDownloadState::CANCELLED_STATE.get())
-        setDownloadState(cDownloadState::DOWNLOADING_STATE.get());
+    setDownloadStateUnlessCancelled(cDownloadState::DOWNLOADING_STATE.get());
 }
 
 bool cDownloadManager::pause()
@@ -266,32 +285,53 @@ void cDownloadManager::probeSizes()
     }
 }
 
+zebTypes::tPointer<zebUtilities::cThreadPool> cDownloadManager::currentPool()
+{
+    std::lock_guard<std::mutex> held(mBatchLock);
+    return mThreadPool;
+}
+
+void cDownloadManager::forgetPool(zebUtilities::cThreadPool* pool)
+{
+    std::lock_guard<std::mutex> held(mBatchLock);
+    if (mThreadPool == pool)
+        mThreadPool = nullptr;
+}
+
 void cDownloadManager::stopTransfers()
 {
-    if (!mThreadPool)
+    zebTypes::tPointer<zebUtilities::cThreadPool> pool;
+    {
+        // From here on a start still on its way leaves the pool unstarted.
+        std::lock_guard<std::mutex> held(mBatchLock);
+        pool = mThreadPool;
+        mBatchStopped = true;
+    }
+    if (!pool)
         return;
     // Paused transfers must see the stop: they go on first.
     if (mPaused)
         resumeBatch();
-    mThreadPool->requestStop();
-    mThreadPool->join();
-    mThreadPool = nullptr;
+    pool->requestStop();
+    pool->join();
+    forgetPool(pool.get());
 }
 
 void cDownloadManager::waitForCompletion()
 {
-    if ((mRunning || mFailed) && mThreadPool)
-        mThreadPool->join();
+    const zebTypes::tPointer<zebUtilities::cThreadPool> pool = currentPool();
+    if ((mRunning || mFailed) && pool)
+        pool->join();
     if (mFailed.exchange(false))
-        mThreadPool = nullptr;
+        forgetPool(pool.get());
 }
 
 void cDownloadManager::propertyChange(zebCore::cPropertyChangeEvent* event)
 {
     if (event == nullptr)
         return;
-    zebUtilities::cThreadPool* pool = mThreadPool.get();
-    if (pool != nullptr && event->getSource() == static_cast<zebCore::cEventProducer*>(pool->getFinishedFlag())) {
+    const zebTypes::tPointer<zebUtilities::cThreadPool> pool = currentPool();
+    if (pool && event->getSource() == static_cast<zebCore::cEventProducer*>(pool->getFinishedFlag())) {
         if (pool->getFinishedFlag()->get())
             batchFinished();
         return;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Application/cProgress.h"
@@ -130,6 +131,10 @@ private:
 
     void resumeBatch();
     void stopTransfers();
+    // The batch's pool, read and dropped under the batch lock: a cancel may come from any thread.
+    zebTypes::tPointer<zebUtilities::cThreadPool> currentPool();
+    void forgetPool(zebUtilities::cThreadPool* pool);
+    void setDownloadStateUnlessCancelled(const cDownloadState* state);
     void batchFinished();
     void addReceived(int bytes);
     // A transfer gave up: the others end as cancelled.
@@ -142,7 +147,11 @@ private:
     double mTotal = 0;
     double mReceived = 0;
     zebTypes::tPointer<zebCore::cMutex> mLock;
+    // Guards mThreadPool and mBatchStopped. Held while the pool starts, never while a pool is
+    // joined or the manager's listeners are called.
+    std::mutex mBatchLock;
     zebTypes::tPointer<zebUtilities::cThreadPool> mThreadPool;
+    bool mBatchStopped = false;
     zebTypes::tPointer<zebUtilities::cThreadSafeQueue<cDownloadableFile*>> mFileQueue;
     std::atomic<bool> mRunning{false};
     std::atomic<bool> mPaused{false};

@@ -157,6 +157,9 @@ void cFileDownloader::run()
         return;
     }
     downloads->start(false);
+    // A stop that came while the batch started found no batch to cancel.
+    if (getStopFlag() != nullptr && getStopFlag()->get())
+        downloads->cancelDownloads();
     downloads->waitForCompletion();
     if (downloads->getDownloadState() != cDownloadState::FINISHED_STATE.get()) {
         dropTemporaryOutput();

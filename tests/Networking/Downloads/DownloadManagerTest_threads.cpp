@@ -727,6 +727,33 @@ TEST_F(DownloadManagerTest, CancellingEndsTheRunningFileAndLeavesTheOthers)
     EXPECT_FALSE(manager->cancelDownloads());
 }
 
+// A cancel from another thread while the start still makes the batch ready (here, probing a
+// size the server holds back) stops the batch: no transfer starts once the probe ends.
+TEST_F(DownloadManagerTest, ACancelWhileTheBatchStartsLeavesNoTransferToStart)
+{
+    LoopbackHTTPServer::Route held = body(bytes(5000));
+    held.announceLength = false;
+    held.stallAfter = 0;
+    server.route("/held", held);
+    tPointer<cDownloadableFile> f(file("/held", "held.bin"));
+    auto* manager = new cDownloadManager(1);
+    tPointer<cDownloadManager> kept(manager);
+    manager->setDownloadableFiles(list({f.get()}));
+    bool started = false;
+    std::thread starting([&] { started = manager->start(true); });
+    ASSERT_TRUE(waitFor([&] { return server.requestCount() == 1u; }));
+    EXPECT_TRUE(manager->cancelDownloads());
+    server.releaseStalls();
+    starting.join();
+    EXPECT_TRUE(started);
+    manager->waitForCompletion();
+    EXPECT_EQ(manager->getDownloadState(), cDownloadState::CANCELLED_STATE.get());
+    EXPECT_FALSE(manager->isRunning());
+    EXPECT_EQ(f->getDownloadState(), cDownloadState::NOT_STARTED_STATE.get());
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_FALSE(fs::exists(folder / "held.bin.download"));
+}
+
 TEST_F(DownloadManagerTest, APausedBatchGoesOnWhereItStood)
 {
     const std::string data = bytes(400000);

@@ -126,8 +126,9 @@ TEST_F(FileDownloaderTest, CountingBytesTheCallersSizeStandsUntilTheTransferKnow
         tPointer<cFileDownloader> d(downloader("/big"));
         d->setCountsBytes(true);
         d->getMaxValue()->set(c.expected);
-        if (c.probe)
+        if (c.probe) {
             EXPECT_EQ(d->getFileSize(), BYTES);
+        }
         std::mutex lock;
         std::vector<int> currents;
         d->currentValueChanged.connect([&](int value) { std::lock_guard<std::mutex> held(lock); currents.push_back(value); });
