@@ -196,6 +196,8 @@ bool cDownloadManager::start(const bool& probeSizes)
     const int count = queued < mMaximumParallelTransfers ? (queued > 0 ? queued : 1) : mMaximumParallelTransfers;
     const zebTypes::tPointer<zebUtilities::cThreadPool> pool(new zebUtilities::cThreadPool(count, false));
     pool->getFinishedFlag()->addPropertyChangeListener(this);
+    // No transfer of an earlier batch runs any more (stopTransfers joined them) to read it.
+    mFinishedFlag = pool->getFinishedFlag();
     for (int i = 0; i < count; ++i) {
         const zebTypes::tPointer<cFileDownload> transfer(new cFileDownload(this));
         transfer->getByteCounter()->addPropertyChangeListener(this);
@@ -228,11 +230,16 @@ bool cDownloadManager::start(const bool& probeSizes)
     getCurrentValue()->set(0);
     mLock = new zebCore::cMutex();
     setDownloadStateUnlessCancelled(cDownloadState::DOWNLOADING_STATE.get());
-    // A cancel from another thread may have come while the batch was being made ready (the
-    // probe can take a while): its transfers then never start.
-    std::lock_guard<std::mutex> held(mBatchLock);
-    if (!mBatchStopped && mThreadPool == pool.get())
-        mThreadPool->start(false);
+    // A cancel from another thread may come while the batch is made ready (the probe can take
+    // a while): a batch stopped before its pool starts never starts it, and one stopped while
+    // the pool starts (the cancel's stop then finds no transfer to stop) is stopped here.
+    if (stoppedOrGone(pool.get()))
+        return true;
+    pool->start(false);
+    if (stoppedOrGone(pool.get())) {
+        pool->requestStop();
+        pool->join();
+    }
     return true;
 }
 
@@ -291,6 +298,12 @@ zebTypes::tPointer<zebUtilities::cThreadPool> cDownloadManager::currentPool()
     return mThreadPool;
 }
 
+bool cDownloadManager::stoppedOrGone(zebUtilities::cThreadPool* pool)
+{
+    std::lock_guard<std::mutex> held(mBatchLock);
+    return mBatchStopped || mThreadPool != pool;
+}
+
 void cDownloadManager::forgetPool(zebUtilities::cThreadPool* pool)
 {
     std::lock_guard<std::mutex> held(mBatchLock);
@@ -330,9 +343,11 @@ void cDownloadManager::propertyChange(zebCore::cPropertyChangeEvent* event)
 {
     if (event == nullptr)
         return;
-    const zebTypes::tPointer<zebUtilities::cThreadPool> pool = currentPool();
-    if (pool && event->getSource() == static_cast<zebCore::cEventProducer*>(pool->getFinishedFlag())) {
-        if (pool->getFinishedFlag()->get())
+    // The finished flag is told apart without the batch lock: the transfers' byte counts come
+    // here while their threads hold their own locks.
+    if (zebCore::cBoolean* finished = mFinishedFlag.get();
+        finished != nullptr && event->getSource() == static_cast<zebCore::cEventProducer*>(finished)) {
+        if (finished->get())
             batchFinished();
         return;
     }

@@ -133,6 +133,8 @@ private:
     void stopTransfers();
     // The batch's pool, read and dropped under the batch lock: a cancel may come from any thread.
     zebTypes::tPointer<zebUtilities::cThreadPool> currentPool();
+    // Whether the batch of this pool was stopped, or another batch's pool stands.
+    bool stoppedOrGone(zebUtilities::cThreadPool* pool);
     void forgetPool(zebUtilities::cThreadPool* pool);
     void setDownloadStateUnlessCancelled(const cDownloadState* state);
     void batchFinished();
@@ -147,11 +149,12 @@ private:
     double mTotal = 0;
     double mReceived = 0;
     zebTypes::tPointer<zebCore::cMutex> mLock;
-    // Guards mThreadPool and mBatchStopped. Held while the pool starts, never while a pool is
-    // joined or the manager's listeners are called.
+    // Guards mThreadPool and mBatchStopped; held only to read or change them.
     std::mutex mBatchLock;
     zebTypes::tPointer<zebUtilities::cThreadPool> mThreadPool;
     bool mBatchStopped = false;
+    // The pool's finished flag, set as the batch starts.
+    zebTypes::tPointer<zebCore::cBoolean> mFinishedFlag;
     zebTypes::tPointer<zebUtilities::cThreadSafeQueue<cDownloadableFile*>> mFileQueue;
     std::atomic<bool> mRunning{false};
     std::atomic<bool> mPaused{false};

@@ -6,9 +6,10 @@
 // side of the channel as the environment tells it and writes what it saw to a log.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -185,12 +186,28 @@ protected:
         ASSERT_TRUE(path);
         manifest = path->toFileSystemPath();
         // The preferences of this program's tests: one folder for the process (the store of a
-        // folder lives as long as the process), emptied of what the lessons keep there.
-        static const std::string config = [] {
-            std::string pattern = (fs::path(::testing::TempDir()) / "zeb-lessons-config-XXXXXX").string();
-            return std::string(::mkdtemp(pattern.data()));
-        }();
-        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        // folder lives as long as the process), emptied of what the lessons keep there, and
+        // removed as the process ends (each run of the tests would leave more in /tmp).
+        struct sProcessFolder
+        {
+            std::string path;
+            pid_t owner = ::getpid();
+            sProcessFolder()
+            {
+                std::string pattern = (fs::path(::testing::TempDir()) / "zeb-lessons-config-XXXXXX").string();
+                if (::mkdtemp(pattern.data()) != nullptr)
+                    path = pattern;
+            }
+            ~sProcessFolder()
+            {
+                std::error_code ignored;
+                if (!path.empty() && ::getpid() == owner)
+                    fs::remove_all(path, ignored);
+            }
+        };
+        static const sProcessFolder config;
+        ASSERT_FALSE(config.path.empty());
+        ::setenv("XDG_CONFIG_HOME", config.path.c_str(), 1);
         if (zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences()) {
             preferences->setObject(zebCore::cString("favorites"), nullptr);
             preferences->setObject(zebCore::cString("shared states"), nullptr);
