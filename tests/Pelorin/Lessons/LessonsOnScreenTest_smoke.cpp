@@ -263,13 +263,19 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
         // The program's own menu bar, its Favourites menu among the others.
         showFrame(nullptr, menus->getMenuBar());
         application->setMainWindow(frame.get());
-        // The name is typed into the dialog once it runs (the click's action runs it).
-        whenReady([] { return zebPlatform::KitApplication::shared().modalWindow() != nullptr; },
-                  [] {
-                      zebPlatform::KitWindow* dialog = zebPlatform::KitApplication::shared().modalWindow();
-                      zebPlatform::KitInput::keyDown(*dialog, std::string("Heart"));
-                      zebPlatform::KitInput::keyDown(*dialog, std::string("\r"));
-                  });
+        // The name is typed into the dialog once it runs (the click's action runs it) and shows
+        // with the keyboard focus: a dialog answered before the server shows it would be mapped
+        // and taken away again by the window manager a moment later, its frame over the bar.
+        whenReady(
+            [this] {
+                zebPlatform::KitWindow* dialog = zebPlatform::KitApplication::shared().modalWindow();
+                return dialog != nullptr && gtkTest::keyOnScreen(display, *onScreen->presenter, *dialog);
+            },
+            [] {
+                zebPlatform::KitWindow* dialog = zebPlatform::KitApplication::shared().modalWindow();
+                zebPlatform::KitInput::keyDown(*dialog, std::string("Heart"));
+                zebPlatform::KitInput::keyDown(*dialog, std::string("\r"));
+            });
         // The window on screen first, where the kit has it and painted: its menu bar ready for the
         // pointer.
         const zebUI::cMacWindow* kit = windowTest::peerOf(frame.get())->getNSWindow();
