@@ -368,7 +368,10 @@ TEST_F(VolumeBrowserTest, ASliceAskedForIsBeingCutUntilTheImagesHoldIt)
     zebTypes::tPointer<cPassCounter> counter(new cPassCounter());
     zebTypes::tPointer<cThreadedVolumeDatasetBrowser> browser(
         browse(cVolumeBrowserType::AXIAL.get(), false, counter.get()));
-    EXPECT_FALSE(browser->isCutting());
+    // The first pass tells its images' update before it ends: it has ended once it is done cutting.
+    for (int spin = 0; spin < 2000 && browser->isCutting(); ++spin)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(browser->isCutting());
     // The thread takes the request and waits at the images while the owner holds them.
     browser->hold();
     browser->getRange()->getValue()->set(OFFSET[2] + 4);
