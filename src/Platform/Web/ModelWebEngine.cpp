@@ -113,15 +113,14 @@ void ModelWebView::stopLoading(std::uint64_t)
     mPending.reset();
 }
 
-bool ModelWebView::decide(const Pending& pending)
+bool ModelWebView::decide(const Pending& pending, const std::string& url)
 {
     WebPolicyDelegate* delegate = policyDelegate();
     if (delegate == nullptr)
         return true;
     WebNavigationAction action;
     action.type = pending.type;
-    action.url = pending.html ? (pending.htmlBase.empty() ? std::string("about:blank") : pending.htmlBase)
-                              : pending.request.url;
+    action.url = url;
     action.frame = MAIN_FRAME;
     action.leavesPage = mHasDocument;
     WebPolicyDecision decision;
@@ -137,11 +136,11 @@ bool ModelWebView::finishLoad()
     // Out of the queue while it is decided: nothing of it loads meanwhile.
     Pending pending = std::move(*mPending);
     mPending.reset();
-    if (!pending.decided && !decide(pending))
-        return false;
     const bool text = pending.html.has_value();
     const std::string url = text ? (pending.htmlBase.empty() ? std::string("about:blank") : pending.htmlBase)
                                  : pending.request.url;
+    if (!pending.decided && !decide(pending, url))
+        return false;
     const ModelWebEngine::Page* page = text ? nullptr : mEngine.page(url);
     WebFrameLoadDelegate* delegate = frameLoadDelegate();
     // The page shown is closed first: its closing may stop the load.

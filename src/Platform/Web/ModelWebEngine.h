@@ -163,8 +163,8 @@ private:
 
     WebFrame mainFrame() const;
     void queue(Pending pending);
-    // Asks the policy delegate whether the pending load may go on.
-    bool decide(const Pending& pending);
+    // Asks the policy delegate whether the pending load of the address may go on.
+    bool decide(const Pending& pending, const std::string& url);
     void loadSubframe(Frame& frame, const std::string& url);
 
     ModelWebEngine& mEngine;

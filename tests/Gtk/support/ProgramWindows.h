@@ -350,24 +350,28 @@ inline bool waitForWindowGone(Display* display, const sShownWindow& window,
                                    limit);
 }
 
+// The window's parent, 0 when the server knows no such window.
+inline Window parentOf(Display* display, Window window)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return 0;
+    if (children != nullptr)
+        XFree(children);
+    return parent;
+}
+
 // Whether the window has the keyboard focus (it or a window inside it).
 inline bool hasFocus(Display* display, Window window)
 {
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
-    for (Window at = focus; at != 0 && at != DefaultRootWindow(display);) {
+    for (Window at = focus; at != 0 && at != DefaultRootWindow(display); at = parentOf(display, at))
         if (at == window)
             return true;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, at, &root, &parent, &children, &count))
-            return false;
-        if (children != nullptr)
-            XFree(children);
-        at = parent;
-    }
     return false;
 }
 
@@ -378,18 +382,9 @@ inline std::string focusedTitle(Display* display)
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
-    for (Window at = focus; at > PointerRoot && at != DefaultRootWindow(display);) {
+    for (Window at = focus; at > PointerRoot && at != DefaultRootWindow(display); at = parentOf(display, at))
         if (const std::string title = titleOf(display, at); !title.empty())
             return title;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, at, &root, &parent, &children, &count))
-            break;
-        if (children != nullptr)
-            XFree(children);
-        at = parent;
-    }
     return "";
 }
 

@@ -196,13 +196,7 @@ inline bool ownWindowAt(Display* display, int x, int y)
         GdkWindow* shown = gtk_widget_get_mapped(GTK_WIDGET(w->data)) ? gtk_widget_get_window(GTK_WIDGET(w->data)) : nullptr;
         // From the window up to the root's child that holds it.
         for (Window at = shown != nullptr ? gdk_x11_window_get_xid(shown) : 0; at != 0 && !own;) {
-            Window parent = 0, rootOfIt = 0;
-            Window* children = nullptr;
-            unsigned int count = 0;
-            if (!XQueryTree(display, at, &rootOfIt, &parent, &children, &count))
-                break;
-            if (children != nullptr)
-                XFree(children);
+            const Window parent = programWindows::parentOf(display, at);
             own = parent == root && at == top;
             at = parent == root ? 0 : parent;
         }
