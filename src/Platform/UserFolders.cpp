@@ -1,12 +1,13 @@
 #include "Platform/UserFolders.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <system_error>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,33 +101,109 @@ std::string getSystemTemporaryFolder()
 
 namespace {
 
-// The process's private temporary folder, once made, and the process that made it: a child
-// forked meanwhile that exits leaves it to its parent.
+// The process's private temporary folder, once made: where it lies, which directory it is, and
+// the process that made it (a child forked meanwhile that exits leaves it to its parent).
 struct PrivateTemporaryFolder
 {
     std::mutex lock;
     std::string made;
+    dev_t device = 0;
+    ino_t inode = 0;
     pid_t owner = 0;
+    // The process's end removed it: an exit handler or static object that asks later gets
+    // none rather than a folder nothing would remove.
+    bool ended = false;
 };
 
+// Never destroyed: exit handlers and static objects that outlive this file's may still ask.
 PrivateTemporaryFolder& privateTemporaryFolder()
 {
-    static PrivateTemporaryFolder folder;
-    return folder;
+    static PrivateTemporaryFolder* folder = new PrivateTemporaryFolder;
+    return *folder;
+}
+
+std::string withoutSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// A directory itself (not a link to one) that this user owns and only this user may enter.
+bool isOwnPrivateDirectory(const struct stat& info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+// The recorded folder, when the name still leads to that very directory, still private.
+bool isStillMade(const PrivateTemporaryFolder& folder)
+{
+    struct stat info;
+    return !folder.made.empty() && ::lstat(withoutSlash(folder.made).c_str(), &info) == 0 &&
+           isOwnPrivateDirectory(info) && info.st_dev == folder.device && info.st_ino == folder.inode;
+}
+
+// Removes what the open directory holds, opening each folder inside without following a link
+// (a link is removed as the entry it is); a folder deeper than the bound is left.
+void removeContents(int directory, int depth)
+{
+    constexpr int DEEPEST = 64;
+    const int listed = ::dup(directory);
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (entries == nullptr) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : names) {
+        if (::unlinkat(directory, name.c_str(), 0) == 0 || errno != EISDIR)
+            continue;
+        const int inner = ::openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0)
+            continue;
+        if (depth < DEEPEST)
+            removeContents(inner, depth + 1);
+        ::close(inner);
+        ::unlinkat(directory, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+// Removes the recorded folder with what it holds, when its name still leads to that directory.
+void removeMade(const PrivateTemporaryFolder& folder)
+{
+    const std::string path = withoutSlash(folder.made);
+    const int directory = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (directory < 0)
+        return;
+    struct stat info;
+    if (::fstat(directory, &info) == 0 && info.st_dev == folder.device && info.st_ino == folder.inode &&
+        info.st_uid == ::geteuid()) {
+        removeContents(directory, 0);
+        // rmdir never follows a link that took the name meanwhile.
+        ::rmdir(path.c_str());
+    }
+    ::close(directory);
 }
 
 // At the process's normal end: nothing of it stays in the system's temporary folder (every
 // start would leave one more folder there).
 void removeAtExit()
 {
-    bool own = false;
-    {
-        PrivateTemporaryFolder& folder = privateTemporaryFolder();
-        std::lock_guard<std::mutex> lock(folder.lock);
-        own = folder.owner == ::getpid();
-    }
-    if (own)
-        removePrivateTemporaryFolder();
+    PrivateTemporaryFolder& folder = privateTemporaryFolder();
+    std::lock_guard<std::mutex> lock(folder.lock);
+    if (folder.owner != ::getpid())
+        return;
+    if (!folder.made.empty())
+        removeMade(folder);
+    folder.made.clear();
+    folder.ended = true;
 }
 
 } // namespace
@@ -135,17 +212,23 @@ std::string getPrivateTemporaryFolder(const std::string& prefix)
 {
     PrivateTemporaryFolder& folder = privateTemporaryFolder();
     std::lock_guard<std::mutex> lock(folder.lock);
-    // Made again if something removed it meanwhile.
-    if (!folder.made.empty() && isFolder(folder.made))
+    if (folder.ended && folder.owner == ::getpid())
+        return std::string();
+    // Made again if something removed or replaced it meanwhile: a name that now leads
+    // elsewhere (a link, another folder) is left as it is.
+    if (isStillMade(folder))
         return folder.made;
     std::string pattern = getSystemTemporaryFolder() + (prefix.empty() ? std::string("zeb") : prefix) + "-XXXXXX";
     std::vector<char> text(pattern.begin(), pattern.end());
     text.push_back('\0');
-    if (::mkdtemp(text.data()) == nullptr)
+    struct stat info;
+    if (::mkdtemp(text.data()) == nullptr || ::lstat(text.data(), &info) != 0 || !isOwnPrivateDirectory(info))
         return std::string();
     folder.made = withSlash(text.data());
+    folder.device = info.st_dev;
+    folder.inode = info.st_ino;
     folder.owner = ::getpid();
-    // Registered after the folder's record was made, so run before it goes.
+    folder.ended = false;
     static const bool removedAtExit = std::atexit(removeAtExit) == 0;
     (void)removedAtExit;
     return folder.made;
@@ -157,9 +240,7 @@ void removePrivateTemporaryFolder()
     std::lock_guard<std::mutex> lock(folder.lock);
     if (folder.made.empty())
         return;
-    // Links inside are removed, never followed.
-    std::error_code ignored;
-    std::filesystem::remove_all(folder.made, ignored);
+    removeMade(folder);
     folder.made.clear();
 }
 
