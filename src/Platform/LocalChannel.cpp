@@ -77,7 +77,7 @@ std::string privateFolder(const std::string& path, uid_t uid)
 bool isEndpointName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos && name.size() < 64;
+           name.find('\0') == std::string::npos && name.size() < SOCKET_NAME_ROOM;
 }
 
 bool addressOf(const std::string& name, sockaddr_un& address, std::string& path)
@@ -300,10 +300,21 @@ std::string getLocalChannelFolder()
         runtime = folder;
     else
         runtime = "/run/user/" + std::to_string(uid);
-    if (isFolderOf(runtime, uid))
-        return privateFolder(runtime + "/pelorin", uid);
-    // No runtime folder (root in CI, for one): a folder of the user's under the temporary one.
-    return privateFolder(getSystemTemporaryFolder() + "pelorin-" + std::to_string(uid), uid);
+    // Each way, the first whose socket paths fit an address decides: the runtime folder, else
+    // (root in CI, for one) a folder of the user's under the temporary one, else, when that one's
+    // name is too long too, one under /tmp.
+    const std::string own = "pelorin-" + std::to_string(uid);
+    const std::string tried[] = {isFolderOf(runtime, uid) ? runtime + "/pelorin" : std::string(),
+                                 getSystemTemporaryFolder() + own, "/tmp/" + own};
+    for (const std::string& folder : tried)
+        if (!folder.empty() && fitsSocketFolder(folder + "/"))
+            return privateFolder(folder, uid);
+    return std::string();
+}
+
+bool fitsSocketFolder(const std::string& folder)
+{
+    return folder.size() + SOCKET_NAME_ROOM <= sizeof(sockaddr_un::sun_path);
 }
 
 void setLocalChannelFolder(const std::string& folder)

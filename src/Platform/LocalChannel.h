@@ -20,9 +20,17 @@
 // any user; a root process started through pkexec also accepts the user who started it).
 namespace zebPlatform {
 
-// The folder the endpoints live in, made when missing; "" when it cannot be made or is not
-// this user's alone (another owner, other permissions, a link).
+// Room an endpoint's or another socket's name may take after the folder, its end included.
+constexpr std::size_t SOCKET_NAME_ROOM = 64;
+
+// The folder the endpoints and the program's other sockets live in (the user's runtime folder,
+// else a folder of the user's under the temporary one whose socket paths fit an address, else
+// one under /tmp), made when missing; "" when it cannot be made or is not this user's alone
+// (another owner, other permissions, a link).
 std::string getLocalChannelFolder();
+// Whether a socket named in up to SOCKET_NAME_ROOM bytes fits an address in the folder (which
+// ends with "/").
+bool fitsSocketFolder(const std::string& folder);
 // Tests: endpoints in another folder (which must exist); "" gives the user's folder back.
 void setLocalChannelFolder(const std::string& folder);
 

@@ -13,6 +13,7 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitTabView.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cMacWebView.h"
@@ -320,6 +322,61 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
     };
     EXPECT_TRUE(awaited("the web view's window where its host is", [&] { return shownAt() == after; }));
     EXPECT_EQ(shownAt(), after);
+}
+
+// Where no folder of the user's gives the bridge's socket a path that fits an address, the pane
+// says so, and so does the error output, instead of leaving a blank page.
+TEST_F(WebViewSmoke, WithoutAFolderForItsSocketAPaneSaysWhyInsteadOfStayingBlank)
+{
+    char pattern[] = "/tmp/zw-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string tooLong = std::string(pattern) + "/" + std::string(110, 'x');
+    ASSERT_TRUE(std::filesystem::create_directories(tooLong));
+    zebPlatform::setLocalChannelFolder(tooLong);
+    ::testing::internal::CaptureStderr();
+    std::shared_ptr<zebPlatform::WebKitWebEngine> unbridged = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    zebPlatform::setLocalChannelFolder("");
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+    ASSERT_TRUE(unbridged);
+    EXPECT_NE(said.find("web pages cannot be shown"), std::string::npos) << said;
+    zebPlatform::WebEngine::setCurrent(unbridged);
+    engine = unbridged;
+
+    constexpr int W = 560, H = 380;
+    window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
+    root = new cRootPanel();
+    setBounds(root.get(), 0, 0, W, H);
+    pane = greenPane();
+    setBounds(pane.get(), 0, 0, W, H);
+    add(root.get(), pane.get());
+    root->getDisplayable()->set(true);
+    window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
+    window->makeKeyAndOrderFront();
+    // The page's words: dark pixels on the light page, and nothing of the page asked for.
+    const auto darkPixels = [&] {
+        const sRect r = pageRect(*window);
+        if (r.width <= 0 || r.height <= 0)
+            return 0;
+        XImage* shot =
+            XGetImage(display, DefaultRootWindow(display), r.x, r.y, unsigned(r.width), unsigned(r.height), AllPlanes,
+                      ZPixmap);
+        if (shot == nullptr)
+            return 0;
+        int dark = 0;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) {
+                const unsigned long p = XGetPixel(shot, x, y);
+                dark += ((p >> 16) & 0xff) < 100 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
+            }
+        XDestroyImage(shot);
+        return dark;
+    };
+    EXPECT_TRUE(awaited("the pane's words on why no page is shown", [&] {
+        return pane->getPageLoaded()->get() && host() != nullptr && darkPixels() > 200;
+    }));
+    EXPECT_EQ(pixelsOf(pageRect(*window), GREEN), 0) << "the page asked for is shown";
 }
 
 // The first page a shown window gets takes nothing of the keyboard focus its content has.

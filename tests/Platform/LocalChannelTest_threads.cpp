@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include "Platform/LocalChannel.h"
+#include "Platform/support/ScopedVariable.h"
 
 using zebPlatform::LocalChannelConnection;
 using zebPlatform::LocalChannelServer;
@@ -34,30 +35,7 @@ namespace localChannelTest {
 
 using Bytes = std::vector<unsigned char>;
 
-// Sets an environment variable for the test's duration.
-struct ScopedVariable
-{
-    ScopedVariable(const char* name, const char* value)
-        : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            saved = old, hadOld = true;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (hadOld)
-            ::setenv(name, saved.c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    const char* name;
-    std::string saved;
-    bool hadOld = false;
-};
+using platformTest::ScopedVariable;
 
 class LocalChannelTest : public ::testing::Test
 {

@@ -14,14 +14,16 @@
 
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"
-#include "Platform/UserFolders.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/Web/WebBridgeSocket.h"
 
 namespace zebPlatform {
 
 std::unique_ptr<WebBridgeServer> WebBridgeServer::create(RunLoop& loop, Handler handler)
 {
-    const std::string folder = getPrivateTemporaryFolder("pelorin-web");
+    // Beside the channel's endpoints, where sockets belong: the private temporary folder's path
+    // may be too long for an address.
+    const std::string folder = getLocalChannelFolder();
     if (folder.empty())
         return nullptr;
     std::random_device random;

@@ -1,5 +1,6 @@
 #include "Platform/Web/WebEngine.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "Platform/Web/ModelWebEngine.h"
@@ -28,6 +29,7 @@ void appendFormEncoded(std::string& out, const std::string& text)
 
 std::mutex gEngineMutex;
 std::shared_ptr<WebEngine> gEngine;
+std::atomic<bool> gWebsiteDataKept{true};
 
 } // namespace
 
@@ -56,6 +58,16 @@ void WebEngine::setCurrent(std::shared_ptr<WebEngine> engine)
 {
     std::lock_guard<std::mutex> lock(gEngineMutex);
     gEngine = std::move(engine);
+}
+
+void WebEngine::setWebsiteDataKept(bool kept)
+{
+    gWebsiteDataKept.store(kept);
+}
+
+bool WebEngine::isWebsiteDataKept()
+{
+    return gWebsiteDataKept.load();
 }
 
 } // namespace zebPlatform

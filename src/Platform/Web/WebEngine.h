@@ -277,6 +277,12 @@ public:
     static WebEngine& current();
     // Installs an engine; null brings the model engine back.
     static void setCurrent(std::shared_ptr<WebEngine> engine);
+
+    // Whether the views made from now on may keep website data (caches, storage, the engine's
+    // salts) on disk; on by default. A program that writes nothing until its user has agreed,
+    // where the agreement is itself a page, turns it off meanwhile.
+    static void setWebsiteDataKept(bool kept);
+    static bool isWebsiteDataKept();
 };
 
 } // namespace zebPlatform

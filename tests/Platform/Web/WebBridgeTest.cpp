@@ -7,13 +7,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
+#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Web/WebBridgeClient.h"
 #include "Platform/Web/WebBridgeProtocol.h"
 #include "Platform/Web/WebBridgeServer.h"
+#include "Platform/support/ScopedVariable.h"
 
 namespace webBridgeTest {
 namespace {
@@ -112,7 +115,28 @@ bool runUntil(const std::function<bool()>& done)
     return held;
 }
 
-TEST(WebBridgeTest, AServerInAPrivateFolderAnswersItsClientsOnItsLoop)
+// The servers' sockets in a folder of the test's own, which the test may open to another user.
+class WebBridgeServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zb-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = pattern;
+        zebPlatform::setLocalChannelFolder(folder);
+    }
+    void TearDown() override
+    {
+        zebPlatform::setLocalChannelFolder("");
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string folder;
+};
+
+TEST_F(WebBridgeServerTest, AServerInAPrivateFolderAnswersItsClientsOnItsLoop)
 {
     std::vector<std::string> heard;
     auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(), [&](const std::string& m) {
@@ -150,7 +174,7 @@ TEST(WebBridgeTest, AServerInAPrivateFolderAnswersItsClientsOnItsLoop)
     EXPECT_NE(::access(path.c_str(), F_OK), 0);
 }
 
-TEST(WebBridgeTest, AClientThatSendsAnOverlongFrameIsCutOffAndOneWithoutAnswerTimesOut)
+TEST_F(WebBridgeServerTest, AClientThatSendsAnOverlongFrameIsCutOffAndOneWithoutAnswerTimesOut)
 {
     bool called = false;
     auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(), [&](const std::string&) {
@@ -173,7 +197,7 @@ TEST(WebBridgeTest, AClientThatSendsAnOverlongFrameIsCutOffAndOneWithoutAnswerTi
     EXPECT_EQ(server->closedCount(), 1);
 }
 
-TEST(WebBridgeTest, AProcessOfAnotherUserIsRefused)
+TEST_F(WebBridgeServerTest, AProcessOfAnotherUserIsRefused)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "changing the user needs root";
@@ -201,6 +225,109 @@ TEST(WebBridgeTest, AProcessOfAnotherUserIsRefused)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(server->refusedCount(), 1);
 }
+
+// Where the sockets go for the temporary and runtime folders given: a table of folders of 20, 85
+// and 120 characters, with a runtime folder and without one. Every way, the bridge and an
+// endpoint of the longest name the channel takes are reached, in a folder of the user's alone
+// whose socket paths fit an address.
+struct SocketFolderCase
+{
+    std::size_t temporary;
+    // 0: none.
+    std::size_t runtime;
+    // Where they go: the runtime folder's, the temporary folder's, or one under /tmp.
+    enum Where { RUNTIME, TEMPORARY, SHORT } where;
+};
+
+const SocketFolderCase SOCKET_FOLDER_CASES[] = {
+    {20, 0, SocketFolderCase::TEMPORARY},  {85, 0, SocketFolderCase::SHORT},     {120, 0, SocketFolderCase::SHORT},
+    {20, 20, SocketFolderCase::RUNTIME},   {85, 20, SocketFolderCase::RUNTIME},  {120, 20, SocketFolderCase::RUNTIME},
+    {20, 85, SocketFolderCase::TEMPORARY}, {85, 85, SocketFolderCase::SHORT},    {120, 120, SocketFolderCase::SHORT},
+};
+
+void PrintTo(const SocketFolderCase& given, std::ostream* out)
+{
+    *out << "temporary " << given.temporary << ", runtime " << given.runtime;
+}
+
+class SocketFolderTest : public ::testing::TestWithParam<SocketFolderCase>
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zs-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        base = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(base, ignored);
+    }
+    // A folder of exactly `length` characters inside the test's.
+    std::string folderOf(std::size_t length, const std::string& tag)
+    {
+        std::string path = base + "/" + tag;
+        path += std::string(length - path.size(), 'x');
+        std::filesystem::create_directories(path);
+        ::chmod(path.c_str(), 0700);
+        return path;
+    }
+
+    std::string base;
+};
+
+TEST_P(SocketFolderTest, TheBridgeAndTheChannelAreReachedInAFolderWhosePathsFit)
+{
+    const SocketFolderCase& given = GetParam();
+    const std::string temporary = folderOf(given.temporary, "t");
+    const std::string runtime = given.runtime == 0 ? base + "/none" : folderOf(given.runtime, "r");
+    zebPlatform::setLocalChannelFolder("");
+    platformTest::ScopedVariable tmp("TMPDIR", temporary.c_str());
+    platformTest::ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
+    platformTest::ScopedVariable pkexec("PKEXEC_UID", nullptr);
+    const std::string own = "pelorin-" + std::to_string(::geteuid()) + "/";
+    const std::string expected = given.where == SocketFolderCase::RUNTIME     ? runtime + "/pelorin/"
+                                 : given.where == SocketFolderCase::TEMPORARY ? temporary + "/" + own
+                                                                              : "/tmp/" + own;
+    const std::string folder = zebPlatform::getLocalChannelFolder();
+    EXPECT_EQ(folder, expected);
+    struct stat status{};
+    ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(),
+                                                       [](const std::string& m) { return "re:" + m; });
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->socketPath().rfind(folder, 0), 0u) << server->socketPath();
+    std::optional<std::string> answer;
+    std::atomic<bool> finished{false};
+    std::thread webProcess([&] {
+        if (auto client = zebPlatform::WebBridgeClient::connect(server->socketPath(), 5000))
+            answer = client->request("a");
+        finished = true;
+    });
+    EXPECT_TRUE(runUntil([&] { return finished.load(); }));
+    webProcess.join();
+    EXPECT_EQ(answer, "re:a");
+
+    const std::string name = "e" + std::to_string(::getpid()) + std::string(zebPlatform::SOCKET_NAME_ROOM, 'n');
+    const std::string longest = name.substr(0, zebPlatform::SOCKET_NAME_ROOM - 1);
+    auto endpoint = zebPlatform::LocalChannelServer::listen(
+        longest, [](std::vector<unsigned char>&& block, bool) { return std::int32_t(block.size()); });
+    ASSERT_NE(endpoint, nullptr);
+    auto connection = zebPlatform::LocalChannelConnection::connect(longest);
+    ASSERT_NE(connection, nullptr);
+    const unsigned char block[3] = {1, 2, 3};
+    EXPECT_EQ(connection->call(block, sizeof block), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SocketFolderTest, ::testing::ValuesIn(SOCKET_FOLDER_CASES),
+                         [](const ::testing::TestParamInfo<SocketFolderCase>& info) {
+                             return "Temporary" + std::to_string(info.param.temporary) + "Runtime" +
+                                    std::to_string(info.param.runtime);
+                         });
 
 } // namespace
 } // namespace webBridgeTest

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -123,7 +124,10 @@ struct WebKitWebEngine::Context
 {
     // Null once the engine is gone.
     WebKitWebEngine* engine = nullptr;
-    WebKitWebContext* web = nullptr;
+    // Each made with the first view that needs it: the one that keeps website data on disk and
+    // the one that keeps nothing.
+    WebKitWebContext* kept = nullptr;
+    WebKitWebContext* unkept = nullptr;
     std::map<guint64, WebKitEngineView*> views;
     // While true a page waits for the program's answer: it can run nothing else.
     bool answering = false;
@@ -194,6 +198,8 @@ public:
 private:
     // Gives the keyboard focus back to the window's content when the view has it.
     void giveFocusBack();
+    // The engine's bridge could not be made: the page says why instead of what was asked for.
+    void showNoBridge(const std::string& url);
     std::shared_ptr<Waiting> evaluate(const std::string& script);
     WebFrame mainFrame() const
     {
@@ -215,6 +221,7 @@ private:
     // While a link within the page is decided: the page waits and runs nothing meanwhile.
     bool mDecidingWithinPage = false;
     bool mStopped = false;
+    bool mBridged = true;
     // A form POST is a page of its own that submits itself: 1 while it loads, 2 once it sent.
     int mCarrier = 0;
     bool mScrolling = true;
@@ -263,15 +270,30 @@ std::shared_ptr<WebKitWebEngine> WebKitWebEngine::create(GtkPresenter& presenter
     WebKitWebEngine* self = engine.get();
     engine->mBridge =
         WebBridgeServer::create(RunLoop::main(), [self](const std::string& message) { return self->answer(message); });
+    // Without its bridge no page could reach the program: each view says so instead of showing
+    // a blank page, and so does the error output, once.
     if (!engine->mBridge)
-        return nullptr;
-    Context& context = *engine->mContext;
-    context.web = webkit_web_context_new();
-    webkit_web_context_set_web_extensions_directory(context.web, extensionFolder().c_str());
-    webkit_web_context_set_web_extensions_initialization_user_data(
-        context.web, g_variant_new_string(engine->mBridge->socketPath().c_str()));
+        std::fprintf(stderr, "%s: %s\n", g_get_prgname() != nullptr ? g_get_prgname() : "zeb", NO_BRIDGE);
+    return engine;
+}
+
+const char* const WebKitWebEngine::NO_BRIDGE =
+    "web pages cannot be shown: no folder of this user's own gives the socket of the web pane a path short "
+    "enough for an address (set XDG_RUNTIME_DIR, or a shorter TMPDIR)";
+
+WebKitWebContext* WebKitWebEngine::webContext()
+{
+    const bool kept = isWebsiteDataKept();
+    WebKitWebContext*& web = kept ? mContext->kept : mContext->unkept;
+    if (web != nullptr)
+        return web;
+    web = kept ? webkit_web_context_new() : webkit_web_context_new_ephemeral();
+    webkit_web_context_set_web_extensions_directory(web, extensionFolder().c_str());
+    if (mBridge)
+        webkit_web_context_set_web_extensions_initialization_user_data(
+            web, g_variant_new_string(mBridge->socketPath().c_str()));
     webkit_web_context_register_uri_scheme(
-        context.web, "x-zlp",
+        web, "x-zlp",
         [](WebKitURISchemeRequest* request, gpointer data) {
             auto* engine = static_cast<WebKitWebEngine*>(data);
             std::string bytes, mimeType;
@@ -289,8 +311,8 @@ std::shared_ptr<WebKitWebEngine> WebKitWebEngine::create(GtkPresenter& presenter
             g_object_unref(stream);
             g_bytes_unref(body);
         },
-        self, nullptr);
-    return engine;
+        this, nullptr);
+    return web;
 }
 
 WebKitWebEngine::WebKitWebEngine(GtkPresenter& presenter)
@@ -304,9 +326,11 @@ WebKitWebEngine::~WebKitWebEngine()
 {
     mContext->engine = nullptr;
     mBridge.reset();
-    if (mContext->web != nullptr)
-        g_object_unref(mContext->web);
-    mContext->web = nullptr;
+    for (WebKitWebContext** web : {&mContext->kept, &mContext->unkept}) {
+        if (*web != nullptr)
+            g_object_unref(*web);
+        *web = nullptr;
+    }
 }
 
 std::unique_ptr<WebView> WebKitWebEngine::createWebView(const std::shared_ptr<KitView>& host)
@@ -353,7 +377,8 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(mContent, tracker);
     webkit_user_script_unref(tracker);
-    mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", mContext->web,
+    mBridged = engine.mBridge != nullptr;
+    mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.webContext(),
                                          "user-content-manager", mContent, nullptr));
     g_object_ref_sink(mView);
     WebKitSettings* settings = webkit_web_view_get_settings(mView);
@@ -493,6 +518,10 @@ gboolean WebKitEngineView::onFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
 void WebKitEngineView::loadRequest(const WebRequest& request, std::uint64_t)
 {
     mStopped = false;
+    if (!mBridged) {
+        showNoBridge(request.url);
+        return;
+    }
     if (!request.isPost()) {
         mCarrier = 0;
         webkit_web_view_load_uri(mView, request.url.c_str());
@@ -514,7 +543,19 @@ void WebKitEngineView::loadHTMLString(const std::string& html, const std::string
 {
     mStopped = false;
     mCarrier = 0;
+    if (!mBridged) {
+        showNoBridge(baseURL);
+        return;
+    }
     webkit_web_view_load_html(mView, html.c_str(), baseURL.empty() ? nullptr : baseURL.c_str());
+}
+
+void WebKitEngineView::showNoBridge(const std::string& url)
+{
+    const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+                             "<body style=\"font-family: sans-serif; margin: 2em\"><p id=\"no-bridge\">" +
+                             escapeHTML(std::string(WebKitWebEngine::NO_BRIDGE)) + ".</p></body></html>";
+    webkit_web_view_load_alternate_html(mView, page.c_str(), url.empty() ? "about:blank" : url.c_str(), nullptr);
 }
 
 void WebKitEngineView::setAllowsScrolling(bool allows)

@@ -7,6 +7,8 @@
 
 #include "Platform/Web/WebEngine.h"
 
+typedef struct _WebKitWebContext WebKitWebContext;
+
 namespace zebPlatform {
 
 class GtkPresenter;
@@ -16,7 +18,8 @@ class WebKitEngineView;
 
 // The web engine on screen: WebKitGTK views placed over the kit views that host them, in the
 // presenter's windows. One web context for the process serves lesson files under the "x-zlp"
-// scheme, and its web processes load the program's extension, which offers the program
+// scheme (another, which keeps nothing on disk, serves the views made while website data may
+// not be kept), and its web processes load the program's extension, which offers the program
 // objects to the windows of trusted frames and passes their calls over a bridge socket that
 // only this user's processes may use. The program answers page calls at once on the main
 // thread; a call into a page waits (in a modal run) for its answer, and fails at once while
@@ -27,9 +30,11 @@ public:
     // Serves an "x-zlp" address: its bytes and media type, or false (the load fails).
     using SchemeProvider = std::function<bool(const std::string& url, std::string& data, std::string& mimeType)>;
 
-    // An engine over the presenter's windows, or null when the bridge or the web context
-    // cannot be made. Install it with WebEngine::setCurrent.
+    // An engine over the presenter's windows. Install it with WebEngine::setCurrent. Where its
+    // bridge cannot be made its views show NO_BRIDGE instead of their pages (and the error
+    // output says it once).
     static std::shared_ptr<WebKitWebEngine> create(GtkPresenter& presenter);
+    static const char* const NO_BRIDGE;
     ~WebKitWebEngine() override;
 
     std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
@@ -46,6 +51,8 @@ public:
 private:
     WebKitWebEngine(GtkPresenter& presenter);
     std::string answer(const std::string& message);
+    // The web context for a view made now (see WebEngine::isWebsiteDataKept), made on first use.
+    WebKitWebContext* webContext();
 
     GtkPresenter& mPresenter;
     std::shared_ptr<Context> mContext;
