@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
@@ -164,6 +165,26 @@ protected:
     cWaiting waiting;
 };
 
+// Every file under the home but the test's record of the program's output and the caches that
+// belong to the system's libraries (the GL driver's shaders, the fonts).
+std::vector<std::string> filesOfTheProgram(const cHome& home)
+{
+    const std::string notTheProgramsOwn[] = {"/pelorin-out.txt", "/pelorin-err.txt", "/.cache/mesa_shader_cache",
+                                             "/.cache/fontconfig"};
+    std::vector<std::string> files;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(home.path, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string inside = it->path().string().substr(home.path.size());
+        bool system = false;
+        for (const std::string& other : notTheProgramsOwn)
+            system = system || inside.rfind(other, 0) == 0;
+        if (!system && !it->is_directory(error))
+            files.push_back(inside);
+    }
+    return files;
+}
+
 } // namespace badStarts
 
 using namespace badStarts;
@@ -199,6 +220,7 @@ TEST_F(BadStartsSmoke, AUserWhoDeclinesTheAgreementEndsPelorinWithNothingAccepte
         EXPECT_FALSE(waitForWindow(screen.display, isMainWindow, main, seen, nullptr, std::chrono::milliseconds(0)));
         EXPECT_EQ(readAll(home.preferences()).find("EULAHash"), std::string::npos) << "declined, yet accepted";
         EXPECT_FALSE(fs::exists(home.preferences())) << "declined, yet a preferences file was written";
+        EXPECT_EQ(filesOfTheProgram(home), std::vector<std::string>()) << "declined, yet these were written";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/ShellTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
+#include "Platform/Web/WebEngine.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cUserOptionType.h"
@@ -254,9 +255,15 @@ void cPelorin::openLink(zebIO::cURI* link)
 
 const zebCore::cExitStatus* cPelorin::confirmAgreement()
 {
+    // The agreement is itself a page: until it is accepted the web engine keeps nothing on disk
+    // (a refusal writes nothing).
+    zebPlatform::WebEngine::setWebsiteDataKept(false);
     zebTypes::tPointer<cEULADialog> agreement(new cEULADialog());
-    if (agreement->showIfChanged())
+    const bool accepted = agreement->showIfChanged();
+    if (accepted) {
+        zebPlatform::WebEngine::setWebsiteDataKept(true);
         return zebCore::cExitStatus::ZEB_EXIT_SUCCESS;
+    }
     // A bundle without its agreement is a damaged installation, not a refusal.
     return agreement->isContentUnavailable() ? zebCore::cExitStatus::ZEB_EXIT_ERROR.get()
                                              : zebCore::cExitStatus::ZEB_EXIT_CANCEL.get();
