@@ -124,8 +124,7 @@ struct WebKitWebEngine::Context
 {
     // Null once the engine is gone.
     WebKitWebEngine* engine = nullptr;
-    // Each made with the first view that needs it: the one that keeps website data on disk and
-    // the one that keeps nothing.
+    // The context that keeps website data on disk and the one that keeps nothing.
     WebKitWebContext* kept = nullptr;
     WebKitWebContext* unkept = nullptr;
     std::map<guint64, WebKitEngineView*> views;
@@ -274,6 +273,10 @@ std::shared_ptr<WebKitWebEngine> WebKitWebEngine::create(GtkPresenter& presenter
     // a blank page, and so does the error output, once.
     if (!engine->mBridge)
         std::fprintf(stderr, "%s: %s\n", g_get_prgname() != nullptr ? g_get_prgname() : "zeb", NO_BRIDGE);
+    // Both made now, before the program makes any GL context of its own: a web context first made
+    // beside the 3D view's left that view blank.
+    engine->mContext->kept = engine->makeWebContext(true);
+    engine->mContext->unkept = engine->makeWebContext(false);
     return engine;
 }
 
@@ -281,13 +284,10 @@ const char* const WebKitWebEngine::NO_BRIDGE =
     "web pages cannot be shown: no folder of this user's own gives the socket of the web pane a path short "
     "enough for an address (set XDG_RUNTIME_DIR, or a shorter TMPDIR)";
 
-WebKitWebContext* WebKitWebEngine::webContext()
+WebKitWebContext* WebKitWebEngine::makeWebContext(bool kept)
 {
-    const bool kept = isWebsiteDataKept();
-    WebKitWebContext*& web = kept ? mContext->kept : mContext->unkept;
-    if (web != nullptr)
-        return web;
-    web = kept ? webkit_web_context_new() : webkit_web_context_new_ephemeral();
+    // The engine's data folders are made only once a view of the context loads a page.
+    WebKitWebContext* web = kept ? webkit_web_context_new() : webkit_web_context_new_ephemeral();
     webkit_web_context_set_web_extensions_directory(web, extensionFolder().c_str());
     if (mBridge)
         webkit_web_context_set_web_extensions_initialization_user_data(
@@ -378,7 +378,8 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
     webkit_user_content_manager_add_script(mContent, tracker);
     webkit_user_script_unref(tracker);
     mBridged = engine.mBridge != nullptr;
-    mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", engine.webContext(),
+    mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
+                                         WebEngine::isWebsiteDataKept() ? mContext->kept : mContext->unkept,
                                          "user-content-manager", mContent, nullptr));
     g_object_ref_sink(mView);
     WebKitSettings* settings = webkit_web_view_get_settings(mView);

@@ -51,8 +51,9 @@ public:
 private:
     WebKitWebEngine(GtkPresenter& presenter);
     std::string answer(const std::string& message);
-    // The web context for a view made now (see WebEngine::isWebsiteDataKept), made on first use.
-    WebKitWebContext* webContext();
+    // A web context serving the scheme and loading the extension, which keeps website data on
+    // disk or keeps nothing.
+    WebKitWebContext* makeWebContext(bool kept);
 
     GtkPresenter& mPresenter;
     std::shared_ptr<Context> mContext;
