@@ -514,6 +514,9 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
     const std::string bound = "the server sent more than the 5000 bytes allowed";
     // 5000 bytes more than the margin the system keeps.
     const std::int64_t spare = zebPlatform::DiskSpace::FREE_SPACE_MARGIN + 5000;
+    const std::string margin = std::to_string(zebPlatform::DiskSpace::FREE_SPACE_MARGIN);
+    const std::string lowDisk = "the temporary file's folder has 5000 bytes free, less than the " + margin +
+                                " bytes it must keep free";
     struct Case
     {
         std::string address;
@@ -528,8 +531,13 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         {server.url("/chunked.zlp"), spare, bound},
         {server.url("/endless.zlp"), spare, bound},
         {server.url("/announced.zlp"), spare, "the server announced more than the 5000 bytes allowed"},
-        // Within the margin nothing is spared.
-        {server.url("/closed.zlp"), 5000, "the server sent more than the 0 bytes allowed"},
+        // Less free than the margin the system keeps: the disk is the reason, however the answer
+        // comes.
+        {server.url("/closed.zlp"), 5000, lowDisk},
+        {server.url("/announced.zlp"), 5000, lowDisk},
+        {server.url("/announced.zlp"), zebPlatform::DiskSpace::FREE_SPACE_MARGIN - 1,
+         "the temporary file's folder has " + std::to_string(zebPlatform::DiskSpace::FREE_SPACE_MARGIN - 1) +
+             " bytes free, less than the " + margin + " bytes it must keep free"},
     };
     const zebTypes::tPointer<zebIO::cUNCPath> temporary(
         zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));

@@ -50,6 +50,9 @@ cOrganizeLessonsDialog::cOrganizeLessonsDialog(cLessonManager* manager, tDescrip
 
     mUninstallButton = new zebUI::cButton(localizedText(313));
     mUninstallButton->getActionCommand()->set(zebCore::cString("Uninstall Lesson"));
+    // Something to uninstall only while a lesson is selected.
+    mUninstallEnabled = new zebUtilities::cBooleanSizeController<int>(mLessonList->getSelectedList()->getSize());
+    mUninstallButton->setEnabled(mUninstallEnabled);
     mUninstallButton->addActionEventListener(this);
     mUninstallButton->setConstraint(zebUI::cBorderLayoutLocation::SOUTH);
     lessonPanel->getComponents()->add(mUninstallButton.get());

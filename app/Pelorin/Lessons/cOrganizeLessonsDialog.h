@@ -3,6 +3,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Core/Values/cBoolean.h"
 #include "Utilities/Actions/cActionEvent.h"
+#include "Utilities/Controllers/cBooleanSizeController.h"
 #include "UI/Dialogs/cModalFrame.h"
 
 namespace zebLessons {
@@ -49,6 +50,7 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mRefreshEnabled;
     zebTypes::tPointer<zebUI::cListPane> mLessonList;
     zebTypes::tPointer<zebUI::cButton> mUninstallButton;
+    zebTypes::tPointer<zebUtilities::cBooleanSizeController<int>> mUninstallEnabled;
     zebTypes::tPointer<zebUI::cButton> mCloseButton;
     zebTypes::tPointer<zebUI::cQuestion> mQuestion;
 };

@@ -16,6 +16,7 @@
 #include "IO/Files/cOpenMode.h"
 #include "Math/Tuples/Saturate.h"
 #include "Networking/Downloads/cProxySettings.h"
+#include "Platform/DiskSpace.h"
 
 namespace zebNetworking {
 
@@ -122,6 +123,19 @@ cString stallText(int milliseconds)
         return cString("no data came for ") + milliseconds + " milliseconds";
     const int seconds = milliseconds / 1000;
     return cString("no data came for ") + seconds + (seconds == 1 ? " second" : " seconds");
+}
+
+// Why an answer went past the bound. A disk with less free space than the margin it keeps
+// spares nothing to any answer: then the disk is the reason, not what the server sent.
+cString overBoundText(const bool& announced, const long long& limit, const std::string& temporaryPath)
+{
+    const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(temporaryPath);
+    const long long margin = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
+    if (free >= 0 && free < margin)
+        return cString("the temporary file's folder has ") + cString(static_cast<long long>(free)) +
+               " bytes free, less than the " + cString(margin) + " bytes it must keep free";
+    return cString("the server ") + (announced ? "announced" : "sent") + " more than the " + cString(limit) +
+           " bytes allowed";
 }
 
 } // namespace downloadTransfers
@@ -703,8 +717,7 @@ bool cDownloadManager::cFileDownload::transfer()
     cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
                                         : cString(curl_easy_strerror(result));
     if (mOverLimit)
-        underlying = cString("the server ") + (mAnnouncedOverLimit ? "announced" : "sent") + " more than the " +
-                     cString(mLimit) + " bytes allowed";
+        underlying = downloadTransfers::overBoundText(mAnnouncedOverLimit, mLimit, temporary->toFileSystemPath());
     else if (mStalled && result == CURLE_ABORTED_BY_CALLBACK)
         underlying = downloadTransfers::stallText(getStallLimit());
     else if (wrongSize)

@@ -232,17 +232,15 @@ public:
         }
         if (id < 0 || id >= getStateCount())
             return;
-        const signed char old = code(id);
         if (added) {
-            if (old != REMOVED)
+            if (code(id) != REMOVED)
                 return;
             setCode(id, ADDED);
             fireObjectsAdded(listOf(id));
-        } else if (old == ADDED || old == SELECTED) {
-            setCode(id, REMOVED);
-            if (old == SELECTED)
-                fireObjectsDeselected(listOf(id));
-            fireObjectsRemoved(listOf(id));
+        } else {
+            // As the list form: a highlighted one's deselection and its removal are one batch,
+            // one step to undo.
+            remove(std::vector<T>{id}, tType::OBJECTS_DESELECTED.get(), tType::OBJECTS_REMOVED.get());
         }
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Pelorin/Datasets/cDatasetManager.h"
 #include "Pelorin/Datasets/cPelorinDataset.h"
 #include "Pelorin/Datasets/cUndoManager.h"
@@ -153,7 +155,11 @@ TEST_F(UndoManagerTest, ADraggedCrossSectionIsOneStepWhenTheDragEnds)
 } // namespace undoManagerTest
 
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/CrossSections/cCrossSectionAreaContextMenuController.h"
+#include "Pelorin/CrossSections/cHighlightDissectTool.h"
 #include "Pelorin/CrossSections/cToolManager.h"
+#include "Pelorin/Dissection/cDissectionAreaContextMenuController.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/CrossSections/cMoveTool.h"
 #include "Pelorin/Dissection/cPlaneManager.h"
@@ -281,6 +287,52 @@ TEST_F(UndoManagerAreasTest, TheViewAngleAndADraggedImageAreOneStepEach)
     // The angle step before it is still there.
     undo->undo();
     EXPECT_EQ(browser->getCurrentAngle(), first);
+}
+
+// Taking a highlighted structure out of the dissection is one step however it is chosen: the
+// Dissect tool's click, the 3D view's context menu or a section's. One undo brings it back
+// highlighted, and the undo title names that step.
+TEST_F(UndoManagerAreasTest, RemovingAHighlightedStructureIsOneStepFromTheToolAndTheContextMenus)
+{
+    tPointer<cPelorinDataset> dataset(new cPelorinDataset());
+    cPelorinDataset::tStateModel* states = dataset->getIdentifiableObjectStateModel();
+    for (int id = 1; id <= 3; ++id)
+        states->registerObject(id, true);
+    states->setAllAdded(true);
+    showDataset(dataset);
+    tPointer<Pelorin::cHighlightDissectTool> tool(
+        new Pelorin::cHighlightDissectTool(Pelorin::cHighlightDissectTool::DISSECT_MODE));
+    zebUI::cMenuItem* sceneItem = ui->getDissectionArea()->getContextMenuController()->getDissectItem();
+    zebUI::cMenuItem* sectionItem = ui->getAxialCrossSectionArea()->getContextMenuController()->getDissectionItem();
+    struct sCase
+    {
+        const char* choice;
+        std::function<void()> remove;
+    };
+    const sCase cases[] = {
+        {"the Dissect tool's click", [&] { tool->click(); }},
+        {"the 3D view's context menu", [&] { sceneItem->fireActionPerformed(); }},
+        {"a section's context menu", [&] { sectionItem->fireActionPerformed(); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.choice);
+        states->setObjectSelected(2, true, false);
+        dataset->getCurrentIdentifiableObjectEventProducer()->set(2);
+        undo = new cUndoManager();
+        undo->setDatasetSelectionList(datasets->getDatasets());
+        undo->resumeRecording();
+        c.remove();
+        EXPECT_FALSE(states->isAdded(2));
+        EXPECT_EQ(undo->getPosition(), 1);
+        EXPECT_EQ(undo->getUndoPresentationName()->toStdString(), text(120));
+        undo->undo();
+        EXPECT_TRUE(states->isSelected(2)) << "back with its highlight";
+        EXPECT_FALSE(undo->getCanUndo()->get());
+        undo->redo();
+        EXPECT_FALSE(states->isAdded(2));
+        states->setObjectAdded(2, true);
+    }
+    hideDatasets();
 }
 
 // Switching the graphics option gives the dissection area a new view, which takes over the old

@@ -37,8 +37,10 @@
 #include "Pelorin/support/LessonsTestSupport.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Platform/AdministratorLauncher.h"
+#include "Platform/Kit/KitButton.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/Component/cKeyEvent.h"
+#include "UI/Component/cNativeComponent.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
@@ -453,6 +455,61 @@ TEST_F(LessonOrganizerTest, EditsBecomeCommandsTheInstallerReadsBackWhole)
     EXPECT_EQ(lines.back(), "closed");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "arg -keepOpen"), lines.end());
     EXPECT_EQ(list->size(), 3);
+}
+
+// Uninstall Lesson follows the selection, in the kit's button as in the model: enabled while a
+// lesson is selected, disabled on an empty list, with nothing selected and after an uninstall.
+TEST_F(LessonOrganizerTest, UninstallIsEnabledOnlyWhileALessonIsSelected)
+{
+    struct sCase
+    {
+        const char* name;
+        std::vector<const char*> lessons;
+    };
+    const sCase cases[] = {{"an empty list", {}}, {"three lessons", {"com.a.a", "com.b.b", "com.c.c"}}};
+    showMainWindow(); // the question's owner
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        useFakeInstaller("organize");
+        std::vector<tPointer<zebLessons::cLessonDescriptor>> written;
+        for (const char* identifier : c.lessons)
+            written.push_back(lesson(identifier, identifier));
+        std::vector<zebLessons::cLessonDescriptor*> entries;
+        for (const auto& each : written)
+            entries.push_back(each.get());
+        writeManifest(manifest, entries);
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        auto* list = manager->getLessonDescriptors();
+        manager->organizeLessons();
+        ASSERT_NE(manager->getOrganizer(), nullptr);
+        Pelorin::cOrganizeLessonsDialog* dialog = manager->getOrganizer()->getDialog();
+        ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+        zebUI::cButton* uninstall = dialog->getUninstallButton();
+        auto* kit = dynamic_cast<zebPlatform::KitButton*>(uninstall->getNativeComponent()->getNativeView().get());
+        ASSERT_NE(kit, nullptr);
+        auto enabled = [&] {
+            EXPECT_EQ(kit->isEnabled(), uninstall->getEnabled()->get()) << "the kit shows the model's state";
+            return kit->isEnabled();
+        };
+        EXPECT_FALSE(enabled()) << "nothing selected";
+        if (list->size() > 0) {
+            zebUI::cListPane::tList* selected = dialog->getLessonList()->getSelectedList();
+            selected->add(list->get(0));
+            EXPECT_TRUE(enabled()) << "one selected";
+            selected->add(list->get(2));
+            selected->remove(list->get(0));
+            EXPECT_TRUE(enabled()) << "another selected";
+            selected->clear();
+            EXPECT_FALSE(enabled()) << "the selection emptied";
+            selected->add(list->get(1));
+            answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+            uninstall->fireActionPerformed();
+            EXPECT_EQ(list->size(), 2);
+            EXPECT_FALSE(enabled()) << "after the uninstall";
+        }
+        dialog->getCloseButton()->fireActionPerformed();
+        ASSERT_TRUE(runMainUntil([&] { return manager->getOrganizer() == nullptr; }, std::chrono::milliseconds(20000)));
+    }
 }
 
 TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTheLessonPageReloadsOnce)

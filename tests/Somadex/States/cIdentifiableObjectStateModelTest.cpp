@@ -125,7 +125,10 @@ TEST_F(StateModelTest, OperationsChangeCodesAndFireExactlyTheChangedIds)
         {"add one", [](M* m) { m->setObjectAdded(5, true); }, ".asararrrr", {"added objects added [5]"}},
         {"add one already added", [](M* m) { m->setObjectAdded(3, true); }, ".asarrrrrr", {}},
         {"remove one selected", [](M* m) { m->setObjectAdded(2, false); }, ".ararrrrrr",
-         {"deselected objects deselected [2]", "removed objects removed [2]"}},
+         {"begin state change begin []", "deselected objects deselected [2]", "removed objects removed [2]",
+          "end state change end []"}},
+        {"remove one unselected", [](M* m) { m->setObjectAdded(1, false); }, ".rsarrrrrr",
+         {"removed objects removed [1]"}},
         {"remove one removed", [](M* m) { m->setObjectAdded(5, false); }, ".asarrrrrr", {}},
         {"identifier 0 removes the selected ones",
          [](M* m) {
