@@ -36,6 +36,7 @@
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/Shell/cPelorin.h"
 #include "Pelorin/States/cLessonState.h"
+#include "Platform/Web/WebEngine.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cExtensionFileFilter.h"
 #include "UI/Dialogs/cFileChooser.h"
@@ -518,6 +519,10 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
         }
         return true;
     }
+    // Another place of the page shown leaves nothing: the engine moves there unasked (a No
+    // would drop the edited mark while the page and its changes stay).
+    if (zebPlatform::movesWithinDocument(text.toStdString(), getCurrentURI().toString().toStdString()))
+        return false;
     if (mDocumentEdited->get() && !confirmSaveChanges())
         return true;
     mLeaveAnswered = true;
