@@ -35,6 +35,7 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/Shell/cPelorinError.h"
 #include "Pelorin/States/cLessonState.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Application/cApplication.h"
@@ -328,7 +329,14 @@ bool cLessonView::isSharedStateLinkWhenSharing(const zebIO::cURI& uri) const
 
 void cLessonView::reportError(const zebCore::cString& message)
 {
-    fireError(createError(zebCore::cErrorType::ZEB_ERROR, message, false), false);
+    report(zebCore::cErrorType::ZEB_ERROR, message);
+}
+
+void cLessonView::report(const zebCore::cErrorType* type, const zebCore::cString& message)
+{
+    // Only application errors pass the application's filter on to an alert; any other error
+    // reaches the console alone.
+    fireError(new cPelorinError(this, type, message, zebCore::cString()), false);
 }
 
 bool cLessonView::isStateLink(const zebIO::cURI& uri)
@@ -805,7 +813,7 @@ void cLessonView::copyCurrentAddress()
     }
     zebUI::cClipboard::setString(copied);
     const zebCore::cString line(zebCore::cSystem::getLineSeparator());
-    fireError(createError(zebCore::cErrorType::ZEB_INFORMATION, localizedText(365) + line + line + shown, false), false);
+    report(zebCore::cErrorType::ZEB_INFORMATION, localizedText(365) + line + line + shown);
 }
 
 void cLessonView::openLesson()
@@ -896,7 +904,7 @@ void cLessonView::propertyChange(zebCore::cPropertyChangeEvent* event)
         return;
     if (mScript && mScript->getVersion() != nullptr && mScript->getVersion()->isGreaterThan(*cScript::getCurrentVersion())) {
         mHasStates->set(true);
-        fireWarning(zebCore::cString("Warning - Replacing newer version of lesson with older version"));
+        report(zebCore::cErrorType::ZEB_WARNING, zebCore::cString("Warning - Replacing newer version of lesson with older version"));
     }
 }
 
