@@ -904,7 +904,8 @@ void cLessonView::propertyChange(zebCore::cPropertyChangeEvent* event)
         return;
     if (mScript && mScript->getVersion() != nullptr && mScript->getVersion()->isGreaterThan(*cScript::getCurrentVersion())) {
         mHasStates->set(true);
-        report(zebCore::cErrorType::ZEB_WARNING, zebCore::cString("Warning - Replacing newer version of lesson with older version"));
+        report(zebCore::cErrorType::ZEB_WARNING,
+               zebCore::cString("Warning - Replacing newer version of lesson with older version"));
     }
 }
 

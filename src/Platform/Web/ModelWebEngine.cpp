@@ -325,20 +325,10 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
 void ModelWebView::stepThroughHistory(const std::string& url)
 {
     mRequests.push_back("HISTORY " + url);
-    if (!mHasDocument || !movesWithinDocument(url, mURL, true)) {
+    // A browser engine's history knows the places of one document: it moves between them
+    // without asking.
+    if (!mHasDocument || !movesWithinDocument(url, mURL, true))
         queue({{url, {}}, std::nullopt, "", WebNavigationType::BACK_FORWARD});
-        return;
-    }
-    WebNavigationAction action;
-    action.type = WebNavigationType::BACK_FORWARD;
-    action.url = url;
-    action.frame = MAIN_FRAME;
-    action.withinPage = true;
-    WebPolicyDecision decision;
-    mDecidingWithinPage = true;
-    if (WebPolicyDelegate* delegate = policyDelegate())
-        delegate->decidePolicyForNavigation(*this, action, decision);
-    mDecidingWithinPage = false;
 }
 
 void ModelWebView::navigateFromScript(const std::string& url)

@@ -116,8 +116,8 @@ public:
     // then it loads nothing.
     void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
     // The engine's own Back or Forward (the page's history, not the program's) to the address:
-    // between two places of the document shown only the place changes, decided while the page
-    // waits; any other address loads.
+    // between two places of the document shown only the place changes, nothing asked; any other
+    // address loads, its navigation decided as it is let go on.
     void stepThroughHistory(const std::string& url);
     // A script of the page sends the main frame to the address (its window's location).
     void navigateFromScript(const std::string& url);
