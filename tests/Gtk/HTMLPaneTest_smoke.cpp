@@ -1,7 +1,8 @@
 // On screen: an HTML pane in a kit window shows its pages in a WebKitGTK view under an Xvfb
 // server of its own. A lesson page ("x-zlp") calls a program object synchronously as it
 // loads; a click on an "x-pln" link is refused and its address rewritten in the page; the
-// program calls the page's functions; a page outside the trusted places sees no program object.
+// program calls the page's functions; a page outside the trusted places sees no program object;
+// a move between two places of the page shown asks nothing of leaving it.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,12 @@ const char* INDEX = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><title>s
 const char* TWO = R"(<!DOCTYPE html><html><head><script>
   function seen() { return PelorinAPI.describe('two'); }
 </script></head><body>two</body></html>)";
+
+const char* PLACES = R"(<!DOCTYPE html><html><head><script>
+  function down() { location.hash = 'part2'; return 'ok'; }
+  function back() { history.back(); return 'ok'; }
+  function place() { return location.hash; }
+</script></head><body><p>one</p><h2 id="part2">two</h2></body></html>)";
 
 const char* OUTSIDE = R"(<!DOCTYPE html><html><head><script>
   function typeOfAPI() { return typeof window.PelorinAPI; }
@@ -146,6 +153,8 @@ protected:
                 data = INDEX;
             else if (url == "x-zlp://lesson/two.html")
                 data = TWO;
+            else if (url == "x-zlp://lesson/places.html")
+                data = PLACES;
             else
                 return false;
             return true;
@@ -269,6 +278,24 @@ TEST_F(HTMLPaneSmoke, ALessonPageCallsTheProgramAnXPlnLinkIsRefusedAndRewritten)
     ASSERT_TRUE(waitFor([&] { return links->entered >= 3; }));
     EXPECT_EQ(call("typeOfAPI"), "undefined");
     std::remove((folder + "outside.html").c_str());
+}
+
+// The page moves to another of its places and back through its own history (Back's address
+// has no fragment): its listeners are never asked whether it may be left, and it is not left.
+TEST_F(HTMLPaneSmoke, MovesBetweenThePlacesOfThePageAskNothingOfLeavingIt)
+{
+    pane->loadURL(new zebIO::cURI(cString("x-zlp://lesson/places.html")));
+    show();
+    ASSERT_TRUE(waitFor([&] { return links->entered >= 1; })) << "the page was not entered";
+    links->heard.clear();
+    ASSERT_EQ(call("down"), "ok");
+    ASSERT_TRUE(waitFor([&] { return call("place") == "#part2"; }, std::chrono::seconds(10)))
+        << "the page did not move to its second place";
+    ASSERT_EQ(call("back"), "ok");
+    ASSERT_TRUE(waitFor([&] { return call("place").empty(); }, std::chrono::seconds(10)))
+        << "the page did not go back to its first place";
+    EXPECT_EQ(links->heard, std::vector<std::string>{});
+    EXPECT_EQ(links->entered, 1);
 }
 
 // A program's screen closes before its windows: the engine goes first, and the panes and the

@@ -35,7 +35,9 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/Shell/cPelorin.h"
+#include "Pelorin/Shell/cPelorinError.h"
 #include "Pelorin/States/cLessonState.h"
+#include "Platform/Web/WebEngine.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cExtensionFileFilter.h"
 #include "UI/Dialogs/cFileChooser.h"
@@ -327,7 +329,14 @@ bool cLessonView::isSharedStateLinkWhenSharing(const zebIO::cURI& uri) const
 
 void cLessonView::reportError(const zebCore::cString& message)
 {
-    fireError(createError(zebCore::cErrorType::ZEB_ERROR, message, false), false);
+    report(zebCore::cErrorType::ZEB_ERROR, message);
+}
+
+void cLessonView::report(const zebCore::cErrorType* type, const zebCore::cString& message)
+{
+    // Only application errors pass the application's filter on to an alert; any other error
+    // reaches the console alone.
+    fireError(new cPelorinError(this, type, message, zebCore::cString()), false);
 }
 
 bool cLessonView::isStateLink(const zebIO::cURI& uri)
@@ -518,6 +527,10 @@ bool cLessonView::linkActivated(zebUI::cHyperlinkEvent* event)
         }
         return true;
     }
+    // Another place of the page shown leaves nothing: the engine moves there unasked (a No
+    // would drop the edited mark while the page and its changes stay).
+    if (zebPlatform::movesWithinDocument(text.toStdString(), getCurrentURI().toString().toStdString()))
+        return false;
     if (mDocumentEdited->get() && !confirmSaveChanges())
         return true;
     mLeaveAnswered = true;
@@ -800,7 +813,7 @@ void cLessonView::copyCurrentAddress()
     }
     zebUI::cClipboard::setString(copied);
     const zebCore::cString line(zebCore::cSystem::getLineSeparator());
-    fireError(createError(zebCore::cErrorType::ZEB_INFORMATION, localizedText(365) + line + line + shown, false), false);
+    report(zebCore::cErrorType::ZEB_INFORMATION, localizedText(365) + line + line + shown);
 }
 
 void cLessonView::openLesson()
@@ -891,7 +904,8 @@ void cLessonView::propertyChange(zebCore::cPropertyChangeEvent* event)
         return;
     if (mScript && mScript->getVersion() != nullptr && mScript->getVersion()->isGreaterThan(*cScript::getCurrentVersion())) {
         mHasStates->set(true);
-        fireWarning(zebCore::cString("Warning - Replacing newer version of lesson with older version"));
+        report(zebCore::cErrorType::ZEB_WARNING,
+               zebCore::cString("Warning - Replacing newer version of lesson with older version"));
     }
 }
 

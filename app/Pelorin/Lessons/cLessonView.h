@@ -15,8 +15,9 @@
 #include "Utilities/Timers/cTimerEventListener.h"
 
 namespace zebCore {
+class cErrorType;
 class cVersion;
-}
+} // namespace zebCore
 namespace zebIO {
 class cFile;
 }
@@ -136,6 +137,8 @@ private:
     bool isSharing() const;
     bool isSharedStateLinkWhenSharing(const zebIO::cURI& uri) const;
     void reportError(const zebCore::cString& message);
+    // A message of the view to its error listeners, as an application error: the user sees it.
+    void report(const zebCore::cErrorType* type, const zebCore::cString& message);
     bool applyState(const int& identifier);
     void openLesson();
     void navigateURL();

@@ -305,20 +305,30 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
     action.frame = frame;
     action.anchorElement = anchor;
     // A link to a place in the page is decided while the page waits, as in a browser engine.
-    action.withinPage = !action.url.empty() && action.url[0] == '#';
+    action.withinPage = movesWithinDocument(action.url, frame == MAIN_FRAME ? mURL : std::string());
     action.leavesPage = frame == MAIN_FRAME && mHasDocument && !action.withinPage;
     WebPolicyDecision decision;
     mDecidingWithinPage = action.withinPage;
     if (WebPolicyDelegate* delegate = policyDelegate())
         delegate->decidePolicyForNavigation(*this, action, decision);
     mDecidingWithinPage = false;
-    if (decision.isIgnored())
+    // A move within the page loads nothing: the page shows the place.
+    if (decision.isIgnored() || action.withinPage)
         return;
     loadRequest({action.url, {}}, frame);
     if (frame == MAIN_FRAME && mPending) {
         mPending->type = WebNavigationType::LINK_CLICKED;
         mPending->decided = true;
     }
+}
+
+void ModelWebView::stepThroughHistory(const std::string& url)
+{
+    mRequests.push_back("HISTORY " + url);
+    // A browser engine's history knows the places of one document: it moves between them
+    // without asking.
+    if (!mHasDocument || !movesWithinDocument(url, mURL, true))
+        queue({{url, {}}, std::nullopt, "", WebNavigationType::BACK_FORWARD});
 }
 
 void ModelWebView::navigateFromScript(const std::string& url)

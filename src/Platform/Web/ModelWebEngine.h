@@ -75,8 +75,9 @@ public:
     void hostFocusChanged(bool focused) override { mFocused = focused; }
 
     // What the view was asked, one line each: "GET <url>", "POST <url> <body>" (with
-    // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP", and
-    // "SCRIPT <url>" for a page script's navigation.
+    // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP",
+    // "SCRIPT <url>" for a page script's navigation and "HISTORY <url>" for a step through the
+    // page's history.
     const std::vector<std::string>& requests() const { return mRequests; }
     struct Post
     {
@@ -110,9 +111,14 @@ public:
     // Fails the pending load as the server would (before anything of it was shown).
     void failLoad(const WebError& error);
     // The user clicks the anchor at the index of anchors(); a link that is used starts loading.
-    // A link to a place in the page ("#...") is decided while the page waits: meanwhile it
-    // gives no anchors, source or script answers.
+    // A link to a place in the page ("#..." or the page's own address with a fragment) is
+    // decided while the page waits: meanwhile it gives no anchors, source or script answers;
+    // then it loads nothing.
     void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
+    // The engine's own Back or Forward (the page's history, not the program's) to the address:
+    // between two places of the document shown only the place changes, nothing asked; any other
+    // address loads, its navigation decided as it is let go on.
+    void stepThroughHistory(const std::string& url);
     // A script of the page sends the main frame to the address (its window's location).
     void navigateFromScript(const std::string& url);
     // A link or script of the page asks for a window of its own.

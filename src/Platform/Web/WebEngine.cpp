@@ -46,6 +46,16 @@ std::string formURLEncode(const std::vector<std::pair<std::string, std::string>>
     return body;
 }
 
+bool movesWithinDocument(const std::string& url, const std::string& documentURL, bool historyStep)
+{
+    const std::size_t mark = url.find('#');
+    if (mark == 0)
+        return true;
+    if (mark == std::string::npos && !historyStep)
+        return false;
+    return url.compare(0, mark, documentURL, 0, documentURL.find('#')) == 0;
+}
+
 WebEngine& WebEngine::current()
 {
     std::lock_guard<std::mutex> lock(gEngineMutex);

@@ -35,6 +35,13 @@ struct WebRequest
 // percent-encoded (a blank as "+"), joined by "&", nothing after the last value.
 std::string formURLEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 
+// Whether a navigation to the address only moves to another place of the document loaded from
+// documentURL: the address is that document's with a fragment ("#place" alone names a place of
+// the document shown). A step back or forward between two places of one document may name the
+// place it was first shown at, which has no fragment; any other address without one loads the
+// document again.
+bool movesWithinDocument(const std::string& url, const std::string& documentURL, bool historyStep = false);
+
 struct WebError
 {
     std::string description;

@@ -568,7 +568,8 @@ TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
 // happen, leave everything as it was (the page, its recorded link, development mode and the
 // changes, which Save Lesson then writes); the other answers go on, the page left or read
 // again, and only Yes writes the link. A chooser or address dialog given up after the question
-// let the page go reads the page again.
+// let the page go reads the page again. A move to another place of the page (a link, or the
+// page's own Back and Forward between two of its places) leaves nothing and asks nothing.
 TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThePage)
 {
     makeView();
@@ -585,7 +586,8 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
 
     const fs::path lessonFile = folder / "lesson.html";
     const fs::path otherFile = folder / "other.html";
-    const std::string original = "<html><head><title>L</title></head><body>\n<a href=\"#\">first</a>\n</body></html>\n";
+    const std::string original = "<html><head><title>L</title></head><body>\n<a href=\"#\">first</a>\n"
+                                 "<a href=\"#part2\">second</a>\n<h2 id=\"part2\">Part 2</h2>\n</body></html>\n";
     const std::string lesson = fileURL(lessonFile), other = fileURL(otherFile), index = fileURL(folder / "index.html");
     page(lesson, original);
     page(other, "<html><body>Other</body></html>");
@@ -620,13 +622,29 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
         return poll;
     };
 
-    enum class eRoute { OPEN_GIVEN_UP, OPEN_CHOSEN, ADDRESS_GIVEN_UP, ADDRESS_TYPED, INDEX, BACK, FORWARD, RELOAD, SCRIPT, QUIT };
+    enum class eRoute
+    {
+        OPEN_GIVEN_UP,
+        OPEN_CHOSEN,
+        ADDRESS_GIVEN_UP,
+        ADDRESS_TYPED,
+        INDEX,
+        BACK,
+        FORWARD,
+        RELOAD,
+        SCRIPT,
+        QUIT,
+        PLACE_LINK,
+        PLACE_BACK,
+        PLACE_FORWARD
+    };
     enum class eAnswer { YES, YES_SAVE_FAILS, NO, CANCEL, NONE };
     struct sRoute
     {
         eRoute route;
         const char* name;
         std::string leadsTo; // the page shown once the page is left ("" for none)
+        bool asks = true;    // false: the page stays, nothing is asked
     };
     const sRoute routes[] = {
         {eRoute::OPEN_GIVEN_UP, "Open Lesson, the chooser given up", lesson},
@@ -639,6 +657,9 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
         {eRoute::RELOAD, "Reload", lesson},
         {eRoute::SCRIPT, "the page's script", other},
         {eRoute::QUIT, "Quit", ""},
+        {eRoute::PLACE_LINK, "a link to another place of the page", lesson, false},
+        {eRoute::PLACE_BACK, "the page's Back from another of its places to the one it was shown at", lesson, false},
+        {eRoute::PLACE_FORWARD, "the page's Forward to another of its places", lesson, false},
     };
     const std::pair<eAnswer, const char*> answerNames[] = {{eAnswer::YES, "Yes"},
                                                            {eAnswer::YES_SAVE_FAILS, "Yes, the save failing"},
@@ -647,6 +668,9 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                                                            {eAnswer::NONE, "no answer (Escape without Cancel)"}};
     for (const sRoute& r : routes)
         for (const auto& [answer, answerName] : answerNames) {
+            // Nothing asked: one turn, the answer never taken.
+            if (!r.asks && answer != eAnswer::YES)
+                continue;
             SCOPED_TRACE(std::string(r.name) + ", " + answerName);
             // The lesson shown with its history, a link recorded into it.
             writeFile(lessonFile, original);
@@ -705,19 +729,30 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
             case eRoute::RELOAD: perform("Reload"); break;
             case eRoute::SCRIPT: web()->navigateFromScript(other); break;
             case eRoute::QUIT: quit->set(true); break;
+            case eRoute::PLACE_LINK:
+                // Followed, not recorded.
+                development->set(false);
+                web()->clickLink(1);
+                break;
+            case eRoute::PLACE_BACK:
+                web()->stepThroughHistory(lesson + "#part2");
+                web()->stepThroughHistory(lesson);
+                break;
+            case eRoute::PLACE_FORWARD: web()->stepThroughHistory(lesson + "#part2"); break;
             }
             engine->settle();
             token.reset();
 
-            const bool refused = answer == eAnswer::YES_SAVE_FAILS || answer == eAnswer::CANCEL;
+            const bool refused = !r.asks || answer == eAnswer::YES_SAVE_FAILS || answer == eAnswer::CANCEL;
             const bool left = !refused && r.route != eRoute::QUIT;
             const std::string asked = Pelorin::localizedText(342).toStdString() + "lesson.html";
             std::size_t questions = 0;
             for (const zebPlatform::KitAlert& alert : answers->shown())
                 questions += alert.informativeText.find(asked) != std::string::npos ? 1 : 0;
-            EXPECT_EQ(questions, 1u) << "asked that many times";
-            ASSERT_FALSE(answers->shown().empty());
-            EXPECT_EQ(answers->shown()[0].buttons.size(), answer == eAnswer::NONE ? 2u : 3u);
+            EXPECT_EQ(questions, r.asks ? 1u : 0u) << "asked that many times";
+            EXPECT_EQ(answers->shown().empty(), !r.asks);
+            if (r.asks && !answers->shown().empty())
+                EXPECT_EQ(answers->shown()[0].buttons.size(), answer == eAnswer::NONE ? 2u : 3u);
             if (left) {
                 EXPECT_EQ(view->getCurrentURI().toString().toStdString(), r.leadsTo);
                 EXPECT_EQ(pages->entered, entered + 1);
@@ -727,9 +762,10 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                 EXPECT_EQ(view->getCurrentURI().toString().toStdString(), lesson);
                 EXPECT_EQ(pages->entered, entered) << "the page was loaded again";
                 EXPECT_EQ(firstLink(), link);
-                EXPECT_TRUE(development->get());
+                EXPECT_EQ(development->get(), r.route != eRoute::PLACE_LINK);
                 // Saved (Yes) or given up (No) before the quit; kept otherwise.
-                EXPECT_EQ(view->getDocumentEdited()->get(), answer != eAnswer::YES && answer != eAnswer::NO);
+                EXPECT_EQ(view->getDocumentEdited()->get(),
+                          !r.asks || (answer != eAnswer::YES && answer != eAnswer::NO));
             }
             if (r.route == eRoute::QUIT)
                 EXPECT_EQ(quit->get(), !refused);
@@ -738,7 +774,7 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                                         ? std::vector<std::string>{Pelorin::localizedText(344).toStdString()}
                                         : std::vector<std::string>{});
             const bool written = readText(lessonFile).find(link) != std::string::npos;
-            EXPECT_EQ(written, answer == eAnswer::YES) << readText(lessonFile);
+            EXPECT_EQ(written, r.asks && answer == eAnswer::YES) << readText(lessonFile);
             // Save Lesson on the page kept writes its link.
             if (!left) {
                 if (!fs::exists(lessonFile))

@@ -1,16 +1,26 @@
 // Application errors and the error routing of the run method: the errors' texts and copies,
 // the filter that lets only them through, and the path of any error to the console and of an
-// application error on to an alert titled with the application's name.
+// application error on to an alert titled with the application's name; the lesson view's
+// messages among them.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Application/cErrorType.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cPelorinError.h"
 #include "Pelorin/support/PelorinTestSupport.h"
+#include "Platform/Kit/KitAlert.h"
+#include "Platform/Web/ModelWebEngine.h"
+#include "UI/HTML/cHTMLPane.h"
 
 using Pelorin::cPelorinError;
 using Pelorin::cPelorinErrorFilter;
@@ -142,4 +152,48 @@ TEST_F(ErrorRoutingTest, EveryErrorReachesTheConsoleAndOnlyApplicationErrorsAnAl
     console.clear();
     application->fireError(cString("Of the application"));
     EXPECT_EQ(console, (std::vector<std::string>{"Of the application"}));
+}
+
+// What the lesson view tells (Copy Page Address's information, a link it refuses) reaches the
+// user as an alert of the message's level, besides the console.
+TEST_F(ErrorRoutingTest, TheLessonViewsMessagesReachTheUserAsAlertsOfTheirLevel)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    ASSERT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    ASSERT_NE(application->getUIManager(), nullptr);
+    Pelorin::cLessonView* view = application->getUIManager()->getControlArea()->getLessonView();
+    ASSERT_NE(view, nullptr);
+    const std::string address = "https://lessons.example.org/a%20b.html";
+    engine->setPage(address, {"<html><body>A</body></html>"});
+    view->getHTMLPane()->loadURL(new zebIO::cURI(cString(address)));
+    engine->settle();
+    ASSERT_EQ(view->getCurrentURI().toString().toStdString(), address);
+    const zebIO::cURI script(cString("javascript:alert(1)"));
+    struct sCase
+    {
+        const char* what;
+        std::function<void()> act;
+        zebPlatform::KitAlertStyle style;
+        std::string body;
+    };
+    const sCase cases[] = {
+        {"Copy Page Address", [&] { view->copyCurrentAddress(); }, zebPlatform::KitAlertStyle::INFORMATIONAL,
+         localized(365) + "\n\nhttps://lessons.example.org/a b.html"},
+        {"a link that would run script", [&] { view->openLink(script); }, zebPlatform::KitAlertStyle::CRITICAL,
+         Pelorin::cLessonView::getRefusal(script).toStdString()},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        console.clear();
+        answers->clear();
+        c.act();
+        EXPECT_EQ(console, std::vector<std::string>{c.body});
+        ASSERT_EQ(answers->shown().size(), 1u);
+        EXPECT_EQ(answers->shown()[0].messageText, "Pelorin");
+        EXPECT_EQ(answers->shown()[0].informativeText, c.body);
+        EXPECT_EQ(answers->shown()[0].alertStyle, c.style);
+    }
+    reset();
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }

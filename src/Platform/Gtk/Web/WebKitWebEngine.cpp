@@ -93,12 +93,6 @@ std::string textOf(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
-// The address without its fragment.
-std::string withoutFragment(const std::string& url)
-{
-    return url.substr(0, url.find('#'));
-}
-
 // Waits (in a modal run of the main loop) for an asynchronous WebKit answer.
 struct Waiting
 {
@@ -878,10 +872,11 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     // The clicked anchor is the one the page's click tracker kept.
     action.anchorElement = action.type == WebNavigationType::LINK_CLICKED ? 0 : -1;
     // WebKit decides a move within the document while the page waits for the answer: a place in
-    // the document shown (the view's own address is already the one asked for).
+    // the document shown (the view's own address is already the one asked for, so the document's
+    // is the one it committed). Back and Forward between two of its places it takes without
+    // asking.
     action.withinPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
-                        action.type != WebNavigationType::RELOAD && action.url.find('#') != std::string::npos &&
-                        withoutFragment(action.url) == withoutFragment(self->mDocumentURL);
+                        action.type != WebNavigationType::RELOAD && movesWithinDocument(action.url, self->mDocumentURL);
     // WebKit does not say which frame a navigation is for: each counts as the main frame's,
     // except a redirect and the self-posting form page's own submission (steps of a load
     // decided already).
