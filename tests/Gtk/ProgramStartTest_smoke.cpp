@@ -33,9 +33,9 @@
 #include <sstream>
 #include <string>
 
+#include "EndToEnd/support/UserSession.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
-#include "XML/support/Tools.h"
 
 namespace programStartTest {
 
@@ -49,12 +49,12 @@ struct Outcome
 };
 
 // Runs the command line through the shell with DISPLAY set to `display` (unset when empty) and
-// its temporary folder in the home given, whose scratch folder goes after the program.
-Outcome run(const std::string& commandLine, const std::string& display, const xmlTest::ScratchFolder& home)
+// its temporary folder in the home given (which goes after the program).
+Outcome run(const std::string& commandLine, const std::string& display, const endToEnd::cHome& home)
 {
-    const std::string errPath = home.root() + "/err.txt";
+    const std::string errPath = home.path + "/err.txt";
     const std::string environment = (display.empty() ? "env -u DISPLAY " : "env DISPLAY=" + display + " ") +
-                                    "TMPDIR='" + temporaryFolderIn(home.root()) + "' ";
+                                    "TMPDIR='" + temporaryFolderIn(home.path) + "' ";
     Outcome outcome;
     if (FILE* pipe = popen((environment + commandLine + " 2>'" + errPath + "'").c_str(), "r")) {
         char buffer[256];
@@ -128,8 +128,8 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
         const std::string display = c.display == Case::ON_SCREEN     ? onScreen->server.display()
                                     : c.display == Case::NO_DISPLAY ? std::string()
                                                                     : std::string(":4095");
-        const xmlTest::ScratchFolder home;
-        ASSERT_FALSE(home.root().empty());
+        const endToEnd::cHome home;
+        ASSERT_FALSE(home.path.empty());
         const Outcome outcome = run(c.commandLine, display, home);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
         EXPECT_EQ(outcome.out, c.out) << outcome.err;
@@ -142,9 +142,9 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
 TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
 {
     // Declared before the programs started in it, it goes after them.
-    const xmlTest::ScratchFolder scratch;
-    ASSERT_FALSE(scratch.root().empty());
-    const std::string& home = scratch.root();
+    const endToEnd::cHome user;
+    ASSERT_FALSE(user.path.empty());
+    const std::string& home = user.path;
     Display* display = XOpenDisplay(onScreen->server.display().c_str());
     ASSERT_NE(display, nullptr);
     int screenWidth = DisplayWidth(display, DefaultScreen(display));
