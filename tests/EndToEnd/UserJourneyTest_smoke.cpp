@@ -575,7 +575,6 @@ void UserJourneySmoke::journey()
 
         // Ctrl+Q: the program ends well and has written its preferences.
         settledPicture(display, main);
-        keepScreen(display, "at-quit");
         pressIn(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));

@@ -33,6 +33,7 @@
 #include <sstream>
 #include <string>
 
+#include "EndToEnd/support/UserSession.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
 
@@ -47,17 +48,15 @@ struct Outcome
     int exitCode = -1;
 };
 
-// Runs the command line through the shell with DISPLAY set to `display` (unset when empty).
-Outcome run(const std::string& commandLine, const std::string& display)
+// Runs the command line through the shell with DISPLAY set to `display` (unset when empty) and
+// its temporary folder in the home given (which goes after the program).
+Outcome run(const std::string& commandLine, const std::string& display, const endToEnd::cHome& home)
 {
-    char errPath[] = "/tmp/zeb-program-start-XXXXXX";
-    const int errFile = mkstemp(errPath);
-    if (errFile < 0)
-        return {};
-    close(errFile);
-    const std::string environment = display.empty() ? "env -u DISPLAY " : "env DISPLAY=" + display + " ";
+    const std::string errPath = home.path + "/err.txt";
+    const std::string environment = (display.empty() ? "env -u DISPLAY " : "env DISPLAY=" + display + " ") +
+                                    "TMPDIR='" + temporaryFolderIn(home.path) + "' ";
     Outcome outcome;
-    if (FILE* pipe = popen((environment + commandLine + " 2>" + errPath).c_str(), "r")) {
+    if (FILE* pipe = popen((environment + commandLine + " 2>'" + errPath + "'").c_str(), "r")) {
         char buffer[256];
         std::size_t n = 0;
         while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -65,11 +64,7 @@ Outcome run(const std::string& commandLine, const std::string& display)
         const int status = pclose(pipe);
         outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::ifstream err(errPath);
-    std::stringstream text;
-    text << err.rdbuf();
-    outcome.err = text.str();
-    std::remove(errPath);
+    outcome.err = readAll(errPath);
     return outcome;
 }
 
@@ -93,6 +88,7 @@ public:
         : cStartedProgram(ZEB_PELORIN,
                           {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + runtime(home),
                            "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache",
+                           "TMPDIR=" + temporaryFolderIn(home),
                            "DISPLAY=" + display, "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"},
                           home + "/out.txt", home + "/err.txt")
     {
@@ -132,7 +128,9 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
         const std::string display = c.display == Case::ON_SCREEN     ? onScreen->server.display()
                                     : c.display == Case::NO_DISPLAY ? std::string()
                                                                     : std::string(":4095");
-        const Outcome outcome = run(c.commandLine, display);
+        const endToEnd::cHome home;
+        ASSERT_FALSE(home.path.empty());
+        const Outcome outcome = run(c.commandLine, display, home);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
         EXPECT_EQ(outcome.out, c.out) << outcome.err;
         if (c.exitCode != 0) {
@@ -143,9 +141,10 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
 
 TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
 {
-    char pattern[] = "/tmp/pelorin-smoke-home-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string home = pattern;
+    // Declared before the programs started in it, it goes after them.
+    const endToEnd::cHome user;
+    ASSERT_FALSE(user.path.empty());
+    const std::string& home = user.path;
     Display* display = XOpenDisplay(onScreen->server.display().c_str());
     ASSERT_NE(display, nullptr);
     int screenWidth = DisplayWidth(display, DefaultScreen(display));
@@ -181,6 +180,4 @@ TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
     EXPECT_NE(text.str().find("EULAHash"), std::string::npos);
     EXPECT_NE(text.str().find("first time user"), std::string::npos);
     XCloseDisplay(display);
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
 }

@@ -44,9 +44,9 @@ std::string quadrantsPNG()
             const tPixel colour = !bottom ? (right ? GREEN : RED) : (right ? WHITE : BLUE);
             rgba.insert(rgba.end(), colour.begin(), colour.end());
         }
-    const std::string path = ::testing::TempDir() + "/model-display-quadrants.png";
-    EXPECT_TRUE(writePNG(path, 8, 8, rgba));
-    return ioTest::readFile(path);
+    const std::string png = pngBytes(8, 8, rgba);
+    EXPECT_FALSE(png.empty());
+    return png;
 }
 
 // Pixels of the scene points (x, y) on the z = 0 plane seen by the fixture's camera: 45 degrees

@@ -149,9 +149,9 @@ TEST_F(cOBJModelParserTest, TheChainHoldsOnlyWhatWasRead)
 {
     const std::string png = [] {
         const std::vector<std::uint8_t> rgba(2 * 2 * 4, 200);
-        const std::string path = ::testing::TempDir() + "/obj-parser-texture.png";
-        EXPECT_TRUE(glTest::writePNG(path, 2, 2, rgba));
-        return ioTest::readFile(path);
+        const std::string bytes = glTest::pngBytes(2, 2, rgba);
+        EXPECT_FALSE(bytes.empty());
+        return bytes;
     }();
     struct sCase
     {

@@ -49,6 +49,25 @@ inline bool writePNG(const std::string& path, int width, int height, const std::
     return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
 }
 
+// The bytes of a PNG file of the picture, made in memory (none when it cannot be encoded): a
+// test that hands a picture to the code under test leaves no file behind.
+inline std::string pngBytes(int width, int height, const std::vector<std::uint8_t>& rgba)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr) == 0)
+        return std::string();
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr) == 0)
+        return std::string();
+    bytes.resize(size);
+    return bytes;
+}
+
 inline bool readPNG(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba)
 {
     png_image image{};

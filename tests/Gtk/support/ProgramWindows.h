@@ -115,8 +115,18 @@ private:
     int mStatus = -1;
 };
 
+// A temporary folder inside the home given, made, the user's alone: what a started program
+// leaves there, also one that a signal ended before it could tidy up, goes with the home.
+inline std::string temporaryFolderIn(const std::string& home)
+{
+    const std::string folder = home + "/.tmp";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
 // The environment of a user who has just logged in: a new home and user folders below the
-// folder given, a plain PATH, no display unless one is given.
+// folder given, its temporary folder there too, a plain PATH, no display unless one is given.
 inline std::map<std::string, std::string> freshUser(const std::string& home, const std::string& display = "")
 {
     std::map<std::string, std::string> environment = {
@@ -125,6 +135,7 @@ inline std::map<std::string, std::string> freshUser(const std::string& home, con
         {"XDG_DATA_HOME", home + "/.local/share"},
         {"XDG_CACHE_HOME", home + "/.cache"},
         {"XDG_RUNTIME_DIR", home + "/.run"},
+        {"TMPDIR", temporaryFolderIn(home)},
         {"PATH", "/usr/bin:/bin"},
         {"LANG", "C.UTF-8"},
         {"GSETTINGS_BACKEND", "memory"},

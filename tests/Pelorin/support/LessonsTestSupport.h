@@ -208,6 +208,14 @@ protected:
         static const sProcessFolder config;
         ASSERT_FALSE(config.path.empty());
         ::setenv("XDG_CONFIG_HOME", config.path.c_str(), 1);
+        // The installers started inherit a temporary folder of the test's: what one leaves there
+        // goes with the test's folder. Set after the process's folders above, which outlive the test.
+        if (const char* temporary = std::getenv("TMPDIR"))
+            savedTemporary = temporary;
+        temporaryMoved = true;
+        fs::create_directories(folder / "tmp");
+        ::chmod((folder / "tmp").c_str(), 0700);
+        ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
         if (zebUtilities::cPreferences* preferences = zebUtilities::cPreferences::getApplicationPreferences()) {
             preferences->setObject(zebCore::cString("favorites"), nullptr);
             preferences->setObject(zebCore::cString("shared states"), nullptr);
@@ -229,6 +237,10 @@ protected:
             ::unsetenv("XDG_DATA_HOME");
         else
             ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
+        if (temporaryMoved && savedTemporary.empty())
+            ::unsetenv("TMPDIR");
+        else if (temporaryMoved)
+            ::setenv("TMPDIR", savedTemporary.c_str(), 1);
         settings.reset();
         std::error_code ignored;
         fs::remove_all(folder, ignored);
@@ -256,6 +268,8 @@ protected:
     fs::path manifest;
     fs::path log;
     std::string savedDataHome;
+    std::string savedTemporary;
+    bool temporaryMoved = false;
 };
 
 } // namespace lessonsTest

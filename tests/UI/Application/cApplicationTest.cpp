@@ -27,6 +27,7 @@
 #include "UI/Windows/cFrame.h"
 #include "UI/support/ApplicationTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
+#include "XML/support/Tools.h"
 
 using namespace zebUI;
 using zebTypes::tPointer;
@@ -241,9 +242,9 @@ TEST_F(cApplicationTest, OneProgressAtATimeOnTheIcon)
 
 TEST_F(cApplicationTest, TheVersionComesFromTheBundleOnce)
 {
-    const std::string folder = ::testing::TempDir() + "application-version-bundle";
-    std::remove((folder + "/Info.strings").c_str());
-    ::mkdir(folder.c_str(), 0700);
+    const xmlTest::ScratchFolder bundle;
+    ASSERT_FALSE(bundle.root().empty());
+    const std::string& folder = bundle.root();
     // A bundle without the version keys gives no version, and none is kept.
     zebPlatform::Bundle::setMainBundlePath(folder);
     EXPECT_EQ(application->getVersion(), nullptr);
@@ -259,5 +260,4 @@ TEST_F(cApplicationTest, TheVersionComesFromTheBundleOnce)
     EXPECT_EQ(padded->toString().toStdString(), "2.1.0.57");
     zebPlatform::Bundle::setMainBundlePath("");
     EXPECT_EQ(application->getVersion(), version);
-    std::remove((folder + "/Info.strings").c_str());
 }
