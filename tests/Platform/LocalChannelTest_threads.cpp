@@ -26,6 +26,7 @@
 
 #include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
+#include "support/SocketSafeFolder.h"
 
 using zebPlatform::LocalChannelConnection;
 using zebPlatform::LocalChannelServer;
@@ -42,7 +43,7 @@ class LocalChannelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-local-XXXXXX").string();
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-local-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         zebPlatform::setLocalChannelFolder(folder.string());
@@ -506,7 +507,7 @@ TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)
 
 TEST(LocalChannelFolderTest, TheFolderIsTheUsersAlone)
 {
-    std::string pattern = (fs::path(::testing::TempDir()) / "zeb-runtime-XXXXXX").string();
+    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-runtime-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path runtime = pattern;
     {

@@ -24,6 +24,7 @@
 #include "Kestrin/cKestrin.h"
 #include "Platform/RunLoop.h"
 #include "UI/support/WindowTestSupport.h"
+#include "support/SocketSafeFolder.h"
 
 namespace kestrinTest {
 
@@ -88,7 +89,7 @@ class DataFolderScope
 public:
     DataFolderScope()
     {
-        std::string pattern = (fs::path(::testing::TempDir()) / "kestrin-test-XXXXXX").string();
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "kestrin-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             ADD_FAILURE() << "no temporary folder";
         root = pattern;

@@ -13,6 +13,7 @@
 #include "Core/Objects/cPoolScope.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
+#include "support/SocketSafeFolder.h"
 
 namespace networkingTest {
 
@@ -46,7 +47,7 @@ protected:
     void SetUp() override
     {
         zebCore::cMemoryManager::getInstance()->recyclePool();
-        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-channel-XXXXXX").string();
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-channel-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         zebPlatform::setLocalChannelFolder(folder.string());

@@ -30,6 +30,7 @@
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "support/SocketSafeFolder.h"
 
 using zebCore::cString;
 using zebTypes::tPointer;
@@ -49,7 +50,7 @@ protected:
         program = fs::absolute("app/Kestrin/kestrin");
         if (!fs::exists(program))
             GTEST_SKIP() << "no installer program at " << program;
-        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-kestrin-screen-XXXXXX").string();
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-kestrin-screen-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         fs::create_directories(folder / "run" / "pelorin");

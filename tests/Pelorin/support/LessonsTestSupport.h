@@ -39,6 +39,7 @@
 #include "UI/HTML/cHyperlinkEvent.h"
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/support/WindowTestSupport.h"
+#include "support/SocketSafeFolder.h"
 
 namespace lessonsTest {
 
@@ -171,7 +172,7 @@ protected:
         ApplicationFixture::SetUp();
         start();
         settings = std::make_unique<pelorinTest::cSettingsScope>();
-        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-lessons-XXXXXX").string();
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-lessons-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         fs::create_directories(folder / "channel");

@@ -38,6 +38,7 @@
 #include "UI/Windows/cFrame.h"
 #include "UI/support/WindowTestSupport.h"
 #include "Utilities/Preferences/cPreferences.h"
+#include "support/SocketSafeFolder.h"
 
 namespace pelorinTest {
 
@@ -98,7 +99,7 @@ class cUserFoldersScope
 public:
     cUserFoldersScope()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-home-XXXXXX").string();
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "pelorin-home-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             mHome = pattern;
         for (const char* name : VARIABLES)
