@@ -1,6 +1,7 @@
 # Included by CTest (see zeb_suite_tests in Zeb.cmake): lists a test program's suites and
-# writes one CTest test per suite into a file that CTest then includes.
-function(zeb_write_suite_tests program target list_file labels timeout workdir)
+# writes one CTest test per suite into a file that CTest then includes, each run with the
+# environment given (empty for none).
+function(zeb_write_suite_tests program target list_file labels timeout workdir environment)
     execute_process(COMMAND "${program}" --gtest_list_tests WORKING_DIRECTORY "${workdir}"
                     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
     if(NOT result EQUAL 0)
@@ -19,7 +20,7 @@ function(zeb_write_suite_tests program target list_file labels timeout workdir)
         set(name "${target}.${suite}")
         string(APPEND content "add_test([=[${name}]=] \"${program}\" [=[--gtest_filter=${suite}.*]=])\n"
                "set_tests_properties([=[${name}]=] PROPERTIES LABELS \"${labels}\" TIMEOUT ${timeout} "
-               "WORKING_DIRECTORY \"${workdir}\")\n")
+               "WORKING_DIRECTORY \"${workdir}\" ENVIRONMENT \"${environment}\")\n")
     endforeach()
     file(WRITE "${list_file}" "${content}")
 endfunction()

@@ -240,18 +240,27 @@ endfunction()
 # one process (--gtest_filter=<Suite>.*). A process per test spent most of the test run
 # starting processes: loading and relocating the shared libraries, and the page faults that
 # come with it. The suites are listed when CTest runs, after the program was built, and again
-# whenever it is newer than the list.
+# whenever it or this file's include is newer than the list.
 function(zeb_suite_tests target labels timeout workdir)
     set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+    # Under ThreadSanitizer GLib allocates with malloc: its slice allocator hands memory from
+    # thread to thread under locks of its own that the sanitizer does not see, and two threads
+    # that make Pango's objects at once (each its own font map and layouts) are reported there.
+    set(environment "")
+    if(ZEB_SANITIZE_THREAD)
+        set(environment "G_SLICE=always-malloc")
+    endif()
     file(GENERATE OUTPUT "${include_file}" CONTENT
 "set(program [==[$<TARGET_FILE:${target}>]==])
 set(list_file [==[${list_file}]==])
 if(NOT EXISTS \"\${program}\")
     add_test([==[${target}.NotBuilt]==] [==[${target}-NOT_BUILT]==])
-elseif(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\")
+elseif(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\" OR
+       \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${list_file}\")
     include([==[${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake]==])
-    zeb_write_suite_tests(\"\${program}\" [==[${target}]==] \"\${list_file}\" [==[${labels}]==] ${timeout} [==[${workdir}]==])
+    zeb_write_suite_tests(\"\${program}\" [==[${target}]==] \"\${list_file}\" [==[${labels}]==] ${timeout} [==[${workdir}]==]
+                          [==[${environment}]==])
 endif()
 if(EXISTS \"\${list_file}\")
     include(\"\${list_file}\")

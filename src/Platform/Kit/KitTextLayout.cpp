@@ -78,18 +78,34 @@ std::vector<char32_t> decodeUTF8(const std::string& text)
     return out;
 }
 
-// The Pango context every layout is measured in (no device: metrics in plain points).
-PangoContext* measuringPangoContext()
+// The Pango context this thread measures its layouts in (no device: metrics in plain points).
+// Pango's font maps are per thread, and neither they nor their contexts may be used by two threads
+// at once: each thread has a context of its own font map, let go of when the thread ends.
+class ThreadMeasuringContext
 {
-    static PangoContext* context = [] {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+public:
+    ThreadMeasuringContext()
+        : mContext(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+    {
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        pango_cairo_context_set_font_options(c, options);
+        pango_cairo_context_set_font_options(mContext, options);
         cairo_font_options_destroy(options);
-        return c;
-    }();
-    return context;
+    }
+    ~ThreadMeasuringContext() { g_object_unref(mContext); }
+    ThreadMeasuringContext(const ThreadMeasuringContext&) = delete;
+    ThreadMeasuringContext& operator=(const ThreadMeasuringContext&) = delete;
+
+    PangoContext* get() const { return mContext; }
+
+private:
+    PangoContext* mContext;
+};
+
+PangoContext* measuringPangoContext()
+{
+    thread_local const ThreadMeasuringContext context;
+    return context.get();
 }
 
 double points(int pangoUnits)

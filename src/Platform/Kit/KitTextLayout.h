@@ -40,7 +40,8 @@ constexpr int NATURAL = 4;
 
 // One text laid out in a font with Pango: on one line, or wrapped at a width; a line that
 // does not fit is clipped or truncated with an ellipsis. Positions are UTF-16 units of the
-// text, as its owners keep it. Made and used on the main thread.
+// text, as its owners keep it. Laid out in fonts of the thread that makes it (each thread has its
+// own): made and used on one thread, the main thread or one that measures (the initializer).
 class KitTextLayout
 {
 public:
@@ -84,6 +85,9 @@ public:
     std::pair<int, int> wordRange(int index) const;
 
     int length() const { return static_cast<int>(mUnitOfChar.empty() ? 0 : mUnitOfChar.back()); }
+
+    // The text as Pango lays it out.
+    PangoLayout* pangoLayout() const { return mLayout; }
 
 private:
     void build(const std::string& utf8, const KitFont& font);
