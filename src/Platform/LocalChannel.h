@@ -21,7 +21,7 @@
 namespace zebPlatform {
 
 // Room an endpoint's or another socket's name may take after the folder, its end included.
-constexpr std::size_t SOCKET_NAME_ROOM = 64;
+constexpr std::size_t SOCKET_NAME_ROOM = 40;
 
 // The folder the endpoints and the program's other sockets live in (the user's runtime folder,
 // else a folder of the user's under the temporary one whose socket paths fit an address, else

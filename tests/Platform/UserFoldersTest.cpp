@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,45 +62,45 @@ std::string exitOf(pid_t child, std::string said)
                                                          : "the child failed: " + std::to_string(WEXITSTATUS(status));
 }
 
-// Runs the body in a forked child that ends normally (its exit handlers run); what it writes to
-// the pipe comes back.
-std::string inChild(void (*body)(int out))
+// Forks a child that runs `child` with the writing end of a pipe (and never returns from it);
+// what it writes comes back once it has ended well.
+std::string toldByChild(const std::function<void(int out)>& child)
 {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return "no pipe";
     std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const pid_t forked = ::fork();
+    if (forked == 0) {
         ::close(pipe[0]);
-        body(pipe[1]);
-        ::close(pipe[1]);
-        std::exit(0);
+        child(pipe[1]);
+        std::_Exit(7);
     }
     ::close(pipe[1]);
-    return exitOf(child, readAll(pipe[0]));
+    return exitOf(forked, readAll(pipe[0]));
+}
+
+// Runs the body in a forked child that ends normally (its exit handlers run).
+std::string inChild(void (*body)(int out))
+{
+    return toldByChild([body](int out) {
+        body(out);
+        ::close(out);
+        std::exit(0);
+    });
 }
 
 // Runs the named case in this program started again, which has made no folder yet.
 std::string inFreshProcess(const std::string& name, const std::string& victim = std::string())
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return "no pipe";
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        if (::dup2(pipe[1], TOLD) < 0)
+    return toldByChild([&](int out) {
+        if (::dup2(out, TOLD) < 0)
             std::_Exit(5);
         ::setenv(CASE_VARIABLE, name.c_str(), 1);
         ::setenv(VICTIM_VARIABLE, victim.c_str(), 1);
         char* const argv[] = {const_cast<char*>("/proc/self/exe"), nullptr};
         ::execv("/proc/self/exe", argv);
-        std::_Exit(6);
-    }
-    ::close(pipe[1]);
-    return exitOf(child, readAll(pipe[0]));
+    });
 }
 
 std::vector<std::string> linesOf(const std::string& said)
