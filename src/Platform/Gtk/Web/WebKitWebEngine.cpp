@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cmath>
@@ -547,9 +548,12 @@ void WebKitEngineView::loadHTMLString(const std::string& html, const std::string
 
 void WebKitEngineView::showNoBridge(const std::string& url)
 {
+    // The error output's line, as a sentence.
+    std::string text = WebKitWebEngine::NO_BRIDGE;
+    text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
                              "<body style=\"font-family: sans-serif; margin: 2em\"><p id=\"no-bridge\">" +
-                             escapeHTML(std::string(WebKitWebEngine::NO_BRIDGE)) + ".</p></body></html>";
+                             escapeHTML(text) + ".</p></body></html>";
     webkit_web_view_load_alternate_html(mView, page.c_str(), url.empty() ? "about:blank" : url.c_str(), nullptr);
 }
 
