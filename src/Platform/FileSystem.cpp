@@ -38,40 +38,6 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Removes everything below the open folder fd, never following a link.
-bool removeContents(int folder)
-{
-    DIR* dir = ::fdopendir(folder);
-    if (dir == nullptr) {
-        ::close(folder);
-        return false;
-    }
-    bool ok = true;
-    while (dirent* entry = ::readdir(dir)) {
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        struct stat info;
-        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            ok = false;
-            continue;
-        }
-        if (S_ISDIR(info.st_mode)) {
-            const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0 || !removeContents(child)) {
-                ok = false;
-                continue;
-            }
-            if (::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) != 0)
-                ok = false;
-        } else if (::unlinkat(::dirfd(dir), name, 0) != 0) {
-            ok = false;
-        }
-    }
-    ::closedir(dir);
-    return ok;
-}
-
 std::string percentEncodePath(const std::string& path)
 {
     static const char* hex = "0123456789ABCDEF";
@@ -149,6 +115,39 @@ bool removePath(const std::string& path)
     return ::unlink(path.c_str()) == 0;
 }
 
+bool removeFolderContents(int folder)
+{
+    DIR* dir = ::fdopendir(folder);
+    if (dir == nullptr) {
+        ::close(folder);
+        return false;
+    }
+    bool ok = true;
+    while (dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat info;
+        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = false;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child < 0 || !removeFolderContents(child)) {
+                ok = false;
+                continue;
+            }
+            if (::unlinkat(::dirfd(dir), name, AT_REMOVEDIR) != 0)
+                ok = false;
+        } else if (::unlinkat(::dirfd(dir), name, 0) != 0) {
+            ok = false;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
 bool removeTree(const std::string& path)
 {
     const FileStatus status = getFileStatus(path, false);
@@ -157,7 +156,7 @@ bool removeTree(const std::string& path)
     const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
         return false;
-    const bool contents = removeContents(folder);
+    const bool contents = removeFolderContents(folder);
     return ::rmdir(path.c_str()) == 0 && contents;
 }
 

@@ -34,6 +34,9 @@ bool removePath(const std::string& path);
 // Removes a folder with everything in it. Links inside are removed, never followed. False
 // when something stayed.
 bool removeTree(const std::string& path);
+// Removes everything in the folder open at the descriptor (which it closes), links removed,
+// never followed. False when something stayed.
+bool removeFolderContents(int folder);
 // Renames; with replace false an existing target makes it fail instead of being replaced.
 bool renamePath(const std::string& from, const std::string& to, bool replace);
 // Copies a regular file's bytes and permissions to a target that must not exist yet.

@@ -73,6 +73,13 @@ std::string privateFolder(const std::string& path, uid_t uid)
     return isPrivateFolder(path, uid) ? path + "/" : std::string();
 }
 
+// Whether a socket named in up to SOCKET_NAME_ROOM bytes fits an address in the folder (which
+// ends with "/").
+bool fitsSocketFolder(const std::string& folder)
+{
+    return folder.size() + SOCKET_NAME_ROOM <= sizeof(sockaddr_un::sun_path);
+}
+
 // A plain file name that fits a socket address with the folder.
 bool isEndpointName(const std::string& name)
 {
@@ -310,11 +317,6 @@ std::string getLocalChannelFolder()
         if (!folder.empty() && fitsSocketFolder(folder + "/"))
             return privateFolder(folder, uid);
     return std::string();
-}
-
-bool fitsSocketFolder(const std::string& folder)
-{
-    return folder.size() + SOCKET_NAME_ROOM <= sizeof(sockaddr_un::sun_path);
 }
 
 void setLocalChannelFolder(const std::string& folder)

@@ -28,9 +28,6 @@ constexpr std::size_t SOCKET_NAME_ROOM = 40;
 // one under /tmp), made when missing; "" when it cannot be made or is not this user's alone
 // (another owner, other permissions, a link).
 std::string getLocalChannelFolder();
-// Whether a socket named in up to SOCKET_NAME_ROOM bytes fits an address in the folder (which
-// ends with "/").
-bool fitsSocketFolder(const std::string& folder);
 // Tests: endpoints in another folder (which must exist); "" gives the user's folder back.
 void setLocalChannelFolder(const std::string& folder);
 

@@ -1,16 +1,16 @@
 #include "Platform/UserFolders.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Platform/FileSystem.h"
 
 namespace zebPlatform {
 
@@ -106,6 +106,7 @@ namespace {
 struct PrivateTemporaryFolder
 {
     std::mutex lock;
+    // Its path, without the slash the answers end with.
     std::string made;
     dev_t device = 0;
     ino_t inode = 0;
@@ -122,13 +123,6 @@ PrivateTemporaryFolder& privateTemporaryFolder()
     return *folder;
 }
 
-std::string withoutSlash(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
 // A directory itself (not a link to one) that this user owns and only this user may enter.
 bool isOwnPrivateDirectory(const struct stat& info)
 {
@@ -139,57 +133,25 @@ bool isOwnPrivateDirectory(const struct stat& info)
 bool isStillMade(const PrivateTemporaryFolder& folder)
 {
     struct stat info;
-    return !folder.made.empty() && ::lstat(withoutSlash(folder.made).c_str(), &info) == 0 &&
+    return !folder.made.empty() && ::lstat(folder.made.c_str(), &info) == 0 &&
            isOwnPrivateDirectory(info) && info.st_dev == folder.device && info.st_ino == folder.inode;
-}
-
-// Removes what the open directory holds, opening each folder inside without following a link
-// (a link is removed as the entry it is); a folder deeper than the bound is left.
-void removeContents(int directory, int depth)
-{
-    constexpr int DEEPEST = 64;
-    const int listed = ::dup(directory);
-    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (entries == nullptr) {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(entries);
-    for (const std::string& name : names) {
-        if (::unlinkat(directory, name.c_str(), 0) == 0 || errno != EISDIR)
-            continue;
-        const int inner = ::openat(directory, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner < 0)
-            continue;
-        if (depth < DEEPEST)
-            removeContents(inner, depth + 1);
-        ::close(inner);
-        ::unlinkat(directory, name.c_str(), AT_REMOVEDIR);
-    }
 }
 
 // Removes the recorded folder with what it holds, when its name still leads to that directory.
 void removeMade(const PrivateTemporaryFolder& folder)
 {
-    const std::string path = withoutSlash(folder.made);
-    const int directory = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int directory = ::open(folder.made.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (directory < 0)
         return;
     struct stat info;
-    if (::fstat(directory, &info) == 0 && info.st_dev == folder.device && info.st_ino == folder.inode &&
-        info.st_uid == ::geteuid()) {
-        removeContents(directory, 0);
-        // rmdir never follows a link that took the name meanwhile.
-        ::rmdir(path.c_str());
+    if (::fstat(directory, &info) != 0 || info.st_dev != folder.device || info.st_ino != folder.inode ||
+        info.st_uid != ::geteuid()) {
+        ::close(directory);
+        return;
     }
-    ::close(directory);
+    removeFolderContents(directory);
+    // rmdir never follows a link that took the name meanwhile.
+    ::rmdir(folder.made.c_str());
 }
 
 // At the process's normal end: nothing of it stays in the system's temporary folder (every
@@ -217,21 +179,21 @@ std::string getPrivateTemporaryFolder(const std::string& prefix)
     // Made again if something removed or replaced it meanwhile: a name that now leads
     // elsewhere (a link, another folder) is left as it is.
     if (isStillMade(folder))
-        return folder.made;
+        return withSlash(folder.made);
     std::string pattern = getSystemTemporaryFolder() + (prefix.empty() ? std::string("zeb") : prefix) + "-XXXXXX";
     std::vector<char> text(pattern.begin(), pattern.end());
     text.push_back('\0');
     struct stat info;
     if (::mkdtemp(text.data()) == nullptr || ::lstat(text.data(), &info) != 0 || !isOwnPrivateDirectory(info))
         return std::string();
-    folder.made = withSlash(text.data());
+    folder.made = text.data();
     folder.device = info.st_dev;
     folder.inode = info.st_ino;
     folder.owner = ::getpid();
     folder.ended = false;
     static const bool removedAtExit = std::atexit(removeAtExit) == 0;
     (void)removedAtExit;
-    return folder.made;
+    return withSlash(folder.made);
 }
 
 void removePrivateTemporaryFolder()

@@ -12,10 +12,10 @@ namespace zebPlatform {
 class RunLoop;
 
 // The program's end of the bridge: a Unix socket in the user's own folder of sockets (mode
-// 0700, the channel's: see getLocalChannelFolder) that the web processes connect to. Only processes of the same user are served
-// (checked with the socket's peer credentials); each message is answered on the loop's thread
-// at once, the web process waiting meanwhile. A connection that sends anything malformed is
-// closed. Made and used on the loop's thread.
+// 0700, the channel's: see getLocalChannelFolder) that the web processes connect to. Only
+// processes of the same user are served (checked with the socket's peer credentials); each
+// message is answered on the loop's thread at once, the web process waiting meanwhile. A
+// connection that sends anything malformed is closed. Made and used on the loop's thread.
 class WebBridgeServer
 {
 public:

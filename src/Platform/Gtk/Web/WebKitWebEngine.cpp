@@ -5,8 +5,8 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -268,8 +268,8 @@ std::shared_ptr<WebKitWebEngine> WebKitWebEngine::create(GtkPresenter& presenter
     // a blank page, and so does the error output, once.
     if (!engine->mBridge)
         std::fprintf(stderr, "%s: %s\n", g_get_prgname() != nullptr ? g_get_prgname() : "zeb", NO_BRIDGE);
-    // Both made now, before the program makes any GL context of its own: a web context first made
-    // beside the 3D view's left that view blank.
+    // Both made now, before the program makes any GL context of its own: a web context made
+    // only once the 3D view was up left that view blank.
     engine->mContext->kept = engine->makeWebContext(true);
     engine->mContext->unkept = engine->makeWebContext(false);
     return engine;
