@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Thread.h"
+
 namespace zebPlatform {
 
 namespace {
@@ -78,19 +80,26 @@ std::vector<char32_t> decodeUTF8(const std::string& text)
     return out;
 }
 
-// The Pango context this thread measures its layouts in (no device: metrics in plain points).
-// Pango's font maps are per thread, and neither they nor their contexts may be used by two threads
-// at once: each thread has a context of its own font map, let go of when the thread ends.
+// A Pango context to measure in (no device: metrics in plain points), of the calling thread's
+// font map: Pango's font maps are per thread, and neither they nor their contexts may be used by
+// two threads at once.
+PangoContext* newMeasuringContext()
+{
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+// The context of a thread other than the main one, let go of when the thread ends.
 class ThreadMeasuringContext
 {
 public:
     ThreadMeasuringContext()
-        : mContext(pango_font_map_create_context(pango_cairo_font_map_get_default()))
+        : mContext(newMeasuringContext())
     {
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        pango_cairo_context_set_font_options(mContext, options);
-        cairo_font_options_destroy(options);
     }
     ~ThreadMeasuringContext() { g_object_unref(mContext); }
     ThreadMeasuringContext(const ThreadMeasuringContext&) = delete;
@@ -102,8 +111,15 @@ private:
     PangoContext* mContext;
 };
 
+// The context this thread measures its layouts in. The main thread's is kept as long as the
+// process lives: at exit the thread's own objects go first, and the exit handlers and static
+// destructors that run after them may still measure.
 PangoContext* measuringPangoContext()
 {
+    if (isMainThread()) {
+        static PangoContext* const mainContext = newMeasuringContext();
+        return mainContext;
+    }
     thread_local const ThreadMeasuringContext context;
     return context.get();
 }

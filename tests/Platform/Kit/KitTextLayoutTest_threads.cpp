@@ -1,17 +1,20 @@
 // Texts measured on several threads at once, as the initializer measures the main window while the
 // main thread draws: each thread lays its texts out in fonts of its own font map (Pango's are per
-// thread and not to be shared), freed when the thread ends, and measures them as every other does.
+// thread and not to be shared), freed soon after the thread ends (Pango lets go of it a little
+// later, from a thread of its own), and measures them as every other does.
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
 #include <array>
+#include <atomic>
 #include <ostream>
 #include <latch>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "Gtk/support/MainLoopWait.h"
 #include "Platform/Kit/KitTextLayout.h"
 
 using namespace zebPlatform;
@@ -56,8 +59,8 @@ struct ThreadMeasures
 {
     std::array<Measure, CASE_COUNT> last{};
     bool ownFontMap = true;
-    // The thread's font map, cleared by GLib when it is freed.
-    PangoFontMap* fontMap = nullptr;
+    // Set by GLib when the thread's font map is freed, on whichever thread lets go of it last.
+    std::atomic<bool> fontMapFreed{false};
 };
 
 Measure measureCase(const TextCase& c, ThreadMeasures& into)
@@ -91,8 +94,10 @@ TEST(KitTextLayoutThreadsTest, EachThreadMeasuresInItsOwnFontMapAndAllMeasureAli
     std::vector<std::thread> threads;
     for (ThreadMeasures& worker : workers)
         threads.emplace_back([&worker, &start] {
-            worker.fontMap = pango_cairo_font_map_get_default();
-            g_object_add_weak_pointer(G_OBJECT(worker.fontMap), reinterpret_cast<gpointer*>(&worker.fontMap));
+            g_object_weak_ref(
+                G_OBJECT(pango_cairo_font_map_get_default()),
+                [](gpointer freed, GObject*) { static_cast<std::atomic<bool>*>(freed)->store(true); },
+                &worker.fontMapFreed);
             start.arrive_and_wait();
             measureRounds(worker);
         });
@@ -106,7 +111,8 @@ TEST(KitTextLayoutThreadsTest, EachThreadMeasuresInItsOwnFontMapAndAllMeasureAli
         SCOPED_TRACE("worker " + std::to_string(w));
         const ThreadMeasures& worker = workers[static_cast<std::size_t>(w)];
         EXPECT_TRUE(worker.ownFontMap);
-        EXPECT_EQ(worker.fontMap, nullptr) << "the thread's font map outlived the thread";
+        gtkTest::awaited("the font map of worker " + std::to_string(w) + " to be freed after its thread ended",
+                         [&worker] { return worker.fontMapFreed.load(); });
         for (std::size_t i = 0; i < CASE_COUNT; ++i) {
             SCOPED_TRACE(TEXT_CASES[i].text);
             EXPECT_EQ(worker.last[i], expected[i]);
