@@ -629,20 +629,26 @@ namespace threadTestFile {
 namespace {
 
 // An object whose going takes a while, as a large document does.
+// Goes only once the test lets it (or after 10 s, so that a join that waits for it ends too):
+// the test sees the join come before the object went, however slowly it is scheduled.
 class cSlowToGo : public cObject
 {
 public:
-    explicit cSlowToGo(std::atomic<bool>* gone)
-        : mGone(gone)
+    cSlowToGo(std::atomic<bool>* mayGo, std::atomic<bool>* gone)
+        : mMayGo(mayGo)
+        , mGone(gone)
     {
     }
     ~cSlowToGo() override
     {
-        std::this_thread::sleep_for(300ms);
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (!mMayGo->load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(1ms);
         mGone->store(true);
     }
 
 private:
+    std::atomic<bool>* mMayGo;
     std::atomic<bool>* mGone;
 };
 
@@ -652,13 +658,15 @@ TEST_F(ThreadTest, AProgramWaitsForTheBodiesThatStillLetGoOfTheirObjectsAfterAJo
 {
     // The work leaves an object in the body's pool (every new object starts there): the pool
     // goes after the work was joined.
+    std::atomic<bool> mayGo{false};
     std::atomic<bool> gone{false};
     tPointer<cThread> thread(new cThread(new cTestRunnable([&](cTestRunnable*) {
-        new cSlowToGo(&gone); // held by the body's pool alone
+        new cSlowToGo(&mayGo, &gone); // held by the body's pool alone
     })));
     thread->start();
     thread->join();
     EXPECT_FALSE(gone.load()) << "the join came before the pool went";
+    mayGo.store(true);
     EXPECT_TRUE(cThread::waitForThreadBodies(10s));
     EXPECT_TRUE(gone.load());
     // With no body running it answers at once.
