@@ -45,7 +45,7 @@ struct sScreen
     {
         if (!server.running())
             return;
-        display = XOpenDisplay(server.display().c_str());
+        display = programWindows::openProgramsDisplay(server.display());
         std::string pattern = (std::filesystem::temp_directory_path() / "pelorin-start-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             home = pattern;

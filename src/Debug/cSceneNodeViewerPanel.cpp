@@ -42,10 +42,9 @@ cSceneNodeViewerPanel::cSceneNodeViewerPanel()
     mShowNullProperties->addPropertyChangeListener(this);
     zebTypes::tPointer<zebIO::cUNCPath> temporary(
         zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
-    const zebIO::cUNCPath folder =
-        temporary ? *temporary + zebCore::cStringBase("zeb_scene_node_viewer/") : zebIO::cUNCPath();
-    mPageFolder = zebIO::cFile(folder);
-    mPageFile = zebIO::cFile(folder + zebCore::cStringBase("index.html"));
+    if (temporary)
+        mPageFolder = zebIO::cFile(*temporary + zebCore::cStringBase("zeb_scene_node_viewer/"));
+    mPageFile = inPageFolder(cString("index.html"));
     createHTMLPane();
     writePage();
 }
@@ -57,11 +56,22 @@ cSceneNodeViewerPanel::~cSceneNodeViewerPanel()
         mShowNullProperties->removePropertyChangeListener(this);
 }
 
+zebIO::cFile cSceneNodeViewerPanel::inPageFolder(const cString& name) const
+{
+    // No folder, no path: the file's writes then fail, where a name alone would be written in
+    // the working folder.
+    if (mPageFolder.getPath().isEmpty())
+        return zebIO::cFile();
+    return zebIO::cFile(mPageFolder.getPath() + zebCore::cStringBase(name));
+}
+
 void cSceneNodeViewerPanel::createHTMLPane()
 {
     mHTMLPane = new zebUI::cHTMLPane();
-    const zebTypes::tPointer<zebIO::cURI> page(new zebIO::cURI(mPageFile.toURI()));
-    mHTMLPane->loadURL(page.get());
+    if (!mPageFile.getPath().isEmpty()) {
+        const zebTypes::tPointer<zebIO::cURI> page(new zebIO::cURI(mPageFile.toURI()));
+        mHTMLPane->loadURL(page.get());
+    }
     getComponents()->add(mHTMLPane.get());
 }
 
@@ -197,7 +207,7 @@ cString cSceneNodeViewerPanel::writeImageFile(zebImaging::cImage<unsigned char>*
     if (image == nullptr)
         return cString("");
     const int number = sceneNodeViewerParts::gImageCounter++;
-    const zebIO::cFile file(mPageFolder.getPath() + zebCore::cStringBase(cString("image") + cString(number) + ".png"));
+    const zebIO::cFile file = inPageFolder(cString("image") + cString(number) + ".png");
     {
         const zebTypes::tPointer<zebIO::cFileOutputStream> stream(
             new zebIO::cFileOutputStream(file, zebIO::cOpenMode::TRUNCATE));

@@ -31,7 +31,8 @@ namespace zebDebug {
 // nested list of its graphics object's properties, values that the filter accepts (all without
 // a filter) expanded into their own lists, images written as PNG files beside the page. The page
 // ("index.html" in "zeb_scene_node_viewer/" of this process's private temporary folder) is
-// rewritten whenever the node, the filter or the show-null-properties flag changes. Every text
+// rewritten whenever the node, the filter or the show-null-properties flag changes; without a
+// temporary folder the page and its images have no files, and their writes fail. Every text
 // taken from the objects is escaped for HTML, and an object already being described further up
 // is not expanded again (cycles end). Main thread only.
 class cSceneNodeViewerPanel : public zebUI::cPanel, public zebCore::cPropertyChangeListener
@@ -66,6 +67,8 @@ public:
 
 private:
     void createHTMLPane();
+    // The file of that name in the page folder; one without a path when there is no folder.
+    zebIO::cFile inPageFolder(const zebCore::cString& name) const;
 
     zebTypes::tPointer<zebGraphics::cSceneNode> mSceneNode;
     zebTypes::tPointer<zebUtilities::cFilter<zebCore::cObject*>> mFilter;

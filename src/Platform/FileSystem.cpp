@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gio/gio.h>
@@ -115,9 +116,23 @@ bool removePath(const std::string& path)
     return ::unlink(path.c_str()) == 0;
 }
 
-bool removeFolderContents(int folder)
+namespace {
+
+// An entry that a removal must leave: another file system mounted there (a bind mount of this
+// one too, which keeps the device) or one on another device.
+bool isOtherFileSystem(const struct statx& entry, dev_t device)
 {
-    DIR* dir = ::fdopendir(folder);
+    const bool mountRoot = (entry.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                           (entry.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return mountRoot || makedev(entry.stx_dev_major, entry.stx_dev_minor) != device;
+}
+
+} // namespace
+
+bool removeFolderContents(int folder, const std::string& path)
+{
+    struct stat own;
+    DIR* dir = ::fstat(folder, &own) == 0 ? ::fdopendir(folder) : nullptr;
     if (dir == nullptr) {
         ::close(folder);
         return false;
@@ -127,14 +142,22 @@ bool removeFolderContents(int folder)
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
-        struct stat info;
-        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        const std::string entryPath = path + "/" + name;
+        struct statx info;
+        if (::statx(::dirfd(dir), name, AT_SYMLINK_NOFOLLOW, STATX_TYPE, &info) != 0) {
             ok = false;
             continue;
         }
-        if (S_ISDIR(info.st_mode)) {
+        if (isOtherFileSystem(info, own.st_dev)) {
+            const char* program = g_get_prgname();
+            std::fprintf(stderr, "%s: %s is left as it is: it lies on another file system\n",
+                         program != nullptr ? program : "zeb", entryPath.c_str());
+            ok = false;
+            continue;
+        }
+        if (S_ISDIR(info.stx_mode)) {
             const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0 || !removeFolderContents(child)) {
+            if (child < 0 || !removeFolderContents(child, entryPath)) {
                 ok = false;
                 continue;
             }
@@ -156,7 +179,7 @@ bool removeTree(const std::string& path)
     const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0)
         return false;
-    const bool contents = removeFolderContents(folder);
+    const bool contents = removeFolderContents(folder, path);
     return ::rmdir(path.c_str()) == 0 && contents;
 }
 

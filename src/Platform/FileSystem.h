@@ -31,12 +31,13 @@ bool makeDirectory(const std::string& path);
 bool makeDirectories(const std::string& path);
 // Removes a file, a link (not its target) or an empty folder.
 bool removePath(const std::string& path);
-// Removes a folder with everything in it. Links inside are removed, never followed. False
-// when something stayed.
+// Removes a folder with everything in it. Links inside are removed, never followed; a folder of
+// another file system inside (a mount, or another device) is left with what it holds, and named
+// in a line on the error output. False when something stayed.
 bool removeTree(const std::string& path);
-// Removes everything in the folder open at the descriptor (which it closes), links removed,
-// never followed. False when something stayed.
-bool removeFolderContents(int folder);
+// Removes everything in the folder open at the descriptor (which it closes), as removeTree does;
+// the folder's path names what is left.
+bool removeFolderContents(int folder, const std::string& path);
 // Renames; with replace false an existing target makes it fail instead of being replaced.
 bool renamePath(const std::string& from, const std::string& to, bool replace);
 // Copies a regular file's bytes and permissions to a target that must not exist yet.

@@ -149,7 +149,7 @@ void removeMade(const PrivateTemporaryFolder& folder)
         ::close(directory);
         return;
     }
-    removeFolderContents(directory);
+    removeFolderContents(directory, folder.made);
     // rmdir never follows a link that took the name meanwhile.
     ::rmdir(folder.made.c_str());
 }

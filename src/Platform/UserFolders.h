@@ -19,11 +19,12 @@ std::string getUserDownloadFolder();
 std::string getSystemTemporaryFolder();
 // A folder of this process alone (mode 0700, made with an unpredictable name in the system
 // temporary folder on first use, made anew when its name no longer leads to that very private
-// directory), removed with all it holds when the process ends normally, never through a link;
-// "" when it cannot be made, or asked for once the process's end has removed it.
+// directory), removed with all it holds when the process ends normally, never through a link
+// nor into another file system mounted inside; "" when it cannot be made, or asked for once the
+// process's end has removed it.
 std::string getPrivateTemporaryFolder(const std::string& prefix);
-// Removes that folder with all it holds (links inside removed, never followed), when this
-// process made one and it is still there (a later ask makes a new one).
+// Removes that folder with all it holds (as removeTree does), when this process made one and it
+// is still there (a later ask makes a new one).
 void removePrivateTemporaryFolder();
 
 } // namespace zebPlatform

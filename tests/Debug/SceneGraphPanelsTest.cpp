@@ -1,13 +1,16 @@
 // The scene-graph inspection panels: the node viewer's page (title, property lists, null entries
-// by the flag, images as numbered files, texts escaped, cycles ended) and the view panel's
-// entries, texts, tree and shared flag.
+// by the flag, images as numbered files, texts escaped, cycles ended, no files without a
+// temporary folder) and the view panel's entries, texts, tree and shared flag.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Core/Collections/cArrayList.h"
 #include "Debug/cSceneGraphViewPanel.h"
@@ -20,6 +23,8 @@
 #include "Imaging/Color/cColorSpace.h"
 #include "Imaging/Images/cImage.h"
 #include "Imaging/Images/cPixelInterleavedSampleModel.h"
+#include "IO/Locations/cLocationType.h"
+#include "IO/Locations/cSystemLocation.h"
 #include "UI/Controls/cCheckBox.h"
 #include "UI/Controls/cComboBox.h"
 #include "UI/Lists/Trees/cTreePane.h"
@@ -107,6 +112,48 @@ class SceneGraphPanelsTest : public uiTest::KitFixture
 {
 };
 
+// No temporary folder answered while it lives: the process's own renamed aside, and a system
+// temporary folder in which none can be made; the working folder an empty one of its own. All
+// put back at its end.
+struct sNoTemporaryFolder
+{
+    sNoTemporaryFolder()
+    {
+        const tPointer<zebIO::cUNCPath> temporary(
+            zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY));
+        std::error_code error;
+        if (temporary) {
+            made = fs::path(temporary->toFileSystemPath()).parent_path();
+            fs::rename(made, made.string() + "-aside", error);
+        }
+        std::string pattern = (fs::path(::testing::TempDir()) / "zeb-viewer-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            working = pattern;
+        savedWorking = fs::current_path(error);
+        fs::current_path(working, error);
+        if (const char* given = std::getenv("TMPDIR"))
+            savedTemporary = given;
+        ::setenv("TMPDIR", "/proc", 1);
+    }
+    ~sNoTemporaryFolder()
+    {
+        std::error_code ignored;
+        fs::current_path(savedWorking, ignored);
+        fs::remove_all(working, ignored);
+        if (savedTemporary)
+            ::setenv("TMPDIR", savedTemporary->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        if (!made.empty())
+            fs::rename(made.string() + "-aside", made, ignored);
+    }
+
+    fs::path made;
+    std::optional<std::string> savedTemporary;
+    fs::path savedWorking;
+    fs::path working;
+};
+
 } // namespace sceneGraphPanelsTest
 
 ZEB_DEFINE_CLASS(sceneGraphPanelsTest::cLinked, ZEB_NO_FACTORY, zebGraphics::cGraphicsObject)
@@ -164,6 +211,30 @@ TEST_F(SceneGraphPanelsTest, TheViewerWritesItsPageForNoNodeAndForANode)
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
     EXPECT_FALSE(folder.exists());
+}
+
+// Without a temporary folder the page and its images have no files, as a temporary file has
+// none then: nothing is written, in the working folder least of all.
+TEST_F(SceneGraphPanelsTest, WithoutATemporaryFolderTheViewerWritesNoFile)
+{
+    const sNoTemporaryFolder none;
+    ASSERT_FALSE(none.working.empty());
+    ASSERT_EQ(tPointer<zebIO::cUNCPath>(zebIO::cSystemLocation::getPath(zebIO::cSystemLocationType::TEMP_DIRECTORY)).get(),
+              nullptr)
+        << "a temporary folder was still answered";
+    {
+        const tPointer<zebDebug::cSceneNodeViewerPanel> viewer(new zebDebug::cSceneNodeViewerPanel());
+        auto* shown = new cLinked("Heart");
+        shown->picture = picture(2, 2);
+        const tPointer<zebGraphics::cSceneNode> node(new zebGraphics::cSceneNode(shown));
+        EXPECT_TRUE(viewer->setSceneNode(node.get()));
+        EXPECT_EQ(viewer->getPageFile().toFileSystemPath(), "");
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(none.working))
+        written.push_back(entry.path().filename().string());
+    EXPECT_TRUE(written.empty()) << "written in the working folder: " << ::testing::PrintToString(written);
 }
 
 TEST_F(SceneGraphPanelsTest, TheViewPanelListsEveryGraphOfEveryView)

@@ -1,13 +1,15 @@
 // The process's private temporary folder goes with the process that made it: a normal end
 // removes it with what it holds, while a child forked meanwhile leaves it to its parent. It is
 // used only while its name leads to that very private directory, and its removal never goes
-// through a link.
+// through a link, nor into another file system mounted inside.
 //
 // Most cases run in a fresh process, this program started again with the case's name: a child
 // merely forked would share the folder this process may have made already.
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,9 +22,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/UserFolders.h"
+#include "support/OwnMountNamespace.h"
 
 namespace userFoldersTest {
 namespace {
@@ -90,17 +94,25 @@ std::string inChild(void (*body)(int out))
     });
 }
 
-// Runs the named case in this program started again, which has made no folder yet.
-std::string inFreshProcess(const std::string& name, const std::string& victim = std::string())
+// Runs the named case in this program started again, which has made no folder yet; what it
+// wrote on its error output goes to errors, when given.
+std::string inFreshProcess(const std::string& name, const std::string& victim = std::string(),
+                           std::string* errors = nullptr)
 {
-    return toldByChild([&](int out) {
-        if (::dup2(out, TOLD) < 0)
+    const int errorOutput = errors != nullptr ? ::memfd_create("errors", MFD_CLOEXEC) : -1;
+    const std::string said = toldByChild([&](int out) {
+        // The error output first: the descriptor kept for it may bear the number told through.
+        if ((errorOutput >= 0 && ::dup2(errorOutput, STDERR_FILENO) < 0) || ::dup2(out, TOLD) < 0)
             std::_Exit(5);
         ::setenv(CASE_VARIABLE, name.c_str(), 1);
         ::setenv(VICTIM_VARIABLE, victim.c_str(), 1);
         char* const argv[] = {const_cast<char*>("/proc/self/exe"), nullptr};
         ::execv("/proc/self/exe", argv);
     });
+    if (errors != nullptr)
+        *errors = errorOutput >= 0 && ::lseek(errorOutput, 0, SEEK_SET) == 0 ? readAll(errorOutput)
+                                                                              : "the error output was not kept";
+    return said;
 }
 
 std::vector<std::string> linesOf(const std::string& said)
@@ -148,14 +160,40 @@ struct Victim
 
 // --- what the fresh processes do ---------------------------------------------------------------
 
-// Each is what another program, a cleaner of the temporary folder or another user sharing it
-// may do to the folder while the process runs. The process tells the folder it made first,
-// then any name the parent must clear afterwards, a line each.
+// Each is what another program, a cleaner of the temporary folder, another user sharing it or
+// an administrator mounting a folder may do to the folder while the process runs. The process
+// tells the folder it made first, then any name the parent must clear afterwards, a line each.
 struct TamperCase
 {
     const char* name;
     void (*tamper)(const std::string& folder, const std::string& victim);
+    // The entry of the folder that its removal leaves and names on the error output, if any
+    // (otherwise the removal says nothing).
+    const char* leftEntry = nullptr;
 };
+
+// A file on a file system mounted inside the folder, checked by a handler that runs after the
+// process's end has removed the folder; told when it is gone.
+std::string gMustOutlastTheRemoval;
+
+// Mounts in the process's own mount namespace; where the system allows none, tells the parent
+// why, and the case is skipped.
+bool mountInside(const char* source, const std::string& target, const char* type, unsigned long flags)
+{
+    const std::string refused = zebTest::mountInOwnNamespace(source, target, type, flags);
+    if (!refused.empty())
+        write(TOLD, "skip:" + refused + "\n");
+    return refused.empty();
+}
+
+// The folder renamed aside and a link to the victim put at its name.
+void swapForALink(const std::string& folder, const std::string& victim)
+{
+    const std::string aside = bare(folder).string() + "-aside";
+    fs::rename(bare(folder), aside);
+    fs::create_directory_symlink(victim, bare(folder));
+    write(TOLD, aside + "\n" + bare(folder).string() + "\n");
+}
 
 // A second ask after the tampering: a new private folder, never the tampered name; anything
 // else is told to the parent.
@@ -171,12 +209,11 @@ void expectNewFolder(const std::string& folder)
 const TamperCase TAMPER_CASES[] = {
     {"ReplacedByALinkToAnotherFolder",
      [](const std::string& folder, const std::string& victim) {
-         const std::string aside = bare(folder).string() + "-aside";
-         fs::rename(bare(folder), aside);
-         fs::create_directory_symlink(victim, bare(folder));
-         write(TOLD, aside + "\n" + bare(folder).string() + "\n");
+         swapForALink(folder, victim);
          expectNewFolder(folder);
      }},
+    // Not asked for again: the removal at the end meets the link itself.
+    {"ReplacedByALinkUntilTheEnd", [](const std::string& folder, const std::string& victim) { swapForALink(folder, victim); }},
     {"HoldingLinksAtTheTopAndDeeper",
      [](const std::string& folder, const std::string& victim) {
          fs::create_directory_symlink(victim, folder + "folder-link");
@@ -191,6 +228,24 @@ const TamperCase TAMPER_CASES[] = {
          write(TOLD, bare(folder).string() + "\n");
          expectNewFolder(folder);
      }},
+    // Bound from the same file system, on the same device.
+    {"HoldingAFolderBoundFromOutside",
+     [](const std::string& folder, const std::string& victim) {
+         fs::create_directory(folder + "bound");
+         write(TOLD, bare(folder).string() + "\n");
+         mountInside(victim.c_str(), folder + "bound", nullptr, MS_BIND);
+     },
+     "bound"},
+    {"HoldingAnotherFileSystem",
+     [](const std::string& folder, const std::string&) {
+         fs::create_directory(folder + "mounted");
+         write(TOLD, bare(folder).string() + "\n");
+         if (mountInside("zeb-folders-test", folder + "mounted", "tmpfs", 0)) {
+             gMustOutlastTheRemoval = folder + "mounted/kept.txt";
+             std::ofstream(gMustOutlastTheRemoval) << "kept";
+         }
+     },
+     "mounted"},
 };
 
 // Told by handlers that run after the folder's removal at the process's end; the longer name
@@ -221,6 +276,11 @@ void askLate()
         askLate();
         std::exit(0);
     }
+    // Registered before the folder is first asked for, so run after its removal.
+    std::atexit([] {
+        if (!gMustOutlastTheRemoval.empty() && !fs::exists(gMustOutlastTheRemoval))
+            write(TOLD, "emptied:" + gMustOutlastTheRemoval + "\n");
+    });
     const std::string folder = zebPlatform::getPrivateTemporaryFolder(PREFIX);
     if (folder.empty())
         std::_Exit(4);
@@ -258,22 +318,45 @@ TEST_P(UserFoldersTamperTest, NothingOutsideThePrivateFolderIsRemovedAndNothingO
 {
     Victim victim;
     ASSERT_EQ(victim.files(), 3u);
-    const std::string said = inFreshProcess(GetParam().name, victim.path.string());
+    std::string errors;
+    const std::string said = inFreshProcess(GetParam().name, victim.path.string(), &errors);
     std::vector<std::string> lines = linesOf(said);
     ASSERT_FALSE(lines.empty()) << said;
 
     EXPECT_EQ(victim.files(), 3u) << "the private folder's removal emptied a folder outside it";
+    // Told of what went wrong, each after a word of its own.
+    const std::pair<std::string, std::string> faults[] = {
+        {"reused:", "asked again, the process was answered "},
+        {"emptied:", "the removal went into another file system mounted inside: "},
+    };
+    std::string skipped;
     for (auto line = lines.begin(); line != lines.end();) {
-        EXPECT_NE(line->rfind("reused:", 0), 0u) << "asked again, the process was answered " << *line;
-        line = line->rfind("reused:", 0) == 0 ? lines.erase(line) : line + 1;
+        bool told = line->rfind("skip:", 0) == 0;
+        if (told)
+            skipped = line->substr(5);
+        for (const auto& [word, meaning] : faults) {
+            const bool fault = line->rfind(word, 0) == 0;
+            EXPECT_FALSE(fault) << meaning << line->substr(word.size());
+            told = told || fault;
+        }
+        line = told ? lines.erase(line) : line + 1;
     }
     // What the tampering left under other names is the test's to clear; the folder made, when
     // its name was left to it, is gone with what it held.
     std::error_code ignored;
     for (std::size_t i = 1; i < lines.size(); ++i)
         fs::remove_all(lines[i], ignored);
+    if (!skipped.empty())
+        GTEST_SKIP() << skipped;
     if (lines.size() == 1) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(bare(lines[0])))) << lines[0];
+    }
+    if (GetParam().leftEntry == nullptr) {
+        EXPECT_EQ(errors, "");
+    } else {
+        const std::vector<std::string> errorLines = linesOf(errors);
+        ASSERT_EQ(errorLines.size(), 1u) << errors;
+        EXPECT_NE(errorLines[0].find(lines[0] + GetParam().leftEntry + " "), std::string::npos) << errors;
     }
 }
 

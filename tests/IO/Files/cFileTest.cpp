@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "IO/Files/cFile.h"
 #include "IO/Files/cFileIterator.h"
@@ -10,6 +16,7 @@
 #include "IO/Streams/cFileInputStream.h"
 #include "Platform/AdministratorLauncher.h"
 #include "IO/support/IOTestSupport.h"
+#include "support/OwnMountNamespace.h"
 
 using namespace zebIO;
 using zebCore::cStringBase;
@@ -86,6 +93,43 @@ TEST_F(FileTest, RemoveDirectoryNeverFollowsLinks)
     EXPECT_TRUE(file("tree/").removeDirectory());
     EXPECT_FALSE(fs::exists(folder / "tree"));
     EXPECT_EQ(readFile(folder / "keep" / "precious.txt"), "keep me");
+}
+
+// A folder bound inside (a mount that keeps the device) is left with what it holds and named on
+// the error output; the rest goes, and the answer tells that something stayed.
+TEST_F(FileTest, RemoveDirectoryLeavesAFileSystemMountedInside)
+{
+    write("keep/precious.txt", "keep me");
+    write("tree/sub/x.txt", "x");
+    fs::create_directories(folder / "tree" / "bound");
+    const std::string errors = path("errors.txt");
+    // In a child, whose mount namespace goes with it: 0 when the removal answered false.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int output = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (output < 0 || ::dup2(output, STDERR_FILENO) < 0)
+            std::_Exit(4);
+        const std::string refused =
+            zebTest::mountInOwnNamespace(path("keep").c_str(), path("tree/bound"), nullptr, MS_BIND);
+        if (!refused.empty()) {
+            std::fputs(refused.c_str(), stderr);
+            std::_Exit(3);
+        }
+        std::_Exit(file("tree/").removeDirectory() ? 1 : 0);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child died of a signal";
+    if (WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << readFile(errors);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the removal answered true, or the child failed";
+    EXPECT_EQ(readFile(folder / "keep" / "precious.txt"), "keep me");
+    EXPECT_FALSE(fs::exists(folder / "tree" / "sub"));
+    EXPECT_TRUE(fs::is_directory(folder / "tree" / "bound"));
+    const std::string said = readFile(errors);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(path("tree/bound") + " "), std::string::npos) << said;
 }
 
 TEST_F(FileTest, RecycleMovesToTheUsersTrash)
