@@ -27,6 +27,7 @@
 
 #include "Platform/UserFolders.h"
 #include "support/OwnMountNamespace.h"
+#include "support/ReadUntilClosed.h"
 
 namespace userFoldersTest {
 namespace {
@@ -43,17 +44,6 @@ void write(int out, const std::string& text)
 {
     if (::write(out, text.data(), text.size()) != ssize_t(text.size()))
         std::_Exit(2);
-}
-
-// What a pipe brings until its writers have all gone.
-std::string readAll(int in)
-{
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(in, buffer, sizeof buffer)) > 0;)
-        said.append(buffer, std::size_t(n));
-    ::close(in);
-    return said;
 }
 
 std::string exitOf(pid_t child, std::string said)
@@ -81,7 +71,7 @@ std::string toldByChild(const std::function<void(int out)>& child)
         std::_Exit(7);
     }
     ::close(pipe[1]);
-    return exitOf(forked, readAll(pipe[0]));
+    return exitOf(forked, zebTest::readUntilClosed(pipe[0]));
 }
 
 // Runs the body in a forked child that ends normally (its exit handlers run).
@@ -110,7 +100,7 @@ std::string inFreshProcess(const std::string& name, const std::string& victim = 
         ::execv("/proc/self/exe", argv);
     });
     if (errors != nullptr)
-        *errors = errorOutput >= 0 && ::lseek(errorOutput, 0, SEEK_SET) == 0 ? readAll(errorOutput)
+        *errors = errorOutput >= 0 && ::lseek(errorOutput, 0, SEEK_SET) == 0 ? zebTest::readUntilClosed(errorOutput)
                                                                               : "the error output was not kept";
     return said;
 }

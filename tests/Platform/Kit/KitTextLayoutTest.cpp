@@ -17,6 +17,7 @@
 
 #include "Gtk/support/MainLoopWait.h"
 #include "Platform/Kit/KitTextLayout.h"
+#include "support/ReadUntilClosed.h"
 
 using namespace zebPlatform;
 
@@ -59,16 +60,6 @@ const AtExitCase AT_EXIT_CASES[] = {
     {"a static object's destructor", [] { static LateMeasurer measurer; }},
     {"an exit handler", [] { std::atexit([] { tell("late " + measured()); }); }},
 };
-
-std::string readAll(int in)
-{
-    std::string read;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(in, buffer, sizeof buffer)) > 0;)
-        read.append(buffer, std::size_t(n));
-    ::close(in);
-    return read;
-}
 
 struct ChildEnd
 {
@@ -117,8 +108,8 @@ ChildEnd runCase(const AtExitCase& atExit)
         }
         end.status = !ended ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    end.printed = readAll(printed[0]);
-    end.told = readAll(told[0]);
+    end.printed = zebTest::readUntilClosed(printed[0]);
+    end.told = zebTest::readUntilClosed(told[0]);
     return end;
 }
 
