@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Core/Application/cError.h"
 #include "Core/Application/cErrorType.h"
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cObservablePropertyStore.h"
@@ -566,7 +567,14 @@ void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
         if (compatible == nullptr || compatible->isGreaterThan(*cScript::getCurrentVersion())) {
             mScript = nullptr;
             mHasStates->set(false);
-            reportError(localizedText(341));
+            // An alert once per page (one that reloads itself would bring one after another);
+            // the console hears it at every load.
+            if (mNewerPagesWarned.insert(current.toString().toStdString()).second)
+                reportError(localizedText(341));
+            else
+                fireError(new zebCore::cError(this, zebCore::cErrorType::ZEB_ERROR, localizedText(341),
+                                              zebCore::cString()),
+                          false);
         } else {
             mHasStates->set(true);
         }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Events/cEventListener.h"
@@ -169,6 +171,9 @@ private:
     bool mAsking = false;
     // The view asked before the load it started: that load's leave asks nothing more.
     bool mLeaveAnswered = false;
+    // The addresses of the pages made for a newer version whose warning was shown (the view
+    // lives as long as the program).
+    std::set<std::string> mNewerPagesWarned;
 };
 
 } // namespace Pelorin

@@ -20,7 +20,7 @@ void ModelWebEngine::setPage(const std::string& url, Page page)
 
 const ModelWebEngine::Page* ModelWebEngine::page(const std::string& url) const
 {
-    auto it = mPages.find(url);
+    auto it = mPages.find(url.substr(0, url.find('#')));
     return it != mPages.end() ? &it->second : nullptr;
 }
 
@@ -160,6 +160,17 @@ bool ModelWebView::finishLoad()
         return false;
     }
     mURL = url;
+    // A step through the history shows its entry in a new document, a reload its own entry;
+    // any other load adds one.
+    const std::uint64_t document = ++mDocuments;
+    if (pending.historyEntry && *pending.historyEntry < mHistory.size()) {
+        mHistoryIndex = *pending.historyEntry;
+        mHistory[mHistoryIndex] = {url, document};
+    } else if (pending.type == WebNavigationType::RELOAD && !mHistory.empty()) {
+        mHistory[mHistoryIndex].document = document;
+    } else {
+        addHistoryEntry(url, document);
+    }
     mHTML = text ? *pending.html : page->html;
     mCharacterSet = text ? "UTF-8" : page->characterSet;
     mHasDocument = true;
@@ -305,14 +316,16 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
     action.frame = frame;
     action.anchorElement = anchor;
     // A link to a place in the page is decided while the page waits, as in a browser engine.
-    action.withinPage = movesWithinDocument(action.url, frame == MAIN_FRAME ? mURL : std::string());
+    action.withinPage = navigatesWithinDocument(action.type, action.url, frame == MAIN_FRAME ? mURL : std::string());
     action.leavesPage = frame == MAIN_FRAME && mHasDocument && !action.withinPage;
     WebPolicyDecision decision;
     mDecidingWithinPage = action.withinPage;
     if (WebPolicyDelegate* delegate = policyDelegate())
         delegate->decidePolicyForNavigation(*this, action, decision);
     mDecidingWithinPage = false;
-    // A move within the page loads nothing: the page shows the place.
+    // A move within the page loads nothing: the page shows the place, a new entry of its history.
+    if (!decision.isIgnored() && action.withinPage && frame == MAIN_FRAME && !mHistory.empty())
+        addHistoryEntry(placeAddress(action.url), mHistory[mHistoryIndex].document);
     if (decision.isIgnored() || action.withinPage)
         return;
     loadRequest({action.url, {}}, frame);
@@ -322,13 +335,46 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
     }
 }
 
+std::string ModelWebView::placeAddress(const std::string& url) const
+{
+    return url.rfind('#', 0) == 0 ? mURL.substr(0, mURL.find('#')) + url : url;
+}
+
+void ModelWebView::addHistoryEntry(const std::string& url, std::uint64_t document)
+{
+    if (!mHistory.empty())
+        mHistory.resize(mHistoryIndex + 1);
+    mHistory.push_back({url, document});
+    mHistoryIndex = mHistory.size() - 1;
+}
+
 void ModelWebView::stepThroughHistory(const std::string& url)
 {
     mRequests.push_back("HISTORY " + url);
-    // A browser engine's history knows the places of one document: it moves between them
-    // without asking.
-    if (!mHasDocument || !movesWithinDocument(url, mURL, true))
-        queue({{url, {}}, std::nullopt, "", WebNavigationType::BACK_FORWARD});
+    std::optional<std::size_t> target;
+    for (std::size_t distance = 1; distance < mHistory.size() && !target; ++distance)
+        if (distance <= mHistoryIndex && mHistory[mHistoryIndex - distance].url == url)
+            target = mHistoryIndex - distance;
+        else if (mHistoryIndex + distance < mHistory.size() && mHistory[mHistoryIndex + distance].url == url)
+            target = mHistoryIndex + distance;
+    // A browser engine's history knows which document each entry was shown in: between two of
+    // the document shown it moves without asking. Another document loads anew, whatever its
+    // address.
+    if (target && mHasDocument && mHistory[*target].document == mHistory[mHistoryIndex].document) {
+        mHistoryIndex = *target;
+        return;
+    }
+    Pending step{{url, {}}, std::nullopt, "", WebNavigationType::BACK_FORWARD};
+    step.historyEntry = target;
+    queue(std::move(step));
+}
+
+void ModelWebView::submitForm(const WebRequest& request)
+{
+    // A new document, whatever its address.
+    loadRequest(request);
+    if (mPending)
+        mPending->type = WebNavigationType::FORM_SUBMITTED;
 }
 
 void ModelWebView::navigateFromScript(const std::string& url)

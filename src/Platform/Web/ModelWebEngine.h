@@ -30,7 +30,8 @@ public:
 
     std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
 
-    // The page served at an address; loads of other addresses fail.
+    // The page served at an address; loads of other addresses fail. A fragment is no part of
+    // the address served.
     void setPage(const std::string& url, Page page);
     const Page* page(const std::string& url) const;
 
@@ -115,10 +116,15 @@ public:
     // decided while the page waits: meanwhile it gives no anchors, source or script answers;
     // then it loads nothing.
     void clickLink(int anchor, std::uint64_t frame = MAIN_FRAME);
-    // The engine's own Back or Forward (the page's history, not the program's) to the address:
-    // between two places of the document shown only the place changes, nothing asked; any other
-    // address loads, its navigation decided as it is let go on.
+    // The engine's own Back or Forward (the page's history, not the program's) to the address,
+    // the nearest entry of the history that has it: between two entries of the document shown
+    // only the place changes, nothing asked; an entry of another document (the same address
+    // loaded again included) loads, its navigation decided as it is let go on.
     void stepThroughHistory(const std::string& url);
+    // A form of the page is submitted: a GET of the address (its fields already in its query)
+    // or a POST of the fields. It loads a new document, even to a place of the page shown, its
+    // navigation decided as it is let go on.
+    void submitForm(const WebRequest& request);
     // A script of the page sends the main frame to the address (its window's location).
     void navigateFromScript(const std::string& url);
     // A link or script of the page asks for a window of its own.
@@ -154,6 +160,14 @@ private:
         WebNavigationType type = WebNavigationType::OTHER;
         // Its navigation was decided already (a clicked link's).
         bool decided = false;
+        // The entry of the history a step through it loads.
+        std::optional<std::size_t> historyEntry = std::nullopt;
+    };
+    // An entry of the engine's history: an address and the document it was shown in.
+    struct HistoryEntry
+    {
+        std::string url;
+        std::uint64_t document = 0;
     };
     struct Frame
     {
@@ -172,6 +186,10 @@ private:
     // Asks the policy delegate whether the pending load of the address may go on.
     bool decide(const Pending& pending, const std::string& url);
     void loadSubframe(Frame& frame, const std::string& url);
+    // The address of a place of the document shown ("#place" alone names one).
+    std::string placeAddress(const std::string& url) const;
+    // The entry after the one shown, in place of any that followed it.
+    void addHistoryEntry(const std::string& url, std::uint64_t document);
 
     ModelWebEngine& mEngine;
     std::shared_ptr<KitView> mHost;
@@ -193,6 +211,9 @@ private:
     std::map<std::uint64_t, Frame> mFrames;
     std::uint64_t mNextFrame = MAIN_FRAME + 1;
     std::optional<Download> mDownload;
+    std::vector<HistoryEntry> mHistory;
+    std::size_t mHistoryIndex = 0;
+    std::uint64_t mDocuments = 0;
     std::vector<std::string> mPlacements;
     bool mFocused = false;
 };

@@ -46,14 +46,20 @@ std::string formURLEncode(const std::vector<std::pair<std::string, std::string>>
     return body;
 }
 
-bool movesWithinDocument(const std::string& url, const std::string& documentURL, bool historyStep)
+bool movesWithinDocument(const std::string& url, const std::string& documentURL)
 {
     const std::size_t mark = url.find('#');
     if (mark == 0)
         return true;
-    if (mark == std::string::npos && !historyStep)
+    if (mark == std::string::npos)
         return false;
     return url.compare(0, mark, documentURL, 0, documentURL.find('#')) == 0;
+}
+
+bool navigatesWithinDocument(WebNavigationType type, const std::string& url, const std::string& documentURL)
+{
+    return (type == WebNavigationType::LINK_CLICKED || type == WebNavigationType::OTHER) &&
+           movesWithinDocument(url, documentURL);
 }
 
 WebEngine& WebEngine::current()

@@ -37,10 +37,8 @@ std::string formURLEncode(const std::vector<std::pair<std::string, std::string>>
 
 // Whether a navigation to the address only moves to another place of the document loaded from
 // documentURL: the address is that document's with a fragment ("#place" alone names a place of
-// the document shown). A step back or forward between two places of one document may name the
-// place it was first shown at, which has no fragment; any other address without one loads the
-// document again.
-bool movesWithinDocument(const std::string& url, const std::string& documentURL, bool historyStep = false);
+// the document shown); an address without one loads the document again.
+bool movesWithinDocument(const std::string& url, const std::string& documentURL);
 
 struct WebError
 {
@@ -57,6 +55,11 @@ enum class WebNavigationType
     RELOAD,
     OTHER,
 };
+
+// Whether a navigation an engine asks about only moves to another place of the document shown
+// (movesWithinDocument): a link's or the page's own. A form's submission, a reload and a step
+// through the history (asked about only when it goes to another document) load a new document.
+bool navigatesWithinDocument(WebNavigationType type, const std::string& url, const std::string& documentURL);
 
 struct WebNavigationAction
 {

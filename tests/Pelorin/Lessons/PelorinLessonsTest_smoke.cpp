@@ -189,8 +189,9 @@ TEST_F(PelorinLessonsSmoke, TheShareButtonOpensTheDialogThatSaysTheServiceCannot
 // development turned on with Ctrl+T, a link clicked and the view recorded into it (Yes), then
 // Lesson ▸ Go to Address…: the save question shows on the screen; Escape closes it, it does
 // not come back, and the page keeps its recorded link and development mode, which Save Lesson
-// (Ctrl+S) then writes. Recorded again, the page's own script and a reload ask too before
-// they load anything, and Escape keeps the page.
+// (Ctrl+S) then writes. Recorded again, the page's own script, a reload and the page's forms
+// sent to one of its places (each loads a new document) ask too before they load anything, and
+// Escape keeps the page.
 TEST_F(PelorinLessonsSmoke, EscapeOnTheSaveQuestionKeepsThePageWithItsRecordedLinkAndAsksNoMore)
 {
     using gtkTest::awaited;
@@ -202,7 +203,10 @@ TEST_F(PelorinLessonsSmoke, EscapeOnTheSaveQuestionKeepsThePageWithItsRecordedLi
     const std::string file = folder + "lesson.html";
     std::ofstream(file) << "<html><head><title>L</title>\n"
                            "<style>body { margin: 0; font: 40px sans-serif; } a { display: block; height: 200px; }</style>\n"
-                           "</head><body>\n<a href=\"#\">first</a>\n</body></html>\n";
+                           "</head><body>\n<a href=\"#\">first</a>\n"
+                           "<form id=\"get\" action=\"#x\"><input type=\"hidden\" name=\"f\" value=\"v\"></form>\n"
+                           "<form id=\"post\" action=\"#x\" method=\"post\"><input type=\"hidden\" name=\"f\" value=\"v\"></form>\n"
+                           "<h2 id=\"x\">x</h2>\n</body></html>\n";
     const std::string page = zebIO::cURI(zebIO::cUNCPath(zebCore::cStringBase(file))).toString().toStdString();
     const std::string link = Pelorin::lessonLinks::stateLink(0).toStdString();
     zebCore::cBoolean* development =
@@ -351,13 +355,16 @@ TEST_F(PelorinLessonsSmoke, EscapeOnTheSaveQuestionKeepsThePageWithItsRecordedLi
     EXPECT_EQ(questions, 1) << "the question came back";
 
     // Loads that no click starts, another view recorded first: the page's own script going
-    // elsewhere and a reload as the lesson manager asks for one. Each asks before it loads
-    // anything; Escape keeps the page.
+    // elsewhere, a reload as the lesson manager asks for one, and the page's forms sent by GET
+    // and by POST to a place of the page. Each asks before it loads anything; Escape keeps the
+    // page.
     record();
     ASSERT_TRUE(awaited("the view recorded again", [&] { return recorded == 2 && lessons->getDocumentEdited()->get(); }));
     const std::pair<const char*, std::function<void()>> loads[] = {
         {"the page's script", [&] { pane->callScript(cString("eval(\"location.href = `about:blank`\")")); }},
         {"a reload", [&] { pane->reload(); }},
+        {"a form sent by GET", [&] { pane->callScript(cString("eval(\"document.getElementById(`get`).submit()\")")); }},
+        {"a form sent by POST", [&] { pane->callScript(cString("eval(\"document.getElementById(`post`).submit()\")")); }},
     };
     for (const auto& [name, load] : loads) {
         SCOPED_TRACE(name);

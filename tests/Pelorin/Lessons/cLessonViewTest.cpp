@@ -569,7 +569,9 @@ TEST_F(LessonViewTest, AnEditedLessonAsksBeforeItIsLeft)
 // changes, which Save Lesson then writes); the other answers go on, the page left or read
 // again, and only Yes writes the link. A chooser or address dialog given up after the question
 // let the page go reads the page again. A move to another place of the page (a link, or the
-// page's own Back and Forward between two of its places) leaves nothing and asks nothing.
+// page's own Back and Forward between two of its places) leaves nothing and asks nothing; the
+// page's form sent to one of its places, and its Back to its address as loaded before its form
+// posted it again, load a new document and ask.
 TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThePage)
 {
     makeView();
@@ -590,6 +592,8 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                                  "<a href=\"#part2\">second</a>\n<h2 id=\"part2\">Part 2</h2>\n</body></html>\n";
     const std::string lesson = fileURL(lessonFile), other = fileURL(otherFile), index = fileURL(folder / "index.html");
     page(lesson, original);
+    // The address a form's GET gives.
+    page(lesson + "?f=v", original);
     page(other, "<html><body>Other</body></html>");
     writeFile(otherFile, "<html><body>Other</body></html>");
     const std::string link = Pelorin::lessonLinks::stateLink(0).toStdString();
@@ -636,7 +640,10 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
         QUIT,
         PLACE_LINK,
         PLACE_BACK,
-        PLACE_FORWARD
+        PLACE_FORWARD,
+        FORM_GET,
+        FORM_POST,
+        FORMER_LOAD
     };
     enum class eAnswer { YES, YES_SAVE_FAILS, NO, CANCEL, NONE };
     struct sRoute
@@ -660,6 +667,9 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
         {eRoute::PLACE_LINK, "a link to another place of the page", lesson, false},
         {eRoute::PLACE_BACK, "the page's Back from another of its places to the one it was shown at", lesson, false},
         {eRoute::PLACE_FORWARD, "the page's Forward to another of its places", lesson, false},
+        {eRoute::FORM_GET, "the page's form sent by GET to another of its places", lesson + "?f=v#x"},
+        {eRoute::FORM_POST, "the page's form sent by POST to another of its places", lesson + "#x"},
+        {eRoute::FORMER_LOAD, "the page's Back to its address as loaded before its form posted it again", lesson},
     };
     const std::pair<eAnswer, const char*> answerNames[] = {{eAnswer::YES, "Yes"},
                                                            {eAnswer::YES_SAVE_FAILS, "Yes, the save failing"},
@@ -680,6 +690,16 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
             if (r.route == eRoute::FORWARD) {
                 open(other);
                 view->goBack();
+                engine->settle();
+            }
+            // The page's own history: another of its places visited by its link (and left again),
+            // or the page posted to itself by its form.
+            if (r.route == eRoute::PLACE_BACK || r.route == eRoute::PLACE_FORWARD)
+                web()->clickLink(1);
+            if (r.route == eRoute::PLACE_FORWARD)
+                web()->stepThroughHistory(lesson);
+            if (r.route == eRoute::FORMER_LOAD) {
+                web()->submitForm({lesson, {{"f", "v"}}});
                 engine->settle();
             }
             ASSERT_EQ(view->getCurrentURI().toString().toStdString(), lesson);
@@ -734,11 +754,11 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                 development->set(false);
                 web()->clickLink(1);
                 break;
-            case eRoute::PLACE_BACK:
-                web()->stepThroughHistory(lesson + "#part2");
-                web()->stepThroughHistory(lesson);
-                break;
+            case eRoute::PLACE_BACK: web()->stepThroughHistory(lesson); break;
             case eRoute::PLACE_FORWARD: web()->stepThroughHistory(lesson + "#part2"); break;
+            case eRoute::FORM_GET: web()->submitForm({lesson + "?f=v#x", {}}); break;
+            case eRoute::FORM_POST: web()->submitForm({lesson + "#x", {{"f", "v"}}}); break;
+            case eRoute::FORMER_LOAD: web()->stepThroughHistory(lesson); break;
             }
             engine->settle();
             token.reset();

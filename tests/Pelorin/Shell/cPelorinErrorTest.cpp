@@ -53,7 +53,25 @@ public:
     void raise(zebCore::cError* error) { fireError(error, false); }
 };
 
-using ErrorRoutingTest = pelorinTest::ApplicationFixture;
+class ErrorRoutingTest : public pelorinTest::ApplicationFixture
+{
+protected:
+    void TearDown() override
+    {
+        reset();
+        zebPlatform::WebEngine::setCurrent(nullptr);
+        ApplicationFixture::TearDown();
+    }
+    // The program run on the model web engine, and its lesson view (null without one).
+    Pelorin::cLessonView* runWithLessonView()
+    {
+        zebPlatform::WebEngine::setCurrent(engine);
+        if (run() != zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get() || application->getUIManager() == nullptr)
+            return nullptr;
+        return application->getUIManager()->getControlArea()->getLessonView();
+    }
+    std::shared_ptr<zebPlatform::ModelWebEngine> engine = std::make_shared<zebPlatform::ModelWebEngine>();
+};
 
 } // namespace pelorinErrorTest
 
@@ -158,11 +176,7 @@ TEST_F(ErrorRoutingTest, EveryErrorReachesTheConsoleAndOnlyApplicationErrorsAnAl
 // user as an alert of the message's level, besides the console.
 TEST_F(ErrorRoutingTest, TheLessonViewsMessagesReachTheUserAsAlertsOfTheirLevel)
 {
-    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
-    zebPlatform::WebEngine::setCurrent(engine);
-    ASSERT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
-    ASSERT_NE(application->getUIManager(), nullptr);
-    Pelorin::cLessonView* view = application->getUIManager()->getControlArea()->getLessonView();
+    Pelorin::cLessonView* view = runWithLessonView();
     ASSERT_NE(view, nullptr);
     const std::string address = "https://lessons.example.org/a%20b.html";
     engine->setPage(address, {"<html><body>A</body></html>"});
@@ -194,6 +208,28 @@ TEST_F(ErrorRoutingTest, TheLessonViewsMessagesReachTheUserAsAlertsOfTheirLevel)
         EXPECT_EQ(answers->shown()[0].informativeText, c.body);
         EXPECT_EQ(answers->shown()[0].alertStyle, c.style);
     }
-    reset();
-    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// A page made for a newer version of the program, loaded three times (as a page that reloads
+// itself is): the warning shows in one alert, and reaches the console at every load.
+TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsoleAtEveryLoad)
+{
+    Pelorin::cLessonView* view = runWithLessonView();
+    ASSERT_NE(view, nullptr);
+    const std::string address = "https://lessons.example.org/newer.html";
+    engine->setPage(address, {"<html><head><script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n"
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PelorinScript>"
+                              "<String property=\"version\" value=\"9\"/><String property=\"compatible version\" value=\"9\"/>"
+                              "</PelorinScript>\n]]>\n//-->\n</script></head><body>newer</body></html>"});
+    console.clear();
+    answers->clear();
+    for (int load = 0; load < 3; ++load) {
+        view->getHTMLPane()->loadURL(new zebIO::cURI(cString(address)));
+        engine->settle();
+        ASSERT_EQ(view->getCurrentURI().toString().toStdString(), address);
+    }
+    EXPECT_EQ(console, std::vector<std::string>(3, localized(341)));
+    ASSERT_EQ(answers->shown().size(), 1u);
+    EXPECT_EQ(answers->shown()[0].informativeText, localized(341));
+    EXPECT_FALSE(view->getHasStates()->get());
 }

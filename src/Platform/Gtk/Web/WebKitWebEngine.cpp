@@ -875,12 +875,13 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     action.url = textOf(webkit_uri_request_get_uri(webkit_navigation_action_get_request(navigation)));
     // The clicked anchor is the one the page's click tracker kept.
     action.anchorElement = action.type == WebNavigationType::LINK_CLICKED ? 0 : -1;
-    // WebKit decides a move within the document while the page waits for the answer: a place in
-    // the document shown (the view's own address is already the one asked for, so the document's
-    // is the one it committed). Back and Forward between two of its places it takes without
-    // asking.
+    // WebKit decides a move within the document while the page waits for the answer: a link's or
+    // the page's own to a place in the document shown (the view's own address is already the one
+    // asked for, so the document's is the one it committed). Back and Forward between two of its
+    // places it takes without asking; a form sent, and a step it does ask about, load a new
+    // document.
     action.withinPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
-                        action.type != WebNavigationType::RELOAD && movesWithinDocument(action.url, self->mDocumentURL);
+                        navigatesWithinDocument(action.type, action.url, self->mDocumentURL);
     // WebKit does not say which frame a navigation is for: each counts as the main frame's,
     // except a redirect and the self-posting form page's own submission (steps of a load
     // decided already).
