@@ -174,16 +174,19 @@ inline GtkWidget* suppressionBox(GtkWidget* dialog)
 }
 
 // Waits (inside the alert's modal run) until an alert is on screen and gives it the keyboard
-// focus as a click on it would; the alert once it has the focus, null, with a failure, when none
-// shows or it never gets the focus.
+// focus as a click on it would; the alert once it has the focus (for GTK and on the server), null,
+// with a failure, when none shows or it never gets the focus.
 inline GtkWidget* focusedAlert(Display* display)
 {
     GtkWidget* dialog = nullptr;
     if (!awaited("an alert on screen", [&] { return (dialog = shownAlert()) != nullptr && viewable(display, dialog); }))
         return nullptr;
-    askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
-    if (!awaited("the alert with the keyboard focus",
-                 [&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE; }))
+    const Window shown = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+    askToFocus(display, shown);
+    // As the server has it too: keys typed now go where it has the focus.
+    if (!awaited("the alert with the keyboard focus", [&] {
+            return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE && programWindows::hasFocus(display, shown);
+        }))
         return nullptr;
     return dialog;
 }
