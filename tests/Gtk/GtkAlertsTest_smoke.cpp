@@ -46,38 +46,11 @@
 #include "UI/support/OptionPaneDismissals.h"
 
 using namespace zebUI;
+using gtkTest::focusedAlert;
 using gtkTest::shownAlert;
+using gtkTest::suppressionBox;
 
 namespace gtkAlertsSmoke {
-
-// The alert's suppression check box, or null.
-GtkWidget* suppressionBox(GtkWidget* dialog)
-{
-    const std::vector<GtkWidget*> boxes =
-        gtkTest::shownWidgets(dialog, [](GtkWidget* w) { return GTK_IS_CHECK_BUTTON(w) != FALSE; });
-    return boxes.empty() ? nullptr : boxes.front();
-}
-
-// Waits (inside the pane's modal run) until the alert is on screen, gives it the keyboard focus
-// as a click on it would, and answers it once it has the focus; null, with a failure, when none
-// shows or it never gets the focus.
-GtkWidget* focusedAlert(Display* display)
-{
-    GtkWidget* dialog = nullptr;
-    if (!zebPlatform::RunLoop::main().runUntil(
-            [&] { return (dialog = shownAlert()) != nullptr && gtkTest::viewable(display, dialog); },
-            std::chrono::seconds(20))) {
-        ADD_FAILURE() << "no alert came on screen";
-        return nullptr;
-    }
-    gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
-    if (!zebPlatform::RunLoop::main().runUntil(
-            [&] { return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE; }, std::chrono::seconds(20))) {
-        ADD_FAILURE() << "the alert did not get the keyboard focus";
-        return nullptr;
-    }
-    return dialog;
-}
 
 // The buttons of the dialog's own title bar, shown on screen.
 std::vector<GtkWidget*> titleBarButtons(GtkWidget* dialog)

@@ -3,7 +3,10 @@
 // tab's own page where the web page was, and choosing the page's tab again brings it back; a
 // pane moved and resized takes its page along, and the page leaves where it stood. With the
 // keyboard focus in the page (a click into it), the menus' key equivalents and the menu-bar key
-// still reach the menus, and the Edit menu's Copy copies the page's selection.
+// still reach the menus, and the Edit menu's Copy copies the page's selection. A page that
+// alerts every 50 ms, by its script and by its own "javascript:" link, is told on its second
+// panel, by the keyboard, to show no more: no window comes on the server for the next five
+// seconds while the page goes on alerting, and Ctrl+Q reaches the menus.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,19 @@ const char* PAGE = R"(<!DOCTYPE html><html><head><meta charset="utf-8">
   function clickCount() { return String(clicks); }
 </script></head><body><p id="words">Heart and lungs</p></body></html>)";
 
+// Alerts every 50 ms, by its own "javascript:" link and by its script in turn.
+const char* ALERTING = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
+  var count = 0;
+  setInterval(function () {
+    ++count;
+    if (count % 2)
+      document.getElementById('link').click();
+    else
+      alert('script ' + count);
+  }, 50);
+  function alerts() { return String(count); }
+</script></head><body><a id="link" href="javascript:alert('link ' + count)">alert</a></body></html>)page";
+
 struct sRect
 {
     int x = 0, y = 0, width = 0, height = 0;
@@ -100,8 +116,8 @@ protected:
         ASSERT_TRUE(engine);
         engine->setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
             type = "text/html";
-            data = PAGE;
-            return url == "x-zlp://lesson/page.html";
+            data = url == "x-zlp://lesson/alerting.html" ? ALERTING : PAGE;
+            return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html";
         });
         zebPlatform::WebEngine::setCurrent(engine);
     }
@@ -135,12 +151,22 @@ protected:
         return gtkTest::keyOnScreen(display, *onScreen->presenter, shown);
     }
 
-    // A pane showing the green page.
-    tPointer<zebUI::cHTMLPane> greenPane()
+    // A pane showing the page at the address, the green page unless told otherwise.
+    tPointer<zebUI::cHTMLPane> paneShowing(const char* url = "x-zlp://lesson/page.html")
     {
         tPointer<zebUI::cHTMLPane> made(new zebUI::cHTMLPane());
-        made->loadURL(new zebIO::cURI(cString("x-zlp://lesson/page.html")));
+        made->loadURL(new zebIO::cURI(cString(url)));
         return made;
+    }
+
+    // The frame "Pelorin" (not shown yet) whose whole content is the pane.
+    void frameAround(tPointer<zebUI::cHTMLPane> content)
+    {
+        frame = new zebUI::cFrame(cString("Pelorin"));
+        windowTest::setBounds(frame.get(), 40, 40, 480, 360);
+        pane = content;
+        windowTest::setBounds(pane.get(), 0, 0, 480, 360);
+        frame->getComponents()->add(pane.get());
     }
 
     zebUI::cMacWebView* host() const
@@ -231,7 +257,7 @@ TEST_F(WebViewSmoke, EachOtherTabShowsItsOwnPageWhereTheWebPageWasAndTheLessonsT
     constexpr int LESSONS = 4;
     for (std::size_t i = 0; i < titles.size(); ++i) {
         if (int(i) == LESSONS) {
-            pane = greenPane();
+            pane = paneShowing();
             tabs->addTab(pane.get(), cString(titles[i]));
             continue;
         }
@@ -286,7 +312,7 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
     backdrop->setBackgroundColor(new zebMath::cColor4<unsigned char>(60, 60, 200, 255));
     setBounds(backdrop.get(), 0, 0, W, H);
     add(root.get(), backdrop.get());
-    pane = greenPane();
+    pane = paneShowing();
     setBounds(pane.get(), 10, 10, 300, 240);
     add(root.get(), pane.get());
     root->getDisplayable()->set(true);
@@ -348,7 +374,7 @@ TEST_F(WebViewSmoke, WithoutAFolderForItsSocketAPaneSaysWhyInsteadOfStayingBlank
     window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
     root = new cRootPanel();
     setBounds(root.get(), 0, 0, W, H);
-    pane = greenPane();
+    pane = paneShowing();
     setBounds(pane.get(), 0, 0, W, H);
     add(root.get(), pane.get());
     root->getDisplayable()->set(true);
@@ -390,7 +416,7 @@ TEST_F(WebViewSmoke, APageAddedToAShownWindowLeavesItsKeysWithTheWindow)
     window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
     window->makeKeyAndOrderFront();
     ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*window); }));
-    pane = greenPane();
+    pane = paneShowing();
     setBounds(pane.get(), 10, 10, 300, 200);
     add(root.get(), pane.get());
     ASSERT_TRUE(awaited("the page shown", [&] {
@@ -413,11 +439,7 @@ TEST_F(WebViewSmoke, APageAddedToAShownWindowLeavesItsKeysWithTheWindow)
 // focus from a click into it, and the keys still reach the menus.
 TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopiesThePagesSelection)
 {
-    frame = new zebUI::cFrame(cString("Pelorin"));
-    windowTest::setBounds(frame.get(), 40, 40, 480, 360);
-    pane = greenPane();
-    windowTest::setBounds(pane.get(), 0, 0, 480, 360);
-    frame->getComponents()->add(pane.get());
+    frameAround(paneShowing());
     tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
     tPointer<zebUI::cMenu> file(new zebUI::cMenu(cString("&File")));
     tPointer<zebUI::cMenuItem> open(new zebUI::cMenuItem(cString("Open Lesson..."), zebUI::cKeyType::O.get()));
@@ -501,6 +523,154 @@ TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopies
     gtkTest::chord(display, {XK_Control_L, XK_o});
     EXPECT_TRUE(awaited("the Open Lesson dialog shown", [&] { return dialogShown; }));
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"Undo", "Redo", "Open Lesson..."}));
+    frame->setMenuBar(nullptr);
+}
+
+std::string panelText(GtkWidget* dialog)
+{
+    gchar* text = nullptr;
+    g_object_get(dialog, "secondary-text", &text, nullptr);
+    const std::string shown = text != nullptr ? text : "";
+    g_free(text);
+    return shown;
+}
+
+// What the user does to the page's first two panels, each inside the panel's own modal run:
+// OK for the first; on the second, Tab to its check box, Space, and OK.
+struct sPanels
+{
+    Display* display = nullptr;
+    std::vector<std::string> texts;
+    std::string problem;
+    bool firstHadBox = false;
+    bool ticked = false;
+    bool firstGone = false;
+
+    // The panel on screen with the keyboard focus, its text noted; null when none came.
+    GtkWidget* focusedPanel(const char* which)
+    {
+        GtkWidget* dialog = gtkTest::focusedAlert(display);
+        if (dialog == nullptr)
+            problem = std::string("the ") + which + " panel did not come on screen with the focus";
+        else
+            texts.push_back(panelText(dialog));
+        return dialog;
+    }
+
+    void answerFirst()
+    {
+        GtkWidget* dialog = focusedPanel("first");
+        if (dialog == nullptr)
+            return;
+        firstHadBox = gtkTest::suppressionBox(dialog) != nullptr;
+        g_signal_connect(dialog, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer gone) { *static_cast<bool*>(gone) = true; }),
+                         &firstGone);
+        gtkTest::chord(display, {XK_Return});
+        gtkTest::whenReady([this] { return firstGone && gtkTest::shownAlert() != nullptr; }, [this] { answerSecond(); });
+    }
+
+    void answerSecond()
+    {
+        GtkWidget* dialog = focusedPanel("second");
+        if (dialog == nullptr)
+            return;
+        GtkWidget* box = gtkTest::suppressionBox(dialog);
+        if (box == nullptr) {
+            problem = "the second panel has no check box";
+            gtkTest::chord(display, {XK_Return});
+            return;
+        }
+        const std::string title = gtk_button_get_label(GTK_BUTTON(box));
+        if (title != "Don't show more alerts from this page")
+            problem = "the check box reads \"" + title + "\"";
+        gtkTest::chord(display, {XK_Tab});
+        if (!gtkTest::waitOnMainLoop([&] { return gtk_window_get_focus(GTK_WINDOW(dialog)) == box; })) {
+            GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+            problem = std::string("Tab did not reach the check box (the panel's focus is on ") +
+                      (focus != nullptr ? G_OBJECT_TYPE_NAME(focus) : "nothing") + ", the server's on \"" +
+                      programWindows::focusedTitle(display) + "\")";
+            gtkTest::chord(display, {XK_Return});
+            return;
+        }
+        gtkTest::chord(display, {XK_space});
+        if (!gtkTest::waitOnMainLoop([&] { return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(box)) != FALSE; })) {
+            problem = "Space did not tick the check box (the server's focus is on \"" +
+                      programWindows::focusedTitle(display) + "\")";
+            gtkTest::chord(display, {XK_Return});
+            return;
+        }
+        gtkTest::chord(display, {XK_Return});
+        ticked = true;
+    }
+};
+
+TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKeysWorkAgain)
+{
+    frameAround(paneShowing("x-zlp://lesson/alerting.html"));
+    tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
+    tPointer<zebUI::cMenu> file(new zebUI::cMenu(cString("&File")));
+    tPointer<zebUI::cMenuItem> quit(new zebUI::cMenuItem(cString("Quit"), zebUI::cKeyType::Q.get()));
+    file->getMenuComponents()->add(quit.get());
+    bar->getMenuComponents()->add(file.get());
+    tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
+    quit->addActionEventListener(heard.get());
+    frame->setMenuBar(bar.get());
+
+    sPanels panels;
+    panels.display = display;
+    gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] { panels.answerFirst(); });
+    frame->getDisplayable()->set(true);
+    frame->getVisible()->set(true);
+    const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(awaited("the second panel answered with its check box ticked, or a problem with the panels",
+                        [&] { return panels.ticked || !panels.problem.empty(); }));
+    ASSERT_EQ(panels.problem, "");
+    EXPECT_FALSE(panels.firstHadBox) << "the first panel has a check box";
+    // The page's own link ran as its script does (the engine may run the link's address after
+    // the next tick of the timer).
+    ASSERT_EQ(panels.texts.size(), 2u);
+    EXPECT_TRUE(panels.texts[0].rfind("link ", 0) == 0 || panels.texts[1].rfind("link ", 0) == 0)
+        << "no panel of the page's javascript: link: " << panels.texts[0] << ", " << panels.texts[1];
+    ASSERT_TRUE(awaited("the second panel gone", [] { return gtkTest::shownAlert() == nullptr; }));
+
+    // The server is asked of every window mapped from now on: none comes in five seconds.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const std::string before = [&] {
+        tPointer<zebUI::cScriptReturnValue> count(pane->callScript(cString("alerts")));
+        auto* text = dynamic_cast<cString*>(count->getValue());
+        return text != nullptr ? text->toStdString() : std::string();
+    }();
+    std::vector<Window> mapped;
+    const bool came = gtkTest::waitOnMainLoop(
+        [&] {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == MapNotify && !event.xmap.override_redirect)
+                    mapped.push_back(event.xmap.window);
+            }
+            return !mapped.empty() || gtkTest::shownAlert() != nullptr;
+        },
+        std::chrono::seconds(5));
+    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+    EXPECT_FALSE(came) << mapped.size() << " windows mapped, a panel " << (gtkTest::shownAlert() != nullptr ? "up" : "not up");
+    if (GtkWidget* panel = gtkTest::shownAlert())
+        gtk_dialog_response(GTK_DIALOG(panel), GTK_RESPONSE_DELETE_EVENT);
+    // The page went on alerting meanwhile.
+    tPointer<zebUI::cScriptReturnValue> after(pane->callScript(cString("alerts")));
+    auto* count = dynamic_cast<cString*>(after->getValue());
+    ASSERT_NE(count, nullptr);
+    EXPECT_GT(std::stoi(count->toStdString()), std::stoi(before.empty() ? "0" : before) + 4);
+
+    // The user clicks on the window again.
+    GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
+    ASSERT_NE(gtk, nullptr);
+    gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
+    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
+    gtkTest::chord(display, {XK_Control_L, XK_q});
+    EXPECT_TRUE(awaited("Ctrl+Q reaching the Quit item", [&] { return !heard->heard.empty(); }));
     frame->setMenuBar(nullptr);
 }
 

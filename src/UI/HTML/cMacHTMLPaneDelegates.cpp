@@ -11,6 +11,9 @@ namespace zebUI {
 namespace htmlPaneDelegatesFile {
 namespace {
 
+constexpr const char* PANEL_TITLE = "JavaScript";
+constexpr const char* NO_MORE_PANELS = "Don't show more alerts from this page";
+
 zebIO::cURI* uriOf(const std::string& url)
 {
     return new zebIO::cURI(zebCore::cString(url));
@@ -69,9 +72,17 @@ bool isExternallyOpenable(const std::string& url)
 
 // --- frame loading ---------------------------------------------------------------------------
 
-cMacHTMLPaneLoadDelegate::cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane)
+cMacHTMLPaneLoadDelegate::cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane, cMacHTMLPaneUIDelegate& ui)
     : mPane(pane)
+    , mUI(ui)
 {
+}
+
+void cMacHTMLPaneLoadDelegate::didCommitLoad(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
+{
+    // A move within the page commits nothing: only another document leaves it.
+    if (frame.main)
+        mUI.pageLeft();
 }
 
 void cMacHTMLPaneLoadDelegate::didStartProvisionalLoad(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
@@ -306,25 +317,49 @@ void cMacHTMLPaneUIDelegate::downloadFailed()
     mDownloadFileName.clear();
 }
 
+void cMacHTMLPaneUIDelegate::pageLeft()
+{
+    mPanelsOfPage = 0;
+    mPanelsSuppressed = false;
+}
+
+bool cMacHTMLPaneUIDelegate::runPanel(zebPlatform::KitAlert& alert, long& response)
+{
+    if (mPanelsSuppressed)
+        return false;
+    alert.messageText = htmlPaneDelegatesFile::PANEL_TITLE;
+    // A page that shows panel after panel is offered a way out from its second panel on.
+    if (++mPanelsOfPage > 1) {
+        alert.showsSuppressionButton = true;
+        alert.suppressionButtonTitle = htmlPaneDelegatesFile::NO_MORE_PANELS;
+    }
+    const std::weak_ptr<bool> alive = mAlive;
+    response = alert.runModal();
+    // The pane may have let its view go while the panel was up.
+    if (!alive.expired() && alert.suppressionButtonState)
+        mPanelsSuppressed = true;
+    return true;
+}
+
 void cMacHTMLPaneUIDelegate::runAlertPanel(zebPlatform::WebView&, const std::string& message)
 {
     zebPlatform::KitAlert alert;
-    alert.messageText = "JavaScript";
     alert.informativeText = message;
     alert.addButton(htmlPaneDelegatesFile::localized(301));
     alert.dismissedResponse = zebPlatform::KitAlertResponse::FIRST_BUTTON;
-    alert.runModal();
+    long response = 0;
+    runPanel(alert, response);
 }
 
 bool cMacHTMLPaneUIDelegate::runConfirmPanel(zebPlatform::WebView&, const std::string& message)
 {
     zebPlatform::KitAlert alert;
-    alert.messageText = "JavaScript";
     alert.informativeText = message;
     alert.addButton(htmlPaneDelegatesFile::localized(301));
     alert.addButton(htmlPaneDelegatesFile::localized(302));
     alert.dismissedResponse = zebPlatform::KitAlertResponse::SECOND_BUTTON;
-    return alert.runModal() == zebPlatform::KitAlertResponse::FIRST_BUTTON;
+    long response = 0;
+    return runPanel(alert, response) && response == zebPlatform::KitAlertResponse::FIRST_BUTTON;
 }
 
 } // namespace zebUI

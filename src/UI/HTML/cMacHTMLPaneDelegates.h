@@ -8,19 +8,26 @@
 #include "Platform/Web/WebEngine.h"
 #include "UI/HTML/cMacHTMLPaneWebScriptingDelegate.h"
 
+namespace zebPlatform {
+class KitAlert;
+} // namespace zebPlatform
+
 namespace zebUI {
 
 class cNativeHTMLPane;
+class cMacHTMLPaneUIDelegate;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
 // events ENTERED and EXITED of the main frame, replacements of failed loads in any frame, and
-// the script objects in the window of every trusted frame.
+// the script objects in the window of every trusted frame; a new document of the main frame
+// tells the UI delegate that the page was left.
 class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
 {
 public:
-    explicit cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane);
+    cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane, cMacHTMLPaneUIDelegate& ui);
 
     void didStartProvisionalLoad(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+    void didCommitLoad(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
     void didFinishLoad(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
     void willCloseFrame(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
     void didFailProvisionalLoad(zebPlatform::WebView& view, const zebPlatform::WebError& error,
@@ -36,6 +43,7 @@ private:
     void sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
+    cMacHTMLPaneUIDelegate& mUI;
     std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>> mScripting;
 };
 
@@ -65,7 +73,9 @@ private:
 
 // The page's context menu (none in presentation mode but over input fields; links and images
 // open in the user's browser or download to the download folder), its downloads, and the
-// script's alert and confirm panels, titled "JavaScript".
+// script's alert and confirm panels, titled "JavaScript". From a page's second panel on, a panel
+// offers to show no more of that page's panels: once ticked, until the page is left, an alert
+// returns at once and a confirm answers No, so that a page cannot hold the user in its panels.
 class cMacHTMLPaneUIDelegate : public zebPlatform::WebUIDelegate, public zebPlatform::WebDownloadDelegate
 {
 public:
@@ -83,24 +93,35 @@ public:
     // The destination of the download under way, "" when none.
     const std::string& downloadFileName() const { return mDownloadFileName; }
 
+    // The main frame shows a new document: its panels are counted and shown anew.
+    void pageLeft();
+
 private:
+    // Runs the panel unless the page's panels are suppressed (false then); the response in
+    // `response`.
+    bool runPanel(zebPlatform::KitAlert& alert, long& response);
+
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
     zebPlatform::WebElementInfo mElement;
     std::string mDownloadFileName;
+    int mPanelsOfPage = 0;
+    bool mPanelsSuppressed = false;
+    // Lets a panel's end know whether the delegate outlived its modal run.
+    std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
 
 // The delegates of one web view, made with it.
 struct cMacHTMLPaneDelegates
 {
     explicit cMacHTMLPaneDelegates(cNativeHTMLPane* pane)
-        : load(pane)
+        : ui(pane)
+        , load(pane, ui)
         , policy(pane)
-        , ui(pane)
     {
     }
+    cMacHTMLPaneUIDelegate ui;
     cMacHTMLPaneLoadDelegate load;
     cMacHTMLPanePolicyDelegate policy;
-    cMacHTMLPaneUIDelegate ui;
 };
 
 // Whether the address may be handed to the system's opener: web and mail links only.

@@ -2,7 +2,7 @@
 
 // What on-screen tests do as a user would, through XTest on a display connection of their
 // own: clicks and keys; the GTK menu that is up and a click on one of its items; the widgets
-// shown in a GTK window and a click on one; what the screen shows compared with the kit's
+// shown in a GTK window and a click on one; an alert on screen given the keyboard focus; what the screen shows compared with the kit's
 // image; and a user on a thread of his own while the kit waits in a menu's nested run (menus
 // track the pointer in a mode where the loop's timers wait, so only posted calls reach the
 // main thread meanwhile).
@@ -163,6 +163,32 @@ inline bool viewable(Display* display, GtkWidget* widget)
     XWindowAttributes attributes;
     return window != nullptr && XGetWindowAttributes(display, gdk_x11_window_get_xid(window), &attributes) &&
            attributes.map_state == IsViewable;
+}
+
+// The alert's suppression check box, or null.
+inline GtkWidget* suppressionBox(GtkWidget* dialog)
+{
+    const std::vector<GtkWidget*> boxes =
+        shownWidgets(dialog, [](GtkWidget* w) { return GTK_IS_CHECK_BUTTON(w) != FALSE; });
+    return boxes.empty() ? nullptr : boxes.front();
+}
+
+// Waits (inside the alert's modal run) until an alert is on screen and gives it the keyboard
+// focus as a click on it would; the alert once it has the focus (for GTK and on the server), null,
+// with a failure, when none shows or it never gets the focus.
+inline GtkWidget* focusedAlert(Display* display)
+{
+    GtkWidget* dialog = nullptr;
+    if (!awaited("an alert on screen", [&] { return (dialog = shownAlert()) != nullptr && viewable(display, dialog); }))
+        return nullptr;
+    const Window shown = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+    askToFocus(display, shown);
+    // As the server has it too: keys typed now go where it has the focus.
+    if (!awaited("the alert with the keyboard focus", [&] {
+            return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE && programWindows::hasFocus(display, shown);
+        }))
+        return nullptr;
+    return dialog;
 }
 
 // Whether a user's clicks and keys reach the kit's window as its key window: the server shows

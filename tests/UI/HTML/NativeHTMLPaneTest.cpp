@@ -521,5 +521,76 @@ TEST_F(NativeHTMLPaneTest, EscapeOnAScriptPanelAnswersItsOnlyButtonOrCancel)
     zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
 }
 
+// A page that alerts again and again: from its second panel on, each offers to show no more;
+// ticked, the page's later panels are not shown (an alert returns, a confirm answers No, where
+// the user's answer would have been OK) until another document is shown, a move within the page
+// being no leave.
+TEST_F(NativeHTMLPaneTest, FromItsSecondPanelOnAPageCanBeToldToShowNoMorePanelsUntilItIsLeft)
+{
+    using zebPlatform::KitScriptedAnswers;
+    auto answers = std::make_shared<KitScriptedAnswers>();
+    zebPlatform::KitApplication::shared().setAnswerProvider(answers);
+    page("http://site/one", R"(<a href="#part">down</a><h2 id="part">part</h2>)");
+    page("http://site/two", "two");
+    // The check box on each panel shown, its title where it shows.
+    const auto boxes = [&] {
+        std::vector<std::string> shown;
+        for (const zebPlatform::KitAlert& alert : answers->shown())
+            shown.push_back(alert.showsSuppressionButton ? alert.suppressionButtonTitle : "-");
+        return shown;
+    };
+    const std::string box = "Don't show more alerts from this page";
+    struct Case
+    {
+        const char* name;
+        int tickedOn; // the panel whose box the user ticks, 0 for none
+        std::vector<std::string> boxes;
+        bool confirmed; // a confirm's answer after the three alerts, OK pressed if it shows
+    };
+    const Case cases[] = {
+        {"left alone", 0, {"-", box, box, box}, true},
+        {"ticked on the second", 2, {"-", box}, false},
+    };
+    cHTMLPane* pane = showPage("http://site/two");
+    ModelWebView* view = viewOf(pane);
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pane->loadURL(uri("http://site/one"));
+        engine->settle();
+        ASSERT_EQ(view->currentURL(), "http://site/one");
+        answers->clear();
+        for (int panel = 1; panel <= 4; ++panel) {
+            KitScriptedAnswers::Answer answer;
+            answer.suppressed = panel == c.tickedOn;
+            answers->push(answer);
+        }
+        for (const char* message : {"one", "two", "three"})
+            view->runAlert(message);
+        EXPECT_EQ(view->runConfirm("sure?"), c.confirmed);
+        // Another place of the page is no leave.
+        view->clickLink(0);
+        view->runAlert("four");
+        std::vector<std::string> expected = c.boxes;
+        if (c.tickedOn == 0)
+            expected.push_back(box);
+        EXPECT_EQ(boxes(), expected);
+
+        // Left and come back to: its panels show again, the first without the box.
+        answers->clear();
+        pane->loadURL(uri("http://site/two"));
+        engine->settle();
+        pane->loadURL(uri("http://site/one"));
+        engine->settle();
+        ASSERT_EQ(view->currentURL(), "http://site/one");
+        view->runAlert("again");
+        EXPECT_TRUE(view->runConfirm("sure?"));
+        EXPECT_EQ(boxes(), (std::vector<std::string>{"-", box}));
+        pane->loadURL(uri("http://site/two"));
+        engine->settle();
+    }
+    zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
+}
+
 } // namespace
 } // namespace nativeHTMLPaneTest
