@@ -228,11 +228,9 @@ TEST_F(ProgramStartSmoke, PelorinWithoutAFolderForTheChannelSaysWhyOnceAndRuns)
     const std::string said = readAll(home + "/err.txt");
     const std::string why = "pelorin: the channel between the programs has no folder of this user's own for its "
                             "sockets: ";
-    const std::size_t at = said.find(why);
-    ASSERT_NE(at, std::string::npos) << said;
-    EXPECT_EQ(said.find(why, at + 1), std::string::npos) << said;
+    EXPECT_EQ(zebTest::timesSaid(said, why), 1u) << said;
     EXPECT_NE(said.find(underTemporary.refusal()), std::string::npos) << said;
-    EXPECT_NE(said.find("/tmp/" + own + underTmp.refusal().substr(underTmp.path().size())), std::string::npos) << said;
+    EXPECT_NE(said.find(underTmp.refusal("/tmp/" + own)), std::string::npos) << said;
     EXPECT_EQ(said.find("web pages cannot be shown"), std::string::npos) << said;
     EXPECT_EQ(underTemporary.changed(), "");
     EXPECT_EQ(underTmp.changed(), "");

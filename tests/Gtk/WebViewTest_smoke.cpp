@@ -47,6 +47,7 @@
 #include "UI/support/UiTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
 #include "support/SocketFolderSquat.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace uiTest;
 using zebCore::cString;
@@ -102,12 +103,18 @@ protected:
         ASSERT_TRUE(onScreen->server.managed()) << "no window manager runs";
         engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
         ASSERT_TRUE(engine);
-        engine->setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
+        serveThePage(*engine);
+        zebPlatform::WebEngine::setCurrent(engine);
+    }
+
+    // The engine serves the green page at its lesson address.
+    static void serveThePage(zebPlatform::WebKitWebEngine& serving)
+    {
+        serving.setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
             type = "text/html";
             data = PAGE;
             return url == "x-zlp://lesson/page.html";
         });
-        zebPlatform::WebEngine::setCurrent(engine);
     }
 
     void TearDown() override
@@ -382,11 +389,7 @@ protected:
     // A folder of exactly `length` characters inside the test's.
     std::string folderOf(std::size_t length, const std::string& tag) const
     {
-        std::string path = base + "/" + tag;
-        path += std::string(length - path.size(), 'x');
-        std::filesystem::create_directories(path);
-        ::chmod(path.c_str(), 0700);
-        return path;
+        return zebTest::folderOfLength(base, length, tag);
     }
 
     std::string base;
@@ -416,11 +419,7 @@ TEST_P(WebViewFolderSmoke, APaneShowsItsPageOrSaysWhy)
     std::shared_ptr<zebPlatform::WebKitWebEngine> made = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
     const std::string said = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(made);
-    made->setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
-        type = "text/html";
-        data = PAGE;
-        return url == "x-zlp://lesson/page.html";
-    });
+    serveThePage(*made);
     zebPlatform::WebEngine::setCurrent(made);
     engine = made;
     if (given.why != nullptr) {

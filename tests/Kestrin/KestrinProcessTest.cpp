@@ -502,13 +502,10 @@ TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
         const std::string said = readFile(folder.root / "kestrin.err");
         const std::string why = "Kestrin: the channel between the programs has no folder of this user's own for its "
                                 "sockets: ";
-        const std::size_t at = said.find(why);
-        ASSERT_NE(at, std::string::npos) << said;
-        EXPECT_EQ(said.find(why, at + 1), std::string::npos) << said;
+        EXPECT_EQ(zebTest::timesSaid(said, why), 1u) << said;
         EXPECT_NE(said.find(underTemporary.refusal()), std::string::npos) << said;
         // Where the installer saw it: at /tmp.
-        EXPECT_NE(said.find("/tmp/" + own + underTmp.refusal().substr(underTmp.path().size())), std::string::npos)
-            << said;
+        EXPECT_NE(said.find(underTmp.refusal("/tmp/" + own)), std::string::npos) << said;
         EXPECT_EQ(underTemporary.changed(), "");
         EXPECT_EQ(underTmp.changed(), "");
         fs::remove(temporary / own);

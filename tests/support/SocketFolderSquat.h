@@ -77,11 +77,12 @@ public:
         return std::string();
     }
 
-    // How a refusal names its owner and what it is.
-    std::string refusal() const
+    // How a refusal names it, what it is and its owner; at another path where the program saw it
+    // there (a /tmp of the test's own).
+    std::string refusal(const std::string& seenAt = std::string()) const
     {
         const char* kind = mKind == SquatKind::LINK ? "a link" : mKind == SquatKind::PLAIN_FILE ? "a file" : "a folder";
-        return mPath + " is " + kind + " owned by uid " + std::to_string(SQUATTER);
+        return (seenAt.empty() ? mPath : seenAt) + " is " + kind + " owned by uid " + std::to_string(SQUATTER);
     }
 
 private:
@@ -91,5 +92,14 @@ private:
     bool mMade = false;
     struct stat mStatus{};
 };
+
+// How many times a program's error output says the words.
+inline std::size_t timesSaid(const std::string& said, const std::string& words)
+{
+    std::size_t times = 0;
+    for (std::size_t at = said.find(words); at != std::string::npos; at = said.find(words, at + words.size()))
+        ++times;
+    return times;
+}
 
 } // namespace zebTest

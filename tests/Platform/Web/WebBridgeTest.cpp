@@ -20,6 +20,7 @@
 #include "Platform/Web/WebBridgeServer.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/SocketFolderSquat.h"
+#include "support/SocketSafeFolder.h"
 
 namespace webBridgeTest {
 namespace {
@@ -294,13 +295,9 @@ protected:
         std::filesystem::remove_all(base, ignored);
     }
     // A folder of exactly `length` characters inside the test's.
-    std::string folderOf(std::size_t length, const std::string& tag)
+    std::string folderOf(std::size_t length, const std::string& tag) const
     {
-        std::string path = base + "/" + tag;
-        path += std::string(length - path.size(), 'x');
-        std::filesystem::create_directories(path);
-        ::chmod(path.c_str(), 0700);
-        return path;
+        return zebTest::folderOfLength(base, length, tag);
     }
 
     std::string base;
