@@ -59,7 +59,7 @@ std::unique_ptr<WebBridgeServer> WebBridgeServer::create(RunLoop& loop, Handler 
         own = makeUnguessableSocketFolder("pelorin-web", places);
         listener = listenIn(own, path);
         if (listener < 0 && !own.empty()) {
-            places.push_back({own, "cannot hold a socket"});
+            places.push_back({own.substr(0, own.size() - 1), "cannot hold a socket"});
             ::rmdir(own.c_str());
         }
     }
