@@ -36,6 +36,7 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Thread.h"
 #include "UI/Application/cMacApplication.h"
@@ -981,6 +982,9 @@ void cKestrin::setupInterProcessCommunication()
     add(mAskQuestion.get(), "askQuestion");
     add(mLessonInstalledFlag.get(), "lessonInstalledFlag");
     mController->start();
+    // The installation goes on without its peer hearing of it; the error output says why.
+    if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+        std::fprintf(stderr, "Kestrin: %s\n", why.c_str());
 }
 
 void cKestrin::setupProgressTransfer(zebCore::cProgress* progress)

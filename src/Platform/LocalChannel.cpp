@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
+#include <iterator>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include <poll.h>
@@ -15,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "Platform/System.h"
 #include "Platform/UserFolders.h"
 
 namespace zebPlatform {
@@ -23,6 +27,7 @@ namespace {
 
 std::mutex gFolderLock;
 std::string gFolderOverride;
+std::string gLastRootOverride;
 // The time limits of endpoints listened for from now on, in milliseconds; 0: the default.
 std::atomic<long long> gFrameLimitOverride{0};
 std::atomic<long long> gPerMiBOverride{0};
@@ -50,27 +55,67 @@ bool isFolderOf(const std::string& path, uid_t uid)
     return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == uid;
 }
 
-// A folder nobody but its owner may enter, owned by the user.
-bool isPrivateFolder(const std::string& path, uid_t uid)
+std::string errnoText()
 {
-    struct stat status{};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == uid &&
-           (status.st_mode & 077) == 0;
+    return std::error_code(errno, std::generic_category()).message();
 }
 
-// The folder, made (mode 0700, given to the user when root makes it) when missing; "" when
-// it is not the user's alone.
-std::string privateFolder(const std::string& path, uid_t uid)
+// A user as the refusals name them: "alice (uid 1001)", or "uid 12345" where the system knows
+// no name.
+std::string ownerText(uid_t uid)
+{
+    const std::string name = getUserName(uid);
+    const std::string number = "uid " + std::to_string(uid);
+    return name.empty() ? number : name + " (" + number + ")";
+}
+
+// What keeps the place from being a folder of the user's alone; "" when nothing does.
+std::string refusalOf(const std::string& path, uid_t uid)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0)
+        return "cannot be looked at (" + errnoText() + ")";
+    if (!S_ISDIR(status.st_mode) || status.st_uid != uid) {
+        const char* kind = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "a file";
+        return std::string("is ") + kind + " owned by " + ownerText(status.st_uid);
+    }
+    if ((status.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
+        return std::string("is open to other users (mode ") + mode + ")";
+    }
+    return std::string();
+}
+
+// The folder, made (mode 0700, given to the user when root makes it) when missing; "" when it
+// is not the user's alone, and then what stands in the way.
+std::string privateFolder(const std::string& path, uid_t uid, std::string& refusal)
 {
     if (::mkdir(path.c_str(), 0700) == 0) {
         if (::geteuid() != uid && ::lchown(path.c_str(), uid, static_cast<gid_t>(-1)) != 0) {
+            refusal = "cannot be given to " + ownerText(uid) + " (" + errnoText() + ")";
             ::rmdir(path.c_str());
             return std::string();
         }
     } else if (errno != EEXIST) {
+        refusal = "cannot be made (" + errnoText() + ")";
         return std::string();
     }
-    return isPrivateFolder(path, uid) ? path + "/" : std::string();
+    refusal = refusalOf(path, uid);
+    return refusal.empty() ? path + "/" : std::string();
+}
+
+// A folder's path ending with "/" ("" stays "").
+std::string asFolder(const std::string& path)
+{
+    return path.empty() || path.back() == '/' ? path : path + "/";
+}
+
+// Where the last socket folders are made, ending with "/".
+std::string lastRoot()
+{
+    std::lock_guard<std::mutex> lock(gFolderLock);
+    return gLastRootOverride.empty() ? std::string("/tmp/") : gLastRootOverride;
 }
 
 // Whether a socket named in up to SOCKET_NAME_ROOM bytes fits an address in the folder (which
@@ -295,6 +340,12 @@ LocalChannelFrameReader::Clock::time_point LocalChannelFrameReader::deadlineOf(C
 
 std::string getLocalChannelFolder()
 {
+    std::vector<RefusedSocketFolder> refused;
+    return getLocalChannelFolder(refused);
+}
+
+std::string getLocalChannelFolder(std::vector<RefusedSocketFolder>& refused)
+{
     {
         std::lock_guard<std::mutex> lock(gFolderLock);
         if (!gFolderOverride.empty())
@@ -307,22 +358,77 @@ std::string getLocalChannelFolder()
         runtime = folder;
     else
         runtime = "/run/user/" + std::to_string(uid);
-    // Each way, the first whose socket paths fit an address decides: the runtime folder, else
-    // (root in CI, for one) a folder of the user's under the temporary one, else, when that one's
-    // name is too long too, one under /tmp.
+    // The runtime folder, else (root in CI, for one) a folder of the user's under the temporary
+    // one, else one under /tmp. Each is left for the next when its socket paths do not fit or
+    // it is not the user's alone: another local user may have taken a name in /tmp first.
     const std::string own = "pelorin-" + std::to_string(uid);
     const std::string tried[] = {isFolderOf(runtime, uid) ? runtime + "/pelorin" : std::string(),
-                                 getSystemTemporaryFolder() + own, "/tmp/" + own};
-    for (const std::string& folder : tried)
-        if (!folder.empty() && fitsSocketFolder(folder + "/"))
-            return privateFolder(folder, uid);
+                                 getSystemTemporaryFolder() + own, lastRoot() + own};
+    for (const std::string* folder = std::begin(tried); folder != std::end(tried); ++folder) {
+        if (folder->empty() || std::find(std::begin(tried), folder, *folder) != folder)
+            continue;
+        if (!fitsSocketFolder(*folder + "/")) {
+            refused.push_back({*folder, std::string()});
+            continue;
+        }
+        std::string refusal;
+        const std::string made = privateFolder(*folder, uid, refusal);
+        if (!made.empty())
+            return made;
+        refused.push_back({*folder, refusal});
+    }
     return std::string();
+}
+
+std::string whyNoLocalChannelFolder()
+{
+    std::vector<RefusedSocketFolder> refused;
+    if (!getLocalChannelFolder(refused).empty())
+        return std::string();
+    return "the channel between the programs has no folder of this user's own for its sockets: " +
+           describeRefusedSocketFolders(refused);
+}
+
+std::string makeUnguessableSocketFolder(const std::string& prefix, std::vector<RefusedSocketFolder>& refused)
+{
+    const std::string roots[] = {getSystemTemporaryFolder(), lastRoot()};
+    for (const std::string* root = std::begin(roots); root != std::end(roots); ++root) {
+        if (std::find(std::begin(roots), root, *root) != root)
+            continue;
+        std::string pattern = *root + prefix + "-XXXXXX";
+        if (!fitsSocketFolder(pattern + "/")) {
+            refused.push_back({pattern, std::string()});
+            continue;
+        }
+        // mkdtemp makes it anew (mode 0700), never taking a name that is there already.
+        if (::mkdtemp(pattern.data()) != nullptr)
+            return pattern + "/";
+        refused.push_back({pattern, "cannot be made (" + errnoText() + ")"});
+    }
+    return std::string();
+}
+
+std::string describeRefusedSocketFolders(const std::vector<RefusedSocketFolder>& refused)
+{
+    std::string text;
+    for (const RefusedSocketFolder& place : refused) {
+        if (!text.empty())
+            text += "; ";
+        text += place.path + " " + (place.reason.empty() ? "leaves no room for a socket's name" : place.reason);
+    }
+    return text;
 }
 
 void setLocalChannelFolder(const std::string& folder)
 {
     std::lock_guard<std::mutex> lock(gFolderLock);
-    gFolderOverride = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    gFolderOverride = asFolder(folder);
+}
+
+void setSocketFolderLastRoot(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(gFolderLock);
+    gLastRootOverride = asFolder(folder);
 }
 
 void setLocalChannelTimeLimits(std::chrono::milliseconds frame, std::chrono::milliseconds perMiB)

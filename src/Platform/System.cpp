@@ -22,7 +22,11 @@ namespace zebPlatform {
 
 std::string getUserName()
 {
-    const uid_t uid = geteuid();
+    return getUserName(geteuid());
+}
+
+std::string getUserName(unsigned int uid)
+{
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
     if (size <= 0)
         size = 16384;

@@ -8,6 +8,8 @@ namespace zebPlatform {
 
 // The login name of the user running the process ("" when the system cannot tell).
 std::string getUserName();
+// The login name of that user ("" when the system knows none).
+std::string getUserName(unsigned int uid);
 
 // A new random UUID as 36 upper-case characters (8-4-4-4-12 hexadecimal digits with hyphens).
 std::string createUUIDString();

@@ -36,6 +36,8 @@
 #include "EndToEnd/support/UserSession.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ProgramWindows.h"
+#include "support/ReplacedTmp.h"
+#include "support/SocketFolderSquat.h"
 
 namespace programStartTest {
 
@@ -180,4 +182,61 @@ TEST_F(ProgramStartSmoke, PelorinShowsItsAgreementItsSplashAndThenItsMainWindow)
     EXPECT_NE(text.str().find("EULAHash"), std::string::npos);
     EXPECT_NE(text.str().find("first time user"), std::string::npos);
     XCloseDisplay(display);
+}
+
+// Without a runtime folder, and with the names of the channel's folder under the temporary
+// folder and under /tmp taken first by another local user, Pelorin has no channel: it says so
+// once, naming each folder and whose it is, and runs on to its main window, its pages shown
+// with the web pane's socket in a folder of its own, which goes when the program ends.
+TEST_F(ProgramStartSmoke, PelorinWithoutAFolderForTheChannelSaysWhyOnceAndRuns)
+{
+    if (::geteuid() != 0 || !zebTest::canReplaceTmp())
+        GTEST_SKIP() << "making another user's folders in a /tmp of the test's own needs root";
+    const endToEnd::cHome user;
+    ASSERT_FALSE(user.path.empty());
+    const std::string& home = user.path;
+    const std::string temporary = temporaryFolderIn(home);
+    const std::string tmp = home + "/tmp";
+    std::filesystem::create_directories(tmp);
+    const std::string own = "pelorin-" + std::to_string(::geteuid());
+    const zebTest::SocketFolderSquat underTemporary(temporary + "/" + own, zebTest::SquatKind::FOLDER_0777,
+                                                    home + "/o1");
+    const zebTest::SocketFolderSquat underTmp(tmp + "/" + own, zebTest::SquatKind::LINK, home + "/o2");
+    ASSERT_TRUE(underTemporary.made() && underTmp.made());
+    std::vector<std::string> arguments = zebTest::withTmpReplaced(tmp, home);
+    arguments.push_back(ZEB_PELORIN);
+    Display* display = XOpenDisplay(onScreen->server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    {
+        cStartedProgram pelorin(arguments,
+                                {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
+                                 "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache",
+                                 "TMPDIR=" + temporary, "DISPLAY=" + onScreen->server.display(),
+                                 "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"},
+                                home + "/out.txt", home + "/err.txt");
+        ASSERT_TRUE(pelorin.started());
+        sSeen seen;
+        sShownWindow main;
+        std::string problem;
+        ASSERT_TRUE(passFirstStart(display, main, seen, problem)) << problem << readAll(home + "/err.txt");
+        EXPECT_TRUE(gtkTest::awaited("the main window drawn (more than a plain background)",
+                                     [&] { return coloursIn(display, main) > 2; }));
+        closeWindow(display, main);
+        EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << readAll(home + "/err.txt");
+    }
+    XCloseDisplay(display);
+    const std::string said = readAll(home + "/err.txt");
+    const std::string why = "pelorin: the channel between the programs has no folder of this user's own for its "
+                            "sockets: ";
+    EXPECT_EQ(zebTest::timesSaid(said, why), 1u) << said;
+    EXPECT_NE(said.find(underTemporary.refusal()), std::string::npos) << said;
+    EXPECT_NE(said.find(underTmp.refusal("/tmp/" + own)), std::string::npos) << said;
+    EXPECT_EQ(said.find("web pages cannot be shown"), std::string::npos) << said;
+    EXPECT_EQ(underTemporary.changed(), "");
+    EXPECT_EQ(underTmp.changed(), "");
+    // Nothing of the run stays in its temporary folder but the other user's folder.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{own});
 }

@@ -18,6 +18,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "Platform/Kit/KitTabView.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/ScopedVariable.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cMacWebView.h"
 #include "UI/HTML/cNativeHTMLPane.h"
@@ -46,6 +49,8 @@
 #include "UI/support/MenuTestSupport.h"
 #include "UI/support/UiTestSupport.h"
 #include "UI/support/WindowTestSupport.h"
+#include "support/SocketFolderSquat.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace uiTest;
 using zebCore::cString;
@@ -114,12 +119,18 @@ protected:
         ASSERT_TRUE(onScreen->server.managed()) << "no window manager runs";
         engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
         ASSERT_TRUE(engine);
-        engine->setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
+        serveThePage(*engine);
+        zebPlatform::WebEngine::setCurrent(engine);
+    }
+
+    // The engine serves the green page at its lesson address.
+    static void serveThePage(zebPlatform::WebKitWebEngine& serving)
+    {
+        serving.setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
             type = "text/html";
             data = url == "x-zlp://lesson/alerting.html" ? ALERTING : PAGE;
             return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html";
         });
-        zebPlatform::WebEngine::setCurrent(engine);
     }
 
     void TearDown() override
@@ -350,25 +361,103 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
     EXPECT_EQ(shownAt(), after);
 }
 
-// Where no folder of the user's gives the bridge's socket a path that fits an address, the pane
-// says so, and so does the error output, instead of leaving a blank page.
-TEST_F(WebViewSmoke, WithoutAFolderForItsSocketAPaneSaysWhyInsteadOfStayingBlank)
+// Where the web pane's socket goes for the folders given, without a runtime folder and with
+// one. Another local user's squats of the channel's folder names (a folder of theirs at 0700 or
+// 0777, a link to one, a file) under the temporary folder and under /tmp leave the page shown.
+// Where no folder can hold the socket, the pane says why, and so does the error output, instead
+// of leaving a blank page; only where the paths' length is why does it advise a shorter TMPDIR.
+struct PaneFolderCase
 {
-    char pattern[] = "/tmp/zw-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string tooLong = std::string(pattern) + "/" + std::string(110, 'x');
-    ASSERT_TRUE(std::filesystem::create_directories(tooLong));
-    zebPlatform::setLocalChannelFolder(tooLong);
-    ::testing::internal::CaptureStderr();
-    std::shared_ptr<zebPlatform::WebKitWebEngine> unbridged = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const char* name;
+    // The temporary folder and the one that stands for /tmp: of that many characters, or these.
+    std::size_t length;
+    const char* given;
+    bool runtime;
+    std::optional<zebTest::SquatKind> squat;
+    // The words that say why no page is shown; none: the page is shown.
+    const char* why;
+};
+
+const PaneFolderCase PANE_FOLDER_CASES[] = {
+    {"PathsTooLong", 120, nullptr, false, std::nullopt, "a shorter TMPDIR"},
+    {"FoldersCannotBeMade", 0, "/proc", false, std::nullopt, "cannot be made"},
+    {"Folder0700Squatted", 20, nullptr, false, zebTest::SquatKind::FOLDER_0700, nullptr},
+    {"Folder0777Squatted", 20, nullptr, false, zebTest::SquatKind::FOLDER_0777, nullptr},
+    {"LinkSquatted", 20, nullptr, false, zebTest::SquatKind::LINK, nullptr},
+    {"FileSquatted", 20, nullptr, false, zebTest::SquatKind::PLAIN_FILE, nullptr},
+    {"Folder0777SquattedWithARuntimeFolder", 20, nullptr, true, zebTest::SquatKind::FOLDER_0777, nullptr},
+};
+
+void PrintTo(const PaneFolderCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class WebViewFolderSmoke : public WebViewSmoke, public ::testing::WithParamInterface<PaneFolderCase>
+{
+protected:
+    void SetUp() override
+    {
+        WebViewSmoke::SetUp();
+        char pattern[] = "/tmp/zw-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        base = pattern;
+    }
+    void TearDown() override
+    {
+        // The engine and its socket go first.
+        WebViewSmoke::TearDown();
+        zebPlatform::setSocketFolderLastRoot("");
+        std::error_code ignored;
+        if (!base.empty())
+            std::filesystem::remove_all(base, ignored);
+    }
+    // A folder of exactly `length` characters inside the test's.
+    std::string folderOf(std::size_t length, const std::string& tag) const
+    {
+        return zebTest::folderOfLength(base, length, tag);
+    }
+
+    std::string base;
+};
+
+TEST_P(WebViewFolderSmoke, APaneShowsItsPageOrSaysWhy)
+{
+    const PaneFolderCase& given = GetParam();
+    if (given.squat && ::geteuid() != 0)
+        GTEST_SKIP() << "making another user's folder needs root";
+    const std::string temporary = given.given != nullptr ? given.given : folderOf(given.length, "t");
+    const std::string last = given.given != nullptr ? given.given : folderOf(given.length, "l");
+    const std::string runtime = given.runtime ? folderOf(20, "r") : base + "/none";
+    platformTest::ScopedVariable tmp("TMPDIR", temporary.c_str());
+    platformTest::ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
+    zebPlatform::setSocketFolderLastRoot(last);
+    const std::string own = "pelorin-" + std::to_string(::geteuid());
+    std::vector<std::unique_ptr<zebTest::SocketFolderSquat>> squats;
+    if (given.squat) {
+        squats.push_back(std::make_unique<zebTest::SocketFolderSquat>(temporary + "/" + own, *given.squat, base + "/o1"));
+        squats.push_back(std::make_unique<zebTest::SocketFolderSquat>(last + "/" + own, *given.squat, base + "/o2"));
+        for (const auto& squat : squats)
+            ASSERT_TRUE(squat->made()) << squat->path();
+    }
     zebPlatform::setLocalChannelFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
-    ASSERT_TRUE(unbridged);
-    EXPECT_NE(said.find("web pages cannot be shown"), std::string::npos) << said;
-    zebPlatform::WebEngine::setCurrent(unbridged);
-    engine = unbridged;
+    ::testing::internal::CaptureStderr();
+    std::shared_ptr<zebPlatform::WebKitWebEngine> made = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(made);
+    serveThePage(*made);
+    zebPlatform::WebEngine::setCurrent(made);
+    engine = made;
+    if (given.why != nullptr) {
+        EXPECT_NE(said.find(std::string("web pages cannot be shown: ")), std::string::npos) << said;
+        EXPECT_NE(said.find(given.why), std::string::npos) << said;
+        EXPECT_EQ(made->whyNoBridge().find("a shorter TMPDIR") != std::string::npos,
+                  std::string(given.why) == "a shorter TMPDIR")
+            << made->whyNoBridge();
+    } else {
+        EXPECT_EQ(said.find("web pages cannot be shown"), std::string::npos) << said;
+        EXPECT_EQ(made->whyNoBridge(), "");
+    }
 
     constexpr int W = 560, H = 380;
     window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
@@ -380,30 +469,41 @@ TEST_F(WebViewSmoke, WithoutAFolderForItsSocketAPaneSaysWhyInsteadOfStayingBlank
     root->getDisplayable()->set(true);
     window->contentView()->addSubview(root->getNativeComponent()->getNativeView());
     window->makeKeyAndOrderFront();
-    // The page's words: dark pixels on the light page, and nothing of the page asked for.
-    const auto darkPixels = [&] {
-        const sRect r = pageRect(*window);
-        if (r.width <= 0 || r.height <= 0)
-            return 0;
-        XImage* shot =
-            XGetImage(display, DefaultRootWindow(display), r.x, r.y, unsigned(r.width), unsigned(r.height), AllPlanes,
-                      ZPixmap);
-        if (shot == nullptr)
-            return 0;
-        int dark = 0;
-        for (int y = 0; y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x) {
-                const unsigned long p = XGetPixel(shot, x, y);
-                dark += ((p >> 16) & 0xff) < 100 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
-            }
-        XDestroyImage(shot);
-        return dark;
-    };
-    EXPECT_TRUE(awaited("the pane's words on why no page is shown", [&] {
-        return pane->getPageLoaded()->get() && host() != nullptr && darkPixels() > 200;
-    }));
-    EXPECT_EQ(pixelsOf(pageRect(*window), GREEN), 0) << "the page asked for is shown";
+    if (given.why == nullptr) {
+        EXPECT_TRUE(awaited("the page shown", [&] {
+            return pane->getPageLoaded()->get() && host() != nullptr && shows(pageRect(*window), GREEN);
+        }));
+    } else {
+        // The page's words: dark pixels on the light page, and nothing of the page asked for.
+        const auto darkPixels = [&] {
+            const sRect r = pageRect(*window);
+            if (r.width <= 0 || r.height <= 0)
+                return 0;
+            XImage* shot = XGetImage(display, DefaultRootWindow(display), r.x, r.y, unsigned(r.width),
+                                     unsigned(r.height), AllPlanes, ZPixmap);
+            if (shot == nullptr)
+                return 0;
+            int dark = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = 0; x < r.width; ++x) {
+                    const unsigned long p = XGetPixel(shot, x, y);
+                    dark += ((p >> 16) & 0xff) < 100 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
+                }
+            XDestroyImage(shot);
+            return dark;
+        };
+        EXPECT_TRUE(awaited("the pane's words on why no page is shown", [&] {
+            return pane->getPageLoaded()->get() && host() != nullptr && darkPixels() > 200;
+        }));
+        EXPECT_EQ(pixelsOf(pageRect(*window), GREEN), 0) << "the page asked for is shown";
+    }
+    // Each squat stays as the other user made it, with nothing of this user's in it.
+    for (const auto& squat : squats)
+        EXPECT_EQ(squat->changed(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(SocketFolders, WebViewFolderSmoke, ::testing::ValuesIn(PANE_FOLDER_CASES),
+                         [](const ::testing::TestParamInfo<PaneFolderCase>& info) { return info.param.name; });
 
 // The first page a shown window gets takes nothing of the keyboard focus its content has.
 TEST_F(WebViewSmoke, APageAddedToAShownWindowLeavesItsKeysWithTheWindow)

@@ -28,6 +28,8 @@
 #include "Networking/IPC/cStringIPCObject.h"
 #include "Platform/LocalChannel.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
+#include "support/ReplacedTmp.h"
+#include "support/SocketFolderSquat.h"
 
 extern char** environ;
 
@@ -467,4 +469,45 @@ TEST_F(KestrinProcessTest, TheTemporaryFolderGoesWithTheRunWhateverItsOutcome)
         EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
     }
     EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "<html><body>Heart 2.0</body></html>");
+}
+
+// Without a runtime folder, and with the names of the channel's folder under the temporary
+// folder and under /tmp taken first by another local user, the installer has no channel: it
+// says so once, naming each folder and whose it is, and runs on as it would with its peer.
+TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
+{
+    if (::geteuid() != 0 || !zebTest::canReplaceTmp())
+        GTEST_SKIP() << "making another user's folders in a /tmp of the test's own needs root";
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{});
+    const std::string own = "pelorin-" + std::to_string(::geteuid());
+    for (const zebTest::SquatKind kind : {zebTest::SquatKind::FOLDER_0700, zebTest::SquatKind::FOLDER_0777,
+                                          zebTest::SquatKind::LINK, zebTest::SquatKind::PLAIN_FILE}) {
+        SCOPED_TRACE(zebTest::nameOf(kind));
+        const fs::path place = folder.root / zebTest::nameOf(kind);
+        const fs::path tmp = place / "tmp";
+        fs::create_directories(tmp);
+        fs::create_directories(temporary);
+        const zebTest::SocketFolderSquat underTemporary((temporary / own).string(), kind, (place / "o1").string());
+        const zebTest::SocketFolderSquat underTmp((tmp / own).string(), kind, (place / "o2").string());
+        ASSERT_TRUE(underTemporary.made() && underTmp.made());
+        std::string line = "XDG_RUNTIME_DIR='" + (place / "none").string() + "' exec";
+        for (const std::string& word : zebTest::withTmpReplaced(tmp.string(), folder.root.string()))
+            line += " '" + word + "'";
+        fs::remove(folder.root / "kestrin.err");
+        freshPeer();
+        spawn({}, line);
+        EXPECT_EQ(waitForExit(), 2);
+        EXPECT_TRUE(peer->changesOf("running").empty());
+        const std::string said = readFile(folder.root / "kestrin.err");
+        const std::string why = "Kestrin: the channel between the programs has no folder of this user's own for its "
+                                "sockets: ";
+        EXPECT_EQ(zebTest::timesSaid(said, why), 1u) << said;
+        EXPECT_NE(said.find(underTemporary.refusal()), std::string::npos) << said;
+        // Where the installer saw it: at /tmp.
+        EXPECT_NE(said.find(underTmp.refusal("/tmp/" + own)), std::string::npos) << said;
+        EXPECT_EQ(underTemporary.changed(), "");
+        EXPECT_EQ(underTmp.changed(), "");
+        fs::remove(temporary / own);
+    }
 }

@@ -513,19 +513,26 @@ TEST(LocalChannelFolderTest, TheFolderIsTheUsersAlone)
     {
         ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
         ScopedVariable pkexec("PKEXEC_UID", nullptr);
+        fs::create_directory(runtime / "tmp");
+        ScopedVariable tmp("TMPDIR", (runtime / "tmp").c_str());
         const std::string folder = zebPlatform::getLocalChannelFolder();
         EXPECT_EQ(folder, (runtime / "pelorin").string() + "/");
         struct stat status{};
         ASSERT_EQ(::lstat((runtime / "pelorin").c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u);
-        // Opened up by someone: refused, never used.
+        // Opened up by someone: refused, never used, left as it is; the next place is taken.
+        const std::string next = (runtime / "tmp" / ("pelorin-" + std::to_string(::geteuid()))).string() + "/";
         ::chmod((runtime / "pelorin").c_str(), 0755);
-        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
+        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), next);
+        ASSERT_EQ(::lstat((runtime / "pelorin").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0755u);
         fs::remove(runtime / "pelorin");
-        // A link in its place: refused.
+        // A link in its place: refused, never followed.
         fs::create_directory(runtime / "elsewhere");
         fs::create_directory_symlink(runtime / "elsewhere", runtime / "pelorin");
-        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
+        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), next);
+        EXPECT_TRUE(fs::is_symlink(runtime / "pelorin"));
+        EXPECT_TRUE(fs::is_empty(runtime / "elsewhere"));
     }
     {
         // No runtime folder: one of the user's under the temporary folder.

@@ -17,4 +17,15 @@ inline std::filesystem::path socketSafeTemporaryFolder()
     return given.size() <= LONGEST ? std::filesystem::path(given) : std::filesystem::path("/tmp/");
 }
 
+// A folder of exactly `length` characters (mode 0700) inside `base`, its name beginning with the
+// tag: a temporary or runtime folder of that length.
+inline std::string folderOfLength(const std::string& base, std::size_t length, const std::string& tag)
+{
+    std::string path = base + "/" + tag;
+    path += std::string(length - path.size(), 'x');
+    std::filesystem::create_directories(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
 } // namespace zebTest

@@ -20,6 +20,7 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/ShellTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Dialogs/cOptionPane.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
@@ -140,7 +141,11 @@ const zebCore::cExitStatus* cPelorin::run()
             return zebCore::cExitStatus::ZEB_EXIT_ERROR;
         }
     }
-    listenForInstances(endpoint);
+    // Without a folder for the channel later starts cannot hand their links over, nor Kestrin
+    // report to this one; the program runs on, having said why.
+    if (!listenForInstances(endpoint))
+        if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+            std::fprintf(stderr, "pelorin: %s\n", why.c_str());
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);

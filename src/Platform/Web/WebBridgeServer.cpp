@@ -19,29 +19,56 @@
 
 namespace zebPlatform {
 
-std::unique_ptr<WebBridgeServer> WebBridgeServer::create(RunLoop& loop, Handler handler)
+namespace {
+
+// A listening socket of a new name in the folder (which ends with "/"), or -1; its path then.
+int listenIn(const std::string& folder, std::string& path)
 {
-    // Beside the channel's endpoints, where sockets belong: the private temporary folder's path
-    // may be too long for an address.
-    const std::string folder = getLocalChannelFolder();
     if (folder.empty())
-        return nullptr;
+        return -1;
     std::random_device random;
-    const std::string path = folder + "bridge-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 100000) +
-                             ".socket";
+    path = folder + "bridge-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 100000) + ".socket";
     sockaddr_un address;
     if (!WebBridge::fillAddress(address, path))
-        return nullptr;
+        return -1;
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener < 0)
-        return nullptr;
+        return -1;
     ::unlink(path.c_str());
     if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 16) != 0) {
         ::close(listener);
-        return nullptr;
+        return -1;
     }
     ::chmod(path.c_str(), 0600);
-    std::unique_ptr<WebBridgeServer> server(new WebBridgeServer(loop, std::move(handler), listener, path));
+    return listener;
+}
+
+} // namespace
+
+std::unique_ptr<WebBridgeServer> WebBridgeServer::create(RunLoop& loop, Handler handler,
+                                                         std::vector<RefusedSocketFolder>* refused)
+{
+    // Beside the channel's endpoints, where sockets belong: the private temporary folder's path
+    // may be too long for an address. Where the channel has no folder, one of an unguessable
+    // name will do: only the program's own web processes are told where the socket is.
+    std::vector<RefusedSocketFolder> places;
+    std::string path;
+    std::string own;
+    int listener = listenIn(getLocalChannelFolder(places), path);
+    if (listener < 0) {
+        own = makeUnguessableSocketFolder("pelorin-web", places);
+        listener = listenIn(own, path);
+        if (listener < 0 && !own.empty()) {
+            places.push_back({own.substr(0, own.size() - 1), "cannot hold a socket"});
+            ::rmdir(own.c_str());
+        }
+    }
+    if (listener < 0) {
+        if (refused != nullptr)
+            *refused = std::move(places);
+        return nullptr;
+    }
+    std::unique_ptr<WebBridgeServer> server(new WebBridgeServer(loop, std::move(handler), listener, path, own));
     WebBridgeServer* self = server.get();
     std::weak_ptr<bool> alive = server->mAlive;
     if (!loop.addDescriptor(listener, DESCRIPTOR_READABLE, [self, alive](int, unsigned) {
@@ -52,11 +79,13 @@ std::unique_ptr<WebBridgeServer> WebBridgeServer::create(RunLoop& loop, Handler 
     return server;
 }
 
-WebBridgeServer::WebBridgeServer(RunLoop& loop, Handler handler, int listener, std::string path)
+WebBridgeServer::WebBridgeServer(RunLoop& loop, Handler handler, int listener, std::string path,
+                                 std::string ownFolder)
     : mLoop(loop)
     , mHandler(std::move(handler))
     , mListener(listener)
     , mPath(std::move(path))
+    , mOwnFolder(std::move(ownFolder))
 {
 }
 
@@ -68,6 +97,9 @@ WebBridgeServer::~WebBridgeServer()
     mLoop.removeDescriptor(mListener);
     ::close(mListener);
     ::unlink(mPath.c_str());
+    // Empty once the socket is gone; rmdir never follows a link.
+    if (!mOwnFolder.empty())
+        ::rmdir(mOwnFolder.c_str());
 }
 
 void WebBridgeServer::accept()

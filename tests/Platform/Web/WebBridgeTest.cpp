@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
@@ -17,6 +19,8 @@
 #include "Platform/Web/WebBridgeProtocol.h"
 #include "Platform/Web/WebBridgeServer.h"
 #include "Platform/support/ScopedVariable.h"
+#include "support/SocketFolderSquat.h"
+#include "support/SocketSafeFolder.h"
 
 namespace webBridgeTest {
 namespace {
@@ -227,27 +231,48 @@ TEST_F(WebBridgeServerTest, AProcessOfAnotherUserIsRefused)
 }
 
 // Where the sockets go for the temporary and runtime folders given: a table of folders of 20, 85
-// and 120 characters, with a runtime folder and without one. Every way, the bridge and an
-// endpoint of the longest name the channel takes are reached, in a folder of the user's alone
-// whose socket paths fit an address.
+// and 120 characters, with a runtime folder and without one, and of names another local user
+// took first (under the temporary folder, under /tmp, or both). Every way, the bridge is
+// reached in a folder of the user's alone whose socket paths fit an address, and so is an
+// endpoint of the longest name the channel takes while it has such a folder; where it has none
+// it says why, naming each place and whose it is. Nothing is put in the other user's folders.
 struct SocketFolderCase
 {
     std::size_t temporary;
     // 0: none.
     std::size_t runtime;
-    // Where they go: the runtime folder's, the temporary folder's, or one under /tmp.
-    enum Where { RUNTIME, TEMPORARY, SHORT } where;
+    // Where the channel's folder goes: the runtime folder's, the temporary folder's, the one
+    // under /tmp, or nowhere (the bridge then in a folder of its own under the temporary
+    // folder, or under /tmp).
+    enum Where { RUNTIME, TEMPORARY, SHORT, NONE_OWN_IN_TEMPORARY, NONE_OWN_IN_SHORT } where;
+    zebTest::SquatKind squat = zebTest::SquatKind::FOLDER_0700;
+    // Which names the other user took.
+    enum Squatted { NOWHERE, AT_TEMPORARY, AT_SHORT, AT_BOTH } squatted = NOWHERE;
 };
 
+using zebTest::SquatKind;
+using Case = SocketFolderCase;
+
 const SocketFolderCase SOCKET_FOLDER_CASES[] = {
-    {20, 0, SocketFolderCase::TEMPORARY},  {85, 0, SocketFolderCase::SHORT},     {120, 0, SocketFolderCase::SHORT},
-    {20, 20, SocketFolderCase::RUNTIME},   {85, 20, SocketFolderCase::RUNTIME},  {120, 20, SocketFolderCase::RUNTIME},
-    {20, 85, SocketFolderCase::TEMPORARY}, {85, 85, SocketFolderCase::SHORT},    {120, 120, SocketFolderCase::SHORT},
+    {20, 0, Case::TEMPORARY},  {85, 0, Case::SHORT},     {120, 0, Case::SHORT},
+    {20, 20, Case::RUNTIME},   {85, 20, Case::RUNTIME},  {120, 20, Case::RUNTIME},
+    {20, 85, Case::TEMPORARY}, {85, 85, Case::SHORT},    {120, 120, Case::SHORT},
+#define SQUATS_OF(kind)                                                                                                \
+    {20, 0, Case::SHORT, kind, Case::AT_TEMPORARY}, {20, 0, Case::NONE_OWN_IN_TEMPORARY, kind, Case::AT_BOTH},         \
+        {85, 0, Case::NONE_OWN_IN_SHORT, kind, Case::AT_SHORT}, {20, 20, Case::RUNTIME, kind, Case::AT_BOTH},          \
+        {20, 85, Case::SHORT, kind, Case::AT_TEMPORARY}
+    SQUATS_OF(SquatKind::FOLDER_0700), SQUATS_OF(SquatKind::FOLDER_0777), SQUATS_OF(SquatKind::LINK),
+    SQUATS_OF(SquatKind::PLAIN_FILE),
+#undef SQUATS_OF
 };
+
+const char* const SQUATTED_NAMES[] = {"", "AtTemporary", "AtShort", "AtBoth"};
 
 void PrintTo(const SocketFolderCase& given, std::ostream* out)
 {
     *out << "temporary " << given.temporary << ", runtime " << given.runtime;
+    if (given.squatted != Case::NOWHERE)
+        *out << ", " << zebTest::nameOf(given.squat) << " " << SQUATTED_NAMES[given.squatted];
 }
 
 class SocketFolderTest : public ::testing::TestWithParam<SocketFolderCase>
@@ -258,49 +283,86 @@ protected:
         char pattern[] = "/tmp/zs-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         base = pattern;
+        // The place that stands for /tmp, which other tests share.
+        last = base + "/l";
+        std::filesystem::create_directories(last);
+        zebPlatform::setSocketFolderLastRoot(last);
     }
     void TearDown() override
     {
+        zebPlatform::setSocketFolderLastRoot("");
         std::error_code ignored;
         std::filesystem::remove_all(base, ignored);
     }
     // A folder of exactly `length` characters inside the test's.
-    std::string folderOf(std::size_t length, const std::string& tag)
+    std::string folderOf(std::size_t length, const std::string& tag) const
     {
-        std::string path = base + "/" + tag;
-        path += std::string(length - path.size(), 'x');
-        std::filesystem::create_directories(path);
-        ::chmod(path.c_str(), 0700);
-        return path;
+        return zebTest::folderOfLength(base, length, tag);
     }
 
     std::string base;
+    std::string last;
 };
 
 TEST_P(SocketFolderTest, TheBridgeAndTheChannelAreReachedInAFolderWhosePathsFit)
 {
     const SocketFolderCase& given = GetParam();
+    if (given.squatted != Case::NOWHERE && ::geteuid() != 0)
+        GTEST_SKIP() << "making another user's folder needs root";
     const std::string temporary = folderOf(given.temporary, "t");
     const std::string runtime = given.runtime == 0 ? base + "/none" : folderOf(given.runtime, "r");
     zebPlatform::setLocalChannelFolder("");
     platformTest::ScopedVariable tmp("TMPDIR", temporary.c_str());
     platformTest::ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
     platformTest::ScopedVariable pkexec("PKEXEC_UID", nullptr);
-    const std::string own = "pelorin-" + std::to_string(::geteuid()) + "/";
-    const std::string expected = given.where == SocketFolderCase::RUNTIME     ? runtime + "/pelorin/"
-                                 : given.where == SocketFolderCase::TEMPORARY ? temporary + "/" + own
-                                                                              : "/tmp/" + own;
+    const std::string own = "pelorin-" + std::to_string(::geteuid());
+    std::vector<std::unique_ptr<zebTest::SocketFolderSquat>> squats;
+    if (given.squatted == Case::AT_TEMPORARY || given.squatted == Case::AT_BOTH)
+        squats.push_back(std::make_unique<zebTest::SocketFolderSquat>(temporary + "/" + own, given.squat, base + "/o1"));
+    if (given.squatted == Case::AT_SHORT || given.squatted == Case::AT_BOTH)
+        squats.push_back(std::make_unique<zebTest::SocketFolderSquat>(last + "/" + own, given.squat, base + "/o2"));
+    for (const auto& squat : squats)
+        ASSERT_TRUE(squat->made()) << squat->path();
+
+    const bool none = given.where == Case::NONE_OWN_IN_TEMPORARY || given.where == Case::NONE_OWN_IN_SHORT;
+    const std::string expected = given.where == Case::RUNTIME     ? runtime + "/pelorin/"
+                                 : given.where == Case::TEMPORARY ? temporary + "/" + own + "/"
+                                 : given.where == Case::SHORT     ? last + "/" + own + "/"
+                                                                  : std::string();
     const std::string folder = zebPlatform::getLocalChannelFolder();
     EXPECT_EQ(folder, expected);
-    struct stat status{};
-    ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
-    EXPECT_TRUE(S_ISDIR(status.st_mode));
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    if (!none) {
+        struct stat status{};
+        ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+        EXPECT_EQ(zebPlatform::whyNoLocalChannelFolder(), "");
+    } else {
+        const std::string why = zebPlatform::whyNoLocalChannelFolder();
+        for (const auto& squat : squats)
+            EXPECT_NE(why.find(squat->refusal()), std::string::npos) << why;
+        if (given.where == Case::NONE_OWN_IN_SHORT)
+            EXPECT_NE(why.find(temporary + "/" + own + " leaves no room for a socket's name"), std::string::npos)
+                << why;
+    }
 
     auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(),
                                                        [](const std::string& m) { return "re:" + m; });
     ASSERT_NE(server, nullptr);
-    EXPECT_EQ(server->socketPath().rfind(folder, 0), 0u) << server->socketPath();
+    const std::string socketFolder = server->socketPath().substr(0, server->socketPath().rfind('/') + 1);
+    if (!none) {
+        EXPECT_EQ(socketFolder, folder);
+    } else {
+        // A folder of an unguessable name, the user's alone.
+        const std::string under = given.where == Case::NONE_OWN_IN_TEMPORARY ? temporary + "/" : last + "/";
+        EXPECT_EQ(socketFolder.rfind(under + "pelorin-web-", 0), 0u) << socketFolder;
+        EXPECT_EQ(socketFolder.size(), under.size() + std::string("pelorin-web-XXXXXX/").size()) << socketFolder;
+        struct stat status{};
+        ASSERT_EQ(::lstat(socketFolder.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISDIR(status.st_mode));
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_EQ(status.st_mode & 0777, 0700u);
+    }
     std::optional<std::string> answer;
     std::atomic<bool> finished{false};
     std::thread webProcess([&] {
@@ -311,22 +373,37 @@ TEST_P(SocketFolderTest, TheBridgeAndTheChannelAreReachedInAFolderWhosePathsFit)
     EXPECT_TRUE(runUntil([&] { return finished.load(); }));
     webProcess.join();
     EXPECT_EQ(answer, "re:a");
+    server.reset();
+    // Its own folder goes with it.
+    if (none)
+        EXPECT_NE(::access(socketFolder.c_str(), F_OK), 0) << socketFolder;
 
     const std::string name = "e" + std::to_string(::getpid()) + std::string(zebPlatform::SOCKET_NAME_ROOM, 'n');
     const std::string longest = name.substr(0, zebPlatform::SOCKET_NAME_ROOM - 1);
     auto endpoint = zebPlatform::LocalChannelServer::listen(
         longest, [](std::vector<unsigned char>&& block, bool) { return std::int32_t(block.size()); });
-    ASSERT_NE(endpoint, nullptr);
-    auto connection = zebPlatform::LocalChannelConnection::connect(longest);
-    ASSERT_NE(connection, nullptr);
-    const unsigned char block[3] = {1, 2, 3};
-    EXPECT_EQ(connection->call(block, sizeof block), 3);
+    if (none) {
+        EXPECT_EQ(endpoint, nullptr);
+    } else {
+        ASSERT_NE(endpoint, nullptr);
+        auto connection = zebPlatform::LocalChannelConnection::connect(longest);
+        ASSERT_NE(connection, nullptr);
+        const unsigned char block[3] = {1, 2, 3};
+        EXPECT_EQ(connection->call(block, sizeof block), 3);
+    }
+    // Each squat stays as the other user made it, with nothing of this user's in it.
+    for (const auto& squat : squats)
+        EXPECT_EQ(squat->changed(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SocketFolderTest, ::testing::ValuesIn(SOCKET_FOLDER_CASES),
                          [](const ::testing::TestParamInfo<SocketFolderCase>& info) {
-                             return "Temporary" + std::to_string(info.param.temporary) + "Runtime" +
-                                    std::to_string(info.param.runtime);
+                             std::string name = "Temporary" + std::to_string(info.param.temporary) + "Runtime" +
+                                                std::to_string(info.param.runtime);
+                             if (info.param.squatted != Case::NOWHERE)
+                                 name += std::string(zebTest::nameOf(info.param.squat)) +
+                                         SQUATTED_NAMES[info.param.squatted];
+                             return name;
                          });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -215,7 +216,8 @@ private:
     // While a link within the page is decided: the page waits and runs nothing meanwhile.
     bool mDecidingWithinPage = false;
     bool mStopped = false;
-    bool mBridged = true;
+    // Why no page can be shown (the engine's bridge could not be made); "" while pages can.
+    std::string mNoBridge;
     // A form POST is a page of its own that submits itself: 1 while it loads, 2 once it sent.
     int mCarrier = 0;
     bool mScrolling = true;
@@ -262,22 +264,29 @@ std::shared_ptr<WebKitWebEngine> WebKitWebEngine::create(GtkPresenter& presenter
 {
     std::shared_ptr<WebKitWebEngine> engine(new WebKitWebEngine(presenter));
     WebKitWebEngine* self = engine.get();
-    engine->mBridge =
-        WebBridgeServer::create(RunLoop::main(), [self](const std::string& message) { return self->answer(message); });
+    std::vector<RefusedSocketFolder> refused;
+    engine->mBridge = WebBridgeServer::create(
+        RunLoop::main(), [self](const std::string& message) { return self->answer(message); }, &refused);
     // Without its bridge no page could reach the program: each view says so instead of showing
-    // a blank page, and so does the error output, once.
-    if (!engine->mBridge)
-        std::fprintf(stderr, "%s: %s\n", g_get_prgname() != nullptr ? g_get_prgname() : "zeb", NO_BRIDGE);
+    // a blank page, and so does the error output, once. Length is blamed only where it was the
+    // reason each time.
+    if (!engine->mBridge) {
+        const bool tooLong = std::all_of(refused.begin(), refused.end(),
+                                         [](const RefusedSocketFolder& place) { return place.reason.empty(); });
+        engine->mNoBridge =
+            tooLong ? "web pages cannot be shown: no folder of this user's own gives the socket of the web pane a "
+                      "path short enough for an address (set XDG_RUNTIME_DIR, or a shorter TMPDIR)"
+                    : "web pages cannot be shown: no folder of this user's own can hold the socket of the web pane (" +
+                          describeRefusedSocketFolders(refused) + ")";
+        std::fprintf(stderr, "%s: %s\n", g_get_prgname() != nullptr ? g_get_prgname() : "zeb",
+                     engine->mNoBridge.c_str());
+    }
     // Both made now, before the program makes any GL context of its own: a web context made
     // only once the 3D view was up left that view blank.
     engine->mContext->kept = engine->makeWebContext(true);
     engine->mContext->unkept = engine->makeWebContext(false);
     return engine;
 }
-
-const char* const WebKitWebEngine::NO_BRIDGE =
-    "web pages cannot be shown: no folder of this user's own gives the socket of the web pane a path short "
-    "enough for an address (set XDG_RUNTIME_DIR, or a shorter TMPDIR)";
 
 WebKitWebContext* WebKitWebEngine::makeWebContext(bool kept)
 {
@@ -372,7 +381,7 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
     webkit_user_content_manager_add_script(mContent, tracker);
     webkit_user_script_unref(tracker);
-    mBridged = engine.mBridge != nullptr;
+    mNoBridge = engine.mNoBridge;
     mView = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context",
                                          WebEngine::isWebsiteDataKept() ? mContext->kept : mContext->unkept,
                                          "user-content-manager", mContent, nullptr));
@@ -514,7 +523,7 @@ gboolean WebKitEngineView::onFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
 void WebKitEngineView::loadRequest(const WebRequest& request, std::uint64_t)
 {
     mStopped = false;
-    if (!mBridged) {
+    if (!mNoBridge.empty()) {
         showNoBridge(request.url);
         return;
     }
@@ -539,7 +548,7 @@ void WebKitEngineView::loadHTMLString(const std::string& html, const std::string
 {
     mStopped = false;
     mCarrier = 0;
-    if (!mBridged) {
+    if (!mNoBridge.empty()) {
         showNoBridge(baseURL);
         return;
     }
@@ -549,7 +558,7 @@ void WebKitEngineView::loadHTMLString(const std::string& html, const std::string
 void WebKitEngineView::showNoBridge(const std::string& url)
 {
     // The error output's line, as a sentence.
-    std::string text = WebKitWebEngine::NO_BRIDGE;
+    std::string text = mNoBridge;
     text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
                              "<body style=\"font-family: sans-serif; margin: 2em\"><p id=\"no-bridge\">" +

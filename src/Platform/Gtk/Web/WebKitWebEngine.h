@@ -31,10 +31,11 @@ public:
     using SchemeProvider = std::function<bool(const std::string& url, std::string& data, std::string& mimeType)>;
 
     // An engine over the presenter's windows. Install it with WebEngine::setCurrent. Where its
-    // bridge cannot be made its views show NO_BRIDGE instead of their pages (and the error
-    // output says it once).
+    // bridge cannot be made its views show why (whyNoBridge) instead of their pages, and the
+    // error output says it once.
     static std::shared_ptr<WebKitWebEngine> create(GtkPresenter& presenter);
-    static const char* const NO_BRIDGE;
+    // Why no page can be shown ("web pages cannot be shown: ..."), or "" when they can.
+    const std::string& whyNoBridge() const { return mNoBridge; }
     ~WebKitWebEngine() override;
 
     std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
@@ -58,6 +59,7 @@ private:
     GtkPresenter& mPresenter;
     std::shared_ptr<Context> mContext;
     std::unique_ptr<WebBridgeServer> mBridge;
+    std::string mNoBridge;
     SchemeProvider mSchemeProvider;
     friend class WebKitEngineView;
 };
