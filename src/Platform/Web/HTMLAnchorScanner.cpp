@@ -2,6 +2,7 @@
 
 #include "Platform/UTF8.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -157,7 +158,93 @@ void skipRawText(const std::string& html, std::size_t& at, const char* endTag)
     }
 }
 
+// Elements that stand as blocks of their own.
+bool isBlock(const std::string& name)
+{
+    static const char* const blocks[] = {"p",  "div", "h1", "h2", "h3", "h4",         "h5",     "h6",    "ul",     "ol",
+                                         "li", "dl",  "dt", "dd", "tr", "table",      "blockquote", "pre", "section",
+                                         "article", "header", "footer", "hr", "address"};
+    for (const char* block : blocks)
+        if (name == block)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::string textOfHTML(const std::string& html)
+{
+    std::string out;
+    // What comes before the next word: 0 nothing, 1 a blank, 2 a line break, 3 an empty line.
+    int pending = 0;
+    const auto separate = [&](int wanted) { pending = std::max(pending, wanted); };
+    const auto put = [&](const std::string& text) {
+        for (const char c : text) {
+            if (isSpace(c)) {
+                separate(1);
+                continue;
+            }
+            if (!out.empty())
+                out += pending >= 3 ? "\n\n" : pending == 2 ? "\n" : pending == 1 ? " " : "";
+            pending = 0;
+            out += c;
+        }
+    };
+    std::size_t at = 0;
+    const std::size_t n = html.size();
+    while (at < n) {
+        const std::size_t lt = html.find('<', at);
+        put(decodeReferences(html.substr(at, (lt == std::string::npos ? n : lt) - at)));
+        if (lt == std::string::npos)
+            break;
+        at = lt + 1;
+        if (html.compare(at, 3, "!--") == 0) {
+            const std::size_t end = html.find("-->", at + 3);
+            at = end == std::string::npos ? n : end + 3;
+            continue;
+        }
+        const bool closing = at < n && html[at] == '/';
+        if (at < n && (closing || html[at] == '!' || html[at] == '?')) {
+            const std::size_t nameStart = at + 1;
+            std::size_t nameEnd = nameStart;
+            while (nameEnd < n && std::isalnum(static_cast<unsigned char>(html[nameEnd])) != 0)
+                ++nameEnd;
+            std::string name = html.substr(nameStart, nameEnd - nameStart);
+            for (char& c : name)
+                c = lower(c);
+            if (closing)
+                separate(name == "li" ? 2 : isBlock(name) ? 3 : 0);
+            const std::size_t end = html.find('>', at);
+            at = end == std::string::npos ? n : end + 1;
+            continue;
+        }
+        const std::size_t nameStart = at;
+        while (at < n && std::isalnum(static_cast<unsigned char>(html[at])) != 0)
+            ++at;
+        if (at == nameStart) {
+            put("<"); // a "<" that opens no tag
+            continue;
+        }
+        std::string name = html.substr(nameStart, at - nameStart);
+        for (char& c : name)
+            c = lower(c);
+        readAttributes(html, at, "");
+        if (name == "script" || name == "style" || name == "title") {
+            skipRawText(html, at, name.c_str());
+            const std::size_t end = html.find('>', at);
+            at = end == std::string::npos ? n : end + 1;
+        } else if (name == "br") {
+            separate(2);
+        } else if (name == "li") {
+            separate(2);
+            put("\u2022");
+            separate(1);
+        } else if (isBlock(name)) {
+            separate(3);
+        }
+    }
+    return out;
+}
 
 std::vector<std::optional<std::string>> scanHTMLAnchors(const std::string& html)
 {
