@@ -13,7 +13,6 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,12 +21,12 @@
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WebEngineWithoutBridge.h"
 #include "Math/Tuples/cColor.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitTabView.h"
-#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cMacWebView.h"
@@ -328,17 +327,8 @@ TEST_F(WebViewSmoke, APaneMovedAndResizedTakesItsPageAlong)
 // says so, and so does the error output, instead of leaving a blank page.
 TEST_F(WebViewSmoke, WithoutAFolderForItsSocketAPaneSaysWhyInsteadOfStayingBlank)
 {
-    char pattern[] = "/tmp/zw-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string tooLong = std::string(pattern) + "/" + std::string(110, 'x');
-    ASSERT_TRUE(std::filesystem::create_directories(tooLong));
-    zebPlatform::setLocalChannelFolder(tooLong);
-    ::testing::internal::CaptureStderr();
-    std::shared_ptr<zebPlatform::WebKitWebEngine> unbridged = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    zebPlatform::setLocalChannelFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
+    std::string said;
+    std::shared_ptr<zebPlatform::WebKitWebEngine> unbridged = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
     ASSERT_TRUE(unbridged);
     EXPECT_NE(said.find("web pages cannot be shown"), std::string::npos) << said;
     zebPlatform::WebEngine::setCurrent(unbridged);

@@ -11,13 +11,6 @@ namespace zebPlatform {
 
 namespace kitTextViewParts {
 
-constexpr char16_t UP_ARROW = 0xF700;
-constexpr char16_t DOWN_ARROW = 0xF701;
-constexpr char16_t HOME = 0xF729;
-constexpr char16_t END = 0xF72B;
-constexpr char16_t PAGE_UP = 0xF72C;
-constexpr char16_t PAGE_DOWN = 0xF72D;
-
 KitTextAttributes attributesOfTheme()
 {
     KitTextAttributes attributes;
@@ -70,12 +63,12 @@ void KitTextView::keyDown(const KitEvent& event)
     const KitPoint at = scrollView->documentVisibleRect().origin;
     const double line = scrollView->verticalLineScroll();
     switch (event.characters[0]) {
-    case kitTextViewParts::UP_ARROW: scrollView->scrollToPoint({at.x, at.y - line}); return;
-    case kitTextViewParts::DOWN_ARROW: scrollView->scrollToPoint({at.x, at.y + line}); return;
-    case kitTextViewParts::PAGE_UP: scrollView->pageVertically(-1); return;
-    case kitTextViewParts::PAGE_DOWN: scrollView->pageVertically(1); return;
-    case kitTextViewParts::HOME: scrollView->scrollToPoint({at.x, 0}); return;
-    case kitTextViewParts::END: scrollView->scrollToPoint({at.x, frame().size.height}); return;
+    case KitFunctionKey::UP_ARROW: scrollView->scrollToPoint({at.x, at.y - line}); return;
+    case KitFunctionKey::DOWN_ARROW: scrollView->scrollToPoint({at.x, at.y + line}); return;
+    case KitFunctionKey::PAGE_UP: scrollView->pageVertically(-1); return;
+    case KitFunctionKey::PAGE_DOWN: scrollView->pageVertically(1); return;
+    case KitFunctionKey::HOME: scrollView->scrollToPoint({at.x, 0}); return;
+    case KitFunctionKey::END: scrollView->scrollToPoint({at.x, frame().size.height}); return;
     default: KitView::keyDown(event);
     }
 }

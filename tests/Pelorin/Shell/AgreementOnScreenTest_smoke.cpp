@@ -13,7 +13,6 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WebEngineWithoutBridge.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
@@ -35,7 +35,6 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitWindow.h"
-#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "UI/Component/cContainer.h"
 #include "UI/Controls/cButton.h"
@@ -406,17 +405,8 @@ TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
 // was shown.
 TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextAndReturnConfirmsIt)
 {
-    char pattern[] = "/tmp/zw-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string tooLong = std::string(pattern) + "/" + std::string(110, 'x');
-    ASSERT_TRUE(std::filesystem::create_directories(tooLong));
-    zebPlatform::setLocalChannelFolder(tooLong);
-    ::testing::internal::CaptureStderr();
-    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
-    ::testing::internal::GetCapturedStderr();
-    zebPlatform::setLocalChannelFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
+    std::string said;
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
     ASSERT_TRUE(engine);
     ASSERT_FALSE(engine->showsPages());
     zebPlatform::WebEngine::setCurrent(engine);

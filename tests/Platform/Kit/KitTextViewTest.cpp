@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitEvent.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitScrollView.h"
 #include "Platform/Kit/KitTextView.h"
 #include "Platform/Kit/KitWindow.h"
-#include "Platform/Kit/Presenter.h"
+#include "Platform/support/KitStageSupport.h"
 
 using namespace zebPlatform;
 
@@ -23,8 +23,6 @@ class KitTextViewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        presenter = std::make_shared<NullPresenter>();
-        KitApplication::shared().setPresenter(presenter);
         window = KitWindow::create({0, 0, 300, 200});
         scroll = std::make_shared<KitScrollView>(KitRect(0, 0, 300, 200));
         scroll->setHasVerticalScroller(true);
@@ -35,15 +33,11 @@ protected:
         window->makeKeyAndOrderFront();
         window->makeFirstResponder(text.get());
     }
-    void TearDown() override
-    {
-        window.reset();
-        KitApplication::shared().setPresenter(nullptr);
-    }
+    void TearDown() override { window.reset(); }
     void key(char16_t c) { KitInput::keyDown(*window, std::u16string(1, c)); }
     double scrolled() const { return scroll->documentVisibleRect().origin.y; }
 
-    std::shared_ptr<NullPresenter> presenter;
+    kitTest::cKitStage stage;
     std::shared_ptr<KitWindow> window;
     std::shared_ptr<KitScrollView> scroll;
     std::shared_ptr<KitTextView> text;
@@ -67,8 +61,9 @@ TEST_F(KitTextViewTest, ALongTextWrapsToTheRoomAndTheKeysScrollThroughIt)
         char16_t key;
         const char* name;
         int direction; // of the move: +1 down, -1 up
-    } steps[] = {{0xF701, "Down", 1}, {0xF72D, "Page Down", 1}, {0xF72B, "End", 1},
-                 {0xF700, "Up", -1},  {0xF72C, "Page Up", -1},  {0xF729, "Home", -1}};
+    } steps[] = {{KitFunctionKey::DOWN_ARROW, "Down", 1}, {KitFunctionKey::PAGE_DOWN, "Page Down", 1},
+                 {KitFunctionKey::END, "End", 1},          {KitFunctionKey::UP_ARROW, "Up", -1},
+                 {KitFunctionKey::PAGE_UP, "Page Up", -1}, {KitFunctionKey::HOME, "Home", -1}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         const double before = scrolled();
