@@ -347,10 +347,9 @@ const cExitStatus* cFileKestrin::installLessonDescriptor()
     const xercesc::DOMElement* root = zebXML::rootElement(document.get());
     zebTypes::tPointer<cLessonDescriptor> descriptor(root != nullptr ? cLessonDescriptor::readPackageDescriptor(root)
                                                                      : nullptr);
-    if (!descriptor) {
-        report(NOT_A_LESSON_MESSAGE);
+    // Said once, by the run, for a file that is neither archive nor descriptor.
+    if (!descriptor)
         return cExitStatus::ZEB_EXIT_ERROR;
-    }
     zebTypes::tPointer<cString> installing(zebCore::cNativeLocalization::getLocalizedString(INSTALLING_MESSAGE));
     getStatusString()->set(*installing + " " +
                            (descriptor->getName() != nullptr ? cString(*descriptor->getName()) : cString("")));

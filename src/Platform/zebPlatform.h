@@ -45,6 +45,7 @@
 #include "Platform/Kit/KitTextField.h"
 #include "Platform/Kit/KitTextInputClient.h"
 #include "Platform/Kit/KitTextLayout.h"
+#include "Platform/Kit/KitTextView.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/KitView.h"

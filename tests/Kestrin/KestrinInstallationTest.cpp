@@ -489,7 +489,7 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
     folder.writeLessonFolder(Package{}, "old");
     const std::string before = readFile(folder.manifest);
     const std::string archive =
-        ioTest::makeZip(lessonEntries(Package{"org.example.heart", "2.0"}, {{"big.bin", std::string(60000, 'b'), 0}}));
+        ioTest::makeZip(lessonEntries(Package{"org.example.heart", "2.0"}, {{"big.bin", std::string(2 << 20, 'b'), 0}}));
     networkingTest::LoopbackHTTPServer server;
     const auto answer = [&](bool announce, bool chunked, long long stallAfter, long long closeAfter) {
         networkingTest::LoopbackHTTPServer::Route route = networkingTest::bodyRoute(archive);
@@ -511,10 +511,15 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         networkingTest::LoopbackHTTPServer gone;
         nowhere = gone.url("/heart.zlp");
     }
-    const std::string bound = "the server sent more than the 5000 bytes allowed";
-    // 5000 bytes more than the margin the system keeps.
-    const std::int64_t spare = zebPlatform::DiskSpace::FREE_SPACE_MARGIN + 5000;
-    const std::string margin = std::to_string(zebPlatform::DiskSpace::FREE_SPACE_MARGIN);
+    const std::int64_t MARGIN = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
+    const std::string margin = std::to_string(MARGIN);
+    // A disk that spares less than the archive sets the bound: it is the reason.
+    const auto spares = [&](std::int64_t bytes) {
+        return "the temporary file's folder has " + std::to_string(MARGIN + bytes) + " bytes free, of which it must keep " +
+               margin + " free, leaving " + std::to_string(bytes) + " bytes";
+    };
+    const std::int64_t spare = MARGIN + 5000;
+    const std::string bound = spares(5000);
     const std::string lowDisk = "the temporary file's folder has 5000 bytes free, less than the " + margin +
                                 " bytes it must keep free";
     struct Case
@@ -530,13 +535,18 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         {server.url("/closed.zlp"), spare, bound},
         {server.url("/chunked.zlp"), spare, bound},
         {server.url("/endless.zlp"), spare, bound},
-        {server.url("/announced.zlp"), spare, "the server announced more than the 5000 bytes allowed"},
+        {server.url("/announced.zlp"), spare, bound},
+        // Free space equal to the margin, or a mebibyte above it.
+        {server.url("/announced.zlp"), MARGIN, spares(0)},
+        {server.url("/chunked.zlp"), MARGIN, spares(0)},
+        {server.url("/announced.zlp"), MARGIN + (1 << 20), spares(1 << 20)},
+        {server.url("/closed.zlp"), MARGIN + (1 << 20), spares(1 << 20)},
         // Less free than the margin the system keeps: the disk is the reason, however the answer
         // comes.
         {server.url("/closed.zlp"), 5000, lowDisk},
         {server.url("/announced.zlp"), 5000, lowDisk},
-        {server.url("/announced.zlp"), zebPlatform::DiskSpace::FREE_SPACE_MARGIN - 1,
-         "the temporary file's folder has " + std::to_string(zebPlatform::DiskSpace::FREE_SPACE_MARGIN - 1) +
+        {server.url("/announced.zlp"), MARGIN - 1,
+         "the temporary file's folder has " + std::to_string(MARGIN - 1) +
              " bytes free, less than the " + margin + " bytes it must keep free"},
     };
     const zebTypes::tPointer<zebIO::cUNCPath> temporary(

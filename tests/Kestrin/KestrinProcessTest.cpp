@@ -401,6 +401,24 @@ TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsol
     spawn({"-lessonLocation", bad}, "", false);
     EXPECT_EQ(waitForExit(), 0);
     EXPECT_NE(readFile(folder.root / "kestrin.err").find("Kestrin: " + message(9403)), std::string::npos);
+    // A file that is no lesson at all is said to be so once.
+    const std::string whole = readFile(bad);
+    const std::pair<const char*, std::string> broken[] = {
+        {"words", "not an archive"}, {"an archive cut short", whole.substr(0, whole.size() / 2)}, {"nothing", ""}};
+    for (const auto& [name, bytes] : broken) {
+        SCOPED_TRACE(name);
+        const fs::path file = folder.root / "broken.zlp";
+        writeFile(file, bytes);
+        fs::remove(folder.root / "kestrin.err");
+        spawn({"-lessonLocation", file.string()}, "", false);
+        EXPECT_EQ(waitForExit(), 0);
+        const std::string said = readFile(folder.root / "kestrin.err");
+        const std::string line = "Kestrin: " + message(559) + "\n";
+        std::size_t count = 0;
+        for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1))
+            ++count;
+        EXPECT_EQ(count, 1u) << said;
+    }
     EXPECT_TRUE(peer->recorder->log.empty());
 }
 

@@ -198,6 +198,9 @@ cCrossSectionAreaController::~cCrossSectionAreaController()
     store->removeObservablePropertyListener(cObservedObjectType::PLANE_MANAGER, this);
     store->removeObservablePropertyListener(cObservedObjectType::TOOL_MANAGER, this);
     store->removeObservablePropertyListener(cObservedObjectType::CURRENT_ANATOMICAL_INFO_SET, this);
+    for (const zebTypes::tPointer<zebCore::cString>& text : mWatchedTexts)
+        if (text)
+            text->removePropertyChangeListener(this);
     mViewListener->setComponent(nullptr);
     mViewListener->detach();
     // The thread slices into images the view makes: it stops before the view can go.
@@ -280,6 +283,7 @@ void cCrossSectionAreaController::setInformationText(zebCore::cString* text)
         if (composite != nullptr) {
             mIdentificationRegion->setText(composite->getStrings()->get(0));
             mIdentificationRegion->getMultiline()->set(false);
+            layoutTextRegions();
         }
         return;
     }
@@ -291,6 +295,7 @@ void cCrossSectionAreaController::setInformationText(zebCore::cString* text)
     joined->getStrings()->add(text);
     mIdentificationRegion->setText(joined);
     mIdentificationRegion->getMultiline()->set(true);
+    layoutTextRegions();
 }
 
 void cCrossSectionAreaController::setExtendedInformationText(zebCore::cString* text)
@@ -303,9 +308,9 @@ void cCrossSectionAreaController::setExtendedInformationText(zebCore::cString* t
         mExtendedRegion->setEnabled(mIdentificationRegion->getEnabled());
         mExtendedRegion->getMultiline()->set(true);
         mView->getTextRegions()->add(mExtendedRegion);
-        layoutTextRegions();
     }
     mExtendedRegion->setText(text);
+    layoutTextRegions();
 }
 
 zebMath::Vector2<int> cCrossSectionAreaController::sliceLabelFrame()
@@ -322,30 +327,76 @@ zebMath::Vector2<int> cCrossSectionAreaController::sliceLabelFrame()
     return mTextMeasure->getSize(widest);
 }
 
+zebMath::Vector2<int> cCrossSectionAreaController::wholeTextFrame(const zebUI::cTextRegion* region, const float& width)
+{
+    if (region == nullptr)
+        return {};
+    // Measured shown and unbounded in height, so that the room does not follow the pointer's
+    // comings and goings.
+    zebTypes::tPointer<zebUI::cTextRegion> whole(new zebUI::cTextRegion(*region));
+    whole->getEnabled()->set(true);
+    whole->getRectangle()->setBounds(0, 0, width, -1);
+    if (!mTextMeasure)
+        mTextMeasure = new zebGraphics::cGLText2D();
+    // The size comes in whole points, its fraction left out: a point more holds it.
+    const zebMath::Vector2<int> size = mTextMeasure->getSize(whole);
+    return size.y > 0 ? zebMath::Vector2<int>(size.x + 1, size.y + 1) : size;
+}
+
+void cCrossSectionAreaController::watchRegionTexts()
+{
+    zebCore::cString* const shown[] = {mIdentificationRegion ? mIdentificationRegion->getText() : nullptr,
+                                       mExtendedRegion ? mExtendedRegion->getText() : nullptr};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        if (mWatchedTexts[i].get() == shown[i])
+            continue;
+        if (mWatchedTexts[i])
+            mWatchedTexts[i]->removePropertyChangeListener(this);
+        mWatchedTexts[i] = shown[i];
+        if (shown[i] != nullptr)
+            shown[i]->addPropertyChangeListener(this);
+    }
+}
+
 void cCrossSectionAreaController::layoutTextRegions()
 {
     if (!mView)
         return;
+    watchRegionTexts();
     constexpr float inset = parts::TEXT_INSET;
     const float width = static_cast<float>(mView->getBounds()->getSize()->x);
     const int height = mView->getBounds()->getSize()->y;
     const float half = static_cast<float>(height / 2);
-    if (mIdentificationRegion)
-        mIdentificationRegion->getRectangle()->setBounds(inset, half, width - 2 * inset, half - inset);
+    const float top = static_cast<float>(height) - inset;
     if (mSliceLabelRegion)
         mSliceLabelRegion->getRectangle()->setBounds(inset, inset, width - 2 * inset, half - inset);
-    if (!mExtendedRegion)
-        return;
     // The slice label holds the bottom left, shown or not (it comes for a moment whenever the
     // slice moves). The extended text stands beside it, centred in the view, while that leaves
     // the text half the view's width; otherwise above it.
     const zebMath::Vector2<int> label = sliceLabelFrame();
+    const float labelTop = label.y > 0 ? inset + static_cast<float>(label.y) : 0;
     const float aside = label.x > 0 ? static_cast<float>(label.x) + inset : 0;
     const float beside = width - 2 * inset - 2 * aside;
-    if (beside >= (width - 2 * inset) / 2)
-        mExtendedRegion->getRectangle()->setBounds(inset + aside, inset, beside, -1);
-    else
-        mExtendedRegion->getRectangle()->setBounds(inset, inset + static_cast<float>(label.y) + inset, width - 2 * inset, -1);
+    const bool besideLabel = beside >= (width - 2 * inset) / 2;
+    const float extendedLeft = besideLabel ? inset + aside : inset;
+    const float extendedWidth = besideLabel ? beside : width - 2 * inset;
+    const float base = besideLabel ? inset : labelTop + inset;
+    // The name hangs from the top, the extended text (or the label) stands at the bottom: the
+    // line between them is the view's middle while both fit whole on their sides of it, moved
+    // as little as makes them fit otherwise; where the view is too low for both, the name is
+    // whole and the extended text has the room left. Neither covers the other.
+    const float nameHeight = static_cast<float>(wholeTextFrame(mIdentificationRegion, width - 2 * inset).y);
+    const float extendedHeight =
+        mExtendedRegion ? static_cast<float>(wholeTextFrame(mExtendedRegion, extendedWidth).y) : 0;
+    const float lowest = top - nameHeight;
+    const float highest = std::max(base + extendedHeight, labelTop) + inset;
+    const float line =
+        std::floor(lowest >= highest ? std::clamp(half, highest, lowest) : std::max(lowest, base + inset));
+    if (mIdentificationRegion)
+        mIdentificationRegion->getRectangle()->setBounds(inset, line, width - 2 * inset, std::max(0.0f, top - line));
+    if (mExtendedRegion)
+        mExtendedRegion->getRectangle()->setBounds(extendedLeft, base, extendedWidth,
+                                                   std::max(0.0f, line - inset - base));
 }
 
 // --- datasets and images -----------------------------------------------------------------------
@@ -681,6 +732,11 @@ void cCrossSectionAreaController::propertyChange(zebCore::cPropertyChangeEvent* 
                 guide->getRange()->getValueIsAdjusting()->set(dragging);
         return;
     }
+    for (const zebTypes::tPointer<zebCore::cString>& text : mWatchedTexts)
+        if (text && source == static_cast<zebCore::cEventProducer*>(text.get())) {
+            layoutTextRegions();
+            return;
+        }
     if (mWatchedLocation && source == mWatchedLocation.get()) {
         if (mXGuide) {
             zebCore::cNumber<int>* value = mXGuide->getRange()->getValue();
@@ -777,8 +833,10 @@ void cCrossSectionAreaController::observablePropertyChanged(const zebCore::cObje
             setInformationText(nullptr);
         if (set != nullptr && set->getExtendedAnatomicalTermInfoDatabase() != nullptr)
             setExtendedInformationText(textOf(set->getExtendedAnatomicalTermInfoDatabase()));
-        else if (mExtendedRegion)
+        else if (mExtendedRegion) {
             mExtendedRegion->setText(new zebCore::cString());
+            layoutTextRegions();
+        }
     }
 }
 

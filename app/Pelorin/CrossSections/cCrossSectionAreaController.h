@@ -124,8 +124,9 @@ public:
     float sliceIndexToImageX(const int& index) const;
     float sliceIndexToImageY(const int& index) const;
     void updateImageLocation();
-    // The regions' rectangles in the view: the identification text in the upper half, the slice
-    // label at the bottom left, the extended text at the bottom beside or above the label.
+    // The regions' rectangles in the view: the identification text from the top, the slice
+    // label at the bottom left, the extended text at the bottom beside or above the label, the
+    // identification and the extended text each given the room the other leaves.
     void layoutTextRegions();
     void publishSliceLocation();
     void applySliceLocation();
@@ -151,6 +152,11 @@ private:
     bool boundsAdjusting() const;
     // The size of the slice label as drawn, shown, at its widest number.
     zebMath::Vector2<int> sliceLabelFrame();
+    // The size of a region's whole text as drawn, shown, in that width.
+    zebMath::Vector2<int> wholeTextFrame(const zebUI::cTextRegion* region, const float& width);
+    // Listens to the texts the identification and extended regions show now, which change with
+    // the structure pointed at, and no longer to the ones they showed.
+    void watchRegionTexts();
     void viewBoundsChanged(const bool& resized);
     void viewVisibilityChanged();
     const zebImaging::cVolumeBrowserType* planeType() const;
@@ -174,8 +180,9 @@ private:
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<int>> mWatchedSliceRange;
     zebTypes::tPointer<zebMath::cPoint2<float>> mWatchedLocation;
     zebTypes::tPointer<zebCore::cBoolean> mWatchedDragging;
-    // What measures the slice label.
+    // What measures the slice label and the texts.
     zebTypes::tPointer<zebGraphics::cGLText2D> mTextMeasure;
+    zebTypes::tPointer<zebCore::cString> mWatchedTexts[2];
     zebTypes::tPointer<cAreaViewListener> mViewListener;
     bool mTableGestures;
 };

@@ -836,13 +836,19 @@ void cLessonView::openLesson()
         zebCore::cArrayList<zebIO::cFile*>* files = chooser->getSelectedFiles();
         if (files != nullptr && files->size() > 0 && files->get(0) != nullptr) {
             zebTypes::tPointer<zebIO::cURI> address(new zebIO::cURI(files->get(0)->getPath()));
-            mLeaveAnswered = true;
-            mHTMLPane->loadURL(address.get());
-            lessonViewParts::showLessonView();
-            return;
+            // A lesson archive is offered for installation, as one handed to the program is;
+            // no page is opened.
+            if (!zebCore::cString(address->toString()).endsWithIgnoreCase(zebCore::cStringBase(".zlp"))) {
+                mLeaveAnswered = true;
+                mHTMLPane->loadURL(address.get());
+                lessonViewParts::showLessonView();
+                return;
+            }
+            navigate(*address);
         }
     }
-    // The question let the page go and the chooser was given up: the changes not saved go.
+    // The question let the page go and no page was opened (the chooser given up, or an archive
+    // chosen): the changes not saved go.
     if (edited) {
         mLeaveAnswered = true;
         mHTMLPane->reload();

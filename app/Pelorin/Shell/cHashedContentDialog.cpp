@@ -1,6 +1,8 @@
 #include "Pelorin/Shell/cHashedContentDialog.h"
 
 #include <climits>
+#include <fstream>
+#include <iterator>
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cBuffer.h"
@@ -11,6 +13,8 @@
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cInOut.h"
 #include "IO/Streams/cInputStream.h"
+#include "Platform/Web/HTMLAnchorScanner.h"
+#include "Platform/Web/WebEngine.h"
 #include "UI/Layout/cBorderLayoutManager.h"
 #include "Utilities/Preferences/cPreferences.h"
 #include "XML/Crypto/cCryptoHash.h"
@@ -131,11 +135,23 @@ void cHashedContentDialog::createContent(const zebMath::cDimension2<int>* minimu
     fitToTitle(getCancelButton());
     const int inset[4] = {20, 8, 20, 16};
     getInset()->setValues(inset, 4);
-    mHTMLPane = new zebUI::cHTMLPane();
-    mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
+    zebUI::cComponent* content = nullptr;
+    if (zebPlatform::WebEngine::current().showsPages()) {
+        mHTMLPane = new zebUI::cHTMLPane();
+        content = mHTMLPane.get();
+    } else {
+        std::string html;
+        if (mContentPath) {
+            std::ifstream in(zebIO::cFile(*mContentPath).toFileSystemPath(), std::ios::binary);
+            html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        mTextView = new zebUI::cTextView(zebCore::cString(zebPlatform::textOfHTML(html)));
+        content = mTextView.get();
+    }
+    content->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
     if (minimumPaneSize != nullptr)
-        mHTMLPane->setUserMinimumSize(new zebMath::cDimension2<int>(*minimumPaneSize));
-    getComponents()->add(mHTMLPane.get());
+        content->setUserMinimumSize(new zebMath::cDimension2<int>(*minimumPaneSize));
+    getComponents()->add(content);
 }
 
 void cHashedContentDialog::fitToTitle(zebUI::cButton* button)

@@ -6,6 +6,7 @@
 #include "IO/Locations/cUNCPath.h"
 #include "Math/Tuples/cDimension.h"
 #include "UI/Controls/cButton.h"
+#include "UI/Controls/cTextView.h"
 #include "UI/Dialogs/cOKCancelModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
 
@@ -28,7 +29,10 @@ public:
     const zebCore::cString& getHashKey() const { return *mHashKey; }
     const zebIO::cUNCPath* getContentPath() const { return mContentPath.get(); }
     bool setContentPath(const zebIO::cUNCPath* path);
+    // The document's pane, or null where web pages cannot be shown: then the text view shows
+    // the document's text without its markup, so that what OK confirms was shown.
     zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
+    zebUI::cTextView* getTextView() const { return mTextView.get(); }
 
     // True when the document is confirmed now or was confirmed with the same content before
     // (nothing shown then); false when it was declined or no content path is set. A missing
@@ -42,7 +46,8 @@ public:
     // pool); null when the file cannot be read whole.
     static zebCore::cString* getContentHash(const zebIO::cUNCPath& path);
 
-    // The frame's contents: the buttons, the inset and the HTML pane with that minimum size.
+    // The frame's contents: the buttons, the inset and the HTML pane (or the text view) with
+    // that minimum size.
     virtual void createContent(const zebMath::cDimension2<int>* minimumPaneSize);
     // createContent with a pane of at least 600 x 420.
     virtual void createContents();
@@ -66,6 +71,7 @@ private:
     bool showDocument(zebCore::cString* digest);
 
     zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
+    zebTypes::tPointer<zebUI::cTextView> mTextView;
     zebTypes::tPointer<zebCore::cString> mHashKey;
     zebTypes::tPointer<zebIO::cUNCPath> mContentPath;
     bool mContentUnavailable = false;

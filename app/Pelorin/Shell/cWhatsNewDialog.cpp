@@ -24,7 +24,8 @@ void cWhatsNewDialog::createContents()
     cHashedContentDialog::createContent(size);
     getOKButton()->getEnabled()->set(true);
     getCloseButtonEnabled()->set(false);
-    getHTMLPane()->getJavascriptObjects()->add(mJavascriptAPI.get());
+    if (zebUI::cHTMLPane* pane = getHTMLPane())
+        pane->getJavascriptObjects()->add(mJavascriptAPI.get());
 }
 
 } // namespace Pelorin

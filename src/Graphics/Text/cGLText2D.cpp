@@ -121,12 +121,13 @@ std::array<double, 2> cGLText2D::layout(const zebUI::cTextRegion* region, float&
             frame = mString->frameSize();
             fw = frame[0];
             fh = frame[1];
-            if (rh == -1.0) {
+            if (rh == -1.0)
                 boundHeight = fh;
-            } else if (fh > rh) {
-                fh = rh;
-                mString->useStaticFrame(fw, rh);
-            }
+        }
+        // Lines higher than the region are cut at its edge, wrapped or not.
+        if (rh >= 0 && fh > rh) {
+            fh = rh;
+            mString->useStaticFrame(fw, rh);
         }
     } else if (fw > rw || fh > rh) {
         if (rw < 0)

@@ -125,15 +125,20 @@ cString stallText(int milliseconds)
     return cString("no data came for ") + seconds + (seconds == 1 ? " second" : " seconds");
 }
 
-// Why an answer went past the bound. A disk with less free space than the margin it keeps
-// spares nothing to any answer: then the disk is the reason, not what the server sent.
+// Why an answer went past the bound. Where the disk spares no more than the bound (its free
+// space less the margin it keeps), the disk set it: then the disk is the reason, not what the
+// server sent.
 cString overBoundText(const bool& announced, const long long& limit, const std::string& temporaryPath)
 {
     const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(temporaryPath);
     const long long margin = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
+    const cString disk = cString("the temporary file's folder has ") + cString(static_cast<long long>(free)) +
+                         " bytes free";
     if (free >= 0 && free < margin)
-        return cString("the temporary file's folder has ") + cString(static_cast<long long>(free)) +
-               " bytes free, less than the " + cString(margin) + " bytes it must keep free";
+        return disk + ", less than the " + cString(margin) + " bytes it must keep free";
+    if (free >= 0 && free - margin <= limit)
+        return disk + ", of which it must keep " + cString(margin) + " free, leaving " +
+               cString(static_cast<long long>(free - margin)) + " bytes";
     return cString("the server ") + (announced ? "announced" : "sent") + " more than the " + cString(limit) +
            " bytes allowed";
 }

@@ -83,6 +83,7 @@ class KitSearchFieldCell;
 class KitSearchField;
 class KitTextInputClient;
 class KitTextLayout;
+class KitTextView;
 struct KitTheme;
 class KitToolbarItem;
 class KitToolbarDelegate;

@@ -41,6 +41,16 @@ constexpr unsigned CANCELLED = 0x10;
 constexpr unsigned MAY_BEGIN = 0x20;
 } // namespace KitEventPhase
 
+// The characters of the function keys that move through a view, as the presenter spells them.
+namespace KitFunctionKey {
+constexpr char16_t UP_ARROW = 0xF700;
+constexpr char16_t DOWN_ARROW = 0xF701;
+constexpr char16_t HOME = 0xF729;
+constexpr char16_t END = 0xF72B;
+constexpr char16_t PAGE_UP = 0xF72C;
+constexpr char16_t PAGE_DOWN = 0xF72D;
+} // namespace KitFunctionKey
+
 // One input event, with the fields the peers read: the location in the window's points
 // (origin bottom left), the modifier bits, the time in seconds, the typed text, the scroll
 // deltas and phases.

@@ -5,6 +5,7 @@
 
 #include "Platform/Kit/KitMetrics.h"
 #include "Platform/Kit/KitTableView.h"
+#include "Platform/Kit/KitTextView.h"
 #include "Platform/Kit/KitTheme.h"
 
 namespace zebPlatform {
@@ -135,6 +136,8 @@ void KitClipView::setDocumentView(std::shared_ptr<KitView> view)
     mScroll = {};
     if (mDocumentView) {
         addSubview(mDocumentView);
+        if (auto* text = dynamic_cast<KitTextView*>(mDocumentView.get()))
+            text->fitToWidth(bounds().size.width);
         placeDocument();
     }
 }
@@ -204,6 +207,9 @@ void KitClipView::resizeSubviewsWithOldSize(KitSize oldSize)
         table->roomDidResize(oldSize);
         return;
     }
+    // A text takes the room's width, its lines wrapped to it.
+    if (auto* text = dynamic_cast<KitTextView*>(mDocumentView.get()))
+        text->fitToWidth(bounds().size.width);
     mScroll = constrainScrollPoint(mScroll);
     placeDocument();
 }

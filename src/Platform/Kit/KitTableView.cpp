@@ -19,14 +19,6 @@ namespace zebPlatform {
 
 namespace {
 
-// Function keys as the presenter spells them.
-constexpr char16_t UP_ARROW = 0xF700;
-constexpr char16_t DOWN_ARROW = 0xF701;
-constexpr char16_t HOME = 0xF729;
-constexpr char16_t END = 0xF72B;
-constexpr char16_t PAGE_UP = 0xF72C;
-constexpr char16_t PAGE_DOWN = 0xF72D;
-
 // A press moved this far (points) before it counts as a drag.
 constexpr double DRAG_THRESHOLD = 4;
 
@@ -948,12 +940,12 @@ void KitTableView::keyDown(const KitEvent& event)
         return;
     }
     switch (key) {
-    case UP_ARROW: moveSelectionTo(lead < 0 ? mNumberOfRows - 1 : lead - 1, shift); return;
-    case DOWN_ARROW: moveSelectionTo(lead < 0 ? 0 : lead + 1, shift); return;
-    case PAGE_UP: moveSelectionTo(lead < 0 ? 0 : lead - page, shift); return;
-    case PAGE_DOWN: moveSelectionTo(lead < 0 ? page : lead + page, shift); return;
-    case HOME: moveSelectionTo(0, shift); return;
-    case END: moveSelectionTo(mNumberOfRows - 1, shift); return;
+    case KitFunctionKey::UP_ARROW: moveSelectionTo(lead < 0 ? mNumberOfRows - 1 : lead - 1, shift); return;
+    case KitFunctionKey::DOWN_ARROW: moveSelectionTo(lead < 0 ? 0 : lead + 1, shift); return;
+    case KitFunctionKey::PAGE_UP: moveSelectionTo(lead < 0 ? 0 : lead - page, shift); return;
+    case KitFunctionKey::PAGE_DOWN: moveSelectionTo(lead < 0 ? page : lead + page, shift); return;
+    case KitFunctionKey::HOME: moveSelectionTo(0, shift); return;
+    case KitFunctionKey::END: moveSelectionTo(mNumberOfRows - 1, shift); return;
     default: break;
     }
     if (!command && !control && isPrintable(key)) {

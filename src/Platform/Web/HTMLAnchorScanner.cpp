@@ -2,6 +2,7 @@
 
 #include "Platform/UTF8.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -157,41 +158,146 @@ void skipRawText(const std::string& html, std::size_t& at, const char* endTag)
     }
 }
 
+// A piece of markup: a comment, an end tag, a declaration or processing instruction, or a start
+// tag with its href; NONE where a "<" opens no markup.
+struct sTag
+{
+    enum class Kind
+    {
+        NONE,
+        COMMENT,
+        END,
+        OTHER,
+        START
+    } kind = Kind::NONE;
+    std::string name; // in lower case
+    std::optional<std::string> href;
+};
+
+// Skips an element's text and its end tag.
+void skipElementText(const std::string& html, std::size_t& at, const char* name)
+{
+    skipRawText(html, at, name);
+    const std::size_t end = html.find('>', at);
+    at = end == std::string::npos ? html.size() : end + 1;
+}
+
+std::string lowerName(const std::string& html, std::size_t from, std::size_t& at)
+{
+    at = from;
+    while (at < html.size() && std::isalnum(static_cast<unsigned char>(html[at])) != 0)
+        ++at;
+    std::string name = html.substr(from, at - from);
+    for (char& c : name)
+        c = lower(c);
+    return name;
+}
+
+// Reads the markup from just after its "<" (`at`) to just after its end (where `at` ends), the
+// attributes of a start tag and the raw text of a script or style element with it.
+sTag readTag(const std::string& html, std::size_t& at)
+{
+    sTag tag;
+    const std::size_t n = html.size();
+    if (html.compare(at, 3, "!--") == 0) {
+        const std::size_t end = html.find("-->", at + 3);
+        at = end == std::string::npos ? n : end + 3;
+        tag.kind = sTag::Kind::COMMENT;
+        return tag;
+    }
+    if (at < n && (html[at] == '/' || html[at] == '!' || html[at] == '?')) {
+        tag.kind = html[at] == '/' ? sTag::Kind::END : sTag::Kind::OTHER;
+        std::size_t nameEnd = at;
+        tag.name = lowerName(html, at + 1, nameEnd);
+        const std::size_t end = html.find('>', at);
+        at = end == std::string::npos ? n : end + 1;
+        return tag;
+    }
+    const std::size_t nameStart = at;
+    tag.name = lowerName(html, nameStart, at);
+    if (tag.name.empty())
+        return tag;
+    tag.kind = sTag::Kind::START;
+    tag.href = readAttributes(html, at, "href");
+    if (tag.name == "script" || tag.name == "style")
+        skipElementText(html, at, tag.name.c_str());
+    return tag;
+}
+
+// Elements that stand as blocks of their own.
+bool isBlock(const std::string& name)
+{
+    static const char* const blocks[] = {"p",  "div", "h1", "h2", "h3", "h4",         "h5",     "h6",    "ul",     "ol",
+                                         "li", "dl",  "dt", "dd", "tr", "table",      "blockquote", "pre", "section",
+                                         "article", "header", "footer", "hr", "address"};
+    for (const char* block : blocks)
+        if (name == block)
+            return true;
+    return false;
+}
+
 } // namespace
+
+std::string textOfHTML(const std::string& html)
+{
+    std::string out;
+    // What comes before the next word: 0 nothing, 1 a blank, 2 a line break, 3 an empty line.
+    int pending = 0;
+    const auto separate = [&](int wanted) { pending = std::max(pending, wanted); };
+    const auto put = [&](const std::string& text) {
+        for (const char c : text) {
+            if (isSpace(c)) {
+                separate(1);
+                continue;
+            }
+            if (!out.empty())
+                out += pending >= 3 ? "\n\n" : pending == 2 ? "\n" : pending == 1 ? " " : "";
+            pending = 0;
+            out += c;
+        }
+    };
+    std::size_t at = 0;
+    const std::size_t n = html.size();
+    while (at < n) {
+        const std::size_t lt = html.find('<', at);
+        put(decodeReferences(html.substr(at, (lt == std::string::npos ? n : lt) - at)));
+        if (lt == std::string::npos)
+            break;
+        at = lt + 1;
+        const sTag tag = readTag(html, at);
+        if (tag.kind == sTag::Kind::NONE) {
+            put("<");
+        } else if (tag.kind == sTag::Kind::END) {
+            separate(tag.name == "li" ? 2 : isBlock(tag.name) ? 3 : 0);
+        } else if (tag.kind != sTag::Kind::START) {
+            continue;
+        } else if (tag.name == "title") {
+            skipElementText(html, at, "title");
+        } else if (tag.name == "br") {
+            separate(2);
+        } else if (tag.name == "li") {
+            separate(2);
+            put("\u2022");
+            separate(1);
+        } else if (isBlock(tag.name)) {
+            separate(3);
+        }
+    }
+    return out;
+}
 
 std::vector<std::optional<std::string>> scanHTMLAnchors(const std::string& html)
 {
     std::vector<std::optional<std::string>> anchors;
     std::size_t at = 0;
-    const std::size_t n = html.size();
-    while (at < n) {
+    while (at < html.size()) {
         const std::size_t lt = html.find('<', at);
         if (lt == std::string::npos)
             break;
         at = lt + 1;
-        if (html.compare(at, 3, "!--") == 0) {
-            const std::size_t end = html.find("-->", at + 3);
-            at = end == std::string::npos ? n : end + 3;
-            continue;
-        }
-        if (at < n && (html[at] == '/' || html[at] == '!' || html[at] == '?')) {
-            const std::size_t end = html.find('>', at);
-            at = end == std::string::npos ? n : end + 1;
-            continue;
-        }
-        const std::size_t nameStart = at;
-        while (at < n && std::isalnum(static_cast<unsigned char>(html[at])) != 0)
-            ++at;
-        if (at == nameStart)
-            continue; // a "<" that opens no tag
-        std::string name = html.substr(nameStart, at - nameStart);
-        for (char& c : name)
-            c = lower(c);
-        std::optional<std::string> href = readAttributes(html, at, "href");
-        if (name == "a")
-            anchors.push_back(href);
-        else if (name == "script" || name == "style")
-            skipRawText(html, at, name.c_str());
+        const sTag tag = readTag(html, at);
+        if (tag.kind == sTag::Kind::START && tag.name == "a")
+            anchors.push_back(tag.href);
     }
     return anchors;
 }

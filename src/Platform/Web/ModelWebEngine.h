@@ -29,6 +29,9 @@ public:
     };
 
     std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
+    // As the test says: a program told that no page can be shown.
+    bool showsPages() const override { return mShowsPages; }
+    void setShowsPages(bool shows) { mShowsPages = shows; }
 
     // The page served at an address; loads of other addresses fail. A fragment is no part of
     // the address served.
@@ -45,6 +48,7 @@ private:
     friend class ModelWebView;
     std::map<std::string, Page> mPages;
     std::vector<ModelWebView*> mViews;
+    bool mShowsPages = true;
 };
 
 // A view of the model engine: records what it was asked and lets the test drive the page.

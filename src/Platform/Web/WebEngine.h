@@ -283,6 +283,8 @@ public:
     virtual ~WebEngine() = default;
     // A view shown over the host view while the host is in a window.
     virtual std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) = 0;
+    // Whether its views show the pages they are given; false where each can only say why not.
+    virtual bool showsPages() const { return true; }
 
     static WebEngine& current();
     // Installs an engine; null brings the model engine back.

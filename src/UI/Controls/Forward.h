@@ -61,6 +61,7 @@ class cStopProgressButton;
 class cTextField;
 class cTextFieldListener;
 class cTextRegionListener;
+class cTextView;
 class cThumbWheel;
 class cThumbWheelListener;
 class cToggleButton;

@@ -245,11 +245,12 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
             frame = box.frameSize();
             fw = frame.width;
             fh = frame.height;
-            // A negative height bounds nothing: the region is as high as its lines.
-            if (rh >= 0 && fh > rh) {
-                fh = rh;
-                box.useStaticFrame({fw, fh});
-            }
+        }
+        // Lines higher than the region are cut at its edge, wrapped or not. A negative height
+        // bounds nothing: the region is as high as its lines.
+        if (rh >= 0 && fh > rh) {
+            fh = rh;
+            box.useStaticFrame({fw, fh});
         }
     } else if (fw > rw || fh > rh) {
         if (rw < 0)
@@ -290,7 +291,9 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
         fillRectangle(static_cast<int>(x + margins.width), static_cast<int>(y - fh + margins.height),
                       static_cast<int>(string.width), static_cast<int>(string.height));
     }
-    box.drawStringInRect(*mContext, {x + margins.width, y - (fh + margins.height), fw - 2 * margins.width, fh});
+    // Inside the margins, so that the lines of a frame cut short end at the box's edge.
+    box.drawStringInRect(*mContext, {x + margins.width, y - fh + margins.height, fw - 2 * margins.width,
+                                     std::max(0.0, fh - 2 * margins.height)});
     mContext->restoreState();
 }
 

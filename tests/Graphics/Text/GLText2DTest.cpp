@@ -102,6 +102,25 @@ TEST_F(GLText2DTest, AtDoubleScaleTheFrameStaysAnchoredAtTheCorner)
     EXPECT_LE(doubled.bottom, 12 + 2 * size.y);
 }
 
+// A multiline region whose lines are higher than it is is cut at its edge, its lines wrapped
+// or not.
+TEST_F(GLText2DTest, AMultilineRegionIsCutAtItsHeightWrappedOrNot)
+{
+    const std::pair<const char*, const char*> texts[] = {{"three short lines", "Hi\nHi\nHi"},
+                                                         {"wrapped", "A longer text that wraps over lines"}};
+    region->setMultiline(new zebCore::cBoolean(true));
+    region->setRectangle(new zebMath::cRectangle<float>(4, 6, 60, 20));
+    for (const auto& [name, words] : texts) {
+        SCOPED_TRACE(name);
+        region->setText(new zebCore::cString(words));
+        EXPECT_LE(text->getSize(region).y, 20);
+        const sInkBox box = draw(ink);
+        ASSERT_GT(box.count, 10);
+        EXPECT_GE(box.top, 6);
+        EXPECT_LE(box.bottom, 6 + 20);
+    }
+}
+
 // Blank text, disabled regions and no region draw nothing and measure (0, 0).
 TEST_F(GLText2DTest, WhitespaceOnlyTextDrawsNothing)
 {

@@ -383,6 +383,69 @@ TEST_F(AreaTextLayoutTest, TheSliceLabelAndTheExtendedTextNeverCoverEachOtherAtA
     }
 }
 
+// The structure's name with its information hangs from the top, its description stands at the
+// bottom: in the coronal view of each window size the main window takes (the Full template's,
+// measured on screen), and in views beyond them, neither covers the other nor the slice label,
+// the name is whole, and so is the description where the view is high enough for both.
+TEST_F(AreaTextLayoutTest, TheNameAndTheDescriptionNeverCoverEachOtherInTheViewsOfTheWindowSizes)
+{
+    tPointer<zebCore::cString> name(new zebCore::cString("Soft tissue\nSoft tissue: everything inside the skin that no organ fills."));
+    zebUI::cTextRegion* nameRegion = controller->getIdentificationRegion();
+    nameRegion->setText(name);
+    nameRegion->getMultiline()->set(true);
+    controller->getExtendedInformationRegion()->setText(new zebCore::cString(
+        "Soft tissue (structure 102) is everything inside the skin that no organ fills in the synthetic demo body. "
+        "The body is made of simple shapes for testing the program; it is not anatomy to learn from."));
+    const auto nameShown = [&](int W, int H) { return shownOf(nameRegion, view->getBounds(), W, H); };
+    const auto height = [](const sShown& r) { return r.top - r.bottom; };
+    struct Case
+    {
+        const char* name;
+        int W, H;
+    };
+    const Case cases[] = {
+        {"an 846 x 560 window", 274, 136},  {"an 872 x 623 window", 282, 161},   {"an 846 x 720 window", 274, 200},
+        {"a 1024 x 768 window", 333, 219},  {"a 1280 x 1024 window", 418, 321}, {"a 1600 x 1000 window", 525, 312},
+        {"a view of another template", 800, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + std::to_string(c.W) + " x " + std::to_string(c.H));
+        // Each text whole: as a view of the same width, high enough for anything, shows it.
+        view->getBounds()->setBounds(0, 0, c.W, 2000);
+        const int nameWhole = height(nameShown(c.W, 2000));
+        const int descriptionWhole = height(extended(c.W, 2000));
+        ASSERT_GT(nameWhole, 0);
+        ASSERT_GT(descriptionWhole, 0);
+        view->getBounds()->setBounds(0, 0, c.W, c.H);
+        const sShown top = nameShown(c.W, c.H);
+        const sShown bottom = extended(c.W, c.H);
+        const sShown under = label(c.W, c.H);
+        EXPECT_FALSE(top.overlaps(bottom)) << "the name at " << text(top) << ", the description at " << text(bottom);
+        EXPECT_FALSE(top.overlaps(under)) << "the name at " << text(top) << ", the label at " << text(under);
+        EXPECT_FALSE(bottom.overlaps(under)) << "the description at " << text(bottom) << ", the label at " << text(under);
+        for (const sShown& r : {top, bottom}) {
+            EXPECT_GE(r.left, 0);
+            EXPECT_LE(r.right, c.W);
+            EXPECT_GE(r.bottom, 0);
+            EXPECT_LE(r.top, c.H);
+        }
+        EXPECT_EQ(height(top), nameWhole) << "the name at " << text(top);
+        EXPECT_EQ(top.top, c.H - 4);
+        // Room for both, the label's and the gaps between them.
+        if (nameWhole + descriptionWhole + height(under) + 4 * 4 <= c.H)
+            EXPECT_EQ(height(bottom), descriptionWhole) << "the description at " << text(bottom);
+        else
+            EXPECT_GT(height(bottom), 0) << "the description at " << text(bottom);
+    }
+    // The pointer on a structure of a shorter name: the description gets the room it leaves, the
+    // view as it was.
+    view->getBounds()->setBounds(0, 0, 282, 161);
+    const float before = controller->getExtendedInformationRegion()->getRectangle()->getSize()->y;
+    name->set(zebCore::cString("Skin\nSkin: the body's cover."));
+    EXPECT_GT(controller->getExtendedInformationRegion()->getRectangle()->getSize()->y, before);
+    EXPECT_FALSE(nameShown(282, 161).overlaps(extended(282, 161)));
+}
+
 TEST_F(AreaTextLayoutTest, TheExtendedTextStaysPutWhileTheSliceMovesAndTheLabelComesAndGoes)
 {
     view->getBounds()->setBounds(0, 0, 520, 400);

@@ -240,6 +240,43 @@ TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
     ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
 }
 
+// An archive chosen in Open Lesson's chooser is offered for installation, as a handed one is;
+// it is not opened as a page.
+TEST_F(LessonViewTest, AnArchiveChosenInOpenLessonAsksToInstallIt)
+{
+    installHeart();
+    useInstaller("/bin/true");
+    makeView();
+    const fs::path archive = folder / "Heart Two.ZLP";
+    writeFile(archive, "an archive");
+    struct sCase
+    {
+        const char* name;
+        long answer;
+        bool installs;
+    } cases[] = {
+        {"Yes", zebPlatform::KitAlertResponse::FIRST_BUTTON, true},
+        {"No", zebPlatform::KitAlertResponse::SECOND_BUTTON, false},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t requests = web()->requests().size();
+        answers->pushPanel({archive.string()});
+        answers->push(c.answer);
+        tPointer<zebUI::cActionEvent> event(new zebUI::cActionEvent(nullptr, cString("Open Lesson")));
+        view->actionPerformed(event.get());
+        engine->settle();
+        ASSERT_EQ(answers->shown().size(), 1u) << "the install question, once";
+        EXPECT_EQ(answers->shown()[0].informativeText.find(Pelorin::localizedText(359).toStdString()), 0u)
+            << answers->shown()[0].informativeText;
+        EXPECT_NE(answers->shown()[0].informativeText.find("Heart"), std::string::npos);
+        EXPECT_EQ(web()->requests().size(), requests) << lastRequest();
+        EXPECT_EQ(manager->getInstallClient() != nullptr, c.installs);
+        ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
+        answers->clear();
+    }
+}
+
 // A link handed to the program (its command line, a later start) is followed as a lesson page
 // would follow it; any other scheme would run script in the page shown: it is refused with an
 // error, and nothing is asked or loaded.

@@ -2,7 +2,7 @@
 // button shows its whole title and looks on the screen exactly as in the kit's picture of the
 // dialog, and Return pressed on the X server confirms the document. Shown by WebKitGTK, each
 // page fills its pane, inset in the content below the title bar, under a window manager and on
-// a bare server.
+// a bare server; without a folder for the pane's socket, each shows its text in a text view.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "Core/Objects/cMemoryManager.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WebEngineWithoutBridge.h"
 #include "Gtk/support/WindowManagerRequests.h"
 #include "Pelorin/Shell/cEULADialog.h"
 #include "Pelorin/Shell/cInitializer.h"
@@ -38,6 +39,7 @@
 #include "UI/Component/cContainer.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cNativeButton.h"
+#include "UI/Controls/cTextView.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cMacWebView.h"
 #include "UI/support/WindowTestSupport.h"
@@ -396,4 +398,71 @@ TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
             }
         }
     }
+}
+
+// Where the web pane has no folder for its socket, each dialog shows its document's text in a
+// scrolling text view: the screen shows its lines as the kit drew them, and Return confirms what
+// was shown.
+TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextAndReturnConfirmsIt)
+{
+    std::string said;
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
+    ASSERT_TRUE(engine);
+    ASSERT_FALSE(engine->showsPages());
+    zebPlatform::WebEngine::setCurrent(engine);
+    struct sCase
+    {
+        const char* name;
+        std::function<cHashedContentDialog*()> make;
+        const char* heading; // of the document's text
+    };
+    const sCase cases[] = {
+        {"the agreement", [] { return new cEULADialog(); }, "Pelorin End User License Agreement"},
+        {"the what's-new page", [] { return new cWhatsNewDialog(); }, "What's new in Pelorin"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cHashedContentDialog> dialog(c.make());
+        int dark = 0, differing = -1;
+        bool pressed = false, focused = false;
+        // Once the text view shows on the screen exactly as the kit drew it, with its lines.
+        auto typing = typeOnceReady(
+            XK_Return,
+            [&](zebPlatform::KitWindow& window) {
+                const zebUI::cTextView* text = dialog->getTextView();
+                zebPlatform::KitView* view =
+                    text != nullptr && text->getNativeComponent() != nullptr ? text->getNativeComponent()->getNativeView().get()
+                                                                             : nullptr;
+                int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+                if (view == nullptr || onScreen->presenter->paintCount() == 0 || !placeOf(view, x, y, w, h) ||
+                    !onScreen->presenter->contentOrigin(window, ox, oy))
+                    return false;
+                differing = gtkTest::pixelsDifferingFromScreen(display, x, y, w, h, window.image(), x - ox, y - oy);
+                XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(w), unsigned(h), AllPlanes,
+                                         ZPixmap);
+                if (shot == nullptr)
+                    return false;
+                dark = 0;
+                for (int row = 0; row < h; ++row)
+                    for (int column = 0; column < w; ++column)
+                        dark += agreementOnScreen::dark(XGetPixel(shot, column, row)) ? 1 : 0;
+                XDestroyImage(shot);
+                return differing == 0 && dark > 500;
+            },
+            pressed, focused);
+        const bool accepted = dialog->showIfChanged();
+        *typing = nullptr;
+        ASSERT_TRUE(pressed) << "not shown";
+        EXPECT_EQ(dialog->getHTMLPane(), nullptr);
+        ASSERT_NE(dialog->getTextView(), nullptr);
+        EXPECT_EQ(dialog->getTextView()->getText()->toStdString().rfind(c.heading, 0), 0u)
+            << dialog->getTextView()->getText()->toStdString();
+        EXPECT_GT(dark, 500) << "the text's lines on the screen";
+        EXPECT_EQ(differing, 0) << "pixels of the text view unlike the kit's picture";
+        EXPECT_TRUE(accepted);
+        auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
+        ASSERT_NE(stored, nullptr);
+        EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
+    }
+    zebPlatform::WebEngine::setCurrent(nullptr);
 }

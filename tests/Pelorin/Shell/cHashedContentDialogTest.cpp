@@ -424,3 +424,56 @@ TEST_F(HashedContentDialogTest, SavingTheAgreementCopiesItsPDFReplacingAChosenFi
     // Saved and then declined: the copies stay, the agreement is still declined.
     EXPECT_EQ(stored("EULAHash"), "none");
 }
+
+// Where no page can be shown, each dialog shows its document's text without the markup, in a
+// scrolling text view in place of the pane: what Return confirms was shown. The agreement's
+// PDF is saved as ever.
+TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInsteadAndThatIsConfirmed)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    engine->setShowsPages(false);
+    zebPlatform::WebEngine::setCurrent(engine);
+    write(folder + "terms.pdf", "%PDF-1.5 the terms");
+    const std::string document = "<!DOCTYPE html><html><head><title>Terms</title><style>p { margin: 0 }</style></head>"
+                                 "<body><h1>The agreement</h1>\n<p>First   &amp;\n last.</p><p>Second</p></body></html>";
+    struct sCase
+    {
+        const char* key;
+        cHashedContentDialog* dialog;
+    } cases[] = {
+        {"EULAHash", dialogOn(new cEULADialog(), "agreement.html", document)},
+        {"WhatsNewHash", dialogOn(new cWhatsNewDialog(), "news.html", document)},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        tPointer<cHashedContentDialog> dialog(c.dialog);
+        auto* eula = dynamic_cast<cEULADialog*>(dialog.get());
+        if (eula != nullptr)
+            eula->setPDFPath(zebIO::cUNCPath(zebCore::cStringBase(folder + "terms.pdf")));
+        std::string shown;
+        bool onScreen = false;
+        const bool answer = hashedContentTest::whileModal(
+            [&] { return dialog->getDisplayable()->get(); },
+            [&] {
+                EXPECT_EQ(dialog->getHTMLPane(), nullptr) << "a pane that can only say why it shows nothing";
+                if (zebUI::cTextView* text = dialog->getTextView()) {
+                    shown = text->getText()->toStdString();
+                    const zebUI::cNativeComponent* peer = text->getNativeComponent();
+                    onScreen = peer != nullptr && peer->getNativeView() && peer->getNativeView()->window() != nullptr;
+                }
+                if (eula != nullptr)
+                    EXPECT_TRUE(eula->savePDFTo(zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(folder + "saved.pdf")))));
+                hashedContentTest::keyInModalWindow("\r");
+            },
+            [&] { return dialog->showIfChanged(); });
+        settle();
+        EXPECT_TRUE(answer);
+        EXPECT_EQ(shown, "The agreement\n\nFirst & last.\n\nSecond");
+        EXPECT_TRUE(onScreen) << "the text view is not in the dialog's window";
+        tPointer<cString> digest(cHashedContentDialog::getContentHash(*dialog->getContentPath()));
+        EXPECT_EQ(stored(c.key), digest->toStdString());
+        if (eula != nullptr)
+            EXPECT_EQ(readDocument(folder + "saved.pdf"), "%PDF-1.5 the terms");
+    }
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}

@@ -305,3 +305,24 @@ TEST_F(QuartzTextRegionTest, AWrappedRegionOfNoHeightIsAsHighAsItsLines)
     EXPECT_TRUE(blank(20, 10 + static_cast<int>(frame.height) + 1, 100, 5));
     EXPECT_FALSE(blank(25, 15, 90, static_cast<int>(frame.height) - 10)) << "no line of the text shows";
 }
+
+// A multiline region whose lines are higher than it is is cut at its edges, its lines wrapped or
+// not, hanging from its top or standing on its bottom: nothing of it shows outside.
+TEST_F(QuartzTextRegionTest, AMultilineRegionIsCutAtItsEdgesWrappedOrNot)
+{
+    const std::pair<const char*, const char*> texts[] = {{"three short lines", "Hi\nHi\nHi"},
+                                                         {"wrapped", "A longer text that wraps over lines"}};
+    for (const auto& [name, words] : texts)
+        for (const cVerticalAlignmentType* alignment :
+             {cVerticalAlignmentType::TOP.get(), cVerticalAlignmentType::BOTTOM.get()}) {
+            SCOPED_TRACE(std::string(name) + (alignment == cVerticalAlignmentType::TOP.get() ? ", top" : ", bottom"));
+            tPointer<cTextRegion> r(region(words, 20, 40, 80, 30));
+            r->setMultiline(new zebCore::cBoolean(true));
+            r->setBackgroundColor(new cColor4<float>(0.2f, 0.2f, 0.2f, 1.0f));
+            r->setVerticalTextAlignment(alignment);
+            drawRegions({r.get()});
+            EXPECT_FALSE(blank(20, 40, 80, 30)) << "nothing shows";
+            EXPECT_TRUE(blank(0, 0, 200, 40)) << "drawn below the region";
+            EXPECT_TRUE(blank(0, 70, 200, 30)) << "drawn above the region";
+        }
+}

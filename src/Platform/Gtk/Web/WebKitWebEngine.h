@@ -39,6 +39,8 @@ public:
     ~WebKitWebEngine() override;
 
     std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;
+    // False without its bridge.
+    bool showsPages() const override { return mBridge != nullptr; }
     void setSchemeProvider(SchemeProvider provider) { mSchemeProvider = std::move(provider); }
     // Where the web processes look for the program's extension.
     static std::string extensionFolder();
