@@ -86,7 +86,7 @@ int menuHeight(Display* display, const sShownWindow& main, int index)
 
 using namespace windowManagerClose;
 
-TEST_F(WindowManagerCloseSmoke, TheAgreementClosedByTheWindowManagerEndsThePelorinAsDisagreeDoes)
+TEST_F(WindowManagerCloseSmoke, TheAgreementClosedByTheWindowManagerEndsPelorinAsDisagreeDoes)
 {
     cProgram pelorin(pelorinProgram(), home, screen.name);
     sShownWindow agreement;
