@@ -227,6 +227,11 @@ void GtkAlertsSmoke::escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing()
         {"Escape", [](Display* d, GtkWidget*) { gtkTest::chord(d, {XK_Escape}); }},
         {"the close button",
          [](Display* d, GtkWidget* dialog) { gtkTest::askToClose(d, GDK_WINDOW_XID(gtk_widget_get_window(dialog))); }},
+        // What the window manager's own close (Alt+F4) sends the dialog.
+        {"the window manager's close",
+         [](Display* d, GtkWidget* dialog) {
+             gtkTest::sendDeleteWindow(d, GDK_WINDOW_XID(gtk_widget_get_window(dialog)));
+         }},
         // As when the presenter goes with the dialog still up.
         {"destroyed unanswered", [](Display*, GtkWidget* dialog) { gtk_widget_destroy(dialog); }},
         // Under a window manager the dialog's own title bar holds the close button.

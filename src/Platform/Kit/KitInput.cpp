@@ -432,6 +432,14 @@ void windowCloseAsked(KitWindow& window)
         return;
     }
     std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
+    // A title bar without a close button is a dialog that asks for an answer; the window
+    // manager's own close still reaches it, and it answers as Escape does instead of going
+    // unanswered. (A window without a title bar may stand for another, which it asks.)
+    const unsigned style = window.styleMask();
+    if ((style & KitWindowStyle::TITLED) && !(style & KitWindowStyle::CLOSABLE)) {
+        window.cancelOperation();
+        return;
+    }
     window.performClose();
 }
 

@@ -100,8 +100,9 @@ public:
 void windowMoved(KitWindow& window, const KitRect& contentRect);
 // The user resized the window (kept within its size limits).
 void windowResized(KitWindow& window, const KitRect& contentRect);
-// The close button was pressed: the window's close protocol, which its delegate may refuse.
-// A window a modal session keeps from input beeps and stays.
+// The close button was pressed, or the window manager asked to close the window: the window's
+// close protocol, which its delegate may refuse. A titled window without a close button
+// cancels as Escape does instead. A window a modal session keeps from input beeps and stays.
 void windowCloseAsked(KitWindow& window);
 // The window gained or lost the keyboard focus; one a modal session keeps from input does not
 // become key.

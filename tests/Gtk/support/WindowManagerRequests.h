@@ -3,7 +3,8 @@
 // What a user asks of the window manager for a window, as its title bar, its frame's edges or a
 // pager ask it (EWMH requests to the root window): to close it, to give it the focus, to move
 // and resize it. Without a window manager the test plays one: it sends the window what one would
-// (a close request) or does it itself (the focus, the geometry).
+// (a close request) or does it itself (the focus, the geometry). The window manager's own close
+// request is sent to the window as it sends it.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -47,13 +48,11 @@ inline void send(Display* display, Window window, const char* type, std::vector<
 
 } // namespace windowManagerRequests
 
-// Asks to close the window, as its close button does.
-inline void askToClose(Display* display, Window window)
+// Sends the window what a window manager sends it to close it (its close key, Alt+F4 in
+// openbox, as its close button): a WM_DELETE_WINDOW message, also to a window without a close
+// button, which the window manager's own close reaches all the same.
+inline void sendDeleteWindow(Display* display, Window window)
 {
-    if (windowManagerRuns(display)) {
-        windowManagerRequests::send(display, window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
-        return;
-    }
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -63,6 +62,16 @@ inline void askToClose(Display* display, Window window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+}
+
+// Asks to close the window, as its close button does.
+inline void askToClose(Display* display, Window window)
+{
+    if (windowManagerRuns(display)) {
+        windowManagerRequests::send(display, window, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+        return;
+    }
+    sendDeleteWindow(display, window);
 }
 
 // Gives the window the keyboard focus, as a click on it does (raising it under a window manager).

@@ -167,6 +167,31 @@ TEST_F(KitWindowTest, CloseAskedByTheUserFollowsTheDelegatesAnswer)
     EXPECT_EQ(presenter->count("ordered " + std::to_string(window->number()) + " out"), 2);
 }
 
+// A dialog (a title bar without a close button), asked to close all the same by the window
+// manager's own close, cancels as Escape does: the window is not closed behind its back.
+TEST_F(KitWindowTest, CloseAskedOfAWindowWithoutACloseButtonCancelsAsEscapeDoes)
+{
+    class cCancelling : public KitWindow
+    {
+    public:
+        using KitWindow::KitWindow;
+        void cancelOperation() override { ++cancels; }
+        int cancels = 0;
+    };
+    auto dialog = KitWindow::make<cCancelling>(KitRect{100, 100, 300, 200}, unsigned(KitWindowStyle::TITLED));
+    dialog->setDelegate(&delegate);
+    dialog->makeKeyAndOrderFront();
+    delegate.log.clear();
+    KitInput::windowCloseAsked(*dialog);
+    EXPECT_EQ(dialog->cancels, 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isClosed());
+    EXPECT_EQ(delegate.log, std::vector<std::string>{});
+    // Escape does the same.
+    KitInput::keyDown(*dialog, "\x1b");
+    EXPECT_EQ(dialog->cancels, 2);
+}
+
 TEST_F(KitWindowTest, KeyStateMovesBetweenWindowsAndFollowsFocus)
 {
     cDelegate other;

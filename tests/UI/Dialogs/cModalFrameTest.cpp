@@ -109,6 +109,15 @@ TEST_F(ModalFrameTest, EachWayOfEndingGivesItsStatus)
          cExitStatus::ZEB_EXIT_CANCEL.get()},
         {"cancel action", [this](cModalFrame* f) { kitWindowOf(f)->cancelOperation(); },
          cExitStatus::ZEB_EXIT_CANCEL.get()},
+        // The frame has no close button; the window manager asks it to close all the same.
+        {"the window manager's close",
+         [this](cModalFrame* f) {
+             zebPlatform::KitInput::windowCloseAsked(*kitWindowOf(f));
+             // A run that outlived its window would never end.
+             if (peer(f)->isRunningModally())
+                 KitApplication::shared().abortModal();
+         },
+         cExitStatus::ZEB_EXIT_CANCEL.get()},
         {"tab, then exit",
          [this](cModalFrame* f) {
              zebPlatform::KitInput::keyDown(*kitWindowOf(f), std::string("\t"));
