@@ -251,6 +251,36 @@ protected:
         return looked > 0 && found >= looked * 9 / 10;
     }
 
+    // A menu bar with a File menu whose Quit takes Ctrl+Q, its choices heard.
+    struct sQuitMenu
+    {
+        tPointer<zebUI::cMenuBar> bar{new zebUI::cMenuBar()};
+        tPointer<zebUI::cMenu> file{new zebUI::cMenu(cString("&File"))};
+        tPointer<zebUI::cMenuItem> quit{new zebUI::cMenuItem(cString("Quit"), zebUI::cKeyType::Q.get())};
+        tPointer<menuTest::cHeard> heard{new menuTest::cHeard()};
+
+        sQuitMenu()
+        {
+            file->getMenuComponents()->add(quit.get());
+            bar->getMenuComponents()->add(file.get());
+            quit->addActionEventListener(heard.get());
+        }
+    };
+    // The user clicks on the window again and presses Ctrl+Q: whether it reached the Quit item.
+    bool ctrlQReachesQuit(const zebPlatform::KitWindow& shown, const sQuitMenu& menu)
+    {
+        GtkWindow* gtk = onScreen->presenter->gtkWindowOf(shown);
+        if (gtk == nullptr) {
+            ADD_FAILURE() << "the window has no GTK window";
+            return false;
+        }
+        gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
+        if (!awaited("the window with the keyboard focus", [&] { return keyOnScreen(shown); }))
+            return false;
+        gtkTest::chord(display, {XK_Control_L, XK_q});
+        return awaited("Ctrl+Q reaching the Quit item", [&] { return !menu.heard->heard.empty(); });
+    }
+
     // Clicks the middle of the tab at the index.
     void clickTab(const zebPlatform::KitWindow& shown, int index)
     {
@@ -727,14 +757,8 @@ struct sPanels
 TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKeysWorkAgain)
 {
     frameAround(paneShowing("x-zlp://lesson/alerting.html"));
-    tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
-    tPointer<zebUI::cMenu> file(new zebUI::cMenu(cString("&File")));
-    tPointer<zebUI::cMenuItem> quit(new zebUI::cMenuItem(cString("Quit"), zebUI::cKeyType::Q.get()));
-    file->getMenuComponents()->add(quit.get());
-    bar->getMenuComponents()->add(file.get());
-    tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
-    quit->addActionEventListener(heard.get());
-    frame->setMenuBar(bar.get());
+    const sQuitMenu menu;
+    frame->setMenuBar(menu.bar.get());
 
     sPanels panels;
     panels.display = display;
@@ -784,13 +808,7 @@ TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKe
     ASSERT_NE(count, nullptr);
     EXPECT_GT(std::stoi(count->toStdString()), std::stoi(before.empty() ? "0" : before) + 4);
 
-    // The user clicks on the window again.
-    GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
-    ASSERT_NE(gtk, nullptr);
-    gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
-    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
-    gtkTest::chord(display, {XK_Control_L, XK_q});
-    EXPECT_TRUE(awaited("Ctrl+Q reaching the Quit item", [&] { return !heard->heard.empty(); }));
+    EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
     frame->setMenuBar(nullptr);
 }
 
@@ -799,13 +817,7 @@ TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKe
 // Cancel does), and the frame's menus take Ctrl+Q again.
 TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEscapeDoesAndCtrlQWorksAgain)
 {
-    tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
-    tPointer<zebUI::cMenu> file(new zebUI::cMenu(cString("&File")));
-    tPointer<zebUI::cMenuItem> quit(new zebUI::cMenuItem(cString("Quit"), zebUI::cKeyType::Q.get()));
-    file->getMenuComponents()->add(quit.get());
-    bar->getMenuComponents()->add(file.get());
-    tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
-    quit->addActionEventListener(heard.get());
+    const sQuitMenu menu;
     struct sCase
     {
         const char* panel;
@@ -819,9 +831,9 @@ TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEsc
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.panel);
-        heard->heard.clear();
+        menu.heard->heard.clear();
         frameAround(paneShowing(c.url));
-        frame->setMenuBar(bar.get());
+        frame->setMenuBar(menu.bar.get());
         // Inside the panel's modal run: once the window manager shows it, the panel is sent its
         // close, and awaited off the server (answered by the test if it stays, to end the run).
         std::string text;
@@ -863,13 +875,7 @@ TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEsc
                                 answer = value != nullptr ? value->toStdString() : "nothing";
                                 return answer == c.answer;
                             }));
-        // The user clicks on the window again.
-        GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
-        ASSERT_NE(gtk, nullptr);
-        gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
-        ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
-        gtkTest::chord(display, {XK_Control_L, XK_q});
-        EXPECT_TRUE(awaited("Ctrl+Q reaching the Quit item", [&] { return !heard->heard.empty(); }));
+        EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
         frame->setMenuBar(nullptr);
         frame->getDisplayable()->set(false);
         frame = nullptr;
