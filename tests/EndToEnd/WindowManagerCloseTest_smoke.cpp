@@ -3,7 +3,10 @@
 // a close button. Each ends as its Cancel or Escape does, leaves the screen, and the program goes
 // on and quits on Ctrl+Q afterwards. The agreement so closed ends the program as Disagree does
 // (status 2, nothing written); the what's-new page so closed stores nothing, start-up goes on,
-// and the page comes again at the next start. On a fresh home, under a window manager.
+// and the page comes again at the next start. Kestrin, started on the display to install a
+// lesson already installed, asks whether to install it again: that question so closed keeps the
+// installed lesson as it was, and Kestrin ends as after a No. On a fresh home, under a window
+// manager.
 
 #include <gtest/gtest.h>
 
@@ -212,4 +215,37 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
     }
     EXPECT_EQ(quit(pelorin, main), 0) << "Ctrl+Q did not end the program" << keepScreen(display, "dialogs-closed")
                                       << pelorin.said();
+}
+
+// Kestrin on its own, given a lesson archive of the version installed: its question, its one
+// window, closed by the window manager, answers as No does; the lesson installed stays as it
+// was, Kestrin ends with the status of an installation declined, and no window of it stays.
+TEST_F(WindowManagerCloseSmoke, KestrinsQuestionClosedByTheWindowManagerKeepsTheInstalledLessonAndKestrinEnds)
+{
+    const std::string lessons = home.dataFolder() + "/Lessons";
+    writeFile(lessons + "/Lessons.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences property=\"preferences\"><ArrayList "
+              "property=\"lesson descriptors\"><PelorinLessonDescriptor><String property=\"name\" value=\"Heart "
+              "Tour\"/><String property=\"url\" value=\"index.html\"/><String property=\"identifier\" "
+              "value=\"org.example.heart\"/><Version property=\"version\" value=\"1.0\"/></PelorinLessonDescriptor>"
+              "</ArrayList></Preferences>\n");
+    const std::string page = lessons + "/org/example/heart/index.html";
+    writeFile(page, "installed before");
+    const std::string manifest = readAll(lessons + "/Lessons.xml");
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    cProgram kestrin(ZEB_KESTRIN, home, screen.name,
+                     {"-lessonsManifestLocation", lessons + "/Lessons.xml", "-lessonLocation", "file://" + archive},
+                     "kestrin");
+    sShownWindow question;
+    ASSERT_TRUE(shows(kestrin, "Kestrin", question)) << "Kestrin asked nothing:\n" << seen.list() << kestrin.said();
+    EXPECT_TRUE(closeByWindowManager(question));
+    EXPECT_EQ(kestrin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
+        << "Kestrin did not end as after a declined installation" << keepScreen(screen.display, "kestrin-closed")
+        << kestrin.said();
+    EXPECT_EQ(readAll(page), "installed before") << "the installed lesson was replaced";
+    EXPECT_EQ(readAll(lessons + "/Lessons.xml"), manifest);
+    const std::vector<sShownWindow> left = shownWindows(screen.display);
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const sShownWindow& w) { return w.title == "Kestrin"; }))
+        << "a window of Kestrin stays";
 }

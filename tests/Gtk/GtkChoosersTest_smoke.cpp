@@ -3,8 +3,10 @@
 // the chosen file; Escape cancels; a worker's waiting post runs while the chooser is open. In
 // the open dialog a path typed at once, or after Ctrl+L, lands whole in the location field
 // (keys that come before the field is drawn included) and Return chooses it, Escape closes the
-// chooser choosing nothing. The test waits inside the modal run for what it needs (the dialog
-// on screen, the post done, the field filled), so GTK is served by the loop itself.
+// chooser choosing nothing. The open, save and folder choosers closed by the window manager leave
+// the server choosing nothing, as their Cancel does, and a chooser opened later still comes.
+// The test waits inside the modal run for what it needs (the dialog on screen, the post done,
+// the field filled), so GTK is served by the loop itself.
 
 #include <gtest/gtest.h>
 
@@ -309,5 +311,60 @@ void GtkChoosersSmoke::aPathTypedAtOnceOrAfterCtrlLIsChosenAndEscapeClosesTheCho
             EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
             EXPECT_EQ(chooser->getSelectedFiles()->size(), 0);
         }
+    }
+}
+
+// Each chooser closed as the window manager closes it (Alt+F4 in openbox), then one more opened
+// and closed by Escape: each leaves the server and answers as its Cancel does.
+TEST_F(GtkChoosersSmoke, EachChooserClosedByTheWindowManagerLeavesTheScreenChoosingNothingAndALaterOneStillOpens)
+{
+    const zebIO::cUNCPath initial{zebCore::cString(folder.string() + "/")};
+    const zebCore::cString name("Lessons");
+    struct sCase
+    {
+        const char* name;
+        std::function<const cUserOptionType*(cFileChooser&)> show;
+        // What closes the chooser once the window manager shows it.
+        std::function<void(Window)> close;
+    };
+    const auto byTheWindowManager = [this](Window chooser) { gtkTest::sendDeleteWindow(display, chooser); };
+    const sCase cases[] = {
+        {"the open chooser", [&](cFileChooser& c) { return c.showOpenDialog(owner.get()); }, byTheWindowManager},
+        {"the save chooser", [&](cFileChooser& c) { return c.showSaveDialog(owner.get(), &initial); }, byTheWindowManager},
+        {"the folder chooser", [&](cFileChooser& c) { return c.showDirectoryDialog(&name, owner.get()); },
+         byTheWindowManager},
+        {"a later open chooser, by Escape", [&](cFileChooser& c) { return c.showOpenDialog(owner.get()); },
+         [this](Window) { type(XK_Escape); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tPointer<cFileChooser> chooser(new cFileChooser());
+        bool closed = false;
+        zebPlatform::RunLoop::main().post([&] {
+            GtkWidget* dialog = waitForChooser();
+            programWindows::sShownWindow shown;
+            const bool managed = gtkTest::awaited("the chooser shown by the window manager, with the keyboard focus", [&] {
+                if ((dialog = gtkTest::shownFileChooser()) == nullptr)
+                    return false;
+                const Window id = gdk_x11_window_get_xid(gtk_widget_get_window(dialog));
+                for (const programWindows::sShownWindow& w : programWindows::shownWindows(display))
+                    if (w.id == id)
+                        shown = w;
+                return shown.id == id && gtk_window_is_active(GTK_WINDOW(dialog));
+            });
+            if (!managed) {
+                giveUp(dialog);
+                return;
+            }
+            c.close(shown.id);
+            closed = programWindows::waitForWindowGone(display, shown);
+            EXPECT_TRUE(closed) << "the chooser did not leave the server";
+            if (!closed)
+                giveUp(dialog);
+        });
+        const cUserOptionType* answer = c.show(*chooser);
+        EXPECT_EQ(answer, cUserOptionType::CANCEL.get());
+        EXPECT_EQ(chooser->getSelectedFiles()->size(), 0);
+        EXPECT_EQ(gtkTest::shownFileChooser(), nullptr);
     }
 }

@@ -6,7 +6,9 @@
 // still reach the menus, and the Edit menu's Copy copies the page's selection. A page that
 // alerts every 50 ms, by its script and by its own "javascript:" link, is told on its second
 // panel, by the keyboard, to show no more: no window comes on the server for the next five
-// seconds while the page goes on alerting, and Ctrl+Q reaches the menus.
+// seconds while the page goes on alerting, and Ctrl+Q reaches the menus. A page's alert and
+// confirm closed by the window manager leave the server, the alert returning and the confirm
+// answering false, and Ctrl+Q reaches the menus afterwards.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/WindowManagerRequests.h"
 #include "Math/Tuples/cColor.h"
 #include "Platform/Gtk/GtkPresenter.h"
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
@@ -90,6 +93,19 @@ const char* ALERTING = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><
   function alerts() { return String(count); }
 </script></head><body><a id="link" href="javascript:alert('link ' + count)">alert</a></body></html>)page";
 
+// Once loaded, asks in one panel of the kind named (alert or confirm) and keeps what it returned.
+std::string askingPage(const std::string& panel)
+{
+    return R"(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
+  var answer = 'unanswered';
+  window.addEventListener('load', function () {
+    setTimeout(function () { answer = String()" +
+           panel + R"(('Asked by the page')); }, 0);
+  });
+  function answered() { return answer; }
+</script></head><body>asking</body></html>)";
+}
+
 struct sRect
 {
     int x = 0, y = 0, width = 0, height = 0;
@@ -128,8 +144,12 @@ protected:
     {
         serving.setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
             type = "text/html";
-            data = url == "x-zlp://lesson/alerting.html" ? ALERTING : PAGE;
-            return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html";
+            data = url == "x-zlp://lesson/alerting.html" ? ALERTING
+                   : url == "x-zlp://lesson/alert.html"   ? askingPage("alert")
+                   : url == "x-zlp://lesson/confirm.html" ? askingPage("confirm")
+                                                          : PAGE;
+            return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html" ||
+                   url == "x-zlp://lesson/alert.html" || url == "x-zlp://lesson/confirm.html";
         });
     }
 
@@ -229,6 +249,36 @@ protected:
         int looked = 0;
         const int found = pixelsOf(r, colour, &looked);
         return looked > 0 && found >= looked * 9 / 10;
+    }
+
+    // A menu bar with a File menu whose Quit takes Ctrl+Q, its choices heard.
+    struct sQuitMenu
+    {
+        tPointer<zebUI::cMenuBar> bar{new zebUI::cMenuBar()};
+        tPointer<zebUI::cMenu> file{new zebUI::cMenu(cString("&File"))};
+        tPointer<zebUI::cMenuItem> quit{new zebUI::cMenuItem(cString("Quit"), zebUI::cKeyType::Q.get())};
+        tPointer<menuTest::cHeard> heard{new menuTest::cHeard()};
+
+        sQuitMenu()
+        {
+            file->getMenuComponents()->add(quit.get());
+            bar->getMenuComponents()->add(file.get());
+            quit->addActionEventListener(heard.get());
+        }
+    };
+    // The user clicks on the window again and presses Ctrl+Q: whether it reached the Quit item.
+    bool ctrlQReachesQuit(const zebPlatform::KitWindow& shown, const sQuitMenu& menu)
+    {
+        GtkWindow* gtk = onScreen->presenter->gtkWindowOf(shown);
+        if (gtk == nullptr) {
+            ADD_FAILURE() << "the window has no GTK window";
+            return false;
+        }
+        gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
+        if (!awaited("the window with the keyboard focus", [&] { return keyOnScreen(shown); }))
+            return false;
+        gtkTest::chord(display, {XK_Control_L, XK_q});
+        return awaited("Ctrl+Q reaching the Quit item", [&] { return !menu.heard->heard.empty(); });
     }
 
     // Clicks the middle of the tab at the index.
@@ -707,14 +757,8 @@ struct sPanels
 TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKeysWorkAgain)
 {
     frameAround(paneShowing("x-zlp://lesson/alerting.html"));
-    tPointer<zebUI::cMenuBar> bar(new zebUI::cMenuBar());
-    tPointer<zebUI::cMenu> file(new zebUI::cMenu(cString("&File")));
-    tPointer<zebUI::cMenuItem> quit(new zebUI::cMenuItem(cString("Quit"), zebUI::cKeyType::Q.get()));
-    file->getMenuComponents()->add(quit.get());
-    bar->getMenuComponents()->add(file.get());
-    tPointer<menuTest::cHeard> heard(new menuTest::cHeard());
-    quit->addActionEventListener(heard.get());
-    frame->setMenuBar(bar.get());
+    const sQuitMenu menu;
+    frame->setMenuBar(menu.bar.get());
 
     sPanels panels;
     panels.display = display;
@@ -764,14 +808,79 @@ TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKe
     ASSERT_NE(count, nullptr);
     EXPECT_GT(std::stoi(count->toStdString()), std::stoi(before.empty() ? "0" : before) + 4);
 
-    // The user clicks on the window again.
-    GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
-    ASSERT_NE(gtk, nullptr);
-    gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
-    ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
-    gtkTest::chord(display, {XK_Control_L, XK_q});
-    EXPECT_TRUE(awaited("Ctrl+Q reaching the Quit item", [&] { return !heard->heard.empty(); }));
+    EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
     frame->setMenuBar(nullptr);
+}
+
+// A page's one panel closed as the window manager closes it (Alt+F4 in openbox): the panel
+// leaves the server and ends as Escape ends it (an alert returns, a confirm answers false, as its
+// Cancel does), and the frame's menus take Ctrl+Q again.
+TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEscapeDoesAndCtrlQWorksAgain)
+{
+    const sQuitMenu menu;
+    struct sCase
+    {
+        const char* panel;
+        const char* url;
+        // What the page's call returned.
+        const char* answer;
+    };
+    const sCase cases[] = {
+        {"alert", "x-zlp://lesson/alert.html", "undefined"},
+        {"confirm", "x-zlp://lesson/confirm.html", "false"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.panel);
+        menu.heard->heard.clear();
+        frameAround(paneShowing(c.url));
+        frame->setMenuBar(menu.bar.get());
+        // Inside the panel's modal run: once the window manager shows it, the panel is sent its
+        // close, and awaited off the server (answered by the test if it stays, to end the run).
+        std::string text;
+        bool closed = false;
+        gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] {
+            programWindows::sShownWindow panel;
+            GtkWidget* dialog = nullptr;
+            const bool shown = awaited("the page's panel shown by the window manager", [&] {
+                dialog = gtkTest::shownAlert();
+                if (dialog == nullptr || !gtkTest::viewable(display, dialog))
+                    return false;
+                const Window id = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+                for (const programWindows::sShownWindow& w : programWindows::shownWindows(display))
+                    if (w.id == id)
+                        panel = w;
+                return panel.id == id;
+            });
+            if (shown) {
+                text = panelText(dialog);
+                gtkTest::sendDeleteWindow(display, panel.id);
+                closed = programWindows::waitForWindowGone(display, panel);
+                EXPECT_TRUE(closed) << "the panel did not leave the server after the window manager's close";
+            }
+            if (GtkWidget* left = gtkTest::shownAlert())
+                gtk_dialog_response(GTK_DIALOG(left), GTK_RESPONSE_DELETE_EVENT);
+            closed = true;
+        });
+        frame->getDisplayable()->set(true);
+        frame->getVisible()->set(true);
+        const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(awaited("the page's panel closed", [&] { return closed; }));
+        EXPECT_EQ(text, "Asked by the page");
+        std::string answer;
+        EXPECT_TRUE(gtkTest::awaited([&] { return "the page's " + std::string(c.panel) + " to return " + c.answer + ", not " + answer; },
+                            [&] {
+                                tPointer<zebUI::cScriptReturnValue> got(pane->callScript(cString("answered")));
+                                auto* value = dynamic_cast<cString*>(got->getValue());
+                                answer = value != nullptr ? value->toStdString() : "nothing";
+                                return answer == c.answer;
+                            }));
+        EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
+        frame->setMenuBar(nullptr);
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        pane = nullptr;
+    }
 }
 
 } // namespace
