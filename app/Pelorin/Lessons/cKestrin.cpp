@@ -27,6 +27,28 @@ namespace kestrinClientParts {
 constexpr int MISSING_INSTALLER_MESSAGE = 9301;
 constexpr int UNSAFE_IDENTIFIER_MESSAGE = 9302;
 
+// The frame the installer opens and closes. Escape and the window manager's close act as the
+// panel's Cancel: they ask the installer to stop where it can be stopped, and leave the frame to
+// the installer; they never hide it while the installation goes on.
+class cInstallFrame : public zebUI::cModalFrame
+{
+public:
+    ZEB_DECLARE_CLASS(cInstallFrame)
+    cInstallFrame(const zebCore::cString& title, zebCore::cProgress* progress)
+        : zebUI::cModalFrame(title, nullptr)
+        , mProgress(progress)
+    {
+    }
+    void cancel() override
+    {
+        if (mProgress->getCancelable()->get())
+            mProgress->cancel();
+    }
+
+private:
+    zebTypes::tPointer<zebCore::cProgress> mProgress;
+};
+
 } // namespace kestrinClientParts
 
 cKestrin::cInstallProgress::cInstallProgress(cKestrin* client)
@@ -58,7 +80,7 @@ cKestrin::~cKestrin()
 
 void cKestrin::makeFrame(const zebCore::cString& title)
 {
-    mProgressFrame = new zebUI::cModalFrame(title, nullptr);
+    mProgressFrame = new kestrinClientParts::cInstallFrame(title, mProgress.get());
     mProgressFrame->getCloseButtonEnabled()->set(false);
     mProgressFrame->getCentered()->set(true);
     mProgressFrame->getBounds()->getSize()->setValue(0, 400);
@@ -209,3 +231,4 @@ void cKestrin::cancel()
 
 ZEB_DEFINE_CLASS(Pelorin::cKestrin, ZEB_NO_FACTORY, Pelorin::cLessonManipulator, zebCore::cPropertyChangeListener)
 ZEB_DEFINE_CLASS(Pelorin::cKestrin::cInstallProgress, ZEB_NO_FACTORY, zebCore::cProgress)
+ZEB_DEFINE_CLASS(Pelorin::kestrinClientParts::cInstallFrame, ZEB_NO_FACTORY, zebUI::cModalFrame)

@@ -271,6 +271,36 @@ TEST_F(LessonInstallerTest, AnInstallMirrorsTheRunAndTakesTheLessonsTheInstaller
     client->removeErrorListener(&errors);
 }
 
+// Escape and the window manager's close reach the frame's cancel: as the panel's Cancel, they
+// ask the installer to stop, and the frame stays until the installer closes it.
+TEST_F(LessonInstallerTest, EachWayOfCancellingTheFrameAsksTheInstallerToStopAndLeavesTheFrameToIt)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<void(Pelorin::cKestrin*)> cancel;
+    };
+    const sCase cases[] = {
+        {"the panel's Cancel", [](Pelorin::cKestrin* client) { client->getProgress()->cancel(); }},
+        {"Escape, or the window manager's close", [](Pelorin::cKestrin* client) { client->getProgressFrame()->cancel(); }},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        useFakeInstaller("install");
+        std::filesystem::remove(log);
+        tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
+        tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Anatomy of the Heart.zlp"}));
+        ASSERT_TRUE(client->installFiles(archives.get()));
+        ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }));
+        ASSERT_TRUE(client->getProgress()->getCancelable()->get());
+        c.cancel(client.get());
+        EXPECT_TRUE(client->getProgressFrame()->getDisplayable()->get()) << "the frame hid with the installation going on";
+        ASSERT_TRUE(runMainUntil([&] { return !client->getActive()->get(); }, std::chrono::milliseconds(20000)));
+        const std::vector<std::string> logged = readLines(log);
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "cancel 1"), logged.end()) << "the installer was not asked to stop";
+    }
+}
+
 TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
 {
     useInstaller("/bin/true");
