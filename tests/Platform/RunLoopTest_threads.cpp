@@ -411,11 +411,13 @@ TEST_F(RunLoopTest, RunOnceHandlesWhatIsReadyOrElseTheFirstThingThatComes)
 
     // In the modal mode the calls run and the timers wait.
     fired = false;
-    loop().addTimer(0s, false, [&] { fired = true; });
+    const RunLoop::TimerId waiting = loop().addTimer(0s, false, [&] { fired = true; });
     loop().post([&] { order.push_back(3); });
     loop().runOnce(RunLoopMode::MODAL);
     EXPECT_EQ(order.back(), 3);
     EXPECT_FALSE(fired);
+    // Cancelled, as it still waits: left behind, it would set this test's flag in a later one.
+    EXPECT_TRUE(loop().cancelTimer(waiting));
 
     // A stop is left to the run it was meant for (which then ends at once).
     loop().post([&] { order.push_back(4); });
