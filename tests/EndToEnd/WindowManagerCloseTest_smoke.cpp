@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,29 @@ int menuHeight(Display* display, const sShownWindow& main, int index)
     pressIn(display, main, {XK_Escape});
     menusClosed(display);
     return menu ? menu->height : 0;
+}
+
+// Whether a child of the process runs the program named so (its name in /proc).
+bool runsChild(pid_t parent, const std::string& name)
+{
+    std::error_code failed;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses, so from the last.
+        const std::size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        std::string state;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == parent && stat.substr(open + 1, close - open - 1) == name && state != "Z")
+            return true;
+    }
+    return false;
 }
 
 } // namespace windowManagerClose
@@ -165,7 +190,12 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
          [&] { EXPECT_EQ(menuHeight(display, main, 4), favouritesBefore) << "a favourite was added"; }},
         {"Go to Address", [&] { clickLessonMenuRow(3); }, titled("Address of the page to open:"), [] {}},
         {"Organize Lessons", [&] { clickLessonMenuRow(4); }, titled("Organize Lessons"),
-         [&] { EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed"; }},
+         [&] {
+             EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed";
+             // The organizer's Kestrin, kept open while it showed, is let go of; until it has
+             // ended the lesson items of the File menu cannot be chosen.
+             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return !runsChild(pelorin.pid(), "kestrin"); }));
+         }},
         {"the lesson pack's file chooser",
          [&] {
              openMenuItem(display, main, 1, 1);
