@@ -189,13 +189,6 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
          titled("Name of the new favorite:"),
          [&] { EXPECT_EQ(menuHeight(display, main, 4), favouritesBefore) << "a favourite was added"; }},
         {"Go to Address", [&] { clickLessonMenuRow(3); }, titled("Address of the page to open:"), [] {}},
-        {"Organize Lessons", [&] { clickLessonMenuRow(4); }, titled("Organize Lessons"),
-         [&] {
-             EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed";
-             // The organizer's Kestrin, kept open while it showed, is let go of; until it has
-             // ended the lesson items of the File menu cannot be chosen.
-             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return !runsChild(pelorin.pid(), "kestrin"); }));
-         }},
         {"the lesson pack's file chooser",
          [&] {
              openMenuItem(display, main, 1, 1);
@@ -203,6 +196,14 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
          },
          titled("Open"),
          [&] { EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed"; }},
+        {"Organize Lessons", [&] { clickLessonMenuRow(4); }, titled("Organize Lessons"),
+         [&] {
+             EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed";
+             // The organizer's Kestrin, kept open while it showed, is let go of. (The File menu's
+             // lesson items stay off until its end has been taken in: the chooser's row comes
+             // first.)
+             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return !runsChild(pelorin.pid(), "kestrin"); }));
+         }},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
