@@ -217,31 +217,41 @@ protected:
     }
     sRect pageRect(const zebPlatform::KitWindow& shown) const { return onScreenRect(shown, host()->frameInWindow()); }
 
-    // How many pixels the server shows of the colour in the rectangle (every fourth one in
-    // each direction, a few pixels in from its edges), and how many it looked at.
-    int pixelsOf(const sRect& r, const sColour& colour, int* looked = nullptr) const
+    // How many pixels the server shows in the rectangle that match (every `step`th one in each
+    // direction, `inset` pixels in from its edges), and how many it looked at.
+    int countPixels(const sRect& r, const std::function<bool(int red, int green, int blue)>& matches, int step,
+                    int inset, int* looked = nullptr) const
     {
         if (looked != nullptr)
             *looked = 0;
-        if (r.width <= 8 || r.height <= 8)
+        if (r.width <= 2 * inset || r.height <= 2 * inset)
             return 0;
         XImage* shot = XGetImage(display, DefaultRootWindow(display), r.x, r.y, unsigned(r.width),
                                  unsigned(r.height), AllPlanes, ZPixmap);
         if (shot == nullptr)
             return 0;
         int found = 0;
-        for (int y = 4; y < r.height - 4; y += 4)
-            for (int x = 4; x < r.width - 4; x += 4) {
+        for (int y = inset; y < r.height - inset; y += step)
+            for (int x = inset; x < r.width - inset; x += step) {
                 const unsigned long p = XGetPixel(shot, x, y);
-                const int red = int((p >> 16) & 0xff), green = int((p >> 8) & 0xff), blue = int(p & 0xff);
-                if (std::abs(red - colour.red) <= 8 && std::abs(green - colour.green) <= 8 &&
-                    std::abs(blue - colour.blue) <= 8)
-                    ++found;
+                found += matches(int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff));
                 if (looked != nullptr)
                     ++*looked;
             }
         XDestroyImage(shot);
         return found;
+    }
+    // How many pixels the server shows of the colour in the rectangle (every fourth one in
+    // each direction, a few pixels in from its edges), and how many it looked at.
+    int pixelsOf(const sRect& r, const sColour& colour, int* looked = nullptr) const
+    {
+        return countPixels(
+            r,
+            [&](int red, int green, int blue) {
+                return std::abs(red - colour.red) <= 8 && std::abs(green - colour.green) <= 8 &&
+                       std::abs(blue - colour.blue) <= 8;
+            },
+            4, 4, looked);
     }
     // The rectangle shows the colour, give or take the page's words.
     bool shows(const sRect& r, const sColour& colour) const
@@ -526,21 +536,9 @@ TEST_P(WebViewFolderSmoke, APaneShowsItsPageOrSaysWhy)
     } else {
         // The page's words: dark pixels on the light page, and nothing of the page asked for.
         const auto darkPixels = [&] {
-            const sRect r = pageRect(*window);
-            if (r.width <= 0 || r.height <= 0)
-                return 0;
-            XImage* shot = XGetImage(display, DefaultRootWindow(display), r.x, r.y, unsigned(r.width),
-                                     unsigned(r.height), AllPlanes, ZPixmap);
-            if (shot == nullptr)
-                return 0;
-            int dark = 0;
-            for (int y = 0; y < r.height; ++y)
-                for (int x = 0; x < r.width; ++x) {
-                    const unsigned long p = XGetPixel(shot, x, y);
-                    dark += ((p >> 16) & 0xff) < 100 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 100;
-                }
-            XDestroyImage(shot);
-            return dark;
+            return countPixels(
+                pageRect(*window), [](int red, int green, int blue) { return red < 100 && green < 100 && blue < 100; },
+                1, 0);
         };
         EXPECT_TRUE(awaited("the pane's words on why no page is shown", [&] {
             return pane->getPageLoaded()->get() && host() != nullptr && darkPixels() > 200;
