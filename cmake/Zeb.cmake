@@ -71,11 +71,12 @@ function(zeb_add_library target dir)
     zeb_batches(${target} ${CMAKE_SOURCE_DIR}/src ${ZEB_LIB_BATCH_SIZE} ${sources})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     # Most of a source's compile time goes to parsing the headers every source includes: they
-    # are parsed once into a precompiled header. The platform's libraries, below the core, take
-    # the standard headers; the core its own (it is compiled with other thread-local options);
-    # every library above it shares one.
+    # are parsed once into a precompiled header. The platform's libraries, below the core, share
+    # one of the standard headers; the core has its own (it is
+    # compiled with other thread-local options); every library above it shares one.
     if(dir MATCHES "^Platform")
-        target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Standard.h)
+        zeb_standard_precompiled()
+        target_precompile_headers(${target} REUSE_FROM zebStandardPrecompiled)
     elseif(target STREQUAL "zebCore")
         target_precompile_headers(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Framework.h)
     else()
@@ -84,6 +85,16 @@ function(zeb_add_library target dir)
     endif()
     install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
     zeb_install_rpath(${target} ${CMAKE_INSTALL_LIBDIR})
+endfunction()
+
+# The precompiled header of the standard headers the platform's libraries share, made once
+# without any library's definitions (a header made with one library's would not serve the others).
+function(zeb_standard_precompiled)
+    if(NOT TARGET zebStandardPrecompiled)
+        add_library(zebStandardPrecompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Standard.cpp)
+        set_target_properties(zebStandardPrecompiled PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_precompile_headers(zebStandardPrecompiled PRIVATE ${CMAKE_SOURCE_DIR}/cmake/Precompiled/Standard.h)
+    endif()
 endfunction()
 
 # The precompiled header every library above the core shares, made once.
@@ -193,7 +204,8 @@ endfunction()
 # every program of the area.
 # Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label
 # "threads", those ending in _smoke.cpp (on-screen tests under their own Xvfb) the label "smoke".
-# Every program with the label "threads" is a dependency of the target zeb-thread-tests.
+# Every program with the label "threads" is a dependency of the target zeb-thread-tests; with
+# ZEB_THREAD_TESTS off there are none.
 function(zeb_add_tests area dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     file(GLOB_RECURSE support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
@@ -209,6 +221,9 @@ function(zeb_add_tests area dir)
     # a fifth.
     zeb_twice_batch_size(test_batch_size ${ZEB_TEST_BATCH_SIZE})
     foreach(target ${programs})
+        if(target MATCHES "_threads$" AND NOT ZEB_THREAD_TESTS)
+            continue()
+        endif()
         add_executable(${target} ${sources_of_${target}} ${support})
         zeb_batches(${target} ${CMAKE_SOURCE_DIR}/tests ${test_batch_size} ${sources_of_${target}})
         target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock zebTestMain)

@@ -8,6 +8,7 @@
 #include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
 #include "Imaging/Files/cNativeImageLocalization.h"
 #include "Math/Rectangles/cRectangle.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cStandardControls.h"
 #include "UI/Controls/cFont.h"
@@ -25,11 +26,6 @@ constexpr int FALLBACK_WIDTH = 600;
 constexpr int FALLBACK_HEIGHT = 400;
 // The middle of the progress line, in the window's coordinates (from the top).
 constexpr int PROGRESS_MIDDLE = 300;
-
-zebCore::cString localized(const int& id)
-{
-    return *zebTypes::tPointer<zebCore::cString>(zebCore::cNativeLocalization::getLocalizedString(id));
-}
 
 zebMath::cColor4<float>* color(float red, float green, float blue, float alpha)
 {
@@ -88,7 +84,7 @@ cAboutWindow::cAboutWindow()
     zebUI::cTextRegion* versionRegion = newRegion(mImageViewer);
     const zebCore::cString shownVersion = versionText(version);
     versionRegion->setText(new zebCore::cString(shownVersion.isEmpty() ? shownVersion
-                                                                        : localized(VERSION_TEXT) + " " + shownVersion));
+                                                                        : localizedText(VERSION_TEXT) + " " + shownVersion));
     versionRegion->setTextColor(color(1, 1, 1, 1));
     versionRegion->setFont(new zebUI::cFont(zebCore::cString("Arial"), 20, false, true));
     versionRegion->setRectangle(rectangle(30, 143, 280, 80));
@@ -105,7 +101,7 @@ cAboutWindow::cAboutWindow()
     zebUI::cTextRegion* copyright = newRegion(mImageViewer);
     const zebTypes::tPointer<zebCore::cDate> today(zebCore::cDate::createToday());
     copyright->setText(new zebCore::cString(
-        localized(COPYRIGHT_TEXT).replaceAll(zebCore::cString("<YEAR>"), zebCore::cString(today->getYear()->get()))));
+        localizedText(COPYRIGHT_TEXT).replaceAll(zebCore::cString("<YEAR>"), zebCore::cString(today->getYear()->get()))));
     copyright->setTextColor(color(0, 0, 0, 1));
     copyright->setFont(new zebUI::cFont(zebCore::cString("Arial"), 9, false, true));
     copyright->setRectangle(rectangle(140, 10, 340, 54));

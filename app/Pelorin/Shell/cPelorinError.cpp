@@ -1,26 +1,16 @@
 #include "Pelorin/Shell/cPelorinError.h"
 
 #include "Core/Application/cErrorType.h"
-#include "Core/Objects/tPointer.h"
-#include "Core/Text/cNativeLocalization.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 
 namespace Pelorin {
 
-namespace {
-
-zebCore::cString localized(const int& id)
-{
-    return *zebTypes::tPointer<zebCore::cString>(zebCore::cNativeLocalization::getLocalizedString(id));
-}
-
-} // namespace
-
 cPelorinError::cPelorinError(zebCore::cEventProducer* source, const zebCore::cErrorType* type, const int& messageId,
                              const int& detailsId)
-    : cError(source, type, localized(messageId), zebCore::cString())
+    : cError(source, type, localizedText(messageId), zebCore::cString())
 {
     if (detailsId >= 0)
-        setDetails(localized(detailsId));
+        setDetails(localizedText(detailsId));
 }
 
 cPelorinError::cPelorinError(zebCore::cEventProducer* source, const zebCore::cErrorType* type,

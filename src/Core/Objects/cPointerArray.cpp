@@ -9,7 +9,7 @@ namespace zebCore {
 
 namespace {
 
-std::size_t bytes(int count)
+std::size_t pointerBytes(int count)
 {
     return sizeof(void*) * static_cast<std::size_t>(count);
 }
@@ -49,7 +49,7 @@ bool cPointerArray::addAll(const cPointerArray& other)
     const int count = getCount();
     if (n > 0) {
         ensureCapacity(count + n);
-        std::memcpy(static_cast<void*>(mElements + count), other.mElements, bytes(n));
+        std::memcpy(static_cast<void*>(mElements + count), other.mElements, pointerBytes(n));
         setCount(count + n);
     }
     return true;
@@ -95,11 +95,11 @@ void cPointerArray::ensureCapacity(int needed)
 {
     if (mCapacity >= needed)
         return;
-    void* grown = std::realloc(static_cast<void*>(mElements), bytes(needed));
+    void* grown = std::realloc(static_cast<void*>(mElements), pointerBytes(needed));
     if (grown == nullptr)
         throw 1;
     mElements = static_cast<void**>(grown);
-    std::memset(static_cast<void*>(mElements + mCapacity), 0, bytes(needed - mCapacity));
+    std::memset(static_cast<void*>(mElements + mCapacity), 0, pointerBytes(needed - mCapacity));
     mCapacity = needed;
 }
 
@@ -119,7 +119,7 @@ bool cPointerArray::rawInsert(int index, void* element)
         return false;
     ensureCapacity(count + 1);
     if (index < count)
-        std::memmove(static_cast<void*>(mElements + index + 1), mElements + index, bytes(count - index));
+        std::memmove(static_cast<void*>(mElements + index + 1), mElements + index, pointerBytes(count - index));
     mElements[index] = element;
     setCount(count + 1);
     return true;
@@ -131,7 +131,7 @@ bool cPointerArray::rawRemoveAt(int index)
     if (index < 0 || index >= count)
         return false;
     if (index < count - 1)
-        std::memmove(static_cast<void*>(mElements + index), mElements + index + 1, bytes(count - index - 1));
+        std::memmove(static_cast<void*>(mElements + index), mElements + index + 1, pointerBytes(count - index - 1));
     setCount(count - 1);
     return true;
 }

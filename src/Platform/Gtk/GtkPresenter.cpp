@@ -243,11 +243,6 @@ GdkRectangle gdkRectOf(const KitRect& r)
     return {s.x, s.y, s.width, s.height};
 }
 
-KitRect kitRectOf(const GdkRectangle& r)
-{
-    return screenSpace().kitRect({r.x, r.y, r.width, r.height});
-}
-
 bool sameRect(const GdkRectangle& a, const GdkRectangle& b)
 {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;

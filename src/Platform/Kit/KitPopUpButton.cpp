@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "Platform/Kit/KitControlDrawing.h"
+#include "Platform/Kit/KitEvent.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitMetrics.h"
@@ -13,9 +14,6 @@
 namespace zebPlatform {
 
 namespace {
-
-constexpr char16_t UP = 0xF700;
-constexpr char16_t DOWN = 0xF701;
 
 std::u16string folded(const std::u16string& text)
 {
@@ -160,15 +158,15 @@ bool KitPopUpButtonCell::trackKeyDown(const KitEvent& event, KitControl& view)
     if (event.characters.empty() || (event.modifierFlags & (KitModifier::COMMAND | KitModifier::CONTROL)) != 0)
         return false;
     const char16_t c = event.characters.front();
-    if (c == u' ' || c == UP || c == DOWN)
+    if (c == u' ' || c == KitFunctionKey::UP_ARROW || c == KitFunctionKey::DOWN_ARROW)
         mTyped.clear();
     if (c == u' ') {
         if (auto* button = dynamic_cast<KitPopUpButton*>(&view))
             button->popUp();
         return true;
     }
-    if (c == UP || c == DOWN) {
-        choose(mSelected + (c == UP ? -1 : 1), view);
+    if (c == KitFunctionKey::UP_ARROW || c == KitFunctionKey::DOWN_ARROW) {
+        choose(mSelected + (c == KitFunctionKey::UP_ARROW ? -1 : 1), view);
         return true;
     }
     if (c < 0x20 || c == 0x7F || (c >= 0xF700 && c <= 0xF8FF))

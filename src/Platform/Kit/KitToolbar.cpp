@@ -26,7 +26,7 @@ constexpr double BAND_MARGIN = 4;
 constexpr double POP_UP_ARROW_WIDTH = 18;
 constexpr double POP_UP_TEXT_INSET = 8;
 
-KitFont labelFont()
+KitFont toolbarLabelFont()
 {
     return KitFont::systemFont(KitToolbarMetrics::LABEL_FONT_SIZE);
 }
@@ -225,7 +225,7 @@ void KitToolbar::layout(double width)
             ++flexible;
         else
             w = std::max(viewSize(*item).width,
-                         labels ? KitGraphics::measureText(item->label(), labelFont()).width : 0.0);
+                         labels ? KitGraphics::measureText(item->label(), toolbarLabelFont()).width : 0.0);
         widths.push_back(w);
         used += w;
     }
@@ -279,7 +279,7 @@ void KitToolbar::draw(KitImage& image)
         if (labels && !showsOwnTitle(item->view().get()))
             drawCenteredText(graphics, item->label(),
                              {frame.minX(), frame.minY(), frame.size.width, KitToolbarMetrics::LABEL_HEIGHT},
-                             labelFont(), theme.text);
+                             toolbarLabelFont(), theme.text);
     }
 }
 

@@ -16,7 +16,7 @@ using anatomyDocuments::textOf;
 
 } // namespace
 
-using tHandler = cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler;
+using tStructureHandler = cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler;
 
 cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler::
     cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler() = default;
@@ -24,7 +24,7 @@ cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler::
 cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler::
     ~cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler() = default;
 
-bool tHandler::accepts(zebXML::cDOMDocument* document)
+bool tStructureHandler::accepts(zebXML::cDOMDocument* document)
 {
     if (document == nullptr)
         return false;
@@ -32,7 +32,7 @@ bool tHandler::accepts(zebXML::cDOMDocument* document)
     return root && root->getNodeName() == ROOT;
 }
 
-zebCore::cList<zebIO::cNamedObject*>* tHandler::deserialize(zebIO::cInputStreamProducer*,
+zebCore::cList<zebIO::cNamedObject*>* tStructureHandler::deserialize(zebIO::cInputStreamProducer*,
                                                            zebXML::cDOMDocument* document, const bool&,
                                                            zebCore::cString* certificate)
 {
@@ -62,7 +62,7 @@ zebCore::cList<zebIO::cNamedObject*>* tHandler::deserialize(zebIO::cInputStreamP
     return results;
 }
 
-cAnatomicalStructureIdentifiableObject* tHandler::readIdentifiableObject(const zebXML::cDOMNode* element)
+cAnatomicalStructureIdentifiableObject* tStructureHandler::readIdentifiableObject(const zebXML::cDOMNode* element)
 {
     if (element == nullptr)
         return nullptr;

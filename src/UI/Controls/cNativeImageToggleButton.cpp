@@ -7,7 +7,7 @@ namespace zebUI {
 
 namespace {
 
-int stateOf(const cToggleButton* button)
+int imageButtonStateOf(const cToggleButton* button)
 {
     return button->getToggleState()->get() ? zebPlatform::KitCellState::ON : zebPlatform::KitCellState::OFF;
 }
@@ -35,7 +35,7 @@ std::shared_ptr<zebPlatform::KitView> cNativeImageToggleButton::createNativeView
     auto* button = dynamic_cast<zebPlatform::KitButton*>(view.get());
     cToggleButton* model = getToggleButton();
     if (button != nullptr && model != nullptr) {
-        button->setState(stateOf(model));
+        button->setState(imageButtonStateOf(model));
         button->setTarget(std::make_shared<cMacToggleButtonActionTarget>(model));
         button->setAction(&zebPlatform::KitTarget::actionPerformed);
     }
@@ -76,7 +76,7 @@ void cNativeImageToggleButton::toggleStateChanged(zebCore::cPropertyChangeEvent*
     zebPlatform::KitButton* button = getButtonView();
     updateImages(button);
     if (button != nullptr && getToggleButton() != nullptr)
-        button->setState(stateOf(getToggleButton()));
+        button->setState(imageButtonStateOf(getToggleButton()));
 }
 
 } // namespace zebUI

@@ -11,14 +11,14 @@ namespace zebUI {
 
 namespace {
 
-const char* const CANCEL_COMMAND = "Cancel";
+const char* const PROGRESS_CANCEL_COMMAND = "Cancel";
 
 } // namespace
 
 cProgressPanel::cProgressPanel()
     : mProgressBar(new cProgressBar())
     , mStatusLabel(new cLabel())
-    , mCancelButton(new cButton(CANCEL_COMMAND))
+    , mCancelButton(new cButton(PROGRESS_CANCEL_COMMAND))
     , mAutoHide(new zebCore::cBoolean(false))
 {
     setInset(new zebMath::cInset<int>(4, 4, 4, 4));
@@ -33,7 +33,7 @@ cProgressPanel::cProgressPanel()
 
     zebTypes::tPointer<cPanel> row(new cPanel());
     row->setLayoutManager(new cBorderLayoutManager(4));
-    mCancelButton->setActionCommand(new zebCore::cString(CANCEL_COMMAND));
+    mCancelButton->setActionCommand(new zebCore::cString(PROGRESS_CANCEL_COMMAND));
     mCancelButton->addActionEventListener(this);
     mCancelButton->setConstPropertyValue(cComponent::CONSTRAINT_PROPERTY, cBorderLayoutLocation::EAST.get());
     row->getComponents()->add(mCancelButton.get());
@@ -134,7 +134,7 @@ void cProgressPanel::cancelableChanged(zebCore::cPropertyChangeEvent*)
 
 void cProgressPanel::actionPerformed(const cActionEvent* event)
 {
-    if (event != nullptr && event->getActionCommand()->equals(zebCore::cString(CANCEL_COMMAND)) && mProgress)
+    if (event != nullptr && event->getActionCommand()->equals(zebCore::cString(PROGRESS_CANCEL_COMMAND)) && mProgress)
         mProgress->cancel();
 }
 

@@ -45,7 +45,7 @@ zebCore::cString* textAt(const unsigned char* at, std::int64_t count)
     return new zebCore::cString(units.data());
 }
 
-zebCore::cString textOf(const zebCore::cString* text)
+zebCore::cString questionTextOf(const zebCore::cString* text)
 {
     return text != nullptr ? *text : zebCore::cString();
 }
@@ -63,8 +63,8 @@ void cQuestionIPCObject::setOwner(cComponent* owner)
 
 zebCore::cBuffer<unsigned char>* cQuestionIPCObject::writeQuestion(const cQuestionOptions& options)
 {
-    const zebCore::cString message = textOf(options.getMessage());
-    const zebCore::cString title = textOf(options.getTitle());
+    const zebCore::cString message = questionTextOf(options.getMessage());
+    const zebCore::cString title = questionTextOf(options.getTitle());
     const std::int64_t size = 2 * std::int64_t(message.length()) + 2 * std::int64_t(title.length()) + 20;
     auto* payload = new zebCore::cBuffer<unsigned char>(static_cast<int>(size));
     unsigned char* at = payload->getData();

@@ -6,7 +6,7 @@ namespace zebUI {
 
 namespace {
 
-zebCore::cString* localized(int id)
+zebCore::cString* localizedOrNone(int id)
 {
     return id < 0 ? nullptr : zebCore::cNativeLocalization::getLocalizedString(id);
 }
@@ -40,7 +40,7 @@ cQuestionOptions::cQuestionOptions(const zebCore::cObjectBase& message, const ze
 cQuestionOptions::cQuestionOptions(const int& messageId, const int& titleId, const cOptionType* optionType,
                                    const cOptionPaneMessageType* messageType)
 {
-    initialize(localized(messageId), localized(titleId), optionType, messageType);
+    initialize(localizedOrNone(messageId), localizedOrNone(titleId), optionType, messageType);
 }
 
 cQuestionOptions::~cQuestionOptions() = default;

@@ -10,12 +10,12 @@ namespace zebXML {
 
 namespace {
 
-int gLiveCount = 0;
+int gLiveXercesObjects = 0;
 int gInitializationCount = 0;
 
 void acquireLibraries()
 {
-    if (gLiveCount++ == 0) {
+    if (gLiveXercesObjects++ == 0) {
         xercesc::XMLPlatformUtils::Initialize(xercesc::XMLUni::fgXercescDefaultLocale);
         xalanc::XalanTransformer::initialize(xalanc::XalanMemMgrs::getDefaultXercesMemMgr());
         ++gInitializationCount;
@@ -24,7 +24,7 @@ void acquireLibraries()
 
 void releaseLibraries()
 {
-    if (--gLiveCount == 0) {
+    if (--gLiveXercesObjects == 0) {
         xalanc::XalanTransformer::terminate();
         xercesc::XMLPlatformUtils::Terminate();
     }
@@ -63,7 +63,7 @@ cXercesObject::~cXercesObject()
 int cXercesObject::getLiveCount()
 {
     zebCore::cLockGuard guard(detail::getLibraryMutex());
-    return gLiveCount;
+    return gLiveXercesObjects;
 }
 
 int cXercesObject::getInitializationCount()

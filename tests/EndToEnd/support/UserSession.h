@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -207,6 +208,12 @@ inline void dragFrom(Display* display, int x0, int y0, int x1, int y1, KeySym mo
     XFlush(display);
 }
 
+// The pictures below are taken, compared and counted many times a second while a test waits
+// for the screen, over whole windows: they are compiled optimised (the rest of the tests' code
+// is not), and their loops call no library function a pixel.
+#pragma GCC push_options
+#pragma GCC optimize("O2")
+
 // A picture of a rectangle of the screen, 0xRRGGBB a pixel, row by row.
 struct sPicture
 {
@@ -219,26 +226,30 @@ struct sPicture
     // the two are not of one size).
     int differing(const sPicture& other) const
     {
-        if (other.width != width || other.height != height)
+        if (other.width != width || other.height != height || other.pixels.size() != pixels.size())
             return -1;
+        const unsigned long* a = pixels.data();
+        const unsigned long* b = other.pixels.data();
+        const std::size_t n = pixels.size();
         int count = 0;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            const unsigned long a = pixels[i], b = other.pixels[i];
-            for (int shift : {16, 8, 0})
-                if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 2) {
-                    ++count;
-                    break;
-                }
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned long p = a[i], q = b[i];
+            const int dr = int((p >> 16) & 0xff) - int((q >> 16) & 0xff);
+            const int dg = int((p >> 8) & 0xff) - int((q >> 8) & 0xff);
+            const int db = int(p & 0xff) - int(q & 0xff);
+            count += (dr > 2 || dr < -2 || dg > 2 || dg < -2 || db > 2 || db < -2) ? 1 : 0;
         }
         return count;
     }
+    // How many colours every seventh pixel shows.
     int colours() const
     {
         std::vector<unsigned long> seen;
+        seen.reserve(pixels.size() / 7 + 1);
         for (std::size_t i = 0; i < pixels.size(); i += 7)
-            if (std::find(seen.begin(), seen.end(), pixels[i]) == seen.end())
-                seen.push_back(pixels[i]);
-        return int(seen.size());
+            seen.push_back(pixels[i]);
+        std::sort(seen.begin(), seen.end());
+        return int(std::unique(seen.begin(), seen.end()) - seen.begin());
     }
 };
 
@@ -258,13 +269,27 @@ inline sPicture pictureOf(Display* display, int x, int y, int width, int height)
     if (image == nullptr)
         return picture;
     picture = {x, y, width, height, {}};
-    picture.pixels.reserve(std::size_t(width) * std::size_t(height));
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column)
-            picture.pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+    picture.pixels.resize(std::size_t(width) * std::size_t(height));
+    unsigned long* out = picture.pixels.data();
+    // The test servers' 24-bit screens hold a pixel in 32 bits, red in the third byte: read as
+    // they lie when this host's byte order is the image's, else pixel by pixel.
+    const bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+                        image->blue_mask == 0xFF && image->byte_order == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? LSBFirst : MSBFirst);
+    for (int row = 0; row < height; ++row) {
+        if (direct) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(row) * std::size_t(image->bytes_per_line));
+            for (int column = 0; column < width; ++column)
+                *out++ = line[column] & 0xFFFFFFu;
+        } else {
+            for (int column = 0; column < width; ++column)
+                *out++ = XGetPixel(image, column, row) & 0xFFFFFF;
+        }
+    }
     XDestroyImage(image);
     return picture;
 }
+
+#pragma GCC pop_options
 
 inline sPicture pictureOf(Display* display, const sShownWindow& w) { return pictureOf(display, w.x, w.y, w.width, w.height); }
 

@@ -1,0 +1,1 @@
+// Compiles the platform libraries' shared precompiled header (Standard.h) once.
