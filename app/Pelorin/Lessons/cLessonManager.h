@@ -88,6 +88,10 @@ public:
 
     // The manifest of the user's lessons folder.
     static zebIO::cUNCPath* getDefaultManifestPath();
+    // Reads the manifest again, as the installer left it when it ended (without the channel it
+    // reported nothing while it ran): the list takes what it lists, in place. Whether the list
+    // changed.
+    bool rereadLessonsManifest();
 
 private:
     void construct(const zebIO::cUNCPath* manifestPath);
