@@ -186,6 +186,15 @@ std::vector<std::string> filesOfTheProgram(const cHome& home)
     return files;
 }
 
+// The main windows shown.
+int mainWindowsShown(Display* display)
+{
+    int count = 0;
+    for (const sShownWindow& w : shownWindows(display))
+        count += isMainWindow(w) ? 1 : 0;
+    return count;
+}
+
 } // namespace badStarts
 
 using namespace badStarts;
@@ -403,12 +412,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     sSeen seen;
     sShownWindow main;
     ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
-    const auto mainWindows = [&] {
-        int count = 0;
-        for (const sShownWindow& w : shownWindows(screen.display))
-            count += isMainWindow(w) ? 1 : 0;
-        return count;
-    };
+    const auto mainWindows = [&] { return mainWindowsShown(screen.display); };
     // The link: a page of the user's, a black block over most of it, which the running
     // program's lesson view shows.
     const std::string page = home.path + "/Documents/page.html";
@@ -452,15 +456,6 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
     if (waiting.any())
         GTEST_SKIP() << "waiting for the program:" << waiting.text();
-}
-
-// The main windows shown.
-int mainWindowsShown(Display* display)
-{
-    int count = 0;
-    for (const sShownWindow& w : shownWindows(display))
-        count += isMainWindow(w) ? 1 : 0;
-    return count;
 }
 
 // A plain second start (a second click on the menu entry) while Pelorin runs with its main

@@ -213,6 +213,37 @@ TEST(FakeKestrin, PlaysTheInstaller)
     zebCore::cMemoryManager::getInstance()->recyclePool();
 }
 
+// The program's window and areas over the lesson manager, as a start makes them, shown on the
+// engine; taken down again at the end.
+struct sShownAreas
+{
+    sShownAreas(Pelorin::cPelorin* application, Pelorin::cLessonManager* manager, zebPlatform::ModelWebEngine& engine)
+        : application(application)
+        , window(new windowTest::cPlainWindow(cString("Pelorin")))
+    {
+        application->setLessonManager(manager);
+        windowTest::setBounds(window.get(), 0, 40, 900, 600);
+        ui = new Pelorin::cUIManager(window.get());
+        application->setUIManager(ui.get());
+        window->getDisplayable()->set(true);
+        window->getVisible()->set(true);
+        engine.settle();
+    }
+    ~sShownAreas()
+    {
+        application->setUIManager(nullptr);
+        window->getVisible()->set(false);
+        window->getDisplayable()->set(false);
+        application->setLessonManager(nullptr);
+    }
+    sShownAreas(const sShownAreas&) = delete;
+    sShownAreas& operator=(const sShownAreas&) = delete;
+
+    Pelorin::cPelorin* application;
+    tPointer<windowTest::cPlainWindow> window;
+    tPointer<Pelorin::cUIManager> ui;
+};
+
 class LessonInstallerTest : public LessonsFixture
 {
 protected:
@@ -740,15 +771,8 @@ TEST_F(LessonInstallerTest, WithoutTheChannelTheLessonsPaneSaysOnceThatInstallat
         tPointer<zebLessons::cLessonDescriptor> old(lesson("com.example.old", "Old"));
         writeManifest(manifest, {old.get()});
         tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
-        application->setLessonManager(manager.get());
-        tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow(cString("Pelorin")));
-        windowTest::setBounds(window.get(), 0, 40, 900, 600);
-        tPointer<Pelorin::cUIManager> ui(new Pelorin::cUIManager(window.get()));
-        application->setUIManager(ui.get());
-        window->getDisplayable()->set(true);
-        window->getVisible()->set(true);
-        engine->settle();
-        Pelorin::cLessonView* view = ui->getControlArea()->getLessonView();
+        const sShownAreas shown(application, manager.get(), *engine);
+        Pelorin::cLessonView* view = shown.ui->getControlArea()->getLessonView();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->getNote(), nullptr) << "a note before any installation";
         const int parts = view->getComponents()->size();
@@ -766,10 +790,6 @@ TEST_F(LessonInstallerTest, WithoutTheChannelTheLessonsPaneSaysOnceThatInstallat
             ASSERT_EQ(manager->getLessonDescriptors()->size(), 2);
             EXPECT_EQ(manager->getLessonDescriptors()->get(1)->getIdentifier()->toStdString(), "com.example.heart");
         }
-        application->setUIManager(nullptr);
-        window->getVisible()->set(false);
-        window->getDisplayable()->set(false);
-        application->setLessonManager(nullptr);
     }
     zebPlatform::setSocketFolderLastRoot("");
     zebCore::cMemoryManager::getInstance()->recyclePool();
@@ -790,7 +810,6 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         writeManifest(manifest, {lesson("com.example.old", "Old"), lesson("org.example.web", "On the web", "https://lessons.example.org/web.html"),
                                  lesson("org.example.script", "Script", "javascript:alert(1)")});
         tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
-        application->setLessonManager(manager.get());
         const zebIO::cURI* index = manager->getLessonIndexURI();
         ASSERT_NE(index, nullptr);
         const std::string html = readText(zebIO::cUNCPath(*index).toFileSystemPath());
@@ -800,14 +819,8 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         writeFile(heart, "<html><body>Heart</body></html>");
         engine->setPage(fileURL(heart), {readText(heart)});
 
-        tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow(cString("Pelorin")));
-        windowTest::setBounds(window.get(), 0, 40, 900, 600);
-        tPointer<Pelorin::cUIManager> ui(new Pelorin::cUIManager(window.get()));
-        application->setUIManager(ui.get());
-        window->getDisplayable()->set(true);
-        window->getVisible()->set(true);
-        engine->settle();
-        Pelorin::cControlArea* control = ui->getControlArea();
+        const sShownAreas shown(application, manager.get(), *engine);
+        Pelorin::cControlArea* control = shown.ui->getControlArea();
         ASSERT_NE(control, nullptr);
         Pelorin::cLessonView* view = control->getLessonView();
         auto* web = dynamic_cast<zebPlatform::ModelWebView*>(view->getHTMLPane()->getNativeHTMLPane()->getWebView());
@@ -857,11 +870,6 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         EXPECT_TRUE(opened(3));
         engine->settle();
         EXPECT_EQ(web->currentURL(), fileURL(heart));
-
-        application->setUIManager(nullptr);
-        window->getVisible()->set(false);
-        window->getDisplayable()->set(false);
-        application->setLessonManager(nullptr);
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);
