@@ -305,12 +305,9 @@ void KitView::drawTree(KitGraphics& graphics)
     mNeedsDisplay = false;
     if (mHidden)
         return;
-    // A pass may begin below the view that keeps the light look: the ancestors count too.
-    bool light = false;
-    for (const KitView* v = this; v != nullptr && !light; v = v->mSuperview)
-        light = v->keepsLightLook();
+    // For the view and its subviews.
     std::optional<KitTheme::LightLookScope> lightLook;
-    if (light)
+    if (keepsLightLook())
         lightLook.emplace();
     graphics.saveState();
     const KitRect frame = frameInUnflippedSuperview();
