@@ -73,7 +73,7 @@ const KitTheme& KitTheme::lightLook() const
         return *this;
     // Made again only when the fonts differ from the last ones asked for.
     static KitTheme light = standard();
-    if (!(light.uiFont == uiFont) || !(light.monospaceFont == monospaceFont)) {
+    if (light.uiFont != uiFont || light.monospaceFont != monospaceFont) {
         light = standard();
         light.uiFont = uiFont;
         light.monospaceFont = monospaceFont;

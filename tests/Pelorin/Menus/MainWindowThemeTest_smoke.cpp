@@ -219,8 +219,12 @@ TEST_F(MainWindowThemeSmoke, ThePicturesDockLabelsAndListsReadWithTheDefaultThem
     ASSERT_FALSE(darkLook()) << "the default theme is dark";
     const std::map<std::string, int> light = measure(all);
 
+    // The switch draws the windows anew, in the new look.
+    zebPlatform::KitView* content = application->getMainWindow()->getNativeComponent()->getNativeView().get();
+    const int drawn = content->drawCount();
     prefersDark(true);
-    ASSERT_TRUE(pelorinOnScreen::waitFor([] { return darkLook(); })) << "the dark theme was not taken";
+    ASSERT_TRUE(pelorinOnScreen::waitFor([&] { return darkLook() && content->drawCount() > drawn; }))
+        << "the main window was not drawn in the dark theme";
     const std::map<std::string, int> dark = measure(all);
 
     for (const auto& [name, count] : light) {
