@@ -13,7 +13,7 @@
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cInOut.h"
 #include "IO/Streams/cInputStream.h"
-#include "Platform/Web/HTMLAnchorScanner.h"
+#include "Platform/Web/HTMLText.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Layout/cBorderLayoutManager.h"
 #include "Utilities/Preferences/cPreferences.h"
