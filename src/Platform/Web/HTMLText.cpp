@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -360,10 +361,13 @@ private:
             const bool ordered = std::strcmp(reinterpret_cast<const char*>(node->name), "ol") == 0;
             long long start = 1;
             if (ordered) {
+                // A start that is no whole number of at most nine digits counts from 1.
                 const std::string given = lowerTrimmed(attribute(node, "start"));
-                if (!given.empty() && given.size() < 10 &&
-                    given.find_first_not_of("-0123456789") == std::string::npos && given.find('-', 1) == std::string::npos)
-                    start = std::stoll(given);
+                long long value = 0;
+                const auto read = std::from_chars(given.data(), given.data() + given.size(), value);
+                if (read.ec == std::errc() && read.ptr == given.data() + given.size() && value > -1000000000 &&
+                    value < 1000000000)
+                    start = value;
             }
             mLists.push_back({ordered, start});
             break;

@@ -32,6 +32,8 @@ TEST(HTMLTextTest, ParagraphsLinesAndItemsStandApartAndBlanksRunTogether)
         {"<p>List:</p><ul><li>first</li><li>second</li></ul><p>After</p>",
          "List:\n\n\u2022 first\n\u2022 second\n\nAfter"},
         {"<ol><li>one<li>two</ol><ol start='7'><li>seven</ol>", "1. one\n2. two\n\n7. seven"},
+        {"<ol start='-'><li>a</ol><ol start=' -2 '><li>b</ol><ol start='x9'><li>c</ol><ol start='99999999999'><li>d</ol>",
+         "1. a\n\n-2. b\n\n1. c\n\n1. d"},
         {"<ul><li>outer<ul><li>inner</ul><li>next</ul>", "\u2022 outer\n\u2022 inner\n\u2022 next"},
         {"<dl><dt>Term<dd>Meaning</dl>", "Term\nMeaning"},
         {"<!-- <p>hidden</p> -->shown<!doctype html>", "shown"},
