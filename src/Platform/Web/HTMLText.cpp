@@ -1,5 +1,6 @@
 #include "Platform/Web/HTMLText.h"
 
+#include "Platform/Web/HTMLNamedReferences.h"
 #include "Platform/Web/WebTextDecoding.h"
 
 #include <libxml/HTMLparser.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 namespace zebPlatform {
@@ -56,46 +58,95 @@ std::uint32_t browserCodePoint(std::uint32_t code)
     return code;
 }
 
-// The document with each numeric reference the parser would not read as a browser does
+void appendNumericReference(std::string& out, std::uint32_t code)
+{
+    char reference[16];
+    std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(code));
+    out += reference;
+}
+
+// Reads the numeric reference at `at` (its "&#"): what it stands for as a browser reads it,
+// written as the parser reads it the same; none for "&#" without digits. `at` ends after it.
+bool readNumericReference(const std::string& html, std::size_t& at, std::string& out)
+{
+    std::size_t j = at + 2;
+    const bool hexadecimal = j < html.size() && (html[j] == 'x' || html[j] == 'X');
+    if (hexadecimal)
+        ++j;
+    const std::size_t digitsStart = j;
+    std::uint32_t code = 0;
+    while (j < html.size() && (hexadecimal ? std::isxdigit(static_cast<unsigned char>(html[j])) != 0
+                                           : std::isdigit(static_cast<unsigned char>(html[j])) != 0)) {
+        const unsigned char c = static_cast<unsigned char>(html[j]);
+        const std::uint32_t digit =
+            std::isdigit(c) != 0 ? std::uint32_t(c - '0') : std::uint32_t(std::tolower(c) - 'a' + 10);
+        // Past the last code point the value stays there: it is no character whatever follows.
+        code = code > 0x10FFFF ? code : code * (hexadecimal ? 16 : 10) + digit;
+        ++j;
+    }
+    if (j == digitsStart)
+        return false;
+    const std::uint32_t shown = browserCodePoint(code);
+    if (shown == code) {
+        out.append(html, at, j - at);
+    } else {
+        if (j < html.size() && html[j] == ';')
+            ++j;
+        appendNumericReference(out, shown);
+    }
+    at = j;
+    return true;
+}
+
+// Reads the named reference at `at` (its "&") as numeric references: the parser knows only the
+// names of an older HTML, some of them for other characters, and none without its semicolon.
+// False for a name HTML does not have; `at` ends after it.
+bool readNamedReference(const std::string& html, std::size_t& at, std::string& out)
+{
+    // The longest name HTML has is 31 letters and digits.
+    std::size_t j = at + 1;
+    while (j < html.size() && j - at <= 32 && std::isalnum(static_cast<unsigned char>(html[j])) != 0)
+        ++j;
+    const std::string_view name = std::string_view(html).substr(at + 1, j - at - 1);
+    char32_t first = 0;
+    char32_t second = 0;
+    std::size_t end = 0;
+    if (!name.empty() && j < html.size() && html[j] == ';' && htmlNamedReference(name, first, second)) {
+        end = j + 1;
+    } else if ((j >= html.size() || html[j] != '=') && htmlNamedReference(name, first, second, true)) {
+        // An older page's name without its semicolon, where no letter, digit or "=" follows it:
+        // "&copy 2026", never the "&copy=" of an address.
+        end = j;
+    }
+    if (end == 0)
+        return false;
+    appendNumericReference(out, first);
+    if (second != 0)
+        appendNumericReference(out, second);
+    at = end;
+    return true;
+}
+
+// The document with each character reference the parser would not read as a browser does
 // rewritten to the character the browser shows; every other byte as it stands.
-std::string withBrowserNumericReferences(const std::string& html)
+std::string withBrowserReferences(const std::string& html)
 {
     std::string out;
     out.reserve(html.size());
     std::size_t at = 0;
     while (at < html.size()) {
-        const std::size_t amp = html.find("&#", at);
+        const std::size_t amp = html.find('&', at);
         if (amp == std::string::npos) {
             out.append(html, at, std::string::npos);
             break;
         }
         out.append(html, at, amp - at);
-        std::size_t j = amp + 2;
-        const bool hexadecimal = j < html.size() && (html[j] == 'x' || html[j] == 'X');
-        if (hexadecimal)
-            ++j;
-        const std::size_t digitsStart = j;
-        std::uint32_t code = 0;
-        while (j < html.size() && (hexadecimal ? std::isxdigit(static_cast<unsigned char>(html[j])) != 0
-                                               : std::isdigit(static_cast<unsigned char>(html[j])) != 0)) {
-            const unsigned char c = static_cast<unsigned char>(html[j]);
-            const std::uint32_t digit =
-                std::isdigit(c) != 0 ? std::uint32_t(c - '0') : std::uint32_t(std::tolower(c) - 'a' + 10);
-            // Past the last code point the value stays there: it is no character whatever follows.
-            code = code > 0x10FFFF ? code : code * (hexadecimal ? 16 : 10) + digit;
-            ++j;
+        at = amp;
+        const bool numeric = amp + 1 < html.size() && html[amp + 1] == '#';
+        if (!(numeric ? readNumericReference(html, at, out) : readNamedReference(html, at, out))) {
+            out += '&';
+            at = amp + 1;
         }
-        const std::uint32_t shown = browserCodePoint(code);
-        if (j == digitsStart || shown == code) {
-            out.append(html, amp, j - amp);
-        } else {
-            if (j < html.size() && html[j] == ';')
-                ++j;
-            char reference[16];
-            std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(shown));
-            out += reference;
-        }
-        at = j;
     }
     return out;
 }
@@ -454,7 +505,7 @@ std::string textOfHTML(const std::string& html)
 {
     htmlText::initialiseParser();
     std::string document =
-        htmlText::withBrowserNumericReferences(html.substr(0, std::min(html.size(), htmlText::MAX_DOCUMENT_BYTES)));
+        htmlText::withBrowserReferences(html.substr(0, std::min(html.size(), htmlText::MAX_DOCUMENT_BYTES)));
     if (document.empty())
         return {};
     // UTF-8 is read as browsers read it (a byte that is none of it is U+FFFD), as is a document

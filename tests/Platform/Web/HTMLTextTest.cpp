@@ -54,6 +54,12 @@ TEST(HTMLTextTest, EveryNamedAndNumericReferenceIsDecoded)
         {"&#0;|&#xD800;|&#1114112;|&#99999999999;|&#150;&#x93;q&#148;", "\uFFFD|\uFFFD|\uFFFD|\uFFFD|\u2013\u201Cq\u201D"},
         {"<img alt='&quot;Share&quot; &amp; more'>", "\"Share\" & more"},
         {"&amp;copy; &#38;mdash;", "&copy; &mdash;"},
+        // The names HTML has now, not only those of HTML 4, as browsers read them.
+        {"&check; &starf; &NotEqualTilde; &lang;x&rang; &nvlt;", "\u2713 \u2605 \u2242\u0338 \u27E8x\u27E9 <\u20D2"},
+        {"<pre>&Tab;|&NewLine;|</pre>", "\t|\n|"},
+        // Without the semicolon only older pages' names, and not where an address goes on.
+        {"&nosuchname; &AMP; &Copy; &copy 2026 &amp &eacutex &copy=1 &check", "&nosuchname; & &Copy; \u00A9 2026 & &eacutex &copy=1 &check"},
+        {"<p title='&check;'>&lt;b&gt; is not markup</p>", "<b> is not markup"},
     });
 }
 
