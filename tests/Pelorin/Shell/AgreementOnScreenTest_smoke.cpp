@@ -169,6 +169,7 @@ protected:
     }
 
     void eachPageFillsItsPaneBelowTheTitleBar();
+    void eachDialogShowsItsTextAndReturnConfirmsIt(bool endingWebProcess);
 
     // Whether the dialog's text view shows on the screen exactly as the kit drew it, with its
     // lines: `dark` pixels of them, `differing` pixels unlike the kit's picture.
@@ -433,53 +434,6 @@ TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
     }
 }
 
-// Where the web pane has no folder for its socket, each dialog shows its document's text in a
-// scrolling text view: the screen shows its lines as the kit drew them, and Return confirms what
-// was shown.
-TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextAndReturnConfirmsIt)
-{
-    std::string said;
-    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
-    ASSERT_TRUE(engine);
-    ASSERT_FALSE(engine->showsPages());
-    zebPlatform::WebEngine::setCurrent(engine);
-    struct sCase
-    {
-        const char* name;
-        std::function<cHashedContentDialog*()> make;
-        const char* heading; // of the document's text
-    };
-    const sCase cases[] = {
-        {"the agreement", [] { return new cEULADialog(); }, "Pelorin End User License Agreement"},
-        {"the what's-new page", [] { return new cWhatsNewDialog(); }, "What's new in Pelorin"},
-    };
-    for (const sCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        tPointer<cHashedContentDialog> dialog(c.make());
-        int dark = 0, differing = -1;
-        bool pressed = false, focused = false;
-        // Once the text view shows on the screen exactly as the kit drew it, with its lines.
-        auto typing = typeOnceReady(
-            XK_Return,
-            [&](zebPlatform::KitWindow& window) { return textShown(window, dialog, dark, differing); },
-            pressed, focused);
-        const bool accepted = dialog->showIfChanged();
-        *typing = nullptr;
-        ASSERT_TRUE(pressed) << "not shown";
-        EXPECT_EQ(dialog->getHTMLPane(), nullptr);
-        ASSERT_NE(dialog->getTextView(), nullptr);
-        EXPECT_EQ(dialog->getTextView()->getText()->toStdString().rfind(c.heading, 0), 0u)
-            << dialog->getTextView()->getText()->toStdString();
-        EXPECT_GT(dark, 500) << "the text's lines on the screen";
-        EXPECT_EQ(differing, 0) << "pixels of the text view unlike the kit's picture";
-        EXPECT_TRUE(accepted);
-        auto* stored = zebUtilities::cPreferences::getApplicationPreferences()->getObject<cString>(dialog->getHashKey());
-        ASSERT_NE(stored, nullptr);
-        EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
-    }
-    zebPlatform::WebEngine::setCurrent(nullptr);
-}
-
 namespace agreementOnScreen {
 
 // Ends the web processes this program started (WebKit's, children of this process): the
@@ -508,15 +462,11 @@ int endWebProcesses()
 
 } // namespace agreementOnScreen
 
-// When the web process that shows a dialog's page ends while the dialog is up, the dialog shows
-// its document's text in the pane's place: the screen shows its lines as the kit drew them, and
-// Return confirms what was shown.
-TEST_F(AgreementOnScreen, WhenTheWebProcessEndsEachDialogShowsItsTextAndReturnConfirmsIt)
+// Each dialog over the engine shows its document's text in a scrolling text view (once its
+// page's web process was ended, when `endingWebProcess`): the screen shows its lines as the kit
+// drew them, and Return confirms what was shown.
+void AgreementOnScreen::eachDialogShowsItsTextAndReturnConfirmsIt(bool endingWebProcess)
 {
-    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
-    ASSERT_TRUE(engine);
-    ASSERT_TRUE(engine->showsPages()) << engine->whyNoBridge();
-    zebPlatform::WebEngine::setCurrent(engine);
     struct sCase
     {
         const char* name;
@@ -532,21 +482,23 @@ TEST_F(AgreementOnScreen, WhenTheWebProcessEndsEachDialogShowsItsTextAndReturnCo
         tPointer<cHashedContentDialog> dialog(c.make());
         int dark = 0, differing = -1, ended = 0;
         bool pressed = false, focused = false;
-        // Once the page is loaded its web process is ended; then once the text view shows.
+        // Once the page is loaded its web process is ended (if asked); then once the text view
+        // shows on the screen exactly as the kit drew it, with its lines.
         auto typing = typeOnceReady(
             XK_Return,
             [&](zebPlatform::KitWindow& window) {
                 zebUI::cHTMLPane* pane = dialog->getHTMLPane();
-                if (ended == 0 && pane != nullptr && pane->getPageLoaded()->get())
+                if (endingWebProcess && ended == 0 && pane != nullptr && pane->getPageLoaded()->get())
                     ended = agreementOnScreen::endWebProcesses();
-                return ended > 0 && textShown(window, dialog, dark, differing);
+                return (!endingWebProcess || ended > 0) && textShown(window, dialog, dark, differing);
             },
             pressed, focused);
         const bool accepted = dialog->showIfChanged();
         *typing = nullptr;
         ASSERT_TRUE(pressed) << "not shown";
-        ASSERT_GT(ended, 0) << "no web process of the page's was seen to end";
-        EXPECT_EQ(dialog->getHTMLPane(), nullptr) << "the pane that shows nothing stayed";
+        if (endingWebProcess)
+            ASSERT_GT(ended, 0) << "no web process of the page's was seen to end";
+        EXPECT_EQ(dialog->getHTMLPane(), nullptr) << "a pane that shows nothing of the document";
         ASSERT_NE(dialog->getTextView(), nullptr);
         EXPECT_EQ(dialog->getTextView()->getText()->toStdString().rfind(c.heading, 0), 0u)
             << dialog->getTextView()->getText()->toStdString();
@@ -558,4 +510,26 @@ TEST_F(AgreementOnScreen, WhenTheWebProcessEndsEachDialogShowsItsTextAndReturnCo
         EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
     }
     zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// Where the web pane has no folder for its socket, each dialog shows its document's text.
+TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextAndReturnConfirmsIt)
+{
+    std::string said;
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
+    ASSERT_TRUE(engine);
+    ASSERT_FALSE(engine->showsPages());
+    zebPlatform::WebEngine::setCurrent(engine);
+    eachDialogShowsItsTextAndReturnConfirmsIt(false);
+}
+
+// When the web process that shows a dialog's page ends while the dialog is up, the dialog shows
+// its document's text in the pane's place.
+TEST_F(AgreementOnScreen, WhenTheWebProcessEndsEachDialogShowsItsTextAndReturnConfirmsIt)
+{
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->showsPages()) << engine->whyNoBridge();
+    zebPlatform::WebEngine::setCurrent(engine);
+    eachDialogShowsItsTextAndReturnConfirmsIt(true);
 }
