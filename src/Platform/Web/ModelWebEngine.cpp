@@ -228,6 +228,14 @@ void ModelWebView::failLoad(const WebError& error)
     }
 }
 
+void ModelWebView::endWebProcess()
+{
+    mPending.reset();
+    mHasDocument = false;
+    if (WebFrameLoadDelegate* delegate = frameLoadDelegate())
+        delegate->webProcessEnded(*this);
+}
+
 WebMainResource ModelWebView::mainResource()
 {
     WebMainResource resource;

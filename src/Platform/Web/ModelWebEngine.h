@@ -115,6 +115,8 @@ public:
     bool finishLoad();
     // Fails the pending load as the server would (before anything of it was shown).
     void failLoad(const WebError& error);
+    // The engine's process showing the page ends: the page and any pending load are gone.
+    void endWebProcess();
     // The user clicks the anchor at the index of anchors(); a link that is used starts loading.
     // A link to a place in the page ("#..." or the page's own address with a fragment) is
     // decided while the page waits: meanwhile it gives no anchors, source or script answers;

@@ -152,6 +152,9 @@ public:
     // The url of the frame is the address that failed.
     virtual void didFailProvisionalLoad(WebView& view, const WebError& error, const WebFrame& frame) {}
     virtual void didFailLoad(WebView& view, const WebError& error, const WebFrame& frame) {}
+    // The engine's process that showed the view's pages ended (it crashed or was killed): the
+    // view shows nothing until it loads again.
+    virtual void webProcessEnded(WebView& view) {}
     // A window object of the frame was made anew, before the page's own scripts run: the
     // place to offer script objects (WebView::setWindowObject).
     virtual void didClearWindowObject(WebView& view, const WebFrame& frame) {}

@@ -150,11 +150,36 @@ void cMacHTMLPaneLoadDelegate::sendErrorMessage(zebPlatform::WebView& view, cons
     cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
     if (frame.url.empty() || model == nullptr)
         return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     zebTypes::tPointer<zebIO::cURI> failed(uriOf(frame.url));
     zebIO::cURI* replacement = model->fireGetReplacementURI(failed.get());
-    if (replacement == nullptr || !replacement->isAbsolute())
+    if (replacement == nullptr || !replacement->isAbsolute()) {
+        if (frame.main)
+            pageFailed(failed.get());
         return;
+    }
     view.loadRequest({replacement->toString().toStdString(), {}}, frame.id);
+}
+
+void cMacHTMLPaneLoadDelegate::webProcessEnded(zebPlatform::WebView&)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    if (pane == nullptr)
+        return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    pane->getPageLoaded()->set(false);
+    zebTypes::tPointer<zebIO::cURI> shown(pane->getURI());
+    pageFailed(shown.get());
+}
+
+void cMacHTMLPaneLoadDelegate::pageFailed(zebIO::cURI* uri)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    if (model == nullptr)
+        return;
+    zebTypes::tPointer<cHyperlinkEvent> event(new cHyperlinkEvent(pane, cHyperlinkEventType::FAILED.get(), uri));
+    model->fireHyperlinkUpdate(event.get());
 }
 
 void cMacHTMLPaneLoadDelegate::didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)

@@ -18,7 +18,7 @@ class cNativeHTMLPane;
 class cMacHTMLPaneUIDelegate;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
-// events ENTERED and EXITED of the main frame, replacements of failed loads in any frame, and
+// events ENTERED, EXITED and FAILED of the main frame, replacements of failed loads in any frame, and
 // the script objects in the window of every trusted frame; a new document of the main frame
 // tells the UI delegate that the page was left.
 class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
@@ -35,12 +35,16 @@ public:
     void didFailLoad(zebPlatform::WebView& view, const zebPlatform::WebError& error,
                      const zebPlatform::WebFrame& frame) override;
     void didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+    void webProcessEnded(zebPlatform::WebView& view) override;
 
     std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>>& webScriptingDelegates() { return mScripting; }
 
 private:
-    // Loads what a hyperlink listener offers instead of the failed address.
+    // Loads what a hyperlink listener offers instead of the failed address; without an offer a
+    // failed main frame is told as FAILED.
     void sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame);
+    // The main frame shows nothing of the page at the address.
+    void pageFailed(zebIO::cURI* uri);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
     cMacHTMLPaneUIDelegate& mUI;

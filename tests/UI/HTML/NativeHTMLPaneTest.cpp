@@ -294,9 +294,12 @@ TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)
     EXPECT_EQ(workspace.requests.size(), 2u);
 }
 
-TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffers)
+// A failed load loads the replacement a listener offers; without one, a main frame that shows
+// nothing of the page asked for, or whose page went with the engine's process, is told FAILED.
+TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffersAndAMainFrameLeftBlankIsTold)
 {
     page("http://site/one", "one", "UTF-8", {"http://site/missing-frame"});
+    page("http://site/two", "two", "UTF-8", {"http://site/missing-frame"});
     page("http://site/fallback", "fallback");
     cHTMLPane* pane = addPane();
     links->replacement = "http://site/fallback";
@@ -310,7 +313,20 @@ TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffers)
     pane->loadURL(uri("http://site/missing"));
     engine->settle();
     EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/one?", "exited http://site/one",
-                                                    "replacement? http://site/missing"}));
+                                                    "replacement? http://site/missing", "failed http://site/missing"}));
+    // A frame's failure leaves the main frame's page shown: nothing failed of it.
+    links->log.clear();
+    pane->loadURL(uri("http://site/two"));
+    engine->settle();
+    EXPECT_TRUE(pane->getPageLoaded()->get());
+    EXPECT_NE(std::find(links->log.begin(), links->log.end(), "replacement? http://site/missing-frame"), links->log.end());
+    EXPECT_EQ(std::count_if(links->log.begin(), links->log.end(),
+                            [](const std::string& line) { return line.rfind("failed", 0) == 0; }),
+              0);
+    links->log.clear();
+    viewOf(pane)->endWebProcess();
+    EXPECT_EQ(links->log, (std::vector<std::string>{"failed http://site/two"}));
+    EXPECT_FALSE(pane->getPageLoaded()->get());
 }
 
 TEST_F(NativeHTMLPaneTest, ThePageSourceIsReadInThePagesOwnCharacterSet)

@@ -179,6 +179,7 @@ public:
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data);
     static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar* uri, GError* error, gpointer data);
     static gboolean onTLSFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer data);
+    static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data);
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer data);
     static GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
@@ -394,6 +395,7 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
     g_signal_connect(mView, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(mView, "load-failed", G_CALLBACK(onLoadFailed), this);
     g_signal_connect(mView, "load-failed-with-tls-errors", G_CALLBACK(onTLSFailed), this);
+    g_signal_connect(mView, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
     g_signal_connect(mView, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     g_signal_connect(mView, "create", G_CALLBACK(onCreate), this);
     g_signal_connect(mView, "context-menu", G_CALLBACK(onContextMenu), this);
@@ -862,6 +864,15 @@ gboolean WebKitEngineView::onTLSFailed(WebKitWebView*, gchar* uri, GTlsCertifica
         delegate->didFailProvisionalLoad(*self, {"bad server certificate", true}, frame);
     }
     return TRUE;
+}
+
+void WebKitEngineView::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data)
+{
+    auto* self = static_cast<WebKitEngineView*>(data);
+    // The page went with its process: nothing of it can be asked for any more.
+    self->mHasDocument = false;
+    if (WebFrameLoadDelegate* delegate = self->frameLoadDelegate())
+        delegate->webProcessEnded(*self);
 }
 
 gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
