@@ -839,6 +839,32 @@ struct sPanels
     }
 };
 
+// Shows the frame and answers its page's first two panels as the user does, then waits for the
+// second to leave the screen: the frame's window, or null after a failure.
+const zebPlatform::KitWindow* showAndTickTheSecondPanel(zebUI::cFrame& frame, Display* display, sPanels& panels)
+{
+    panels.display = display;
+    gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] { panels.answerFirst(); });
+    frame.getDisplayable()->set(true);
+    frame.getVisible()->set(true);
+    const zebPlatform::KitWindow* shown = windowTest::peerOf(&frame)->getNSWindow();
+    if (shown == nullptr) {
+        ADD_FAILURE() << "the frame has no window";
+        return nullptr;
+    }
+    if (!gtkTest::awaited("the second panel answered with its check box ticked, or a problem with the panels",
+                          [&] { return panels.ticked || !panels.problem.empty(); }))
+        return nullptr;
+    if (!panels.problem.empty()) {
+        ADD_FAILURE() << panels.problem;
+        return nullptr;
+    }
+    EXPECT_FALSE(panels.firstHadBox) << "the first panel has a check box";
+    if (!gtkTest::awaited("the second panel gone", [] { return gtkTest::shownAlert() == nullptr; }))
+        return nullptr;
+    return shown;
+}
+
 TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKeysWorkAgain)
 {
     frameAround(paneShowing("x-zlp://lesson/alerting.html"));
@@ -846,22 +872,13 @@ TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKe
     frame->setMenuBar(menu.bar.get());
 
     sPanels panels;
-    panels.display = display;
-    gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] { panels.answerFirst(); });
-    frame->getDisplayable()->set(true);
-    frame->getVisible()->set(true);
-    const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
+    const zebPlatform::KitWindow* shown = showAndTickTheSecondPanel(*frame, display, panels);
     ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(awaited("the second panel answered with its check box ticked, or a problem with the panels",
-                        [&] { return panels.ticked || !panels.problem.empty(); }));
-    ASSERT_EQ(panels.problem, "");
-    EXPECT_FALSE(panels.firstHadBox) << "the first panel has a check box";
     // The page's own link ran as its script does (the engine may run the link's address after
     // the next tick of the timer).
     ASSERT_EQ(panels.texts.size(), 2u);
     EXPECT_TRUE(panels.texts[0].rfind("link ", 0) == 0 || panels.texts[1].rfind("link ", 0) == 0)
         << "no panel of the page's javascript: link: " << panels.texts[0] << ", " << panels.texts[1];
-    ASSERT_TRUE(awaited("the second panel gone", [] { return gtkTest::shownAlert() == nullptr; }));
 
     expectNoWindowWhileThePageTries([&] {
         tPointer<zebUI::cScriptReturnValue> count(pane->callScript(cString("alerts")));
@@ -884,17 +901,8 @@ TEST_F(WebViewSmoke, APageThatMakesItselfAnewShowsTheBoxOnItsSecondPanelAndNoneO
         frameAround(paneShowing(moving.url));
         frame->setMenuBar(menu.bar.get());
         sPanels panels;
-        panels.display = display;
-        gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] { panels.answerFirst(); });
-        frame->getDisplayable()->set(true);
-        frame->getVisible()->set(true);
-        const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
+        const zebPlatform::KitWindow* shown = showAndTickTheSecondPanel(*frame, display, panels);
         ASSERT_NE(shown, nullptr);
-        ASSERT_TRUE(awaited("the second panel answered with its check box ticked, or a problem with the panels",
-                            [&] { return panels.ticked || !panels.problem.empty(); }));
-        ASSERT_EQ(panels.problem, "");
-        EXPECT_FALSE(panels.firstHadBox) << "the first panel has a check box";
-        ASSERT_TRUE(awaited("the second panel gone", [] { return gtkTest::shownAlert() == nullptr; }));
         // The slowest, the meta refresh, makes itself anew every second.
         expectNoWindowWhileThePageTries([] { return gMovingPagesServed.load(); }, 3);
         EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
