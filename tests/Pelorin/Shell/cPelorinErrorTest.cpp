@@ -227,7 +227,7 @@ TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsole
     const std::vector<std::string> loads = {address, address, address + "?1", address + "?2#part",
                                             "https://LESSONS.example.org/newer.html?3", other, other + "?4", address + "?5"};
     for (const std::string& load : loads)
-        engine->setPage(load.substr(0, load.find('#')), {newer});
+        engine->setPage(load.substr(0, load.find('#')), {newer, "UTF-8", {}});
     console.clear();
     answers->clear();
     for (const std::string& load : loads) {
