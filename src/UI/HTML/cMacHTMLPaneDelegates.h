@@ -78,9 +78,10 @@ private:
 
 // The page's context menu (none in presentation mode but over input fields; links and images
 // open in the user's browser or download to the download folder), its downloads, and the
-// script's alert and confirm panels, titled "JavaScript". From a page's second panel on, a panel
-// offers to show no more of that page's panels: once ticked, until the page is left, an alert
-// returns at once and a confirm answers No, so that a page cannot hold the user in its panels.
+// script's alert and confirm panels, titled "JavaScript" (localised, as their check box and
+// buttons are). From a page's second panel on, a panel offers to show no more of that page's
+// panels: once ticked, until the page is left, an alert returns at once and a confirm answers No,
+// so that a page cannot hold the user in its panels.
 //
 // The page is the place the user went to, not each document its scripts make: a move of the
 // user's (a link clicked, an address, a lesson opened, Back or Forward: the loads the program
