@@ -162,6 +162,15 @@ protected:
         return to;
     }
 
+    // Answers the program's way to its main window; false, the case failed, when it does not come.
+    bool reachedMainWindow(cProgram& program, sShownWindow& main, sSeen& seen)
+    {
+        if (reachMainWindow(screen, program, main, seen))
+            return true;
+        ADD_FAILURE() << "no main window came: " << seen.list() << program.said();
+        return false;
+    }
+
     cScreen screen;
     cHome home;
     cWaiting waiting;
@@ -403,7 +412,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     cProgram first(pelorinProgram(), home, screen.name);
     sSeen seen;
     sShownWindow main;
-    ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
     const auto mainWindows = [&] {
         int count = 0;
         for (const sShownWindow& w : shownWindows(screen.display))
@@ -454,7 +463,7 @@ TEST_F(BadStartsSmoke, APageThatAlertsAndReloadsItselfShowsNoMorePanelsOnceToldA
     cProgram first(pelorinProgram(), home, screen.name);
     sSeen seen;
     sShownWindow main;
-    ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
     const std::string page = home.path + "/Documents/reloading.html";
     writeFile(page, "<html><head><script>window.addEventListener('pageshow', function () {"
                     " setTimeout(function () { alert('Once more'); location.reload(); }, 20); });"
