@@ -61,9 +61,19 @@ enum class WebNavigationType
 // through the history (asked about only when it goes to another document) load a new document.
 bool navigatesWithinDocument(WebNavigationType type, const std::string& url, const std::string& documentURL);
 
+// Who started a navigation, as far as the engine can tell.
+enum class WebNavigationOrigin
+{
+    UNKNOWN, // the engine cannot tell
+    PROGRAM, // a load the program asked of the view (loadRequest, loadHTMLString, reload)
+    USER,    // a gesture of the user's in the page: a click, a key
+    PAGE,    // the page itself: its scripts and timers, a meta refresh, a form it sends, its history calls
+};
+
 struct WebNavigationAction
 {
     WebNavigationType type = WebNavigationType::OTHER;
+    WebNavigationOrigin origin = WebNavigationOrigin::UNKNOWN;
     std::string url;
     std::uint64_t frame = 0;
     // The anchor element around the clicked node (an engine's handle for setAnchorHref), or -1.
