@@ -398,6 +398,8 @@ private:
         case Role::HIDDEN:
             return false;
         case Role::INLINE:
+        case Role::CELL:
+            // A cell is set apart from the next when it is left.
             break;
         case Role::LINE:
         case Role::ROW:
