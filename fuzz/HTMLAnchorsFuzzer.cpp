@@ -1,6 +1,5 @@
-// The model web engine's anchor scanner and the reader of a page's text without its markup, on
-// arbitrary page text: they read any bytes whole; the scanner never finds more anchors than the
-// text has "<a", and the text read is never far longer than the page.
+// The model web engine's anchor scanner on arbitrary page text: it reads any bytes whole, and
+// never finds more anchors than the text has "<a".
 #include <cstdint>
 #include <string>
 
@@ -19,8 +18,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& href : anchors)
         if (href && href->size() > html.size() * 4)
             __builtin_trap(); // a reference decodes to at most four bytes
-    // Each markup byte gives at most a break or a bullet, each reference at most four bytes.
-    if (zebPlatform::textOfHTML(html).size() > html.size() * 8 + 8)
-        __builtin_trap();
     return 0;
 }

@@ -1,14 +1,12 @@
 #include "Kestrin/cKestrinRunnable.h"
 
-#include <cstdint>
-
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cArrayList.h"
 #include "IO/Files/cFile.h"
 #include "Kestrin/cFileKestrin.h"
 #include "Kestrin/cKestrin.h"
+#include "Networking/Downloads/cDownloadManager.h"
 #include "Networking/Downloads/cFileDownloader.h"
-#include "Platform/DiskSpace.h"
 
 namespace Kestrin {
 
@@ -85,11 +83,13 @@ void cKestrinRunnable::run()
     // checked: no more than a lesson may take, nor than that folder's disk can spare (as it has
     // now, after the lessons before this one), leaving the system its margin.
     if (output != nullptr) {
-        long long limit = static_cast<long long>(cFileKestrin::MAX_LESSON_SIZE);
-        const std::int64_t spare = zebPlatform::DiskSpace::getShared().spareBytes(output->toFileSystemPath());
-        if (spare >= 0 && spare < limit)
-            limit = spare;
-        downloader->setTransferLimit(limit);
+        const zebNetworking::cDownloadManager::sDiskBound disk = zebNetworking::cDownloadManager::diskBound(
+            output->toFileSystemPath(), zebCore::cString("the temporary file's folder"), 0);
+        const long long most = static_cast<long long>(cFileKestrin::MAX_LESSON_SIZE);
+        if (disk.bytes >= 0 && disk.bytes < most)
+            downloader->setTransferLimit(disk.bytes, disk.reason);
+        else
+            downloader->setTransferLimit(most);
     }
     cCombinedRunnable::run();
     if (downloader == nullptr)

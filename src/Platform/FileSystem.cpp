@@ -127,6 +127,13 @@ bool isOtherFileSystem(const struct statx& entry, dev_t device)
     return mountRoot || makedev(entry.stx_dev_major, entry.stx_dev_minor) != device;
 }
 
+void leaveOtherFileSystem(const std::string& path)
+{
+    const char* program = g_get_prgname();
+    std::fprintf(stderr, "%s: %s is left as it is: it lies on another file system\n",
+                 program != nullptr ? program : "zeb", path.c_str());
+}
+
 } // namespace
 
 bool removeFolderContents(int folder, const std::string& path)
@@ -149,15 +156,28 @@ bool removeFolderContents(int folder, const std::string& path)
             continue;
         }
         if (isOtherFileSystem(info, own.st_dev)) {
-            const char* program = g_get_prgname();
-            std::fprintf(stderr, "%s: %s is left as it is: it lies on another file system\n",
-                         program != nullptr ? program : "zeb", entryPath.c_str());
+            leaveOtherFileSystem(entryPath);
             ok = false;
             continue;
         }
         if (S_ISDIR(info.stx_mode)) {
             const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (child < 0 || !removeFolderContents(child, entryPath)) {
+            if (child < 0) {
+                ok = false;
+                continue;
+            }
+            // The folder opened is the one checked: a mount made over the name since it was
+            // looked at is never entered.
+            struct statx opened;
+            const bool checked = ::statx(child, "", AT_EMPTY_PATH, STATX_TYPE, &opened) == 0;
+            if (!checked || isOtherFileSystem(opened, own.st_dev)) {
+                ::close(child);
+                if (checked)
+                    leaveOtherFileSystem(entryPath);
+                ok = false;
+                continue;
+            }
+            if (!removeFolderContents(child, entryPath)) {
                 ok = false;
                 continue;
             }

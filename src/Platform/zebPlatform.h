@@ -67,6 +67,8 @@
 #include "Platform/UserFolders.h"
 #include "Platform/Web/Forward.h"
 #include "Platform/Web/HTMLAnchorScanner.h"
+#include "Platform/Web/HTMLNamedReferences.h"
+#include "Platform/Web/HTMLText.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "Platform/Web/WebBridgeClient.h"
 #include "Platform/Web/WebBridgeProtocol.h"

@@ -6,8 +6,10 @@
 // folder; the program killed while it saves its preferences (the file stays whole); a second
 // start while one runs (it hands itself over and ends: the running one's minimised main window
 // or its agreement comes to the front; it hands its link over, and refuses a link that would run
-// script, in an alert too; when the running one does not take the link, it says so and ends); and
-// the agreement declined (the program ends, nothing accepted, and asks again next time).
+// script, in an alert too; when the running one does not take the link, it says so and ends); the
+// agreement declined (the program ends, nothing accepted, and asks again next time); and a page
+// handed over that alerts and then reloads itself for ever (its second panel offers to show no
+// more, and once that is ticked no panel comes and Ctrl+Q ends the program).
 //
 // Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
 
@@ -159,6 +161,15 @@ protected:
         fs::create_directories(home.dataFolder());
         fs::copy(from, to, fs::copy_options::recursive);
         return to;
+    }
+
+    // Answers the program's way to its main window; false, the case failed, when it does not come.
+    bool reachedMainWindow(cProgram& program, sShownWindow& main, sSeen& seen)
+    {
+        if (reachMainWindow(screen, program, main, seen))
+            return true;
+        ADD_FAILURE() << "no main window came: " << seen.list() << program.said();
+        return false;
     }
 
     cScreen screen;
@@ -411,7 +422,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     cProgram first(pelorinProgram(), home, screen.name);
     sSeen seen;
     sShownWindow main;
-    ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
     const auto mainWindows = [&] { return mainWindowsShown(screen.display); };
     // The link: a page of the user's, a black block over most of it, which the running
     // program's lesson view shows.
@@ -458,6 +469,45 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
         GTEST_SKIP() << "waiting for the program:" << waiting.text();
 }
 
+// A page of the user's handed to the running program that alerts and then reloads itself, again
+// and again: its second panel carries the check box (Tab reaches it, Space ticks it), and once it
+// is ticked no panel comes for five seconds while the page goes on; Ctrl+Q then ends Pelorin.
+TEST_F(BadStartsSmoke, APageThatAlertsAndReloadsItselfShowsNoMorePanelsOnceToldAndCtrlQEndsPelorin)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    cProgram first(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
+    const std::string page = home.path + "/Documents/reloading.html";
+    writeFile(page, "<html><head><script>window.addEventListener('pageshow', function () {"
+                    " setTimeout(function () { alert('Once more'); location.reload(); }, 20); });"
+                    "</script></head><body>reloading</body></html>");
+    cProgram second(pelorinProgram(), home, screen.name, {"-url", "x-pln://file/" + page}, "second");
+    ASSERT_EQ(second.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << second.said();
+    const auto isPanel = [](const sShownWindow& w) { return w.title == "JavaScript"; };
+    sShownWindow panel;
+    ASSERT_TRUE(waitForWindow(screen.display, isPanel, panel, seen, &first, gtkTest::PROGRAM_WORK_WAIT))
+        << "the page's first panel did not come: " << seen.list() << first.said();
+    pressIn(screen.display, panel, {XK_Return});
+    ASSERT_TRUE(waitForWindowGone(screen.display, panel)) << "the first panel stayed after Return";
+    ASSERT_TRUE(waitForWindow(screen.display, isPanel, panel, seen, &first, gtkTest::PROGRAM_WORK_WAIT))
+        << "the page's second panel did not come: " << seen.list() << first.said();
+    pressIn(screen.display, panel, {XK_Tab});
+    pressIn(screen.display, panel, {XK_space});
+    pressIn(screen.display, panel, {XK_Return});
+    ASSERT_TRUE(waitForWindowGone(screen.display, panel)) << "the second panel stayed after Return";
+    sShownWindow later;
+    EXPECT_FALSE(waitForWindow(screen.display, isPanel, later, seen, &first, std::chrono::seconds(5)))
+        << "a panel came after its box was ticked: " << keepScreen(screen.display, "panel-after-the-box");
+    if (waitForWindow(screen.display, isPanel, later, seen, nullptr, std::chrono::milliseconds(0)))
+        pressIn(screen.display, later, {XK_Escape});
+    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
+}
+
 // A plain second start (a second click on the menu entry) while Pelorin runs with its main
 // window minimised: the running one shows its main window again, in front with the keyboard,
 // and the second ends with 0 without a window of its own.
@@ -469,7 +519,7 @@ TEST_F(BadStartsSmoke, APlainSecondStartBringsTheRunningPelorinsMinimisedMainWin
     cProgram first(pelorinProgram(), home, screen.name);
     sSeen seen;
     sShownWindow main;
-    ASSERT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
     XIconifyWindow(screen.display, main.id, DefaultScreen(screen.display));
     XFlush(screen.display);
     ASSERT_TRUE(waitForWindowGone(screen.display, main)) << "the main window was not minimised";
@@ -527,7 +577,8 @@ TEST_F(BadStartsSmoke, ASecondStartDuringTheAgreementBringsTheAgreementToTheFron
     XDestroyWindow(screen.display, other);
     XFlush(screen.display);
     sShownWindow main;
-    EXPECT_TRUE(reachMainWindow(screen, first, main, seen)) << seen.list() << first.said();
+    if (!reachedMainWindow(first, main, seen))
+        return;
     EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();

@@ -6,7 +6,10 @@
 // still reach the menus, and the Edit menu's Copy copies the page's selection. A page that
 // alerts every 50 ms, by its script and by its own "javascript:" link, is told on its second
 // panel, by the keyboard, to show no more: no window comes on the server for the next five
-// seconds while the page goes on alerting, and Ctrl+Q reaches the menus. A page's alert and
+// seconds while the page goes on alerting, and Ctrl+Q reaches the menus; so too with pages that
+// alert and then make themselves anew (a reload, their location, a new query, two pages sending
+// each other on, a meta refresh, a form, history calls), the box kept across their documents. A
+// page's alert and
 // confirm closed by the window manager leave the server, the alert returning and the confirm
 // answering false, and Ctrl+Q reaches the menus afterwards.
 
@@ -17,6 +20,7 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -93,6 +97,57 @@ const char* ALERTING = R"page(<!DOCTYPE html><html><head><meta charset="utf-8"><
   function alerts() { return String(count); }
 </script></head><body><a id="link" href="javascript:alert('link ' + count)">alert</a></body></html>)page";
 
+// Pages that alert once they are shown and then make themselves, or their partner, anew in their
+// own way: its head, its body and its move after the panel. A page the engine keeps for Back
+// and shows again runs its move again too (it is shown anew, not loaded).
+struct sMovingPage
+{
+    const char* name;
+    const char* url;
+    const char* head;
+    const char* body;
+    const char* move;
+};
+
+const sMovingPage MOVING_PAGES[] = {
+    {"it reloads itself", "x-zlp://lesson/reload.html", "", "", "location.reload();"},
+    {"its location set to its own address", "x-zlp://lesson/own.html", "", "", "location = location.href;"},
+    {"its own address with a new query", "x-zlp://lesson/query.html", "", "",
+     "location = location.pathname + '?' + (Number(location.search.slice(1)) + 1);"},
+    {"two pages sending each other on", "x-zlp://lesson/ping.html", "", "", "location = 'pong.html';"},
+    // The engine takes a refresh of less than a second as one at once.
+    {"its meta refresh", "x-zlp://lesson/refresh.html", R"(<meta http-equiv="refresh" content="1">)", "", ""},
+    {"a form it sends itself", "x-zlp://lesson/form.html", "", R"(<form action="form.html"><input name="n" value="1"></form>)",
+     "document.forms[0].submit();"},
+    {"its history calls", "x-zlp://lesson/history.html", "", "",
+     "if (location.search == '?b') history.back(); else location = 'history.html?b';"},
+};
+const sMovingPage PONG = {"", "x-zlp://lesson/pong.html", "", "", "location = 'ping.html';"};
+
+std::string movingPageHTML(const sMovingPage& page)
+{
+    return std::string(R"(<!DOCTYPE html><html><head><meta charset="utf-8">)") + page.head + R"(<script>
+  window.addEventListener('pageshow', function () {
+    setTimeout(function () { alert('moving'); )" + page.move + R"( }, 20);
+  });
+</script></head><body>)" + page.body + "</body></html>";
+}
+
+// The moving page served at the address (its query aside), null for none.
+const sMovingPage* movingPageAt(const std::string& url)
+{
+    const std::string address = url.substr(0, url.find('?'));
+    if (address == PONG.url)
+        return &PONG;
+    for (const sMovingPage& page : MOVING_PAGES)
+        if (address == page.url)
+            return &page;
+    return nullptr;
+}
+
+// How many moving pages the engine was served.
+std::atomic<int> gMovingPagesServed{0};
+
 // Once loaded, asks in one panel of the kind named (alert or confirm) and keeps what it returned.
 std::string askingPage(const std::string& panel)
 {
@@ -144,6 +199,11 @@ protected:
     {
         serving.setSchemeProvider([](const std::string& url, std::string& data, std::string& type) {
             type = "text/html";
+            if (const sMovingPage* moving = movingPageAt(url)) {
+                ++gMovingPagesServed;
+                data = movingPageHTML(*moving);
+                return true;
+            }
             data = url == "x-zlp://lesson/alerting.html" ? ALERTING
                    : url == "x-zlp://lesson/alert.html"   ? askingPage("alert")
                    : url == "x-zlp://lesson/confirm.html" ? askingPage("confirm")
@@ -289,6 +349,33 @@ protected:
             return false;
         gtkTest::chord(display, {XK_Control_L, XK_q});
         return awaited("Ctrl+Q reaching the Quit item", [&] { return !menu.heard->heard.empty(); });
+    }
+
+    // For five seconds from now no window comes on the server (the server is asked of every
+    // window mapped) while the page goes on trying: `tries` counts its tries, at least `least`.
+    void expectNoWindowWhileThePageTries(const std::function<int()>& tries, int least)
+    {
+        XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+        XSync(display, False);
+        const int before = tries();
+        std::vector<Window> mapped;
+        const bool came = gtkTest::waitOnMainLoop(
+            [&] {
+                while (XPending(display) > 0) {
+                    XEvent event;
+                    XNextEvent(display, &event);
+                    if (event.type == MapNotify && !event.xmap.override_redirect)
+                        mapped.push_back(event.xmap.window);
+                }
+                return !mapped.empty() || gtkTest::shownAlert() != nullptr;
+            },
+            std::chrono::seconds(5));
+        XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+        EXPECT_FALSE(came) << mapped.size() << " windows mapped, a panel "
+                           << (gtkTest::shownAlert() != nullptr ? "up" : "not up");
+        if (GtkWidget* panel = gtkTest::shownAlert())
+            gtk_dialog_response(GTK_DIALOG(panel), GTK_RESPONSE_DELETE_EVENT);
+        EXPECT_GE(tries(), before + least) << "the page stopped trying";
     }
 
     // Clicks the middle of the tab at the index.
@@ -752,6 +839,32 @@ struct sPanels
     }
 };
 
+// Shows the frame and answers its page's first two panels as the user does, then waits for the
+// second to leave the screen: the frame's window, or null after a failure.
+const zebPlatform::KitWindow* showAndTickTheSecondPanel(zebUI::cFrame& frame, Display* display, sPanels& panels)
+{
+    panels.display = display;
+    gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] { panels.answerFirst(); });
+    frame.getDisplayable()->set(true);
+    frame.getVisible()->set(true);
+    const zebPlatform::KitWindow* shown = windowTest::peerOf(&frame)->getNSWindow();
+    if (shown == nullptr) {
+        ADD_FAILURE() << "the frame has no window";
+        return nullptr;
+    }
+    if (!gtkTest::awaited("the second panel answered with its check box ticked, or a problem with the panels",
+                          [&] { return panels.ticked || !panels.problem.empty(); }))
+        return nullptr;
+    if (!panels.problem.empty()) {
+        ADD_FAILURE() << panels.problem;
+        return nullptr;
+    }
+    EXPECT_FALSE(panels.firstHadBox) << "the first panel has a check box";
+    if (!gtkTest::awaited("the second panel gone", [] { return gtkTest::shownAlert() == nullptr; }))
+        return nullptr;
+    return shown;
+}
+
 TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKeysWorkAgain)
 {
     frameAround(paneShowing("x-zlp://lesson/alerting.html"));
@@ -759,55 +872,45 @@ TEST_F(WebViewSmoke, APageToldOnItsSecondPanelToShowNoMoreShowsNoneAndTheMenusKe
     frame->setMenuBar(menu.bar.get());
 
     sPanels panels;
-    panels.display = display;
-    gtkTest::whenReady([] { return gtkTest::shownAlert() != nullptr; }, [&] { panels.answerFirst(); });
-    frame->getDisplayable()->set(true);
-    frame->getVisible()->set(true);
-    const zebPlatform::KitWindow* shown = windowTest::peerOf(frame.get())->getNSWindow();
+    const zebPlatform::KitWindow* shown = showAndTickTheSecondPanel(*frame, display, panels);
     ASSERT_NE(shown, nullptr);
-    ASSERT_TRUE(awaited("the second panel answered with its check box ticked, or a problem with the panels",
-                        [&] { return panels.ticked || !panels.problem.empty(); }));
-    ASSERT_EQ(panels.problem, "");
-    EXPECT_FALSE(panels.firstHadBox) << "the first panel has a check box";
     // The page's own link ran as its script does (the engine may run the link's address after
     // the next tick of the timer).
     ASSERT_EQ(panels.texts.size(), 2u);
     EXPECT_TRUE(panels.texts[0].rfind("link ", 0) == 0 || panels.texts[1].rfind("link ", 0) == 0)
         << "no panel of the page's javascript: link: " << panels.texts[0] << ", " << panels.texts[1];
-    ASSERT_TRUE(awaited("the second panel gone", [] { return gtkTest::shownAlert() == nullptr; }));
 
-    // The server is asked of every window mapped from now on: none comes in five seconds.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
-    const std::string before = [&] {
+    expectNoWindowWhileThePageTries([&] {
         tPointer<zebUI::cScriptReturnValue> count(pane->callScript(cString("alerts")));
         auto* text = dynamic_cast<cString*>(count->getValue());
-        return text != nullptr ? text->toStdString() : std::string();
-    }();
-    std::vector<Window> mapped;
-    const bool came = gtkTest::waitOnMainLoop(
-        [&] {
-            while (XPending(display) > 0) {
-                XEvent event;
-                XNextEvent(display, &event);
-                if (event.type == MapNotify && !event.xmap.override_redirect)
-                    mapped.push_back(event.xmap.window);
-            }
-            return !mapped.empty() || gtkTest::shownAlert() != nullptr;
-        },
-        std::chrono::seconds(5));
-    XSelectInput(display, DefaultRootWindow(display), NoEventMask);
-    EXPECT_FALSE(came) << mapped.size() << " windows mapped, a panel " << (gtkTest::shownAlert() != nullptr ? "up" : "not up");
-    if (GtkWidget* panel = gtkTest::shownAlert())
-        gtk_dialog_response(GTK_DIALOG(panel), GTK_RESPONSE_DELETE_EVENT);
-    // The page went on alerting meanwhile.
-    tPointer<zebUI::cScriptReturnValue> after(pane->callScript(cString("alerts")));
-    auto* count = dynamic_cast<cString*>(after->getValue());
-    ASSERT_NE(count, nullptr);
-    EXPECT_GT(std::stoi(count->toStdString()), std::stoi(before.empty() ? "0" : before) + 4);
-
+        return text != nullptr ? std::stoi(text->toStdString()) : 0;
+    }, 5);
     EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
     frame->setMenuBar(nullptr);
+}
+
+// A page that alerts and then makes itself, or its partner, anew keeps the count of its panels
+// and their check box across its documents: the box comes on the second panel, and once it is
+// ticked no window comes for five seconds while the page goes on making itself anew; then
+// Ctrl+Q reaches the menus.
+TEST_F(WebViewSmoke, APageThatMakesItselfAnewShowsTheBoxOnItsSecondPanelAndNoneOnceTicked)
+{
+    for (const sMovingPage& moving : MOVING_PAGES) {
+        SCOPED_TRACE(moving.name);
+        const sQuitMenu menu;
+        frameAround(paneShowing(moving.url));
+        frame->setMenuBar(menu.bar.get());
+        sPanels panels;
+        const zebPlatform::KitWindow* shown = showAndTickTheSecondPanel(*frame, display, panels);
+        ASSERT_NE(shown, nullptr);
+        // The slowest, the meta refresh, makes itself anew every second.
+        expectNoWindowWhileThePageTries([] { return gMovingPagesServed.load(); }, 3);
+        EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
+        frame->setMenuBar(nullptr);
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        pane = nullptr;
+    }
 }
 
 // A page's one panel closed as the window manager closes it (Alt+F4 in openbox): the panel

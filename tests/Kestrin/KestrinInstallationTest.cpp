@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <thread>
 
 #include "Core/Text/cNativeLocalization.h"
@@ -44,6 +46,27 @@ bool startsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
+
+// A disk whose free space grows by a gibibyte after the first ask, as when other files go while
+// a download runs.
+class cDiskThatFreesUp : public zebPlatform::DiskSpace
+{
+public:
+    explicit cDiskThatFreesUp(std::int64_t first)
+        : mFirst(first)
+    {
+    }
+    std::int64_t freeBytes(const std::string&) override
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        return mAsks++ == 0 ? mFirst : mFirst + (std::int64_t{1} << 30);
+    }
+
+private:
+    std::mutex mLock;
+    std::int64_t mFirst;
+    int mAsks = 0;
+};
 
 } // namespace kestrinInstallationTest
 
@@ -568,6 +591,30 @@ TEST_F(KestrinInstallationTest, ADownloadThatFailsSaysWhereAndWhyAndChangesNothi
         answers->clear();
         reset();
     }
+}
+
+// The reason told is the one the bound had when it was set: a disk that frees up during the
+// download still set it, and the server is not blamed.
+TEST_F(KestrinInstallationTest, ADownloadPastTheBoundTellsWhyTheBoundWasWhatItWasWhenSet)
+{
+    folder.writeManifest({Package{}});
+    const std::string archive =
+        ioTest::makeZip(lessonEntries(Package{"org.example.heart", "2.0"}, {{"big.bin", std::string(2 << 20, 'b'), 0}}));
+    networkingTest::LoopbackHTTPServer server;
+    networkingTest::LoopbackHTTPServer::Route chunked = networkingTest::bodyRoute(archive);
+    chunked.announceLength = false;
+    chunked.chunked = true;
+    chunked.chunkBytes = 4096;
+    server.route("/chunked.zlp", chunked);
+    const std::int64_t MARGIN = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
+    cDiskThatFreesUp space(MARGIN + 5000);
+    zebPlatform::DiskSpace::setShared(&space);
+    EXPECT_EQ(install({server.url("/chunked.zlp")}), 0);
+    zebPlatform::DiskSpace::setShared(nullptr);
+    EXPECT_EQ(alerts(), std::vector<std::string>{message(9412) + " " + server.url("/chunked.zlp") +
+                                                 " (the temporary file's folder has " + std::to_string(MARGIN + 5000) +
+                                                 " bytes free, of which it must keep " + std::to_string(MARGIN) +
+                                                 " free, leaving 5000 bytes)"});
 }
 
 TEST_F(KestrinInstallationTest, ASecondBatchWhileOneRunsIsRefused)

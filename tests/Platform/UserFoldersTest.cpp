@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/NextOpenHook.h"
 #include "Platform/UserFolders.h"
 #include "support/OwnMountNamespace.h"
 #include "support/ReadUntilClosed.h"
@@ -236,6 +237,25 @@ const TamperCase TAMPER_CASES[] = {
          }
      },
      "mounted"},
+    // Mounted at the moment the removal, having looked at the folder inside, opens it.
+    {"MountedOverAFolderAsTheRemovalOpensIt",
+     [](const std::string& folder, const std::string&) {
+         fs::create_directory(folder + "opened");
+         write(TOLD, bare(folder).string() + "\n");
+         // Entered now: the removal's folders are opened in it, and see the mount.
+         const std::string refused = zebTest::enterOwnMountNamespace();
+         if (!refused.empty()) {
+             write(TOLD, "skip:" + refused + "\n");
+             return;
+         }
+         zebTest::beforeNextOpenOf("opened", [folder] {
+             if (mountInside("zeb-folders-test", folder + "opened", "tmpfs", 0)) {
+                 gMustOutlastTheRemoval = folder + "opened/kept.txt";
+                 std::ofstream(gMustOutlastTheRemoval) << "kept";
+             }
+         });
+     },
+     "opened"},
 };
 
 // Told by handlers that run after the folder's removal at the process's end; the longer name

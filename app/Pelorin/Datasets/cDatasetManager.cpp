@@ -1,7 +1,6 @@
 #include "Pelorin/Datasets/cDatasetManager.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "Core/Application/cErrorType.h"
 #include "Core/Application/cSystem.h"
@@ -20,7 +19,6 @@
 #include "Pelorin/States/cDissectionAreaState.h"
 #include "Pelorin/States/cPlanesState.h"
 #include "Pelorin/States/cState.h"
-#include "Platform/DiskSpace.h"
 #include "UI/Dialogs/cOptionType.h"
 #include "UI/Dialogs/cThreadedFileChooser.h"
 #include "UI/Dialogs/cThreadedProgress.h"
@@ -94,25 +92,23 @@ const zebCore::cString* identifierOf(const cPelorinDataset* dataset)
 // What the files whose manifests declare no size (or none that is a size) may take together: what
 // the disk that holds their dataset folder can spare (its free space less the margin left to the
 // system) once the batch's declared files are in; the least of these over the datasets fetched
-// together. No bound where the system cannot tell.
-long long transferLimit(const cDatasetManager::tManifests* pending)
+// together, with its words. No bound where the system cannot tell.
+zebNetworking::cDownloadManager::sDiskBound transferLimit(const cDatasetManager::tManifests* pending)
 {
     long long declared = 0;
     for (int i = 0; pending != nullptr && i < pending->size(); ++i)
         declared = zebMath::saturatingAdd(declared, std::max(0LL, pending->get(i)->getRemoteBytesToDownload()));
-    long long limit = zebNetworking::cDownloadManager::NO_TRANSFER_LIMIT;
+    zebNetworking::cDownloadManager::sDiskBound least;
     for (int i = 0; pending != nullptr && i < pending->size(); ++i) {
         const zebIO::cFile* manifest = pending->get(i)->getManifestFile();
         if (manifest == nullptr)
             continue;
-        const std::int64_t spare =
-            zebPlatform::DiskSpace::getShared().spareBytes(manifest->getPath().getParent(1).toFileSystemPath());
-        if (spare < 0)
-            continue;
-        const long long room = std::max<long long>(0, spare - declared);
-        limit = limit < 0 ? room : std::min(limit, room);
+        const zebNetworking::cDownloadManager::sDiskBound bound = zebNetworking::cDownloadManager::diskBound(
+            manifest->getPath().getParent(1).toFileSystemPath(), zebCore::cString("the dataset's folder"), declared);
+        if (bound.bytes >= 0 && (least.bytes < 0 || bound.bytes < least.bytes))
+            least = bound;
     }
-    return limit;
+    return least;
 }
 
 // The views of the areas exist only once the window is built.
@@ -335,7 +331,8 @@ cDatasetManager::cOutcome cDatasetManager::downloadDatasets(tManifests* pending)
         transfers = new zebNetworking::cDownloadManager(4);
         transfers->setDownloadableFiles(files);
         transfers->setResumePartialDownloads(new zebCore::cBoolean(true));
-        transfers->setTransferLimit(datasetLoading::transferLimit(pending));
+        const zebNetworking::cDownloadManager::sDiskBound bound = datasetLoading::transferLimit(pending);
+        transfers->setTransferLimit(bound.bytes, bound.reason);
         showTransfer(transfers, pending->size() == 1
                                     ? datasetLoading::text(448) + " " + datasetLoading::remoteName(pending->get(0))
                                     : datasetLoading::text(449));

@@ -168,6 +168,16 @@ zebCore::cString plainLinkTarget(const zebIO::cURI& uri)
     return zebCore::cString("http://") + text;
 }
 
+// A page as its newer-version warning knows it: its address without query and fragment, which a
+// page that loads itself again may change at every load.
+std::string pageWithoutQuery(const zebIO::cURI& page)
+{
+    std::string key = page.getScheme().toStdString() + ":";
+    if (!page.getAuthority().isEmpty())
+        key += "//" + page.getAuthority().toLowerCase().toStdString();
+    return key + page.getRawPath().toStdString();
+}
+
 } // namespace lessonViewParts
 
 cLessonView::cLessonView(zebIO::cURI* indexURI, zebIO::cURI* localIndexURI)
@@ -584,9 +594,9 @@ void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
         if (compatible == nullptr || compatible->isGreaterThan(*cScript::getCurrentVersion())) {
             mScript = nullptr;
             mHasStates->set(false);
-            // An alert once per page (one that reloads itself would bring one after another);
-            // the console hears it at every load.
-            if (mNewerPagesWarned.insert(current.toString().toStdString()).second)
+            // An alert once per page, whatever its query (one that reloads itself would bring one
+            // after another); the console hears it at every load.
+            if (mNewerPagesWarned.insert(lessonViewParts::pageWithoutQuery(current)).second)
                 reportError(localizedText(341));
             else
                 fireError(new zebCore::cError(this, zebCore::cErrorType::ZEB_ERROR, localizedText(341),

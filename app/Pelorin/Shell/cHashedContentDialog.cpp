@@ -13,7 +13,8 @@
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cInOut.h"
 #include "IO/Streams/cInputStream.h"
-#include "Platform/Web/HTMLAnchorScanner.h"
+#include "Platform/RunLoop.h"
+#include "Platform/Web/HTMLText.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Layout/cBorderLayoutManager.h"
 #include "Utilities/Preferences/cPreferences.h"
@@ -107,6 +108,7 @@ bool cHashedContentDialog::showDocument(zebCore::cString* digest)
     getCentered()->set(true);
     getDisplayable()->set(true);
     if (mHTMLPane) {
+        mPageEntered = false;
         zebTypes::tPointer<zebIO::cURI> page(new zebIO::cURI(mContentPath->toURIString()));
         mHTMLPane->loadURL(page);
     }
@@ -135,23 +137,65 @@ void cHashedContentDialog::createContent(const zebMath::cDimension2<int>* minimu
     fitToTitle(getCancelButton());
     const int inset[4] = {20, 8, 20, 16};
     getInset()->setValues(inset, 4);
-    zebUI::cComponent* content = nullptr;
-    if (zebPlatform::WebEngine::current().showsPages()) {
-        mHTMLPane = new zebUI::cHTMLPane();
-        content = mHTMLPane.get();
-    } else {
-        std::string html;
-        if (mContentPath) {
-            std::ifstream in(zebIO::cFile(*mContentPath).toFileSystemPath(), std::ios::binary);
-            html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-        mTextView = new zebUI::cTextView(zebCore::cString(zebPlatform::textOfHTML(html)));
-        content = mTextView.get();
+    mMinimumPaneSize = minimumPaneSize != nullptr ? new zebMath::cDimension2<int>(*minimumPaneSize) : nullptr;
+    if (!zebPlatform::WebEngine::current().showsPages()) {
+        getComponents()->add(createTextView());
+        return;
     }
-    content->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
-    if (minimumPaneSize != nullptr)
-        content->setUserMinimumSize(new zebMath::cDimension2<int>(*minimumPaneSize));
-    getComponents()->add(content);
+    mHTMLPane = new zebUI::cHTMLPane();
+    mHTMLPane->addHyperlinkEventListener(this);
+    mHTMLPane->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
+    if (mMinimumPaneSize)
+        mHTMLPane->setUserMinimumSize(new zebMath::cDimension2<int>(*mMinimumPaneSize));
+    getComponents()->add(mHTMLPane.get());
+}
+
+zebUI::cComponent* cHashedContentDialog::createTextView()
+{
+    std::string html;
+    if (mContentPath) {
+        std::ifstream in(zebIO::cFile(*mContentPath).toFileSystemPath(), std::ios::binary);
+        html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    mTextView = new zebUI::cTextView(zebCore::cString(zebPlatform::textOfHTML(html)));
+    mTextView->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
+    if (mMinimumPaneSize)
+        mTextView->setUserMinimumSize(new zebMath::cDimension2<int>(*mMinimumPaneSize));
+    return mTextView.get();
+}
+
+void cHashedContentDialog::hyperlinkUpdate(zebUI::cHyperlinkEvent* event)
+{
+    if (event == nullptr || !mHTMLPane || mTextViewPosted)
+        return;
+    if (event->getType() == zebUI::cHyperlinkEventType::ENTERED.get()) {
+        mPageEntered = true;
+        return;
+    }
+    if (event->getType() != zebUI::cHyperlinkEventType::FAILED.get())
+        return;
+    // Once the document was shown, only the loss of the page shown blanks the pane (a failed
+    // link leaves the document on screen).
+    if (mPageEntered) {
+        zebTypes::tPointer<zebIO::cURI> shown(mHTMLPane->getURI());
+        if (event->getURI() == nullptr || !shown || event->getURI()->toString() != shown->toString())
+            return;
+    }
+    // The pane goes only after the web engine's call that told this has returned.
+    mTextViewPosted = true;
+    zebTypes::tPointer<cHashedContentDialog> self(this);
+    zebPlatform::RunLoop::main().post([self] { self->showTextInsteadOfPane(); });
+}
+
+void cHashedContentDialog::showTextInsteadOfPane()
+{
+    if (!mHTMLPane)
+        return;
+    zebTypes::tPointer<zebUI::cHTMLPane> pane(mHTMLPane);
+    mHTMLPane = nullptr;
+    pane->removeHyperlinkEventListener(this);
+    getComponents()->remove(pane.get());
+    getComponents()->add(createTextView());
 }
 
 void cHashedContentDialog::fitToTitle(zebUI::cButton* button)
@@ -164,4 +208,5 @@ void cHashedContentDialog::fitToTitle(zebUI::cButton* button)
 
 } // namespace Pelorin
 
-ZEB_DEFINE_CLASS(Pelorin::cHashedContentDialog, ZEB_NO_FACTORY, zebUI::cOKCancelModalFrame)
+ZEB_DEFINE_CLASS(Pelorin::cHashedContentDialog, ZEB_NO_FACTORY, zebUI::cOKCancelModalFrame,
+                 zebUI::cHyperlinkEventListener)

@@ -9,14 +9,17 @@
 #include "UI/Controls/cTextView.h"
 #include "UI/Dialogs/cOKCancelModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cHyperlinkEvent.h"
 
 namespace Pelorin {
 
 // A modal OK/Cancel frame that shows an HTML document of the bundle only when its content
 // changed since the user last confirmed it. The confirmation is the Base64 text of the SHA-1
 // digest of the document's bytes, kept in the application's preferences under the dialog's
-// key and stored when the user confirms with OK. Made, asked once and let go; main thread.
-class cHashedContentDialog : public zebUI::cOKCancelModalFrame
+// key and stored when the user confirms with OK. Where the pane ends up showing nothing of the
+// document (its load failed, or the web engine's process ended while the dialog was up), the
+// document's text is shown in its place. Made, asked once and let go; main thread.
+class cHashedContentDialog : public zebUI::cOKCancelModalFrame, public zebUI::cHyperlinkEventListener
 {
 public:
     ZEB_DECLARE_CLASS(cHashedContentDialog)
@@ -29,8 +32,9 @@ public:
     const zebCore::cString& getHashKey() const { return *mHashKey; }
     const zebIO::cUNCPath* getContentPath() const { return mContentPath.get(); }
     bool setContentPath(const zebIO::cUNCPath* path);
-    // The document's pane, or null where web pages cannot be shown: then the text view shows
-    // the document's text without its markup, so that what OK confirms was shown.
+    // The document's pane, or null where web pages cannot be shown or the pane could not show
+    // the document: then the text view shows the document's text without its markup, so that
+    // what OK confirms was shown.
     zebUI::cHTMLPane* getHTMLPane() const { return mHTMLPane.get(); }
     zebUI::cTextView* getTextView() const { return mTextView.get(); }
 
@@ -53,6 +57,9 @@ public:
     virtual void createContents();
     // The frame builds its contents when it first becomes displayable.
     void createButtons() override;
+    // A page of the pane that failed while the document was not shown, or the page shown:
+    // the text view takes the pane's place (once the engine's call has returned).
+    void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
 
 protected:
     // Lets a button of the standard width grow to its title (a translation or a longer text
@@ -69,12 +76,19 @@ private:
     cHashedContentDialog& operator=(const cHashedContentDialog&) = delete;
 
     bool showDocument(zebCore::cString* digest);
+    // The text view of the document's text, at the contents' minimum size.
+    zebUI::cComponent* createTextView();
+    void showTextInsteadOfPane();
 
     zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
     zebTypes::tPointer<zebUI::cTextView> mTextView;
     zebTypes::tPointer<zebCore::cString> mHashKey;
     zebTypes::tPointer<zebIO::cUNCPath> mContentPath;
+    zebTypes::tPointer<zebMath::cDimension2<int>> mMinimumPaneSize;
     bool mContentUnavailable = false;
+    // The pane entered a page since it was asked for the document.
+    bool mPageEntered = false;
+    bool mTextViewPosted = false;
 };
 
 } // namespace Pelorin

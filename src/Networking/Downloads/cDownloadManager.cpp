@@ -125,20 +125,12 @@ cString stallText(int milliseconds)
     return cString("no data came for ") + seconds + (seconds == 1 ? " second" : " seconds");
 }
 
-// Why an answer went past the bound. Where the disk spares no more than the bound (its free
-// space less the margin it keeps), the disk set it: then the disk is the reason, not what the
-// server sent.
-cString overBoundText(const bool& announced, const long long& limit, const std::string& temporaryPath)
+// Why an answer went past the bound: the reason recorded with the bound, or else the server's
+// answer itself.
+cString overBoundText(const bool& announced, const long long& limit, const cString& reason)
 {
-    const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(temporaryPath);
-    const long long margin = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
-    const cString disk = cString("the temporary file's folder has ") + cString(static_cast<long long>(free)) +
-                         " bytes free";
-    if (free >= 0 && free < margin)
-        return disk + ", less than the " + cString(margin) + " bytes it must keep free";
-    if (free >= 0 && free - margin <= limit)
-        return disk + ", of which it must keep " + cString(margin) + " free, leaving " +
-               cString(static_cast<long long>(free - margin)) + " bytes";
+    if (!reason.isEmpty())
+        return reason;
     return cString("the server ") + (announced ? "announced" : "sent") + " more than the " + cString(limit) +
            " bytes allowed";
 }
@@ -146,6 +138,34 @@ cString overBoundText(const bool& announced, const long long& limit, const std::
 } // namespace downloadTransfers
 
 // --- the manager ---------------------------------------------------------------------------
+
+cDownloadManager::sDiskBound cDownloadManager::diskBound(const std::string& path, const cString& folder,
+                                                         const long long& reserved)
+{
+    sDiskBound bound;
+    const std::int64_t free = zebPlatform::DiskSpace::getShared().freeBytes(path);
+    if (free < 0)
+        return bound;
+    const long long margin = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
+    const long long taken = std::max(0LL, reserved);
+    const long long spare = std::max(0LL, static_cast<long long>(free) - margin);
+    bound.bytes = spare > taken ? spare - taken : 0;
+    const cString has = folder + " has " + cString(static_cast<long long>(free)) + " bytes free";
+    if (free < margin) {
+        bound.reason = has + ", less than the " + cString(margin) + " bytes it must keep free";
+        return bound;
+    }
+    const cString known = taken > 0 ? cString(" and the files of known size take ") + cString(taken) : cString("");
+    bound.reason = has + ", of which it must keep " + cString(margin) + " free" + known + ", leaving " + cString(bound.bytes) +
+                   " bytes";
+    return bound;
+}
+
+void cDownloadManager::setTransferLimit(const long long& bytes, const cString& reason)
+{
+    mTransferLimit = bytes < 0 ? NO_TRANSFER_LIMIT : bytes;
+    mTransferLimitReason = bytes < 0 ? cString() : reason;
+}
 
 cDownloadManager::cDownloadManager()
     : cDownloadManager(1)
@@ -590,6 +610,7 @@ bool cDownloadManager::cFileDownload::transfer()
     mAnnouncedOverLimit = false;
     mTaken = 0;
     mLimit = !mProbe && mDeclaredSize <= 0 && mManager != nullptr ? mManager->getTransferLimit() : NO_TRANSFER_LIMIT;
+    mLimitReason = mLimit >= 0 ? mManager->getTransferLimitReason() : cString();
     if (!mProbe)
         file->setFailure(cString(""));
     mByteCounter->set(0);
@@ -722,7 +743,7 @@ bool cDownloadManager::cFileDownload::transfer()
     cString underlying = mRefusedAnswer ? cString("the server answered with status ") + static_cast<int>(status)
                                         : cString(curl_easy_strerror(result));
     if (mOverLimit)
-        underlying = downloadTransfers::overBoundText(mAnnouncedOverLimit, mLimit, temporary->toFileSystemPath());
+        underlying = downloadTransfers::overBoundText(mAnnouncedOverLimit, mLimit, mLimitReason);
     else if (mStalled && result == CURLE_ABORTED_BY_CALLBACK)
         underlying = downloadTransfers::stallText(getStallLimit());
     else if (wrongSize)

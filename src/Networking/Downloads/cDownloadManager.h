@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
 
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Application/cProgress.h"
@@ -11,6 +12,7 @@
 #include "Core/Events/cEventListener.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Core/Text/cString.h"
 #include "Core/Threads/cMutex.h"
 #include "Core/Threads/cRunnable.h"
 #include "Core/Values/cBoolean.h"
@@ -85,9 +87,23 @@ public:
     // Null is refused; a new state is fired.
     bool setDownloadState(const cDownloadState* state);
     // The most bytes the files that declare no size may hold together (0 or more;
-    // NO_TRANSFER_LIMIT, the default, for none). Set before the start.
+    // NO_TRANSFER_LIMIT, the default, for none), with why it is what it is, recorded as it is
+    // set: the words a failure past it says (none: the server sent more than it may). Set
+    // before the start.
     long long getTransferLimit() const { return mTransferLimit.load(); }
-    void setTransferLimit(const long long& bytes) { mTransferLimit = bytes < 0 ? NO_TRANSFER_LIMIT : bytes; }
+    const zebCore::cString& getTransferLimitReason() const { return mTransferLimitReason; }
+    void setTransferLimit(const long long& bytes, const zebCore::cString& reason = zebCore::cString());
+
+    // A bound that a disk sets: what the disk that holds the path can spare for the files without
+    // a size (its free space less the margin the system keeps, zebPlatform::DiskSpace, and less
+    // `reserved` bytes that files with a size will take), with the words that say so of the
+    // folder named. NO_TRANSFER_LIMIT and no words where the system cannot tell.
+    struct sDiskBound
+    {
+        long long bytes = NO_TRANSFER_LIMIT;
+        zebCore::cString reason;
+    };
+    static sDiskBound diskBound(const std::string& path, const zebCore::cString& folder, const long long& reserved);
 
     // Starts the batch of the files set (or resumes a paused one); with probing, the sizes
     // of files of size 0 are learnt first on this thread. False while a batch runs (also one
@@ -161,6 +177,7 @@ private:
     std::atomic<bool> mPauseRequested{false};
     std::atomic<bool> mFailed{false};
     std::atomic<long long> mTransferLimit{NO_TRANSFER_LIMIT};
+    zebCore::cString mTransferLimitReason;
     // What the transfers hold of the bound so far: the bytes of the files of size 0 on disk.
     std::atomic<long long> mTransferLimitTaken{0};
 
@@ -237,6 +254,7 @@ private:
     // current file holds of it, and whether its answer would have gone past it (and did so by
     // the length it announced, before sending it).
     long long mLimit = NO_TRANSFER_LIMIT;
+    zebCore::cString mLimitReason;
     long long mTaken = 0;
     bool mOverLimit = false;
     bool mAnnouncedOverLimit = false;

@@ -91,11 +91,12 @@ bool cFileDownloader::setStopFlag(zebCore::cBoolean* flag)
     return zebCore::cRunnable::setStopFlag(flag);
 }
 
-void cFileDownloader::setTransferLimit(const long long& bytes)
+void cFileDownloader::setTransferLimit(const long long& bytes, const zebCore::cString& reason)
 {
     mTransferLimit = bytes < 0 ? cDownloadManager::NO_TRANSFER_LIMIT : bytes;
+    mTransferLimitReason = reason;
     if (cDownloadManager* made = manager())
-        made->setTransferLimit(mTransferLimit);
+        made->setTransferLimit(mTransferLimit, mTransferLimitReason);
 }
 
 zebCore::cString cFileDownloader::getFailure() const
@@ -124,7 +125,7 @@ void cFileDownloader::prepare()
     auto* files = new zebCore::cArrayList<cDownloadableFile*>(0);
     files->add(mFile.get());
     made->setDownloadableFiles(files);
-    made->setTransferLimit(mTransferLimit);
+    made->setTransferLimit(mTransferLimit, mTransferLimitReason);
     // The manager's changes from now on reach this progress, one way; what the caller set here
     // (an expected size, say) stays until the manager says otherwise.
     made->currentValueChanged.connect(this, &cFileDownloader::followCurrentValue);

@@ -75,9 +75,10 @@ public:
     bool getCountsBytes() const { return mCountsBytes; }
     void setCountsBytes(const bool& bytes) { mCountsBytes = bytes; }
     // The most bytes the answer may bring (cDownloadManager::NO_TRANSFER_LIMIT, the default, for
-    // no bound); a longer one fails the run and leaves nothing.
+    // no bound), with why, as the manager takes them; a longer one fails the run and leaves
+    // nothing.
     long long getTransferLimit() const { return mTransferLimit; }
-    void setTransferLimit(const long long& bytes);
+    void setTransferLimit(const long long& bytes, const zebCore::cString& reason = zebCore::cString());
 
     // The body when no output file was set; null otherwise and when nothing was received.
     zebCore::cBuffer<unsigned char>* getResponseData() const { return mResponseData.get(); }
@@ -129,6 +130,7 @@ private:
     bool mKeepsErrorResponses = false;
     bool mCountsBytes = false;
     long long mTransferLimit = cDownloadManager::NO_TRANSFER_LIMIT;
+    zebCore::cString mTransferLimitReason;
 };
 
 } // namespace zebNetworking

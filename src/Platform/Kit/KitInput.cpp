@@ -426,6 +426,10 @@ void windowResized(KitWindow& window, const KitRect& contentRect)
 
 void windowCloseAsked(KitWindow& window)
 {
+    // Asked before the window left the screen (taken after the answer in the same pass, or
+    // later): the window has ended, and a close would answer it a second time.
+    if (!window.isVisible())
+        return;
     // A window a modal session keeps from input stays, as its close button does nothing.
     if (!KitApplication::shared().acceptsInputFor(window)) {
         KitApplication::shared().beep();

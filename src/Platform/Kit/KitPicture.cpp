@@ -3,12 +3,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "Platform/Bundle.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitTheme.h"
 
 namespace zebPlatform {
 
@@ -48,6 +50,37 @@ std::shared_ptr<const KitImage> readAt(const std::string& path, double scale)
     return image;
 }
 
+// The colour every clearly visible pixel of the bitmap has (within a few steps of rounding at
+// the edges), or none for a picture of several colours.
+std::optional<KitColor> inkOf(const KitImage& image)
+{
+    constexpr int VISIBLE = 128, SPREAD = 8;
+    bool found = false;
+    KitPixel first;
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            const KitPixel p = image.pixel(x, y);
+            if (p.alpha < VISIBLE)
+                continue;
+            if (!found) {
+                first = p;
+                found = true;
+            } else if (std::abs(p.red - first.red) > SPREAD || std::abs(p.green - first.green) > SPREAD ||
+                       std::abs(p.blue - first.blue) > SPREAD) {
+                return std::nullopt;
+            }
+            red += p.red;
+            green += p.green;
+            blue += p.blue;
+            ++count;
+        }
+    if (count == 0)
+        return std::nullopt;
+    return KitColor{red / count / 255.0, green / count / 255.0, blue / count / 255.0, 1};
+}
+
 bool endsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -79,6 +112,8 @@ std::shared_ptr<const KitPicture> KitPicture::named(const std::string& name)
         KitSize{sized.pixelWidth() / sized.scale(), sized.pixelHeight() / sized.scale()});
     picture->mName = name;
     picture->mTemplate = endsWith(name, "Template");
+    if (!picture->mTemplate)
+        picture->mInk = inkOf(sized);
     if (single)
         picture->addRepresentation(single);
     if (dense)
@@ -167,18 +202,27 @@ void KitPicture::draw(KitGraphics& graphics, const KitRect& rect, double alpha, 
     const KitImage* image = bestRepresentation(graphics.deviceScale());
     if (image == nullptr || image->pixelWidth() == 0 || image->pixelHeight() == 0)
         return;
-    if (!mTemplate) {
+    std::optional<KitColor> ink;
+    if (mTemplate) {
+        ink = templateColor != nullptr ? *templateColor : KitColor{0, 0, 0, 1};
+    } else if (mInk) {
+        const KitTheme& look = KitTheme::current();
+        if (look.isDark())
+            ink = look.symbolic(*mInk);
+    }
+    if (!ink) {
         graphics.drawImage(*image, rect, alpha, false);
         return;
     }
-    // A template is a mask: the colour goes where the picture is opaque.
+    // A template or a recoloured symbolic picture is a mask: the colour goes where the
+    // picture is opaque.
     cairo_t* cr = graphics.context();
     cairo_save(cr);
     cairo_translate(cr, rect.minX(), rect.maxY());
     cairo_scale(cr, rect.size.width / image->pixelWidth(), -rect.size.height / image->pixelHeight());
     cairo_rectangle(cr, 0, 0, image->pixelWidth(), image->pixelHeight());
     cairo_clip(cr);
-    const KitColor c = templateColor != nullptr ? *templateColor : KitColor{0, 0, 0, 1};
+    const KitColor c = *ink;
     cairo_set_source_rgba(cr, c.red, c.green, c.blue, c.alpha * alpha);
     cairo_mask_surface(cr, image->surface(), 0, 0);
     cairo_restore(cr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
     const std::string& name() const { return mName; }
     bool isTemplate() const { return mTemplate; }
     void setTemplate(bool on) { mTemplate = on; }
+    // The one colour a named picture is drawn in (a glyph of the artwork), if it has one. Such
+    // a picture is symbolic: a dark look draws it in its own colour for it (KitTheme::symbolic).
+    const std::optional<KitColor>& ink() const { return mInk; }
 
     void addRepresentation(std::shared_ptr<const KitImage> image);
     const std::vector<std::shared_ptr<const KitImage>>& representations() const { return mRepresentations; }
@@ -55,13 +59,15 @@ public:
     KitBitmap bitmapRepresentation() const;
 
     // Draws the picture into the rectangle (points, y up) with an overall opacity; a
-    // template picture is filled with the colour given (black without one).
+    // template picture is filled with the colour given (black without one), a symbolic one
+    // with the current look's colour for its ink.
     void draw(KitGraphics& graphics, const KitRect& rect, double alpha = 1, const KitColor* templateColor = nullptr) const;
 
 private:
     KitSize mSize;
     std::string mName;
     bool mTemplate = false;
+    std::optional<KitColor> mInk;
     std::vector<std::shared_ptr<const KitImage>> mRepresentations;
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/Kit/KitTheme.h"
 
+#include <algorithm>
+
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/Presenter.h"
 
@@ -38,6 +40,14 @@ KitTheme makeStandard()
     return t;
 }
 
+// How many light-look scopes are open.
+int lightLookDepth = 0;
+
+double luminance(const KitColor& c)
+{
+    return 0.2126 * c.red + 0.7152 * c.green + 0.0722 * c.blue;
+}
+
 } // namespace
 
 const KitTheme& KitTheme::standard()
@@ -48,7 +58,53 @@ const KitTheme& KitTheme::standard()
 
 const KitTheme& KitTheme::current()
 {
-    return KitApplication::shared().presenter().theme();
+    const KitTheme& shown = KitApplication::shared().presenter().theme();
+    return lightLookDepth > 0 ? shown.lightLook() : shown;
+}
+
+bool KitTheme::isDark() const
+{
+    return luminance(text) > luminance(windowBackground);
+}
+
+const KitTheme& KitTheme::lightLook() const
+{
+    if (!isDark())
+        return *this;
+    // Made again only when the fonts differ from the last ones asked for.
+    static KitTheme light = standard();
+    if (light.uiFont != uiFont || light.monospaceFont != monospaceFont) {
+        light = standard();
+        light.uiFont = uiFont;
+        light.monospaceFont = monospaceFont;
+    }
+    return light;
+}
+
+KitColor KitTheme::symbolic(const KitColor& lightInk) const
+{
+    if (!isDark())
+        return lightInk;
+    const double high = std::max({lightInk.red, lightInk.green, lightInk.blue});
+    const double low = std::min({lightInk.red, lightInk.green, lightInk.blue});
+    if (high - low > 0.25)
+        return {accent.red, accent.green, accent.blue, lightInk.alpha};
+    const KitTheme& light = standard();
+    const double background = luminance(light.windowBackground);
+    const double place = std::clamp((background - luminance(lightInk)) / (background - luminance(light.text)), 0.0, 1.0);
+    KitColor c = mix(windowBackground, text, place);
+    c.alpha = lightInk.alpha;
+    return c;
+}
+
+KitTheme::LightLookScope::LightLookScope()
+{
+    ++lightLookDepth;
+}
+
+KitTheme::LightLookScope::~LightLookScope()
+{
+    --lightLookDepth;
 }
 
 KitColor KitTheme::mix(const KitColor& from, const KitColor& to, double t)

@@ -36,8 +36,30 @@ struct KitTheme
     // The fixed light palette with DejaVu Sans 10 pt that headless runs use, so that pixels
     // and sizes do not depend on the machine.
     static const KitTheme& standard();
-    // The theme of the presenter now showing the kit's windows.
+    // The look to draw in now: the theme of the presenter showing the kit's windows, or its
+    // light look while a view that keeps colours of its own draws (LightLookScope).
     static const KitTheme& current();
+
+    // Whether the palette puts light words on a dark background.
+    bool isDark() const;
+    // The look for what keeps colours of its own, made for a light background: this theme when
+    // it is light, else the standard palette with this theme's fonts (sizes do not change).
+    const KitTheme& lightLook() const;
+    // How a colour made for the light look reads in this one: unchanged in a light look; in a
+    // dark one a grey takes the place it had between the light background and words (a dark
+    // grey becomes a light one), and a colour of its own becomes the accent. For symbolic
+    // pictures, as the desktop recolours its own.
+    KitColor symbolic(const KitColor& lightInk) const;
+
+    // While one lives, current() answers the light look (scopes nest). Main thread only.
+    class LightLookScope
+    {
+    public:
+        LightLookScope();
+        ~LightLookScope();
+        LightLookScope(const LightLookScope&) = delete;
+        LightLookScope& operator=(const LightLookScope&) = delete;
+    };
 
     // Shades derived from a colour: t of the way towards another (0 keeps it).
     static KitColor mix(const KitColor& from, const KitColor& to, double t);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Platform/Kit/KitCursor.h"
+#include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitWindow.h"
 
 namespace zebPlatform {
@@ -289,12 +291,24 @@ KitRect KitView::frameInUnflippedSuperview() const
     return r;
 }
 
+void KitView::setKeepsLightLook(bool on)
+{
+    if (mKeepsLightLook == on)
+        return;
+    mKeepsLightLook = on;
+    setNeedsDisplay(true);
+}
+
 void KitView::drawTree(KitGraphics& graphics)
 {
     mDrawRequested = mNeedsDisplay || (mWindow != nullptr && mWindow->isDrawingWhole());
     mNeedsDisplay = false;
     if (mHidden)
         return;
+    // For the view and its subviews.
+    std::optional<KitTheme::LightLookScope> lightLook;
+    if (keepsLightLook())
+        lightLook.emplace();
     graphics.saveState();
     const KitRect frame = frameInUnflippedSuperview();
     graphics.translate(frame.minX(), frame.minY());

@@ -87,6 +87,11 @@ public:
     virtual std::shared_ptr<KitMenu> menuForEvent(const KitEvent&) { return nullptr; }
 
     // Drawing.
+    // A view that keeps colours of its own, made for a light background, draws itself and its
+    // subviews in the theme's light look, so that what it draws over them reads in a dark
+    // theme too (KitTheme::LightLookScope). Its own setting, or one a subclass answers.
+    void setKeepsLightLook(bool on);
+    virtual bool keepsLightLook() const { return mKeepsLightLook; }
     bool needsDisplay() const { return mNeedsDisplay; }
     // Marks the view for the window's next display pass, which draws its part of the window
     // (and what overlaps it) anew.
@@ -239,6 +244,7 @@ private:
     std::vector<std::shared_ptr<KitView>> mSubviews;
     bool mAutoresizesSubviews = true;
     bool mHidden = false;
+    bool mKeepsLightLook = false;
     bool mNeedsDisplay = false;
     bool mDrawRequested = false;
     int mDrawCount = 0;

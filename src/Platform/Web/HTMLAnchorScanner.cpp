@@ -2,7 +2,6 @@
 
 #include "Platform/UTF8.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -224,67 +223,7 @@ sTag readTag(const std::string& html, std::size_t& at)
     return tag;
 }
 
-// Elements that stand as blocks of their own.
-bool isBlock(const std::string& name)
-{
-    static const char* const blocks[] = {"p",  "div", "h1", "h2", "h3", "h4",         "h5",     "h6",    "ul",     "ol",
-                                         "li", "dl",  "dt", "dd", "tr", "table",      "blockquote", "pre", "section",
-                                         "article", "header", "footer", "hr", "address"};
-    for (const char* block : blocks)
-        if (name == block)
-            return true;
-    return false;
-}
-
 } // namespace
-
-std::string textOfHTML(const std::string& html)
-{
-    std::string out;
-    // What comes before the next word: 0 nothing, 1 a blank, 2 a line break, 3 an empty line.
-    int pending = 0;
-    const auto separate = [&](int wanted) { pending = std::max(pending, wanted); };
-    const auto put = [&](const std::string& text) {
-        for (const char c : text) {
-            if (isSpace(c)) {
-                separate(1);
-                continue;
-            }
-            if (!out.empty())
-                out += pending >= 3 ? "\n\n" : pending == 2 ? "\n" : pending == 1 ? " " : "";
-            pending = 0;
-            out += c;
-        }
-    };
-    std::size_t at = 0;
-    const std::size_t n = html.size();
-    while (at < n) {
-        const std::size_t lt = html.find('<', at);
-        put(decodeReferences(html.substr(at, (lt == std::string::npos ? n : lt) - at)));
-        if (lt == std::string::npos)
-            break;
-        at = lt + 1;
-        const sTag tag = readTag(html, at);
-        if (tag.kind == sTag::Kind::NONE) {
-            put("<");
-        } else if (tag.kind == sTag::Kind::END) {
-            separate(tag.name == "li" ? 2 : isBlock(tag.name) ? 3 : 0);
-        } else if (tag.kind != sTag::Kind::START) {
-            continue;
-        } else if (tag.name == "title") {
-            skipElementText(html, at, "title");
-        } else if (tag.name == "br") {
-            separate(2);
-        } else if (tag.name == "li") {
-            separate(2);
-            put("\u2022");
-            separate(1);
-        } else if (isBlock(tag.name)) {
-            separate(3);
-        }
-    }
-    return out;
-}
 
 std::vector<std::optional<std::string>> scanHTMLAnchors(const std::string& html)
 {

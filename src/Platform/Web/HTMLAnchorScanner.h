@@ -12,10 +12,4 @@ namespace zebPlatform {
 // whole, however malformed.
 std::vector<std::optional<std::string>> scanHTMLAnchors(const std::string& html);
 
-// The text an HTML document shows, without its markup: runs of white space as one blank, each
-// block (paragraph, heading, list item, ...) a paragraph of its own, a line break a line, list
-// items marked with a bullet, the character references decoded. Comments, the title and the
-// contents of script and style elements are left out. Any text is read whole, however malformed.
-std::string textOfHTML(const std::string& html);
-
 } // namespace zebPlatform

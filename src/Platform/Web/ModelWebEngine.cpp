@@ -67,6 +67,12 @@ void ModelWebView::queue(Pending pending)
     mPending = std::move(pending);
 }
 
+WebNavigationOrigin ModelWebView::told(WebNavigationOrigin origin) const
+{
+    const bool userOrPage = origin == WebNavigationOrigin::USER || origin == WebNavigationOrigin::PAGE;
+    return userOrPage && !mEngine.tellsWhoNavigates() ? WebNavigationOrigin::UNKNOWN : origin;
+}
+
 void ModelWebView::loadRequest(const WebRequest& request, std::uint64_t frame)
 {
     if (request.isPost()) {
@@ -98,12 +104,23 @@ void ModelWebView::loadHTMLString(const std::string& html, const std::string& ba
 void ModelWebView::reload()
 {
     mRequests.push_back("RELOAD");
+    queueReload(WebNavigationOrigin::PROGRAM);
+}
+
+void ModelWebView::reloadFromScript()
+{
+    mRequests.push_back("SCRIPT RELOAD");
+    queueReload(WebNavigationOrigin::PAGE);
+}
+
+void ModelWebView::queueReload(WebNavigationOrigin origin)
+{
     if (!mHasDocument)
         return;
     if (mEngine.page(mURL) != nullptr || mHTML.empty())
-        queue({{mURL, {}}, std::nullopt, "", WebNavigationType::RELOAD});
+        queue({{mURL, {}}, std::nullopt, "", WebNavigationType::RELOAD, origin});
     else
-        queue({{}, mHTML, mURL == "about:blank" ? "" : mURL, WebNavigationType::RELOAD});
+        queue({{}, mHTML, mURL == "about:blank" ? "" : mURL, WebNavigationType::RELOAD, origin});
 }
 
 void ModelWebView::stopLoading(std::uint64_t)
@@ -120,6 +137,7 @@ bool ModelWebView::decide(const Pending& pending, const std::string& url)
         return true;
     WebNavigationAction action;
     action.type = pending.type;
+    action.origin = told(pending.origin);
     action.url = url;
     action.frame = MAIN_FRAME;
     action.leavesPage = mHasDocument;
@@ -228,6 +246,14 @@ void ModelWebView::failLoad(const WebError& error)
     }
 }
 
+void ModelWebView::endWebProcess()
+{
+    mPending.reset();
+    mHasDocument = false;
+    if (WebFrameLoadDelegate* delegate = frameLoadDelegate())
+        delegate->webProcessEnded(*this);
+}
+
 WebMainResource ModelWebView::mainResource()
 {
     WebMainResource resource;
@@ -312,6 +338,7 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
         return;
     WebNavigationAction action;
     action.type = WebNavigationType::LINK_CLICKED;
+    action.origin = told(WebNavigationOrigin::USER);
     action.url = *mAnchors[std::size_t(anchor)];
     action.frame = frame;
     action.anchorElement = anchor;
@@ -331,6 +358,7 @@ void ModelWebView::clickLink(int anchor, std::uint64_t frame)
     loadRequest({action.url, {}}, frame);
     if (frame == MAIN_FRAME && mPending) {
         mPending->type = WebNavigationType::LINK_CLICKED;
+        mPending->origin = WebNavigationOrigin::USER;
         mPending->decided = true;
     }
 }
@@ -364,7 +392,7 @@ void ModelWebView::stepThroughHistory(const std::string& url)
         mHistoryIndex = *target;
         return;
     }
-    Pending step{{url, {}}, std::nullopt, "", WebNavigationType::BACK_FORWARD};
+    Pending step{{url, {}}, std::nullopt, "", WebNavigationType::BACK_FORWARD, WebNavigationOrigin::PAGE};
     step.historyEntry = target;
     queue(std::move(step));
 }
@@ -373,20 +401,23 @@ void ModelWebView::submitForm(const WebRequest& request)
 {
     // A new document, whatever its address.
     loadRequest(request);
-    if (mPending)
+    if (mPending) {
         mPending->type = WebNavigationType::FORM_SUBMITTED;
+        mPending->origin = WebNavigationOrigin::PAGE;
+    }
 }
 
 void ModelWebView::navigateFromScript(const std::string& url)
 {
     mRequests.push_back("SCRIPT " + url);
-    queue({{url, {}}, std::nullopt, ""});
+    queue({{url, {}}, std::nullopt, "", WebNavigationType::OTHER, WebNavigationOrigin::PAGE});
 }
 
 void ModelWebView::requestNewWindow(const std::string& url)
 {
     WebNavigationAction action;
     action.type = WebNavigationType::LINK_CLICKED;
+    action.origin = told(WebNavigationOrigin::PAGE);
     action.url = url;
     action.frame = MAIN_FRAME;
     WebPolicyDecision decision;

@@ -32,6 +32,10 @@ public:
     // As the test says: a program told that no page can be shown.
     bool showsPages() const override { return mShowsPages; }
     void setShowsPages(bool shows) { mShowsPages = shows; }
+    // Whether its views tell a navigation of the user's from the page's own (they do unless
+    // told otherwise; the program's loads they always tell).
+    bool tellsWhoNavigates() const { return mTellsWhoNavigates; }
+    void setTellsWhoNavigates(bool tells) { mTellsWhoNavigates = tells; }
 
     // The page served at an address; loads of other addresses fail. A fragment is no part of
     // the address served.
@@ -49,6 +53,7 @@ private:
     std::map<std::string, Page> mPages;
     std::vector<ModelWebView*> mViews;
     bool mShowsPages = true;
+    bool mTellsWhoNavigates = true;
 };
 
 // A view of the model engine: records what it was asked and lets the test drive the page.
@@ -81,8 +86,8 @@ public:
 
     // What the view was asked, one line each: "GET <url>", "POST <url> <body>" (with
     // "Content-Type" and "Content-Length" in `posts`), "HTML <base>", "RELOAD", "STOP",
-    // "SCRIPT <url>" for a page script's navigation and "HISTORY <url>" for a step through the
-    // page's history.
+    // "SCRIPT <url>" for a page script's navigation, "SCRIPT RELOAD" for its reload and
+    // "HISTORY <url>" for a step through the page's history.
     const std::vector<std::string>& requests() const { return mRequests; }
     struct Post
     {
@@ -109,12 +114,16 @@ public:
     // Driving the page. A load of the main frame waits, as a browser engine's does, until the
     // test lets the engine go on; its navigation is decided then (a link's at its click), and
     // nothing of it loads while the decision is pending.
+    // The loads the view is asked for are the program's, a clicked link the user's, and the
+    // page's own moves (script, form, history, new window) the page's.
     bool hasPendingLoad() const { return mPending.has_value(); }
     // Decides and completes the pending load of the main frame; false when there was none or it
     // was ignored, stopped or failed.
     bool finishLoad();
     // Fails the pending load as the server would (before anything of it was shown).
     void failLoad(const WebError& error);
+    // The engine's process showing the page ends: the page and any pending load are gone.
+    void endWebProcess();
     // The user clicks the anchor at the index of anchors(); a link that is used starts loading.
     // A link to a place in the page ("#..." or the page's own address with a fragment) is
     // decided while the page waits: meanwhile it gives no anchors, source or script answers;
@@ -129,8 +138,11 @@ public:
     // or a POST of the fields. It loads a new document, even to a place of the page shown, its
     // navigation decided as it is let go on.
     void submitForm(const WebRequest& request);
-    // A script of the page sends the main frame to the address (its window's location).
+    // A script of the page sends the main frame to the address (its window's location, or its
+    // meta refresh).
     void navigateFromScript(const std::string& url);
+    // A script of the page loads it again (its location's reload).
+    void reloadFromScript();
     // A link or script of the page asks for a window of its own.
     void requestNewWindow(const std::string& url);
     // A function of the page's scripts (until the next page commits).
@@ -162,6 +174,7 @@ private:
         std::optional<std::string> html; // a text load
         std::string htmlBase;
         WebNavigationType type = WebNavigationType::OTHER;
+        WebNavigationOrigin origin = WebNavigationOrigin::PROGRAM;
         // Its navigation was decided already (a clicked link's).
         bool decided = false;
         // The entry of the history a step through it loads.
@@ -187,6 +200,10 @@ private:
 
     WebFrame mainFrame() const;
     void queue(Pending pending);
+    // The origin as the engine tells it.
+    WebNavigationOrigin told(WebNavigationOrigin origin) const;
+    // Queues a reload of the document shown (none without one).
+    void queueReload(WebNavigationOrigin origin);
     // Asks the policy delegate whether the pending load of the address may go on.
     bool decide(const Pending& pending, const std::string& url);
     void loadSubframe(Frame& frame, const std::string& url);

@@ -61,9 +61,19 @@ enum class WebNavigationType
 // through the history (asked about only when it goes to another document) load a new document.
 bool navigatesWithinDocument(WebNavigationType type, const std::string& url, const std::string& documentURL);
 
+// Who started a navigation, as far as the engine can tell.
+enum class WebNavigationOrigin
+{
+    UNKNOWN, // the engine cannot tell
+    PROGRAM, // a load the program asked of the view (loadRequest, loadHTMLString, reload)
+    USER,    // a gesture of the user's in the page: a click, a key
+    PAGE,    // the page itself: its scripts and timers, a meta refresh, a form it sends, its history calls
+};
+
 struct WebNavigationAction
 {
     WebNavigationType type = WebNavigationType::OTHER;
+    WebNavigationOrigin origin = WebNavigationOrigin::UNKNOWN;
     std::string url;
     std::uint64_t frame = 0;
     // The anchor element around the clicked node (an engine's handle for setAnchorHref), or -1.
@@ -152,6 +162,9 @@ public:
     // The url of the frame is the address that failed.
     virtual void didFailProvisionalLoad(WebView& view, const WebError& error, const WebFrame& frame) {}
     virtual void didFailLoad(WebView& view, const WebError& error, const WebFrame& frame) {}
+    // The engine's process that showed the view's pages ended (it crashed or was killed): the
+    // view shows nothing until it loads again.
+    virtual void webProcessEnded(WebView& view) {}
     // A window object of the frame was made anew, before the page's own scripts run: the
     // place to offer script objects (WebView::setWindowObject).
     virtual void didClearWindowObject(WebView& view, const WebFrame& frame) {}

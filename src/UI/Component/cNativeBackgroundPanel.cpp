@@ -71,6 +71,11 @@ cMacBackgroundView::cMacBackgroundView(cBackgroundPanel* panel, const zebPlatfor
 {
 }
 
+bool cMacBackgroundView::keepsLightLook() const
+{
+    return KitView::keepsLightLook() || (mBackgroundPanel != nullptr && mBackgroundPanel->getBackgroundColor() != nullptr);
+}
+
 void cMacBackgroundView::drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect& dirty)
 {
     if (mBackgroundPanel == nullptr)

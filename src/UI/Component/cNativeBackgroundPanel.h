@@ -61,12 +61,14 @@ public:
 };
 
 // Draws a background panel: the dirty area in the background colour, a one-point frame in
-// the outline colour (device RGB).
+// the outline colour (device RGB). A panel with a background of its own keeps the light look
+// for what it holds, whose words and pictures are then drawn for that background.
 class cMacBackgroundView : public zebPlatform::KitView
 {
 public:
     cMacBackgroundView(cBackgroundPanel* panel, const zebPlatform::KitRect& frame);
     void drawRect(zebPlatform::KitGraphics& graphics, const zebPlatform::KitRect& dirty) override;
+    bool keepsLightLook() const override;
 
 private:
     cBackgroundPanel* mBackgroundPanel;

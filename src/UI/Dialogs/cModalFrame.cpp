@@ -15,7 +15,7 @@ cModalFrame::cModalFrameCancelHandler::cModalFrameCancelHandler(cModalFrame* fra
 void cModalFrame::cModalFrameCancelHandler::cancel()
 {
     if (mFrame != nullptr)
-        mFrame->cancel();
+        mFrame->cancelAsked();
 }
 
 cModalFrame::cModalFrame()
@@ -76,7 +76,10 @@ const zebCore::cExitStatus* cModalFrame::runModal()
 void cModalFrame::updateDisplayable()
 {
     cWindow::updateDisplayable();
-    if (getDisplayable()->get() && mFocusComponents->size() > 0)
+    const bool shown = getDisplayable()->get();
+    // Each showing asks anew; a frame hidden without an answer keeps the status it had.
+    mEnded = !shown;
+    if (shown && mFocusComponents->size() > 0)
         if (cComponent* first = mFocusComponents->get(0))
             first->requestFocus();
 }
@@ -85,8 +88,16 @@ bool cModalFrame::keyEventOccurred(const cKeyEvent* event)
 {
     if (event != nullptr && event->getType() == cKeyEventType::TYPED.get() &&
         event->getKey() == cKeyType::ESCAPE.get())
-        cancel();
+        cancelAsked();
     return false;
+}
+
+void cModalFrame::cancelAsked()
+{
+    // A key or a close taken after the frame ended (in the same pass of the run, or later, as an
+    // ended sheet is only hidden) would act a second time on what was answered.
+    if (!mEnded)
+        cancel();
 }
 
 void cModalFrame::exit()
@@ -106,7 +117,11 @@ void cModalFrame::error()
 
 void cModalFrame::end(const zebCore::cExitStatus* status)
 {
+    // The first answer of a run stands; a frame never shown only takes the status.
+    if (mEnded)
+        return;
     setExitStatus(status);
+    mEnded = getDisplayable()->get();
     getDisplayable()->set(false);
 }
 

@@ -16,9 +16,11 @@ class cButton;
 // user has answered: made, set displayable (which begins it as a sheet on its owner window,
 // or on the application's main window without owner), then runModal, which returns how it
 // ended: exit (ZEB_EXIT_SUCCESS), cancel (ZEB_EXIT_CANCEL, also Escape and the window's cancel
-// action) or error (ZEB_EXIT_ERROR, also a second run of a running frame). Return presses the
-// default button; the first component of the focus list takes the keyboard focus when the
-// frame shows. Main thread only.
+// action) or error (ZEB_EXIT_ERROR, also a second run of a running frame). A frame that was
+// shown has ended once it is answered or hidden, until it shows again: a later exit, cancel or
+// error changes nothing, and Escape or a close asked of it does not reach its cancel. Return
+// presses the default button; the first component of the focus list takes the keyboard focus
+// when the frame shows. Main thread only.
 class cModalFrame : public cWindow, public cKeyEventListener
 {
 public:
@@ -61,21 +63,25 @@ public:
 
     // The window's, then the first of the focus list takes the focus when the frame shows.
     void updateDisplayable() override;
-    // Escape typed cancels; nothing is consumed.
+    // Escape typed cancels a frame that has not ended; nothing is consumed.
     bool keyEventOccurred(const cKeyEvent* event) override;
-    // Each sets the exit status and hides the frame.
+    // Each sets the exit status and hides the frame; nothing once the frame has ended.
     virtual void exit();
     virtual void cancel();
     virtual void error();
 
 private:
     void end(const zebCore::cExitStatus* status);
+    // Escape and the window's cancel action: the cancel of a frame that has not ended.
+    void cancelAsked();
 
     zebTypes::tSoftPointer<cWindow> mOwner;
     zebTypes::tPointer<cButton> mDefaultButton;
     // Constants live for the whole run.
     const zebCore::cExitStatus* mExitStatus;
     zebTypes::tPointer<zebCore::cArrayList<cComponent*>> mFocusComponents;
+    // Shown, then answered or hidden: ended until it shows again.
+    bool mEnded = false;
 };
 
 } // namespace zebUI

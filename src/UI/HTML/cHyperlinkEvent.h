@@ -23,6 +23,9 @@ public:
     static tConstant EXITING;
     // The main frame's page was left.
     static tConstant EXITED;
+    // The main frame shows nothing of the page at the address: its load failed and no listener
+    // offered another, or the engine's process that showed it ended.
+    static tConstant FAILED;
 
 private:
     explicit cHyperlinkEventType(const zebCore::cStringBase& name)

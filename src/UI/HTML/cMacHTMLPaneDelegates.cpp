@@ -11,8 +11,9 @@ namespace zebUI {
 namespace htmlPaneDelegatesFile {
 namespace {
 
-constexpr const char* PANEL_TITLE = "JavaScript";
-constexpr const char* NO_MORE_PANELS = "Don't show more alerts from this page";
+// The localised texts of the panels: their title and their check box.
+constexpr int PANEL_TITLE = 9501;
+constexpr int NO_MORE_PANELS = 9502;
 
 zebIO::cURI* uriOf(const std::string& url)
 {
@@ -80,9 +81,9 @@ cMacHTMLPaneLoadDelegate::cMacHTMLPaneLoadDelegate(cNativeHTMLPane* pane, cMacHT
 
 void cMacHTMLPaneLoadDelegate::didCommitLoad(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
 {
-    // A move within the page commits nothing: only another document leaves it.
+    // A move within the page commits nothing: only another document may leave it.
     if (frame.main)
-        mUI.pageLeft();
+        mUI.documentShown();
 }
 
 void cMacHTMLPaneLoadDelegate::didStartProvisionalLoad(zebPlatform::WebView&, const zebPlatform::WebFrame& frame)
@@ -135,12 +136,16 @@ void cMacHTMLPaneLoadDelegate::didFailProvisionalLoad(zebPlatform::WebView& view
             view.reload();
         return;
     }
+    if (frame.main)
+        mUI.loadFailed();
     sendErrorMessage(view, frame);
 }
 
 void cMacHTMLPaneLoadDelegate::didFailLoad(zebPlatform::WebView& view, const zebPlatform::WebError&,
                                            const zebPlatform::WebFrame& frame)
 {
+    if (frame.main)
+        mUI.loadFailed();
     sendErrorMessage(view, frame);
 }
 
@@ -150,11 +155,36 @@ void cMacHTMLPaneLoadDelegate::sendErrorMessage(zebPlatform::WebView& view, cons
     cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
     if (frame.url.empty() || model == nullptr)
         return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     zebTypes::tPointer<zebIO::cURI> failed(uriOf(frame.url));
     zebIO::cURI* replacement = model->fireGetReplacementURI(failed.get());
-    if (replacement == nullptr || !replacement->isAbsolute())
+    if (replacement == nullptr || !replacement->isAbsolute()) {
+        if (frame.main)
+            pageFailed(failed.get());
         return;
+    }
     view.loadRequest({replacement->toString().toStdString(), {}}, frame.id);
+}
+
+void cMacHTMLPaneLoadDelegate::webProcessEnded(zebPlatform::WebView&)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    if (pane == nullptr)
+        return;
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    pane->getPageLoaded()->set(false);
+    zebTypes::tPointer<zebIO::cURI> shown(pane->getURI());
+    pageFailed(shown.get());
+}
+
+void cMacHTMLPaneLoadDelegate::pageFailed(zebIO::cURI* uri)
+{
+    cNativeHTMLPane* pane = mPane.get();
+    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
+    if (model == nullptr)
+        return;
+    zebTypes::tPointer<cHyperlinkEvent> event(new cHyperlinkEvent(pane, cHyperlinkEventType::FAILED.get(), uri));
+    model->fireHyperlinkUpdate(event.get());
 }
 
 void cMacHTMLPaneLoadDelegate::didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
@@ -162,14 +192,17 @@ void cMacHTMLPaneLoadDelegate::didClearWindowObject(zebPlatform::WebView& view, 
     cNativeHTMLPane* pane = mPane.get();
     if (pane == nullptr || mScripting.empty() || !pane->isTrustedPage(frame.url, frame.main))
         return;
-    for (const auto& delegate : mScripting)
+    for (const auto& delegate : mScripting) {
+        delegate->setCallsUnderWay(mUI.pageCallsUnderWay());
         view.setWindowObject(frame, delegate->objectName(), delegate.get());
+    }
 }
 
 // --- navigation decisions ----------------------------------------------------------------------
 
-cMacHTMLPanePolicyDelegate::cMacHTMLPanePolicyDelegate(cNativeHTMLPane* pane)
+cMacHTMLPanePolicyDelegate::cMacHTMLPanePolicyDelegate(cNativeHTMLPane* pane, cMacHTMLPaneUIDelegate& ui)
     : mPane(pane)
+    , mUI(ui)
 {
 }
 
@@ -177,13 +210,23 @@ void cMacHTMLPanePolicyDelegate::decidePolicyForNavigation(zebPlatform::WebView&
                                                            const zebPlatform::WebNavigationAction& action,
                                                            zebPlatform::WebPolicyDecision& decision)
 {
+    // The listeners may let the view and its delegates go.
+    cMacHTMLPaneUIDelegate& ui = mUI;
+    const std::weak_ptr<bool> alive = ui.alive();
+    const zebPlatform::WebNavigationOrigin mover = ui.moverOf(action);
+    const auto outer = ui.decidingFor(mover);
     if (action.type == zebPlatform::WebNavigationType::LINK_CLICKED)
         handleClick(view, action, decision, action.anchorElement);
     // The page is asked before anything of the load that would replace it starts, so a refused
     // load never commits, however long the listeners take.
-    if (!decision.isDecided() && action.leavesPage && refusesLeaving(action.url))
+    if (!decision.isDecided() && action.leavesPage && !alive.expired() && refusesLeaving(action.url))
         decision.ignore();
     decision.use();
+    if (alive.expired())
+        return;
+    ui.decidingFor(outer);
+    if (action.leavesPage && !decision.isIgnored())
+        ui.navigationUsed(mover);
 }
 
 bool cMacHTMLPanePolicyDelegate::refusesLeaving(const std::string& url)
@@ -216,11 +259,19 @@ void cMacHTMLPanePolicyDelegate::decidePolicyForNewWindow(zebPlatform::WebView& 
         htmlPaneDelegatesFile::openExternally(action.url);
         return;
     }
-    // Kept in the pane: a click of this pane, loaded here unless refused.
+    // Kept in the pane: a click of this pane, loaded here unless refused, for whoever asked.
+    cMacHTMLPaneUIDelegate& ui = mUI;
+    const std::weak_ptr<bool> alive = ui.alive();
+    const auto outer = ui.decidingFor(ui.moverOf(action));
     zebPlatform::WebPolicyDecision inPane;
     handleClick(view, action, inPane, -1);
-    if (!inPane.isIgnored())
+    if (alive.expired())
+        return;
+    if (!inPane.isIgnored()) {
+        ui.loadAsked();
         view.loadRequest({action.url, {}});
+    }
+    ui.decidingFor(outer);
 }
 
 void cMacHTMLPanePolicyDelegate::handleClick(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
@@ -317,26 +368,69 @@ void cMacHTMLPaneUIDelegate::downloadFailed()
     mDownloadFileName.clear();
 }
 
-void cMacHTMLPaneUIDelegate::pageLeft()
+void cMacHTMLPaneUIDelegate::loadAsked()
 {
-    mPanelsOfPage = 0;
-    mPanelsSuppressed = false;
+    using Origin = zebPlatform::WebNavigationOrigin;
+    // Asked while the page's navigation is decided, the load goes on for the page's mover; in a
+    // call of the page's, nobody can tell whether the user's click made the call.
+    if (mDeciding)
+        mAskedLoad = *mDeciding;
+    else
+        mAskedLoad = *mPageCalls > 0 ? Origin::UNKNOWN : Origin::USER;
+}
+
+zebPlatform::WebNavigationOrigin cMacHTMLPaneUIDelegate::moverOf(const zebPlatform::WebNavigationAction& action) const
+{
+    using Origin = zebPlatform::WebNavigationOrigin;
+    if (action.type == zebPlatform::WebNavigationType::RELOAD && action.origin != Origin::USER)
+        return Origin::PAGE;
+    return action.origin == Origin::PROGRAM ? mAskedLoad : action.origin;
+}
+
+void cMacHTMLPaneUIDelegate::navigationUsed(zebPlatform::WebNavigationOrigin mover)
+{
+    mMover = mover;
+}
+
+void cMacHTMLPaneUIDelegate::loadFailed()
+{
+    mAskedLoad = mMover;
+    mMover = zebPlatform::WebNavigationOrigin::UNKNOWN;
+}
+
+void cMacHTMLPaneUIDelegate::documentShown()
+{
+    using Origin = zebPlatform::WebNavigationOrigin;
+    const bool inRun =
+        mLastPanel && zebPlatform::RunLoop::main().getClock()->now() - *mLastPanel <= PANEL_RUN_GAP;
+    if (mMover == Origin::USER || (mMover != Origin::PAGE && !inRun)) {
+        mPanelsOfPage = 0;
+        mPanelsSuppressed = false;
+    }
+    mMover = Origin::UNKNOWN;
 }
 
 bool cMacHTMLPaneUIDelegate::runPanel(zebPlatform::KitAlert& alert, long& response)
 {
-    if (mPanelsSuppressed)
+    const auto now = [] { return zebPlatform::RunLoop::main().getClock()->now(); };
+    if (mPanelsSuppressed) {
+        mLastPanel = now();
         return false;
-    alert.messageText = htmlPaneDelegatesFile::PANEL_TITLE;
+    }
+    alert.messageText = htmlPaneDelegatesFile::localized(htmlPaneDelegatesFile::PANEL_TITLE);
     // A page that shows panel after panel is offered a way out from its second panel on.
     if (++mPanelsOfPage > 1) {
         alert.showsSuppressionButton = true;
-        alert.suppressionButtonTitle = htmlPaneDelegatesFile::NO_MORE_PANELS;
+        alert.suppressionButtonTitle = htmlPaneDelegatesFile::localized(htmlPaneDelegatesFile::NO_MORE_PANELS);
     }
     const std::weak_ptr<bool> alive = mAlive;
     response = alert.runModal();
     // The pane may have let its view go while the panel was up.
-    if (!alive.expired() && alert.suppressionButtonState)
+    if (alive.expired())
+        return true;
+    // The run goes on from the panel's end: the user may have taken long to answer.
+    mLastPanel = now();
+    if (alert.suppressionButtonState)
         mPanelsSuppressed = true;
     return true;
 }

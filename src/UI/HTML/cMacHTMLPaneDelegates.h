@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Objects/tSoftPointer.h"
+#include "Platform/RunLoop.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/HTML/cMacHTMLPaneWebScriptingDelegate.h"
 
@@ -18,9 +22,9 @@ class cNativeHTMLPane;
 class cMacHTMLPaneUIDelegate;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
-// events ENTERED and EXITED of the main frame, replacements of failed loads in any frame, and
-// the script objects in the window of every trusted frame; a new document of the main frame
-// tells the UI delegate that the page was left.
+// events ENTERED, EXITED and FAILED of the main frame, replacements of failed loads in any frame, and
+// the script objects in the window of every trusted frame; a new document of the main frame,
+// and a failed load of it, are told to the UI delegate.
 class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
 {
 public:
@@ -35,12 +39,16 @@ public:
     void didFailLoad(zebPlatform::WebView& view, const zebPlatform::WebError& error,
                      const zebPlatform::WebFrame& frame) override;
     void didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame) override;
+    void webProcessEnded(zebPlatform::WebView& view) override;
 
     std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>>& webScriptingDelegates() { return mScripting; }
 
 private:
-    // Loads what a hyperlink listener offers instead of the failed address.
+    // Loads what a hyperlink listener offers instead of the failed address; without an offer a
+    // failed main frame is told as FAILED.
     void sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame);
+    // The main frame shows nothing of the page at the address.
+    void pageFailed(zebIO::cURI* uri);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
     cMacHTMLPaneUIDelegate& mUI;
@@ -51,11 +59,11 @@ private:
 // rewrite the clicked anchor's address), "mailto" links and links for new windows go to the
 // system's opener unless a listener keeps them in the pane, and a navigation that would replace
 // the page shown, whatever started it, is first a vetoable EXITING event: a refused one is
-// ignored and loads nothing.
+// ignored and loads nothing. Who moves the page on is told to the UI delegate.
 class cMacHTMLPanePolicyDelegate : public zebPlatform::WebPolicyDelegate
 {
 public:
-    explicit cMacHTMLPanePolicyDelegate(cNativeHTMLPane* pane);
+    cMacHTMLPanePolicyDelegate(cNativeHTMLPane* pane, cMacHTMLPaneUIDelegate& ui);
 
     void decidePolicyForNavigation(zebPlatform::WebView& view, const zebPlatform::WebNavigationAction& action,
                                    zebPlatform::WebPolicyDecision& decision) override;
@@ -69,13 +77,22 @@ private:
     bool refusesLeaving(const std::string& url);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
+    cMacHTMLPaneUIDelegate& mUI;
 };
 
 // The page's context menu (none in presentation mode but over input fields; links and images
 // open in the user's browser or download to the download folder), its downloads, and the
-// script's alert and confirm panels, titled "JavaScript". From a page's second panel on, a panel
-// offers to show no more of that page's panels: once ticked, until the page is left, an alert
-// returns at once and a confirm answers No, so that a page cannot hold the user in its panels.
+// script's alert and confirm panels, titled "JavaScript" (localised, as their check box and
+// buttons are). From a page's second panel on, a panel offers to show no more of that page's
+// panels: once ticked, until the page is left, an alert returns at once and a confirm answers No,
+// so that a page cannot hold the user in its panels.
+//
+// The page is the place the user went to, not each document its scripts make: a move of the
+// user's (a link clicked, an address, a lesson opened, Back or Forward: the loads the program
+// asks for) starts its count afresh; the page's own moves (a reload, its location, a meta
+// refresh, a form it sends, its history calls, and the program's loads asked while it is
+// answered) keep it. A move nobody can tell keeps it while the panels follow each other within
+// PANEL_RUN_GAP.
 class cMacHTMLPaneUIDelegate : public zebPlatform::WebUIDelegate, public zebPlatform::WebDownloadDelegate
 {
 public:
@@ -93,8 +110,28 @@ public:
     // The destination of the download under way, "" when none.
     const std::string& downloadFileName() const { return mDownloadFileName; }
 
-    // The main frame shows a new document: its panels are counted and shown anew.
-    void pageLeft();
+    static constexpr std::chrono::seconds PANEL_RUN_GAP{5};
+
+    // The program is about to ask the view for a load.
+    void loadAsked();
+    // A navigation that replaces the main frame's document was let go on, for the mover (moverOf
+    // its action as it was decided).
+    void navigationUsed(zebPlatform::WebNavigationOrigin mover);
+    // The main frame's load failed: a replacement asked next goes on for the same mover.
+    void loadFailed();
+    // The main frame shows a new document.
+    void documentShown();
+    // Who asks for loads while a navigation of theirs is decided (restored afterwards).
+    std::optional<zebPlatform::WebNavigationOrigin> decidingFor(std::optional<zebPlatform::WebNavigationOrigin> origin)
+    {
+        return std::exchange(mDeciding, origin);
+    }
+    // Who the navigation's mover is for the panels (a reload stays at the page's place).
+    zebPlatform::WebNavigationOrigin moverOf(const zebPlatform::WebNavigationAction& action) const;
+    // Raised while the page's calls of the script objects are answered.
+    std::weak_ptr<int> pageCallsUnderWay() const { return mPageCalls; }
+    // Expires with the delegate.
+    std::weak_ptr<bool> alive() const { return mAlive; }
 
 private:
     // Runs the panel unless the page's panels are suppressed (false then); the response in
@@ -106,6 +143,13 @@ private:
     std::string mDownloadFileName;
     int mPanelsOfPage = 0;
     bool mPanelsSuppressed = false;
+    // When the last panel ended or was kept back.
+    std::optional<zebPlatform::RunLoopTime> mLastPanel;
+    // The mover of the document the main frame goes to, and of the load the program asked last.
+    zebPlatform::WebNavigationOrigin mMover = zebPlatform::WebNavigationOrigin::UNKNOWN;
+    zebPlatform::WebNavigationOrigin mAskedLoad = zebPlatform::WebNavigationOrigin::USER;
+    std::optional<zebPlatform::WebNavigationOrigin> mDeciding;
+    std::shared_ptr<int> mPageCalls = std::make_shared<int>(0);
     // Lets a panel's end know whether the delegate outlived its modal run.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };
@@ -116,7 +160,7 @@ struct cMacHTMLPaneDelegates
     explicit cMacHTMLPaneDelegates(cNativeHTMLPane* pane)
         : ui(pane)
         , load(pane, ui)
-        , policy(pane)
+        , policy(pane, ui)
     {
     }
     cMacHTMLPaneUIDelegate ui;

@@ -57,7 +57,14 @@ zebPlatform::WebValue cMacHTMLPaneWebScriptingDelegate::invokeUndefinedMethod(
     cJavascriptFunction* function = mJavascriptObject->getFunction(zebCore::cString(method));
     if (function == nullptr)
         return {};
-    return convertAnswer(mJavascriptObject->callFunction(function, list));
+    // Held for the call: the pane may let its view and delegates go meanwhile.
+    const std::shared_ptr<int> count = mCallsUnderWay.lock();
+    if (count)
+        ++*count;
+    zebPlatform::WebValue answer = convertAnswer(mJavascriptObject->callFunction(function, list));
+    if (count)
+        --*count;
+    return answer;
 }
 
 } // namespace zebUI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     const std::string& objectName() const { return mObjectName; }
     void setObjectName(std::string name) { mObjectName = std::move(name); }
     cJavascriptObject* getJavascriptObject() const { return mJavascriptObject; }
+    // A count raised while the delegate answers a call of the page.
+    void setCallsUnderWay(std::weak_ptr<int> count) { mCallsUnderWay = std::move(count); }
 
     zebPlatform::WebValue invokeUndefinedMethod(const std::string& method,
                                                 const std::vector<zebPlatform::WebValue>& arguments) override;
@@ -36,6 +39,7 @@ public:
 private:
     cJavascriptObject* mJavascriptObject;
     std::string mObjectName;
+    std::weak_ptr<int> mCallsUnderWay;
 };
 
 } // namespace zebUI

@@ -62,6 +62,13 @@ bool answerText(const zebPlatform::WebValue& value, std::string& text)
     }
 }
 
+// The pane's loads are told to the panels' delegate of the view that makes them.
+void tellLoadAsked(const std::shared_ptr<void>& delegates)
+{
+    if (delegates)
+        static_cast<cMacHTMLPaneDelegates*>(delegates.get())->ui.loadAsked();
+}
+
 } // namespace
 } // namespace nativeHTMLPaneFile
 
@@ -183,6 +190,7 @@ bool cNativeHTMLPane::loadURL(zebIO::cURI* uri)
                                       value != nullptr ? value->toStdString() : std::string());
         }
     }
+    nativeHTMLPaneFile::tellLoadAsked(mDelegates);
     view->loadRequest(request);
     return true;
 }
@@ -196,6 +204,7 @@ void cNativeHTMLPane::loadHTML(const zebCore::cString& html, zebIO::cURI* base)
         return;
     }
     mBaseURI = base;
+    nativeHTMLPaneFile::tellLoadAsked(mDelegates);
     // The base is only reported as the page's address; links resolve as in a page of its own.
     view->loadHTMLString(html.toStdString(), "");
 }

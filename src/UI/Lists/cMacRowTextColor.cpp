@@ -25,4 +25,10 @@ void colorRowText(zebPlatform::KitCell& cell, zebPlatform::KitTableView& table, 
     text->setTextColor({color.x, color.y, color.z, 1.0});
 }
 
+void keepRowColorsLook(zebPlatform::KitView* list, cColorModel* model)
+{
+    if (list != nullptr)
+        list->setKeepsLightLook(model != nullptr);
+}
+
 } // namespace zebUI

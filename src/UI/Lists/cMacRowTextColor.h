@@ -13,4 +13,8 @@ namespace zebUI {
 void colorRowText(zebPlatform::KitCell& cell, zebPlatform::KitTableView& table, int row, cColorModel* model,
                   const zebCore::cObject* element);
 
+// A list whose rows a colour model colours keeps the light look those colours are made for:
+// its background and selection too (the view is the list's outermost one, null is ignored).
+void keepRowColorsLook(zebPlatform::KitView* list, cColorModel* model);
+
 } // namespace zebUI

@@ -67,6 +67,7 @@ std::shared_ptr<zebPlatform::KitView> cNativeListPane::createNativeView()
     if (pane->getDragDropEnabled()->get())
         table->registerForDraggedTypes({zebPlatform::KitPasteboardType::TABLE_ROWS});
     std::shared_ptr<zebPlatform::KitScrollView> scrollView = table->enclose(frame, true);
+    keepRowColorsLook(scrollView.get(), pane->getColorModel());
     table->sizeToFit();
     mTableView = table;
     return scrollView;
@@ -162,6 +163,8 @@ void cNativeListPane::colorChanged(cColorEvent*)
 
 void cNativeListPane::colorModelChanged(zebCore::cPropertyChangeEvent*)
 {
+    if (cListPane* pane = getListPane())
+        keepRowColorsLook(getNativeView().get(), pane->getColorModel());
     reloadAllRows();
 }
 

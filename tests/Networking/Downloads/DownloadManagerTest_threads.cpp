@@ -23,6 +23,7 @@
 #include "IO/support/IOTestSupport.h"
 #include "Networking/Downloads/cDownloadManager.h"
 #include "Networking/support/DownloadTestSupport.h"
+#include "Platform/DiskSpace.h"
 #include "Platform/NetworkSettings.h"
 
 using zebCore::cString;
@@ -332,6 +333,8 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
         bool stored;
         // How the answer went past the bound: by what it sent, or already by the length it announced.
         const char* told = "sent";
+        // Why the bound is what it is, given with it: what the failure says instead.
+        const char* reason = "";
     } cases[] = {
         {"/announced", BOUND, 0, false, false, "announced"},
         {"/closed", BOUND, 0, false, false},
@@ -339,6 +342,8 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
         {"/endless", BOUND, 0, false, false},
         {"/chunked", BOUND, 0, true, false},
         {"/within", BOUND, 0, false, true},
+        {"/chunked", BOUND, 0, false, false, "sent", "the disk spares no more"},
+        {"/announced", BOUND, 0, false, false, "announced", "the disk spares no more"},
         // A declared size is the file's own bound.
         {"/announced", BOUND, static_cast<int>(longer.size()), false, true},
         {"/chunked", cDownloadManager::NO_TRANSFER_LIMIT, 0, false, true},
@@ -352,7 +357,7 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
         tPointer<cDownloadManager> manager(new cDownloadManager(1));
         manager->setDownloadableFiles(list({f.get()}));
         manager->getResumePartialDownloads()->set(c.resume);
-        manager->setTransferLimit(c.bound);
+        manager->setTransferLimit(c.bound, cString(c.reason));
         const std::size_t before = server.requestCount();
         ASSERT_TRUE(manager->start(false));
         manager->waitForCompletion();
@@ -365,12 +370,56 @@ TEST_F(DownloadManagerTest, AFileWithoutASizeTakesNoMoreThanTheTransferBound)
         }
         EXPECT_EQ(f->getDownloadState(), cDownloadState::ERROR_STATE.get());
         EXPECT_EQ(f->getDownloadError(), cDownloadError::GENERIC_ERROR.get());
-        EXPECT_EQ(f->getFailure().toStdString(),
-                  std::string("the server ") + c.told + " more than the 65536 bytes allowed");
+        EXPECT_EQ(f->getFailure().toStdString(), *c.reason != '\0' ? std::string(c.reason)
+                                                                     : std::string("the server ") + c.told +
+                                                                           " more than the 65536 bytes allowed");
         EXPECT_EQ(manager->getDownloadState(), cDownloadState::ERROR_STATE.get());
         EXPECT_TRUE(holds(folder / "data.bin", "the good old content"));
         // The same answer comes again: not retried.
         EXPECT_EQ(server.requestCount(), before + 1);
+    }
+}
+
+// What a disk spares for the files without a size, measured once, and the words that say why:
+// its free space less the margin the system keeps and the bytes of the files with a size.
+TEST(DownloadManagerDiskBoundTest, ADiskBoundIsWhatTheDiskSparesWithItsReason)
+{
+    const long long MARGIN = zebPlatform::DiskSpace::FREE_SPACE_MARGIN;
+    const std::string margin = std::to_string(MARGIN);
+    struct Case
+    {
+        long long free;
+        long long reserved;
+        long long bound;
+        std::string reason;
+    } cases[] = {
+        {-1, 0, cDownloadManager::NO_TRANSFER_LIMIT, ""},
+        {MARGIN + 5000, 0, 5000,
+         "the folder has " + std::to_string(MARGIN + 5000) + " bytes free, of which it must keep " + margin +
+             " free, leaving 5000 bytes"},
+        {MARGIN, 0, 0, "the folder has " + margin + " bytes free, of which it must keep " + margin + " free, leaving 0 bytes"},
+        {MARGIN + 5000, 3000, 2000,
+         "the folder has " + std::to_string(MARGIN + 5000) + " bytes free, of which it must keep " + margin +
+             " free and the files of known size take 3000, leaving 2000 bytes"},
+        {MARGIN + 5000, 8000, 0,
+         "the folder has " + std::to_string(MARGIN + 5000) + " bytes free, of which it must keep " + margin +
+             " free and the files of known size take 8000, leaving 0 bytes"},
+        {5000, 3000, 0, "the folder has 5000 bytes free, less than the " + margin + " bytes it must keep free"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + " free, " + std::to_string(c.reserved) + " reserved");
+        zebPlatform::FixedDiskSpace space(c.free);
+        zebPlatform::DiskSpace::setShared(&space);
+        const cDownloadManager::sDiskBound bound = cDownloadManager::diskBound("/some/where", cString("the folder"), c.reserved);
+        zebPlatform::DiskSpace::setShared(nullptr);
+        EXPECT_EQ(bound.bytes, c.bound);
+        EXPECT_EQ(bound.reason.toStdString(), c.reason);
+        EXPECT_EQ(space.askedAbout(), std::vector<std::string>{"/some/where"});
+        // Kept with the bound as it is set; no bound keeps no words.
+        tPointer<cDownloadManager> manager(new cDownloadManager(1));
+        manager->setTransferLimit(bound.bytes, bound.reason);
+        EXPECT_EQ(manager->getTransferLimit(), c.bound);
+        EXPECT_EQ(manager->getTransferLimitReason().toStdString(), c.reason);
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorListener.h"
+#include "Core/Application/cErrorProducer.h"
 #include "Networking/Downloads/cDownloadManager.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/Datasets/cDatasetManager.h"
@@ -32,6 +34,32 @@ public:
         return true;
     }
     std::vector<std::string> messages;
+};
+
+// What reaches it from any thread.
+class cWarningLog : public zebCore::cErrorListener
+{
+public:
+    bool errorOccurred(zebCore::cError* error) override
+    {
+        const std::lock_guard<std::mutex> lock(mLock);
+        mMessages.push_back(error->getMessage().toStdString());
+        return false;
+    }
+    std::vector<std::string> taken()
+    {
+        const std::lock_guard<std::mutex> lock(mLock);
+        return mMessages;
+    }
+    void clear()
+    {
+        const std::lock_guard<std::mutex> lock(mLock);
+        mMessages.clear();
+    }
+
+private:
+    std::mutex mLock;
+    std::vector<std::string> mMessages;
 };
 
 class DatasetManagerTest : public DatasetFixture
@@ -360,8 +388,15 @@ TEST_F(DatasetManagerTest, TheDeclaredFilesOfABatchComeOffWhatAFileWithoutASizeM
         {needed, true},
         {needed - 1, false},
     };
+    // The transfers' warnings, where a refused file says why.
+    tPointer<cWarningLog> warnings(new cWarningLog());
+    zebCore::cErrorListener* const formerListener = zebCore::cErrorProducer::getDefaultErrorListener();
+    const bool formerDispatch = zebCore::cErrorProducer::getDispatchHandledErrors();
+    zebCore::cErrorProducer::setDefaultErrorListener(warnings.get());
+    zebCore::cErrorProducer::setDispatchHandledErrors(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.free);
+        warnings->clear();
         zebPlatform::FixedDiskSpace space(c.free);
         zebPlatform::DiskSpace::setShared(&space);
         deploy({{MALE, serverBase()}});
@@ -377,8 +412,21 @@ TEST_F(DatasetManagerTest, TheDeclaredFilesOfABatchComeOffWhatAFileWithoutASizeM
         EXPECT_EQ(alerts(), c.stored ? texts({444}) : texts({444, 401}));
         EXPECT_EQ(fs::exists(userFolder(MALE) / "ColorTable.xml"), c.stored);
         EXPECT_FALSE(fs::exists(userFolder(MALE) / "ColorTable.xml.download"));
+        // The disk set the bound, with the files of known size: it is the reason, not the server.
+        if (!c.stored) {
+            const std::string reason =
+                "Underlying error: the dataset's folder has " + std::to_string(c.free) + " bytes free, of which it must keep " +
+                std::to_string(zebPlatform::DiskSpace::FREE_SPACE_MARGIN) + " free and the files of known size take " +
+                std::to_string(declared) + ", leaving " + std::to_string(colors.size() - 1) + " bytes";
+            const std::vector<std::string> told = warnings->taken();
+            EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const std::string& m) {
+                return m.size() >= reason.size() && m.compare(m.size() - reason.size(), reason.size(), reason) == 0;
+            })) << ::testing::PrintToString(told);
+        }
         fs::remove_all(userFolder(MALE));
     }
+    zebCore::cErrorProducer::setDispatchHandledErrors(formerDispatch);
+    zebCore::cErrorProducer::setDefaultErrorListener(formerListener);
 }
 
 TEST_F(DatasetManagerTest, DecliningWhileTheInstalledCopyIsCompleteGoesOnWithIt)

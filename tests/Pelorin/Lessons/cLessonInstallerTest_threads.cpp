@@ -41,6 +41,7 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "Platform/Kit/KitButton.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Component/cNativeComponent.h"
@@ -53,6 +54,8 @@
 #include "UI/Lists/cListPane.h"
 #include "UI/Menus/cKeyType.h"
 #include "UI/Windows/cFrame.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/Windows/cNativeWindow.h"
 
 using zebCore::cBoolean;
 using zebCore::cString;
@@ -182,6 +185,15 @@ TEST(FakeKestrin, PlaysTheInstaller)
             side.reportLesson(5, "bad id; -uninstallLesson x.y", "Injected");
             side.strings["kestrinErrorMessage"]->set(cString("One archive was damaged."));
             side.booleans["showProgress"]->set(false);
+        } else if (scenario == "hide") {
+            // Shows the frame, hides it when the client's running flag turns true, and ends when
+            // it turns false again: what the client sent meanwhile has arrived by then.
+            side.booleans["canCancelInstallation"]->set(true);
+            side.booleans["showProgress"]->set(true);
+            runMainUntil([&] { return side.booleans["running"]->get(); }, std::chrono::milliseconds(10000));
+            side.booleans["showProgress"]->set(false);
+            runMainUntil([&] { return !side.booleans["running"]->get(); }, std::chrono::milliseconds(10000));
+            out << "cancel " << side.booleans["cancelInstallation"]->get() << "\n";
         } else if (scenario == "organize") {
             // Every command as it arrives, with the arguments the installer's splitter makes.
             struct cCommandLog : zebCore::cPropertyChangeListener
@@ -369,6 +381,49 @@ TEST_F(LessonInstallerTest, EachWayOfCancellingTheFrameAsksTheInstallerToStopAnd
         const std::vector<std::string> logged = readLines(log);
         EXPECT_NE(std::find(logged.begin(), logged.end(), "cancel 1"), logged.end()) << "the installer was not asked to stop";
     }
+}
+
+// Once the installer has hidden its frame, a close asked of it (the window manager's, taken
+// late; Escape; the cancel action) is of a frame that has ended: the installer is not asked to
+// stop.
+TEST_F(LessonInstallerTest, AFrameTheInstallerHidHasEndedAndAskedToCloseAsksNothingOfTheInstaller)
+{
+    useFakeInstaller("hide");
+    tPointer<Pelorin::cKestrin> client(new Pelorin::cKestrin(manifestURI(), lessons.get(), false));
+    tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Anatomy of the Heart.zlp"}));
+    ASSERT_TRUE(client->installFiles(archives.get()));
+    ASSERT_TRUE(runMainUntil([&] { return client->getProgressFrame()->getDisplayable()->get(); }))
+        << "the installer did not show its frame";
+    const tPointer<zebUI::cModalFrame> frame(client->getProgressFrame());
+    auto* peer = dynamic_cast<zebUI::cNativeWindow*>(frame->getNativeComponent());
+    ASSERT_NE(peer, nullptr);
+    ASSERT_NE(peer->getNSWindow(), nullptr);
+    const std::shared_ptr<zebPlatform::KitWindow> window = peer->getNSWindow()->shared_from_this();
+    client->getRunningObject()->getValue()->set(true);
+    ASSERT_TRUE(runMainUntil([&] { return !frame->getDisplayable()->get(); })) << "the installer did not hide its frame";
+    const cString cancelName("cancelInstallation");
+    auto* asked = dynamic_cast<zebIO::cBooleanIPCObject*>(client->getController()->getObject(&cancelName));
+    ASSERT_NE(asked, nullptr);
+    struct sClose
+    {
+        const char* name;
+        std::function<void(zebPlatform::KitWindow&)> close;
+    };
+    const sClose closes[] = {
+        {"the window manager's close", [](zebPlatform::KitWindow& w) { zebPlatform::KitInput::windowCloseAsked(w); }},
+        {"Escape", [](zebPlatform::KitWindow& w) { zebPlatform::KitInput::keyDown(w, std::string("\x1b")); }},
+        {"the cancel action", [](zebPlatform::KitWindow& w) { w.cancelOperation(); }},
+    };
+    for (const sClose& c : closes) {
+        SCOPED_TRACE(c.name);
+        c.close(*window);
+        EXPECT_FALSE(asked->getValue()->get()) << "the installer was asked to stop";
+        EXPECT_FALSE(frame->getDisplayable()->get());
+    }
+    client->getRunningObject()->getValue()->set(false);
+    ASSERT_TRUE(runMainUntil([&] { return !client->getActive()->get(); }, std::chrono::milliseconds(20000)));
+    const std::vector<std::string> logged = readLines(log);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "cancel 0"), logged.end()) << "the installer was asked to stop";
 }
 
 TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)

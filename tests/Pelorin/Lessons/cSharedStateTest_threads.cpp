@@ -26,6 +26,7 @@
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/NetworkSettings.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/HTML/cHTMLAnchor.h"
@@ -34,6 +35,8 @@
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cLabel.h"
 #include "UI/Menus/cClipboard.h"
+#include "UI/Windows/cMacWindow.h"
+#include "UI/Windows/cNativeWindow.h"
 #include "Utilities/Preferences/cPreferences.h"
 #include "XML/DOM/cDOMDocument.h"
 #include "XML/DOM/cDOMParser.h"
@@ -86,6 +89,14 @@ zebCore::cList<zebIO::cNamedObject*>* read(const std::string& document)
     tPointer<zebXML::cDOMDocument> parsed(parser->parse());
     tPointer<Pelorin::cWebServiceStateXMLDeserializerHandler> handler(new Pelorin::cWebServiceStateXMLDeserializerHandler());
     return handler->deserialize(nullptr, parsed.get(), false, nullptr);
+}
+
+// The window manager's close of the dialog's window, while the dialog has one.
+void closeAsked(Pelorin::cSharedStateDialog* dialog)
+{
+    auto* peer = dynamic_cast<zebUI::cNativeWindow*>(dialog->getNativeComponent());
+    if (peer != nullptr && peer->getNSWindow() != nullptr)
+        zebPlatform::KitInput::windowCloseAsked(*peer->getNSWindow());
 }
 
 class SharedStateTest : public LessonsFixture
@@ -231,6 +242,86 @@ TEST_F(SharedStateTest, ASharedViewIsPostedItsAddressShownCopiedAndKept)
     ASSERT_EQ(again->getSharedURLs()->size(), 2);
     EXPECT_EQ(again->getSharedURLs()->get(0)->toString().toStdString(), "http://www.halvane.net/share/abc");
     EXPECT_EQ(again->getSharedURLs()->get(1)->toString().toStdString(), "http://www.halvane.net/share/def");
+}
+
+// OK ends the shared dialog: the window manager's close taken after it, in the same pass of the
+// dialog's run or once the run has returned (the ended sheet is only hidden), neither copies the
+// address again nor undoes the share.
+TEST_F(SharedStateTest, ACloseAfterOKNeitherCopiesTheAddressNorUndoesTheShare)
+{
+    server.route("/services/share", answer(200, "OK", urlAnswer("http://www.halvane.net/share/abc")));
+    tPointer<Pelorin::cSharedStateManager> manager(new Pelorin::cSharedStateManager());
+    for (const bool samePass : {true, false}) {
+        SCOPED_TRACE(samePass ? "in the same pass" : "after the run");
+        const int kept = manager->getSharedURLs() ? manager->getSharedURLs()->size() : 0;
+        zebUI::cClipboard::setString(cString("the user's own text"));
+        tPointer<Pelorin::cSharedStateDialog> dialog;
+        whenModal(
+            [] {
+                return Pelorin::cSharedStateDialog::lastShown() != nullptr &&
+                       Pelorin::cSharedStateDialog::lastShown()->getStatus() == Pelorin::cSharedStateDialog::SHARED;
+            },
+            [&] {
+                dialog = Pelorin::cSharedStateDialog::lastShown();
+                dialog->getOKButton()->fireActionPerformed();
+                if (samePass)
+                    closeAsked(dialog.get());
+            });
+        EXPECT_TRUE(manager->share()) << "the share was undone";
+        ASSERT_TRUE(dialog);
+        if (!samePass)
+            closeAsked(dialog.get());
+        cString held;
+        zebUI::cClipboard::getString(held);
+        EXPECT_EQ(held.toStdString(), "the user's own text") << "the close copied the address";
+        EXPECT_EQ(dialog->getCancelButton()->getText()->toStdString(), text(544));
+        EXPECT_FALSE(dialog->getDisplayable()->get());
+        ASSERT_TRUE(manager->getSharedURLs());
+        EXPECT_EQ(manager->getSharedURLs()->size(), kept + 1);
+    }
+}
+
+// A fetch that arrives while the dialog shows ends it with success: the window manager's close
+// taken right after, in the same pass of its run, does not turn that into a cancel.
+TEST_F(SharedStateTest, AnOpenThatArrivedStandsAgainstACloseTakenAfterIt)
+{
+    // The answer comes after the dialog shows.
+    LoopbackHTTPServer::Route slow = answer(200, "OK", stateAnswer(6));
+    slow.chunkDelayMilliseconds = 500;
+    server.route("/services/share", slow);
+    tPointer<Pelorin::cSharedLessonState> state(new Pelorin::cSharedLessonState());
+    state->setSharedURL(new zebIO::cURI(cString("http://www.halvane.net/share/later")));
+    state->apply();
+    tPointer<Pelorin::cSharedStateDialog> dialog(new Pelorin::cSharedStateDialog(state.get()));
+    ASSERT_EQ(dialog->runWithGracePeriod(100), zebNetworking::cDownloadState::DOWNLOADING_STATE);
+    struct cCloseOnceHidden : zebCore::cPropertyChangeListener
+    {
+        Pelorin::cSharedStateDialog* dialog = nullptr;
+        void propertyChange(zebCore::cPropertyChangeEvent*) override
+        {
+            if (!dialog->getDisplayable()->get())
+                closeAsked(dialog);
+        }
+    } closing;
+    closing.dialog = dialog.get();
+    dialog->getDisplayable()->addPropertyChangeListener(&closing);
+    // Bounded: a fetch that fails or never comes ends the run, and the test fails.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    whenModal(
+        [dialog, deadline] {
+            return !dialog->getDisplayable()->get() || (dialog->getStatus() & Pelorin::cSharedStateDialog::FAILED) != 0 ||
+                   std::chrono::steady_clock::now() > deadline;
+        },
+        [dialog] {
+            if (!dialog->getDisplayable()->get())
+                return;
+            ADD_FAILURE() << "the fetch did not arrive within 20 s (status " << dialog->getStatus() << ")";
+            dialog->error();
+        });
+    EXPECT_EQ(dialog->runModal(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    dialog->getDisplayable()->removePropertyChangeListener(&closing);
+    EXPECT_TRUE(state->isLoaded());
+    EXPECT_EQ(state->getId()->get(), 6);
 }
 
 TEST_F(SharedStateTest, AFailedShareOffersARetryAndACancelKeepsNothing)

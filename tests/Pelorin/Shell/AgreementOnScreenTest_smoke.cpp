@@ -2,7 +2,8 @@
 // button shows its whole title and looks on the screen exactly as in the kit's picture of the
 // dialog, and Return pressed on the X server confirms the document. Shown by WebKitGTK, each
 // page fills its pane, inset in the content below the title bar, under a window manager and on
-// a bare server; without a folder for the pane's socket, each shows its text in a text view.
+// a bare server; without a folder for the pane's socket, or once the page's web process ended,
+// each shows its text in a text view.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,14 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +169,11 @@ protected:
     }
 
     void eachPageFillsItsPaneBelowTheTitleBar();
+    void eachDialogShowsItsTextAndReturnConfirmsIt(bool endingWebProcess);
+
+    // Whether the dialog's text view shows on the screen exactly as the kit drew it, with its
+    // lines: `dark` pixels of them, `differing` pixels unlike the kit's picture.
+    bool textShown(zebPlatform::KitWindow& window, cHashedContentDialog* dialog, int& dark, int& differing) const;
 
     std::unique_ptr<pelorinTest::cUserFoldersScope> folders;
     std::unique_ptr<pelorinTest::cSettingsScope> settings;
@@ -238,6 +249,29 @@ inline sPageShown pageShown(Display* display, gtkTest::cOnScreen& screen, zebPla
                 shown.heading = row;
     XDestroyImage(left);
     return shown;
+}
+
+bool AgreementOnScreen::textShown(zebPlatform::KitWindow& window, cHashedContentDialog* dialog, int& dark,
+                                  int& differing) const
+{
+    const zebUI::cTextView* text = dialog->getTextView();
+    zebPlatform::KitView* view =
+        text != nullptr && text->getNativeComponent() != nullptr ? text->getNativeComponent()->getNativeView().get()
+                                                                 : nullptr;
+    int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+    if (view == nullptr || onScreen->presenter->paintCount() == 0 || !placeOf(view, x, y, w, h) ||
+        !onScreen->presenter->contentOrigin(window, ox, oy))
+        return false;
+    differing = gtkTest::pixelsDifferingFromScreen(display, x, y, w, h, window.image(), x - ox, y - oy);
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+    if (shot == nullptr)
+        return false;
+    dark = 0;
+    for (int row = 0; row < h; ++row)
+        for (int column = 0; column < w; ++column)
+            dark += agreementOnScreen::dark(XGetPixel(shot, column, row)) ? 1 : 0;
+    XDestroyImage(shot);
+    return differing == 0 && dark > 500;
 }
 
 // Each dialog's page, once loaded, fills its pane: the pane at the frame's inset (20, 8, 20, 16)
@@ -400,16 +434,39 @@ TEST_F(AgreementOnScreen, EscapeCancelsEachDialogWhichAsksAgainNextTime)
     }
 }
 
-// Where the web pane has no folder for its socket, each dialog shows its document's text in a
-// scrolling text view: the screen shows its lines as the kit drew them, and Return confirms what
-// was shown.
-TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextAndReturnConfirmsIt)
+namespace agreementOnScreen {
+
+// Ends the web processes this program started (WebKit's, children of this process): the
+// number ended.
+int endWebProcesses()
 {
-    std::string said;
-    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
-    ASSERT_TRUE(engine);
-    ASSERT_FALSE(engine->showsPages());
-    zebPlatform::WebEngine::setCurrent(engine);
+    int ended = 0;
+    const std::string parent = std::to_string(getpid());
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream status(entry.path() / "status");
+        std::string line, name, ppid;
+        while (std::getline(status, line)) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
+            else if (line.rfind("PPid:", 0) == 0)
+                ppid = line.substr(line.find_first_not_of(" \t", 5));
+        }
+        if (ppid == parent && name.rfind("WebKitWebProces", 0) == 0 && kill(std::stoi(pid), SIGKILL) == 0)
+            ++ended;
+    }
+    return ended;
+}
+
+} // namespace agreementOnScreen
+
+// Each dialog over the engine shows its document's text in a scrolling text view (once its
+// page's web process was ended, when `endingWebProcess`): the screen shows its lines as the kit
+// drew them, and Return confirms what was shown.
+void AgreementOnScreen::eachDialogShowsItsTextAndReturnConfirmsIt(bool endingWebProcess)
+{
     struct sCase
     {
         const char* name;
@@ -423,37 +480,25 @@ TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextA
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
         tPointer<cHashedContentDialog> dialog(c.make());
-        int dark = 0, differing = -1;
+        int dark = 0, differing = -1, ended = 0;
         bool pressed = false, focused = false;
-        // Once the text view shows on the screen exactly as the kit drew it, with its lines.
+        // Once the page is loaded its web process is ended (if asked); then once the text view
+        // shows on the screen exactly as the kit drew it, with its lines.
         auto typing = typeOnceReady(
             XK_Return,
             [&](zebPlatform::KitWindow& window) {
-                const zebUI::cTextView* text = dialog->getTextView();
-                zebPlatform::KitView* view =
-                    text != nullptr && text->getNativeComponent() != nullptr ? text->getNativeComponent()->getNativeView().get()
-                                                                             : nullptr;
-                int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
-                if (view == nullptr || onScreen->presenter->paintCount() == 0 || !placeOf(view, x, y, w, h) ||
-                    !onScreen->presenter->contentOrigin(window, ox, oy))
-                    return false;
-                differing = gtkTest::pixelsDifferingFromScreen(display, x, y, w, h, window.image(), x - ox, y - oy);
-                XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, unsigned(w), unsigned(h), AllPlanes,
-                                         ZPixmap);
-                if (shot == nullptr)
-                    return false;
-                dark = 0;
-                for (int row = 0; row < h; ++row)
-                    for (int column = 0; column < w; ++column)
-                        dark += agreementOnScreen::dark(XGetPixel(shot, column, row)) ? 1 : 0;
-                XDestroyImage(shot);
-                return differing == 0 && dark > 500;
+                zebUI::cHTMLPane* pane = dialog->getHTMLPane();
+                if (endingWebProcess && ended == 0 && pane != nullptr && pane->getPageLoaded()->get())
+                    ended = agreementOnScreen::endWebProcesses();
+                return (!endingWebProcess || ended > 0) && textShown(window, dialog, dark, differing);
             },
             pressed, focused);
         const bool accepted = dialog->showIfChanged();
         *typing = nullptr;
         ASSERT_TRUE(pressed) << "not shown";
-        EXPECT_EQ(dialog->getHTMLPane(), nullptr);
+        if (endingWebProcess)
+            ASSERT_GT(ended, 0) << "no web process of the page's was seen to end";
+        EXPECT_EQ(dialog->getHTMLPane(), nullptr) << "a pane that shows nothing of the document";
         ASSERT_NE(dialog->getTextView(), nullptr);
         EXPECT_EQ(dialog->getTextView()->getText()->toStdString().rfind(c.heading, 0), 0u)
             << dialog->getTextView()->getText()->toStdString();
@@ -465,4 +510,26 @@ TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextA
         EXPECT_TRUE(stored->equals(*cHashedContentDialog::getContentHash(*dialog->getContentPath())));
     }
     zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// Where the web pane has no folder for its socket, each dialog shows its document's text.
+TEST_F(AgreementOnScreen, WithoutAFolderForThePanesSocketEachDialogShowsItsTextAndReturnConfirmsIt)
+{
+    std::string said;
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = gtkTest::webEngineWithoutBridge(*onScreen->presenter, said);
+    ASSERT_TRUE(engine);
+    ASSERT_FALSE(engine->showsPages());
+    zebPlatform::WebEngine::setCurrent(engine);
+    eachDialogShowsItsTextAndReturnConfirmsIt(false);
+}
+
+// When the web process that shows a dialog's page ends while the dialog is up, the dialog shows
+// its document's text in the pane's place.
+TEST_F(AgreementOnScreen, WhenTheWebProcessEndsEachDialogShowsItsTextAndReturnConfirmsIt)
+{
+    std::shared_ptr<zebPlatform::WebKitWebEngine> engine = zebPlatform::WebKitWebEngine::create(*onScreen->presenter);
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(engine->showsPages()) << engine->whyNoBridge();
+    zebPlatform::WebEngine::setCurrent(engine);
+    eachDialogShowsItsTextAndReturnConfirmsIt(true);
 }

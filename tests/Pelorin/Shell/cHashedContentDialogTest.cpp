@@ -1,7 +1,8 @@
 // The agreement and what's-new dialogs: the SHA-1/Base64 rule, a document shown only when it
 // changed since it was confirmed (first run, unchanged, changed, declined), the two keys kept
 // apart, what each dialog is made of, saving the agreement's PDF (replacing a file, a failed copy
-// reported), and a bundle without its agreement stopping the run with a clear alert.
+// reported), a bundle without its agreement stopping the run with a clear alert, and the
+// document's text in place of a pane that cannot show it.
 
 #include <gtest/gtest.h>
 
@@ -476,4 +477,87 @@ TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInst
             EXPECT_EQ(readDocument(folder + "saved.pdf"), "%PDF-1.5 the terms");
     }
     zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// Where the pane ends up showing nothing of the document, its load failed or the web engine's
+// process ended while the dialog was up, the document's text takes the pane's place, and that
+// is what Return confirms. A link of the document that fails leaves the document shown.
+TEST_F(HashedContentDialogTest, APaneThatCannotShowTheDocumentGivesWayToItsText)
+{
+    enum class eLoss
+    {
+        LOAD_FAILED,
+        PROCESS_ENDED,
+        LINK_FAILED,
+    };
+    struct sCase
+    {
+        const char* name;
+        const char* key;
+        eLoss loss;
+        bool textShown;
+    } cases[] = {
+        {"the agreement's load failed", "EULAHash", eLoss::LOAD_FAILED, true},
+        {"What's New's load failed", "WhatsNewHash", eLoss::LOAD_FAILED, true},
+        {"the agreement's web process ended", "EULAHash", eLoss::PROCESS_ENDED, true},
+        {"What's New's web process ended", "WhatsNewHash", eLoss::PROCESS_ENDED, true},
+        {"a link of the agreement failed", "EULAHash", eLoss::LINK_FAILED, false},
+    };
+    const std::string document = "<h1>Terms</h1><p>It&rsquo;s &copy; Halvane&trade;</p>";
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        zebUtilities::cPreferences::getApplicationPreferences()->setObject(cString(c.key), nullptr);
+        auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+        zebPlatform::WebEngine::setCurrent(engine);
+        tPointer<cHashedContentDialog> dialog(
+            std::string(c.key) == "EULAHash" ? dialogOn<cHashedContentDialog>(new cEULADialog(), "agreement.html", document)
+                                             : dialogOn<cHashedContentDialog>(new cWhatsNewDialog(), "news.html", document));
+        const std::string address = dialog->getContentPath()->toURIString().toStdString();
+        if (c.loss != eLoss::LOAD_FAILED)
+            engine->setPage(address, {document});
+        std::string shown = "none";
+        bool paneKept = false;
+        bool onScreen = false;
+        const bool answer = hashedContentTest::whileModal(
+            [&] { return dialog->getHTMLPane() != nullptr && dialog->getDisplayable()->get(); },
+            [&] {
+                zebUI::cNativeHTMLPane* peer = dialog->getHTMLPane()->getNativeHTMLPane();
+                auto* view = dynamic_cast<zebPlatform::ModelWebView*>(peer != nullptr ? peer->getWebView() : nullptr);
+                ASSERT_NE(view, nullptr);
+                ASSERT_TRUE(view->hasPendingLoad()) << "the document was not asked for";
+                EXPECT_EQ(view->finishLoad(), c.loss != eLoss::LOAD_FAILED);
+                if (c.loss == eLoss::PROCESS_ENDED) {
+                    settle();
+                    EXPECT_NE(dialog->getHTMLPane(), nullptr) << "the document was shown";
+                    view->endWebProcess();
+                } else if (c.loss == eLoss::LINK_FAILED) {
+                    view->navigateFromScript(address + ".missing.html");
+                    EXPECT_FALSE(view->finishLoad());
+                }
+                // The pane gives way once the engine's call has returned: a posted call.
+                if (c.textShown)
+                    EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return dialog->getTextView() != nullptr; },
+                                                                      std::chrono::seconds(20)))
+                        << "waited 20 s in vain for the text view to take the pane's place";
+                else
+                    settle();
+                paneKept = dialog->getHTMLPane() != nullptr;
+                if (zebUI::cTextView* text = dialog->getTextView()) {
+                    shown = text->getText()->toStdString();
+                    const zebUI::cNativeComponent* textPeer = text->getNativeComponent();
+                    onScreen = textPeer != nullptr && textPeer->getNativeView() &&
+                               textPeer->getNativeView()->window() != nullptr;
+                }
+                hashedContentTest::keyInModalWindow("\r");
+            },
+            [&] { return dialog->showIfChanged(); });
+        settle();
+        EXPECT_TRUE(answer);
+        EXPECT_EQ(paneKept, !c.textShown);
+        EXPECT_EQ(shown, c.textShown ? "Terms\n\nIt\u2019s \u00A9 Halvane\u2122" : "none");
+        EXPECT_EQ(onScreen, c.textShown) << "the text view is not in the dialog's window";
+        tPointer<cString> digest(cHashedContentDialog::getContentHash(*dialog->getContentPath()));
+        EXPECT_EQ(stored(c.key), digest->toStdString());
+        zebPlatform::WebEngine::setCurrent(nullptr);
+    }
 }

@@ -210,26 +210,34 @@ TEST_F(ErrorRoutingTest, TheLessonViewsMessagesReachTheUserAsAlertsOfTheirLevel)
     }
 }
 
-// A page made for a newer version of the program, loaded three times (as a page that reloads
-// itself is): the warning shows in one alert, and reaches the console at every load.
+// A page made for a newer version of the program, loaded again and again (as a page that
+// reloads itself is, with its own query or place each time): the warning shows in one alert
+// for the page, whatever its query, and reaches the console at every load; another page has
+// its own alert.
 TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsoleAtEveryLoad)
 {
     Pelorin::cLessonView* view = runWithLessonView();
     ASSERT_NE(view, nullptr);
-    const std::string address = "https://lessons.example.org/newer.html";
-    engine->setPage(address, {"<html><head><script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n"
+    const std::string newer = "<html><head><script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n"
                               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PelorinScript>"
                               "<String property=\"version\" value=\"9\"/><String property=\"compatible version\" value=\"9\"/>"
-                              "</PelorinScript>\n]]>\n//-->\n</script></head><body>newer</body></html>"});
+                              "</PelorinScript>\n]]>\n//-->\n</script></head><body>newer</body></html>";
+    const std::string address = "https://lessons.example.org/newer.html";
+    const std::string other = "https://lessons.example.org/other.html";
+    const std::vector<std::string> loads = {address, address, address + "?1", address + "?2#part",
+                                            "https://LESSONS.example.org/newer.html?3", other, other + "?4", address + "?5"};
+    for (const std::string& load : loads)
+        engine->setPage(load.substr(0, load.find('#')), {newer, "UTF-8", {}});
     console.clear();
     answers->clear();
-    for (int load = 0; load < 3; ++load) {
-        view->getHTMLPane()->loadURL(new zebIO::cURI(cString(address)));
+    for (const std::string& load : loads) {
+        view->getHTMLPane()->loadURL(new zebIO::cURI(cString(load)));
         engine->settle();
-        ASSERT_EQ(view->getCurrentURI().toString().toStdString(), address);
+        ASSERT_EQ(view->getCurrentURI().toString().toStdString(), load);
     }
-    EXPECT_EQ(console, std::vector<std::string>(3, localized(341)));
-    ASSERT_EQ(answers->shown().size(), 1u);
+    EXPECT_EQ(console, std::vector<std::string>(loads.size(), localized(341)));
+    ASSERT_EQ(answers->shown().size(), 2u);
     EXPECT_EQ(answers->shown()[0].informativeText, localized(341));
+    EXPECT_EQ(answers->shown()[1].informativeText, localized(341));
     EXPECT_FALSE(view->getHasStates()->get());
 }

@@ -12,6 +12,7 @@
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitToolbar.h"
 #include "Platform/Kit/Presenter.h"

@@ -41,28 +41,6 @@ TEST(WebPageTextTest, AnchorsAreFoundInDocumentOrderWithTheirDecodedAddresses)
     }
 }
 
-TEST(WebPageTextTest, ADocumentsTextWithoutMarkupKeepsItsParagraphsLinesAndItems)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""},
-        {"plain  words\n across\tlines", "plain words across lines"},
-        {"<html><head><title>Title</title><style>p { x: 1 }</style><script>var p = '<p>';</script></head>"
-         "<body><h1>Head</h1><p>One <b>bold</b> word.</p><p>Two</p></body></html>",
-         "Head\n\nOne bold word.\n\nTwo"},
-        {"<p>Tom &amp; Jerry &lt;3 &#x41;&#66;</p>", "Tom & Jerry <3 AB"},
-        {"line<br>next<br/>last", "line\nnext\nlast"},
-        {"<p>List:</p><ul><li>first</li><li>second</li></ul><p>After</p>",
-         "List:\n\n\u2022 first\n\u2022 second\n\nAfter"},
-        {"<!-- <p>hidden</p> -->shown<!doctype html>", "shown"},
-        {"a < b and <p>c", "a < b and\n\nc"},
-        {"<p>unclosed <i", "unclosed"},
-    };
-    for (const auto& [html, text] : cases) {
-        SCOPED_TRACE(html);
-        EXPECT_EQ(zebPlatform::textOfHTML(html), text);
-    }
-}
-
 TEST(WebPageTextTest, FormFieldsAreEncodedForAPostBody)
 {
     EXPECT_EQ(zebPlatform::formURLEncode({}), "");

@@ -136,6 +136,88 @@ TEST_F(ModalFrameTest, EachWayOfEndingGivesItsStatus)
     }
 }
 
+// The first answer of a run stands: what comes after it in the same pass of the run, or once
+// the run has returned (an ended sheet is only hidden), changes nothing and never reaches the
+// frame's cancel, whose own acts (a subclass's) would happen a second time.
+TEST_F(ModalFrameTest, WhatComesAfterTheFirstAnswerChangesNothing)
+{
+    class cCountingFrame : public cModalFrame
+    {
+    public:
+        cCountingFrame()
+            : cModalFrame(cString("Ask"))
+        {
+        }
+        void cancel() override
+        {
+            ++cancels;
+            cModalFrame::cancel();
+        }
+        int cancels = 0;
+    };
+    // Each on the frame and its kit window, which outlives the frame's hold on it.
+    using tAct = std::function<void(cModalFrame*, zebPlatform::KitWindow&)>;
+    const tAct windowManagersClose = [](cModalFrame*, zebPlatform::KitWindow& w) { zebPlatform::KitInput::windowCloseAsked(w); };
+    const tAct escape = [](cModalFrame*, zebPlatform::KitWindow& w) { zebPlatform::KitInput::keyDown(w, std::string("\x1b")); };
+    const tAct cancelAction = [](cModalFrame*, zebPlatform::KitWindow& w) { w.cancelOperation(); };
+    const tAct exit = [](cModalFrame* f, zebPlatform::KitWindow&) { f->exit(); };
+    const tAct cancel = [](cModalFrame* f, zebPlatform::KitWindow&) { f->cancel(); };
+    const tAct error = [](cModalFrame* f, zebPlatform::KitWindow&) { f->error(); };
+    const tAct hide = [](cModalFrame* f, zebPlatform::KitWindow&) { f->getDisplayable()->set(false); };
+    struct sCase
+    {
+        const char* name;
+        tAct answer;
+        tAct after;
+        const cExitStatus* status;
+        int cancels;
+    };
+    const sCase cases[] = {
+        {"OK, then the window manager's close", exit, windowManagersClose, cExitStatus::ZEB_EXIT_SUCCESS.get(), 0},
+        {"OK, then Escape", exit, escape, cExitStatus::ZEB_EXIT_SUCCESS.get(), 0},
+        {"OK, then the cancel action", exit, cancelAction, cExitStatus::ZEB_EXIT_SUCCESS.get(), 0},
+        {"OK, then cancel", exit, cancel, cExitStatus::ZEB_EXIT_SUCCESS.get(), 1},
+        {"error, then OK", error, exit, cExitStatus::ZEB_EXIT_ERROR.get(), 0},
+        {"the window manager's close, then OK", windowManagersClose, exit, cExitStatus::ZEB_EXIT_CANCEL.get(), 1},
+        {"hidden, then the window manager's close", hide, windowManagersClose, cExitStatus::ZEB_EXIT_SUCCESS.get(), 0},
+    };
+    for (const bool sheet : {true, false}) {
+        application->setMainWindow(sheet ? mainWindow.get() : nullptr);
+        for (const sCase& c : cases) {
+            for (const bool sameRun : {true, false}) {
+                SCOPED_TRACE(std::string(c.name) + (sameRun ? " in the same pass" : " after the run") +
+                             (sheet ? ", a sheet" : ", a window of its own"));
+                tPointer<cCountingFrame> frame(new cCountingFrame());
+                shown(frame.get());
+                const std::shared_ptr<zebPlatform::KitWindow> held = kitWindowOf(frame.get())->shared_from_this();
+                during([&] {
+                    c.answer(frame.get(), *held);
+                    if (sameRun)
+                        c.after(frame.get(), *held);
+                });
+                EXPECT_EQ(frame->runModal(), c.status);
+                if (!sameRun)
+                    c.after(frame.get(), *held);
+                EXPECT_EQ(frame->getExitStatus(), c.status);
+                EXPECT_EQ(frame->cancels, c.cancels);
+                EXPECT_FALSE(frame->getDisplayable()->get());
+                EXPECT_FALSE(held->isVisible());
+                EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+            }
+        }
+    }
+    // Shown again, the frame asks anew.
+    application->setMainWindow(mainWindow.get());
+    tPointer<cCountingFrame> frame(new cCountingFrame());
+    for (const cExitStatus* status : {cExitStatus::ZEB_EXIT_SUCCESS.get(), cExitStatus::ZEB_EXIT_CANCEL.get()}) {
+        shown(frame.get());
+        const std::shared_ptr<zebPlatform::KitWindow> held = kitWindowOf(frame.get())->shared_from_this();
+        during([&] { (status == cExitStatus::ZEB_EXIT_SUCCESS.get() ? exit : windowManagersClose)(frame.get(), *held); });
+        EXPECT_EQ(frame->runModal(), status);
+    }
+    EXPECT_EQ(frame->cancels, 1);
+}
+
 TEST_F(ModalFrameTest, ASecondRunOfARunningFrameIsAnErrorAndStartsNoLoop)
 {
     tPointer<cModalFrame> frame(shown(new cModalFrame(cString("Ask"))));

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Core/Text/cNativeLocalization.h"
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cNumber.h"
 #include "Platform/Bundle.h"
@@ -294,9 +300,12 @@ TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)
     EXPECT_EQ(workspace.requests.size(), 2u);
 }
 
-TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffers)
+// A failed load loads the replacement a listener offers; without one, a main frame that shows
+// nothing of the page asked for, or whose page went with the engine's process, is told FAILED.
+TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffersAndAMainFrameLeftBlankIsTold)
 {
     page("http://site/one", "one", "UTF-8", {"http://site/missing-frame"});
+    page("http://site/two", "two", "UTF-8", {"http://site/missing-frame"});
     page("http://site/fallback", "fallback");
     cHTMLPane* pane = addPane();
     links->replacement = "http://site/fallback";
@@ -310,7 +319,20 @@ TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffers)
     pane->loadURL(uri("http://site/missing"));
     engine->settle();
     EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/one?", "exited http://site/one",
-                                                    "replacement? http://site/missing"}));
+                                                    "replacement? http://site/missing", "failed http://site/missing"}));
+    // A frame's failure leaves the main frame's page shown: nothing failed of it.
+    links->log.clear();
+    pane->loadURL(uri("http://site/two"));
+    engine->settle();
+    EXPECT_TRUE(pane->getPageLoaded()->get());
+    EXPECT_NE(std::find(links->log.begin(), links->log.end(), "replacement? http://site/missing-frame"), links->log.end());
+    EXPECT_EQ(std::count_if(links->log.begin(), links->log.end(),
+                            [](const std::string& line) { return line.rfind("failed", 0) == 0; }),
+              0);
+    links->log.clear();
+    viewOf(pane)->endWebProcess();
+    EXPECT_EQ(links->log, (std::vector<std::string>{"failed http://site/two"}));
+    EXPECT_FALSE(pane->getPageLoaded()->get());
 }
 
 TEST_F(NativeHTMLPaneTest, ThePageSourceIsReadInThePagesOwnCharacterSet)
@@ -590,6 +612,246 @@ TEST_F(NativeHTMLPaneTest, FromItsSecondPanelOnAPageCanBeToldToShowNoMorePanelsU
         engine->settle();
     }
     zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
+}
+
+// The page a user went to keeps the count of its panels and their check box through its own
+// moves, each of which makes a new document; a move of the user's starts them afresh. Where the
+// engine cannot tell who moved, panels within a few seconds of each other are one run.
+class PanelRunTest : public NativeHTMLPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        NativeHTMLPaneTest::SetUp();
+        answers = std::make_shared<zebPlatform::KitScriptedAnswers>();
+        zebPlatform::KitApplication::shared().setAnswerProvider(answers);
+        clock = std::make_shared<zebPlatform::ManualRunLoopClock>(std::chrono::seconds(100));
+        zebPlatform::RunLoop::main().setClock(clock);
+        const std::string links = "<a href='" + OTHER + "'>other</a>";
+        page(SELF, links);
+        page(OTHER, links);
+        page(PING, links);
+        page(PONG, links);
+        page(SELF + "?back", links);
+        for (int round = 0; round <= ROUNDS; ++round)
+            page(SELF + "?" + std::to_string(round), links);
+    }
+    void TearDown() override
+    {
+        zebPlatform::RunLoop::main().setClock(nullptr);
+        zebPlatform::KitApplication::shared().setAnswerProvider(nullptr);
+        NativeHTMLPaneTest::TearDown();
+    }
+
+    // The check box of each panel shown: its title, or "-" where it has none.
+    std::vector<std::string> boxes() const
+    {
+        std::vector<std::string> shown;
+        for (const zebPlatform::KitAlert& alert : answers->shown())
+            shown.push_back(alert.showsSuppressionButton ? alert.suppressionButtonTitle : "-");
+        return shown;
+    }
+    // The user answers every panel with OK, ticking the box of the panel at `ticked` (from 1).
+    void answerPanels(int ticked)
+    {
+        answers->clear();
+        for (int panel = 1; panel <= ROUNDS + 2; ++panel) {
+            zebPlatform::KitScriptedAnswers::Answer answer;
+            answer.suppressed = panel == ticked;
+            answers->push(answer);
+        }
+    }
+
+    static constexpr int ROUNDS = 8;
+    inline static const std::string SELF = "x-zlp://lesson/self.html";
+    inline static const std::string OTHER = "x-zlp://lesson/other.html";
+    inline static const std::string PING = "x-zlp://lesson/ping.html";
+    inline static const std::string PONG = "x-zlp://lesson/pong.html";
+    const std::string box = "Don't show more alerts from this page";
+    std::shared_ptr<zebPlatform::KitScriptedAnswers> answers;
+    std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
+};
+
+// Each of a page's own ways to make a new document of itself, or of its partner.
+struct sPageMove
+{
+    const char* name;
+    std::string start;
+    std::function<void(ModelWebView& view, cHTMLPane& pane, int round)> move;
+};
+
+std::vector<sPageMove> pageMoves()
+{
+    const std::string self = "x-zlp://lesson/self.html";
+    const std::string ping = "x-zlp://lesson/ping.html", pong = "x-zlp://lesson/pong.html";
+    return {
+        {"it reloads itself", self, [](ModelWebView& view, cHTMLPane&, int) { view.reloadFromScript(); }},
+        {"its location set to its own address", self,
+         [self](ModelWebView& view, cHTMLPane&, int) { view.navigateFromScript(self); }},
+        {"its own address with a new query", self,
+         [self](ModelWebView& view, cHTMLPane&, int round) {
+             view.navigateFromScript(self + "?" + std::to_string(round));
+         }},
+        {"two pages sending each other on", ping,
+         [ping, pong](ModelWebView& view, cHTMLPane&, int) {
+             view.navigateFromScript(view.currentURL() == ping ? pong : ping);
+         }},
+        {"its meta refresh", self, [self](ModelWebView& view, cHTMLPane&, int) { view.navigateFromScript(self); }},
+        {"a form it sends itself", self,
+         [self](ModelWebView& view, cHTMLPane&, int round) {
+             view.submitForm({self, {{"round", std::to_string(round)}}});
+         }},
+        {"its history calls", self,
+         [self](ModelWebView& view, cHTMLPane&, int round) {
+             if (round == 1)
+                 view.navigateFromScript(self + "?back");
+             else
+                 view.stepThroughHistory(view.currentURL() == self ? self + "?back" : self);
+         }},
+        {"a program object it calls loads it again", self,
+         [self](ModelWebView& view, cHTMLPane&, int) { view.callWindowObject("PelorinAPI", "again", {}); }},
+    };
+}
+
+// Asks the pane for the page's own address, as a script object's function of the program does.
+class cLoader : public cJavascriptObject
+{
+public:
+    explicit cLoader(cHTMLPane* pane)
+        : cJavascriptObject("PelorinAPI")
+        , mPane(pane)
+    {
+        getFunctions()->add(new cJavascriptFunction("again", false));
+    }
+    cObject* callFunction(cJavascriptFunction*, tArguments*) override
+    {
+        mPane->loadURL(uri("x-zlp://lesson/self.html"));
+        return nullptr;
+    }
+
+private:
+    cHTMLPane* mPane;
+};
+
+TEST_F(PanelRunTest, APageThatMakesItselfAnewKeepsTheCountAndTheBoxOfItsPanels)
+{
+    cHTMLPane* pane = addPane();
+    tPointer<cLoader> loader(new cLoader(pane));
+    pane->getJavascriptObjects()->add(loader.get());
+    show();
+    ModelWebView* view = viewOf(pane);
+    ASSERT_NE(view, nullptr);
+    for (const bool tells : {true, false}) {
+        engine->setTellsWhoNavigates(tells);
+        for (const sPageMove& move : pageMoves()) {
+            SCOPED_TRACE(std::string(move.name) + (tells ? "" : ", the engine not telling who moves"));
+            // The user goes to the page; it alerts and moves on, again and again, a moment apart.
+            clock->advance(std::chrono::seconds(60));
+            pane->loadURL(uri(move.start));
+            engine->settle();
+            ASSERT_EQ(view->currentURL(), move.start);
+            answerPanels(2);
+            for (int round = 1; round <= ROUNDS; ++round) {
+                view->runAlert("round " + std::to_string(round));
+                clock->advance(std::chrono::milliseconds(50));
+                move.move(*view, *pane, round);
+                ASSERT_TRUE(view->finishLoad()) << "round " << round;
+                engine->settle();
+            }
+            // The box on the second panel, and once it was ticked no panel more.
+            EXPECT_EQ(boxes(), (std::vector<std::string>{"-", box}));
+            EXPECT_FALSE(view->runConfirm("sure?"));
+            EXPECT_EQ(answers->shown().size(), 2u);
+        }
+    }
+}
+
+// A move of the user's starts the count afresh: the next panel is a first one, without the box.
+// Where the engine cannot tell who moved, only a move some seconds after the last panel does.
+TEST_F(PanelRunTest, AMoveOfTheUsersStartsThePanelsAfresh)
+{
+    cHTMLPane* pane = showPage(SELF);
+    ModelWebView* view = viewOf(pane);
+    ASSERT_NE(view, nullptr);
+    struct sCase
+    {
+        const char* name;
+        bool tells;
+        std::chrono::seconds after; // from the last panel to the move
+        std::function<void()> move;
+        bool afresh;
+    };
+    const auto click = [&] { view->clickLink(0); };
+    const auto address = [&] { pane->loadURL(uri(OTHER)); };
+    const auto back = [&] { pane->getNavigationHandler()->goBack(); };
+    const sCase cases[] = {
+        {"a link clicked", true, std::chrono::seconds(0), click, true},
+        {"an address gone to", true, std::chrono::seconds(0), address, true},
+        {"Back", true, std::chrono::seconds(0), back, true},
+        {"the page's own move", true, std::chrono::seconds(30), [&] { view->navigateFromScript(OTHER); }, false},
+        {"the page's reload", true, std::chrono::seconds(30), [&] { view->reloadFromScript(); }, false},
+        {"the program's reload", true, std::chrono::seconds(30), [&] { pane->reload(); }, false},
+        {"an untold click at once", false, std::chrono::seconds(1), click, false},
+        {"an untold click seconds later", false, std::chrono::seconds(6), click, true},
+        {"an address gone to, untold clicks aside", false, std::chrono::seconds(0), address, true},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->setTellsWhoNavigates(c.tells);
+        clock->advance(std::chrono::seconds(60));
+        pane->loadURL(uri(SELF));
+        engine->settle();
+        pane->loadURL(uri(OTHER));
+        engine->settle();
+        ASSERT_EQ(view->currentURL(), OTHER);
+        answerPanels(2);
+        view->runAlert("one");
+        view->runAlert("two");
+        view->runAlert("kept back");
+        clock->advance(c.after);
+        c.move();
+        engine->settle();
+        view->runAlert("after the move");
+        EXPECT_EQ(boxes(), c.afresh ? (std::vector<std::string>{"-", box, "-"}) : (std::vector<std::string>{"-", box}));
+    }
+    engine->setTellsWhoNavigates(true);
+}
+
+// The panels' title and check box are the localised texts, as their buttons are: the bundle's
+// own, and another bundle's words.
+TEST_F(PanelRunTest, ThePanelsTitleAndCheckBoxAreTheLocalisedTexts)
+{
+    cHTMLPane* pane = showPage(SELF);
+    ModelWebView* view = viewOf(pane);
+    const auto titles = [&] {
+        answerPanels(0);
+        view->reloadFromScript();
+        engine->settle();
+        view->runAlert("one");
+        view->runConfirm("two");
+        std::vector<std::string> shown;
+        for (const zebPlatform::KitAlert& alert : answers->shown())
+            shown.push_back(alert.messageText + " | " + alert.suppressionButtonTitle + " | " + alert.buttons[0]);
+        return shown;
+    };
+    EXPECT_EQ(titles(), (std::vector<std::string>{"JavaScript |  | OK", "JavaScript | " + box + " | OK"}));
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "zeb-panel-texts-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    std::filesystem::create_directory(folder / "English.lproj");
+    std::ofstream(folder / "English.lproj" / "Localizable.strings")
+        << "\"301\" = \"Gut\";\n\"9501\" = \"Skript\";\n\"9502\" = \"Keine weiteren Meldungen dieser Seite\";\n";
+    zebPlatform::clearStringsTableCache();
+    zebPlatform::Bundle::setMainBundlePath(folder.string());
+    // A new place: the count starts afresh.
+    pane->loadURL(uri(OTHER));
+    engine->settle();
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Skript |  | Gut", "Skript | Keine weiteren Meldungen dieser Seite | Gut"}));
+    zebPlatform::Bundle::setMainBundlePath("");
+    zebPlatform::clearStringsTableCache();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace

@@ -371,6 +371,22 @@ TEST_F(NativeListPaneTest, RowsTakeTheColourModelsColoursAndTheSelectionsTextCol
     EXPECT_EQ(t->drawCount(), drawn + 1);
 }
 
+TEST_F(NativeListPaneTest, AListColouredByAModelKeepsTheLightLookItsColoursAreMadeFor)
+{
+    tPointer<cRed> red(new cRed());
+    pane->setColorModel(red.get());
+    pane->setList(objectsOf({"a", "b"}).get());
+    show();
+    zebPlatform::KitView* scroll = pane->getNativeComponent()->getNativeView().get();
+    ASSERT_NE(scroll, nullptr);
+    // Its background and selection with it, as far as the scroll view reaches.
+    EXPECT_TRUE(scroll->keepsLightLook());
+    pane->setColorModel(nullptr);
+    EXPECT_FALSE(scroll->keepsLightLook());
+    pane->setColorModel(red.get());
+    EXPECT_TRUE(scroll->keepsLightLook());
+}
+
 TEST_F(NativeListPaneTest, TheEditCommandsGoToThePanesClipboard)
 {
     pane->setList(objectsOf({"a", "b"}).get());

@@ -333,6 +333,23 @@ TEST_F(ToolPanelTest, TheButtonsFollowTheSelectedToolAndSelectItBothWays)
     EXPECT_EQ(right->getComponent()->getBounds()->getLocation()->x, 420 - width);
 }
 
+TEST_F(ToolPanelTest, APanelWithABackgroundOfItsOwnKeepsTheLightLookForItsButtons)
+{
+    build();
+    useWindow(440, 64);
+    place(panel.get(), 0, 0, 440, 64);
+    show();
+    zebPlatform::KitView* view = panel->getNativeComponent()->getNativeView().get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->keepsLightLook());
+    panel->setBackgroundColor(new zebMath::cColor4<unsigned char>(202, 202, 202, 255));
+    EXPECT_TRUE(view->keepsLightLook());
+    // An outline alone is drawn over the theme's background.
+    panel->setBackgroundColor(nullptr);
+    panel->setOutlineColor(new zebMath::cColor4<unsigned char>(133, 133, 133, 255));
+    EXPECT_FALSE(view->keepsLightLook());
+}
+
 TEST_F(ToolPanelTest, LooksAsInItsReferencePicture)
 {
     build();

@@ -137,7 +137,11 @@ public:
 
     void loadRequest(const WebRequest& request, std::uint64_t frame = 0) override;
     void loadHTMLString(const std::string& html, const std::string& baseURL) override;
-    void reload() override { webkit_web_view_reload(mView); }
+    void reload() override
+    {
+        mProgramAsked = true;
+        webkit_web_view_reload(mView);
+    }
     void stopLoading(std::uint64_t) override
     {
         mStopped = true;
@@ -179,6 +183,7 @@ public:
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data);
     static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar* uri, GError* error, gpointer data);
     static gboolean onTLSFailed(WebKitWebView*, gchar* uri, GTlsCertificate*, GTlsCertificateFlags, gpointer data);
+    static void onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data);
     static gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer data);
     static GtkWidget* onCreate(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
@@ -220,6 +225,9 @@ private:
     std::string mNoBridge;
     // A form POST is a page of its own that submits itself: 1 while it loads, 2 once it sent.
     int mCarrier = 0;
+    // The program asked for a load that is not decided yet: WebKit tells its navigation from a
+    // script's only by this.
+    bool mProgramAsked = false;
     bool mScrolling = true;
     std::map<std::uint64_t, std::map<std::string, WebScriptObject*>> mObjects;
     // The actions of the context menu shown last.
@@ -394,6 +402,7 @@ WebKitEngineView::WebKitEngineView(WebKitWebEngine& engine, std::shared_ptr<KitV
     g_signal_connect(mView, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(mView, "load-failed", G_CALLBACK(onLoadFailed), this);
     g_signal_connect(mView, "load-failed-with-tls-errors", G_CALLBACK(onTLSFailed), this);
+    g_signal_connect(mView, "web-process-terminated", G_CALLBACK(onWebProcessTerminated), this);
     g_signal_connect(mView, "decide-policy", G_CALLBACK(onDecidePolicy), this);
     g_signal_connect(mView, "create", G_CALLBACK(onCreate), this);
     g_signal_connect(mView, "context-menu", G_CALLBACK(onContextMenu), this);
@@ -523,6 +532,7 @@ gboolean WebKitEngineView::onFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
 void WebKitEngineView::loadRequest(const WebRequest& request, std::uint64_t)
 {
     mStopped = false;
+    mProgramAsked = true;
     if (!mNoBridge.empty()) {
         showNoBridge(request.url);
         return;
@@ -548,6 +558,7 @@ void WebKitEngineView::loadHTMLString(const std::string& html, const std::string
 {
     mStopped = false;
     mCarrier = 0;
+    mProgramAsked = true;
     if (!mNoBridge.empty()) {
         showNoBridge(baseURL);
         return;
@@ -811,6 +822,7 @@ void WebKitEngineView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpoi
     }
     case WEBKIT_LOAD_COMMITTED:
         self->mHasDocument = true;
+        self->mProgramAsked = false;
         self->mDocumentURL = textOf(webkit_web_view_get_uri(self->mView));
         if (self->mCarrier == 0 && delegate != nullptr)
             delegate->didCommitLoad(*self, self->mainFrame());
@@ -864,6 +876,15 @@ gboolean WebKitEngineView::onTLSFailed(WebKitWebView*, gchar* uri, GTlsCertifica
     return TRUE;
 }
 
+void WebKitEngineView::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data)
+{
+    auto* self = static_cast<WebKitEngineView*>(data);
+    // The page went with its process: nothing of it can be asked for any more.
+    self->mHasDocument = false;
+    if (WebFrameLoadDelegate* delegate = self->frameLoadDelegate())
+        delegate->webProcessEnded(*self);
+}
+
 gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                           WebKitPolicyDecisionType type, gpointer data)
 {
@@ -898,6 +919,17 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
                             (self->mCarrier != 0 && action.type == WebNavigationType::FORM_SUBMITTED);
     action.leavesPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
                         !action.withinPage && !continuing;
+    // The load the program asked for is the next one decided (a plain load or a reload); any
+    // other without the user's gesture is the page's own.
+    if (webkit_navigation_action_is_user_gesture(navigation))
+        action.origin = WebNavigationOrigin::USER;
+    else if (self->mProgramAsked && !continuing && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+             (action.type == WebNavigationType::OTHER || action.type == WebNavigationType::RELOAD))
+        action.origin = WebNavigationOrigin::PROGRAM;
+    else
+        action.origin = WebNavigationOrigin::PAGE;
+    if (!continuing && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+        self->mProgramAsked = false;
     WebPolicyDecision answer;
     if (WebPolicyDelegate* delegate = self->policyDelegate()) {
         const std::weak_ptr<bool> alive = self->mAlive;

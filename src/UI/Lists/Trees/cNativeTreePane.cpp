@@ -3,6 +3,7 @@
 #include "Platform/Kit/KitScrollView.h"
 #include "UI/Lists/Trees/cMacTreePaneDelegate.h"
 #include "UI/Lists/Trees/cTreePane.h"
+#include "UI/Lists/cMacRowTextColor.h"
 
 namespace zebUI {
 
@@ -48,6 +49,7 @@ std::shared_ptr<zebPlatform::KitView> cNativeTreePane::createNativeView()
     scrollView->setHasHorizontalScroller(true);
     scrollView->setAutohidesScrollers(true);
     scrollView->setDocumentView(outline);
+    keepRowColorsLook(scrollView.get(), pane->getColorModel());
     outline->sizeToFit();
     mOutlineView = outline;
     mDelegate = std::make_shared<cMacTreePaneDelegate>(pane);
@@ -130,6 +132,8 @@ void cNativeTreePane::colorChanged(cColorEvent*)
 
 void cNativeTreePane::colorModelChanged(zebCore::cPropertyChangeEvent*)
 {
+    if (cTreePane* pane = getTreePane())
+        keepRowColorsLook(getNativeView().get(), pane->getColorModel());
     if (mOutlineView)
         mOutlineView->setNeedsDisplay(true);
 }

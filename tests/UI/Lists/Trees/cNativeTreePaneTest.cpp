@@ -229,6 +229,19 @@ TEST_F(NativeTreePaneTest, FormatterColourModelAndSelectionTypeReachTheOutline)
     EXPECT_TRUE(outline()->allowsMultipleSelection());
 }
 
+TEST_F(NativeTreePaneTest, ATreeColouredByAModelKeepsTheLightLookItsColoursAreMadeFor)
+{
+    show();
+    zebPlatform::KitView* scroll = pane->getNativeComponent()->getNativeView().get();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->keepsLightLook());
+    tPointer<cRed> red(new cRed());
+    pane->setColorModel(red.get());
+    EXPECT_TRUE(scroll->keepsLightLook());
+    pane->setColorModel(nullptr);
+    EXPECT_FALSE(scroll->keepsLightLook());
+}
+
 TEST_F(NativeTreePaneTest, TheTreesEventsReloadAndARemovedElementLivesWhileAnItemHoldsIt)
 {
     show();

@@ -1,0 +1,239 @@
+// On screen: Pelorin's main window reads with the desktop's default theme and, switched while
+// it runs, with a dark one. The toolbar's and the Play button's pictures, the tool docks' labels
+// and the coloured structure lists are measured on the pixels the X server shows: the pixels
+// that stand out from their background (contrast 2.2:1 or more) with the dark theme are at
+// least 60 % of those with the default one, for each part.
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Pelorin/Areas/cControlArea.h"
+#include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cCrossSectionArea.h"
+#include "Pelorin/Dissection/cDissectionArea.h"
+#include "Pelorin/Identification/cAnatomicalObjectDatabaseView.h"
+#include "Pelorin/Identification/cAnatomicalStructureIdentifiableObjectDatabaseView.h"
+#include "Pelorin/Identification/cIndexView.h"
+#include "Pelorin/support/PelorinOnScreen.h"
+#include "Platform/Kit/KitTheme.h"
+#include "Platform/Kit/KitToolbar.h"
+#include "UI/Layout/cTabbedPane.h"
+#include "UI/Lists/cListPane.h"
+#include "UI/Lists/Trees/cTreePane.h"
+#include "UI/Tools/cToolPanel.h"
+#include "UI/Tools/cToolPanelGroup.h"
+
+namespace mainWindowThemeSmoke {
+
+using namespace Pelorin;
+
+// A rectangle of the screen (top left, y down).
+struct sArea
+{
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// One part measured: its name and where it stands on screen now (false while it cannot say).
+struct sPart
+{
+    std::string name;
+    std::function<bool(sArea&)> place;
+};
+
+double luminance(unsigned long pixel)
+{
+    const auto linear = [](unsigned long c) {
+        const double v = double(c & 0xff) / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel >> 16) + 0.7152 * linear(pixel >> 8) + 0.0722 * linear(pixel);
+}
+
+// The pixels of the area that stand out from its background (its most frequent colour) by a
+// contrast of 2.2:1 or more; -1 when the screen cannot be read.
+int standingOut(Display* display, const sArea& area)
+{
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, unsigned(area.width),
+                             unsigned(area.height), AllPlanes, ZPixmap);
+    if (shot == nullptr)
+        return -1;
+    std::map<unsigned long, int> counts;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            ++counts[XGetPixel(shot, x, y) & 0xffffff];
+    const unsigned long background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const double lb = luminance(background);
+    int out = 0;
+    for (const auto& [pixel, count] : counts) {
+        const double lp = luminance(pixel);
+        if ((std::max(lp, lb) + 0.05) / (std::min(lp, lb) + 0.05) >= 2.2)
+            out += count;
+    }
+    XDestroyImage(shot);
+    return out;
+}
+
+// Whether the kit draws with light words on a dark background.
+bool darkLook()
+{
+    const zebPlatform::KitTheme& theme = zebPlatform::KitTheme::current();
+    const auto grey = [](const zebPlatform::KitColor& c) { return c.red + c.green + c.blue; };
+    return grey(theme.text) > grey(theme.windowBackground);
+}
+
+// Every button a tool panel shows, inside its groups too.
+void buttonsOf(const zebCore::cList<zebUI::cToolPanelComponent*>* list, std::vector<zebUI::cToolPanelComponent*>& out)
+{
+    for (int i = 0; list != nullptr && i < list->size(); ++i) {
+        zebUI::cToolPanelComponent* entry = list->get(i);
+        if (auto* group = dynamic_cast<zebUI::cToolPanelGroup*>(entry))
+            buttonsOf(group->getToolComponents(), out);
+        else if (entry != nullptr && entry->getComponent() != nullptr && entry->getVisible()->get())
+            out.push_back(entry);
+    }
+}
+
+class MainWindowThemeSmoke : public pelorinOnScreen::cPelorinWindowSuite
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // The theme comes from the settings alone, as a desktop gives it.
+        unsetenv("GTK_THEME");
+        cPelorinWindowSuite::SetUpTestSuite();
+    }
+    static void prefersDark(bool dark)
+    {
+        g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita", "gtk-application-prefer-dark-theme",
+                     gboolean(dark), nullptr);
+    }
+    void SetUp() override
+    {
+        if (onScreen->presenter)
+            prefersDark(false);
+        cPelorinWindowSuite::SetUp();
+    }
+    void TearDown() override
+    {
+        cPelorinWindowSuite::TearDown();
+        if (onScreen->presenter)
+            prefersDark(false);
+    }
+
+    // Where a component's view stands on screen, the part of it the fractions give (from its
+    // left and from its top).
+    bool areaOf(zebUI::cComponent* component, double left, double right, double top, double bottom, sArea& area)
+    {
+        if (component == nullptr || component->getNativeComponent() == nullptr)
+            return false;
+        zebPlatform::KitView* view = component->getNativeComponent()->getNativeView().get();
+        int x = 0, y = 0, w = 0, h = 0;
+        if (view == nullptr || view->isHiddenOrHasHiddenAncestor() || !placeOf(view, x, y, w, h))
+            return false;
+        area = {x + int(w * left), y + int(h * top), int(w * (right - left)), int(h * (bottom - top))};
+        return area.width > 0 && area.height > 0;
+    }
+
+    std::vector<sPart> parts()
+    {
+        std::vector<sPart> all;
+        zebUI::cWindow* main = application->getMainWindow();
+        zebPlatform::KitWindow* window = main->getNativeComponent()->getNativeView()->window();
+        // The toolbar's pictures: each item's view, above its label, in the band over the content.
+        for (const char* label : {"Layout", "Clear", "Reset", "Undo", "Redo", "Share"})
+            all.push_back({std::string("the toolbar's ") + label + " picture", [this, window, label](sArea& area) {
+                               const std::shared_ptr<zebPlatform::KitToolbar>& bar = window->toolbar();
+                               int ox = 0, oy = 0;
+                               if (!bar || !onScreen->presenter->contentOrigin(*window, ox, oy))
+                                   return false;
+                               for (const auto& item : bar->items())
+                                   if (item->label() == label && item->view()) {
+                                       const zebPlatform::KitRect f = item->view()->frame();
+                                       area = {ox + int(f.minX()), oy - int(f.maxY()), int(f.size.width), int(f.size.height)};
+                                       return true;
+                                   }
+                               return false;
+                           }});
+        cUIManager* manager = application->getUIManager();
+        cIndexView* index = manager->getControlArea()->getIndexView();
+        cAnatomicalStructureIdentifiableObjectDatabaseView* structures = index->getStructureDatabaseView();
+        // The Play button's picture: the left of the button, before its title.
+        all.push_back({"the Index's Play picture", [this, structures](sArea& area) {
+                           return areaOf(structures->getPlayButton(), 0, 0.4, 0.15, 0.85, area);
+                       }});
+        // The names of the lists, their first rows.
+        all.push_back({"the Index's names", [this, structures](sArea& area) {
+                           return areaOf(structures->getListPane(), 0, 0.5, 0, 0.3, area);
+                       }});
+        // The docks' labels: the lower part of every button of the cross sections' and the 3D
+        // view's docks.
+        std::vector<std::pair<std::string, zebUI::cToolPanel*>> docks = {
+            {"axial", manager->getAxialCrossSectionArea()->getToolPanel()},
+            {"3D", manager->getDissectionArea()->getToolPanel()}};
+        for (const auto& [where, panel] : docks) {
+            std::vector<zebUI::cToolPanelComponent*> buttons;
+            buttonsOf(panel->getToolPanelComponents(), buttons);
+            for (zebUI::cToolPanelComponent* button : buttons)
+                all.push_back({"the " + where + " dock's label " + button->getName()->toStdString(),
+                               [this, button](sArea& area) { return areaOf(button->getComponent(), 0, 1, 0.62, 1, area); }});
+        }
+        return all;
+    }
+
+    // How many pixels of each part stand out, once the screen shows the window drawn anew.
+    std::map<std::string, int> measure(const std::vector<sPart>& all)
+    {
+        std::map<std::string, int> found;
+        EXPECT_TRUE(waitForSettledWindows()) << "the windows did not settle";
+        for (const sPart& part : all) {
+            sArea area;
+            if (!part.place(area)) {
+                ADD_FAILURE() << part.name << " is not on screen";
+                continue;
+            }
+            found[part.name] = standingOut(display, area);
+        }
+        return found;
+    }
+};
+
+TEST_F(MainWindowThemeSmoke, ThePicturesDockLabelsAndListsReadWithTheDefaultThemeAndWithADarkOne)
+{
+    cIndexView* index = application->getUIManager()->getControlArea()->getIndexView();
+    application->getUIManager()->getControlArea()->getTabbedPane()->setSelectedComponent(index);
+    ASSERT_TRUE(pelorinOnScreen::waitFor([&] { return index->getStructureDatabaseView()->getListPane()->getEffectiveVisible()->get(); }))
+        << "the Index was not shown";
+    const std::vector<sPart> all = parts();
+    ASSERT_FALSE(darkLook()) << "the default theme is dark";
+    const std::map<std::string, int> light = measure(all);
+
+    // The switch draws the windows anew, in the new look.
+    zebPlatform::KitView* content = application->getMainWindow()->getNativeComponent()->getNativeView().get();
+    const int drawn = content->drawCount();
+    prefersDark(true);
+    ASSERT_TRUE(pelorinOnScreen::waitFor([&] { return darkLook() && content->drawCount() > drawn; }))
+        << "the main window was not drawn in the dark theme";
+    const std::map<std::string, int> dark = measure(all);
+
+    for (const auto& [name, count] : light) {
+        EXPECT_GE(count, 12) << name << " shows too little with the default theme";
+        const auto d = dark.find(name);
+        ASSERT_NE(d, dark.end()) << name;
+        EXPECT_GE(d->second, count * 6 / 10) << name << ": " << d->second << " pixels stand out with the dark theme, "
+                                             << count << " with the default one";
+    }
+}
+
+} // namespace mainWindowThemeSmoke
