@@ -172,6 +172,20 @@ protected:
         return false;
     }
 
+    // Ctrl+Q in the main window: the program ends with 0.
+    void quitAt(cProgram& program, const sShownWindow& main)
+    {
+        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        EXPECT_EQ(program.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << program.said();
+    }
+    // Waits for the window (named so in the failure) to have the keyboard focus.
+    void expectKeyboardAt(const sShownWindow& window, const std::string& what)
+    {
+        EXPECT_TRUE(gtkTest::awaited("the keyboard focus on " + what,
+                                     [&] { return programWindows::hasFocus(screen.display, window.id); }))
+            << "it has \"" << programWindows::focusedTitle(screen.display) << "\"";
+    }
+
     cScreen screen;
     cHome home;
     cWaiting waiting;
@@ -529,13 +543,10 @@ TEST_F(BadStartsSmoke, APlainSecondStartBringsTheRunningPelorinsMinimisedMainWin
     EXPECT_TRUE(waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == main.id; }, back, seen,
                               &first, gtkTest::ON_SCREEN_WAIT))
         << "the running program's main window stayed minimised: " << keepScreen(screen.display, "second-start");
-    EXPECT_TRUE(gtkTest::awaited("the keyboard focus on the main window shown again",
-                                 [&] { return programWindows::hasFocus(screen.display, main.id); }))
-        << "it has \"" << programWindows::focusedTitle(screen.display) << "\"";
+    expectKeyboardAt(main, "the main window shown again");
     EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
     EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
-    EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
+    quitAt(first, main);
 }
 
 // A second start while the first still shows its agreement (a fresh home, the menu entry
@@ -571,17 +582,14 @@ TEST_F(BadStartsSmoke, ASecondStartDuringTheAgreementBringsTheAgreementToTheFron
     gtkTest::waitOnMainLoop([&] { return second.hasEnded() || agreementsShown() > 1; }, gtkTest::PROGRAM_START_WAIT);
     EXPECT_EQ(second.waitForExit(std::chrono::milliseconds(0)), 0) << second.said();
     EXPECT_EQ(agreementsShown(), 1) << seen.list() << keepScreen(screen.display, "second-agreement");
-    EXPECT_TRUE(gtkTest::awaited("the keyboard focus on the agreement",
-                                 [&] { return programWindows::hasFocus(screen.display, agreement.id); }))
-        << "it has \"" << programWindows::focusedTitle(screen.display) << "\"";
+    expectKeyboardAt(agreement, "the agreement");
     XDestroyWindow(screen.display, other);
     XFlush(screen.display);
     sShownWindow main;
     if (!reachedMainWindow(first, main, seen))
         return;
     EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
-    EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
+    quitAt(first, main);
 }
 
 // A running Pelorin whose channel does not take a second start's link: its places are held by
