@@ -115,6 +115,61 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
 }
 
+// At a first start, a lesson archive handed on the command line asks its question, and a link
+// that is refused says so, once the agreement is answered: each in the middle of the screen, as
+// the agreement stands, not where a new window would go.
+TEST_P(HandedLessonSmoke, AtAFirstStartTheHandedLessonsQuestionAndARefusedLinksAlertOpenInTheMiddle)
+{
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.first", "First");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    const struct
+    {
+        const char* what;
+        std::string link;
+    } cases[] = {{"the handed lesson's question", "file://" + archive}, {"the refused link's alert", "javascript:alert(1)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cHome fresh;
+        cProgram pelorin(pelorinProgram(), fresh, screen.name, {"-url", c.link});
+        sSeen seen;
+        sShownWindow shown;
+        bool asked = false;
+        const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
+        while (!asked && std::chrono::steady_clock::now() < until) {
+            // The splash is let be, and so is the main window.
+            if (!waitForWindow(
+                    screen.display,
+                    [&](const sShownWindow& w) { return !isMainWindow(w) && !(w.width == 600 && w.height == 400); },
+                    shown, seen, &pelorin))
+                break;
+            if (shown.title == "License Agreement" || shown.title == "What's New in Pelorin") {
+                pressIn(screen.display, shown, {XK_Return});
+                EXPECT_TRUE(waitForWindowGone(screen.display, shown, gtkTest::PROGRAM_WORK_WAIT)) << shown.title;
+                continue;
+            }
+            asked = true;
+        }
+        ASSERT_TRUE(asked) << "nothing was asked:\n" << seen.list() << pelorin.said();
+        // Where the window manager (or, on a bare server, the program) keeps it once shown.
+        sShownWindow last = shown;
+        EXPECT_TRUE(gtkTest::waitForSteady<sShownWindow>(
+            [&](sShownWindow& now) {
+                return waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == shown.id; }, now, seen,
+                                     nullptr, std::chrono::milliseconds(0));
+            },
+            [](const sShownWindow& a, const sShownWindow& b) { return a.x == b.x && a.y == b.y; },
+            std::chrono::seconds(1), std::chrono::milliseconds(100), last));
+        const std::string where = "\"" + last.title + "\" at " + std::to_string(last.frameX()) + "," +
+                                  std::to_string(last.frameY()) + ", " + std::to_string(last.frameWidth()) + "x" +
+                                  std::to_string(last.frameHeight()) + "\n" + seen.list();
+        EXPECT_NEAR(last.frameX() + last.frameWidth() / 2, screen.width() / 2, 24) << where;
+        EXPECT_NEAR(last.frameY() + last.frameHeight() / 2, screen.height() / 2, 24) << where;
+        pressIn(screen.display, last, {XK_Escape});
+        EXPECT_TRUE(waitForWindowGone(screen.display, last, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
+        pelorin.end(SIGKILL);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, HandedLessonSmoke,
                          ::testing::Values(gtkTest::Desktop::WINDOW_MANAGER, gtkTest::Desktop::BARE),
                          [](const ::testing::TestParamInfo<gtkTest::Desktop>& info) {
