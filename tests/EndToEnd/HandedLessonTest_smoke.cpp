@@ -59,19 +59,6 @@ protected:
             nullptr, gtkTest::PROGRAM_WORK_WAIT);
     }
 
-    // The lesson installed in the home before the program starts.
-    std::string installHeart()
-    {
-        const std::string lessons = home.dataFolder() + "/Lessons";
-        writeFile(lessons + "/Lessons.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences property=\"preferences\"><ArrayList "
-                  "property=\"lesson descriptors\"><PelorinLessonDescriptor><String property=\"name\" value=\"Heart "
-                  "Tour\"/><String property=\"url\" value=\"index.html\"/><String property=\"identifier\" "
-                  "value=\"org.example.heart\"/><Version property=\"version\" value=\"1.0\"/></PelorinLessonDescriptor>"
-                  "</ArrayList></Preferences>\n");
-        writeFile(lessons + "/org/example/heart/index.html", "<html><body><h1>Heart</h1></body></html>");
-        return lessons;
-    }
     // The window where it stays once shown (the window manager, or on a bare server the
     // program, may move it at first).
     sShownWindow settled(const sShownWindow& shown, sSeen& seen)
@@ -201,7 +188,7 @@ TEST_P(HandedLessonSmoke, AtAFirstStartTheHandedLessonsQuestionAndARefusedLinksA
 // middle of the screen, not at its corner.
 TEST_P(HandedLessonSmoke, TheInstallersQuestionWhetherToInstallALessonAgainOpensInTheMiddle)
 {
-    const std::string lessons = installHeart();
+    const std::string lessons = installHeartTour(home, "installed before");
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
     cProgram kestrin(ZEB_KESTRIN, home, screen.name,
@@ -220,7 +207,7 @@ TEST_P(HandedLessonSmoke, TheInstallersQuestionWhetherToInstallALessonAgainOpens
 // Organize Lessons opens with its list taking the keys: Down selects the first lesson.
 TEST_P(HandedLessonSmoke, OrganizeLessonsOpensWithItsListTakingTheKeys)
 {
-    installHeart();
+    installHeartTour(home, "<html><body><h1>Heart</h1></body></html>");
     cProgram pelorin(pelorinProgram(), home, screen.name);
     sSeen seen;
     sShownWindow main;
