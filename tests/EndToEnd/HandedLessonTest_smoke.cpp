@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +57,32 @@ protected:
         return waitForWindow(
             screen.display, [&](const sShownWindow& w) { return w.id != main.id && !isMainWindow(w); }, question, seen,
             nullptr, gtkTest::PROGRAM_WORK_WAIT);
+    }
+
+    // The window where it stays once shown (the window manager, or on a bare server the
+    // program, may move it at first).
+    sShownWindow settled(const sShownWindow& shown, sSeen& seen)
+    {
+        sShownWindow last = shown;
+        EXPECT_TRUE(gtkTest::waitForSteady<sShownWindow>(
+            [&](sShownWindow& now) {
+                return waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == shown.id; }, now, seen,
+                                     nullptr, std::chrono::milliseconds(0));
+            },
+            [](const sShownWindow& a, const sShownWindow& b) { return a.x == b.x && a.y == b.y; },
+            std::chrono::seconds(1), std::chrono::milliseconds(100), last))
+            << "the window did not stay put";
+        return last;
+    }
+    // Whether the window's middle, once it stays put, is the screen's.
+    void expectInTheMiddle(const sShownWindow& shown, sSeen& seen)
+    {
+        const sShownWindow last = settled(shown, seen);
+        const std::string where = "\"" + last.title + "\" at " + std::to_string(last.frameX()) + "," +
+                                  std::to_string(last.frameY()) + ", " + std::to_string(last.frameWidth()) + "x" +
+                                  std::to_string(last.frameHeight()) + "\n" + seen.list();
+        EXPECT_NEAR(last.frameX() + last.frameWidth() / 2, screen.width() / 2, 24) << where;
+        EXPECT_NEAR(last.frameY() + last.frameHeight() / 2, screen.height() / 2, 24) << where;
     }
 
     cScreen screen;
@@ -111,6 +138,98 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
             refused.push_back(identifier);
         }
     }
+    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
+}
+
+// At a first start, a lesson archive handed on the command line asks its question, and a link
+// that is refused says so, once the agreement is answered: each in the middle of the screen, as
+// the agreement stands, not where a new window would go.
+TEST_P(HandedLessonSmoke, AtAFirstStartTheHandedLessonsQuestionAndARefusedLinksAlertOpenInTheMiddle)
+{
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.first", "First");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    const struct
+    {
+        const char* what;
+        std::string link;
+    } cases[] = {{"the handed lesson's question", "file://" + archive}, {"the refused link's alert", "javascript:alert(1)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cHome fresh;
+        cProgram pelorin(pelorinProgram(), fresh, screen.name, {"-url", c.link});
+        sSeen seen;
+        sShownWindow shown;
+        bool asked = false;
+        const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
+        while (!asked && std::chrono::steady_clock::now() < until) {
+            // The splash is let be, and so is the main window.
+            if (!waitForWindow(
+                    screen.display,
+                    [&](const sShownWindow& w) { return !isMainWindow(w) && !(w.width == 600 && w.height == 400); },
+                    shown, seen, &pelorin))
+                break;
+            if (shown.title == "License Agreement" || shown.title == "What's New in Pelorin") {
+                pressIn(screen.display, shown, {XK_Return});
+                EXPECT_TRUE(waitForWindowGone(screen.display, shown, gtkTest::PROGRAM_WORK_WAIT)) << shown.title;
+                continue;
+            }
+            asked = true;
+        }
+        ASSERT_TRUE(asked) << "nothing was asked:\n" << seen.list() << pelorin.said();
+        expectInTheMiddle(shown, seen);
+        pressIn(screen.display, shown, {XK_Escape});
+        EXPECT_TRUE(waitForWindowGone(screen.display, shown, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
+        pelorin.end(SIGKILL);
+    }
+}
+
+// The installer given a lesson of the version installed asks whether to install it again, in the
+// middle of the screen, not at its corner.
+TEST_P(HandedLessonSmoke, TheInstallersQuestionWhetherToInstallALessonAgainOpensInTheMiddle)
+{
+    const std::string lessons = installHeartTour(home, "installed before");
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    cProgram kestrin(ZEB_KESTRIN, home, screen.name,
+                     {"-lessonsManifestLocation", lessons + "/Lessons.xml", "-lessonLocation", "file://" + archive},
+                     "kestrin");
+    sSeen seen;
+    sShownWindow question;
+    ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Kestrin"; }, question,
+                              seen, &kestrin))
+        << "Kestrin asked nothing:\n" << seen.list() << kestrin.said();
+    expectInTheMiddle(question, seen);
+    pressIn(screen.display, question, {XK_Escape});
+    EXPECT_EQ(kestrin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << kestrin.said();
+}
+
+// Organize Lessons opens with its list taking the keys: Down selects the first lesson.
+TEST_P(HandedLessonSmoke, OrganizeLessonsOpensWithItsListTakingTheKeys)
+{
+    installHeartTour(home, "<html><body><h1>Heart</h1></body></html>");
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+    // Lesson > Organize Lessons (after Back, Forward, Go to the Index and Go to Address).
+    openMenuItem(screen.display, main, 5, 0);
+    const std::optional<sRect> menu = openedMenu(screen.display);
+    ASSERT_TRUE(menu.has_value()) << "the Lesson menu did not open" << keepScreen(screen.display, "lesson-menu");
+    clickAt(screen.display, menu->x + 60, menu->y + MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2);
+    sShownWindow shown;
+    ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
+                              shown, seen, &pelorin))
+        << "it did not show:\n" << seen.list() << keepScreen(screen.display, "organize-lessons");
+    const sShownWindow organize = settled(shown, seen);
+    ASSERT_TRUE(gtkTest::awaited("the dialog with the keyboard focus",
+                                 [&] { return programWindows::hasFocus(screen.display, organize.id); }));
+    const sPicture before = settledPicture(screen.display, organize);
+    pressIn(screen.display, organize, {XK_Down});
+    EXPECT_TRUE(waitForChange(screen.display, before, 50))
+        << "Down selected no lesson" << keepScreen(screen.display, "organize-lessons-down");
+    pressIn(screen.display, organize, {XK_Escape});
+    EXPECT_TRUE(waitForWindowGone(screen.display, organize, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
 }

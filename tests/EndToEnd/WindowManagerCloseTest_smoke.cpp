@@ -253,15 +253,8 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
 // was, Kestrin ends with the status of an installation declined, and no window of it stays.
 TEST_F(WindowManagerCloseSmoke, KestrinsQuestionClosedByTheWindowManagerKeepsTheInstalledLessonAndKestrinEnds)
 {
-    const std::string lessons = home.dataFolder() + "/Lessons";
-    writeFile(lessons + "/Lessons.xml",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences property=\"preferences\"><ArrayList "
-              "property=\"lesson descriptors\"><PelorinLessonDescriptor><String property=\"name\" value=\"Heart "
-              "Tour\"/><String property=\"url\" value=\"index.html\"/><String property=\"identifier\" "
-              "value=\"org.example.heart\"/><Version property=\"version\" value=\"1.0\"/></PelorinLessonDescriptor>"
-              "</ArrayList></Preferences>\n");
+    const std::string lessons = installHeartTour(home, "installed before");
     const std::string page = lessons + "/org/example/heart/index.html";
-    writeFile(page, "installed before");
     const std::string manifest = readAll(lessons + "/Lessons.xml");
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";

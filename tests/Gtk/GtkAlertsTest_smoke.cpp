@@ -173,6 +173,7 @@ protected:
     void escapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing();
     void theFirstButtonIsDrawnAsTheDefaultAndTheOthersPlain();
     void theDialogIsNamedByItsHeadlineAndCannotBeResized();
+    void withoutAWindowShownTheDialogOpensInTheMiddleOfTheScreen();
 };
 
 // The same on a bare server: no window manager frames, focuses or closes the dialog.
@@ -327,6 +328,39 @@ void GtkAlertsSmoke::theDialogIsNamedByItsHeadlineAndCannotBeResized()
         EXPECT_FALSE(framed) << "the window manager frames it, with its own buttons";
         EXPECT_EQ(ownTitle, "Uninstall the lesson?");
     }
+}
+
+TEST_F(GtkAlertsSmoke, WithoutAWindowShownTheDialogOpensInTheMiddleOfTheScreen)
+{
+    withoutAWindowShownTheDialogOpensInTheMiddleOfTheScreen();
+}
+
+TEST_F(GtkAlertsBareSmoke, WithoutAWindowShownTheDialogOpensInTheMiddleOfTheScreen)
+{
+    withoutAWindowShownTheDialogOpensInTheMiddleOfTheScreen();
+}
+
+// A question of a program that shows no window yet (at its first start) stands in the middle
+// of the screen, as the kit's own dialogs do, not where a window manager puts a new window.
+void GtkAlertsSmoke::withoutAWindowShownTheDialogOpensInTheMiddleOfTheScreen()
+{
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0;
+    answered(cOptionType::YES_NO_OPTION.get(), "Install the lesson?", [&](Display* d, GtkWidget* dialog) {
+        const Window window = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+        Window child = 0, root = 0;
+        unsigned border = 0, depth = 0;
+        int ignored = 0;
+        XGetGeometry(d, window, &root, &ignored, &ignored, &width, &height, &border, &depth);
+        XTranslateCoordinates(d, window, root, 0, 0, &x, &y, &child);
+        gtkTest::chord(d, {XK_Escape});
+    });
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    ASSERT_GT(width, 0u);
+    // Its middle at the screen's, but for the shadows a dialog of its own title bar draws.
+    EXPECT_NEAR(x + int(width) / 2, screenWidth / 2, 24) << "the dialog at " << x << "," << y << ", " << width << "x" << height;
+    EXPECT_NEAR(y + int(height) / 2, screenHeight / 2, 24) << "the dialog at " << x << "," << y << ", " << width << "x" << height;
 }
 
 TEST_F(GtkAlertsSmoke, AClickOnTheSuppressionBoxThenReturnGiveTheAnswerAndTheBoxsState)

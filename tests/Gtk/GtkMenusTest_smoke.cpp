@@ -515,6 +515,92 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
     frame->getDisplayable()->set(false);
 }
 
+// The toolbar's pop-up of a chooser without a choice: its menu on screen lists the no-choice
+// title, a separator and the choices, ticked on the current one as the user or the program moves
+// it.
+TEST_F(GtkMenusSmoke, AToolbarPopUpsMenuShowsItsChoicesWithTheTickOnTheCurrentOne)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    tPointer<cFrame> frame(new cFrame(cString("Atlas")));
+    tPointer<cToolbarPopupButton> sets(new cToolbarPopupButton());
+    sets->setNoSelectionTitle(new cString("---"));
+    for (const char* text : {"Overview", "English", "Latin"})
+        sets->getButtons()->add(tPointer<cToolbarButton>(new cToolbarButton(cString(text))));
+    sets->getSelectedIndex()->set(0);
+    const cMacWindow* kit = menusSmoke::shownWithToolbar(frame.get(), {sets.get()});
+    ASSERT_NE(kit, nullptr);
+    int ox = 0, oy = 0;
+    ASSERT_TRUE(screen.placed(*kit, ox, oy));
+    const zebPlatform::KitRect button = kit->toolbar()->items().at(0)->view()->frame();
+    // The shown menu's items: "-" for a separator, a title with " *" when ticked.
+    const auto shownItems = [] {
+        std::vector<std::string> out;
+        GtkWidget* menu = gtkTest::shownMenu();
+        if (menu == nullptr)
+            return out;
+        GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+        for (GList* i = items; i != nullptr; i = i->next) {
+            if (GTK_IS_SEPARATOR_MENU_ITEM(i->data)) {
+                out.push_back("-");
+            } else if (GTK_IS_MENU_ITEM(i->data) && gtk_widget_get_visible(GTK_WIDGET(i->data))) {
+                const bool ticked = GTK_IS_CHECK_MENU_ITEM(i->data) &&
+                                    gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(i->data));
+                out.push_back(std::string(gtk_menu_item_get_label(GTK_MENU_ITEM(i->data))) + (ticked ? " *" : ""));
+            }
+        }
+        g_list_free(items);
+        return out;
+    };
+    // Opens the menu with a click, takes its items once shown, then clicks the item titled so
+    // (Escape when none is given).
+    const auto open = [&](const std::string& choose = std::string()) {
+        std::vector<std::string> seen;
+        gtkTest::cUser user(screen);
+        EXPECT_NE(user.display, nullptr);
+        if (user.display == nullptr)
+            return seen;
+        std::atomic<bool> done{false};
+        user.start([&](Display* display) {
+            gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
+                             oy - int(button.minY() + button.size.height / 2));
+            if (!gtkTest::waitOnScreen(display, [&] { return !(seen = shownItems()).empty(); }))
+                ADD_FAILURE() << "the pop-up's menu did not show";
+            int x = -1, y = -1;
+            if (!choose.empty())
+                zebPlatform::RunLoop::main().postAndWait([&] {
+                    GtkWidget* item = menusSmoke::shownMenuItem(choose);
+                    GdkWindow* window = item != nullptr ? gtk_widget_get_window(gtk_widget_get_toplevel(item)) : nullptr;
+                    if (window == nullptr)
+                        return;
+                    GtkAllocation area;
+                    gtk_widget_get_allocation(item, &area);
+                    gdk_window_get_origin(window, &x, &y);
+                    x += area.x + area.width / 2;
+                    y += area.y + area.height / 2;
+                });
+            if (x >= 0)
+                gtkTest::clickAt(display, x, y);
+            else
+                gtkTest::chord(display, {XK_Escape});
+            done = true;
+        });
+        EXPECT_TRUE(screen.pump([&] { return done && gtkTest::shownMenu() == nullptr; })) << "the menu did not close";
+        user.join();
+        return seen;
+    };
+    const std::vector<std::string> first = {"---", "-", "Overview *", "English", "Latin"};
+    EXPECT_EQ(open(), first);
+    // The user chooses English.
+    EXPECT_EQ(open("English"), first);
+    EXPECT_TRUE(screen.pump([&] { return sets->getSelectedIndex()->get() == 1; }))
+        << "the choice did not reach the model: " << sets->getSelectedIndex()->get();
+    EXPECT_EQ(open(), (std::vector<std::string>{"---", "-", "Overview", "English *", "Latin"}));
+    // The program moves it to Latin.
+    sets->getSelectedIndex()->set(2);
+    EXPECT_EQ(open(), (std::vector<std::string>{"---", "-", "Overview", "English", "Latin *"}));
+    frame->getDisplayable()->set(false);
+}
+
 TEST_F(GtkMenusSmoke, APopUpListsChoiceIsTheItemShownThoughItsItemsWereReplacedMeanwhile)
 {
     gtkTest::cOnScreen& screen = *onScreen;

@@ -523,11 +523,16 @@ struct PaneFolderCase
     std::optional<zebTest::SquatKind> squat;
     // The words that say why no page is shown; none: the page is shown.
     const char* why;
+    // The pane's width.
+    int width = 560;
 };
 
 const PaneFolderCase PANE_FOLDER_CASES[] = {
     {"PathsTooLong", 120, nullptr, false, std::nullopt, "a shorter TMPDIR"},
     {"FoldersCannotBeMade", 0, "/proc", false, std::nullopt, "cannot be made"},
+    // In a pane as narrow as the lessons' one can be: its paths, words longer than a line,
+    // wrapped inside it.
+    {"FoldersCannotBeMadeInANarrowPane", 0, "/proc", false, std::nullopt, "cannot be made", 160},
     {"Folder0700Squatted", 20, nullptr, false, zebTest::SquatKind::FOLDER_0700, nullptr},
     {"Folder0777Squatted", 20, nullptr, false, zebTest::SquatKind::FOLDER_0777, nullptr},
     {"LinkSquatted", 20, nullptr, false, zebTest::SquatKind::LINK, nullptr},
@@ -606,8 +611,8 @@ TEST_P(WebViewFolderSmoke, APaneShowsItsPageOrSaysWhy)
         EXPECT_EQ(made->whyNoBridge(), "");
     }
 
-    constexpr int W = 560, H = 380;
-    window = zebPlatform::KitWindow::create({20, 40, W, H}, zebPlatform::KitWindowStyle::TITLED);
+    const int W = given.width, H = 380;
+    window = zebPlatform::KitWindow::create({20, 40, double(W), double(H)}, zebPlatform::KitWindowStyle::TITLED);
     root = new cRootPanel();
     setBounds(root.get(), 0, 0, W, H);
     pane = paneShowing();
@@ -631,6 +636,13 @@ TEST_P(WebViewFolderSmoke, APaneShowsItsPageOrSaysWhy)
             return pane->getPageLoaded()->get() && host() != nullptr && darkPixels() > 200;
         }));
         EXPECT_EQ(pixelsOf(pageRect(*window), GREEN), 0) << "the page asked for is shown";
+        // Inside the page's margin: nothing runs on to its right edge.
+        const sRect page = pageRect(*window);
+        const sRect edge{page.x + page.width - 20, page.y, 20, page.height};
+        EXPECT_EQ(countPixels(
+                      edge, [](int red, int green, int blue) { return red < 100 && green < 100 && blue < 100; }, 1, 0),
+                  0)
+            << "the words run on past the pane's right edge";
     }
     // Each squat stays as the other user made it, with nothing of this user's in it.
     for (const auto& squat : squats)

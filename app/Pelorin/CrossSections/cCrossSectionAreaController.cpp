@@ -6,7 +6,6 @@
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cEvent.h"
 #include "Datasets/Data/cIdentifiableObjectBoundingBoxRectangleStore.h"
-#include "Graphics/Text/cGLText2D.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/AreaTextRegions.h"
@@ -307,9 +306,10 @@ void cCrossSectionAreaController::setExtendedInformationText(zebCore::cString* t
             mExtendedRegion->setFont(font);
         mExtendedRegion->setEnabled(mIdentificationRegion->getEnabled());
         mExtendedRegion->getMultiline()->set(true);
+        mExtendedRegion->setText(new zebCore::cString());
         mView->getTextRegions()->add(mExtendedRegion);
     }
-    mExtendedRegion->setText(text);
+    mExtendedText = text;
     layoutTextRegions();
 }
 
@@ -322,12 +322,11 @@ zebMath::Vector2<int> cCrossSectionAreaController::sliceLabelFrame()
     zebTypes::tPointer<zebUI::cTextRegion> widest(new zebUI::cTextRegion(*mSliceLabelRegion));
     widest->getEnabled()->set(true);
     widest->setText(parts::widestSliceLabel(mBrowser->getBrowserType(), mWatchedSliceRange));
-    if (!mTextMeasure)
-        mTextMeasure = new zebGraphics::cGLText2D();
-    return mTextMeasure->getSize(widest);
+    return mView->getTextRegionSize(widest);
 }
 
-zebMath::Vector2<int> cCrossSectionAreaController::wholeTextFrame(const zebUI::cTextRegion* region, const float& width)
+zebMath::Vector2<int> cCrossSectionAreaController::wholeTextFrame(const zebUI::cTextRegion* region, const float& width,
+                                                                  const zebCore::cString* text)
 {
     if (region == nullptr)
         return {};
@@ -335,18 +334,48 @@ zebMath::Vector2<int> cCrossSectionAreaController::wholeTextFrame(const zebUI::c
     // comings and goings.
     zebTypes::tPointer<zebUI::cTextRegion> whole(new zebUI::cTextRegion(*region));
     whole->getEnabled()->set(true);
+    if (text != nullptr)
+        whole->setText(new zebCore::cString(*text));
     whole->getRectangle()->setBounds(0, 0, width, -1);
-    if (!mTextMeasure)
-        mTextMeasure = new zebGraphics::cGLText2D();
-    // The size comes in whole points, its fraction left out: a point more holds it.
-    const zebMath::Vector2<int> size = mTextMeasure->getSize(whole);
+    // As the view draws it; the size comes in whole points, its fraction left out: a point more
+    // holds it.
+    const zebMath::Vector2<int> size = mView->getTextRegionSize(whole);
     return size.y > 0 ? zebMath::Vector2<int>(size.x + 1, size.y + 1) : size;
+}
+
+zebCore::cString cCrossSectionAreaController::extendedTextWithin(const float& width, const float& height)
+{
+    const std::string whole = mExtendedText ? mExtendedText->toStdString() : std::string();
+    const auto fits = [&](const std::string& words) {
+        const zebCore::cString shown(words);
+        return wholeTextFrame(mExtendedRegion, width, &shown).y <= height;
+    };
+    if (whole.empty() || fits(whole))
+        return zebCore::cString(whole);
+    // Where each word ends; the most of them that fit with the mark make the last line shown
+    // end at a word, with the mark at its end.
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        if (whole[i] != ' ' && whole[i] != '\n' && (i + 1 == whole.size() || whole[i + 1] == ' ' || whole[i + 1] == '\n'))
+            ends.push_back(i + 1);
+    const std::string mark = "\u2026";
+    std::size_t low = 0, high = ends.size();
+    while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (fits(whole.substr(0, ends[middle - 1]) + mark))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low > 0)
+        return zebCore::cString(whole.substr(0, ends[low - 1]) + mark);
+    return fits(mark) ? zebCore::cString(mark) : zebCore::cString();
 }
 
 void cCrossSectionAreaController::watchRegionTexts()
 {
     zebCore::cString* const shown[] = {mIdentificationRegion ? mIdentificationRegion->getText() : nullptr,
-                                       mExtendedRegion ? mExtendedRegion->getText() : nullptr};
+                                       mExtendedText.get()};
     for (std::size_t i = 0; i < std::size(shown); ++i) {
         if (mWatchedTexts[i].get() == shown[i])
             continue;
@@ -387,16 +416,24 @@ void cCrossSectionAreaController::layoutTextRegions()
     // whole and the extended text has the room left. Neither covers the other.
     const float nameHeight = static_cast<float>(wholeTextFrame(mIdentificationRegion, width - 2 * inset).y);
     const float extendedHeight =
-        mExtendedRegion ? static_cast<float>(wholeTextFrame(mExtendedRegion, extendedWidth).y) : 0;
+        mExtendedRegion && mExtendedText
+            ? static_cast<float>(wholeTextFrame(mExtendedRegion, extendedWidth, mExtendedText.get()).y)
+            : 0;
     const float lowest = top - nameHeight;
     const float highest = std::max(base + extendedHeight, labelTop) + inset;
     const float line =
         std::floor(lowest >= highest ? std::clamp(half, highest, lowest) : std::max(lowest, base + inset));
     if (mIdentificationRegion)
         mIdentificationRegion->getRectangle()->setBounds(inset, line, width - 2 * inset, std::max(0.0f, top - line));
-    if (mExtendedRegion)
-        mExtendedRegion->getRectangle()->setBounds(extendedLeft, base, extendedWidth,
-                                                   std::max(0.0f, line - inset - base));
+    if (!mExtendedRegion)
+        return;
+    const float room = std::max(0.0f, line - inset - base);
+    mExtendedRegion->getRectangle()->setBounds(extendedLeft, base, extendedWidth, room);
+    // The text region would draw lines that fit its width whole, over the name: the text
+    // shown is cut to the room.
+    const zebCore::cString shown = extendedTextWithin(extendedWidth, room);
+    if (mExtendedRegion->getText() == nullptr || !mExtendedRegion->getText()->equals(shown))
+        mExtendedRegion->setText(new zebCore::cString(shown));
 }
 
 // --- datasets and images -----------------------------------------------------------------------
@@ -833,10 +870,8 @@ void cCrossSectionAreaController::observablePropertyChanged(const zebCore::cObje
             setInformationText(nullptr);
         if (set != nullptr && set->getExtendedAnatomicalTermInfoDatabase() != nullptr)
             setExtendedInformationText(textOf(set->getExtendedAnatomicalTermInfoDatabase()));
-        else if (mExtendedRegion) {
-            mExtendedRegion->setText(new zebCore::cString());
-            layoutTextRegions();
-        }
+        else if (mExtendedRegion)
+            setExtendedInformationText(nullptr);
     }
 }
 

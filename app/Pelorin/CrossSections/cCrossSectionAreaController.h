@@ -5,7 +5,6 @@
 #include "Core/Objects/cObject.h"
 #include "Core/Objects/tPointer.h"
 #include "Datasets/Slicing/cThreadedVolumeDatasetBrowser.h"
-#include "Graphics/Text/cGLText2D.h"
 #include "Math/Tuples/Vector.h"
 #include "Math/Tuples/cColor.h"
 #include "Pelorin/CrossSections/cAreaViewListener.h"
@@ -113,6 +112,9 @@ public:
     zebUI::cTextRegion* getIdentificationRegion() const { return mIdentificationRegion.get(); }
     zebUI::cTextRegion* getSliceLabelRegion() const { return mSliceLabelRegion.get(); }
     zebUI::cTextRegion* getExtendedInformationRegion() const { return mExtendedRegion.get(); }
+    // The extended text shown below the name (the region shows as much of it as has room,
+    // cut where a line ends and marked as going on); null or empty shows none.
+    void setExtendedInformationText(zebCore::cString* text);
     zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController* getCurrentStructureController() const
     {
         return mCurrentStructure.get();
@@ -143,7 +145,6 @@ private:
     void buildSliceLabel(zebUtilities::cBoundedRangeModel<int>* previous);
     void buildIdentificationText();
     void setInformationText(zebCore::cString* text);
-    void setExtendedInformationText(zebCore::cString* text);
     void applySelectedCrossSection();
     bool setSliceRange(zebTypes::tPointer<cCrossSectionGuide>& guide, zebUtilities::cBoundedRangeModel<int>* range,
                        const bool& inverted, zebMath::cColor4<float>* color, const bool& vertical);
@@ -152,8 +153,14 @@ private:
     bool boundsAdjusting() const;
     // The size of the slice label as drawn, shown, at its widest number.
     zebMath::Vector2<int> sliceLabelFrame();
-    // The size of a region's whole text as drawn, shown, in that width.
-    zebMath::Vector2<int> wholeTextFrame(const zebUI::cTextRegion* region, const float& width);
+    // The size of a region's whole text as drawn, shown, in that width (the text given
+    // instead of the region's own, when there is one).
+    zebMath::Vector2<int> wholeTextFrame(const zebUI::cTextRegion* region, const float& width,
+                                         const zebCore::cString* text = nullptr);
+    // As much of the extended text as the height holds in that width: whole, or its first
+    // words up to a line's end followed by a mark that it goes on; empty when not even the
+    // mark has room.
+    zebCore::cString extendedTextWithin(const float& width, const float& height);
     // Listens to the texts the identification and extended regions show now, which change with
     // the structure pointed at, and no longer to the ones they showed.
     void watchRegionTexts();
@@ -171,6 +178,8 @@ private:
     zebTypes::tPointer<zebUI::cTextRegion> mIdentificationRegion;
     zebTypes::tPointer<zebUI::cTextRegion> mSliceLabelRegion;
     zebTypes::tPointer<zebUI::cTextRegion> mExtendedRegion;
+    // The extended text whole; the region shows a copy cut to its room.
+    zebTypes::tPointer<zebCore::cString> mExtendedText;
     zebTypes::tPointer<zebSomadex::cCurrentAnatomicalStructureIdentifiableObjectController> mCurrentStructure;
     zebTypes::tPointer<zebSomadex::cAnatomicalStructureIdentifiableObjectStringFormatter> mFormatter;
     // The browser's continuous slicing: the user's option or a touch scroll of this view, so
@@ -180,8 +189,6 @@ private:
     zebTypes::tPointer<zebUtilities::cBoundedRangeModel<int>> mWatchedSliceRange;
     zebTypes::tPointer<zebMath::cPoint2<float>> mWatchedLocation;
     zebTypes::tPointer<zebCore::cBoolean> mWatchedDragging;
-    // What measures the slice label and the texts.
-    zebTypes::tPointer<zebGraphics::cGLText2D> mTextMeasure;
     zebTypes::tPointer<zebCore::cString> mWatchedTexts[2];
     zebTypes::tPointer<cAreaViewListener> mViewListener;
     bool mTableGestures;

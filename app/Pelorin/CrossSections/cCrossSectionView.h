@@ -6,6 +6,7 @@
 #include "Core/Objects/tPointer.h"
 #include "Graphics/SceneGraph/cSceneGraph.h"
 #include "Imaging/Images/cImage.h"
+#include "Math/Tuples/Vector.h"
 #include "Math/Tuples/cColor.h"
 #include "Pelorin/Dissection/cPlane.h"
 #include "UI/Component/cComponentRepaintListener.h"
@@ -50,6 +51,9 @@ public:
     virtual bool isHighlightTranslucent() const = 0;
     // The GL view's scene graph; none for the 2D view.
     virtual zebGraphics::cSceneGraph* getSceneGraph() const = 0;
+    // The size a text region takes as this view draws it, in a rectangle of no bound height
+    // (multiline text wrapped at its width); (0, 0) for what draws nothing.
+    virtual zebMath::Vector2<int> getTextRegionSize(const zebUI::cTextRegion* region) = 0;
 
     cPlane* getPlane() const { return mPlane.get(); }
 

@@ -6,6 +6,7 @@
 #include "Pelorin/Dissection/cPlaneManager.h"
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "UI/Graphics2D/cGraphics2D.h"
+#include "UI/Graphics2D/cMacQuartzGraphics2D.h"
 
 namespace Pelorin {
 
@@ -79,6 +80,11 @@ void cCrossSectionView2D::paintCrossSection(zebUI::cGraphics2D* graphics)
     tTextRegions* regions = getTextRegions();
     for (int i = 0; i < regions->size(); ++i)
         graphics->drawTextRegion(regions->get(i));
+}
+
+zebMath::Vector2<int> cCrossSectionView2D::getTextRegionSize(const zebUI::cTextRegion* region)
+{
+    return zebUI::cMacQuartzGraphics2D::getTextRegionSize(region);
 }
 
 } // namespace Pelorin

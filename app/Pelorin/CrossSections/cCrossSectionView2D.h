@@ -20,6 +20,7 @@ public:
     // True: the highlight is drawn see-through over the slice.
     bool isHighlightTranslucent() const override { return true; }
     zebGraphics::cSceneGraph* getSceneGraph() const override { return nullptr; }
+    zebMath::Vector2<int> getTextRegionSize(const zebUI::cTextRegion* region) override;
     // The 2D view needs nothing of the graphics hardware.
     static bool isSupported() { return true; }
 

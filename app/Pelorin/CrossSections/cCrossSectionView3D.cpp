@@ -160,6 +160,11 @@ void cCrossSectionView3D::drawGL()
     }
 }
 
+zebMath::Vector2<int> cCrossSectionView3D::getTextRegionSize(const zebUI::cTextRegion* region)
+{
+    return mTextDrawer->getSize(region);
+}
+
 } // namespace Pelorin
 
 ZEB_DEFINE_CLASS(Pelorin::cCrossSectionView3D, ZEB_NO_FACTORY, Pelorin::cCrossSectionView, zebGraphics::cGraphicsView3D,

@@ -37,6 +37,7 @@ public:
     // False: the highlight is combined in GL.
     bool isHighlightTranslucent() const override { return false; }
     zebGraphics::cSceneGraph* getSceneGraph() const override { return mSceneGraph.get(); }
+    zebMath::Vector2<int> getTextRegionSize(const zebUI::cTextRegion* region) override;
 
     zebGraphics::cBillboard* getBillboard() const { return mBillboard.get(); }
     zebGraphics::cGLSLShaderProgram* getShaderProgram() const { return mShaderProgram.get(); }

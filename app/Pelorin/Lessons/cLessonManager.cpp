@@ -1,5 +1,6 @@
 #include "Pelorin/Lessons/cLessonManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Core/Application/cErrorType.h"
@@ -208,6 +209,7 @@ bool cLessonManager::rereadLessonsManifest()
     if (found->size() > 0)
         mLessonDescriptors->addAll(found.get());
     setList(mLessonDescriptors.get());
+    forgetReinstalledFolders();
     return true;
 }
 
@@ -373,8 +375,21 @@ void cLessonManager::uninstallLesson(zebLessons::cLessonDescriptor* lesson)
 {
     if (lesson == nullptr || !mOrganizer)
         return;
+    zebTypes::tPointer<zebIO::cUNCPath> folder(getLessonFolder(lesson));
+    const int before = mLessonDescriptors ? mLessonDescriptors->size() : 0;
     mOrganizer->uninstallLesson(lesson);
+    if (folder && mLessonDescriptors && mLessonDescriptors->size() < before)
+        mUninstalledFolders.push_back(folder);
     lessonManagerParts::showLessonView();
+}
+
+bool cLessonManager::isPageOfUninstalledLesson(const zebIO::cURI& uri) const
+{
+    if (mUninstalledFolders.empty() || !uri.getScheme().equalsIgnoreCase(zebCore::cString("file")))
+        return false;
+    const zebIO::cUNCPath target(uri);
+    return std::any_of(mUninstalledFolders.begin(), mUninstalledFolders.end(),
+                       [&](const zebTypes::tPointer<zebIO::cUNCPath>& folder) { return folder->contains(target); });
 }
 
 void cLessonManager::actionPerformed(const zebUI::cActionEvent* event)
@@ -420,8 +435,22 @@ void cLessonManager::lessonsChanged()
         reloadPage();
 }
 
+void cLessonManager::forgetReinstalledFolders()
+{
+    // A lesson installed again is shown again.
+    std::erase_if(mUninstalledFolders, [this](const zebTypes::tPointer<zebIO::cUNCPath>& folder) {
+        for (int i = 0; mLessonDescriptors && i < mLessonDescriptors->size(); ++i) {
+            zebTypes::tPointer<zebIO::cUNCPath> listed(getLessonFolder(mLessonDescriptors->get(i)));
+            if (listed && listed->equalsPath(*folder))
+                return true;
+        }
+        return false;
+    });
+}
+
 void cLessonManager::listAdded(zebCore::cListEvent<zebLessons::cLessonDescriptor*>*)
 {
+    forgetReinstalledFolders();
     lessonsChanged();
 }
 
@@ -437,8 +466,16 @@ void cLessonManager::listRemoved(zebCore::cListEvent<zebLessons::cLessonDescript
 
 void cLessonManager::reloadPage()
 {
-    if (mHTMLPane)
-        mHTMLPane->reload();
+    if (!mHTMLPane)
+        return;
+    // A page of a lesson just uninstalled would still be found until the installer has taken
+    // its files away: the index shows instead.
+    const zebTypes::tPointer<zebIO::cURI> shown(mHTMLPane->getURI());
+    if (shown && mLessonIndexURI && isPageOfUninstalledLesson(*shown)) {
+        mHTMLPane->loadURL(mLessonIndexURI);
+        return;
+    }
+    mHTMLPane->reload();
 }
 
 } // namespace Pelorin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Core/Application/cErrorProducer.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Collections/cListListener.h"
@@ -58,6 +60,10 @@ public:
     zebLessons::cLessonDescriptor* findLessonDescriptorForURI(const zebIO::cURI& uri, zebIO::cPath& relative) const;
     // The folder of a lesson's files (new), null without manifest or identifier.
     zebIO::cUNCPath* getLessonFolder(const zebLessons::cLessonDescriptor* lesson) const;
+    // Whether the file URL lies in the folder of a lesson uninstalled since it was listed (and
+    // not installed again): its files go only once the installer has taken the command, and
+    // its pages are not to be shown again meanwhile.
+    bool isPageOfUninstalledLesson(const zebIO::cURI& uri) const;
 
     zebIO::cURI* getWebServicesDomain() const { return mWebServicesDomain.get(); }
     zebIO::cURI* getLessonIndexURI() const { return mLessonIndexURI.get(); }
@@ -102,6 +108,8 @@ private:
                       const zebCore::cString& sizes);
     void reloadPage();
     void lessonsChanged();
+    // Lessons listed again are no longer counted as uninstalled.
+    void forgetReinstalledFolders();
 
     zebTypes::tPointer<zebUtilities::cPreferences> mLessonsManifest;
     zebTypes::tPointer<tDescriptors> mLessonDescriptors;
@@ -113,6 +121,7 @@ private:
     zebTypes::tPointer<cKestrin> mInstallClient;
     zebTypes::tPointer<cLessonOrganizer> mOrganizer;
     zebTypes::tPointer<zebCore::cBoolean> mRefreshEnabled;
+    std::vector<zebTypes::tPointer<zebIO::cUNCPath>> mUninstalledFolders;
 };
 
 } // namespace Pelorin

@@ -697,6 +697,12 @@ void cLessonView::goForward()
 
 void cLessonView::reload()
 {
+    // A page of a lesson just uninstalled is not brought back: the index shows instead.
+    if (cLessonManager* manager = lessonViewParts::lessonManager(); manager != nullptr && mPageNavigationHandler)
+        if (manager->isPageOfUninstalledLesson(getCurrentURI())) {
+            goToIndex();
+            return;
+        }
     if (!confirmSaveChanges() || !mPageNavigationHandler)
         return;
     mLeaveAnswered = true;

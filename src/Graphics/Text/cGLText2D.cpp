@@ -121,14 +121,15 @@ std::array<double, 2> cGLText2D::layout(const zebUI::cTextRegion* region, float&
             frame = mString->frameSize();
             fw = frame[0];
             fh = frame[1];
-            if (rh == -1.0)
+            if (rh == -1.0) {
                 boundHeight = fh;
+            } else if (fh > rh) {
+                fh = rh;
+                mString->useStaticFrame(fw, rh);
+            }
         }
-        // Lines higher than the region are cut at its edge, wrapped or not.
-        if (rh >= 0 && fh > rh) {
-            fh = rh;
-            mString->useStaticFrame(fw, rh);
-        }
+        // Lines that fit the width keep their whole height, however high: a caller that has
+        // less room cuts its text itself, where a line ends.
     } else if (fw > rw || fh > rh) {
         if (rw < 0)
             boundWidth = fw;

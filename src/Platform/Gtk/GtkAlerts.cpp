@@ -110,6 +110,11 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
     gtk_window_set_title(GTK_WINDOW(dialog), alert.messageText.c_str());
     gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+    // A sheet stands over its window while that shows; every other alert, and a sheet of a
+    // window not shown (yet), in the middle of the screen as the kit's dialogs do, whatever
+    // window it is kept above.
+    const bool overParent = sheet && parent != nullptr && gtk_widget_get_mapped(GTK_WIDGET(parent));
+    gtk_window_set_position(GTK_WINDOW(dialog), overParent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     if (windowManaged) {
         // The window manager's frame would keep its minimise and maximise buttons (its choice,
         // whatever the hints say): the dialog draws its own title bar, and the frame goes.

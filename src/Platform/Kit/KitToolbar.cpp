@@ -380,7 +380,19 @@ void KitToolbarPopUpButton::addItemWithTitle(const std::string& title)
     };
     if (!mPullsDown && mSelected < 0)
         mSelected = 0;
+    markSelected();
     setNeedsDisplay(true);
+}
+
+void KitToolbarPopUpButton::markSelected()
+{
+    // A pop-up's tick is on its selected item, wherever the selection came from; a pull-down's
+    // items keep the states their owner gives them.
+    if (mPullsDown)
+        return;
+    for (int i = 0; i < numberOfItems(); ++i)
+        if (std::shared_ptr<KitMenuItem> item = itemAtIndex(i); item && !item->separator)
+            item->setState(i == mSelected ? KitMenuItemState::ON : KitMenuItemState::OFF);
 }
 
 void KitToolbarPopUpButton::removeAllItems()
@@ -410,6 +422,7 @@ void KitToolbarPopUpButton::selectItemAtIndex(int index)
     if (index < 0 || index >= numberOfItems())
         return;
     mSelected = index;
+    markSelected();
     setNeedsDisplay(true);
 }
 

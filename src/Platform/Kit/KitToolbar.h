@@ -166,8 +166,8 @@ private:
 };
 
 // The pop-up button of a toolbar item: its menu's items, the selected one shown on its face
-// (a pop-up), or the first item's image on a face that pulls the menu down below it. Choosing
-// an item selects it and calls the action.
+// and ticked in the menu (a pop-up), or the first item's image on a face that pulls the menu
+// down below it. Choosing an item selects it and calls the action.
 class KitToolbarPopUpButton : public KitControl
 {
 public:
@@ -208,6 +208,8 @@ public:
     void mouseDown(const KitEvent& event) override;
 
 private:
+    void markSelected();
+
     std::shared_ptr<KitMenu> mMenu;
     bool mPullsDown = false;
     int mArrowPosition = 0;

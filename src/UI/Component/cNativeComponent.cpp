@@ -8,6 +8,7 @@
 #include "Imaging/Files/cNativeImageLocalization.h"
 #include "Platform/Kit/KitCursor.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitScrollView.h"
 #include "Platform/Kit/KitView.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/RunLoop.h"
@@ -312,8 +313,15 @@ void cNativeComponent::applyFontTo(zebPlatform::KitControl* control) const
 
 void cNativeComponent::requestFocus()
 {
-    if (getNativeView() && getNativeView()->window() != nullptr)
-        getNativeView()->window()->makeFirstResponder(getNativeView().get());
+    const std::shared_ptr<zebPlatform::KitView>& view = getNativeView();
+    if (!view || view->window() == nullptr)
+        return;
+    // A scrolled component (a list, a table, a text area) takes the keys in the view it scrolls.
+    zebPlatform::KitView* target = view.get();
+    if (auto* scroll = dynamic_cast<zebPlatform::KitScrollView*>(target); scroll != nullptr && !scroll->acceptsFirstResponder())
+        if (zebPlatform::KitView* document = scroll->documentView(); document != nullptr && document->acceptsFirstResponder())
+            target = document;
+    view->window()->makeFirstResponder(target);
 }
 
 zebMath::cPoint2<int>* cNativeComponent::getMouseLocation() const

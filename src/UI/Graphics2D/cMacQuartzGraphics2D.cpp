@@ -190,16 +190,12 @@ void cMacQuartzGraphics2D::fillCircle(const int& x, const int& y, const int& wid
     mContext->restoreState();
 }
 
-void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
+namespace quartzTextRegion {
+
+// What the region's text is drawn with.
+zebPlatform::KitTextAttributes attributesOf(const cTextRegion* region)
 {
     using zebPlatform::KitTextAttributes;
-    if (region == nullptr || mContext == nullptr || !region->getEnabled()->get())
-        return;
-    const zebCore::cString* text = region->getText();
-    if (text == nullptr || text->isEmpty())
-        return;
-    mContext->saveState();
-
     KitTextAttributes attributes;
     if (cFont* font = region->getFont()) {
         if (const zebPlatform::KitFont* native = font->getNativeFont()->getNSFont())
@@ -207,8 +203,8 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
         else
             attributes.font = zebPlatform::KitFont::systemFont(font->getSize() != nullptr ? font->getSize()->get() : 12);
     }
-    const bool multiline = region->getMultiline()->get();
-    attributes.lineBreak = multiline ? KitTextAttributes::LineBreak::WORD_WRAP : KitTextAttributes::LineBreak::TRUNCATE_TAIL;
+    attributes.lineBreak = region->getMultiline()->get() ? KitTextAttributes::LineBreak::WORD_WRAP
+                                                         : KitTextAttributes::LineBreak::TRUNCATE_TAIL;
     const cHorizontalAlignmentType* horizontal = region->getHorizontalTextAlignment();
     if (horizontal == cHorizontalAlignmentType::CENTER.get())
         attributes.alignment = KitTextAttributes::Alignment::CENTER;
@@ -217,16 +213,64 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
     if (const cShadow* shadow = region->getShadow())
         attributes.shadow = zebPlatform::KitShadow{kitColor(shadow->getColor()), shadow->getOffset()->x,
                                                    shadow->getOffset()->y, shadow->getBlur()->get()};
-    const std::string string = text->replaceAll(zebCore::cString("\r\n"), zebCore::cString("\n")).toStdString();
-    zebPlatform::KitTextBox& box = textBoxFor(string, attributes);
-    box.setTextColor(kitColor(region->getTextColor()));
-    // A region without a colour of its own draws none, whatever an earlier region had.
+    return attributes;
+}
+
+std::string stringOf(const cTextRegion* region)
+{
+    return region->getText()->replaceAll(zebCore::cString("\r\n"), zebCore::cString("\n")).toStdString();
+}
+
+// The box's margins and colours: a region without a colour of its own draws none, whatever an
+// earlier region had.
+void setBox(zebPlatform::KitTextBox& box, const cTextRegion* region)
+{
     const zebMath::cColor4<float>* background = region->getBackgroundColor();
     const zebMath::cColor4<float>* outline = region->getBackgroundOutlineColor();
     box.setMargins(background != nullptr || outline != nullptr ? zebPlatform::KitSize{7, 5}
                                                                      : zebPlatform::KitSize{0, 0});
     box.setBoxColor(optionalColor(background));
     box.setBorderColor(optionalColor(outline));
+}
+
+} // namespace quartzTextRegion
+
+zebMath::Vector2<int> cMacQuartzGraphics2D::getTextRegionSize(const cTextRegion* region)
+{
+    if (region == nullptr || !region->getEnabled()->get() || region->getText() == nullptr ||
+        region->getText()->isEmpty())
+        return {};
+    zebPlatform::KitTextBox box(quartzTextRegion::stringOf(region), quartzTextRegion::attributesOf(region),
+                                zebPlatform::KitColor{});
+    quartzTextRegion::setBox(box, region);
+    // As drawTextRegion fits the frame to a rectangle of no height.
+    const int rw = static_cast<int>(region->getRectangle()->getSize()->x);
+    box.useDynamicFrame();
+    zebPlatform::KitSize frame = box.frameSize();
+    if (region->getMultiline()->get() && std::ceil(frame.width) > rw) {
+        box.useDynamicFrameHeight(rw);
+        frame = box.frameSize();
+    } else {
+        frame = {std::ceil(frame.width), std::ceil(frame.height)};
+    }
+    return {static_cast<int>(frame.width), static_cast<int>(frame.height)};
+}
+
+void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
+{
+    if (region == nullptr || mContext == nullptr || !region->getEnabled()->get())
+        return;
+    const zebCore::cString* text = region->getText();
+    if (text == nullptr || text->isEmpty())
+        return;
+    mContext->saveState();
+
+    const zebPlatform::KitTextAttributes attributes = quartzTextRegion::attributesOf(region);
+    const bool multiline = region->getMultiline()->get();
+    const std::string string = quartzTextRegion::stringOf(region);
+    zebPlatform::KitTextBox& box = textBoxFor(string, attributes);
+    box.setTextColor(kitColor(region->getTextColor()));
+    quartzTextRegion::setBox(box, region);
 
     // The frame, fitted to the region's rectangle (truncated to whole points).
     const zebMath::cRectangle<float>* rectangle = region->getRectangle();
@@ -245,13 +289,14 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
             frame = box.frameSize();
             fw = frame.width;
             fh = frame.height;
+            // A negative height bounds nothing: the region is as high as its lines.
+            if (rh >= 0 && fh > rh) {
+                fh = rh;
+                box.useStaticFrame({fw, fh});
+            }
         }
-        // Lines higher than the region are cut at its edge, wrapped or not. A negative height
-        // bounds nothing: the region is as high as its lines.
-        if (rh >= 0 && fh > rh) {
-            fh = rh;
-            box.useStaticFrame({fw, fh});
-        }
+        // Lines that fit the width keep their whole height, however high: a caller that has
+        // less room cuts its text itself, where a line ends.
     } else if (fw > rw || fh > rh) {
         if (rw < 0)
             rw = static_cast<int>(fw);
@@ -267,6 +312,7 @@ void cMacQuartzGraphics2D::drawTextRegion(cTextRegion* region)
         }
     }
     double x = rx;
+    const cHorizontalAlignmentType* horizontal = region->getHorizontalTextAlignment();
     if (horizontal == cHorizontalAlignmentType::CENTER.get())
         x = rx + rw / 2 - static_cast<int>(fw) / 2;
     else if (horizontal == cHorizontalAlignmentType::RIGHT.get())

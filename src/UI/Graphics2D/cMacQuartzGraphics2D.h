@@ -6,6 +6,7 @@
 
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
+#include "Math/Tuples/Vector.h"
 #include "UI/Graphics2D/cGraphics2D.h"
 
 namespace zebPlatform {
@@ -61,6 +62,10 @@ public:
     void fillCircle(const int& x, const int& y, const int& width, const int& height) override;
     // Nothing for a null or disabled region or an empty text.
     void drawTextRegion(cTextRegion* region) override;
+    // The frame the region's text takes as drawTextRegion draws it in a rectangle of no bound
+    // height (multiline text wrapped at the rectangle's width), in whole points; (0, 0) for what
+    // draws nothing.
+    static zebMath::Vector2<int> getTextRegionSize(const cTextRegion* region);
 
     // The text box the last region was drawn with (null before the first region was drawn).
     zebPlatform::KitTextBox* getTextBox() const { return mTextBoxes.empty() ? nullptr : mTextBoxes.front().get(); }

@@ -163,6 +163,21 @@ inline std::string makeLessonArchive(const std::string& folder, const std::strin
     return std::system(command.c_str()) == 0 ? archive : std::string();
 }
 
+// The Heart Tour lesson (org.example.heart, version 1.0) installed in the home's lessons folder
+// as the installer leaves it, its start page holding the text given; the lessons folder.
+inline std::string installHeartTour(const cHome& home, const std::string& page)
+{
+    const std::string lessons = home.dataFolder() + "/Lessons";
+    writeFile(lessons + "/Lessons.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Preferences property=\"preferences\"><ArrayList "
+              "property=\"lesson descriptors\"><PelorinLessonDescriptor><String property=\"name\" value=\"Heart "
+              "Tour\"/><String property=\"url\" value=\"index.html\"/><String property=\"identifier\" "
+              "value=\"org.example.heart\"/><Version property=\"version\" value=\"1.0\"/></PelorinLessonDescriptor>"
+              "</ArrayList></Preferences>\n");
+    writeFile(lessons + "/org/example/heart/index.html", page);
+    return lessons;
+}
+
 // The menus of Pelorin's menu bar, without the developer's.
 constexpr int MENU_COUNT = 9;
 

@@ -102,22 +102,34 @@ TEST_F(GLText2DTest, AtDoubleScaleTheFrameStaysAnchoredAtTheCorner)
     EXPECT_LE(doubled.bottom, 12 + 2 * size.y);
 }
 
-// A multiline region whose lines are higher than it is is cut at its edge, its lines wrapped
-// or not.
-TEST_F(GLText2DTest, AMultilineRegionIsCutAtItsHeightWrappedOrNot)
+// A multiline region higher than its rectangle: re-laid at the rectangle's width it is cut to
+// the rectangle's height; fitting the width it keeps its whole height, however high.
+TEST_F(GLText2DTest, AMultilineRegionIsCutToItsHeightOnlyWhenItIsWrappedToItsWidth)
 {
-    const std::pair<const char*, const char*> texts[] = {{"three short lines", "Hi\nHi\nHi"},
-                                                         {"wrapped", "A longer text that wraps over lines"}};
+    struct Case
+    {
+        const char* name;
+        const char* words;
+        bool cut;
+    };
+    const Case cases[] = {{"three short lines", "Hi\nHi\nHi", false},
+                          {"wrapped", "A longer text that wraps over lines", true}};
     region->setMultiline(new zebCore::cBoolean(true));
-    region->setRectangle(new zebMath::cRectangle<float>(4, 6, 60, 20));
-    for (const auto& [name, words] : texts) {
-        SCOPED_TRACE(name);
-        region->setText(new zebCore::cString(words));
-        EXPECT_LE(text->getSize(region).y, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        region->setText(new zebCore::cString(c.words));
+        region->setRectangle(new zebMath::cRectangle<float>(4, 6, 60, -1));
+        const int whole = text->getSize(region).y;
+        ASSERT_GT(whole, 20);
+        region->setRectangle(new zebMath::cRectangle<float>(4, 6, 60, 20));
+        EXPECT_EQ(text->getSize(region).y, c.cut ? 20 : whole);
         const sInkBox box = draw(ink);
         ASSERT_GT(box.count, 10);
         EXPECT_GE(box.top, 6);
-        EXPECT_LE(box.bottom, 6 + 20);
+        if (c.cut)
+            EXPECT_LE(box.bottom, 6 + 20);
+        else
+            EXPECT_GT(box.bottom, 6 + 20) << "the lines below the rectangle were cut";
     }
 }
 

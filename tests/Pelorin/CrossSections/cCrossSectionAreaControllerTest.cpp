@@ -304,7 +304,7 @@ protected:
         controller->getSliceRange()->getValue()->set(80);
         alwaysShown()->set(true);
         ASSERT_NE(controller->getExtendedInformationRegion(), nullptr);
-        controller->getExtendedInformationRegion()->setText(new zebCore::cString(
+        controller->setExtendedInformationText(new zebCore::cString(
             "Extent 292.0 × 164.0 × 270.0 mm (right to left, back to front, top to bottom)."));
     }
     void TearDown() override
@@ -393,9 +393,10 @@ TEST_F(AreaTextLayoutTest, TheNameAndTheDescriptionNeverCoverEachOtherInTheViews
     zebUI::cTextRegion* nameRegion = controller->getIdentificationRegion();
     nameRegion->setText(name);
     nameRegion->getMultiline()->set(true);
-    controller->getExtendedInformationRegion()->setText(new zebCore::cString(
+    const std::string description =
         "Soft tissue (structure 102) is everything inside the skin that no organ fills in the synthetic demo body. "
-        "The body is made of simple shapes for testing the program; it is not anatomy to learn from."));
+        "The body is made of simple shapes for testing the program; it is not anatomy to learn from.";
+    controller->setExtendedInformationText(new zebCore::cString(description));
     const auto nameShown = [&](int W, int H) { return shownOf(nameRegion, view->getBounds(), W, H); };
     const auto height = [](const sShown& r) { return r.top - r.bottom; };
     struct Case
@@ -436,6 +437,27 @@ TEST_F(AreaTextLayoutTest, TheNameAndTheDescriptionNeverCoverEachOtherInTheViews
             EXPECT_EQ(height(bottom), descriptionWhole) << "the description at " << text(bottom);
         else
             EXPECT_GT(height(bottom), 0) << "the description at " << text(bottom);
+        // What is shown is the description whole, or its first words up to where a line ends
+        // and a mark that it goes on: never a line cut through.
+        const std::string shown = controller->getExtendedInformationRegion()->getText()->toStdString();
+        if (shown == description) {
+            EXPECT_EQ(height(bottom), descriptionWhole) << "the description is cut with no mark, at " << text(bottom);
+        } else {
+            const std::string mark = "\u2026";
+            ASSERT_GT(shown.size(), mark.size()) << shown;
+            EXPECT_EQ(shown.substr(shown.size() - mark.size()), mark) << shown;
+            const std::string words = shown.substr(0, shown.size() - mark.size());
+            EXPECT_EQ(description.substr(0, words.size()), words) << shown;
+            EXPECT_EQ(description[words.size()], ' ') << shown;
+            // Its lines all drawn: as many as a room without end shows.
+            tPointer<zebUI::cTextRegion> alone(new zebUI::cTextRegion(*controller->getExtendedInformationRegion()));
+            const zebMath::cRectangle<float>* place = alone->getRectangle();
+            alone->getRectangle()->setBounds(place->getLocation()->x, place->getLocation()->y, place->getSize()->x, 1900);
+            view->getBounds()->setBounds(0, 0, c.W, 2000);
+            EXPECT_EQ(height(shownOf(alone, view->getBounds(), c.W, 2000)), height(bottom))
+                << "a line of \"" << shown << "\" is cut through";
+            view->getBounds()->setBounds(0, 0, c.W, c.H);
+        }
     }
     // The pointer on a structure of a shorter name: the description gets the room it leaves, the
     // view as it was.

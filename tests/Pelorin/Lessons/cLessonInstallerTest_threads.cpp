@@ -52,6 +52,8 @@
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Layout/cTabbedPane.h"
 #include "UI/Lists/cListPane.h"
+#include "UI/Lists/cMacTableView.h"
+#include "UI/Lists/cNativeListPane.h"
 #include "UI/Menus/cKeyType.h"
 #include "UI/Windows/cFrame.h"
 #include "UI/Windows/cMacWindow.h"
@@ -686,6 +688,10 @@ TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTh
         ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
         EXPECT_EQ(dialog->getUserMinimumSize()->x, 300);
         EXPECT_EQ(dialog->getUserMaximumSize()->y, 300);
+        // The lesson list takes the keys as the dialog shows.
+        auto* listPeer = dynamic_cast<zebUI::cNativeListPane*>(dialog->getLessonList()->getNativeComponent());
+        ASSERT_NE(listPeer, nullptr);
+        EXPECT_EQ(listPeer->getNativeWindow()->firstResponder(), static_cast<zebPlatform::KitView*>(listPeer->getTableView()));
 
         // Nothing selected: no question. "No": nothing changes.
         const std::size_t asked = answers->asked().size();
@@ -724,6 +730,82 @@ TEST_F(LessonOrganizerTest, TheDialogUninstallsTheSelectionAfterOneQuestionAndTh
                 uninstalls.push_back(command);
         EXPECT_EQ(uninstalls, (std::vector<std::vector<std::string>>{{"-uninstallLesson", "com.a.a"},
                                                                      {"-uninstallLesson", "com.c.c"}}));
+        application->setLessonManager(nullptr);
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// A page of a lesson the user uninstalls gives way to the index, once, at the uninstall (its
+// files go only when the installer has taken the command) and at a later Reload of the page.
+TEST_F(LessonOrganizerTest, APageOfALessonUninstalledGivesWayToTheIndexThenAndAtAReload)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    {
+        useFakeInstaller("organize");
+        writeManifest(manifest, {lesson("com.a.a", "A"), lesson("com.b.b", "B")});
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        application->setLessonManager(manager.get());
+        ASSERT_NE(manager->getLessonIndexURI(), nullptr);
+        const std::string index = manager->getLessonIndexURI()->toString().toStdString();
+        auto pageOf = [&](int i) {
+            tPointer<zebIO::cUNCPath> folder(manager->getLessonFolder(manager->getLessonDescriptors()->get(i)));
+            return zebIO::cURI(*folder + zebCore::cStringBase("index.html")).toString().toStdString();
+        };
+        const std::string pageOfA = pageOf(0), pageOfB = pageOf(1);
+        for (const std::string& url : {index, pageOfA, pageOfB})
+            engine->setPage(url, {"<html><body>" + url + "</body></html>"});
+        tPointer<zebIO::cURI> start(new zebIO::cURI(zebCore::cString(index)));
+        tPointer<Pelorin::cLessonView> view(new Pelorin::cLessonView(start.get(), start.get()));
+        windowTest::setBounds(view.get(), 0, 0, 200, 100);
+        mainWindow->getComponents()->add(view.get());
+        zebUI::cHTMLPane* pane = view->getHTMLPane();
+        manager->setHTMLPane(pane);
+        auto web = [&] { return dynamic_cast<zebPlatform::ModelWebView*>(pane->getNativeHTMLPane()->getWebView()); };
+        auto shown = [&] { return tPointer<zebIO::cURI>(pane->getURI())->toString().toStdString(); };
+        auto show = [&](const std::string& url) {
+            pane->loadURL(tPointer<zebIO::cURI>(new zebIO::cURI(zebCore::cString(url))));
+            engine->settle();
+        };
+        auto loadsSince = [&](std::size_t from) {
+            return std::vector<std::string>(web()->requests().begin() + long(from), web()->requests().end());
+        };
+        show(pageOfB);
+        ASSERT_EQ(shown(), pageOfB);
+
+        manager->organizeLessons();
+        Pelorin::cOrganizeLessonsDialog* dialog = manager->getOrganizer()->getDialog();
+        ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+        // B uninstalled while its page shows: the index comes instead, once; the page is not
+        // reloaded.
+        std::size_t before = web()->requests().size();
+        dialog->getLessonList()->getSelectedList()->add(manager->getLessonDescriptors()->get(1));
+        answers->push(zebPlatform::KitAlertResponse::FIRST_BUTTON);
+        dialog->getUninstallButton()->fireActionPerformed();
+        engine->settle();
+        EXPECT_EQ(shown(), index);
+        const std::vector<std::string> loads = loadsSince(before);
+        EXPECT_EQ(std::count(loads.begin(), loads.end(), std::string("RELOAD")), 0) << "the uninstalled lesson's page was reloaded";
+        EXPECT_EQ(std::count_if(loads.begin(), loads.end(), [&](const std::string& r) { return r.find(index) != std::string::npos; }), 1);
+        // Back on B's page (its history): Reload shows the index, not the page.
+        show(pageOfB);
+        view->reload();
+        engine->settle();
+        EXPECT_EQ(shown(), index);
+        // A's page, still installed, reloads as ever.
+        show(pageOfA);
+        before = web()->requests().size();
+        view->reload();
+        engine->settle();
+        EXPECT_EQ(shown(), pageOfA);
+        const std::vector<std::string> again = loadsSince(before);
+        EXPECT_EQ(std::count(again.begin(), again.end(), std::string("RELOAD")), 1);
+
+        dialog->getCloseButton()->fireActionPerformed();
+        ASSERT_TRUE(runMainUntil([&] { return manager->getOrganizer() == nullptr; }, std::chrono::milliseconds(20000)));
+        mainWindow->getComponents()->remove(view.get());
         application->setLessonManager(nullptr);
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();

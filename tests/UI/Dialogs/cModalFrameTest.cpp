@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Application/cExitStatus.h"
+#include "Core/Collections/cArrayList.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitInput.h"
 #include "UI/Controls/cButton.h"
@@ -15,6 +16,9 @@
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/Dialogs/cModalFrameListener.h"
 #include "UI/Dialogs/cNativeModalFrame.h"
+#include "UI/Lists/cListPane.h"
+#include "UI/Lists/cMacTableView.h"
+#include "UI/Lists/cNativeListPane.h"
 #include "UI/support/DialogTestSupport.h"
 
 using namespace zebUI;
@@ -361,6 +365,22 @@ TEST_F(ModalFrameTest, TheFirstOfTheFocusListTakesTheFocusWhenTheFrameShows)
     tPointer<cModalFrame> empty(shown(new cModalFrame(cString("Nothing"))));
     EXPECT_EQ(kitWindowOf(empty.get())->firstResponder(), nullptr);
     empty->exit();
+
+    // A list first: the keys go to the table its scroll view shows, so Down selects a row.
+    tPointer<cModalFrame> listed(new cModalFrame(cString("Lessons")));
+    tPointer<cListPane> list(new cListPane());
+    tPointer<zebCore::cArrayList<zebCore::cObject*>> rows(new zebCore::cArrayList<zebCore::cObject*>());
+    rows->add(tPointer<cString>(new cString("Heart")).get());
+    rows->add(tPointer<cString>(new cString("Lungs")).get());
+    list->setList(rows);
+    windowTest::setBounds(list.get(), 10, 10, 200, 120);
+    listed->getComponents()->add(list.get());
+    listed->getFocusComponents()->add(list.get());
+    shown(listed.get());
+    auto* peer = dynamic_cast<cNativeListPane*>(list->getNativeComponent());
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(kitWindowOf(listed.get())->firstResponder(), static_cast<zebPlatform::KitView*>(peer->getTableView()));
+    listed->exit();
 }
 
 TEST_F(ModalFrameTest, EndingAFrameThatIsNotShownOnlySetsItsStatus)

@@ -306,23 +306,32 @@ TEST_F(QuartzTextRegionTest, AWrappedRegionOfNoHeightIsAsHighAsItsLines)
     EXPECT_FALSE(blank(25, 15, 90, static_cast<int>(frame.height) - 10)) << "no line of the text shows";
 }
 
-// A multiline region whose lines are higher than it is is cut at its edges, its lines wrapped or
-// not, hanging from its top or standing on its bottom: nothing of it shows outside.
-TEST_F(QuartzTextRegionTest, AMultilineRegionIsCutAtItsEdgesWrappedOrNot)
+// A multiline region higher than its rectangle, hanging from its top or standing on its bottom:
+// re-laid at the rectangle's width it is cut at the rectangle's edges; fitting the width it keeps
+// its whole height, however high.
+TEST_F(QuartzTextRegionTest, AMultilineRegionIsCutAtItsEdgesOnlyWhenItIsWrappedToItsWidth)
 {
-    const std::pair<const char*, const char*> texts[] = {{"three short lines", "Hi\nHi\nHi"},
-                                                         {"wrapped", "A longer text that wraps over lines"}};
-    for (const auto& [name, words] : texts)
+    struct Case
+    {
+        const char* name;
+        const char* words;
+        bool cut;
+    };
+    const Case cases[] = {{"three short lines", "Hi\nHi\nHi\nHi", false},
+                          {"wrapped", "A longer text that wraps over lines", true}};
+    for (const Case& c : cases)
         for (const cVerticalAlignmentType* alignment :
              {cVerticalAlignmentType::TOP.get(), cVerticalAlignmentType::BOTTOM.get()}) {
-            SCOPED_TRACE(std::string(name) + (alignment == cVerticalAlignmentType::TOP.get() ? ", top" : ", bottom"));
-            tPointer<cTextRegion> r(region(words, 20, 40, 80, 30));
+            const bool top = alignment == cVerticalAlignmentType::TOP.get();
+            SCOPED_TRACE(std::string(c.name) + (top ? ", top" : ", bottom"));
+            tPointer<cTextRegion> r(region(c.words, 20, 40, 80, 30));
             r->setMultiline(new zebCore::cBoolean(true));
             r->setBackgroundColor(new cColor4<float>(0.2f, 0.2f, 0.2f, 1.0f));
             r->setVerticalTextAlignment(alignment);
             drawRegions({r.get()});
             EXPECT_FALSE(blank(20, 40, 80, 30)) << "nothing shows";
-            EXPECT_TRUE(blank(0, 0, 200, 40)) << "drawn below the region";
-            EXPECT_TRUE(blank(0, 70, 200, 30)) << "drawn above the region";
+            // Hanging from the top it grows downward, standing on the bottom upward.
+            EXPECT_EQ(blank(0, 0, 200, 40), c.cut || !top) << "below the region";
+            EXPECT_EQ(blank(0, 70, 200, 30), c.cut || top) << "above the region";
         }
 }

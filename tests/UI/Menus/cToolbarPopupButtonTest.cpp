@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,7 +208,7 @@ TEST_F(ToolbarPopupButtonTest, APopUpListsItsChoicesAndAChoiceSelectsAndFires)
     // Disabled and renamed choices show so.
     popup->getButtons()->get(1)->getEnabled()->set(false);
     popup->getButtons()->get(2)->getText()->set(cString("Vessels"));
-    EXPECT_EQ(items(peer), (std::vector<std::string>{"Skin 0", "Bones 1 on off", "Vessels 2"}));
+    EXPECT_EQ(items(peer), (std::vector<std::string>{"Skin 0 on", "Bones 1 off", "Vessels 2"}));
     peer->getPopUpButton()->chooseItemAtIndex(1);
     EXPECT_EQ(popup->getSelectedIndex()->get(), 0);
 }
@@ -217,7 +218,7 @@ TEST_F(ToolbarPopupButtonTest, ANoSelectionTitleStandsForNoChoice)
     tPointer<cToolbarPopupButton> popup(popupWith({"One", "Two"}));
     popup->setNoSelectionTitle(new cString("---"));
     cNativeToolbarPopupButton* peer = show(popup.get());
-    EXPECT_EQ(items(peer), (std::vector<std::string>{"--- -1", "-", "One 0", "Two 1"}));
+    EXPECT_EQ(items(peer), (std::vector<std::string>{"--- -1 on", "-", "One 0", "Two 1"}));
     EXPECT_EQ(peer->getNativeIndex()->get(), 0);
     peer->getPopUpButton()->chooseItemAtIndex(2);
     EXPECT_EQ(popup->getSelectedIndex()->get(), 0);
@@ -230,6 +231,38 @@ TEST_F(ToolbarPopupButtonTest, ANoSelectionTitleStandsForNoChoice)
     EXPECT_EQ(peer->getPopUpButton()->indexOfSelectedItem(), 3);
     old->set(0);
     EXPECT_EQ(peer->getPopUpButton()->indexOfSelectedItem(), 3);
+}
+
+// A pop-up's tick is on the current choice, as the user or the model moves it: "---", a
+// separator and the choices, as the information sets' chooser shows them.
+TEST_F(ToolbarPopupButtonTest, APopUpsTickFollowsTheChoiceMadeByTheUserOrTheModel)
+{
+    tPointer<cToolbarPopupButton> popup(popupWith({"Overview", "English", "Latin"}));
+    popup->setNoSelectionTitle(new cString("---"));
+    popup->getSelectedIndex()->set(0);
+    cNativeToolbarPopupButton* peer = show(popup.get());
+    struct Step
+    {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> items;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, {"--- -1", "-", "Overview 0 on", "English 1", "Latin 2"}},
+        {"the user chooses English", [&] { peer->getPopUpButton()->chooseItemAtIndex(3); },
+         {"--- -1", "-", "Overview 0", "English 1 on", "Latin 2"}},
+        {"the model chooses Latin", [&] { popup->getSelectedIndex()->set(2); },
+         {"--- -1", "-", "Overview 0", "English 1", "Latin 2 on"}},
+        {"the user chooses ---", [&] { peer->getPopUpButton()->chooseItemAtIndex(0); },
+         {"--- -1 on", "-", "Overview 0", "English 1", "Latin 2"}},
+        {"another number holding Overview", [&] { popup->setSelectedIndex(new zebCore::cNumber<int>(0)); },
+         {"--- -1", "-", "Overview 0 on", "English 1", "Latin 2"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(items(peer), step.items);
+    }
 }
 
 TEST_F(ToolbarPopupButtonTest, APullDownMovesItsMarkAndSizesItsFace)
@@ -336,7 +369,7 @@ TEST_F(ToolbarPopupButtonTest, WithoutChoicesNeitherAChoiceNorAClickFiresAnythin
     } cases[] = {
         {popUp, false, false, {}, -1},
         {pullDown, false, false, {" -1"}, -1},
-        {popUp, true, false, {"--- -1", "-"}, -1},
+        {popUp, true, false, {"--- -1 on", "-"}, -1},
         {pullDown, true, false, {"--- -1", "-"}, -1},
         // Emptying the choices leaves the model's index as it was; a pull-down's face (its first
         // item, titled or not) is not in its menu, so nothing chosen there changes it either.

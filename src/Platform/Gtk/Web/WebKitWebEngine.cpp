@@ -568,11 +568,12 @@ void WebKitEngineView::loadHTMLString(const std::string& html, const std::string
 
 void WebKitEngineView::showNoBridge(const std::string& url)
 {
-    // The error output's line, as a sentence.
+    // The error output's line, as a sentence; its paths, words longer than a narrow pane's
+    // line, are broken where they meet the pane's edge.
     std::string text = mNoBridge;
     text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
     const std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
-                             "<body style=\"font-family: sans-serif; margin: 2em\"><p id=\"no-bridge\">" +
+                             "<body style=\"font-family: sans-serif; margin: 2em; overflow-wrap: anywhere\"><p id=\"no-bridge\">" +
                              escapeHTML(text) + ".</p></body></html>";
     webkit_web_view_load_alternate_html(mView, page.c_str(), url.empty() ? "about:blank" : url.c_str(), nullptr);
 }
