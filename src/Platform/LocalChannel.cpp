@@ -132,12 +132,10 @@ bool isEndpointName(const std::string& name)
            name.find('\0') == std::string::npos && name.size() < SOCKET_NAME_ROOM;
 }
 
-bool addressOf(const std::string& name, sockaddr_un& address, std::string& path)
+// The address of the endpoint in the folder (which ends with "/").
+bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& address, std::string& path)
 {
-    if (!isEndpointName(name))
-        return false;
-    const std::string folder = getLocalChannelFolder();
-    if (folder.empty())
+    if (!isEndpointName(name) || folder.empty())
         return false;
     path = folder + name;
     std::memset(&address, 0, sizeof address);
@@ -154,6 +152,23 @@ bool hasTrustedPeer(int socket)
     socklen_t length = sizeof credentials;
     return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
            length == sizeof credentials && isTrustedChannelPeer(credentials.uid);
+}
+
+// A connection to the endpoint at the address, its peer trusted; -1 when none.
+int connectTo(const sockaddr_un& address)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return -1;
+    int result;
+    do {
+        result = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0 || !hasTrustedPeer(socket)) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 // What one receive gives (at most `size` bytes); 0 at the end of the connection or on a
@@ -338,55 +353,126 @@ LocalChannelFrameReader::Clock::time_point LocalChannelFrameReader::deadlineOf(C
     return begun + mLimit + std::chrono::milliseconds(whole + part);
 }
 
-std::string getLocalChannelFolder()
-{
-    std::vector<RefusedSocketFolder> refused;
-    return getLocalChannelFolder(refused);
-}
+namespace {
 
-std::string getLocalChannelFolder(std::vector<RefusedSocketFolder>& refused)
+// The places of the channel's folder, in the order they are tried: the runtime folder's, else
+// (root in CI, for one) a folder of the user's under the temporary one, else one under /tmp.
+// Another local user may have taken a name in /tmp first.
+std::vector<std::string> channelPlaces(uid_t uid)
 {
-    {
-        std::lock_guard<std::mutex> lock(gFolderLock);
-        if (!gFolderOverride.empty())
-            return gFolderOverride;
-    }
-    const uid_t uid = channelUser();
     std::string runtime;
     if (const char* folder = std::getenv("XDG_RUNTIME_DIR");
         folder != nullptr && folder[0] == '/' && uid == ::geteuid())
         runtime = folder;
     else
         runtime = "/run/user/" + std::to_string(uid);
-    // The runtime folder, else (root in CI, for one) a folder of the user's under the temporary
-    // one, else one under /tmp. Each is left for the next when its socket paths do not fit or
-    // it is not the user's alone: another local user may have taken a name in /tmp first.
     const std::string own = "pelorin-" + std::to_string(uid);
     const std::string tried[] = {isFolderOf(runtime, uid) ? runtime + "/pelorin" : std::string(),
                                  getSystemTemporaryFolder() + own, lastRoot() + own};
-    for (const std::string* folder = std::begin(tried); folder != std::end(tried); ++folder) {
-        if (folder->empty() || std::find(std::begin(tried), folder, *folder) != folder)
-            continue;
-        if (!fitsSocketFolder(*folder + "/")) {
-            refused.push_back({*folder, std::string()});
+    std::vector<std::string> places;
+    for (const std::string& folder : tried)
+        if (!folder.empty() && std::find(places.begin(), places.end(), folder) == places.end())
+            places.push_back(folder);
+    return places;
+}
+
+// The folder as the program decided it, once: each later ask (a listen, a connect, the reason
+// told) has the same answer, whatever others make or take away meanwhile in those places.
+struct DecidedFolder
+{
+    bool decided = false;
+    std::string folder;
+    std::vector<RefusedSocketFolder> refused;
+};
+
+std::mutex gDecisionLock;
+DecidedFolder gDecided;
+
+DecidedFolder decideFolder()
+{
+    DecidedFolder decision;
+    decision.decided = true;
+    const uid_t uid = channelUser();
+    // Each place is left for the next when its socket paths do not fit or it is not the
+    // user's alone.
+    for (const std::string& place : channelPlaces(uid)) {
+        if (!fitsSocketFolder(place + "/")) {
+            decision.refused.push_back({place, std::string()});
             continue;
         }
         std::string refusal;
-        const std::string made = privateFolder(*folder, uid, refusal);
-        if (!made.empty())
-            return made;
-        refused.push_back({*folder, refusal});
+        decision.folder = privateFolder(place, uid, refusal);
+        if (!decision.folder.empty())
+            break;
+        decision.refused.push_back({place, refusal});
     }
-    return std::string();
+    return decision;
+}
+
+// The override, else the decision, made at the first ask.
+DecidedFolder channelFolder()
+{
+    {
+        std::lock_guard<std::mutex> lock(gFolderLock);
+        if (!gFolderOverride.empty())
+            return DecidedFolder{true, gFolderOverride, {}};
+    }
+    std::lock_guard<std::mutex> lock(gDecisionLock);
+    if (!gDecided.decided)
+        gDecided = decideFolder();
+    return gDecided;
+}
+
+void forgetDecidedFolder()
+{
+    std::lock_guard<std::mutex> lock(gDecisionLock);
+    gDecided = DecidedFolder();
+}
+
+// The folders where a running endpoint of the user's may be: the override alone, else the
+// decided folder and each other place that is the user's alone, in the order of the places
+// (none is made).
+std::vector<std::string> foldersToLookIn()
+{
+    const DecidedFolder decided = channelFolder();
+    {
+        std::lock_guard<std::mutex> lock(gFolderLock);
+        if (!gFolderOverride.empty())
+            return {gFolderOverride};
+    }
+    const uid_t uid = channelUser();
+    std::vector<std::string> folders;
+    for (const std::string& place : channelPlaces(uid)) {
+        const std::string folder = place + "/";
+        if (folder == decided.folder || (fitsSocketFolder(folder) && refusalOf(place, uid).empty()))
+            folders.push_back(folder);
+    }
+    if (!decided.folder.empty() && std::find(folders.begin(), folders.end(), decided.folder) == folders.end())
+        folders.push_back(decided.folder);
+    return folders;
+}
+
+} // namespace
+
+std::string getLocalChannelFolder()
+{
+    return channelFolder().folder;
+}
+
+std::string getLocalChannelFolder(std::vector<RefusedSocketFolder>& refused)
+{
+    const DecidedFolder decided = channelFolder();
+    refused.insert(refused.end(), decided.refused.begin(), decided.refused.end());
+    return decided.folder;
 }
 
 std::string whyNoLocalChannelFolder()
 {
-    std::vector<RefusedSocketFolder> refused;
-    if (!getLocalChannelFolder(refused).empty())
+    const DecidedFolder decided = channelFolder();
+    if (!decided.folder.empty())
         return std::string();
     return "the channel between the programs has no folder of this user's own for its sockets: " +
-           describeRefusedSocketFolders(refused);
+           describeRefusedSocketFolders(decided.refused);
 }
 
 std::string makeUnguessableSocketFolder(const std::string& prefix, std::vector<RefusedSocketFolder>& refused)
@@ -421,14 +507,20 @@ std::string describeRefusedSocketFolders(const std::vector<RefusedSocketFolder>&
 
 void setLocalChannelFolder(const std::string& folder)
 {
-    std::lock_guard<std::mutex> lock(gFolderLock);
-    gFolderOverride = asFolder(folder);
+    {
+        std::lock_guard<std::mutex> lock(gFolderLock);
+        gFolderOverride = asFolder(folder);
+    }
+    forgetDecidedFolder();
 }
 
 void setSocketFolderLastRoot(const std::string& folder)
 {
-    std::lock_guard<std::mutex> lock(gFolderLock);
-    gLastRootOverride = asFolder(folder);
+    {
+        std::lock_guard<std::mutex> lock(gFolderLock);
+        gLastRootOverride = asFolder(folder);
+    }
+    forgetDecidedFolder();
 }
 
 void setLocalChannelTimeLimits(std::chrono::milliseconds frame, std::chrono::milliseconds perMiB)
@@ -652,7 +744,7 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
 {
     sockaddr_un address{};
     std::string path;
-    if (!receiver || !addressOf(name, address, path))
+    if (!receiver || !addressIn(getLocalChannelFolder(), name, address, path))
         return nullptr;
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listener < 0)
@@ -660,7 +752,10 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
     if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         // A name left by a process that ended is taken over; a live endpoint keeps it.
         const bool inUse = errno == EADDRINUSE;
-        const bool taken = inUse && LocalChannelConnection::connect(name) != nullptr;
+        const int live = inUse ? connectTo(address) : -1;
+        const bool taken = live >= 0;
+        if (taken)
+            ::close(live);
         struct stat status{};
         if (taken || !inUse || ::lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
             ::unlink(path.c_str()) != 0 ||
@@ -731,22 +826,17 @@ LocalChannelConnection::~LocalChannelConnection()
 
 std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const std::string& name)
 {
-    sockaddr_un address{};
-    std::string path;
-    if (!addressOf(name, address, path))
-        return nullptr;
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return nullptr;
-    int result;
-    do {
-        result = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } while (result != 0 && errno == EINTR);
-    if (result != 0 || !hasTrustedPeer(socket)) {
-        ::close(socket);
-        return nullptr;
+    // A running program may have decided on another of the user's places than this one did (a
+    // place that was another's then is free now): each is looked in, in order.
+    for (const std::string& folder : foldersToLookIn()) {
+        sockaddr_un address{};
+        std::string path;
+        if (!addressIn(folder, name, address, path))
+            continue;
+        if (const int socket = connectTo(address); socket >= 0)
+            return std::unique_ptr<LocalChannelConnection>(new LocalChannelConnection(socket));
     }
-    return std::unique_ptr<LocalChannelConnection>(new LocalChannelConnection(socket));
+    return nullptr;
 }
 
 bool LocalChannelConnection::writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size)

@@ -35,11 +35,13 @@ struct RefusedSocketFolder
 // missing, whose socket paths fit an address and which is this user's alone, of the user's
 // runtime folder, a folder of the user's under the temporary one and one under /tmp. A place
 // that cannot be made or is another's (another owner, other permissions, a link, a file) is
-// left as it is and the next is tried; "" when none is had.
+// left as it is and the next is tried; "" when none is had. Decided once, at the first ask:
+// later asks answer the same, whatever is made or taken away in those places meanwhile.
 std::string getLocalChannelFolder();
 // The same, adding each place refused to `refused`, in the order tried.
 std::string getLocalChannelFolder(std::vector<RefusedSocketFolder>& refused);
-// Why the channel has no folder, naming each place tried and whose it is; "" when it has one.
+// Why the channel has no folder, naming each place tried and what kept it out when the folder
+// was decided; "" when it has one.
 std::string whyNoLocalChannelFolder();
 // A new folder of an unguessable name (mode 0700) for sockets that only this process's own
 // children are told of: under the temporary folder, else, where that one's path leaves no room
@@ -47,10 +49,11 @@ std::string whyNoLocalChannelFolder();
 std::string makeUnguessableSocketFolder(const std::string& prefix, std::vector<RefusedSocketFolder>& refused);
 // The places refused, in one text ("/tmp/pelorin-0 is a folder owned by uid 12345; ...").
 std::string describeRefusedSocketFolders(const std::vector<RefusedSocketFolder>& refused);
-// Tests: endpoints in another folder (which must exist); "" gives the user's folder back.
+// Tests: endpoints in another folder (which must exist); "" gives the user's folder back,
+// decided anew at the next ask as in a new program.
 void setLocalChannelFolder(const std::string& folder);
 // Tests: the folder that stands for /tmp as the last place of the sockets' folders (which must
-// exist); "" gives /tmp back.
+// exist); "" gives /tmp back. The user's folder is decided anew at the next ask.
 void setSocketFolderLastRoot(const std::string& folder);
 
 // Whether a process running as that user may talk to this one.
@@ -127,7 +130,10 @@ private:
 class LocalChannelConnection
 {
 public:
-    // Null when no endpoint of that name is registered, or its process may not be trusted.
+    // Null when no endpoint of that name is registered, or its process may not be trusted. The
+    // endpoint is looked for in the folder set for tests, else in each place of the channel's
+    // folder that is the user's alone, in their order (none is made): a running program may
+    // have decided on another place than this one.
     static std::unique_ptr<LocalChannelConnection> connect(const std::string& name);
 
     LocalChannelConnection(const LocalChannelConnection&) = delete;

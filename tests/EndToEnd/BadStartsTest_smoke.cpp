@@ -4,11 +4,12 @@
 // the user's folder that is cut short, whose manifest is not well-formed or lists a file that is
 // missing (reported and left as it is); a bundle without a resource it needs; a read-only data
 // folder; the program killed while it saves its preferences (the file stays whole); a second
-// start while one runs (it hands its link over and ends, and refuses a link that would run script;
-// when the running one does not take the link, it says so and ends); the agreement declined
-// (the program ends, nothing accepted, and asks again next time); and a page handed over that
-// alerts and then reloads itself for ever (its second panel offers to show no more, and once
-// that is ticked no panel comes and Ctrl+Q ends the program).
+// start while one runs (it hands itself over and ends: the running one's minimised main window
+// or its agreement comes to the front; it hands its link over, and refuses a link that would run
+// script, in an alert too; when the running one does not take the link, it says so and ends); the
+// agreement declined (the program ends, nothing accepted, and asks again next time); and a page
+// handed over that alerts and then reloads itself for ever (its second panel offers to show no
+// more, and once that is ticked no panel comes and Ctrl+Q ends the program).
 //
 // Cases the program cannot meet yet skip with their reasons; a case it meets wrongly fails.
 
@@ -171,6 +172,20 @@ protected:
         return false;
     }
 
+    // Ctrl+Q in the main window: the program ends with 0.
+    void quitAt(cProgram& program, const sShownWindow& main)
+    {
+        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        EXPECT_EQ(program.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << program.said();
+    }
+    // Waits for the window (named so in the failure) to have the keyboard focus.
+    void expectKeyboardAt(const sShownWindow& window, const std::string& what)
+    {
+        EXPECT_TRUE(gtkTest::awaited("the keyboard focus on " + what,
+                                     [&] { return programWindows::hasFocus(screen.display, window.id); }))
+            << "it has \"" << programWindows::focusedTitle(screen.display) << "\"";
+    }
+
     cScreen screen;
     cHome home;
     cWaiting waiting;
@@ -194,6 +209,15 @@ std::vector<std::string> filesOfTheProgram(const cHome& home)
             files.push_back(inside);
     }
     return files;
+}
+
+// The main windows shown.
+int mainWindowsShown(Display* display)
+{
+    int count = 0;
+    for (const sShownWindow& w : shownWindows(display))
+        count += isMainWindow(w) ? 1 : 0;
+    return count;
 }
 
 } // namespace badStarts
@@ -413,12 +437,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     sSeen seen;
     sShownWindow main;
     ASSERT_TRUE(reachedMainWindow(first, main, seen));
-    const auto mainWindows = [&] {
-        int count = 0;
-        for (const sShownWindow& w : shownWindows(screen.display))
-            count += isMainWindow(w) ? 1 : 0;
-        return count;
-    };
+    const auto mainWindows = [&] { return mainWindowsShown(screen.display); };
     // The link: a page of the user's, a black block over most of it, which the running
     // program's lesson view shows.
     const std::string page = home.path + "/Documents/page.html";
@@ -427,10 +446,22 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     sViews views;
     waitForBody(screen.display, main, views);
     // A link that would run script in the page shown is refused on the second start's own
-    // command line, in one line, and nothing is handed over.
-    cProgram refused(pelorinProgram(), home, screen.name, {"-url", "javascript:alert(1)"}, "refused");
-    EXPECT_EQ(refused.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 1) << refused.said();
-    EXPECT_EQ(refused.err().rfind("pelorin: The link \"javascript:alert(1)\" is not opened: ", 0), 0u) << refused.said();
+    // command line, in one line and in an alert, and nothing is handed over.
+    {
+        cProgram refused(pelorinProgram(), home, screen.name, {"-url", "javascript:alert(1)"}, "refused");
+        sShownWindow alert;
+        ASSERT_TRUE(waitForWindow(
+            screen.display, [&](const sShownWindow& w) { return w.id != main.id; }, alert, seen, &refused))
+            << "no alert said the link was refused" << refused.said();
+        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
+        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
+        pressIn(screen.display, alert, {XK_Escape});
+        EXPECT_TRUE(waitForWindowGone(screen.display, alert))
+            << "Escape did not dismiss the alert: " << keepScreen(screen.display, "refused-link");
+        EXPECT_EQ(refused.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 1) << refused.said();
+        EXPECT_EQ(refused.err().rfind("pelorin: The link \"javascript:alert(1)\" is not opened: ", 0), 0u)
+            << refused.said();
+    }
     const sPicture before = settledPicture(screen.display, main);
     // A page of the user's, as lesson pages link to files.
     cProgram second(pelorinProgram(), home, screen.name, {"-url", "x-pln://file/" + page}, "second");
@@ -489,6 +520,76 @@ TEST_F(BadStartsSmoke, APageThatAlertsAndReloadsItselfShowsNoMorePanelsOnceToldA
         pressIn(screen.display, later, {XK_Escape});
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
+}
+
+// A plain second start (a second click on the menu entry) while Pelorin runs with its main
+// window minimised: the running one shows its main window again, in front with the keyboard,
+// and the second ends with 0 without a window of its own.
+TEST_F(BadStartsSmoke, APlainSecondStartBringsTheRunningPelorinsMinimisedMainWindowBackAndEnds)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    cProgram first(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
+    XIconifyWindow(screen.display, main.id, DefaultScreen(screen.display));
+    XFlush(screen.display);
+    ASSERT_TRUE(waitForWindowGone(screen.display, main)) << "the main window was not minimised";
+    cProgram second(pelorinProgram(), home, screen.name, {}, "second");
+    EXPECT_EQ(second.waitForExit(gtkTest::PROGRAM_START_WAIT), 0) << second.said() << seen.list();
+    sShownWindow back;
+    EXPECT_TRUE(waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == main.id; }, back, seen,
+                              &first, gtkTest::ON_SCREEN_WAIT))
+        << "the running program's main window stayed minimised: " << keepScreen(screen.display, "second-start");
+    expectKeyboardAt(main, "the main window shown again");
+    EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
+    EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
+    quitAt(first, main);
+}
+
+// A second start while the first still shows its agreement (a fresh home, the menu entry
+// clicked twice): the agreement comes to the front with the keyboard, a second one never shows,
+// and the second start ends with 0; the first goes on once it is agreed to.
+TEST_F(BadStartsSmoke, ASecondStartDuringTheAgreementBringsTheAgreementToTheFrontAndEnds)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    cProgram first(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow agreement;
+    ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "License Agreement"; },
+                              agreement, seen, &first))
+        << seen.list() << first.said();
+    // Another program's window has the keyboard meanwhile.
+    const Window other = XCreateSimpleWindow(screen.display, DefaultRootWindow(screen.display), 40, 40, 300, 200, 0, 0,
+                                             0xffffff);
+    XStoreName(screen.display, other, "Another program");
+    XMapRaised(screen.display, other);
+    XFlush(screen.display);
+    sShownWindow another;
+    ASSERT_TRUE(waitForWindow(screen.display, [&](const sShownWindow& w) { return w.id == other; }, another, seen));
+    ASSERT_TRUE(programWindows::focusOn(screen.display, another));
+    const auto agreementsShown = [&] {
+        int count = 0;
+        for (const sShownWindow& w : shownWindows(screen.display))
+            count += w.title == "License Agreement" ? 1 : 0;
+        return count;
+    };
+    cProgram second(pelorinProgram(), home, screen.name, {}, "second");
+    gtkTest::waitOnMainLoop([&] { return second.hasEnded() || agreementsShown() > 1; }, gtkTest::PROGRAM_START_WAIT);
+    EXPECT_EQ(second.waitForExit(std::chrono::milliseconds(0)), 0) << second.said();
+    EXPECT_EQ(agreementsShown(), 1) << seen.list() << keepScreen(screen.display, "second-agreement");
+    expectKeyboardAt(agreement, "the agreement");
+    XDestroyWindow(screen.display, other);
+    XFlush(screen.display);
+    sShownWindow main;
+    if (!reachedMainWindow(first, main, seen))
+        return;
+    EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
+    quitAt(first, main);
 }
 
 // A running Pelorin whose channel does not take a second start's link: its places are held by

@@ -27,6 +27,7 @@
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
 #include "Platform/LocalChannel.h"
+#include "Platform/support/ScopedVariable.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "support/ReplacedTmp.h"
 #include "support/SocketFolderSquat.h"
@@ -492,6 +493,42 @@ TEST_F(KestrinProcessTest, TheTemporaryFolderGoesWithTheRunWhateverItsOutcome)
 // Without a runtime folder, and with the names of the channel's folder under the temporary
 // folder and under /tmp taken first by another local user, the installer has no channel: it
 // says so once, naming each folder and whose it is, and runs on as it would with its peer.
+// Pelorin started while the place under the temporary folder was another's, and listens under
+// /tmp; that place came free since. The installer it starts decides on the free place, and still
+// finds Pelorin's side under /tmp: it reports to it.
+TEST_F(KestrinProcessTest, AnInstallerFindsItsPeerInALaterPlaceOfTheUsers)
+{
+    if (::geteuid() != 0 || !zebTest::canReplaceTmp())
+        GTEST_SKIP() << "a /tmp of the test's own needs root";
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{});
+    const std::string own = "pelorin-" + std::to_string(::geteuid());
+    const fs::path tmp = folder.root / "tmp-root";
+    fs::create_directories(tmp);
+    fs::create_directories(temporary);
+    writeFile(temporary / own, "another's");
+    {
+        platformTest::ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", (folder.root / "none").c_str());
+        platformTest::ScopedVariable temporaryFolder("TMPDIR", temporary.c_str());
+        zebPlatform::setLocalChannelFolder("");
+        zebPlatform::setSocketFolderLastRoot(tmp.string());
+        ASSERT_EQ(zebPlatform::getLocalChannelFolder(), (tmp / own).string() + "/");
+        freshPeer();
+    }
+    fs::remove(temporary / own);
+    std::string line = "XDG_RUNTIME_DIR='" + (folder.root / "none").string() + "' exec";
+    for (const std::string& word : zebTest::withTmpReplaced(tmp.string(), folder.root.string()))
+        line += " '" + word + "'";
+    fs::remove(folder.root / "kestrin.err");
+    spawn({}, line);
+    EXPECT_EQ(waitForExit(), 2) << readFile(folder.root / "kestrin.err");
+    EXPECT_EQ(peer->changesOf("running").size(), 1u)
+        << "the installer missed its peer under /tmp: " << readFile(folder.root / "kestrin.err");
+    EXPECT_TRUE(fs::is_directory(temporary / own)) << "the installer decided on another place";
+    peer.reset();
+    zebPlatform::setSocketFolderLastRoot("");
+}
+
 TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
 {
     if (::geteuid() != 0 || !zebTest::canReplaceTmp())

@@ -1,6 +1,7 @@
 #include "Pelorin/Lessons/cLessonManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Core/Application/cErrorType.h"
 #include "Core/Collections/cListEvent.h"
@@ -9,10 +10,13 @@
 #include "IO/Locations/cSystemLocation.h"
 #include "IO/Serialization/cNamedObject.h"
 #include "Lessons/Descriptors/cLessonDescriptor.h"
+#include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cKestrin.h"
 #include "Pelorin/Lessons/cLessonOrganizer.h"
+#include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
 #include "Pelorin/Shell/cFeatureType.h"
 #include "Pelorin/Shell/cFeatures.h"
@@ -26,6 +30,7 @@
 #include "UI/Dialogs/cUserOptionType.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cNativeHTMLPane.h"
+#include "Platform/LocalChannel.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "Utilities/Preferences/cPreferences.h"
 
@@ -40,6 +45,58 @@ void showLessonView()
     if (cPelorin* application = cPelorin::getInstance())
         if (cUIManager* ui = application->getUIManager())
             ui->showLessonView();
+}
+
+// Said in the Lessons pane when an installation starts without the channel.
+constexpr int UNREPORTED_INSTALLATIONS_NOTE = 9305;
+
+// Without a folder for the channel the installer cannot report what it does: the Lessons pane
+// says so, once, above its page.
+void noteUnreportedInstallations()
+{
+    if (!zebPlatform::getLocalChannelFolder().empty())
+        return;
+    cPelorin* application = cPelorin::getInstance();
+    cUIManager* ui = application != nullptr ? application->getUIManager() : nullptr;
+    cControlArea* control = ui != nullptr ? ui->getControlArea() : nullptr;
+    if (cLessonView* view = control != nullptr ? control->getLessonView() : nullptr)
+        if (view->getNote() == nullptr)
+            view->showNote(localizedText(UNREPORTED_INSTALLATIONS_NOTE));
+}
+
+// The lessons the manifest lists, in its order.
+void readDescriptors(zebUtilities::cPreferences& manifest, cLessonManager::tDescriptors& into)
+{
+    if (auto* entries = manifest.getObject<zebCore::cList<zebIO::cNamedObject*>>(zebCore::cString("lesson descriptors")))
+        for (int i = 0; i < entries->size(); ++i)
+            if (zebIO::cNamedObject* entry = entries->get(i))
+                if (auto* lesson = dynamic_cast<zebLessons::cLessonDescriptor*>(entry->getObject()))
+                    into.add(lesson);
+}
+
+std::string textOf(const zebCore::cObjectBase* value)
+{
+    return value != nullptr ? value->toString().toStdString() : std::string();
+}
+
+// The same lessons in the same order, as the list shows them and as their pages are found.
+bool sameLessons(const cLessonManager::tDescriptors& one, const cLessonManager::tDescriptors& other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (int i = 0; i < one.size(); ++i) {
+        const zebLessons::cLessonDescriptor* a = one.get(i);
+        const zebLessons::cLessonDescriptor* b = other.get(i);
+        if (a == nullptr || b == nullptr) {
+            if (a != b)
+                return false;
+            continue;
+        }
+        if (textOf(a->getIdentifier()) != textOf(b->getIdentifier()) || textOf(a->getName()) != textOf(b->getName()) ||
+            textOf(a->getVersion()) != textOf(b->getVersion()) || textOf(a->getURL()) != textOf(b->getURL()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace lessonManagerParts
@@ -126,15 +183,34 @@ void cLessonManager::loadLessonDescriptors()
         return;
     mLessonDescriptors = new tDescriptors(0);
     zebTypes::tPointer<tDescriptors> found(new tDescriptors(0));
-    if (auto* entries = mLessonsManifest->getObject<zebCore::cList<zebIO::cNamedObject*>>(
-            zebCore::cString("lesson descriptors")))
-        for (int i = 0; i < entries->size(); ++i)
-            if (zebIO::cNamedObject* entry = entries->get(i))
-                if (auto* lesson = dynamic_cast<zebLessons::cLessonDescriptor*>(entry->getObject()))
-                    found->add(lesson);
+    lessonManagerParts::readDescriptors(*mLessonsManifest, *found);
     if (found->size() > 0)
         mLessonDescriptors->addAll(found.get());
     setList(mLessonDescriptors.get());
+}
+
+bool cLessonManager::rereadLessonsManifest()
+{
+    if (!mManifestPath || !mLessonDescriptors)
+        return false;
+    zebIO::cFile file(*mManifestPath);
+    if (!file.exists() || !file.isReadable())
+        return false;
+    zebTypes::tPointer<zebUtilities::cPreferences> manifest(new zebUtilities::cPreferences(file, false));
+    zebTypes::tPointer<tDescriptors> found(new tDescriptors(0));
+    lessonManagerParts::readDescriptors(*manifest, *found);
+    if (lessonManagerParts::sameLessons(*found, *mLessonDescriptors))
+        return false;
+    mLessonsManifest = manifest;
+    // In place, as the installer's clients and the organizer's dialog share the list; heard
+    // as one change rather than one for each lesson.
+    setList(nullptr);
+    mLessonDescriptors->clear();
+    if (found->size() > 0)
+        mLessonDescriptors->addAll(found.get());
+    setList(mLessonDescriptors.get());
+    forgetReinstalledFolders();
+    return true;
 }
 
 zebLessons::cLessonDescriptor* cLessonManager::findLessonDescriptor(const zebCore::cString& identifier) const
@@ -269,6 +345,7 @@ bool cLessonManager::startInstall(zebCore::cArrayList<zebIO::cFile*>* files, con
                                               : mInstallClient->installFiles(files);
     if (started) {
         lessonManagerParts::showLessonView();
+        lessonManagerParts::noteUnreportedInstallations();
         return true;
     }
     fireError(new cPelorinError(this, zebCore::cErrorType::ZEB_ERROR, mInstallClient->getErrorMessage(),
@@ -333,6 +410,8 @@ void cLessonManager::propertyChange(zebCore::cPropertyChangeEvent* event)
         mInstallClient->getActive()->removePropertyChangeListener(this);
         zebTypes::tPointer<cKestrin> ended(mInstallClient);
         mInstallClient = nullptr;
+        // Without the channel the installer reported nothing: the manifest it wrote tells.
+        rereadLessonsManifest();
         reloadPage();
         return;
     }
@@ -341,6 +420,8 @@ void cLessonManager::propertyChange(zebCore::cPropertyChangeEvent* event)
         mOrganizer->getActive()->removePropertyChangeListener(this);
         zebTypes::tPointer<cLessonOrganizer> ended(mOrganizer);
         mOrganizer = nullptr;
+        if (rereadLessonsManifest())
+            reloadPage();
         return;
     }
     if (mRefreshEnabled && source == static_cast<zebCore::cEventProducer*>(mRefreshEnabled.get()) &&
@@ -354,7 +435,7 @@ void cLessonManager::lessonsChanged()
         reloadPage();
 }
 
-void cLessonManager::listAdded(zebCore::cListEvent<zebLessons::cLessonDescriptor*>*)
+void cLessonManager::forgetReinstalledFolders()
 {
     // A lesson installed again is shown again.
     std::erase_if(mUninstalledFolders, [this](const zebTypes::tPointer<zebIO::cUNCPath>& folder) {
@@ -365,6 +446,11 @@ void cLessonManager::listAdded(zebCore::cListEvent<zebLessons::cLessonDescriptor
         }
         return false;
     });
+}
+
+void cLessonManager::listAdded(zebCore::cListEvent<zebLessons::cLessonDescriptor*>*)
+{
+    forgetReinstalledFolders();
     lessonsChanged();
 }
 

@@ -94,6 +94,10 @@ public:
 
     // The manifest of the user's lessons folder.
     static zebIO::cUNCPath* getDefaultManifestPath();
+    // Reads the manifest again, as the installer left it when it ended (without the channel it
+    // reported nothing while it ran): the list takes what it lists, in place. Whether the list
+    // changed.
+    bool rereadLessonsManifest();
 
 private:
     void construct(const zebIO::cUNCPath* manifestPath);
@@ -104,6 +108,8 @@ private:
                       const zebCore::cString& sizes);
     void reloadPage();
     void lessonsChanged();
+    // Lessons listed again are no longer counted as uninstalled.
+    void forgetReinstalledFolders();
 
     zebTypes::tPointer<zebUtilities::cPreferences> mLessonsManifest;
     zebTypes::tPointer<tDescriptors> mLessonDescriptors;

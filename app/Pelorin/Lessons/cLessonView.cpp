@@ -41,6 +41,7 @@
 #include "Platform/Web/WebEngine.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Application/cExtensionFileFilter.h"
+#include "UI/Controls/cLabel.h"
 #include "UI/Dialogs/cFileChooser.h"
 #include "UI/Dialogs/cOptionPaneOptions.h"
 #include "UI/Dialogs/cOptionType.h"
@@ -413,6 +414,22 @@ bool cLessonView::openLink(const zebIO::cURI& link)
         return navigate(link);
     reportError(getRefusal(link));
     return false;
+}
+
+void cLessonView::showNote(const zebCore::cString& text)
+{
+    if (!mNote) {
+        mNote = new zebUI::cLabel();
+        mNote->getTextWrapEnabled()->set(true);
+        mNote->getTransparentBackgroundEnabled()->set(true);
+        mNote->setVerticalTextAlignment(zebUI::cVerticalAlignmentType::CENTER.get());
+        // Room for the note's few lines across a narrow pane; the page keeps the rest.
+        const int size[] = {0, 64};
+        mNote->getBounds()->getPreferredSize()->setValues(size, 2);
+        mNote->setConstraint(zebUI::cBorderLayoutLocation::NORTH);
+        getComponents()->add(mNote.get());
+    }
+    mNote->setText(new zebCore::cString(text));
 }
 
 bool cLessonView::isOpenableLink(const zebIO::cURI& link)

@@ -25,6 +25,7 @@ class cFile;
 }
 namespace zebUI {
 class cHTMLPane;
+class cLabel;
 class cQuestion;
 } // namespace zebUI
 
@@ -111,6 +112,11 @@ public:
     zebIO::cFile* getLessonFile() const { return mLessonFile.get(); }
     zebUI::cHyperlinkEvent* getPendingLinkEvent() const { return mPendingLinkEvent.get(); }
 
+    // A note above the page that stays while the view lives (a later one replaces it); null
+    // until one is shown.
+    void showNote(const zebCore::cString& text);
+    zebUI::cLabel* getNote() const { return mNote.get(); }
+
     // How the reachability of the index's host is asked (the system's, bounded to about two
     // seconds, when none is set); tests give their own.
     static void setReachability(tReachability reachability);
@@ -150,6 +156,7 @@ private:
     zebTypes::tPointer<zebIO::cURI> mIndexURI;
     zebTypes::tPointer<zebIO::cURI> mLocalIndexURI;
     zebTypes::tPointer<zebUI::cHTMLPane> mHTMLPane;
+    zebTypes::tPointer<zebUI::cLabel> mNote;
     zebTypes::tPointer<zebUI::cNavigationHandler> mPageNavigationHandler;
     zebTypes::tPointer<cJavascriptAPI> mJavascriptAPI;
     zebTypes::tPointer<zebCore::cBoolean> mQuitRequested;

@@ -12,5 +12,7 @@ constexpr int AGREEMENT_NEEDED = 2103;
 constexpr int PDF_NOT_SAVED = 2104;
 // A later start's link that the running program did not take ("<>" stands for the link).
 constexpr int UNTAKEN_LINK = 2105;
+// A later start without a link that the running program did not take.
+constexpr int UNTAKEN_START = 2106;
 
 } // namespace Pelorin::shellTexts

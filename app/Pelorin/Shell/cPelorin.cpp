@@ -123,29 +123,34 @@ const zebCore::cExitStatus* cPelorin::run()
     mOptions = cOptions::createDefaults();
     cOptions::setInstance(mOptions);
     parseArguments(getArguments(), true);
-    // A start with a link hands it to the program already running for this user, if there is
-    // one, and ends; otherwise this one takes the later starts' links. A link the lesson view
-    // would refuse is refused here on the command line, and never handed over. One that the
-    // running program does not take ends this start too: a second program on the same home
-    // would show a second main window over the same preferences.
+    // A start hands itself, with its link if it has one, to the program already running for
+    // this user, which comes to the front, and ends; otherwise this one takes the later
+    // starts. A link the lesson view would refuse is refused here on the command line, and
+    // never handed over. A start that the running program does not take ends too: a second
+    // program on the same home would show a second main window over the same preferences.
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
-    if (const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments())); link) {
-        if (!cLessonView::isOpenableLink(*link)) {
-            std::fprintf(stderr, "pelorin: %s\n", cLessonView::getRefusal(*link).toStdString().c_str());
-            if (isInstanceRunning(endpoint))
-                return zebCore::cExitStatus::ZEB_EXIT_ERROR;
-        } else if (forwardToInstance(endpoint, getArguments())) {
-            return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
-        } else if (isInstanceRunning(endpoint)) {
-            reportUntakenLink(*link);
+    const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments()));
+    if (link && !cLessonView::isOpenableLink(*link)) {
+        if (isInstanceRunning(endpoint)) {
+            reportToLaterStart(cLessonView::getRefusal(*link));
             return zebCore::cExitStatus::ZEB_EXIT_ERROR;
         }
+        // This start goes on; its lesson view says so again in an alert.
+        std::fprintf(stderr, "pelorin: %s\n", cLessonView::getRefusal(*link).toStdString().c_str());
+    } else if (const zebCore::cExitStatus* handed = handToInstance(endpoint, link.get())) {
+        return handed;
     }
-    // Without a folder for the channel later starts cannot hand their links over, nor Kestrin
-    // report to this one; the program runs on, having said why.
-    if (!listenForInstances(endpoint))
-        if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+    if (!listenForInstances(endpoint)) {
+        // Another start took the name meanwhile: that one is the running program.
+        if (isInstanceRunning(endpoint)) {
+            if (const zebCore::cExitStatus* handed = handToInstance(endpoint, link.get()))
+                return handed;
+        } else if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty()) {
+            // Without a folder for the channel later starts cannot hand themselves over, nor
+            // Kestrin report to this one; the program runs on, having said why.
             std::fprintf(stderr, "pelorin: %s\n", why.c_str());
+        }
+    }
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);
@@ -172,9 +177,23 @@ zebCore::cString cPelorin::getUntakenLinkMessage(const zebIO::cURI& link)
     return localizedText(shellTexts::UNTAKEN_LINK).replaceAll(zebCore::cString("<>"), zebCore::cString(link.toString()));
 }
 
-void cPelorin::reportUntakenLink(const zebIO::cURI& link)
+zebCore::cString cPelorin::getUntakenStartMessage()
 {
-    const zebCore::cString message = getUntakenLinkMessage(link);
+    return localizedText(shellTexts::UNTAKEN_START);
+}
+
+const zebCore::cExitStatus* cPelorin::handToInstance(const zebCore::cString& endpoint, const zebIO::cURI* link)
+{
+    if (forwardToInstance(endpoint, getArguments()))
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
+    if (!isInstanceRunning(endpoint))
+        return nullptr;
+    reportToLaterStart(link != nullptr ? getUntakenLinkMessage(*link) : getUntakenStartMessage());
+    return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+}
+
+void cPelorin::reportToLaterStart(const zebCore::cString& message)
+{
     std::fprintf(stderr, "pelorin: %s\n", message.toStdString().c_str());
     zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions(
         nullptr, message, zebCore::cString(), zebUI::cOptionType::OK_OPTION.get(),
@@ -279,7 +298,12 @@ void cPelorin::applicationEventOccurred(const zebUI::cApplicationEvent* event)
     if (event == nullptr)
         return;
     if (getMainWindow() == nullptr) {
-        mPendingApplicationEvent = event;
+        // A later start without a link has nothing to wait for (its window came to the front
+        // already): it leaves a link handed before it waiting.
+        const bool plainStart = event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED &&
+                                !zebTypes::tPointer<zebIO::cURI>(linkFromArguments(event->getArguments()));
+        if (!plainStart)
+            mPendingApplicationEvent = event;
         return;
     }
     if (event->getType() == zebUI::cApplicationEventType::INSTANCE_OPENED) {

@@ -93,8 +93,10 @@ public:
     // The link after the first element "-url": every element after it joined without separator;
     // null when there is no such element.
     static zebIO::cURI* linkFromArguments(zebCore::cList<zebCore::cString*>* arguments);
-    // What a later start says when the running program does not take its link.
+    // What a later start says when the running program does not take its link, or the start
+    // without one.
     static zebCore::cString getUntakenLinkMessage(const zebIO::cURI& link);
+    static zebCore::cString getUntakenStartMessage();
 
     // Every question of the program: shown as a modal pane titled with its own title or the
     // application's name, over the main window; the splash leaves the screen meanwhile and
@@ -193,8 +195,12 @@ private:
 
     void reportMissingClasses();
     void installErrorRouting();
-    // On the error output and in an alert: the running program did not take the link.
-    void reportUntakenLink(const zebIO::cURI& link);
+    // Hands this start (its arguments) to the program running for the user: the status this
+    // start ends with, success when it was taken, an error (said) when the running one did not
+    // take it; null when none runs.
+    const zebCore::cExitStatus* handToInstance(const zebCore::cString& endpoint, const zebIO::cURI* link);
+    // On the error output and in an alert: why a later start ends without being handed over.
+    void reportToLaterStart(const zebCore::cString& message);
 
     zebTypes::tPointer<cInitializer> mInitializer;
     zebTypes::tPointer<cFeatures> mFeatures;

@@ -959,6 +959,35 @@ void GtkPresenter::windowMadeKey(KitWindow& window)
         gtk_window_present(GTK_WINDOW(it->second->window));
 }
 
+void GtkPresenter::applicationActivated(KitWindow* window)
+{
+    // The presenter's own dialogs (alerts, choosers) are modal and stand over the kit's windows.
+    GtkWindow* front = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* at = toplevels; at != nullptr; at = at->next) {
+        GtkWindow* candidate = GTK_WINDOW(at->data);
+        const bool kits = std::any_of(mShown.begin(), mShown.end(), [candidate](const auto& shown) {
+            return shown.second->window == GTK_WIDGET(candidate);
+        });
+        if (!kits && gtk_widget_get_visible(GTK_WIDGET(candidate)) && gtk_window_get_modal(candidate))
+            front = candidate;
+    }
+    g_list_free(toplevels);
+    if (front == nullptr && window != nullptr) {
+        auto it = mShown.find(window);
+        if (it != mShown.end() && gtk_widget_get_visible(it->second->window))
+            front = GTK_WINDOW(it->second->window);
+    }
+    if (front == nullptr)
+        return;
+    gtk_window_deiconify(front);
+    // The server's time of now: a window manager that keeps focus from windows asked for with
+    // an older time than the user's last input elsewhere gives it to this one.
+    GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(front));
+    const guint32 time = shown != nullptr && GDK_IS_X11_WINDOW(shown) ? gdk_x11_get_server_time(shown) : GDK_CURRENT_TIME;
+    gtk_window_present_with_time(front, time);
+}
+
 void GtkPresenter::windowMiniaturized(KitWindow& window, bool miniaturized)
 {
     auto it = mShown.find(&window);

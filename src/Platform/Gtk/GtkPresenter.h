@@ -61,6 +61,7 @@ public:
     void zoomWindow(KitWindow& window, bool zoomed) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     KitAnswerProvider* answerProvider() override;
+    void applicationActivated(KitWindow* window) override;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
     void windowToolbarChanged(KitWindow& window) override;
     // GTK paints a window once its loop is idle.

@@ -298,6 +298,24 @@ void KitApplication::unhideAllApplications()
             window->orderFront();
 }
 
+void KitApplication::activate()
+{
+    unhideAllApplications();
+    // A dialog brought forward over a minimised main window would stand alone on the screen.
+    for (KitWindow* window : windows())
+        if (window->isVisible() && window->isMiniaturized())
+            window->deminiaturize();
+    KitWindow* front = nullptr;
+    for (KitWindow* candidate : {modalWindow(), keyWindow(), menuBarWindow()})
+        if (front == nullptr && candidate != nullptr && candidate->isVisible())
+            front = candidate;
+    if (front == nullptr)
+        for (KitWindow* window : windows())
+            if (window->isVisible())
+                front = window;
+    mPresenter->applicationActivated(front);
+}
+
 std::shared_ptr<const KitImage> KitApplication::applicationIconImage()
 {
     if (!mIcon)

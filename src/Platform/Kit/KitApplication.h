@@ -130,6 +130,11 @@ public:
     // Hiding the program: its visible windows leave the screen and come back.
     void hide();
     void unhideAllApplications();
+    // Another start of the program asked for this one: its hidden and minimised windows come
+    // back, and the one that takes input now (the modal session's, else the key window, else
+    // the menu bar's) comes to the front with the keyboard, or the presenter's own dialog over
+    // it does.
+    void activate();
     bool isHidden() const { return !mHiddenWindows.empty(); }
 
     // The icon the program shows (a blank 128 x 128 image until one is set).

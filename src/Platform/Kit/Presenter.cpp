@@ -108,6 +108,11 @@ void NullPresenter::windowMadeKey(KitWindow& w)
     mCalls.push_back("key " + std::to_string(w.number()));
 }
 
+void NullPresenter::applicationActivated(KitWindow* w)
+{
+    mCalls.push_back("activated " + std::to_string(w != nullptr ? w->number() : 0));
+}
+
 void NullPresenter::windowMiniaturized(KitWindow& w, bool miniaturized)
 {
     mCalls.push_back("miniaturized " + std::to_string(w.number()) + (miniaturized ? " yes" : " no"));

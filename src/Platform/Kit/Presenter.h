@@ -48,6 +48,10 @@ public:
     virtual void windowSizeLimitsChanged(KitWindow& window) {}
     // The window became the key window.
     virtual void windowMadeKey(KitWindow& window) {}
+    // Another start of the program asked for it (KitApplication::activate): the window (null
+    // when none is shown), or the presenter's own dialog over it, comes to the front and takes
+    // the keyboard, as a window the user has just chosen does.
+    virtual void applicationActivated(KitWindow* window) {}
     virtual void windowMiniaturized(KitWindow& window, bool miniaturized) {}
     virtual void windowAlphaChanged(KitWindow& window) {}
     // The window's parent (as child window or as sheet) changed.
@@ -117,7 +121,7 @@ std::string numberText(double value);
 // "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
 // rectangle, "style 1 15", "limits 1 100 100 800 600", "key 1", "miniaturized 1 yes",
 // "alpha 1 0.5", "parent 2 1" (0 for none), "icon 128 128", "modal 2 begin" and "modal 2 end"
-// (0 for a session without a window), and where it plays a window manager that zooms windows
+// (0 for a session without a window), "activated 2" (0 for none), and where it plays a window manager that zooms windows
 // "zoom 1 yes" or "zoom 1 no", whose answer the test gives through KitInput).
 class NullPresenter : public Presenter
 {
@@ -133,6 +137,7 @@ public:
     void windowStyleChanged(KitWindow& window) override;
     void windowSizeLimitsChanged(KitWindow& window) override;
     void windowMadeKey(KitWindow& window) override;
+    void applicationActivated(KitWindow* window) override;
     void windowMiniaturized(KitWindow& window, bool miniaturized) override;
     void windowAlphaChanged(KitWindow& window) override;
     void windowParentChanged(KitWindow& window) override;

@@ -10,6 +10,7 @@
 #include "Platform/RunLoop.h"
 #include "UI/Application/cApplicationEvent.h"
 #include "UI/Application/cDefaultNativeApplication.h"
+#include "UI/Application/cMacApplication.h"
 #include "UI/Application/cNativeApplicationProgress.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 #include "UI/Windows/cWindow.h"
@@ -237,6 +238,9 @@ bool cApplication::listenForInstances(const zebCore::cString& endpoint)
                 cApplication* application = cApplication::getInstance();
                 if (application == nullptr)
                     return;
+                // The user started the program again: what it shows now comes to the front,
+                // the agreement or a question of its start as much as its main window.
+                cMacApplication::sharedApplication()->activate();
                 zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(
                     new zebCore::cArrayList<zebCore::cString*>());
                 for (const std::string& text : texts)

@@ -103,9 +103,9 @@ public:
     void getActionEventProducerStore(zebTypes::tPointer<cActionEventProducerStore>& store) const;
 
     // Makes this process the one that later starts of the program hand their launch arguments
-    // to, under the endpoint's name among the user's own processes: each arrives as an
-    // "instance opened" application event on the main thread. False when another live process
-    // holds the name.
+    // to, under the endpoint's name among the user's own processes: each brings the program's
+    // windows to the front and arrives as an "instance opened" application event on the main
+    // thread. False when another live process holds the name or the channel has no folder.
     bool listenForInstances(const zebCore::cString& endpoint);
     bool isListeningForInstances() const { return mInstanceServer != nullptr; }
     // Gives the name back: later starts find no running program.

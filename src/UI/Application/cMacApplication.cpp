@@ -73,6 +73,11 @@ void cMacApplication::collect()
         zebCore::cMemoryManager::getInstance()->recyclePool();
 }
 
+void cMacApplication::activate()
+{
+    zebPlatform::KitApplication::shared().activate();
+}
+
 void cMacApplication::setDelegate(zebPlatform::KitApplicationDelegate* delegate)
 {
     zebPlatform::KitApplication::shared().setDelegate(delegate);

@@ -44,6 +44,10 @@ public:
     bool isEventCollectionAllowed() const { return mCollectionAllowed; }
     bool hasCollectionTimer() const { return mCollectionTimer != 0; }
 
+    // Another start of the program asked for this one: its windows come back and the one that
+    // takes input comes to the front (zebPlatform::KitApplication::activate).
+    void activate();
+
     // The delegate told of launching and of files and links handed over (not owned).
     void setDelegate(zebPlatform::KitApplicationDelegate* delegate);
 

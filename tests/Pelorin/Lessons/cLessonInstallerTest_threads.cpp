@@ -36,13 +36,17 @@
 #include "Pelorin/Shell/cOptions.h"
 #include "Pelorin/support/LessonsTestSupport.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Core/Text/cNativeLocalization.h"
 #include "Platform/AdministratorLauncher.h"
+#include "Platform/LocalChannel.h"
+#include "Platform/support/ScopedVariable.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitInput.h"
 #include "Platform/Web/ModelWebEngine.h"
 #include "UI/Component/cKeyEvent.h"
 #include "UI/Component/cNativeComponent.h"
 #include "UI/Controls/cButton.h"
+#include "UI/Controls/cLabel.h"
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
 #include "UI/HTML/cNativeHTMLPane.h"
@@ -92,14 +96,36 @@ struct InstallerSide
         const cString text(name);
         controller->addObject(object, &text);
     }
-    // Reports one installed lesson as the installer does: index, descriptor, a pulse of the flag.
+    // Reports one installed lesson as the installer does: index, descriptor, a pulse of the flag;
+    // a lesson it may install goes into the manifest first, in that place or last.
     void reportLesson(int index, const char* identifier, const char* name)
     {
+        if (!manifest.empty() && Pelorin::cLessonManipulator::isSafeIdentifier(cString(identifier))) {
+            std::vector<tPointer<zebLessons::cLessonDescriptor>> kept;
+            tPointer<zebUtilities::cPreferences> store(
+                new zebUtilities::cPreferences(zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(manifest))), false));
+            if (auto* entries = store->getObject<zebCore::cList<zebIO::cNamedObject*>>(cString("lesson descriptors")))
+                for (int i = 0; i < entries->size(); ++i)
+                    if (auto* entry = dynamic_cast<zebLessons::cLessonDescriptor*>(entries->get(i)->getObject()))
+                        kept.push_back(entry);
+            tPointer<zebLessons::cLessonDescriptor> installed(lesson(identifier, name));
+            if (index >= 0 && index < static_cast<int>(kept.size()))
+                kept[index] = installed;
+            else
+                kept.push_back(installed);
+            std::vector<zebLessons::cLessonDescriptor*> all;
+            for (const auto& one : kept)
+                all.push_back(one.get());
+            writeManifest(manifest, all);
+        }
         numbers["installedLessonIndex"]->set(index);
         descriptor->setLessonDescriptor(lesson(identifier, name));
         booleans["lessonInstalledFlag"]->set(true);
         booleans["lessonInstalledFlag"]->set(false);
     }
+
+    // The manifest the installer keeps ("" for none).
+    std::string manifest;
 
     tPointer<zebIO::cMessageInterProcessCommunicationHandler> handler;
     tPointer<zebIO::cInterProcessCommunicationController> controller;
@@ -132,8 +158,21 @@ TEST(FakeKestrin, PlaysTheInstaller)
     for (std::size_t i = 1; i < arguments.size(); ++i)
         out << "arg " << arguments[i] << "\n";
     out.flush();
+    const auto manifestAt = std::find(arguments.begin(), arguments.end(), "-lessonsManifestLocation");
+    const std::string manifest =
+        manifestAt != arguments.end() && manifestAt + 1 != arguments.end() ? *(manifestAt + 1) : std::string();
+    if (scenario == "unreported") {
+        // An installer without the channel: it installs and reports nothing.
+        ASSERT_FALSE(manifest.empty());
+        tPointer<zebLessons::cLessonDescriptor> old(lesson("com.example.old", "Old"));
+        tPointer<zebLessons::cLessonDescriptor> heart(lesson("com.example.heart", "Heart"));
+        writeManifest(manifest, {old.get(), heart.get()});
+        out << "installed unreported\n";
+        return;
+    }
     {
         InstallerSide side;
+        side.manifest = manifest;
         if (scenario == "install") {
             side.booleans["canCancelInstallation"]->set(true);
             side.numbers["kestrinMaxProgress"]->set(10);
@@ -187,6 +226,37 @@ TEST(FakeKestrin, PlaysTheInstaller)
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
 }
+
+// The program's window and areas over the lesson manager, as a start makes them, shown on the
+// engine; taken down again at the end.
+struct sShownAreas
+{
+    sShownAreas(Pelorin::cPelorin* application, Pelorin::cLessonManager* manager, zebPlatform::ModelWebEngine& engine)
+        : application(application)
+        , window(new windowTest::cPlainWindow(cString("Pelorin")))
+    {
+        application->setLessonManager(manager);
+        windowTest::setBounds(window.get(), 0, 40, 900, 600);
+        ui = new Pelorin::cUIManager(window.get());
+        application->setUIManager(ui.get());
+        window->getDisplayable()->set(true);
+        window->getVisible()->set(true);
+        engine.settle();
+    }
+    ~sShownAreas()
+    {
+        application->setUIManager(nullptr);
+        window->getVisible()->set(false);
+        window->getDisplayable()->set(false);
+        application->setLessonManager(nullptr);
+    }
+    sShownAreas(const sShownAreas&) = delete;
+    sShownAreas& operator=(const sShownAreas&) = delete;
+
+    Pelorin::cPelorin* application;
+    tPointer<windowTest::cPlainWindow> window;
+    tPointer<Pelorin::cUIManager> ui;
+};
 
 class LessonInstallerTest : public LessonsFixture
 {
@@ -771,6 +841,98 @@ TEST_F(LessonInstallerTest, TheEndOfAnInstallReloadsTheLessonPageWhateverTheRefr
     zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
+// An installer that could report nothing (no folder for the channel) leaves the manifest it
+// wrote: when it ends, the list is read again from it and the lesson page reloaded; an installer
+// that changed nothing changes nothing in the list.
+TEST_F(LessonInstallerTest, WhenAnInstallerEndsTheListIsReadAgainFromTheManifest)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    {
+        tPointer<zebLessons::cLessonDescriptor> old(lesson("com.example.old", "Old"));
+        writeManifest(manifest, {old.get()});
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        sShownPane shown(*engine, mainWindow.get());
+        ASSERT_TRUE(manager->setHTMLPane(shown.pane.get()));
+        auto reloads = [&] { return shown.reloads(); };
+        const auto identifiers = [&] {
+            std::vector<std::string> all;
+            Pelorin::cLessonManager::tDescriptors* list = manager->getLessonDescriptors();
+            for (int i = 0; list != nullptr && i < list->size(); ++i)
+                all.push_back(list->get(i)->getIdentifier()->toStdString());
+            return all;
+        };
+        Pelorin::cLessonManager::tDescriptors* shared = manager->getLessonDescriptors();
+        const struct
+        {
+            const char* scenario;
+            std::vector<std::string> listed;
+        } cases[] = {
+            {"unreported", {"com.example.old", "com.example.heart"}},
+            {"none", {"com.example.old", "com.example.heart"}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.scenario);
+            useFakeInstaller(c.scenario);
+            const auto before = reloads();
+            tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Heart.zlp"}));
+            ASSERT_TRUE(manager->installLessons(archives.get()));
+            ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }, std::chrono::milliseconds(20000)));
+            EXPECT_EQ(identifiers(), c.listed);
+            EXPECT_EQ(manager->getLessonDescriptors(), shared) << "the list was not read again in place";
+            EXPECT_EQ(reloads(), before + 1);
+        }
+    }
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// Without a folder for the channel (each place another's) an installation is not reported while
+// it runs: the Lessons pane says so once, above its page, and lists the lesson once it is
+// installed.
+TEST_F(LessonInstallerTest, WithoutTheChannelTheLessonsPaneSaysOnceThatInstallationsAreNotReported)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    zebPlatform::WebEngine::setCurrent(engine);
+    showMainWindow();
+    const std::string own = "pelorin-" + std::to_string(::geteuid());
+    fs::create_directories(folder / "l");
+    for (const fs::path& squat : {folder / "tmp" / own, folder / "l" / own})
+        writeFile(squat, "another's");
+    platformTest::ScopedVariable runtime("XDG_RUNTIME_DIR", (folder / "no-runtime").c_str());
+    zebPlatform::setSocketFolderLastRoot((folder / "l").string());
+    zebPlatform::setLocalChannelFolder("");
+    ASSERT_EQ(zebPlatform::getLocalChannelFolder(), "");
+    {
+        tPointer<zebLessons::cLessonDescriptor> old(lesson("com.example.old", "Old"));
+        writeManifest(manifest, {old.get()});
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        const sShownAreas shown(application, manager.get(), *engine);
+        Pelorin::cLessonView* view = shown.ui->getControlArea()->getLessonView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getNote(), nullptr) << "a note before any installation";
+        const int parts = view->getComponents()->size();
+        useFakeInstaller("unreported");
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE("installation " + std::to_string(time));
+            tPointer<zebCore::cArrayList<zebIO::cFile*>> archives(files({"Heart.zlp"}));
+            ASSERT_TRUE(manager->installLessons(archives.get()));
+            ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }, std::chrono::milliseconds(20000)));
+            ASSERT_NE(view->getNote(), nullptr);
+            tPointer<cString> expected(zebCore::cNativeLocalization::getLocalizedString(9305));
+            EXPECT_EQ(view->getNote()->getText()->toStdString(), expected->toStdString());
+            EXPECT_EQ(view->getComponents()->size(), parts + 1) << "said more than once";
+            EXPECT_GT(view->getNote()->getBounds()->getSize()->y, 0) << "the note takes no room";
+            ASSERT_EQ(manager->getLessonDescriptors()->size(), 2);
+            EXPECT_EQ(manager->getLessonDescriptors()->get(1)->getIdentifier()->toStdString(), "com.example.heart");
+        }
+    }
+    zebPlatform::setSocketFolderLastRoot("");
+    zebCore::cMemoryManager::getInstance()->recyclePool();
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
 // The whole of an install as a user meets it: the lessons tab comes to the front, and when the
 // installer ends the bundle's index is reloaded; its page script then lists the lessons the
 // installer reported (addresses of their pages, a lesson on the web by its own address and none
@@ -785,7 +947,6 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         writeManifest(manifest, {lesson("com.example.old", "Old"), lesson("org.example.web", "On the web", "https://lessons.example.org/web.html"),
                                  lesson("org.example.script", "Script", "javascript:alert(1)")});
         tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
-        application->setLessonManager(manager.get());
         const zebIO::cURI* index = manager->getLessonIndexURI();
         ASSERT_NE(index, nullptr);
         const std::string html = readText(zebIO::cUNCPath(*index).toFileSystemPath());
@@ -795,14 +956,8 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         writeFile(heart, "<html><body>Heart</body></html>");
         engine->setPage(fileURL(heart), {readText(heart)});
 
-        tPointer<windowTest::cPlainWindow> window(new windowTest::cPlainWindow(cString("Pelorin")));
-        windowTest::setBounds(window.get(), 0, 40, 900, 600);
-        tPointer<Pelorin::cUIManager> ui(new Pelorin::cUIManager(window.get()));
-        application->setUIManager(ui.get());
-        window->getDisplayable()->set(true);
-        window->getVisible()->set(true);
-        engine->settle();
-        Pelorin::cControlArea* control = ui->getControlArea();
+        const sShownAreas shown(application, manager.get(), *engine);
+        Pelorin::cControlArea* control = shown.ui->getControlArea();
         ASSERT_NE(control, nullptr);
         Pelorin::cLessonView* view = control->getLessonView();
         auto* web = dynamic_cast<zebPlatform::ModelWebView*>(view->getHTMLPane()->getNativeHTMLPane()->getWebView());
@@ -852,11 +1007,6 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
         EXPECT_TRUE(opened(3));
         engine->settle();
         EXPECT_EQ(web->currentURL(), fileURL(heart));
-
-        application->setUIManager(nullptr);
-        window->getVisible()->set(false);
-        window->getDisplayable()->set(false);
-        application->setLessonManager(nullptr);
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);

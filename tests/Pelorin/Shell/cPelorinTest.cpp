@@ -322,44 +322,75 @@ TEST_F(PelorinTest, EventsBeforeTheMainWindowWaitAndTheMainWindowFlagsNeedOne)
     cFeatures::setInstance(nullptr);
 }
 
-TEST_F(PelorinTest, ALaterStartWithALinkHandsItToTheRunningProgramAndEnds)
+TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkAndEnds)
 {
-    // The running program takes the links of later starts as new launch arguments.
+    // The running program takes the links of later starts as new launch arguments, and comes
+    // to the front for each later start, with a link or without.
     start();
     ASSERT_TRUE(application->listenForInstances(zebCore::cString(cPelorin::INSTANCE_ENDPOINT)));
+    const auto activations = [&] {
+        const std::vector<std::string>& calls = presenter->calls();
+        return std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("activated", 0) == 0; });
+    };
     tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(strings({"pelorin", "-url", "x-pln://", "heart"}));
     ASSERT_TRUE(zebUI::cApplication::forwardToInstance(zebCore::cString(cPelorin::INSTANCE_ENDPOINT), arguments));
     ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return application->getPendingApplicationEvent() != nullptr; },
                                                       std::chrono::seconds(20)));
+    EXPECT_EQ(activations(), 1);
     const zebUI::cApplicationEvent* event = application->getPendingApplicationEvent();
     EXPECT_EQ(event->getType(), zebUI::cApplicationEventType::INSTANCE_OPENED.get());
     tPointer<zebIO::cURI> link(cPelorin::linkFromArguments(event->getArguments()));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->toString().toStdString(), "x-pln://heart");
+    // A plain start brings the program forward and leaves the link waiting for the main window.
+    tPointer<zebCore::cArrayList<zebCore::cString*>> plain(strings({"pelorin"}));
+    ASSERT_TRUE(zebUI::cApplication::forwardToInstance(zebCore::cString(cPelorin::INSTANCE_ENDPOINT), plain));
+    ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return activations() == 2; }, std::chrono::seconds(20)));
+    EXPECT_EQ(application->getPendingApplicationEvent(), event);
     reset();
 
-    // A start with a link while another program listens hands it over and ends with success,
-    // before it shows anything; one without a link starts as usual.
+    // A start while another program listens hands itself over, with its link or without, and
+    // ends with success before it shows anything; with none running it starts as usual.
     std::vector<std::string> received;
+    std::mutex held;
     std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
         cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+            std::lock_guard<std::mutex> lock(held);
             received.push_back(std::string(block.begin(), block.end()));
             return 0;
         });
     ASSERT_NE(running, nullptr);
-    EXPECT_EQ(run({"-url", "x-pln://liver"}), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
-    EXPECT_EQ(application->getAboutWindow(), nullptr);
-    ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0], std::string("pelorin\0-url\0x-pln://liver\0", 27));
-    reset();
+    const struct
+    {
+        std::vector<const char*> arguments;
+        std::string handed;
+    } cases[] = {
+        {{"-url", "x-pln://liver"}, std::string("pelorin\0-url\0x-pln://liver\0", 27)},
+        {{}, std::string("pelorin\0", 8)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handed);
+        EXPECT_EQ(run(c.arguments), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
+        EXPECT_EQ(application->getAboutWindow(), nullptr);
+        EXPECT_EQ(application->getMainWindow(), nullptr);
+        EXPECT_FALSE(application->isListeningForInstances());
+        {
+            std::lock_guard<std::mutex> lock(held);
+            ASSERT_EQ(received.size(), 1u);
+            EXPECT_EQ(received[0], c.handed);
+            received.clear();
+        }
+        reset();
+    }
+    running.reset();
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_NE(application->getMainWindow(), nullptr);
-    EXPECT_FALSE(application->isListeningForInstances()) << "the name is taken";
+    EXPECT_TRUE(application->isListeningForInstances());
 }
 
 // A link that the lesson view would refuse (script that would run in the page shown) is refused
-// by a later start on its command line, in one line, with an error status: it is never handed to
-// the running program.
+// by a later start on its command line, in one line and in an alert, with an error status: it is
+// never handed to the running program.
 TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
 {
     std::vector<std::string> received;
@@ -373,6 +404,11 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
     ASSERT_NE(running, nullptr);
     for (const std::string link : {"javascript:alert(1)", "data:text/html,<script>alert(1)</script>"}) {
         SCOPED_TRACE(link);
+        zebPlatform::KitScriptedAnswers::Answer ok;
+        // Without a main window the alert's end waits for one more input: give it one.
+        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+        answers->push(ok);
+        const std::size_t before = answers->shown().size();
         ::testing::internal::CaptureStderr();
         const zebCore::cExitStatus* status = run({"-url", link.c_str()});
         const std::string said = ::testing::internal::GetCapturedStderr();
@@ -380,6 +416,8 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
         const std::string shown = zebIO::cURI(zebCore::cString(link.c_str())).toString().toStdString();
         EXPECT_EQ(said.rfind("pelorin: The link \"" + shown + "\" is not opened: ", 0), 0u) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
+        EXPECT_EQ(answers->shown().back().informativeText + "\n", said.substr(std::string("pelorin: ").size()));
         EXPECT_EQ(application->getAboutWindow(), nullptr);
         reset();
     }
@@ -387,11 +425,11 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
     EXPECT_EQ(received, std::vector<std::string>{});
 }
 
-// A running program whose channel does not take the link (its places held by peers that keep
-// them) ends a later start with a link: it says so on its error output and in an alert, with
-// an error status, and becomes no second program (no splash, no main window, the name left to
-// the running one). The probe still finds the running program.
-TEST_F(PelorinTest, ALaterStartWhoseLinkTheRunningProgramDoesNotTakeSaysSoAndEnds)
+// A running program whose channel does not take a later start (its places held by peers that
+// keep them) ends it, with a link or without: it says so on its error output and in an alert,
+// with an error status, and becomes no second program (no splash, no main window, the name left
+// to the running one). The probe still finds the running program.
+TEST_F(PelorinTest, ALaterStartThatTheRunningProgramDoesNotTakeSaysSoAndEnds)
 {
     std::mutex held;
     std::size_t received = 0;
@@ -412,24 +450,37 @@ TEST_F(PelorinTest, ALaterStartWhoseLinkTheRunningProgramDoesNotTakeSaysSoAndEnd
     ASSERT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
 
     const char* const link = "x-zlp://lessons.example/heart.zlp";
-    zebPlatform::KitScriptedAnswers::Answer ok;
-    // Without a main window the alert's end waits for one more input: give it one.
-    ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
-    answers->push(ok);
-    ::testing::internal::CaptureStderr();
-    const zebCore::cExitStatus* status = run({"-url", link});
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    const std::string message = cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString();
-    EXPECT_NE(message.find(link), std::string::npos) << message;
-    EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
-    EXPECT_EQ(said, "pelorin: " + message + "\n");
-    ASSERT_EQ(answers->shown().size(), 1u);
-    EXPECT_EQ(answers->shown()[0].messageText, "Pelorin");
-    EXPECT_EQ(answers->shown()[0].informativeText, message);
-    EXPECT_EQ(application->getAboutWindow(), nullptr);
-    EXPECT_EQ(application->getMainWindow(), nullptr);
-    EXPECT_FALSE(application->isListeningForInstances());
-    EXPECT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
+    const std::string linkMessage = cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString();
+    EXPECT_NE(linkMessage.find(link), std::string::npos) << linkMessage;
+    const struct
+    {
+        std::vector<const char*> arguments;
+        std::string message;
+    } cases[] = {
+        {{"-url", link}, linkMessage},
+        {{}, cPelorin::getUntakenStartMessage().toStdString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        zebPlatform::KitScriptedAnswers::Answer ok;
+        // Without a main window the alert's end waits for one more input: give it one.
+        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+        answers->push(ok);
+        const std::size_t before = answers->shown().size();
+        ::testing::internal::CaptureStderr();
+        const zebCore::cExitStatus* status = run(c.arguments);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+        EXPECT_EQ(said, "pelorin: " + c.message + "\n");
+        ASSERT_EQ(answers->shown().size(), before + 1);
+        EXPECT_EQ(answers->shown().back().messageText, "Pelorin");
+        EXPECT_EQ(answers->shown().back().informativeText, c.message);
+        EXPECT_EQ(application->getAboutWindow(), nullptr);
+        EXPECT_EQ(application->getMainWindow(), nullptr);
+        EXPECT_FALSE(application->isListeningForInstances());
+        EXPECT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
+        reset();
+    }
     std::lock_guard<std::mutex> lock(held);
     EXPECT_EQ(received, zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS) << "the link was taken";
 }

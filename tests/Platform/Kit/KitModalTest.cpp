@@ -2,7 +2,8 @@
 // child windows) takes presses, keys, the menus' key equivalents, close requests, focus and an
 // input method's text, no window does while an alert waits, and the presenter hears of each
 // session. A sheet alert whose window closes, goes or shows another sheet answers as cancelled,
-// once, and leaves nothing behind.
+// once, and leaves nothing behind. A program another start activates shows its minimised windows
+// and brings the one that takes input forward.
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,47 @@ TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
     EXPECT_EQ(presenter->calls().back(), "modal 0 end");
     KitApplication::shared().setKeyWindow(nullptr);
     EXPECT_EQ(typeEverything(*document), DOCUMENT_TAKES_ALL);
+}
+
+// Another start of the program asks for it: its minimised windows come back and the window
+// that takes input now comes to the front, the modal session's before the key window's.
+TEST_F(KitModalTest, AnActivatedProgramShowsItsMinimisedWindowsAndBringsTheWindowTakingInputForward)
+{
+    const std::string documentNumber = std::to_string(document->number());
+    const std::string dialogNumber = std::to_string(dialog->number());
+    document->miniaturize();
+    std::vector<std::string> during;
+    RunLoop::main().post([&] {
+        presenter->clear();
+        KitApplication::shared().activate();
+        during = presenter->calls();
+        KitApplication::shared().stopModal();
+    });
+    KitApplication::shared().runModalForWindow(*dialog);
+    EXPECT_EQ(during, (std::vector<std::string>{"miniaturized " + documentNumber + " no", "activated " + dialogNumber}));
+    EXPECT_FALSE(document->isMiniaturized());
+    const struct
+    {
+        const char* what;
+        std::function<void()> arrange;
+        std::string activated;
+    } cases[] = {
+        {"the key window", [&] { document->makeKeyWindow(); }, documentNumber},
+        {"the last window shown, none key", [&] { KitApplication::shared().setKeyWindow(nullptr); }, dialogNumber},
+        {"none shown",
+         [&] {
+             document->orderOut();
+             dialog->orderOut();
+         },
+         "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        presenter->clear();
+        KitApplication::shared().activate();
+        EXPECT_EQ(presenter->calls(), std::vector<std::string>{"activated " + c.activated});
+    }
 }
 
 TEST_F(KitModalTest, ASheetAlertEndedUnansweredAnswersAsCancelledOnce)
