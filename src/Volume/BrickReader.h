@@ -400,8 +400,8 @@ public:
 private:
     // The bricks a row of samples used last (a sample across bricks uses up to eight, most
     // often two), copied: the row's stores (bytes) could alias the views in the cache, which
-    // would have them loaded again at every sample. Bricks from the cache are not copied: only
-    // the walker's hold keeps them alive.
+    // would have them loaded again at every sample. A brick from the cache is held by its way
+    // as well, so it stays alive when the walker's own slot moves on to another brick.
     struct sWalk
     {
         static constexpr int WAYS = 4;
@@ -414,6 +414,7 @@ private:
         bool keyFits;                               // else nothing is kept
         std::int32_t keys[WAYS] = {-1, -1, -1, -1}; // BrickVoxels::brickKey
         BrickVoxels::sVoxelsView views[WAYS];
+        std::shared_ptr<const tDecoded> holds[WAYS];
         int last = 0; // the way used last, looked at first
         int next = 0;
     };
@@ -429,12 +430,13 @@ private:
                 return walk.views[k];
             }
         const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
-        if (view.hold || !walk.keyFits)
+        if (!walk.keyFits)
             return view;
         const int k = walk.next;
         walk.next = (walk.next + 1) % sWalk::WAYS;
         walk.last = k;
         walk.views[k] = view;
+        walk.holds[k] = view.hold;
         walk.keys[k] = key;
         return walk.views[k];
     }
