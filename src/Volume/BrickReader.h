@@ -369,16 +369,107 @@ public:
         return true;
     }
 
-    // A row's trilinear samples: the same as trilinear column by column, with the brick in
-    // use kept in registers.
+    // A row's trilinear samples: the same as trilinear column by column. In pieces of a few
+    // hundred columns, three passes: the neighbours and fractions of four columns at a time
+    // in vector lanes; the eight neighbours of each column read as packed voxels (18 bits, as
+    // RAW bricks store them); then four columns at a time widened and blended in the lanes,
+    // one component at a time, by the operations of blendColor.
     void trilinearRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
     {
+        using sampling::tIntLanes;
+        using sampling::tLanes;
         sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
-        sampling::trilinearColumns(p, step, dim, lo, hi,
-                                   [&](const int i0[3], const int i1[3], const float f[3], int c)
-                                       __attribute__((always_inline)) {
-                                           blend(walk, i0, i1, f, row + 3 * static_cast<std::size_t>(c));
-                                       });
+        const int s = walk.shift;
+        sPiece& piece = *mPiece;
+        tLanes origin[3];
+        tLanes steps[3];
+        tIntLanes last[3];
+        for (int a = 0; a < 3; ++a) {
+            origin[a] = tLanes{} + p[a];
+            steps[a] = tLanes{} + step[a];
+            last[a] = tIntLanes{} + (dim[a] - 1);
+        }
+        for (int start = lo; start < hi; start += sPiece::COLUMNS) {
+            const int count = std::min(sPiece::COLUMNS, hi - start);
+            const float first = static_cast<float>(start);
+            tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
+            for (int c = 0; c < count; c += 4, columns += 4.0f) {
+                sampling::sAxisLanes axis[3];
+                for (int a = 0; a < 3; ++a) {
+                    axis[a] = sampling::axisLanes(sampling::coordinateLanes(origin[a], steps[a], columns), last[a]);
+                    std::memcpy(&piece.low[a][c], &axis[a].low, sizeof axis[a].low);
+                    std::memcpy(&piece.high[a][c], &axis[a].high, sizeof axis[a].high);
+                    std::memcpy(&piece.fraction[a][c], &axis[a].fraction, sizeof axis[a].fraction);
+                }
+                // Where all eight neighbours lie in the low corner's brick: that brick, and
+                // the bits of the corners with low x there and the step to their x neighbours.
+                const tIntLanes b[3] = {axis[0].low >> s, axis[1].low >> s, axis[2].low >> s};
+                const tIntLanes single =
+                    ((axis[0].high >> s) == b[0]) & ((axis[1].high >> s) == b[1]) & ((axis[2].high >> s) == b[2]);
+                const tIntLanes base = BrickVoxels::localIndex(axis[0].low, axis[1].low, axis[2].low, s);
+                const tIntLanes bits = (base << 4) + (base << 1); // COLOR_BITS = 18
+                const tIntLanes dy = (axis[1].high - axis[1].low) << s;
+                const tIntLanes dz = (axis[2].high - axis[2].low) << (2 * s);
+                const tIntLanes dx = axis[0].high - axis[0].low;
+                std::memcpy(&piece.single[c], &single, sizeof single);
+                for (int a = 0; a < 3; ++a)
+                    std::memcpy(&piece.brick[a][c], &b[a], sizeof b[a]);
+                std::memcpy(&piece.bits[c], &bits, sizeof bits);
+                const tIntLanes yBits = (dy << 4) + (dy << 1);
+                const tIntLanes zBits = (dz << 4) + (dz << 1);
+                const tIntLanes xBits = (dx << 4) + (dx << 1);
+                std::memcpy(&piece.yBits[c], &yBits, sizeof yBits);
+                std::memcpy(&piece.zBits[c], &zBits, sizeof zBits);
+                std::memcpy(&piece.xBits[c], &xBits, sizeof xBits);
+            }
+            for (int c = 0; c < count; ++c)
+                readCorners(walk, piece, c);
+            unsigned char* out = row + 3 * static_cast<std::size_t>(start);
+            for (int c = 0; c < count; c += 4) {
+                const int inPiece = std::min(4, count - c);
+                if (piece.uniform[c] != 0 && piece.uniform[c] == piece.uniform[c + 1] &&
+                    piece.uniform[c] == piece.uniform[c + 2] && piece.uniform[c] == piece.uniform[c + 3]) {
+                    // Eight voxels of one colour blend to that colour: four columns in one
+                    // brick of one colour (the background, most often) take it as it is.
+                    unsigned char rgb[3];
+                    widenColor(static_cast<std::uint32_t>(piece.uniform[c]) & COLOR_MASK, rgb);
+                    for (int i = 0; i < inPiece; ++i)
+                        std::memcpy(out + 3 * static_cast<std::size_t>(c + i), rgb, 3);
+                    continue;
+                }
+                tLanes fraction[3];
+                for (int a = 0; a < 3; ++a)
+                    std::memcpy(&fraction[a], &piece.fraction[a][c], sizeof fraction[a]);
+                tIntLanes rounded[3];
+#pragma GCC unroll 3
+                for (int component = 0; component < 3; ++component) {
+                    tLanes x[4];
+#pragma GCC unroll 4
+                    for (int k = 0; k < 4; ++k) {
+                        tIntLanes low;
+                        tIntLanes high;
+                        std::memcpy(&low, &piece.corners[0][k][c], sizeof low);
+                        std::memcpy(&high, &piece.corners[1][k][c], sizeof high);
+                        x[k] = sampling::blendX(widenedLanes(low, component), widenedLanes(high, component), fraction[0]);
+                    }
+                    rounded[component] = sampling::blendYZLanes(x[0], x[1], x[2], x[3], fraction[1], fraction[2]);
+                }
+                const tIntLanes words = rounded[0] | rounded[1] << 8 | rounded[2] << 16;
+                alignas(16) std::uint32_t pixels[4];
+                std::memcpy(pixels, &words, sizeof pixels);
+                for (int i = 0; i < inPiece; ++i)
+                    std::memcpy(out + 3 * static_cast<std::size_t>(c + i), &pixels[i], 3);
+            }
+        }
+    }
+
+    // Component k (0 R, 1 G, 2 B) of four packed colour voxels (18 bits), widened to 8 bits,
+    // as floats: widen6(c) = 4c + c / 16 = 65c / 16 (rounded down), taken from the component
+    // where it lies.
+    __attribute__((always_inline)) static sampling::tLanes widenedLanes(sampling::tIntLanes packed, int k)
+    {
+        const sampling::tIntLanes c = k == 2 ? packed >> 12 : packed & (63 << (6 * k));
+        return __builtin_convertvector(((c << 6) + c) >> (k == 2 ? 4 : 6 * k + 4), sampling::tLanes);
     }
 
     // A packed colour voxel widened to 8 bits a component, as lanes.
@@ -398,10 +489,37 @@ public:
     BrickVoxels& voxels() { return mVoxels; }
 
 private:
+    static constexpr std::uint32_t UNIFORM_MARK = 1u << 30;
+
+    // A piece of a row between the passes of trilinearRow: each column's neighbours and
+    // fractions by axis, its packed neighbours (low x, high x; c<z><y>). Rounded up to whole
+    // groups of four columns.
+    struct sPiece
+    {
+        static constexpr int COLUMNS = 256;
+        alignas(16) std::int32_t low[3][COLUMNS + 4];
+        alignas(16) std::int32_t high[3][COLUMNS + 4];
+        alignas(16) float fraction[3][COLUMNS + 4];
+        alignas(16) std::uint32_t corners[2][4][COLUMNS + 4];
+        // Whether all eight lie in the low corner's brick; that brick; the bit of the low
+        // corner there, and the bits to the corners above it in y, in z and to its x neighbour.
+        alignas(16) std::int32_t single[COLUMNS + 4];
+        // The packed colour with UNIFORM_MARK of a column whose eight lie in a uniform brick,
+        // else 0 (past the piece's end: what an earlier piece left; those are not written).
+        alignas(16) std::int32_t uniform[COLUMNS + 4];
+        alignas(16) std::int32_t brick[3][COLUMNS + 4];
+        alignas(16) std::int32_t bits[COLUMNS + 4];
+        alignas(16) std::int32_t yBits[COLUMNS + 4];
+        alignas(16) std::int32_t zBits[COLUMNS + 4];
+        alignas(16) std::int32_t xBits[COLUMNS + 4];
+    };
+    // On the heap: sources live on the stacks of worker threads.
+    std::unique_ptr<sPiece> mPiece = std::make_unique<sPiece>();
+
     // The bricks a row of samples used last (a sample across bricks uses up to eight, most
     // often two), copied: the row's stores (bytes) could alias the views in the cache, which
     // would have them loaded again at every sample. A brick from the cache is held by its way
-    // as well, so it stays alive when the walker's own slot moves on to another brick.
+    // too, so that it stays alive while the walker's own slot moves on to other bricks.
     struct sWalk
     {
         static constexpr int WAYS = 4;
@@ -444,6 +562,77 @@ private:
     static std::uint32_t local(int x, int y, int z, int shift)
     {
         return static_cast<std::uint32_t>(BrickVoxels::localIndex(x, y, z, shift));
+    }
+
+    // The packed colour of voxel i of a brick: a decoded brick's widened components taken back
+    // to their 6 bits (decoded colour is always widened from 6 bits, zeros included).
+    __attribute__((always_inline)) static std::uint32_t packedVoxel(const BrickVoxels::sVoxelsView& view,
+                                                                    std::uint32_t i)
+    {
+        if (view.kind == BrickVoxels::VIEW_RAW)
+            return packedAt(view.data, i, COLOR_BITS, COLOR_MASK);
+        if (view.kind == BrickVoxels::VIEW_DECODED) {
+            const unsigned char* rgb = view.data + 3 * static_cast<std::size_t>(i);
+            return static_cast<std::uint32_t>(rgb[0] >> 2) | static_cast<std::uint32_t>(rgb[1] >> 2) << 6 |
+                   static_cast<std::uint32_t>(rgb[2] >> 2) << 12;
+        }
+        return view.value;
+    }
+
+    // The packed neighbours of column c of a piece (c<z><y>, low x then high x): from one
+    // brick at once where all eight lie in it, else pair by pair of x neighbours.
+    __attribute__((always_inline)) void readCorners(sWalk& walk, sPiece& piece, int c)
+    {
+        if (piece.single[c] != 0) {
+            const BrickVoxels::sVoxelsView& view = brick(walk, piece.brick[0][c], piece.brick[1][c], piece.brick[2][c]);
+            if (view.kind == BrickVoxels::VIEW_RAW) {
+                // Each voxel and its x neighbour in one 64-bit load (it stays inside the
+                // payload and the 8 bytes that follow it).
+                const unsigned char* data = view.data;
+                const std::uint32_t base = static_cast<std::uint32_t>(piece.bits[c]);
+                const std::uint32_t dy = static_cast<std::uint32_t>(piece.yBits[c]);
+                const std::uint32_t dz = static_cast<std::uint32_t>(piece.zBits[c]);
+                const std::uint32_t dx = static_cast<std::uint32_t>(piece.xBits[c]);
+                const std::uint32_t bits[4] = {base, base + dy, base + dz, base + dy + dz};
+#pragma GCC unroll 4
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint64_t word = load64(data + (bits[k] >> 3)) >> (bits[k] & 7);
+                    piece.corners[0][k][c] = static_cast<std::uint32_t>(word) & COLOR_MASK;
+                    piece.corners[1][k][c] = static_cast<std::uint32_t>(word >> dx) & COLOR_MASK;
+                }
+                piece.uniform[c] = 0;
+                return;
+            }
+            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
+                for (int k = 0; k < 4; ++k)
+                    piece.corners[0][k][c] = piece.corners[1][k][c] = view.value;
+                piece.uniform[c] = static_cast<std::int32_t>(view.value | UNIFORM_MARK);
+                return;
+            }
+        }
+        piece.uniform[c] = 0;
+        const int s = walk.shift;
+        const int x0 = piece.low[0][c];
+        const int x1 = piece.high[0][c];
+        const int y0 = piece.low[1][c];
+        const int y1 = piece.high[1][c];
+        const int z0 = piece.low[2][c];
+        const int z1 = piece.high[2][c];
+        const int bx = x0 >> s;
+        // Across bricks, or a decoded brick: straight from the walker's table (each voxel is
+        // read before the next brick is looked up).
+        for (int k = 0; k < 4; ++k) {
+            const int y = k & 1 ? y1 : y0;
+            const int z = k & 2 ? z1 : z0;
+            const BrickVoxels::sVoxelsView& first = mVoxels.view(bx, y >> s, z >> s);
+            piece.corners[0][k][c] = packedVoxel(first, local(x0, y, z, s));
+            if ((x1 >> s) == bx) {
+                piece.corners[1][k][c] = packedVoxel(first, local(x1, y, z, s));
+            } else {
+                const BrickVoxels::sVoxelsView& second = mVoxels.view(x1 >> s, y >> s, z >> s);
+                piece.corners[1][k][c] = packedVoxel(second, local(x1, y, z, s));
+            }
+        }
     }
 
     // Voxel local of a brick as lanes.

@@ -410,6 +410,7 @@ TEST_F(BrickVolumeTest, TrilinearSamplesAcrossBricksAreThePlainBlendWhileTheCach
         {"between bricks on every axis", {7.5f, 7.5f, 7.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.125f}, 70, 40},
         {"along the faces x = -0.5 and z = 0", {-0.5f, -0.5f, 0.0f}, {0.0f, 0.75f, 0.0f}, {0.0f, 0.0f, 0.5f}, 41, 52},
         {"along the last voxels' far edge", {43.49f, 0.2f, 25.49f}, {0.0f, 0.58f, 0.0f}, {-0.33f, 0.0f, -0.41f}, 52, 80},
+        {"rows of several hundred columns", {-0.5f, 3.3f, 2.2f}, {0.149f, 0.011f, 0.023f}, {0.02f, 0.9f, 0.3f}, 301, 9},
     };
     const volumepack::eProfile profiles[] = {volumepack::eProfile::FAST, volumepack::eProfile::SMALL};
     const sVolume v = volumeFixtures::makeColor(44, 30, 26);
