@@ -362,14 +362,7 @@ public:
         });
     }
 
-    bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
-    {
-        sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
-        blend(walk, lo, hi, f, out);
-        return true;
-    }
-
-    // A row's trilinear samples: the same as trilinear column by column. In pieces of a few
+    // A row's trilinear samples (the blend of blendColor, column by column). In pieces of a few
     // hundred columns, three passes: the neighbours and fractions of four columns at a time
     // in vector lanes; the eight neighbours of each column read as packed voxels (18 bits, as
     // RAW bricks store them); then four columns at a time widened and blended in the lanes,
@@ -407,7 +400,8 @@ public:
                 const tIntLanes single =
                     ((axis[0].high >> s) == b[0]) & ((axis[1].high >> s) == b[1]) & ((axis[2].high >> s) == b[2]);
                 const tIntLanes base = BrickVoxels::localIndex(axis[0].low, axis[1].low, axis[2].low, s);
-                const tIntLanes bits = (base << 4) + (base << 1); // COLOR_BITS = 18
+                static_assert(COLOR_BITS == 18, "the bits of a voxel are 16 + 2 of its index");
+                const tIntLanes bits = (base << 4) + (base << 1);
                 const tIntLanes dy = (axis[1].high - axis[1].low) << s;
                 const tIntLanes dz = (axis[2].high - axis[2].low) << (2 * s);
                 const tIntLanes dx = axis[0].high - axis[0].low;
@@ -472,20 +466,6 @@ public:
         return __builtin_convertvector(((c << 6) + c) >> (k == 2 ? 4 : 6 * k + 4), sampling::tLanes);
     }
 
-    // A packed colour voxel widened to 8 bits a component, as lanes.
-    static sampling::tColorLanes colorLanes(std::uint32_t packed)
-    {
-        // In the lanes without tables: component c at bit 6k is c·64^k, and widened it is
-        // 4c + c / 16 (the top two bits), both exact in floats.
-        const sampling::tIntLanes lanes = sampling::tIntLanes{} + static_cast<std::int32_t>(packed);
-        const sampling::tIntLanes whole = {63, 63 << 6, 63 << 12, 0};
-        const sampling::tIntLanes top = {48, 48 << 6, 48 << 12, 0};
-        const sampling::tLanes times4 = {4.0f, 4.0f / 64, 4.0f / 4096, 0.0f};
-        const sampling::tLanes sixteenth = {1.0f / 16, 1.0f / 1024, 1.0f / 65536, 0.0f};
-        return __builtin_convertvector(lanes & whole, sampling::tLanes) * times4 +
-               __builtin_convertvector(lanes & top, sampling::tLanes) * sixteenth;
-    }
-
     BrickVoxels& voxels() { return mVoxels; }
 
 private:
@@ -501,12 +481,12 @@ private:
         alignas(16) std::int32_t high[3][COLUMNS + 4];
         alignas(16) float fraction[3][COLUMNS + 4];
         alignas(16) std::uint32_t corners[2][4][COLUMNS + 4];
-        // Whether all eight lie in the low corner's brick; that brick; the bit of the low
-        // corner there, and the bits to the corners above it in y, in z and to its x neighbour.
-        alignas(16) std::int32_t single[COLUMNS + 4];
         // The packed colour with UNIFORM_MARK of a column whose eight lie in a uniform brick,
         // else 0 (past the piece's end: what an earlier piece left; those are not written).
         alignas(16) std::int32_t uniform[COLUMNS + 4];
+        // Whether all eight lie in the low corner's brick; that brick; the bit of the low
+        // corner there, and the bits to the corners above it in y, in z and to its x neighbour.
+        alignas(16) std::int32_t single[COLUMNS + 4];
         alignas(16) std::int32_t brick[3][COLUMNS + 4];
         alignas(16) std::int32_t bits[COLUMNS + 4];
         alignas(16) std::int32_t yBits[COLUMNS + 4];
@@ -516,10 +496,10 @@ private:
     // On the heap: sources live on the stacks of worker threads.
     std::unique_ptr<sPiece> mPiece = std::make_unique<sPiece>();
 
-    // The bricks a row of samples used last (a sample across bricks uses up to eight, most
-    // often two), copied: the row's stores (bytes) could alias the views in the cache, which
-    // would have them loaded again at every sample. A brick from the cache is held by its way
-    // too, so that it stays alive while the walker's own slot moves on to other bricks.
+    // The bricks a row's columns used last, copied: the row's stores (bytes) could alias the
+    // views in the walker's table, which would have them loaded again at every column. A brick
+    // from the cache is held by its way too, so that it stays alive while the walker's own
+    // slot moves on to other bricks.
     struct sWalk
     {
         static constexpr int WAYS = 4;
@@ -633,86 +613,6 @@ private:
                 piece.corners[1][k][c] = packedVoxel(second, local(x1, y, z, s));
             }
         }
-    }
-
-    // Voxel local of a brick as lanes.
-    __attribute__((always_inline)) static sampling::tColorLanes readVoxel(const BrickVoxels::sVoxelsView& view,
-                                                                         std::uint32_t local)
-    {
-        if (view.kind == BrickVoxels::VIEW_RAW)
-            return colorLanes(packedAt(view.data, local, COLOR_BITS, COLOR_MASK));
-        if (view.kind == BrickVoxels::VIEW_DECODED)
-            return sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local));
-        return sampling::colorLanes(view.rgb);
-    }
-
-    // Voxel local of a brick blended along x with the one dx (0 or 1) after it.
-    __attribute__((always_inline)) static sampling::tColorLanes blendPair(const BrickVoxels::sVoxelsView& view,
-                                                                         std::uint32_t local, std::uint32_t dx,
-                                                                         float f0)
-    {
-        if (view.kind == BrickVoxels::VIEW_RAW) {
-            // Two consecutive 18-bit values: one 64-bit load holds both (it stays inside the
-            // payload and the 8 bytes that follow it).
-            const std::uint64_t bit = static_cast<std::uint64_t>(local) * COLOR_BITS;
-            const std::uint64_t bits = load64(view.data + (bit >> 3)) >> (bit & 7);
-            const sampling::tColorLanes first = colorLanes(static_cast<std::uint32_t>(bits) & COLOR_MASK);
-            const sampling::tColorLanes second =
-                dx != 0 ? colorLanes(static_cast<std::uint32_t>(bits >> COLOR_BITS) & COLOR_MASK) : first;
-            return sampling::blendX(first, second, f0);
-        }
-        if (view.kind == BrickVoxels::VIEW_DECODED)
-            return sampling::blendX(sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local)),
-                                    sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local + dx)), f0);
-        return sampling::colorLanes(view.rgb); // uniform: the blend of a colour with itself
-    }
-
-    __attribute__((always_inline)) void blend(sWalk& walk, const int lo[3], const int hi[3], const float f[3],
-                                              unsigned char* out)
-    {
-        const int s = walk.shift;
-        const float f0 = f[0];
-        sampling::tColorLanes x[2][2]; // blended along x: x[z][y]
-        const int bx = lo[0] >> s;
-        const int by = lo[1] >> s;
-        const int bz = lo[2] >> s;
-        if ((hi[0] >> s) == bx && (hi[1] >> s) == by && (hi[2] >> s) == bz) {
-            // All eight neighbours in one brick.
-            const BrickVoxels::sVoxelsView& view = brick(walk, bx, by, bz);
-            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
-                out[0] = view.rgb[0];
-                out[1] = view.rgb[1];
-                out[2] = view.rgb[2];
-                return;
-            }
-            const std::uint32_t base = local(lo[0], lo[1], lo[2], s);
-            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
-            const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
-            const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j)
-                    x[k][j] = blendPair(view, base + (j ? dy : 0) + (k ? dz : 0), dx, f0);
-        } else {
-            // Across bricks: a pair of neighbours along x at a time where the pair shares a
-            // brick (most often), else voxel by voxel.
-            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j) {
-                    const int y = j ? hi[1] : lo[1];
-                    const int z = k ? hi[2] : lo[2];
-                    const BrickVoxels::sVoxelsView& low = brick(walk, bx, y >> s, z >> s);
-                    if ((hi[0] >> s) == bx) {
-                        x[k][j] = blendPair(low, local(lo[0], y, z, s), dx, f0);
-                    } else {
-                        // Read before the other brick is looked up: that may replace this one.
-                        const sampling::tColorLanes first = readVoxel(low, local(lo[0], y, z, s));
-                        const sampling::tColorLanes second =
-                            readVoxel(brick(walk, hi[0] >> s, y >> s, z >> s), local(hi[0], y, z, s));
-                        x[k][j] = sampling::blendX(first, second, f0);
-                    }
-                }
-        }
-        sampling::blendYZ(x[0][0], x[0][1], x[1][0], x[1][1], f, out);
     }
 
     BrickVoxels mVoxels;

@@ -12,7 +12,8 @@
 //     bool nearest(int x, int y, int z, unsigned char* out);
 //     bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out);
 //
-// both answering false for a voxel that is not there (a gap), which is then not written.
+// both answering false for a voxel that is not there (a gap), which is then not written. A
+// source may walk rows itself instead (nearestRow, trilinearRow; see sampleRows).
 // Coordinates are storage indices (the offset taken off).
 //
 // A column c of a row is inside the volume when, on every axis, h = p + c·step + 0.5 lies in
@@ -228,15 +229,15 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
             continue;
         }
         if constexpr (requires { voxels.trilinearRow(p, columnStep, dim, lo, hi, row); }) {
-            // A source that walks a row itself.
+            // A source that walks a row itself (and has no gaps).
             voxels.trilinearRow(p, columnStep, dim, lo, hi, row);
-            continue;
+        } else {
+            trilinearColumns(p, columnStep, dim, lo, hi, [&](const int i0[3], const int i1[3], const float f[3], int c) {
+                unsigned char* out = row + static_cast<std::size_t>(c) * BYTES;
+                if (!voxels.trilinear(i0, i1, f, out) && clear)
+                    std::memset(out, 0, BYTES);
+            });
         }
-        trilinearColumns(p, columnStep, dim, lo, hi, [&](const int i0[3], const int i1[3], const float f[3], int c) {
-            unsigned char* out = row + static_cast<std::size_t>(c) * BYTES;
-            if (!voxels.trilinear(i0, i1, f, out) && clear)
-                std::memset(out, 0, BYTES);
-        });
     }
 }
 
