@@ -374,14 +374,7 @@ public:
         sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
         const int s = walk.shift;
         sPiece& piece = *mPiece;
-        tLanes origin[3];
-        tLanes steps[3];
-        tIntLanes last[3];
-        for (int a = 0; a < 3; ++a) {
-            origin[a] = tLanes{} + p[a];
-            steps[a] = tLanes{} + step[a];
-            last[a] = tIntLanes{} + (dim[a] - 1);
-        }
+        const sampling::sRowLanes rowLanes(p, step, dim);
         for (int start = lo; start < hi; start += sPiece::COLUMNS) {
             const int count = std::min(sPiece::COLUMNS, hi - start);
             const float first = static_cast<float>(start);
@@ -389,7 +382,7 @@ public:
             for (int c = 0; c < count; c += 4, columns += 4.0f) {
                 sampling::sAxisLanes axis[3];
                 for (int a = 0; a < 3; ++a) {
-                    axis[a] = sampling::axisLanes(sampling::coordinateLanes(origin[a], steps[a], columns), last[a]);
+                    axis[a] = rowLanes.neighbours(a, columns);
                     std::memcpy(&piece.low[a][c], &axis[a].low, sizeof axis[a].low);
                     std::memcpy(&piece.high[a][c], &axis[a].high, sizeof axis[a].high);
                     std::memcpy(&piece.fraction[a][c], &axis[a].fraction, sizeof axis[a].fraction);

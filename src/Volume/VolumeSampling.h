@@ -129,6 +129,31 @@ inline tLanes coordinateLanes(tLanes p, tLanes step, tLanes columns)
     return p + offsets;
 }
 
+// A row that starts at p and steps by step (index space, the offset taken off; dim the
+// volume's size) in the lanes: the trilinear neighbours on an axis of four of its columns
+// (every one inside the volume).
+struct sRowLanes
+{
+    tLanes origin[3];
+    tLanes steps[3];
+    tIntLanes last[3];
+
+    sRowLanes(const float p[3], const float step[3], const int dim[3])
+    {
+        for (int a = 0; a < 3; ++a) {
+            origin[a] = tLanes{} + p[a];
+            steps[a] = tLanes{} + step[a];
+            last[a] = tIntLanes{} + (dim[a] - 1);
+        }
+    }
+
+    // Columns holds the four columns as floats (exact below 2^24).
+    sAxisLanes neighbours(int a, tLanes columns) const
+    {
+        return axisLanes(coordinateLanes(origin[a], steps[a], columns), last[a]);
+    }
+};
+
 // The trilinear neighbours of columns [lo, hi) of a row that starts at p and steps by step
 // (index space, the offset taken off; dim the volume's size; every column inside the
 // volume): sample(low[3], high[3], fraction[3], column) for each, the corners clamped to the
@@ -138,14 +163,7 @@ inline void trilinearColumns(const float p[3], const float step[3], const int di
 {
     // Four columns at a time in vector lanes, each axis with the operations of the scalar
     // form: q = p + c·step, low = floor(q), fraction = q - low, then the clamps.
-    tLanes origin[3];
-    tLanes steps[3];
-    tIntLanes last[3];
-    for (int a = 0; a < 3; ++a) {
-        origin[a] = tLanes{} + p[a];
-        steps[a] = tLanes{} + step[a];
-        last[a] = tIntLanes{} + (dim[a] - 1);
-    }
+    const sRowLanes rowLanes(p, step, dim);
     alignas(16) std::int32_t lows[3][4];
     alignas(16) std::int32_t highs[3][4];
     alignas(16) float fractions[3][4];
@@ -153,7 +171,7 @@ inline void trilinearColumns(const float p[3], const float step[3], const int di
     tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
     for (int c = lo; c < hi; c += 4, columns += 4.0f) {
         for (int a = 0; a < 3; ++a) {
-            const sAxisLanes lanes = axisLanes(coordinateLanes(origin[a], steps[a], columns), last[a]);
+            const sAxisLanes lanes = rowLanes.neighbours(a, columns);
             std::memcpy(lows[a], &lanes.low, sizeof lows[a]);
             std::memcpy(highs[a], &lanes.high, sizeof highs[a]);
             std::memcpy(fractions[a], &lanes.fraction, sizeof fractions[a]);

@@ -84,6 +84,17 @@ void expected(const sVolume& v, int x, int y, int z, unsigned char* out)
         std::memcpy(out, v.at(x, y, z), 2);
 }
 
+// An oblique plane of samples: pixel (x, r) at start + r · row + x · column.
+struct sPlane
+{
+    const char* name;
+    float start[3];
+    float column[3];
+    float row[3];
+    int width;
+    int height;
+};
+
 // What samplePlane should write at column x of row r of a plane from start by column and row
 // steps (no offset), computed the plain way; false for a point outside the volume.
 bool expectedSample(const sVolume& v, const float start[3], const float column[3], const float rowStep[3], int x, int r,
@@ -328,19 +339,11 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
         {"edge16.c6bv", true, volumepack::eProfile::FAST, 16}, {"fast.vbbv", false, volumepack::eProfile::FAST, 8},
         {"small.vbbv", false, volumepack::eProfile::SMALL, 8},
     };
-    struct sPlane
-    {
-        float start[3];
-        float column[3];
-        float row[3];
-        int width;
-        int height;
-    };
     const sPlane planes[] = {
-        {{-3.2f, 0.3f, 0.6f}, {0.83f, 0.41f, 0.13f}, {-0.2f, 0.55f, 0.47f}, 37, 19},
-        {{21.0f, 11.4f, 8.2f}, {-0.61f, -0.37f, -0.29f}, {0.11f, -0.43f, 0.05f}, 41, 23},
-        {{0.5f, -1.0f, 4.49f}, {1.37f, 0.52f, 0.0f}, {0.0f, 0.77f, 0.25f}, 18, 17},
-        {{7.5f, 7.5f, -0.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.0f}, 35, 26},
+        {"oblique", {-3.2f, 0.3f, 0.6f}, {0.83f, 0.41f, 0.13f}, {-0.2f, 0.55f, 0.47f}, 37, 19},
+        {"oblique backwards", {21.0f, 11.4f, 8.2f}, {-0.61f, -0.37f, -0.29f}, {0.11f, -0.43f, 0.05f}, 41, 23},
+        {"steep", {0.5f, -1.0f, 4.49f}, {1.37f, 0.52f, 0.0f}, {0.0f, 0.77f, 0.25f}, 18, 17},
+        {"between bricks", {7.5f, 7.5f, -0.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.0f}, 35, 26},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,8 +358,7 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
         for (const sPlane& plane : planes)
             for (bool interpolate : {false, true})
                 for (bool clear : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "plane " << (&plane - planes) << " interpolate " << interpolate
-                                                    << " clear " << clear);
+                    SCOPED_TRACE(testing::Message() << plane.name << " interpolate " << interpolate << " clear " << clear);
                     std::vector<unsigned char> image(static_cast<std::size_t>(plane.width) * plane.height * bytes, 0xEE);
                     volume->samplePlane(image.data(), plane.start, plane.column, plane.row, plane.width, 0,
                                         plane.height, interpolate, clear);
@@ -393,15 +395,6 @@ TEST_F(BrickVolumeTest, TrilinearSamplesAcrossBricksAreThePlainBlendWhileTheCach
     } budget;
     // About one brick of edge 8 a shard of the cache.
     cBrickVolume::setCacheBudget(true, 64 * 1200);
-    struct sPlane
-    {
-        const char* name;
-        float start[3];
-        float column[3];
-        float row[3];
-        int width;
-        int height;
-    };
     const sPlane planes[] = {
         {"oblique", {-2.7f, 1.3f, 0.4f}, {0.91f, 0.37f, 0.21f}, {-0.23f, 0.61f, 0.52f}, 53, 41},
         {"oblique backwards", {43.2f, 29.1f, 25.3f}, {-0.77f, -0.45f, -0.31f}, {0.17f, -0.52f, -0.09f}, 61, 47},
