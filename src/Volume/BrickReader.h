@@ -362,12 +362,29 @@ public:
         });
     }
 
-    // A row's trilinear samples (the blend of blendColor, column by column). In pieces of a few
-    // hundred columns, three passes: the neighbours and fractions of four columns at a time
-    // in vector lanes; the eight neighbours of each column read as packed voxels (18 bits, as
-    // RAW bricks store them); then four columns at a time widened and blended in the lanes,
-    // one component at a time, by the operations of blendColor.
+    // A row's trilinear samples (the blend of blendColor, column by column), by the cutter
+    // chosen for the processor.
     void trilinearRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
+    {
+        rowCutter()(*this, p, step, dim, lo, hi, row);
+    }
+
+    // The cutter trilinearRow takes: cutRow compiled for the processor's widest instructions
+    // it has one for (AVX2 on x86-64, where the processor has it), else for the baseline. The
+    // same operations either way, so the same pixels; plain tells it to take the baseline's
+    // (for tests).
+    using tRowCutter = void (*)(ColorBrickSource& source, const float p[3], const float step[3], const int dim[3],
+                                int lo, int hi, unsigned char* row);
+    static tRowCutter rowCutter();
+    static void setPlainRows(bool plain);
+
+    // The cut itself, inlined into each cutter. In pieces of a few hundred columns, three
+    // passes: the neighbours and fractions of four columns at a time in vector lanes; the
+    // eight neighbours of each column read as packed voxels (18 bits, as RAW bricks store
+    // them); then four columns at a time widened and blended in the lanes, one component at a
+    // time, by the operations of blendColor.
+    __attribute__((always_inline)) void cutRow(const float p[3], const float step[3], const int dim[3], int lo, int hi,
+                                               unsigned char* row)
     {
         using sampling::tIntLanes;
         using sampling::tLanes;

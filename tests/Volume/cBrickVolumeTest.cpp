@@ -13,6 +13,7 @@
 #include "Geometry/cBoundingBox.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "IO/Streams/cInputStream.h"
+#include "Volume/BrickReader.h"
 #include "Volume/cBrickVolume.h"
 #include "Volume/cSlicedVolume.h"
 #include "Volume/cVolumeBrowserType.h"
@@ -385,13 +386,18 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
 // Bricks read from a plain file sit in the decoded-brick cache, which a small budget makes
 // evict them while a row still blends their voxels: every trilinear pixel stays the plain
 // blend of its eight voxels, on oblique planes, on planes along the volume's faces and edges,
-// on the centres of voxels and between bricks.
+// on the centres of voxels and between bricks, with the processor's widest instructions and
+// with the baseline's.
 TEST_F(BrickVolumeTest, TrilinearSamplesAcrossBricksAreThePlainBlendWhileTheCacheEvictsThem)
 {
     struct sBudget
     {
         std::size_t saved = cBrickVolume::getCacheBudget(true);
-        ~sBudget() { cBrickVolume::setCacheBudget(true, saved); }
+        ~sBudget()
+        {
+            cBrickVolume::setCacheBudget(true, saved);
+            brick::ColorBrickSource::setPlainRows(false);
+        }
     } budget;
     // About one brick of edge 8 a shard of the cache.
     cBrickVolume::setCacheBudget(true, 64 * 1200);
@@ -416,22 +422,24 @@ TEST_F(BrickVolumeTest, TrilinearSamplesAcrossBricksAreThePlainBlendWhileTheCach
         ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), name, v, options));
         zebTypes::tPointer<cVolume> volume = openAs(true, name);
         ASSERT_TRUE(volume->readHeader());
-        for (const sPlane& plane : planes) {
-            SCOPED_TRACE(plane.name);
-            std::vector<unsigned char> image(static_cast<std::size_t>(plane.width) * plane.height * 3, 0xEE);
-            volume->samplePlane(image.data(), plane.start, plane.column, plane.row, plane.width, 0, plane.height, true,
-                                true);
-            int wrong = 0;
-            int inside = 0;
-            for (int r = 0; r < plane.height; ++r)
-                for (int x = 0; x < plane.width; ++x) {
-                    unsigned char want[3] = {0, 0, 0};
-                    inside += expectedSample(v, plane.start, plane.column, plane.row, x, r, true, want);
-                    wrong += std::memcmp(&image[(static_cast<std::size_t>(r) * plane.width + x) * 3], want, 3) != 0;
-                }
-            EXPECT_EQ(wrong, 0);
-            EXPECT_GT(inside, plane.width) << "the plane crosses the volume";
-        }
+        for (const bool plain : {false, true})
+            for (const sPlane& plane : planes) {
+                SCOPED_TRACE(testing::Message() << plane.name << (plain ? ", baseline instructions" : ""));
+                brick::ColorBrickSource::setPlainRows(plain);
+                std::vector<unsigned char> image(static_cast<std::size_t>(plane.width) * plane.height * 3, 0xEE);
+                volume->samplePlane(image.data(), plane.start, plane.column, plane.row, plane.width, 0, plane.height, true,
+                                    true);
+                int wrong = 0;
+                int inside = 0;
+                for (int r = 0; r < plane.height; ++r)
+                    for (int x = 0; x < plane.width; ++x) {
+                        unsigned char want[3] = {0, 0, 0};
+                        inside += expectedSample(v, plane.start, plane.column, plane.row, x, r, true, want);
+                        wrong += std::memcmp(&image[(static_cast<std::size_t>(r) * plane.width + x) * 3], want, 3) != 0;
+                    }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_GT(inside, plane.width) << "the plane crosses the volume";
+            }
     }
     EXPECT_TRUE(log.reports.empty());
 }
