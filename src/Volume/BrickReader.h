@@ -599,6 +599,19 @@ private:
                 piece.uniform[c] = static_cast<std::int32_t>(view.value | UNIFORM_MARK);
                 return;
             }
+            // Decoded: the local index of each corner from the bit of the low one.
+            const int s = walk.shift;
+            const std::uint32_t base = static_cast<std::uint32_t>(piece.bits[c]) / COLOR_BITS;
+            const std::uint32_t dy = static_cast<std::uint32_t>(piece.high[1][c] - piece.low[1][c]) << s;
+            const std::uint32_t dz = static_cast<std::uint32_t>(piece.high[2][c] - piece.low[2][c]) << (2 * s);
+            const std::uint32_t dx = static_cast<std::uint32_t>(piece.high[0][c] - piece.low[0][c]);
+            const std::uint32_t first[4] = {base, base + dy, base + dz, base + dy + dz};
+            for (int k = 0; k < 4; ++k) {
+                piece.corners[0][k][c] = packedVoxel(view, first[k]);
+                piece.corners[1][k][c] = packedVoxel(view, first[k] + dx);
+            }
+            piece.uniform[c] = 0;
+            return;
         }
         piece.uniform[c] = 0;
         const int s = walk.shift;
@@ -609,8 +622,8 @@ private:
         const int z0 = piece.low[2][c];
         const int z1 = piece.high[2][c];
         const int bx = x0 >> s;
-        // Across bricks, or a decoded brick: straight from the walker's table (each voxel is
-        // read before the next brick is looked up).
+        // Across bricks: straight from the walker's table (each voxel is read before the next
+        // brick is looked up).
         for (int k = 0; k < 4; ++k) {
             const int y = k & 1 ? y1 : y0;
             const int z = k & 2 ? z1 : z0;
