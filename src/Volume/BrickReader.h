@@ -390,6 +390,8 @@ public:
         using sampling::tLanes;
         sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
         const int s = walk.shift;
+        if (!mPiece)
+            mPiece = std::make_unique<sPiece>();
         sPiece& piece = *mPiece;
         const sampling::sRowLanes rowLanes(p, step, dim);
         for (int start = lo; start < hi; start += sPiece::COLUMNS) {
@@ -503,8 +505,9 @@ private:
         alignas(16) std::int32_t zBits[COLUMNS + 4];
         alignas(16) std::int32_t xBits[COLUMNS + 4];
     };
-    // On the heap: sources live on the stacks of worker threads.
-    std::unique_ptr<sPiece> mPiece = std::make_unique<sPiece>();
+    // On the heap (sources live on the stacks of worker threads), made by the first
+    // trilinear row.
+    std::unique_ptr<sPiece> mPiece;
 
     // The bricks a row's columns used last, copied: the row's stores (bytes) could alias the
     // views in the walker's table, which would have them loaded again at every column. A brick
