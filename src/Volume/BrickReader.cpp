@@ -1,6 +1,7 @@
 #include "Volume/BrickReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace zebImaging::brick {
@@ -511,5 +512,45 @@ void extractBrickSliceRows(const BrickReader& reader, int axis, int slice, unsig
         }
     }
 }
+
+namespace {
+
+void cutPlainRow(ColorBrickSource& source, const float p[3], const float step[3], const int dim[3], int lo, int hi,
+                 unsigned char* row)
+{
+    source.cutRow(p, step, dim, lo, hi, row);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ZEB_BRICK_ROWS_AVX2 1
+// The same code with the VEX forms of the vector instructions (three operands, no copies);
+// no fused multiply-add, which would round differently.
+__attribute__((target("avx2"))) void cutAvx2Row(ColorBrickSource& source, const float p[3], const float step[3],
+                                                 const int dim[3], int lo, int hi, unsigned char* row)
+{
+    source.cutRow(p, step, dim, lo, hi, row);
+}
+#endif
+
+std::atomic<bool> plainBrickRows{false};
+
+} // namespace
+
+ColorBrickSource::tRowCutter ColorBrickSource::rowCutter()
+{
+#ifdef ZEB_BRICK_ROWS_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && !plainBrickRows.load(std::memory_order_relaxed))
+        return &cutAvx2Row;
+#endif
+    return &cutPlainRow;
+}
+
+void ColorBrickSource::setPlainRows(bool plain)
+{
+    plainBrickRows.store(plain, std::memory_order_relaxed);
+}
+
+#undef ZEB_BRICK_ROWS_AVX2
 
 } // namespace zebImaging::brick

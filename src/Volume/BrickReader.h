@@ -362,46 +362,157 @@ public:
         });
     }
 
-    bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out)
-    {
-        sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
-        blend(walk, lo, hi, f, out);
-        return true;
-    }
-
-    // A row's trilinear samples: the same as trilinear column by column, with the brick in
-    // use kept in registers.
+    // A row's trilinear samples (the blend of blendColor, column by column), by the cutter
+    // chosen for the processor.
     void trilinearRow(const float p[3], const float step[3], const int dim[3], int lo, int hi, unsigned char* row)
     {
-        sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
-        sampling::trilinearColumns(p, step, dim, lo, hi,
-                                   [&](const int i0[3], const int i1[3], const float f[3], int c)
-                                       __attribute__((always_inline)) {
-                                           blend(walk, i0, i1, f, row + 3 * static_cast<std::size_t>(c));
-                                       });
+        rowCutter()(*this, p, step, dim, lo, hi, row);
     }
 
-    // A packed colour voxel widened to 8 bits a component, as lanes.
-    static sampling::tColorLanes colorLanes(std::uint32_t packed)
+    // The cutter trilinearRow takes: cutRow compiled for the processor's widest instructions
+    // it has one for (AVX2 on x86-64, where the processor has it), else for the baseline. The
+    // same operations either way, so the same pixels; plain tells it to take the baseline's
+    // (for tests).
+    using tRowCutter = void (*)(ColorBrickSource& source, const float p[3], const float step[3], const int dim[3],
+                                int lo, int hi, unsigned char* row);
+    static tRowCutter rowCutter();
+    static void setPlainRows(bool plain);
+
+    // The cut itself, inlined into each cutter. In pieces of a few hundred columns, three
+    // passes: the neighbours and fractions of four columns at a time in vector lanes; the
+    // eight neighbours of each column read as packed voxels (18 bits, as RAW bricks store
+    // them); then four columns at a time widened and blended in the lanes, one component at a
+    // time, by the operations of blendColor.
+    __attribute__((always_inline)) void cutRow(const float p[3], const float step[3], const int dim[3], int lo, int hi,
+                                               unsigned char* row)
     {
-        // In the lanes without tables: component c at bit 6k is c·64^k, and widened it is
-        // 4c + c / 16 (the top two bits), both exact in floats.
-        const sampling::tIntLanes lanes = sampling::tIntLanes{} + static_cast<std::int32_t>(packed);
-        const sampling::tIntLanes whole = {63, 63 << 6, 63 << 12, 0};
-        const sampling::tIntLanes top = {48, 48 << 6, 48 << 12, 0};
-        const sampling::tLanes times4 = {4.0f, 4.0f / 64, 4.0f / 4096, 0.0f};
-        const sampling::tLanes sixteenth = {1.0f / 16, 1.0f / 1024, 1.0f / 65536, 0.0f};
-        return __builtin_convertvector(lanes & whole, sampling::tLanes) * times4 +
-               __builtin_convertvector(lanes & top, sampling::tLanes) * sixteenth;
+        using sampling::tIntLanes;
+        using sampling::tLanes;
+        sWalk walk{mVoxels.shift(), mVoxels.keyFits()};
+        const int s = walk.shift;
+        if (!mPiece)
+            mPiece = std::make_unique<sPiece>();
+        sPiece& piece = *mPiece;
+        const sampling::sRowLanes rowLanes(p, step, dim);
+        for (int start = lo; start < hi; start += sPiece::COLUMNS) {
+            const int count = std::min(sPiece::COLUMNS, hi - start);
+            const float first = static_cast<float>(start);
+            tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
+            for (int c = 0; c < count; c += 4, columns += 4.0f) {
+                sampling::sAxisLanes axis[3];
+                for (int a = 0; a < 3; ++a) {
+                    axis[a] = rowLanes.neighbours(a, columns);
+                    std::memcpy(&piece.low[a][c], &axis[a].low, sizeof axis[a].low);
+                    std::memcpy(&piece.high[a][c], &axis[a].high, sizeof axis[a].high);
+                    std::memcpy(&piece.fraction[a][c], &axis[a].fraction, sizeof axis[a].fraction);
+                }
+                // Where all eight neighbours lie in the low corner's brick: that brick, and
+                // the bits of the corners with low x there and the step to their x neighbours.
+                const tIntLanes b[3] = {axis[0].low >> s, axis[1].low >> s, axis[2].low >> s};
+                const tIntLanes single =
+                    ((axis[0].high >> s) == b[0]) & ((axis[1].high >> s) == b[1]) & ((axis[2].high >> s) == b[2]);
+                const tIntLanes base = BrickVoxels::localIndex(axis[0].low, axis[1].low, axis[2].low, s);
+                static_assert(COLOR_BITS == 18, "the bits of a voxel are 16 + 2 of its index");
+                const tIntLanes bits = (base << 4) + (base << 1);
+                const tIntLanes dy = (axis[1].high - axis[1].low) << s;
+                const tIntLanes dz = (axis[2].high - axis[2].low) << (2 * s);
+                const tIntLanes dx = axis[0].high - axis[0].low;
+                std::memcpy(&piece.single[c], &single, sizeof single);
+                for (int a = 0; a < 3; ++a)
+                    std::memcpy(&piece.brick[a][c], &b[a], sizeof b[a]);
+                std::memcpy(&piece.bits[c], &bits, sizeof bits);
+                const tIntLanes yBits = (dy << 4) + (dy << 1);
+                const tIntLanes zBits = (dz << 4) + (dz << 1);
+                const tIntLanes xBits = (dx << 4) + (dx << 1);
+                std::memcpy(&piece.yBits[c], &yBits, sizeof yBits);
+                std::memcpy(&piece.zBits[c], &zBits, sizeof zBits);
+                std::memcpy(&piece.xBits[c], &xBits, sizeof xBits);
+            }
+            for (int c = 0; c < count; ++c)
+                readCorners(walk, piece, c);
+            unsigned char* out = row + 3 * static_cast<std::size_t>(start);
+            for (int c = 0; c < count; c += 4) {
+                const int inPiece = std::min(4, count - c);
+                if (piece.uniform[c] != 0 && piece.uniform[c] == piece.uniform[c + 1] &&
+                    piece.uniform[c] == piece.uniform[c + 2] && piece.uniform[c] == piece.uniform[c + 3]) {
+                    // Eight voxels of one colour blend to that colour: four columns in one
+                    // brick of one colour (the background, most often) take it as it is.
+                    unsigned char rgb[3];
+                    widenColor(static_cast<std::uint32_t>(piece.uniform[c]) & COLOR_MASK, rgb);
+                    for (int i = 0; i < inPiece; ++i)
+                        std::memcpy(out + 3 * static_cast<std::size_t>(c + i), rgb, 3);
+                    continue;
+                }
+                tLanes fraction[3];
+                for (int a = 0; a < 3; ++a)
+                    std::memcpy(&fraction[a], &piece.fraction[a][c], sizeof fraction[a]);
+                tIntLanes rounded[3];
+#pragma GCC unroll 3
+                for (int component = 0; component < 3; ++component) {
+                    tLanes x[4];
+#pragma GCC unroll 4
+                    for (int k = 0; k < 4; ++k) {
+                        tIntLanes low;
+                        tIntLanes high;
+                        std::memcpy(&low, &piece.corners[0][k][c], sizeof low);
+                        std::memcpy(&high, &piece.corners[1][k][c], sizeof high);
+                        x[k] = sampling::blendX(widenedLanes(low, component), widenedLanes(high, component), fraction[0]);
+                    }
+                    rounded[component] = sampling::blendYZLanes(x[0], x[1], x[2], x[3], fraction[1], fraction[2]);
+                }
+                const tIntLanes words = rounded[0] | rounded[1] << 8 | rounded[2] << 16;
+                alignas(16) std::uint32_t pixels[4];
+                std::memcpy(pixels, &words, sizeof pixels);
+                for (int i = 0; i < inPiece; ++i)
+                    std::memcpy(out + 3 * static_cast<std::size_t>(c + i), &pixels[i], 3);
+            }
+        }
+    }
+
+    // Component k (0 R, 1 G, 2 B) of four packed colour voxels (18 bits), widened to 8 bits,
+    // as floats: widen6(c) = 4c + c / 16 = 65c / 16 (rounded down), taken from the component
+    // where it lies.
+    __attribute__((always_inline)) static sampling::tLanes widenedLanes(sampling::tIntLanes packed, int k)
+    {
+        const sampling::tIntLanes c = k == 2 ? packed >> 12 : packed & (63 << (6 * k));
+        return __builtin_convertvector(((c << 6) + c) >> (k == 2 ? 4 : 6 * k + 4), sampling::tLanes);
     }
 
     BrickVoxels& voxels() { return mVoxels; }
 
 private:
-    // The bricks a row of samples used last (a sample across bricks uses up to eight, most
-    // often two), copied: the row's stores (bytes) could alias the views in the cache, which
-    // would have them loaded again at every sample. Bricks from the cache are not copied: only
-    // the walker's hold keeps them alive.
+    static constexpr std::uint32_t UNIFORM_MARK = 1u << 30;
+
+    // A piece of a row between the passes of trilinearRow: each column's neighbours and
+    // fractions by axis, its packed neighbours (low x, high x; c<z><y>). Rounded up to whole
+    // groups of four columns.
+    struct sPiece
+    {
+        static constexpr int COLUMNS = 256;
+        alignas(16) std::int32_t low[3][COLUMNS + 4];
+        alignas(16) std::int32_t high[3][COLUMNS + 4];
+        alignas(16) float fraction[3][COLUMNS + 4];
+        alignas(16) std::uint32_t corners[2][4][COLUMNS + 4];
+        // The packed colour with UNIFORM_MARK of a column whose eight lie in a uniform brick,
+        // else 0 (past the piece's end: what an earlier piece left; those are not written).
+        alignas(16) std::int32_t uniform[COLUMNS + 4];
+        // Whether all eight lie in the low corner's brick; that brick; the bit of the low
+        // corner there, and the bits to the corners above it in y, in z and to its x neighbour.
+        alignas(16) std::int32_t single[COLUMNS + 4];
+        alignas(16) std::int32_t brick[3][COLUMNS + 4];
+        alignas(16) std::int32_t bits[COLUMNS + 4];
+        alignas(16) std::int32_t yBits[COLUMNS + 4];
+        alignas(16) std::int32_t zBits[COLUMNS + 4];
+        alignas(16) std::int32_t xBits[COLUMNS + 4];
+    };
+    // On the heap (sources live on the stacks of worker threads), made by the first
+    // trilinear row.
+    std::unique_ptr<sPiece> mPiece;
+
+    // The bricks a row's columns used last, copied: the row's stores (bytes) could alias the
+    // views in the walker's table, which would have them loaded again at every column. A brick
+    // from the cache is held by its way too, so that it stays alive while the walker's own
+    // slot moves on to other bricks.
     struct sWalk
     {
         static constexpr int WAYS = 4;
@@ -414,6 +525,7 @@ private:
         bool keyFits;                               // else nothing is kept
         std::int32_t keys[WAYS] = {-1, -1, -1, -1}; // BrickVoxels::brickKey
         BrickVoxels::sVoxelsView views[WAYS];
+        std::shared_ptr<const tDecoded> holds[WAYS];
         int last = 0; // the way used last, looked at first
         int next = 0;
     };
@@ -429,12 +541,13 @@ private:
                 return walk.views[k];
             }
         const BrickVoxels::sView& view = mVoxels.view(bx, by, bz);
-        if (view.hold || !walk.keyFits)
+        if (!walk.keyFits)
             return view;
         const int k = walk.next;
         walk.next = (walk.next + 1) % sWalk::WAYS;
         walk.last = k;
         walk.views[k] = view;
+        walk.holds[k] = view.hold;
         walk.keys[k] = key;
         return walk.views[k];
     }
@@ -444,84 +557,88 @@ private:
         return static_cast<std::uint32_t>(BrickVoxels::localIndex(x, y, z, shift));
     }
 
-    // Voxel local of a brick as lanes.
-    __attribute__((always_inline)) static sampling::tColorLanes readVoxel(const BrickVoxels::sVoxelsView& view,
-                                                                         std::uint32_t local)
+    // The packed colour of voxel i of a brick: a decoded brick's widened components taken back
+    // to their 6 bits (decoded colour is always widened from 6 bits, zeros included).
+    __attribute__((always_inline)) static std::uint32_t packedVoxel(const BrickVoxels::sVoxelsView& view,
+                                                                    std::uint32_t i)
     {
         if (view.kind == BrickVoxels::VIEW_RAW)
-            return colorLanes(packedAt(view.data, local, COLOR_BITS, COLOR_MASK));
-        if (view.kind == BrickVoxels::VIEW_DECODED)
-            return sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local));
-        return sampling::colorLanes(view.rgb);
-    }
-
-    // Voxel local of a brick blended along x with the one dx (0 or 1) after it.
-    __attribute__((always_inline)) static sampling::tColorLanes blendPair(const BrickVoxels::sVoxelsView& view,
-                                                                         std::uint32_t local, std::uint32_t dx,
-                                                                         float f0)
-    {
-        if (view.kind == BrickVoxels::VIEW_RAW) {
-            // Two consecutive 18-bit values: one 64-bit load holds both (it stays inside the
-            // payload and the 8 bytes that follow it).
-            const std::uint64_t bit = static_cast<std::uint64_t>(local) * COLOR_BITS;
-            const std::uint64_t bits = load64(view.data + (bit >> 3)) >> (bit & 7);
-            const sampling::tColorLanes first = colorLanes(static_cast<std::uint32_t>(bits) & COLOR_MASK);
-            const sampling::tColorLanes second =
-                dx != 0 ? colorLanes(static_cast<std::uint32_t>(bits >> COLOR_BITS) & COLOR_MASK) : first;
-            return sampling::blendX(first, second, f0);
+            return packedAt(view.data, i, COLOR_BITS, COLOR_MASK);
+        if (view.kind == BrickVoxels::VIEW_DECODED) {
+            const unsigned char* rgb = view.data + 3 * static_cast<std::size_t>(i);
+            return static_cast<std::uint32_t>(rgb[0] >> 2) | static_cast<std::uint32_t>(rgb[1] >> 2) << 6 |
+                   static_cast<std::uint32_t>(rgb[2] >> 2) << 12;
         }
-        if (view.kind == BrickVoxels::VIEW_DECODED)
-            return sampling::blendX(sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local)),
-                                    sampling::colorLanes(view.data + 3 * static_cast<std::size_t>(local + dx)), f0);
-        return sampling::colorLanes(view.rgb); // uniform: the blend of a colour with itself
+        return view.value;
     }
 
-    __attribute__((always_inline)) void blend(sWalk& walk, const int lo[3], const int hi[3], const float f[3],
-                                              unsigned char* out)
+    // The packed neighbours of column c of a piece (c<z><y>, low x then high x): from one
+    // brick at once where all eight lie in it, else pair by pair of x neighbours.
+    __attribute__((always_inline)) void readCorners(sWalk& walk, sPiece& piece, int c)
     {
-        const int s = walk.shift;
-        const float f0 = f[0];
-        sampling::tColorLanes x[2][2]; // blended along x: x[z][y]
-        const int bx = lo[0] >> s;
-        const int by = lo[1] >> s;
-        const int bz = lo[2] >> s;
-        if ((hi[0] >> s) == bx && (hi[1] >> s) == by && (hi[2] >> s) == bz) {
-            // All eight neighbours in one brick.
-            const BrickVoxels::sVoxelsView& view = brick(walk, bx, by, bz);
-            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
-                out[0] = view.rgb[0];
-                out[1] = view.rgb[1];
-                out[2] = view.rgb[2];
+        if (piece.single[c] != 0) {
+            const BrickVoxels::sVoxelsView& view = brick(walk, piece.brick[0][c], piece.brick[1][c], piece.brick[2][c]);
+            if (view.kind == BrickVoxels::VIEW_RAW) {
+                // Each voxel and its x neighbour in one 64-bit load (it stays inside the
+                // payload and the 8 bytes that follow it).
+                const unsigned char* data = view.data;
+                const std::uint32_t base = static_cast<std::uint32_t>(piece.bits[c]);
+                const std::uint32_t dy = static_cast<std::uint32_t>(piece.yBits[c]);
+                const std::uint32_t dz = static_cast<std::uint32_t>(piece.zBits[c]);
+                const std::uint32_t dx = static_cast<std::uint32_t>(piece.xBits[c]);
+                const std::uint32_t bits[4] = {base, base + dy, base + dz, base + dy + dz};
+#pragma GCC unroll 4
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint64_t word = load64(data + (bits[k] >> 3)) >> (bits[k] & 7);
+                    piece.corners[0][k][c] = static_cast<std::uint32_t>(word) & COLOR_MASK;
+                    piece.corners[1][k][c] = static_cast<std::uint32_t>(word >> dx) & COLOR_MASK;
+                }
+                piece.uniform[c] = 0;
                 return;
             }
-            const std::uint32_t base = local(lo[0], lo[1], lo[2], s);
-            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
-            const std::uint32_t dy = static_cast<std::uint32_t>(hi[1] - lo[1]) << s;
-            const std::uint32_t dz = static_cast<std::uint32_t>(hi[2] - lo[2]) << (2 * s);
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j)
-                    x[k][j] = blendPair(view, base + (j ? dy : 0) + (k ? dz : 0), dx, f0);
-        } else {
-            // Across bricks: a pair of neighbours along x at a time where the pair shares a
-            // brick (most often), else voxel by voxel.
-            const std::uint32_t dx = static_cast<std::uint32_t>(hi[0] - lo[0]);
-            for (int k = 0; k < 2; ++k)
-                for (int j = 0; j < 2; ++j) {
-                    const int y = j ? hi[1] : lo[1];
-                    const int z = k ? hi[2] : lo[2];
-                    const BrickVoxels::sVoxelsView& low = brick(walk, bx, y >> s, z >> s);
-                    if ((hi[0] >> s) == bx) {
-                        x[k][j] = blendPair(low, local(lo[0], y, z, s), dx, f0);
-                    } else {
-                        // Read before the other brick is looked up: that may replace this one.
-                        const sampling::tColorLanes first = readVoxel(low, local(lo[0], y, z, s));
-                        const sampling::tColorLanes second =
-                            readVoxel(brick(walk, hi[0] >> s, y >> s, z >> s), local(hi[0], y, z, s));
-                        x[k][j] = sampling::blendX(first, second, f0);
-                    }
-                }
+            if (view.kind == BrickVoxels::VIEW_UNIFORM) {
+                for (int k = 0; k < 4; ++k)
+                    piece.corners[0][k][c] = piece.corners[1][k][c] = view.value;
+                piece.uniform[c] = static_cast<std::int32_t>(view.value | UNIFORM_MARK);
+                return;
+            }
+            // Decoded: the local index of each corner from the bit of the low one.
+            const int s = walk.shift;
+            const std::uint32_t base = static_cast<std::uint32_t>(piece.bits[c]) / COLOR_BITS;
+            const std::uint32_t dy = static_cast<std::uint32_t>(piece.high[1][c] - piece.low[1][c]) << s;
+            const std::uint32_t dz = static_cast<std::uint32_t>(piece.high[2][c] - piece.low[2][c]) << (2 * s);
+            const std::uint32_t dx = static_cast<std::uint32_t>(piece.high[0][c] - piece.low[0][c]);
+            const std::uint32_t first[4] = {base, base + dy, base + dz, base + dy + dz};
+            for (int k = 0; k < 4; ++k) {
+                piece.corners[0][k][c] = packedVoxel(view, first[k]);
+                piece.corners[1][k][c] = packedVoxel(view, first[k] + dx);
+            }
+            piece.uniform[c] = 0;
+            return;
         }
-        sampling::blendYZ(x[0][0], x[0][1], x[1][0], x[1][1], f, out);
+        piece.uniform[c] = 0;
+        const int s = walk.shift;
+        const int x0 = piece.low[0][c];
+        const int x1 = piece.high[0][c];
+        const int y0 = piece.low[1][c];
+        const int y1 = piece.high[1][c];
+        const int z0 = piece.low[2][c];
+        const int z1 = piece.high[2][c];
+        const int bx = x0 >> s;
+        // Across bricks: straight from the walker's table (each voxel is read before the next
+        // brick is looked up).
+        for (int k = 0; k < 4; ++k) {
+            const int y = k & 1 ? y1 : y0;
+            const int z = k & 2 ? z1 : z0;
+            const BrickVoxels::sVoxelsView& first = mVoxels.view(bx, y >> s, z >> s);
+            piece.corners[0][k][c] = packedVoxel(first, local(x0, y, z, s));
+            if ((x1 >> s) == bx) {
+                piece.corners[1][k][c] = packedVoxel(first, local(x1, y, z, s));
+            } else {
+                const BrickVoxels::sVoxelsView& second = mVoxels.view(x1 >> s, y >> s, z >> s);
+                piece.corners[1][k][c] = packedVoxel(second, local(x1, y, z, s));
+            }
+        }
     }
 
     BrickVoxels mVoxels;

@@ -12,7 +12,8 @@
 //     bool nearest(int x, int y, int z, unsigned char* out);
 //     bool trilinear(const int lo[3], const int hi[3], const float f[3], unsigned char* out);
 //
-// both answering false for a voxel that is not there (a gap), which is then not written.
+// both answering false for a voxel that is not there (a gap), which is then not written. A
+// source may walk rows itself instead (nearestRow, trilinearRow; see sampleRows).
 // Coordinates are storage indices (the offset taken off).
 //
 // A column c of a row is inside the volume when, on every axis, h = p + c·step + 0.5 lies in
@@ -95,6 +96,64 @@ inline tIntLanes nearestLanes(tLanes p, tLanes step, tLanes columns, tIntLanes l
     return n;
 }
 
+// The trilinear neighbours on one axis of four columns whose coordinates are q (every column
+// inside the volume, so q >= -0.5): the scalar form's operations lane by lane, low = floor(q)
+// and fraction = q - low, then the clamps to [0, last] and [0, 1].
+struct sAxisLanes
+{
+    tIntLanes low;
+    tIntLanes high;
+    tLanes fraction;
+};
+
+inline sAxisLanes axisLanes(tLanes q, tIntLanes last)
+{
+    // q + 1 is positive, so truncation is the floor.
+    const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
+    sAxisLanes lanes;
+    lanes.fraction = q - __builtin_convertvector(below, tLanes);
+    lanes.fraction = lanes.fraction < 0.0f ? 0.0f : lanes.fraction;
+    lanes.fraction = lanes.fraction > 1.0f ? 1.0f : lanes.fraction;
+    lanes.low = below < 0 ? 0 : below;
+    lanes.low = lanes.low > last ? last : lanes.low;
+    lanes.high = below + 1 < 0 ? 0 : below + 1;
+    lanes.high = lanes.high > last ? last : lanes.high;
+    return lanes;
+}
+
+// The coordinate on one axis of the four columns c to c + 3 of a row that starts at p and
+// steps by step (broadcast), as coordinate() computes it for one.
+inline tLanes coordinateLanes(tLanes p, tLanes step, tLanes columns)
+{
+    const tLanes offsets = columns * step;
+    return p + offsets;
+}
+
+// A row that starts at p and steps by step (index space, the offset taken off; dim the
+// volume's size) in the lanes: the trilinear neighbours on an axis of four of its columns
+// (every one inside the volume).
+struct sRowLanes
+{
+    tLanes origin[3];
+    tLanes steps[3];
+    tIntLanes last[3];
+
+    sRowLanes(const float p[3], const float step[3], const int dim[3])
+    {
+        for (int a = 0; a < 3; ++a) {
+            origin[a] = tLanes{} + p[a];
+            steps[a] = tLanes{} + step[a];
+            last[a] = tIntLanes{} + (dim[a] - 1);
+        }
+    }
+
+    // Columns holds the four columns as floats (exact below 2^24).
+    sAxisLanes neighbours(int a, tLanes columns) const
+    {
+        return axisLanes(coordinateLanes(origin[a], steps[a], columns), last[a]);
+    }
+};
+
 // The trilinear neighbours of columns [lo, hi) of a row that starts at p and steps by step
 // (index space, the offset taken off; dim the volume's size; every column inside the
 // volume): sample(low[3], high[3], fraction[3], column) for each, the corners clamped to the
@@ -104,14 +163,7 @@ inline void trilinearColumns(const float p[3], const float step[3], const int di
 {
     // Four columns at a time in vector lanes, each axis with the operations of the scalar
     // form: q = p + c·step, low = floor(q), fraction = q - low, then the clamps.
-    tLanes origin[3];
-    tLanes steps[3];
-    tIntLanes last[3];
-    for (int a = 0; a < 3; ++a) {
-        origin[a] = tLanes{} + p[a];
-        steps[a] = tLanes{} + step[a];
-        last[a] = tIntLanes{} + (dim[a] - 1);
-    }
+    const sRowLanes rowLanes(p, step, dim);
     alignas(16) std::int32_t lows[3][4];
     alignas(16) std::int32_t highs[3][4];
     alignas(16) float fractions[3][4];
@@ -119,20 +171,10 @@ inline void trilinearColumns(const float p[3], const float step[3], const int di
     tLanes columns = {first, first + 1.0f, first + 2.0f, first + 3.0f};
     for (int c = lo; c < hi; c += 4, columns += 4.0f) {
         for (int a = 0; a < 3; ++a) {
-            const tLanes offsets = columns * steps[a];
-            const tLanes q = origin[a] + offsets;
-            // q >= -0.5 here, so q + 1 is positive and truncation is the floor.
-            const tIntLanes below = __builtin_convertvector(q + 1.0f, tIntLanes) - 1;
-            tLanes fraction = q - __builtin_convertvector(below, tLanes);
-            fraction = fraction < 0.0f ? 0.0f : fraction;
-            fraction = fraction > 1.0f ? 1.0f : fraction;
-            tIntLanes low = below < 0 ? 0 : below;
-            low = low > last[a] ? last[a] : low;
-            tIntLanes high = below + 1 < 0 ? 0 : below + 1;
-            high = high > last[a] ? last[a] : high;
-            std::memcpy(lows[a], &low, sizeof lows[a]);
-            std::memcpy(highs[a], &high, sizeof highs[a]);
-            std::memcpy(fractions[a], &fraction, sizeof fractions[a]);
+            const sAxisLanes lanes = rowLanes.neighbours(a, columns);
+            std::memcpy(lows[a], &lanes.low, sizeof lows[a]);
+            std::memcpy(highs[a], &lanes.high, sizeof highs[a]);
+            std::memcpy(fractions[a], &lanes.fraction, sizeof fractions[a]);
         }
         const int count = std::min(4, hi - c);
         for (int i = 0; i < count; ++i) {
@@ -205,15 +247,15 @@ void sampleRows(Voxels& voxels, const int dim[3], const int offset[3], unsigned 
             continue;
         }
         if constexpr (requires { voxels.trilinearRow(p, columnStep, dim, lo, hi, row); }) {
-            // A source that walks a row itself.
+            // A source that walks a row itself (and has no gaps).
             voxels.trilinearRow(p, columnStep, dim, lo, hi, row);
-            continue;
+        } else {
+            trilinearColumns(p, columnStep, dim, lo, hi, [&](const int i0[3], const int i1[3], const float f[3], int c) {
+                unsigned char* out = row + static_cast<std::size_t>(c) * BYTES;
+                if (!voxels.trilinear(i0, i1, f, out) && clear)
+                    std::memset(out, 0, BYTES);
+            });
         }
-        trilinearColumns(p, columnStep, dim, lo, hi, [&](const int i0[3], const int i1[3], const float f[3], int c) {
-            unsigned char* out = row + static_cast<std::size_t>(c) * BYTES;
-            if (!voxels.trilinear(i0, i1, f, out) && clear)
-                std::memset(out, 0, BYTES);
-        });
     }
 }
 
@@ -236,22 +278,32 @@ inline tColorLanes colorLanes(std::uint32_t rgb)
     return __builtin_convertvector(__builtin_convertvector(bytes, tIntLanes), tColorLanes);
 }
 
-// The blend of two colours along x: the first step of blendColor.
-inline tColorLanes blendX(tColorLanes low, tColorLanes high, float f0)
+// The blend of two colours along x: the first step of blendColor. The fraction is one float
+// (the components of one colour in the lanes) or lanes (one component of four colours).
+template <class Fraction>
+inline tLanes blendX(tLanes low, tLanes high, Fraction f0)
 {
     return low + f0 * (high - low);
+}
+
+// The rest of the blend, lane by lane, from the four blends along x (x<z><y>): rounded and
+// clamped to [0, 255]. The fractions are floats or lanes, as for blendX.
+template <class Fraction>
+inline tIntLanes blendYZLanes(tLanes x00, tLanes x01, tLanes x10, tLanes x11, Fraction f1, Fraction f2)
+{
+    const tLanes y0 = x00 + f1 * (x01 - x00);
+    const tLanes y1 = x10 + f1 * (x11 - x10);
+    tLanes value = y0 + f2 * (y1 - y0) + 0.5f;
+    value = value < 0.0f ? 0.0f : value;
+    value = value > 255.0f ? 255.0f : value;
+    return __builtin_convertvector(value, tIntLanes);
 }
 
 // The rest of blendColor, from the four blends along x (x<z><y>), rounding each component.
 inline void blendYZ(tColorLanes x00, tColorLanes x01, tColorLanes x10, tColorLanes x11, const float f[3],
                     unsigned char* out)
 {
-    const tColorLanes y0 = x00 + f[1] * (x01 - x00);
-    const tColorLanes y1 = x10 + f[1] * (x11 - x10);
-    tColorLanes value = y0 + f[2] * (y1 - y0) + 0.5f;
-    value = value < 0.0f ? 0.0f : value;
-    value = value > 255.0f ? 255.0f : value;
-    const tIntLanes rounded = __builtin_convertvector(value, tIntLanes);
+    const tIntLanes rounded = blendYZLanes(x00, x01, x10, x11, f[1], f[2]);
     out[0] = static_cast<unsigned char>(rounded[0]);
     out[1] = static_cast<unsigned char>(rounded[1]);
     out[2] = static_cast<unsigned char>(rounded[2]);

@@ -13,6 +13,7 @@
 #include "Geometry/cBoundingBox.h"
 #include "Imaging/Color/cColorSpace.h"
 #include "IO/Streams/cInputStream.h"
+#include "Volume/BrickReader.h"
 #include "Volume/cBrickVolume.h"
 #include "Volume/cSlicedVolume.h"
 #include "Volume/cVolumeBrowserType.h"
@@ -83,6 +84,17 @@ void expected(const sVolume& v, int x, int y, int z, unsigned char* out)
     else
         std::memcpy(out, v.at(x, y, z), 2);
 }
+
+// An oblique plane of samples: pixel (x, r) at start + r · row + x · column.
+struct sPlane
+{
+    const char* name;
+    float start[3];
+    float column[3];
+    float row[3];
+    int width;
+    int height;
+};
 
 // What samplePlane should write at column x of row r of a plane from start by column and row
 // steps (no offset), computed the plain way; false for a point outside the volume.
@@ -328,19 +340,11 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
         {"edge16.c6bv", true, volumepack::eProfile::FAST, 16}, {"fast.vbbv", false, volumepack::eProfile::FAST, 8},
         {"small.vbbv", false, volumepack::eProfile::SMALL, 8},
     };
-    struct sPlane
-    {
-        float start[3];
-        float column[3];
-        float row[3];
-        int width;
-        int height;
-    };
     const sPlane planes[] = {
-        {{-3.2f, 0.3f, 0.6f}, {0.83f, 0.41f, 0.13f}, {-0.2f, 0.55f, 0.47f}, 37, 19},
-        {{21.0f, 11.4f, 8.2f}, {-0.61f, -0.37f, -0.29f}, {0.11f, -0.43f, 0.05f}, 41, 23},
-        {{0.5f, -1.0f, 4.49f}, {1.37f, 0.52f, 0.0f}, {0.0f, 0.77f, 0.25f}, 18, 17},
-        {{7.5f, 7.5f, -0.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.0f}, 35, 26},
+        {"oblique", {-3.2f, 0.3f, 0.6f}, {0.83f, 0.41f, 0.13f}, {-0.2f, 0.55f, 0.47f}, 37, 19},
+        {"oblique backwards", {21.0f, 11.4f, 8.2f}, {-0.61f, -0.37f, -0.29f}, {0.11f, -0.43f, 0.05f}, 41, 23},
+        {"steep", {0.5f, -1.0f, 4.49f}, {1.37f, 0.52f, 0.0f}, {0.0f, 0.77f, 0.25f}, 18, 17},
+        {"between bricks", {7.5f, 7.5f, -0.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.0f}, 35, 26},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,8 +359,7 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
         for (const sPlane& plane : planes)
             for (bool interpolate : {false, true})
                 for (bool clear : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "plane " << (&plane - planes) << " interpolate " << interpolate
-                                                    << " clear " << clear);
+                    SCOPED_TRACE(testing::Message() << plane.name << " interpolate " << interpolate << " clear " << clear);
                     std::vector<unsigned char> image(static_cast<std::size_t>(plane.width) * plane.height * bytes, 0xEE);
                     volume->samplePlane(image.data(), plane.start, plane.column, plane.row, plane.width, 0,
                                         plane.height, interpolate, clear);
@@ -376,6 +379,67 @@ TEST_F(BrickVolumeTest, ObliqueSamplesAreTheVoxelsTheirPointsFallOnInEveryEncodi
                     EXPECT_EQ(wrong, 0);
                     EXPECT_GT(inside, plane.width) << "the plane crosses the volume";
                 }
+    }
+    EXPECT_TRUE(log.reports.empty());
+}
+
+// Bricks read from a plain file sit in the decoded-brick cache, which a small budget makes
+// evict them while a row still blends their voxels: every trilinear pixel stays the plain
+// blend of its eight voxels, on oblique planes, on planes along the volume's faces and edges,
+// on the centres of voxels and between bricks, with the processor's widest instructions and
+// with the baseline's.
+TEST_F(BrickVolumeTest, TrilinearSamplesAcrossBricksAreThePlainBlendWhileTheCacheEvictsThem)
+{
+    struct sBudget
+    {
+        std::size_t saved = cBrickVolume::getCacheBudget(true);
+        ~sBudget()
+        {
+            cBrickVolume::setCacheBudget(true, saved);
+            brick::ColorBrickSource::setPlainRows(false);
+        }
+    } budget;
+    // About one brick of edge 8 a shard of the cache.
+    cBrickVolume::setCacheBudget(true, 64 * 1200);
+    const sPlane planes[] = {
+        {"oblique", {-2.7f, 1.3f, 0.4f}, {0.91f, 0.37f, 0.21f}, {-0.23f, 0.61f, 0.52f}, 53, 41},
+        {"oblique backwards", {43.2f, 29.1f, 25.3f}, {-0.77f, -0.45f, -0.31f}, {0.17f, -0.52f, -0.09f}, 61, 47},
+        {"steep, several voxels a pixel", {5.5f, -0.5f, 0.5f}, {2.3f, 0.9f, 1.7f}, {0.1f, 0.8f, 0.2f}, 23, 37},
+        {"voxel centres across brick borders", {3.0f, 2.0f, 7.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 40, 27},
+        {"between bricks on every axis", {7.5f, 7.5f, 7.5f}, {0.25f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.125f}, 70, 40},
+        {"along the faces x = -0.5 and z = 0", {-0.5f, -0.5f, 0.0f}, {0.0f, 0.75f, 0.0f}, {0.0f, 0.0f, 0.5f}, 41, 52},
+        {"along the last voxels' far edge", {43.49f, 0.2f, 25.49f}, {0.0f, 0.58f, 0.0f}, {-0.33f, 0.0f, -0.41f}, 52, 80},
+        {"rows of several hundred columns", {-0.5f, 3.3f, 2.2f}, {0.149f, 0.011f, 0.023f}, {0.02f, 0.9f, 0.3f}, 301, 9},
+    };
+    const volumepack::eProfile profiles[] = {volumepack::eProfile::FAST, volumepack::eProfile::SMALL};
+    const sVolume v = volumeFixtures::makeColor(44, 30, 26);
+    for (const volumepack::eProfile profile : profiles) {
+        const std::string name = profile == volumepack::eProfile::FAST ? "raw.c6bv" : "zlib.c6bv";
+        SCOPED_TRACE(name);
+        volumepack::sOptions options;
+        options.brickEdge = 8;
+        options.profile = profile;
+        ASSERT_TRUE(volumeFiles::writeBrickVolume(folder.path(), name, v, options));
+        zebTypes::tPointer<cVolume> volume = openAs(true, name);
+        ASSERT_TRUE(volume->readHeader());
+        for (const bool plain : {false, true})
+            for (const sPlane& plane : planes) {
+                SCOPED_TRACE(testing::Message() << plane.name << (plain ? ", baseline instructions" : ""));
+                brick::ColorBrickSource::setPlainRows(plain);
+                std::vector<unsigned char> image(static_cast<std::size_t>(plane.width) * plane.height * 3, 0xEE);
+                volume->samplePlane(image.data(), plane.start, plane.column, plane.row, plane.width, 0, plane.height, true,
+                                    true);
+                int wrong = 0;
+                int inside = 0;
+                for (int r = 0; r < plane.height; ++r)
+                    for (int x = 0; x < plane.width; ++x) {
+                        unsigned char want[3] = {0, 0, 0};
+                        inside += expectedSample(v, plane.start, plane.column, plane.row, x, r, true, want);
+                        wrong += std::memcmp(&image[(static_cast<std::size_t>(r) * plane.width + x) * 3], want, 3) != 0;
+                    }
+                EXPECT_EQ(wrong, 0);
+                EXPECT_GT(inside, plane.width) << "the plane crosses the volume";
+            }
     }
     EXPECT_TRUE(log.reports.empty());
 }
