@@ -469,7 +469,8 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     gtkTest::waitOnMainLoop([&] { return second.hasEnded() || mainWindows() > 1; }, gtkTest::PROGRAM_START_WAIT);
     const int status = second.waitForExit(std::chrono::milliseconds(0));
     if (status < 0 || mainWindows() > 1) {
-        waiting.on("a second start hands its link to the running one and ends (it started on its own)");
+        ADD_FAILURE() << "the second start did not hand its link over and end: it runs on its own ("
+                      << mainWindows() << " main windows)" << second.said();
         second.end(SIGTERM);
     } else {
         EXPECT_EQ(status, 0) << second.said();
@@ -479,8 +480,6 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
-    if (waiting.any())
-        GTEST_SKIP() << "waiting for the program:" << waiting.text();
 }
 
 // A page of the user's handed to the running program that alerts and then reloads itself, again
