@@ -90,11 +90,32 @@ inline bool pageShownIn(Display* display, const sShownWindow& window, std::chron
 }
 
 // Waits for the main window, answering the agreement and the what's-new page with Return when
-// they show (`beforeAnswer`, when given, looks at each first); false when it does not come (the
-// program ended or a minute passed).
+// they show (`beforeAnswer`, when given, looks at each first), until the dialogs answered have
+// left the screen and the main window takes the keys (under a window manager it has the focus
+// by itself, as a user finds it); false when it does not come (the program ended or a minute
+// passed), and a failure of the test, naming what it awaited, when the dialogs stay or the
+// main window does not get the focus.
 inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& main, sSeen& seen,
                             const std::function<void(const sShownWindow& dialog)>& beforeAnswer = {})
 {
+    std::vector<sShownWindow> answered;
+    // The keys go to the main window only once the start-up dialogs are over: while one shows,
+    // the program keeps them from the main window, which may not have its menu bar yet.
+    const auto ready = [&] {
+        for (const sShownWindow& dialog : answered)
+            if (!gtkTest::awaited("\"" + dialog.title + "\" to leave the screen once answered", [&] {
+                    const std::vector<sShownWindow> now = shownWindows(screen.display);
+                    return std::none_of(now.begin(), now.end(), [&](const sShownWindow& w) { return w.id == dialog.id; });
+                }))
+                return false;
+        return !gtkTest::windowManagerRuns(screen.display) ||
+               gtkTest::awaited(
+                   [&] {
+                       return "the main window to have the keyboard focus after the start-up dialogs (it is on \"" +
+                              programWindows::focusedTitle(screen.display) + "\")";
+                   },
+                   [&] { return programWindows::hasFocus(screen.display, main.id); });
+    };
     sShownWindow shown;
     const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
     bool agreed = false, confirmed = false;
@@ -111,11 +132,13 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
             if (beforeAnswer)
                 beforeAnswer(shown);
             pressIn(screen.display, shown, {XK_Return});
+            answered.push_back(shown);
             agreed = true;
         } else if (shown.title == "What's New in Pelorin") {
             if (beforeAnswer)
                 beforeAnswer(shown);
             pressIn(screen.display, shown, {XK_Return});
+            answered.push_back(shown);
             confirmed = true;
         } else {
             main = shown;
@@ -127,6 +150,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
                     if (beforeAnswer)
                         beforeAnswer(news);
                     pressIn(screen.display, news, {XK_Return});
+                    answered.push_back(news);
                     confirmed = true;
                 }
             }
@@ -143,7 +167,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
                     std::chrono::seconds(1), std::chrono::milliseconds(100), last))
                 return false;
             main = last;
-            return true;
+            return ready();
         }
     }
     return false;
