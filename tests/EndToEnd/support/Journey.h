@@ -245,14 +245,30 @@ inline bool openMenuItem(Display* display, const sShownWindow& main, int index, 
 {
     std::vector<sRect> shown = shownMenus(display);
     // A key that opens a menu: the menus shown change, and one shows (not the one it closes
-    // beside it).
+    // beside it), taken once it holds still: a busy program shows a menu for a moment elsewhere
+    // before it places it. (Its first row's submenu may open beside it meanwhile, above it.)
     const auto opens = [&](KeySym key, const std::string& what) {
         const std::vector<sRect> before = shown;
         pressIn(display, main, {key});
-        return gtkTest::awaited(what, [&] {
-            shown = shownMenus(display);
-            return shown.size() == 1 && !sameMenus(shown, before);
-        });
+        if (!gtkTest::awaited(what, [&] {
+                shown = shownMenus(display);
+                return shown.size() == 1 && !sameMenus(shown, before);
+            }))
+            return false;
+        std::vector<sRect> placed;
+        if (!gtkTest::waitForSteady<std::vector<sRect>>(
+                [&](std::vector<sRect>& now) {
+                    now = shownMenus(display);
+                    now.resize(std::min<std::size_t>(now.size(), 1));
+                    return !now.empty() && !sameMenus(now, before);
+                },
+                sameMenus, std::chrono::milliseconds(500), std::chrono::milliseconds(100), placed)) {
+            ADD_FAILURE() << "waited " << std::chrono::duration<double>(gtkTest::ON_SCREEN_WAIT).count()
+                          << " s in vain for " << what << ", held still in one place";
+            return false;
+        }
+        shown = placed;
+        return true;
     };
     // A key that lights another row of the open menu: the menu's picture, drawn whole before the
     // key, changes.
