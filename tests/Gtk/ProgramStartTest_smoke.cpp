@@ -203,7 +203,7 @@ TEST_F(ProgramStartSmoke, PelorinWithoutAFolderForTheChannelSaysWhyOnceAndRuns)
                                                     home + "/o1");
     const zebTest::SocketFolderSquat underTmp(tmp + "/" + own, zebTest::SquatKind::LINK, home + "/o2");
     ASSERT_TRUE(underTemporary.made() && underTmp.made());
-    std::vector<std::string> arguments = zebTest::withTmpReplaced(tmp, {home});
+    std::vector<std::string> arguments = zebTest::withTmpReplaced(tmp, home);
     arguments.push_back(ZEB_PELORIN);
     Display* display = XOpenDisplay(onScreen->server.display().c_str());
     ASSERT_NE(display, nullptr);

@@ -515,7 +515,7 @@ TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
         const zebTest::SocketFolderSquat underTmp((tmp / own).string(), kind, (place / "o2").string());
         ASSERT_TRUE(underTemporary.made() && underTmp.made());
         std::vector<std::string> through = {"/usr/bin/env", "XDG_RUNTIME_DIR=" + (place / "none").string()};
-        for (const std::string& word : zebTest::withTmpReplaced(tmp.string(), {folder.root.string()}))
+        for (const std::string& word : zebTest::withTmpReplaced(tmp.string(), folder.root.string()))
             through.push_back(word);
         fs::remove(folder.root / "kestrin.err");
         freshPeer();

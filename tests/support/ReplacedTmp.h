@@ -71,6 +71,12 @@ inline std::vector<std::string> withTmpReplaced(const std::string& folder, std::
     return words;
 }
 
+// The same with the test's one folder kept.
+inline std::vector<std::string> withTmpReplaced(const std::string& folder, const std::string& kept)
+{
+    return withTmpReplaced(folder, std::vector<std::string>{kept});
+}
+
 // Whether this machine lets the tests start programs that way.
 inline bool canReplaceTmp()
 {
