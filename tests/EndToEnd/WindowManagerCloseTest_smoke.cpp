@@ -75,16 +75,18 @@ protected:
     sSeen seen;
 };
 
-// The menu's height when open (0 when it does not open): the Favorites menu grows with each
-// favourite listed.
-int menuHeight(Display* display, const sShownWindow& main, int index)
+// The menu's height when open (none, and a failure of the test, when it does not open): the
+// Favorites menu grows with each favourite listed.
+std::optional<int> menuHeight(Display* display, const sShownWindow& main, int index)
 {
-    openMenuItem(display, main, index, 0);
-    const std::optional<sRect> menu = openedMenu(display);
+    const bool opened = openMenuItem(display, main, index, 0);
+    const std::optional<sRect> menu = opened ? openedMenu(display) : std::nullopt;
     pressIn(display, main, {XK_Escape});
     pressIn(display, main, {XK_Escape});
     menusClosed(display);
-    return menu ? menu->height : 0;
+    if (!menu)
+        return std::nullopt;
+    return menu->height;
 }
 
 // Whether a child of the process runs the program named so (its name in /proc).
@@ -158,7 +160,8 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
     sShownWindow main;
     ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
     Display* display = screen.display;
-    const int favouritesBefore = menuHeight(display, main, 4);
+    const std::optional<int> favouritesBefore = menuHeight(display, main, 4);
+    ASSERT_TRUE(favouritesBefore) << "the Favorites menu could not be measured" << keepScreen(display, "favorites");
     const std::string lessons = readAll(home.dataFolder() + "/Lessons/Lessons.xml");
     struct sCase
     {
@@ -187,7 +190,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
              pressIn(display, main, {XK_Return});
          },
          titled("Name of the new favorite:"),
-         [&] { EXPECT_EQ(menuHeight(display, main, 4), favouritesBefore) << "a favourite was added"; }},
+         [&] { EXPECT_EQ(menuHeight(display, main, 4), *favouritesBefore) << "a favourite was added"; }},
         {"Go to Address", [&] { clickLessonMenuRow(3); }, titled("Address of the page to open:"), [] {}},
         {"the lesson pack's file chooser",
          [&] {
@@ -230,8 +233,9 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
     typeText(display, "eart view");
     pressIn(display, name, {XK_Return});
     ASSERT_TRUE(programWindows::waitForWindowGone(display, name)) << keepScreen(display, "favourite-name");
-    const int favourites = menuHeight(display, main, 4);
-    ASSERT_GT(favourites, favouritesBefore) << "no favourite was added";
+    const std::optional<int> favourites = menuHeight(display, main, 4);
+    ASSERT_TRUE(favourites) << "the Favorites menu could not be measured" << keepScreen(display, "favorites-added");
+    ASSERT_GT(*favourites, *favouritesBefore) << "no favourite was added";
     {
         SCOPED_TRACE("Organize Favorites");
         openMenuItem(display, main, 4, 1);
@@ -239,7 +243,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
         sShownWindow organize;
         if (waitForWindow(display, titled("Organize Favorites"), organize, seen, &pelorin, gtkTest::ON_SCREEN_WAIT)) {
             EXPECT_TRUE(closeByWindowManager(organize));
-            EXPECT_EQ(menuHeight(display, main, 4), favourites) << "the favourites changed";
+            EXPECT_EQ(menuHeight(display, main, 4), *favourites) << "the favourites changed";
         } else {
             ADD_FAILURE() << "it did not show:\n" << seen.list() << keepScreen(display, "organize-favorites");
         }

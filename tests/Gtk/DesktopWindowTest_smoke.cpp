@@ -385,6 +385,40 @@ TEST_F(DesktopWindowSmoke, F10OpensTheMenuBarWhoseItemTheArrowsAndReturnChoose)
     EXPECT_TRUE(pumpUntil([] { return gtkTest::shownMenu() == nullptr; }));
 }
 
+// A window shown while the program is busy, its idle work waiting behind other work as on a
+// loaded machine, comes up with its menu bar: F10 opens it as soon as the window has the keys.
+TEST_F(DesktopWindowSmoke, AWindowShownWhileTheProgramIsBusyTakesF10AtOnce)
+{
+    // Work always ready after the window system's events and drawing, before idle work.
+    const guint busy = g_idle_add_full(
+        G_PRIORITY_HIGH_IDLE + 30, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+    tPointer<cFrame> other(new cFrame(cString("Busy")));
+    windowTest::setBounds(other.get(), X + 40, Y + 40, 320, 200);
+    other->setLayoutManager(new cBorderLayoutManager());
+    tPointer<cMenuBar> otherBar(new cMenuBar());
+    tPointer<cMenu> edit(new cMenu(cString("&Edit")));
+    edit->getMenuComponents()->add(new cMenuItem(cString("Undo")));
+    otherBar->getMenuComponents()->add(edit.get());
+    other->setMenuBar(otherBar.get());
+    other->getDisplayable()->set(true);
+    zebPlatform::KitWindow* shown = windowTest::peerOf(other.get())->getNSWindow();
+    ASSERT_NE(shown, nullptr);
+    shown->makeKeyAndOrderFront();
+    Window xid = 0;
+    EXPECT_TRUE(pumpUntil([&] {
+        GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
+        GdkWindow* window = gtk != nullptr ? gtk_widget_get_window(GTK_WIDGET(gtk)) : nullptr;
+        xid = window != nullptr ? gdk_x11_window_get_xid(window) : 0;
+        return xid != 0 && programWindows::hasFocus(display, xid);
+    })) << "the window shown never had the keyboard focus";
+    type(display, XK_F10);
+    EXPECT_TRUE(pumpUntil([] { return gtkTest::shownMenu() != nullptr; })) << "F10 opened no menu";
+    type(display, XK_Escape);
+    EXPECT_TRUE(pumpUntil([] { return gtkTest::shownMenu() == nullptr; }));
+    g_source_remove(busy);
+    other->getDisplayable()->set(false);
+}
+
 TEST_F(DesktopWindowSmoke, TheDividerDragsAndTheWindowAtItsLimitsShowsItsWholeContent)
 {
     auto* splitView = dynamic_cast<zebPlatform::KitSplitView*>(viewOf(split.get()));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -142,12 +144,15 @@ protected:
     }
 
     // Starts the installer with the manifest, the peer's name and the arguments; through the
-    // shell line when one is given ("$@" stands for the installer and its arguments).
-    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "", const bool& withPeer = true)
+    // shell line when one is given ("$@" stands for the installer and its arguments), and
+    // through the words of a program that starts it (`through`) when given.
+    void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "", const bool& withPeer = true,
+               const std::vector<std::string>& through = {})
     {
         std::vector<std::string> argv;
         if (!shellLine.empty())
             argv = {"/bin/sh", "-c", shellLine + " \"$@\"", "sh"};
+        argv.insert(argv.end(), through.begin(), through.end());
         argv.insert(argv.end(), {ZEB_KESTRIN, "-lessonsManifestLocation", folder.manifest.string()});
         if (withPeer)
             argv.insert(argv.end(), {"-outputWindowName", "kestrinClient"});
@@ -546,12 +551,12 @@ TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
         const zebTest::SocketFolderSquat underTemporary((temporary / own).string(), kind, (place / "o1").string());
         const zebTest::SocketFolderSquat underTmp((tmp / own).string(), kind, (place / "o2").string());
         ASSERT_TRUE(underTemporary.made() && underTmp.made());
-        std::string line = "XDG_RUNTIME_DIR='" + (place / "none").string() + "' exec";
+        std::vector<std::string> through = {"/usr/bin/env", "XDG_RUNTIME_DIR=" + (place / "none").string()};
         for (const std::string& word : zebTest::withTmpReplaced(tmp.string(), folder.root.string()))
-            line += " '" + word + "'";
+            through.push_back(word);
         fs::remove(folder.root / "kestrin.err");
         freshPeer();
-        spawn({}, line);
+        spawn({}, "", true, through);
         EXPECT_EQ(waitForExit(), 2);
         EXPECT_TRUE(peer->changesOf("running").empty());
         const std::string said = readFile(folder.root / "kestrin.err");
@@ -565,4 +570,68 @@ TEST_F(KestrinProcessTest, WithoutAFolderForTheChannelItSaysWhyOnceAndRunsOn)
         EXPECT_EQ(underTmp.changed(), "");
         fs::remove(temporary / own);
     }
+}
+
+// The /tmp a test gives a program in place of the machine's keeps the folders asked, wherever
+// they lie under the real one and whatever their names (blanks, quotes, long ones), a folder
+// asked inside another one and a mount inside a kept folder too; nothing else of the real /tmp.
+TEST(ReplacedTmpTest, KeepsTheFoldersAskedAndNothingElseOfTheRealOne)
+{
+    if (::geteuid() != 0 || !zebTest::canReplaceTmp())
+        GTEST_SKIP() << "a /tmp of the test's own needs root";
+    std::string pattern = "/tmp/replaced tmp's test XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    const fs::path outer = root / "a folder", inner = outer / "its inner one", mounted = outer / "a mount";
+    const fs::path longer = root / std::string(200, 'l'), near = root / "a", nearer = root / "ab";
+    const fs::path other = root / "not kept", fake = root / "the tmp";
+    for (const fs::path& folder : {inner, mounted, longer, near, nearer, other, fake})
+        fs::create_directories(folder);
+    struct sCase
+    {
+        fs::path file;
+        bool kept;
+    };
+    const sCase cases[] = {
+        {outer / "f", true},  {inner / "f", true},   {mounted / "on the mount", true}, {longer / "f", true},
+        {near / "f", true},   {nearer / "f", false}, {other / "f", false},             {ZEB_KESTRIN, true},
+    };
+    for (const fs::path& folder : {outer, inner, longer, near, nearer, other})
+        std::ofstream(folder / "f") << "x";
+    // A mount of its own inside a kept folder, in a namespace of the test's: the machine's /tmp
+    // never sees it.
+    std::vector<std::string> words = {"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
+                                      "mount -t tmpfs none \"$1\" && echo x >\"$1/on the mount\" && shift && exec \"$@\"",
+                                      "sh", mounted.string()};
+    // The inner folder asked first: it must not be mounted over by the outer one.
+    const std::vector<std::string> kept = {inner.string(), outer.string(), longer.string(), near.string()};
+    for (const std::string& word : zebTest::withTmpReplaced(fake.string(), kept))
+        words.push_back(word);
+    words.insert(words.end(), {"/bin/sh", "-c", "for f; do if [ -e \"$f\" ]; then echo 1; else echo 0; fi; done", "sh"});
+    for (const sCase& c : cases)
+        words.push_back(c.file.string());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const std::string seen = (root / "seen").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, seen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::istringstream lines(readFile(seen));
+    for (const sCase& c : cases) {
+        std::string line;
+        std::getline(lines, line);
+        EXPECT_EQ(line, c.kept ? "1" : "0") << c.file;
+    }
+    // Nothing of the run went to the real folders: the mount stayed in its namespace.
+    EXPECT_FALSE(fs::exists(mounted / "on the mount"));
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
 }

@@ -351,6 +351,16 @@ void GtkPresenter::menusChanged()
             this);
 }
 
+void GtkPresenter::updateMenuBarIfWaiting()
+{
+    Menus& state = menus();
+    if (state.updating == 0)
+        return;
+    g_source_remove(state.updating);
+    state.updating = 0;
+    updateMenuBar();
+}
+
 void GtkPresenter::updateMenuBar()
 {
     Menus& state = menus();

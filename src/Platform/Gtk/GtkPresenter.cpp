@@ -1092,6 +1092,9 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
     if (it == mShown.end())
         return;
     if (visible) {
+        // The menu-bar window comes up with its bar, ready for the keys as soon as it shows.
+        if (&window == KitApplication::shared().menuBarWindow())
+            updateMenuBarIfWaiting();
         gtk_widget_show_all(it->second->window);
         gtk_window_present(GTK_WINDOW(it->second->window));
         gtk_widget_grab_focus(it->second->area);
@@ -1257,6 +1260,7 @@ void GtkPresenter::placeMenuBar(const KitWindow* window, GtkWidget* menuBar)
 
 bool GtkPresenter::openMenuBar(KitWindow& window)
 {
+    updateMenuBarIfWaiting();
     auto it = mShown.find(&window);
     if (it == mShown.end() || it->second->menuBar == nullptr)
         return false;

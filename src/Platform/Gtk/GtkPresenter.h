@@ -170,6 +170,10 @@ private:
     // Makes the menu bar of the main menu at the top of the kit's menu-bar window, or takes it
     // away.
     void updateMenuBar();
+    // The update of the menu bar waiting for the kit's events to be handled, made now: a window
+    // shown or a menu-bar key does not wait behind other work (a busy program runs its idle
+    // calls late).
+    void updateMenuBarIfWaiting();
     // Shows a pop-up (a list with its item `marked`, or a context menu) at the point of the
     // window's content.
     void showPopUp(KitMenu& menu, const KitMenuItem* marked, bool asList, KitWindow* window, KitPoint location,

@@ -90,11 +90,32 @@ inline bool pageShownIn(Display* display, const sShownWindow& window, std::chron
 }
 
 // Waits for the main window, answering the agreement and the what's-new page with Return when
-// they show (`beforeAnswer`, when given, looks at each first); false when it does not come (the
-// program ended or a minute passed).
+// they show (`beforeAnswer`, when given, looks at each first), until the dialogs answered have
+// left the screen and the main window takes the keys (under a window manager it has the focus
+// by itself, as a user finds it); false when it does not come (the program ended or a minute
+// passed), and a failure of the test, naming what it awaited, when the dialogs stay or the
+// main window does not get the focus.
 inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& main, sSeen& seen,
                             const std::function<void(const sShownWindow& dialog)>& beforeAnswer = {})
 {
+    std::vector<sShownWindow> answered;
+    // The keys go to the main window only once the start-up dialogs are over: while one shows,
+    // the program keeps them from the main window, which may not have its menu bar yet.
+    const auto ready = [&] {
+        for (const sShownWindow& dialog : answered)
+            if (!gtkTest::awaited("\"" + dialog.title + "\" to leave the screen once answered", [&] {
+                    const std::vector<sShownWindow> now = shownWindows(screen.display);
+                    return std::none_of(now.begin(), now.end(), [&](const sShownWindow& w) { return w.id == dialog.id; });
+                }))
+                return false;
+        return !gtkTest::windowManagerRuns(screen.display) ||
+               gtkTest::awaited(
+                   [&] {
+                       return "the main window to have the keyboard focus after the start-up dialogs (it is on \"" +
+                              programWindows::focusedTitle(screen.display) + "\")";
+                   },
+                   [&] { return programWindows::hasFocus(screen.display, main.id); });
+    };
     sShownWindow shown;
     const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
     bool agreed = false, confirmed = false;
@@ -111,11 +132,13 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
             if (beforeAnswer)
                 beforeAnswer(shown);
             pressIn(screen.display, shown, {XK_Return});
+            answered.push_back(shown);
             agreed = true;
         } else if (shown.title == "What's New in Pelorin") {
             if (beforeAnswer)
                 beforeAnswer(shown);
             pressIn(screen.display, shown, {XK_Return});
+            answered.push_back(shown);
             confirmed = true;
         } else {
             main = shown;
@@ -127,6 +150,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
                     if (beforeAnswer)
                         beforeAnswer(news);
                     pressIn(screen.display, news, {XK_Return});
+                    answered.push_back(news);
                     confirmed = true;
                 }
             }
@@ -143,7 +167,7 @@ inline bool reachMainWindow(cScreen& screen, cProgram& program, sShownWindow& ma
                     std::chrono::seconds(1), std::chrono::milliseconds(100), last))
                 return false;
             main = last;
-            return true;
+            return ready();
         }
     }
     return false;
@@ -236,14 +260,30 @@ inline bool openMenuItem(Display* display, const sShownWindow& main, int index, 
 {
     std::vector<sRect> shown = shownMenus(display);
     // A key that opens a menu: the menus shown change, and one shows (not the one it closes
-    // beside it).
+    // beside it), taken once it holds still: a busy program shows a menu for a moment elsewhere
+    // before it places it. (Its first row's submenu may open beside it meanwhile, above it.)
     const auto opens = [&](KeySym key, const std::string& what) {
         const std::vector<sRect> before = shown;
         pressIn(display, main, {key});
-        return gtkTest::awaited(what, [&] {
-            shown = shownMenus(display);
-            return shown.size() == 1 && !sameMenus(shown, before);
-        });
+        if (!gtkTest::awaited(what, [&] {
+                shown = shownMenus(display);
+                return shown.size() == 1 && !sameMenus(shown, before);
+            }))
+            return false;
+        std::vector<sRect> placed;
+        if (!gtkTest::waitForSteady<std::vector<sRect>>(
+                [&](std::vector<sRect>& now) {
+                    now = shownMenus(display);
+                    now.resize(std::min<std::size_t>(now.size(), 1));
+                    return !now.empty() && !sameMenus(now, before);
+                },
+                sameMenus, std::chrono::milliseconds(500), std::chrono::milliseconds(100), placed)) {
+            ADD_FAILURE() << "waited " << std::chrono::duration<double>(gtkTest::ON_SCREEN_WAIT).count()
+                          << " s in vain for " << what << ", held still in one place";
+            return false;
+        }
+        shown = placed;
+        return true;
     };
     // A key that lights another row of the open menu: the menu's picture, drawn whole before the
     // key, changes.
