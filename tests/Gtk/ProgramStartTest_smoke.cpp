@@ -50,15 +50,24 @@ struct Outcome
     int exitCode = -1;
 };
 
-// Runs the command line through the shell with DISPLAY set to `display` (unset when empty) and
-// its temporary folder in the home given (which goes after the program).
-Outcome run(const std::string& commandLine, const std::string& display, const endToEnd::cHome& home)
+// A word the shell reads as it is, whatever the path holds (blanks, quotes).
+std::string shellWord(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs the program through the shell with DISPLAY set to `display` (unset when empty) and its
+// temporary folder in the home given (which goes after the program).
+Outcome run(const std::string& program, const std::string& display, const endToEnd::cHome& home)
 {
     const std::string errPath = home.path + "/err.txt";
     const std::string environment = (display.empty() ? "env -u DISPLAY " : "env DISPLAY=" + display + " ") +
-                                    "TMPDIR='" + temporaryFolderIn(home.path) + "' ";
+                                    "TMPDIR=" + shellWord(temporaryFolderIn(home.path)) + " ";
     Outcome outcome;
-    if (FILE* pipe = popen((environment + commandLine + " 2>'" + errPath + "'").c_str(), "r")) {
+    if (FILE* pipe = popen((environment + shellWord(program) + " 2>" + shellWord(errPath)).c_str(), "r")) {
         char buffer[256];
         std::size_t n = 0;
         while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
@@ -106,7 +115,7 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
     struct Case
     {
         const char* name;
-        std::string commandLine;
+        std::string program;
         // The suite's display, none, or one that cannot be opened.
         enum { ON_SCREEN, NO_DISPLAY, CLOSED_DISPLAY } display;
         int exitCode;
@@ -132,7 +141,7 @@ TEST_F(ProgramStartSmoke, ProgramsStartOnTheDisplayAndSayWhenThereIsNone)
                                                                     : std::string(":4095");
         const endToEnd::cHome home;
         ASSERT_FALSE(home.path.empty());
-        const Outcome outcome = run(c.commandLine, display, home);
+        const Outcome outcome = run(c.program, display, home);
         EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
         EXPECT_EQ(outcome.out, c.out) << outcome.err;
         if (c.exitCode != 0) {

@@ -363,7 +363,11 @@ TEST_F(NativeHTMLPaneTest, HTMLTextIsReportedUnderItsBaseUntilALinkLeadsAway)
 
 TEST_F(NativeHTMLPaneTest, ScriptObjectsReachOnlyTrustedPagesWithTheirArgumentsConverted)
 {
-    const std::string bundlePage = "file://" + zebPlatform::Bundle::getMainBundle()->getPath() + "/lesson.html";
+    // The address as the pane asks for it, its blanks and the like escaped (a build tree may lie anywhere).
+    const std::string bundlePage =
+        tPointer<zebIO::cURI>(uri("file://" + zebPlatform::Bundle::getMainBundle()->getPath() + "/lesson.html"))
+            ->toString()
+            .toStdString();
     page(bundlePage, "bundle", "UTF-8", {"http://elsewhere/frame", "x-zlp://lesson/frame.html"});
     page("http://elsewhere/frame", "frame");
     page("x-zlp://lesson/frame.html", "frame");
