@@ -119,13 +119,22 @@ function(zeb_library_objects target sources deps)
 endfunction()
 
 # zeb_test_program(<source> <out-var>)
-# The test program a test source belongs to: the sources of one folder make one program,
-# test_<Area>[_<Concern>...], apart by label (a _threads, _slow or _smoke ending on the file
-# name puts it in the folder's program of that ending).
+# The test program a test source belongs to: the sources of one area (the first folder under
+# tests/) make one program, test_<Area>, apart by label (a _threads, _slow or _smoke ending on
+# the file name puts it in the area's program of that ending). An area's sources share their
+# batches, whatever their folder: the templates they all use are instantiated once a batch, not
+# once a folder (CI, which compiles each program's sources as one batch, takes half the time).
+# A folder in the list ZEB_TEST_FOLDERS_APART (paths under tests/) keeps programs of its own,
+# test_<Area>_<Concern>...: its sources set up the whole program as they start (its application
+# class, a test environment), which the area's other tests must not run under.
 function(zeb_test_program src out)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${src})
     get_filename_component(folder ${rel} DIRECTORY)
-    string(REPLACE "/" "_" name "${folder}")
+    if(folder IN_LIST ZEB_TEST_FOLDERS_APART)
+        string(REPLACE "/" "_" name "${folder}")
+    else()
+        string(REGEX REPLACE "/.*" "" name "${rel}")
+    endif()
     get_filename_component(base ${src} NAME_WE)
     if(base MATCHES "_(slow|threads|smoke)$")
         set(name "${name}_${CMAKE_MATCH_1}")
@@ -197,9 +206,9 @@ function(zeb_batches target root size)
 endfunction()
 
 # zeb_add_tests(<area> <dir> <libs>...)
-# One test program per folder and label (see zeb_test_program): tests/Core/Threads/*.cpp make
-# test_Core_Threads, its *_threads.cpp files test_Core_Threads_threads. Fewer, larger programs
-# link once and are listed once. Sources under a support/ folder are test helpers linked into
+# One test program per area and label (see zeb_test_program): tests/Core/**/*.cpp make
+# test_Core, its *_threads.cpp files test_Core_threads. Fewer, larger programs compile their
+# shared templates once, link once and are listed once. Sources under a support/ folder are test helpers linked into
 # every program of the area.
 # Files ending in _slow.cpp carry the CTest label "slow", those ending in _threads.cpp the label
 # "threads", those ending in _smoke.cpp (on-screen tests under their own Xvfb) the label "smoke".

@@ -61,7 +61,7 @@ TEST(GtkPresenterSmoke, AKitWindowShowsItsImageAndTakesClicksAndKeys)
         setBounds(input.get(), 110, 10, 80, 80);
         add(root.get(), red.get());
         add(root.get(), input.get());
-        std::vector<sSeen> log;
+        std::vector<uiTest::sSeen> log;
         cRecorder recorder(&log, "input");
         recorder.listenTo(input.get());
         cTyped typed;
@@ -126,7 +126,7 @@ TEST(GtkPresenterSmoke, APointerThatLeavesRightAfterAClickHasLeftTheView)
         tPointer<cInputPanel> input(new cInputPanel());
         setBounds(input.get(), 110, 10, 80, 80);
         add(root.get(), input.get());
-        std::vector<sSeen> log;
+        std::vector<uiTest::sSeen> log;
         cRecorder recorder(&log, "input");
         recorder.listenTo(input.get());
         root->getDisplayable()->set(true);
@@ -136,7 +136,7 @@ TEST(GtkPresenterSmoke, APointerThatLeavesRightAfterAClickHasLeftTheView)
         Display* display = XOpenDisplay(screen.server.display().c_str());
         ASSERT_NE(display, nullptr);
         const auto seen = [&](const std::string& type, std::size_t from) {
-            return std::any_of(log.begin() + std::ptrdiff_t(from), log.end(), [&](const sSeen& s) { return s.type == type; });
+            return std::any_of(log.begin() + std::ptrdiff_t(from), log.end(), [&](const uiTest::sSeen& s) { return s.type == type; });
         };
         XTestFakeMotionEvent(display, -1, ox + 150, oy + 30, 0);
         XFlush(display);

@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& out, const sEvent& e)
     return out << e.phase << e.type << "(" << e.from << "," << e.to << ")";
 }
 
-class cRecorder : public cListEventListener<cItem*>
+class cArrayRecorder : public cListEventListener<cItem*>
 {
 public:
     void listChanging(cListEvent<cItem*>* event) override
@@ -108,7 +108,7 @@ protected:
         return result;
     }
 
-    cRecorder recorder;
+    cArrayRecorder recorder;
     tPointer<tList> list;
 };
 

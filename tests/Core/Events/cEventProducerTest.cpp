@@ -69,10 +69,10 @@ namespace {
 
 std::vector<std::string> gLog;
 
-class cRecorder : public cPropertyChangeListener, public cVetoableChangeListener, public cModifiableChangeListener
+class cProducerRecorder : public cPropertyChangeListener, public cVetoableChangeListener, public cModifiableChangeListener
 {
 public:
-    explicit cRecorder(std::string name)
+    explicit cProducerRecorder(std::string name)
         : mName(std::move(name))
     {
     }
@@ -120,10 +120,10 @@ protected:
 
 TEST_F(EventProducerTest, SecondVetoerCancelsFirstAndStopsThird)
 {
-    cRecorder a("a"), b("b"), c("c");
+    cProducerRecorder a("a"), b("b"), c("c");
     b.mVeto = true;
     cCell cell;
-    for (cRecorder* r : {&a, &b, &c}) {
+    for (cProducerRecorder* r : {&a, &b, &c}) {
         cell.addVetoableChangeListener(r);
         cell.addPropertyChangeListener(r);
     }
@@ -134,7 +134,7 @@ TEST_F(EventProducerTest, SecondVetoerCancelsFirstAndStopsThird)
 
 TEST_F(EventProducerTest, FirstVetoerTellsNobody)
 {
-    cRecorder a("a"), b("b");
+    cProducerRecorder a("a"), b("b");
     a.mVeto = true;
     cCell cell;
     cell.addVetoableChangeListener(&a);
@@ -145,7 +145,7 @@ TEST_F(EventProducerTest, FirstVetoerTellsNobody)
 
 TEST_F(EventProducerTest, ModifiablePassesRestartUntilNobodyChanges)
 {
-    cRecorder a("a"), clamp("clamp");
+    cProducerRecorder a("a"), clamp("clamp");
     clamp.mClampAt = 10;
     cCell cell;
     cell.addModifiableChangeListener(&a);
@@ -159,7 +159,7 @@ TEST_F(EventProducerTest, ModifiablePassesRestartUntilNobodyChanges)
 
 TEST_F(EventProducerTest, ListenerRegistrationRules)
 {
-    cRecorder a("a");
+    cProducerRecorder a("a");
     cCell cell;
     EXPECT_FALSE(cell.hasPropertyChangeListeners());
     cell.addPropertyChangeListener(nullptr);
@@ -186,7 +186,7 @@ TEST_F(EventProducerTest, DestroyedListenerIsDroppedAndNeverCalled)
 {
     cCell cell;
     {
-        cRecorder temporary("t");
+        cProducerRecorder temporary("t");
         cell.addPropertyChangeListener(&temporary);
         cell.addVetoableChangeListener(&temporary);
         EXPECT_TRUE(cell.hasPropertyChangeListeners());
@@ -196,7 +196,7 @@ TEST_F(EventProducerTest, DestroyedListenerIsDroppedAndNeverCalled)
     EXPECT_TRUE(cell.set(3));
     EXPECT_TRUE(gLog.empty());
 
-    auto* counted = new cRecorder("counted");
+    auto* counted = new cProducerRecorder("counted");
     cell.addPropertyChangeListener(counted);
     cMemoryManager::getInstance()->recyclePool();
     EXPECT_FALSE(cell.hasPropertyChangeListeners());
@@ -204,7 +204,7 @@ TEST_F(EventProducerTest, DestroyedListenerIsDroppedAndNeverCalled)
 
 TEST_F(EventProducerTest, EqualValueFiresNothingAndEventsCarryOldAndNew)
 {
-    cRecorder a("a");
+    cProducerRecorder a("a");
     cCell cell;
     cell.addPropertyChangeListener(&a);
     EXPECT_TRUE(cell.set(0));
@@ -242,7 +242,7 @@ public:
 TEST_F(EventProducerTest, SetObjectPropertyFamily)
 {
     cOwner owner;
-    cRecorder watcher("w");
+    cProducerRecorder watcher("w");
     owner.addPropertyChangeListener(&watcher);
     cCell* first = new cCell();
     cCell* second = new cCell();
@@ -260,7 +260,7 @@ TEST_F(EventProducerTest, SetObjectPropertyFamily)
     EXPECT_EQ(gLog.size(), 1u);
 
     // Observed: the three listeners move from the old value to the new one.
-    cRecorder follower("f");
+    cProducerRecorder follower("f");
     first->addChangeListeners(&follower, &follower, &follower);
     EXPECT_TRUE(cEventProducer::setObservedObjectProperty(&owner, cCell::VALUE_PROPERTY, owner.member, second,
                                                           &follower, &follower, &follower));

@@ -45,7 +45,7 @@ void setDuration(cDate& duration, int years, int months, int days)
     duration.getDay()->set(days);
 }
 
-class cRecordingListener : public cPropertyChangeListener
+class cDateListener : public cPropertyChangeListener
 {
 public:
     void propertyChange(cPropertyChangeEvent* event) override { ++count; }
@@ -405,7 +405,7 @@ TEST_F(DateTest, AddCrossesMonthAndYearEnds)
 TEST_F(DateTest, SettingAFieldMovesTheCalendarAndTheWeekday)
 {
     cDate* date = makeDate(2012, 7, 4);
-    cRecordingListener weekdayListener;
+    cDateListener weekdayListener;
     date->getWeekday()->addPropertyChangeListener(&weekdayListener);
 
     date->getDay()->set(5);

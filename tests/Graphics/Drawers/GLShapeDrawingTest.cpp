@@ -72,14 +72,14 @@ protected:
     tPointer<cGLRenderer> renderer;
 };
 
-const std::array<float, 4> RED_4 = {1, 0, 0, 1};
-const std::array<float, 4> GREEN_4 = {0, 1, 0, 1};
+const std::array<float, 4> SHAPE_RED = {1, 0, 0, 1};
+const std::array<float, 4> SHAPE_GREEN = {0, 1, 0, 1};
 
 } // namespace
 
 TEST_F(GLShapeDrawingTest, ASphereCoversItsDiscAndNothingElse)
 {
-    addShape(new cSphere(1.0f), RED_4);
+    addShape(new cSphere(1.0f), SHAPE_RED);
     draw();
     EXPECT_EQ(pixel(column(0), column(0)), RED);
     EXPECT_EQ(pixel(column(0.9f), column(0)), RED);
@@ -103,8 +103,8 @@ TEST_F(GLShapeDrawingTest, ASphereCoversItsDiscAndNothingElse)
 TEST_F(GLShapeDrawingTest, TheNearerShapeWinsWhateverTheOrder)
 {
     // Drawn first but in front (larger z is nearer the viewer here).
-    addShape(new cSphere(1.0f), GREEN_4, 0.5f, 0, 2);
-    addShape(new cSphere(1.0f), RED_4, -0.5f, 0, 0);
+    addShape(new cSphere(1.0f), SHAPE_GREEN, 0.5f, 0, 2);
+    addShape(new cSphere(1.0f), SHAPE_RED, -0.5f, 0, 0);
     draw();
     EXPECT_EQ(pixel(column(0), column(0)), GREEN);       // where both are, the near one
     EXPECT_EQ(pixel(column(-1.3f), column(0)), RED);     // only the far one
@@ -115,7 +115,7 @@ TEST_F(GLShapeDrawingTest, TheNearerShapeWinsWhateverTheOrder)
 TEST_F(GLShapeDrawingTest, ACubeFillsItsSquareAndFollowsItsLengths)
 {
     auto* cube = new cCube(2, 2, 2);
-    addShape(cube, GREEN_4);
+    addShape(cube, SHAPE_GREEN);
     draw();
     EXPECT_EQ(pixel(column(0), column(0)), GREEN);
     EXPECT_EQ(pixel(column(0.95f), column(0.95f)), GREEN);
@@ -143,7 +143,7 @@ TEST_F(GLShapeDrawingTest, ACubeFillsItsSquareAndFollowsItsLengths)
 
 TEST_F(GLShapeDrawingTest, ADisabledObjectHidesItsSubtree)
 {
-    cSceneNode* place = addShape(new cSphere(1.0f), RED_4);
+    cSceneNode* place = addShape(new cSphere(1.0f), SHAPE_RED);
     place->getElement()->getEnabled()->set(false);
     draw();
     EXPECT_EQ(countPixels(RED), 0);

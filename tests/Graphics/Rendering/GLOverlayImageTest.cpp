@@ -19,7 +19,7 @@ using zebTypes::tPointer;
 
 namespace {
 
-const tPixel YELLOW = {255, 255, 0, 255};
+const tPixel OVERLAY_YELLOW = {255, 255, 0, 255};
 
 // A 2 x 2 RGBA picture: red, green on top, blue, yellow below.
 zebImaging::cImage<unsigned char>* picture()
@@ -27,7 +27,7 @@ zebImaging::cImage<unsigned char>* picture()
     auto* model = new zebImaging::cPixelInterleavedSampleModel<unsigned char>(
         zebMath::cDimension2<int>(2, 2), zebImaging::cColorSpace::RGBA_COLOR_SPACE.get());
     auto* image = new zebImaging::cImage<unsigned char>(model, model->createDataBuffer());
-    const tPixel topDown[4] = {RED, GREEN, BLUE, YELLOW};
+    const tPixel topDown[4] = {RED, GREEN, BLUE, OVERLAY_YELLOW};
     for (int i = 0; i < 4; ++i) {
         const int stored = model->getStoredRow(1 - i / 2);
         for (int k = 0; k < 4; ++k)
@@ -53,7 +53,7 @@ TEST_F(GLOverlayImageTest, ImagesAreDrawnUprightThroughCachedBillboards)
     EXPECT_EQ(at(8, 8), RED);
     EXPECT_EQ(at(24, 8), GREEN);
     EXPECT_EQ(at(8, 24), BLUE);
-    EXPECT_EQ(at(24, 24), YELLOW);
+    EXPECT_EQ(at(24, 24), OVERLAY_YELLOW);
     EXPECT_EQ(at(40, 40), BLACK);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     ASSERT_EQ(overlay->getImageCacheSize(), 1);

@@ -218,7 +218,7 @@ TEST_F(GLRendererTest, ARendererThatDrewGoesWithItsLastReferenceWhileItsContextS
 
 namespace {
 
-class cRecorder : public cRendererListener
+class cRendererRecorder : public cRendererListener
 {
 public:
     void cameraChanged(const zebCore::cPropertyChangeEvent&) override { log.push_back("camera"); }
@@ -249,7 +249,7 @@ using tLog = std::vector<std::string>;
 
 TEST_F(GLRendererTest, ARendererListenerHearsWhatItsSwitchesLetThroughAndFollowsReplacements)
 {
-    cRecorder recorder;
+    cRendererRecorder recorder;
     recorder.setRenderer(renderer);
     // Every switch starts off.
     renderer->setCamera(new cPerspectiveCamera());

@@ -45,7 +45,7 @@ using zebTypes::tPointer;
 
 namespace mainWindowSmoke {
 
-bool waitFor(const std::function<bool()>& done)
+bool waitUntil(const std::function<bool()>& done)
 {
     return gtkTest::waitOnMainLoop(done);
 }
@@ -76,19 +76,19 @@ protected:
         ASSERT_NE(kit, nullptr);
         ASSERT_TRUE(kit->toolbar());
         kit->makeKeyAndOrderFront();
-        ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
+        ASSERT_TRUE(waitUntil([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
         // The presenter puts the menu bar in; the content then starts below it and the band.
         const zebPlatform::KitMenuItem* file = menus->getFileMenu()->getNativeMenuComponent()->getNativeItem().get();
         int x = 0, y = 0, w = 0, h = 0;
-        ASSERT_TRUE(waitFor([&] { return onScreen->presenter->menuItemRectangle(file, x, y, w, h); }));
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(waitUntil([&] { return onScreen->presenter->menuItemRectangle(file, x, y, w, h); }));
+        ASSERT_TRUE(waitUntil([&] {
             return onScreen->presenter->contentOrigin(*kit, ox, oy) && oy >= y + h && onScreen->presenter->paintCount() > 0;
         }));
         // The window system may move the window more than once meanwhile: clicks wait until
         // the content shows where the kit has it.
         const zebPlatform::KitRect content = kit->contentRect();
         const int top = int(std::lround(zebPlatform::KitScreen::main().frame.maxY() - content.maxY()));
-        ASSERT_TRUE(waitFor([&] {
+        ASSERT_TRUE(waitUntil([&] {
             return onScreen->presenter->contentOrigin(*kit, ox, oy) && ox == int(std::lround(content.minX())) && oy == top;
         })) << ox << "," << oy << " for " << content.minX() << "," << top;
     }
@@ -138,7 +138,7 @@ protected:
 } // namespace mainWindowSmoke
 
 using mainWindowSmoke::MainWindowSmoke;
-using mainWindowSmoke::waitFor;
+using mainWindowSmoke::waitUntil;
 
 TEST_F(MainWindowSmoke, AMenuShortcutFiresItsCommand)
 {
@@ -148,7 +148,7 @@ TEST_F(MainWindowSmoke, AMenuShortcutFiresItsCommand)
     store->addActionEventListener(zebCore::cString("Reset"), heard, false);
     // Ctrl stands for the command key: Ctrl+R is the Structure menu's Reset.
     gtkTest::chord(display, {XK_Control_L, XK_r});
-    EXPECT_TRUE(waitFor([&] { return !heard->heard.empty(); }));
+    EXPECT_TRUE(waitUntil([&] { return !heard->heard.empty(); }));
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"Reset"}));
     store->removeActionEventListener(zebCore::cString("Reset"), heard);
 }
@@ -166,7 +166,7 @@ TEST_F(MainWindowSmoke, TheToolbarsTemplateChoiceSwitchesTheTemplate)
                                  oy - int(button.minY() + button.size.height / 2), 4);
         done = true;
     });
-    EXPECT_TRUE(waitFor([&] {
+    EXPECT_TRUE(waitUntil([&] {
         return done && manager->getViewTemplates()->getSelectedObject()->getType() == cViewTemplateType::THREE_D_VIEW.get();
     }));
     user.join();
@@ -185,7 +185,7 @@ TEST_F(MainWindowSmoke, TheZoomPopupOpensFromItsButtonAndItsSliderZoomsTheCrossS
     int bx = 0, by = 0;
     centreOf(zoom->getComponent(), bx, by);
     gtkTest::clickAt(display, bx, by);
-    ASSERT_TRUE(waitFor([&] { return popup->getVisible()->get() && popup->getNativeComponent() != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return popup->getVisible()->get() && popup->getNativeComponent() != nullptr; }));
 
     auto* scale = dynamic_cast<cLabeledSliderPopup*>(popup);
     ASSERT_NE(scale, nullptr);
@@ -193,7 +193,7 @@ TEST_F(MainWindowSmoke, TheZoomPopupOpensFromItsButtonAndItsSliderZoomsTheCrossS
     const float before = shared->get();
     // A press on the slider's track near its right end and a drag to the end.
     const zebPlatform::KitView* slider = scale->getSlider()->getNativeComponent()->getNativeView().get();
-    ASSERT_TRUE(waitFor([&] {
+    ASSERT_TRUE(waitUntil([&] {
         int wx = 0, wy = 0;
         return slider->window() != nullptr && onScreen->presenter->contentOrigin(*slider->window(), wx, wy);
     }));
@@ -206,9 +206,9 @@ TEST_F(MainWindowSmoke, TheZoomPopupOpensFromItsButtonAndItsSliderZoomsTheCrossS
     XTestFakeMotionEvent(display, -1, ex, ey, 0);
     XTestFakeButtonEvent(display, 1, False, 0);
     XFlush(display);
-    EXPECT_TRUE(waitFor([&] { return shared->get() > before; })) << before << " " << shared->get();
+    EXPECT_TRUE(waitUntil([&] { return shared->get() > before; })) << before << " " << shared->get();
     gtkTest::chord(display, {XK_Escape});
-    waitFor([&] { return !popup->getVisible()->get(); });
+    waitUntil([&] { return !popup->getVisible()->get(); });
 }
 
 TEST_F(MainWindowSmoke, ARightClickInACrossSectionOpensItsContextMenu)
@@ -226,7 +226,7 @@ TEST_F(MainWindowSmoke, ARightClickInACrossSectionOpensItsContextMenu)
         shown = gtkTest::waitOnScreen(d, [] { return gtkTest::shownMenu() != nullptr; });
         gtkTest::chord(d, {XK_Escape});
     });
-    EXPECT_TRUE(waitFor([&] { return shown.load() && gtkTest::shownMenu() == nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return shown.load() && gtkTest::shownMenu() == nullptr; }));
     user.join();
     EXPECT_TRUE(shown.load());
 }

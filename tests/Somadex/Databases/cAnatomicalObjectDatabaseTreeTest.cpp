@@ -12,7 +12,7 @@ using zebTypes::tPointer;
 
 namespace {
 
-using tColor = zebMath::cColor4<float>;
+using tTreeColor = zebMath::cColor4<float>;
 
 cAnatomicalStructureProxy* proxyOf(int id)
 {
@@ -36,7 +36,7 @@ public:
 };
 
 // "s" shown, "h" hidden, "d" dimmed.
-char colourName(const tColor& colour)
+char colourName(const tTreeColor& colour)
 {
     if (colour.equalsTuple(&cAnatomicalStructureIdentifiableObjectColorModel::getShownColor()))
         return 's';

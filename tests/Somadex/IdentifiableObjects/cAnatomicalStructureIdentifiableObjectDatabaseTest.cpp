@@ -9,13 +9,13 @@ using zebTypes::tPointer;
 
 namespace {
 
-using tLabels = zebCore::cArrayList<tLabel*>;
+using tLabelList = zebCore::cArrayList<tLabel*>;
 
 // The identifiers of the objects collected for the structure, in order.
 std::string collected(const cAnatomicalStructureIdentifiableObjectDatabase* database, const cAnatomicalObject* object,
                       int mask, bool allSidesForUnilateral = false, const bool* filter = nullptr)
 {
-    tPointer<tLabels> result(new tLabels(0));
+    tPointer<tLabelList> result(new tLabelList(0));
     database->getIdentifiableObjects(object, mask, result.get(), false, true, allSidesForUnilateral, filter);
     std::string out;
     for (int i = 0; i < result->size(); ++i)
@@ -102,7 +102,7 @@ TEST_F(IdentifiableObjectDatabaseTest, CollectingWalksTheSubtreeWithinTheSideMas
 
 TEST_F(IdentifiableObjectDatabaseTest, TheIndexesFollowTheList)
 {
-    tLabels* list = dynamic_cast<tLabels*>(body.labels->getAnatomicalStructureIdentifiableObjects());
+    tLabelList* list = dynamic_cast<tLabelList*>(body.labels->getAnatomicalStructureIdentifiableObjects());
     ASSERT_NE(list, nullptr);
     tPointer<tLabel> removed(list->get(0));
     list->removeAt(0);
@@ -142,7 +142,7 @@ TEST_F(IdentifiableObjectDatabaseTest, BindingAStructureDatabaseResolvesAgain)
 
 TEST_F(IdentifiableObjectDatabaseTest, KeysBeyondTheLabelRangeAreNotIndexed)
 {
-    tPointer<tLabels> list(new tLabels(0));
+    tPointer<tLabelList> list(new tLabelList(0));
     list->add(label(70000, 2, tLabel::LEFT_SIDE));
     list->add(label(20, 2000000000, tLabel::LEFT_SIDE));
     list->add(label(cAnatomicalStructureIdentifiableObjectDatabase::MAXIMUM_IDENTIFIER, 2, tLabel::RIGHT_SIDE));

@@ -12,17 +12,17 @@ using zebTypes::tPointer;
 namespace {
 
 using tDatabase = cAnatomicalStructureIdentifiableObjectDatabase;
-using tHandler = cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler;
+using tStructureHandler = cAnatomicalStructureIdentifiableObjectDatabaseXMLDeserializerHandler;
 
 // The results of reading the text, null when nothing was read.
 zebCore::cList<zebIO::cNamedObject*>* read(const std::string& text)
 {
-    zebXML::cXMLDeserializer::registerHandler(new tHandler());
+    zebXML::cXMLDeserializer::registerHandler(new tStructureHandler());
     auto* deserializer = new zebXML::cXMLDeserializer(zebCore::cString(text));
     return deserializer->deserialize() ? deserializer->getResults() : nullptr;
 }
 
-tDatabase* readDatabase(const std::string& entries)
+tDatabase* readStructureDatabase(const std::string& entries)
 {
     zebCore::cList<zebIO::cNamedObject*>* results =
         read("<AnatomicalStructureIdentifiableObjectDatabase>" + entries + "</AnatomicalStructureIdentifiableObjectDatabase>");
@@ -47,7 +47,7 @@ protected:
 TEST_F(IdentifiableObjectDatabaseReaderTest, OnlyItsOwnRootIsAccepted)
 {
     EXPECT_EQ(read("<anatomicalStructureIdentifiableObjectDatabase/>"), nullptr);
-    tPointer<tHandler> handler(new tHandler());
+    tPointer<tStructureHandler> handler(new tStructureHandler());
     EXPECT_FALSE(handler->accepts(nullptr));
     EXPECT_EQ(handler->deserialize(nullptr, nullptr, false, nullptr), nullptr);
     zebCore::cList<zebIO::cNamedObject*>* results = read("<AnatomicalStructureIdentifiableObjectDatabase/>");
@@ -88,7 +88,7 @@ TEST_F(IdentifiableObjectDatabaseReaderTest, EntriesAreReadOrDroppedOneByOne)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
-        tDatabase* database = readDatabase(entry(c.children));
+        tDatabase* database = readStructureDatabase(entry(c.children));
         ASSERT_NE(database, nullptr);
         const int count = database->getAnatomicalStructureIdentifiableObjects()->size();
         if (c.id < 0) {
@@ -102,7 +102,7 @@ TEST_F(IdentifiableObjectDatabaseReaderTest, EntriesAreReadOrDroppedOneByOne)
         EXPECT_EQ(object->getSide(), c.side);
     }
     // Values given as attributes are not read.
-    tDatabase* database = readDatabase("<AnatomicalStructureIdentifiableObject ID=\"3\" AnatomicalStructureID=\"7\"/>");
+    tDatabase* database = readStructureDatabase("<AnatomicalStructureIdentifiableObject ID=\"3\" AnatomicalStructureID=\"7\"/>");
     ASSERT_NE(database, nullptr);
     EXPECT_EQ(database->getAnatomicalStructureIdentifiableObjects()->size(), 0);
 }
@@ -113,7 +113,7 @@ TEST_F(IdentifiableObjectDatabaseReaderTest, TheDatabaseIsNamedAndBoundInAnyOrde
     const std::string objects = entry("<ID>40</ID><AnatomicalStructureID>2</AnatomicalStructureID><Side>right</Side>");
     const std::string bound = "<AnatomicalStructureDatabaseIdentifier>" + body.identifier + "</AnatomicalStructureDatabaseIdentifier>";
     for (const std::string& content : {objects + bound, bound + objects}) {
-        tDatabase* database = readDatabase("<Name>Labels</Name><Identifier>labels</Identifier>" + content);
+        tDatabase* database = readStructureDatabase("<Name>Labels</Name><Identifier>labels</Identifier>" + content);
         ASSERT_NE(database, nullptr);
         EXPECT_EQ(database->toString(), "Labels");
         EXPECT_EQ(database->getIdentifier()->toStdString(), "labels");
@@ -122,7 +122,7 @@ TEST_F(IdentifiableObjectDatabaseReaderTest, TheDatabaseIsNamedAndBoundInAnyOrde
         EXPECT_EQ(database->getIdentifiableObject(40)->getAnatomicalStructure(), body.structure(2));
         EXPECT_EQ(database->getStructureIdentifiableObject(2, tLabel::RIGHT_SIDE)->getId()->get(), 40);
     }
-    tDatabase* unbound = readDatabase("<AnatomicalStructureDatabaseIdentifier>other</AnatomicalStructureDatabaseIdentifier>");
+    tDatabase* unbound = readStructureDatabase("<AnatomicalStructureDatabaseIdentifier>other</AnatomicalStructureDatabaseIdentifier>");
     ASSERT_NE(unbound, nullptr);
     EXPECT_EQ(unbound->getAnatomicalStructureDatabase(), nullptr);
     EXPECT_EQ(unbound->getAnatomicalStructureIdentifiableObjects()->size(), 0);

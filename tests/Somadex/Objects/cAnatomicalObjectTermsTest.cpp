@@ -24,7 +24,7 @@ cAnatomicalTermDatabase* termDatabase(std::initializer_list<std::tuple<int, cons
     return database;
 }
 
-std::string text(const zebCore::cStringBase& value)
+std::string termText(const zebCore::cStringBase& value)
 {
     return value.toStdString();
 }
@@ -114,10 +114,10 @@ TEST_F(AnatomicalObjectTermsTest, NamesComeFromTheTermAndTheDisplayTextFallsBack
         if (c.database)
             object->setAnatomicalTermDatabase(english.get());
         EXPECT_EQ(object->getAnatomicalTerm() != nullptr, c.database && c.termId != 0 && c.termId != 1999);
-        EXPECT_EQ(text(object->getName()), c.name);
-        EXPECT_EQ(text(object->getExtendedName()), c.extended);
+        EXPECT_EQ(termText(object->getName()), c.name);
+        EXPECT_EQ(termText(object->getExtendedName()), c.extended);
         object->getUseExtendedName()->set(c.useExtended);
-        EXPECT_EQ(text(object->toString()), c.display);
+        EXPECT_EQ(termText(object->toString()), c.display);
     }
 }
 
@@ -127,23 +127,23 @@ TEST_F(AnatomicalObjectTermsTest, ProxiesAnswerWithTheirTargetsTermDatabase)
     tPointer<cAnatomicalObjectProxy> proxy(new cAnatomicalObjectProxy());
     EXPECT_FALSE(proxy->setAnatomicalTermDatabase(english.get()));
     EXPECT_EQ(proxy->getAnatomicalTermDatabase(), nullptr);
-    EXPECT_EQ(text(proxy->toString()), "cAnatomicalObjectProxy");
+    EXPECT_EQ(termText(proxy->toString()), "cAnatomicalObjectProxy");
 
     proxy->setAnatomicalObject(target.get());
     EXPECT_TRUE(proxy->setAnatomicalTermDatabase(english.get()));
     EXPECT_EQ(target->getAnatomicalTermDatabase(), english.get());
-    EXPECT_EQ(text(proxy->getName()), "Lung");
-    EXPECT_EQ(text(proxy->getExtendedName()), "Lung (pulmo)");
+    EXPECT_EQ(termText(proxy->getName()), "Lung");
+    EXPECT_EQ(termText(proxy->getExtendedName()), "Lung (pulmo)");
     // The proxy's own boolean decides the form of the target's display name.
     proxy->setUseExtendedName(new zebCore::cBoolean(false));
-    EXPECT_EQ(text(proxy->toString()), "Lung");
-    EXPECT_EQ(text(target->toString()), "Lung (pulmo)");
+    EXPECT_EQ(termText(proxy->toString()), "Lung");
+    EXPECT_EQ(termText(target->toString()), "Lung (pulmo)");
 
     // A proxy entering a list under an object takes the object's database to its target.
     tPointer<cAnatomicalObject> region(new cAnatomicalObject());
     region->setAnatomicalTermDatabase(spanish.get());
     region->setAnatomicalObjects(objects({proxy.get()}));
-    EXPECT_EQ(text(target->getName()), "Pulmón");
+    EXPECT_EQ(termText(target->getName()), "Pulmón");
 }
 
 TEST_F(AnatomicalObjectTermsTest, IndexedStructuresShareTheStructureDatabasesProxy)
@@ -161,23 +161,23 @@ TEST_F(AnatomicalObjectTermsTest, IndexedStructuresShareTheStructureDatabasesPro
     database->setAnatomicalObjects(top.get());
     for (const cAnatomicalStructure* s : {trunk.get(), lung.get(), heart.get()})
         EXPECT_EQ(s->getAnatomicalTermDatabase(), proxy);
-    EXPECT_EQ(text(lung->getName()), "");
+    EXPECT_EQ(termText(lung->getName()), "");
 
     // A change of language is one change of the proxy's target; the database fires nothing.
     cPropertyLog onDatabase;
     database->addPropertyChangeListener(&onDatabase);
     EXPECT_TRUE(database->setAnatomicalTermDatabase(english.get()));
-    EXPECT_EQ(text(lung->toString()), "Lung (pulmo)");
+    EXPECT_EQ(termText(lung->toString()), "Lung (pulmo)");
     EXPECT_TRUE(database->setPropertyValue(cAnatomicalStructureDatabase::ANATOMICAL_TERM_DATABASE_PROPERTY,
                                            spanish.get()));
-    EXPECT_EQ(text(heart->getName()), "Corazón");
+    EXPECT_EQ(termText(heart->getName()), "Corazón");
     EXPECT_EQ(database->getAnatomicalTermDatabase(), proxy);
     EXPECT_TRUE(onDatabase.names.empty());
 
     // A structure leaving the top-level list leaves with its subtree's databases cleared.
     top->removeAt(0);
     EXPECT_EQ(lung->getAnatomicalTermDatabase(), nullptr);
-    EXPECT_EQ(text(lung->getName()), "");
+    EXPECT_EQ(termText(lung->getName()), "");
 }
 
 TEST_F(AnatomicalObjectTermsTest, ObjectDatabasesNameThemselvesAndTheirObjectsThroughTheTerms)
@@ -196,24 +196,24 @@ TEST_F(AnatomicalObjectTermsTest, ObjectDatabasesNameThemselvesAndTheirObjectsTh
     regions->setNameId(new zebCore::cNumber<int>(1002));
     tPointer<tObjects> top(objects({thorax.get()}));
     regions->setAnatomicalObjects(top.get());
-    EXPECT_EQ(text(regions->getName()), "1002");
+    EXPECT_EQ(termText(regions->getName()), "1002");
     EXPECT_EQ(thorax->getAnatomicalTermDatabase(), nullptr);
 
     regions->setAnatomicalStructureDatabase(structures.get());
-    EXPECT_EQ(text(regions->getName()), "Heart");
+    EXPECT_EQ(termText(regions->getName()), "Heart");
     EXPECT_EQ(thorax->getAnatomicalTermDatabase(), structures->getAnatomicalTermDatabase());
-    EXPECT_EQ(text(thorax->toString()), "Heart");
-    EXPECT_EQ(text(proxy->toString()), "Lung (pulmo)");
+    EXPECT_EQ(termText(thorax->toString()), "Heart");
+    EXPECT_EQ(termText(proxy->toString()), "Lung (pulmo)");
     // One boolean switches the name form of every resolved object.
     regions->getUseExtendedName()->set(false);
-    EXPECT_EQ(text(proxy->toString()), "Lung");
+    EXPECT_EQ(termText(proxy->toString()), "Lung");
 
     // The name is the plain name; a term the database lacks names it with the empty text.
     regions->setNameId(new zebCore::cNumber<int>(1001));
-    EXPECT_EQ(text(regions->getName()), "Lung");
+    EXPECT_EQ(termText(regions->getName()), "Lung");
     regions->setNameId(new zebCore::cNumber<int>(12));
-    EXPECT_EQ(text(regions->getName()), "");
-    EXPECT_EQ(text(regions->toString()), "cAnatomicalObjectDatabase");
+    EXPECT_EQ(termText(regions->getName()), "");
+    EXPECT_EQ(termText(regions->toString()), "cAnatomicalObjectDatabase");
 
     // Leaving the list unresolves: the group loses its database, the proxy its structure.
     top->removeAt(0);

@@ -19,7 +19,7 @@ cAnatomicalStructureProxy* proxyOf(cAnatomicalStructure* structure)
 }
 
 // A group object holding the given members.
-cAnatomicalObject* group(std::initializer_list<cAnatomicalObject*> members)
+cAnatomicalObject* groupOf(std::initializer_list<cAnatomicalObject*> members)
 {
     auto* made = new cAnatomicalObject();
     made->setAnatomicalObjects(objects(members));
@@ -79,9 +79,9 @@ TEST_F(GroupControllerTest, WithoutGroupsThePickedIdentifierStandsAlone)
 TEST_F(GroupControllerTest, APickedDisabledStructureStandsForItsGroup)
 {
     disable({2, 8, 6, 7});
-    tPointer<cAnatomicalObject> organs(group({proxyOf(body.structure(1)), proxyOf(body.structure(8))}));
-    tPointer<cAnatomicalObject> column(group({proxyOf(body.structure(5))}));
-    tPointer<cAnatomicalObject> container(group({organs.get(), column.get()}));
+    tPointer<cAnatomicalObject> organs(groupOf({proxyOf(body.structure(1)), proxyOf(body.structure(8))}));
+    tPointer<cAnatomicalObject> column(groupOf({proxyOf(body.structure(5))}));
+    tPointer<cAnatomicalObject> container(groupOf({organs.get(), column.get()}));
     wire(container.get());
     EXPECT_EQ(controller->getGroup(body.structure(2)), organs.get());
     EXPECT_EQ(controller->getGroup(7), column.get());
@@ -96,10 +96,10 @@ TEST_F(GroupControllerTest, APickedDisabledStructureStandsForItsGroup)
 TEST_F(GroupControllerTest, GroupsAreTheContainersTopLevelObjectsInOrder)
 {
     disable({4, 6});
-    tPointer<cAnatomicalObject> first(group({proxyOf(body.structure(5))}));
-    tPointer<cAnatomicalObject> second(group({proxyOf(body.structure(6))}));
+    tPointer<cAnatomicalObject> first(groupOf({proxyOf(body.structure(5))}));
+    tPointer<cAnatomicalObject> second(groupOf({proxyOf(body.structure(6))}));
     tPointer<cAnatomicalStructureProxy> ribs(proxyOf(body.structure(4)));
-    tPointer<cAnatomicalObject> container(group({first.get(), second.get(), ribs.get()}));
+    tPointer<cAnatomicalObject> container(groupOf({first.get(), second.get(), ribs.get()}));
     wire(container.get());
     EXPECT_EQ(controller->getGroup(6), second.get());
     EXPECT_EQ(controller->getGroup(4), ribs.get());
@@ -110,7 +110,7 @@ TEST_F(GroupControllerTest, GroupsAreTheContainersTopLevelObjectsInOrder)
 TEST_F(GroupControllerTest, UngroupedDisabledSubtreesAreWithdrawnOnceAllIsSet)
 {
     disable({5, 7, 8});
-    tPointer<cAnatomicalObject> container(group({group({proxyOf(body.structure(4))})}));
+    tPointer<cAnatomicalObject> container(groupOf({groupOf({proxyOf(body.structure(4))})}));
     controller->setGroupContainer(container.get());
     controller->setAnatomicalStructureIdentifiableObjectDatabase(body.labels.get());
     EXPECT_EQ(registered(), "++++++++");
@@ -127,8 +127,8 @@ TEST_F(GroupControllerTest, UngroupedDisabledSubtreesAreWithdrawnOnceAllIsSet)
 TEST_F(GroupControllerTest, SavedStatesShowAGroupOnlyWhenAllItsMembersAre)
 {
     disable({6, 7});
-    tPointer<cAnatomicalObject> column(group({proxyOf(body.structure(5))}));
-    tPointer<cAnatomicalObject> container(group({column.get()}));
+    tPointer<cAnatomicalObject> column(groupOf({proxyOf(body.structure(5))}));
+    tPointer<cAnatomicalObject> container(groupOf({column.get()}));
     wire(container.get());
     body.model->setAnatomicalStructureGroupController(controller.get());
     auto apply = [&](std::initializer_list<int> unilateral) {

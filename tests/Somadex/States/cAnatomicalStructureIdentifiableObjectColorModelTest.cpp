@@ -11,7 +11,7 @@ namespace {
 
 using tModel = cAnatomicalStructureIdentifiableObjectColorModel;
 
-class cColorCounter : public zebUtilities::cColorEventListener
+class cModelColorCounter : public zebUtilities::cColorEventListener
 {
 public:
     void colorChanged(zebUtilities::cColorEvent*) override { ++changes; }
@@ -36,7 +36,7 @@ protected:
     cPoolTest pool;
     sBody body = makeBody();
     tPointer<tModel> colours;
-    cColorCounter counter;
+    cModelColorCounter counter;
 };
 
 } // namespace

@@ -14,10 +14,10 @@ using zebTypes::tPointer;
 namespace {
 
 // A leaf component with a plain peer (which never makes a view).
-class cLeaf : public cComponent
+class cComponentLeaf : public cComponent
 {
 public:
-    explicit cLeaf(bool topLevel = false)
+    explicit cComponentLeaf(bool topLevel = false)
         : cComponent(topLevel)
     {
     }
@@ -33,7 +33,7 @@ public:
     }
 };
 
-std::vector<int> values(const zebMath::cTuple<int>* t)
+std::vector<int> componentValues(const zebMath::cTuple<int>* t)
 {
     return {t->getValues(), t->getValues() + t->getSize()};
 }
@@ -49,11 +49,11 @@ protected:
 
 TEST_F(ComponentTest, ANewComponentHasTheDefaults)
 {
-    tPointer<cLeaf> c(new cLeaf());
-    EXPECT_EQ(values(c->getBounds()->getLocation()), (std::vector<int>{0, 0}));
-    EXPECT_EQ(values(c->getBounds()->getSize()), (std::vector<int>{0, 0}));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{0, 0}));
-    EXPECT_EQ(values(c->getBounds()->getMaximumSize()), (std::vector<int>{INT_MAX, INT_MAX}));
+    tPointer<cComponentLeaf> c(new cComponentLeaf());
+    EXPECT_EQ(componentValues(c->getBounds()->getLocation()), (std::vector<int>{0, 0}));
+    EXPECT_EQ(componentValues(c->getBounds()->getSize()), (std::vector<int>{0, 0}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{0, 0}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMaximumSize()), (std::vector<int>{INT_MAX, INT_MAX}));
     EXPECT_TRUE(c->getVisible()->get());
     EXPECT_TRUE(c->getEnabled()->get());
     EXPECT_FALSE(c->getDisplayable()->get());
@@ -70,7 +70,7 @@ TEST_F(ComponentTest, ANewComponentHasTheDefaults)
 
 TEST_F(ComponentTest, EffectiveVisibilityNeedsEveryAncestorUpToATopLevelComponent)
 {
-    tPointer<cLeaf> c(new cLeaf());
+    tPointer<cComponentLeaf> c(new cComponentLeaf());
     EXPECT_FALSE(c->getEffectiveVisible()->get());
     c->setParent(root.get());
     EXPECT_TRUE(c->getEffectiveVisible()->get());
@@ -85,7 +85,7 @@ TEST_F(ComponentTest, EffectiveVisibilityNeedsEveryAncestorUpToATopLevelComponen
     c->setVisible(new zebCore::cBoolean(false));
     EXPECT_FALSE(c->getEffectiveVisible()->get());
 
-    tPointer<cLeaf> top(new cLeaf(true));
+    tPointer<cComponentLeaf> top(new cComponentLeaf(true));
     EXPECT_TRUE(top->getEffectiveVisible()->get());
     top->getVisible()->set(false);
     EXPECT_FALSE(top->getEffectiveVisible()->get());
@@ -93,7 +93,7 @@ TEST_F(ComponentTest, EffectiveVisibilityNeedsEveryAncestorUpToATopLevelComponen
 
 TEST_F(ComponentTest, SettersRefuseAndFireAsTheRulesSay)
 {
-    tPointer<cLeaf> c(new cLeaf());
+    tPointer<cComponentLeaf> c(new cComponentLeaf());
     recorder.listenTo(c.get());
     EXPECT_FALSE(c->setBounds(nullptr));
     EXPECT_FALSE(c->setBounds(c->getBounds()));
@@ -117,54 +117,54 @@ TEST_F(ComponentTest, SettersRefuseAndFireAsTheRulesSay)
 
 TEST_F(ComponentTest, SizeLimitsCombineThePeerTheUserAndTheSubclass)
 {
-    tPointer<cLeaf> c(new cLeaf());
+    tPointer<cComponentLeaf> c(new cComponentLeaf());
     c->setNativeComponent(new cLimitedPeer(c.get(), 20, 80));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{20, 80}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{20, 80}));
     EXPECT_FALSE(c->setUserMinimumSize(nullptr)); // the current object (none)
     tPointer<cDimension2<int>> userMin(new cDimension2<int>(100, 50));
     EXPECT_TRUE(c->setUserMinimumSize(userMin.get()));
     EXPECT_FALSE(c->setUserMinimumSize(userMin.get()));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{100, 80}));
-    EXPECT_EQ(values(c->getBounds()->getSize()), (std::vector<int>{100, 80}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{100, 80}));
+    EXPECT_EQ(componentValues(c->getBounds()->getSize()), (std::vector<int>{100, 80}));
     EXPECT_TRUE(c->setUserMinimumSize(nullptr));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{20, 80}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{20, 80}));
 
     // A user maximum below the current minimum lowers the minimum to it.
     c->getBounds()->getSize()->setValues(std::vector<int>{300, 300}.data(), 2);
     EXPECT_TRUE(c->setUserMaximumSize(new cDimension2<int>(200, 10)));
-    EXPECT_EQ(values(c->getBounds()->getMaximumSize()), (std::vector<int>{200, 10}));
-    EXPECT_EQ(values(c->getBounds()->getSize()), (std::vector<int>{200, 10}));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{20, 10}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMaximumSize()), (std::vector<int>{200, 10}));
+    EXPECT_EQ(componentValues(c->getBounds()->getSize()), (std::vector<int>{200, 10}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{20, 10}));
 
     // Replacing the peer moves the inputs; no peer leaves the last values.
     c->setUserMaximumSize(nullptr);
     c->setNativeComponent(new cLimitedPeer(c.get(), 5, 6));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{5, 6}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{5, 6}));
     c->setNativeComponent(nullptr);
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{5, 6}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{5, 6}));
 
     // A new bounds rectangle follows the current inputs at once; the old keeps its limits.
     c->setNativeComponent(new cLimitedPeer(c.get(), 7, 8));
     zebMath::cBoundedRectangle<int>* old = c->getBounds();
     tPointer<zebMath::cBoundedRectangle<int>> keepOld(old);
     EXPECT_TRUE(c->setBounds(new zebMath::cBoundedRectangle<int>()));
-    EXPECT_EQ(values(c->getBounds()->getMinimumSize()), (std::vector<int>{7, 8}));
+    EXPECT_EQ(componentValues(c->getBounds()->getMinimumSize()), (std::vector<int>{7, 8}));
     c->setNativeComponent(new cLimitedPeer(c.get(), 1, 1));
-    EXPECT_EQ(values(old->getMinimumSize()), (std::vector<int>{7, 8}));
+    EXPECT_EQ(componentValues(old->getMinimumSize()), (std::vector<int>{7, 8}));
 }
 
 TEST_F(ComponentTest, LocationsAndRootsFollowTheParentChain)
 {
     tPointer<cInputPanel> middle(new cInputPanel());
-    tPointer<cLeaf> leaf(new cLeaf());
+    tPointer<cComponentLeaf> leaf(new cComponentLeaf());
     setBounds(middle.get(), 10, 20, 50, 50);
     setBounds(leaf.get(), 3, 4, 5, 5);
     add(root.get(), middle.get());
     add(middle.get(), leaf.get());
     EXPECT_EQ(leaf->getLocationIn(leaf.get()), nullptr);
-    EXPECT_EQ(values(leaf->getLocationIn(middle.get())), (std::vector<int>{3, 4}));
-    EXPECT_EQ(values(leaf->getLocationIn(root.get())), (std::vector<int>{13, 24}));
-    tPointer<cLeaf> stranger(new cLeaf());
+    EXPECT_EQ(componentValues(leaf->getLocationIn(middle.get())), (std::vector<int>{3, 4}));
+    EXPECT_EQ(componentValues(leaf->getLocationIn(root.get())), (std::vector<int>{13, 24}));
+    tPointer<cComponentLeaf> stranger(new cComponentLeaf());
     EXPECT_EQ(leaf->getLocationIn(stranger.get()), nullptr);
     EXPECT_EQ(leaf->getRootContainer(), root.get());
     EXPECT_EQ(root->getRootContainer(), root.get());
@@ -173,7 +173,7 @@ TEST_F(ComponentTest, LocationsAndRootsFollowTheParentChain)
 
 TEST_F(ComponentTest, TheGenericReflectionAnswersTheTableAndNothingElse)
 {
-    tPointer<cLeaf> c(new cLeaf());
+    tPointer<cComponentLeaf> c(new cComponentLeaf());
     EXPECT_EQ(c->getPropertyValue(cComponent::ROTATION_PROPERTY), nullptr);
     EXPECT_EQ(c->getPropertyValue(cComponent::CONTEXT_MENU_DISPLAYED_PROPERTY), nullptr);
     EXPECT_FALSE(c->setPropertyValue(cComponent::ROTATION_PROPERTY, nullptr));
@@ -228,7 +228,7 @@ TEST_F(ComponentTest, DestructionTakesTheViewAwayFirstAndLeavesChildrenWithoutPa
 
     // A child that outlives its container ends with a null parent and hears no event for it.
     tPointer<cInputPanel> parent(new cInputPanel());
-    tPointer<cLeaf> child(new cLeaf());
+    tPointer<cComponentLeaf> child(new cComponentLeaf());
     add(parent.get(), child.get());
     recorder.listenTo(child.get());
     parent = nullptr;

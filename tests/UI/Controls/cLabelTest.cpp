@@ -29,7 +29,7 @@ using zebUI::cMacLabel;
 using zebUI::cVerticalAlignmentType;
 using zebUI::cMacVerticallyAlignedTextFieldCell;
 using Log = std::vector<std::string>;
-using Color = zebMath::cColor3<int>;
+using tLabelColor = zebMath::cColor3<int>;
 
 namespace {
 
@@ -82,7 +82,7 @@ const sLabelBitCase LABEL_BITS[] = {
      {"color"}},
     {"color modifiable", &cLabelListener::setTextColorModifiableListenerEnabled,
      [](cLabel* l) { l->getTextColor()->setValue(0, 9); }, {"colorModifiable"}},
-    {"color replaced", &cLabelListener::setTextColorListenerEnabled, [](cLabel* l) { l->setTextColor(new Color()); },
+    {"color replaced", &cLabelListener::setTextColorListenerEnabled, [](cLabel* l) { l->setTextColor(new tLabelColor()); },
      {"color"}},
     {"wrap", &cLabelListener::setTextWrapEnabledListenerEnabled, [](cLabel* l) { l->getTextWrapEnabled()->set(true); },
      {"wrap"}},
@@ -282,7 +282,7 @@ TEST_F(NativeLabelTest, ANonWrappingLabelAsksForItsTextsSize)
 
 TEST_F(NativeLabelTest, ColourBackgroundAndAlignmentsReachTheView)
 {
-    label->setTextColor(new Color(200, 200, 200));
+    label->setTextColor(new tLabelColor(200, 200, 200));
     zebPlatform::KitColor c = view()->textFieldCell()->textColor();
     EXPECT_DOUBLE_EQ(c.red, 200 / 255.0);
     EXPECT_DOUBLE_EQ(c.alpha, 1);

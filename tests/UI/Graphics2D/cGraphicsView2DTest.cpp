@@ -24,7 +24,7 @@ struct sMenuRun
 };
 
 // Refuses to show the menu while set.
-struct cRefuser : zebCore::cVetoableChangeListener
+struct cViewRefuser : zebCore::cVetoableChangeListener
 {
     bool vetoableChange(zebCore::cPropertyChangeEvent* event) override
     {
@@ -137,7 +137,7 @@ TEST_F(GraphicsView2DTest, TheContextMenuOpensByRightPressOrControlClickUnlessRe
     EXPECT_FALSE(log.empty());
 
     // A listener that refuses keeps the menu shut.
-    cRefuser refuser;
+    cViewRefuser refuser;
     refuser.refuse = true;
     view->getContextMenuDisplayed()->addVetoableChangeListener(&refuser);
     zebPlatform::KitInput::rightMouseDown(*window, at(view.get(), 20, 20));

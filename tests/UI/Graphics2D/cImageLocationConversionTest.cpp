@@ -21,7 +21,7 @@ void viewSize(cImageLocationConversion* c, int w, int h) { c->getViewBounds()->s
 std::pair<float, float> pair(const cPoint2<float>* p) { return {p->x, p->y}; }
 
 // A view point, the image point the conversion answers for it, and back.
-struct sCase
+struct sConversionCase
 {
     const char* name;
     bool centred;
@@ -41,7 +41,7 @@ public:
 
 TEST(ImageLocationConversionTest, ViewPointsMapToImagePointsAndBack)
 {
-    const sCase cases[] = {
+    const sConversionCase cases[] = {
         {"defaults", false, [](auto*) {}, {10, 20}, {10, 20}},
         {"centred, image 200 x 100, view 400 x 300, scale 2", true,
          [](auto* c) {
@@ -98,7 +98,7 @@ TEST(ImageLocationConversionTest, ViewPointsMapToImagePointsAndBack)
          },
          {-15, 20}, {10, 5}},
     };
-    for (const sCase& c : cases) {
+    for (const sConversionCase& c : cases) {
         SCOPED_TRACE(c.name);
         tPointer<cImageLocationConversion> conversion(c.centred ? new cCenteredImageLocationConversion()
                                                                 : new cImageLocationConversion());

@@ -53,7 +53,7 @@ public:
     std::vector<std::string> regions;
 };
 
-zebImaging::cImage<unsigned char>* picture(int w, int h)
+zebImaging::cImage<unsigned char>* viewerPicture(int w, int h)
 {
     return makeImage(cColorSpace::RGB_COLOR_SPACE.get(), w, h,
                      [](int, int) { return std::vector<unsigned char>{0, 255, 0}; });
@@ -134,7 +134,7 @@ TEST(ImageViewerPlacementTest, TheContentModePlacesTheImage)
         SCOPED_TRACE(c.name);
         tPointer<cImageViewer> viewer(new cImageViewer());
         viewer->getBounds()->setBounds(0, 0, c.viewSize.first, c.viewSize.second);
-        viewer->setImage(picture(c.imageSize.first, c.imageSize.second));
+        viewer->setImage(viewerPicture(c.imageSize.first, c.imageSize.second));
         viewer->setContentMode(c.mode);
         c.setup(viewer.get());
         tPointer<cRecordingGraphics> g(new cRecordingGraphics(viewer->getBounds()));
@@ -165,7 +165,7 @@ TEST_F(ImageViewerTest, WithoutAnImageOnlyTheBackgroundShows)
 
 TEST_F(ImageViewerTest, TheImageShowsCentredOnScreen)
 {
-    viewer->setImage(picture(20, 10));
+    viewer->setImage(viewerPicture(20, 10));
     window->display();
     // Centred: x 90 to 109, y 45 to 54 (rows from the top of the window).
     EXPECT_EQ(window->image().pixel(90, 45), (zebPlatform::KitPixel{0, 255, 0, 255}));
@@ -180,7 +180,7 @@ TEST_F(ImageViewerTest, TheImageShowsCentredOnScreen)
 
 TEST_F(ImageViewerTest, ThePreferredSizeIsTheImagesWhenCentred)
 {
-    tPointer<zebImaging::cImage<unsigned char>> image(picture(100, 50));
+    tPointer<zebImaging::cImage<unsigned char>> image(viewerPicture(100, 50));
     viewer->setImage(image.get());
     EXPECT_EQ(viewer->getImageDimensions(), image->getDimensions());
     EXPECT_EQ(viewer->getBounds()->getPreferredSize()->x, 100);
@@ -205,7 +205,7 @@ TEST_F(ImageViewerTest, ThePreferredSizeIsTheImagesWhenCentred)
 
 TEST_F(ImageViewerTest, ChangesOfTheImageLocationScaleColourAndPixelsRepaint)
 {
-    tPointer<zebImaging::cImage<unsigned char>> image(picture(10, 10));
+    tPointer<zebImaging::cImage<unsigned char>> image(viewerPicture(10, 10));
     viewer->setImage(image.get());
     window->display();
     EXPECT_FALSE(repaintAsked());
@@ -252,14 +252,14 @@ TEST_F(ImageViewerTest, TheScaleFitsTheImageWhenOneFits)
 {
     viewer->fitImageScale();
     EXPECT_EQ(viewer->getImageScale()->get(), 1.0f);
-    viewer->setImage(picture(100, 25));
+    viewer->setImage(viewerPicture(100, 25));
     viewer->fitImageScale();
     EXPECT_EQ(viewer->getImageScale()->get(), 2.0f);
     // No extent to fit: the scale stays.
-    viewer->setImage(picture(0, 0));
+    viewer->setImage(viewerPicture(0, 0));
     viewer->fitImageScale();
     EXPECT_EQ(viewer->getImageScale()->get(), 2.0f);
-    viewer->setImage(picture(10, 10));
+    viewer->setImage(viewerPicture(10, 10));
     setBounds(viewer.get(), 0, 0, 0, 0);
     viewer->fitImageScale();
     EXPECT_EQ(viewer->getImageScale()->get(), 2.0f);

@@ -24,10 +24,10 @@ namespace componentListenerTestFile {
 namespace {
 
 // A top-level component without a peer: its effective visibility is its own.
-class cLeaf : public cComponent
+class cListenedLeaf : public cComponent
 {
 public:
-    cLeaf()
+    cListenedLeaf()
         : cComponent(true)
     {
     }
@@ -78,7 +78,7 @@ class ComponentListenerTest : public changeRecord::cChangeTest
 {
 protected:
 
-    tPointer<cLeaf> component{new cLeaf()};
+    tPointer<cListenedLeaf> component{new cListenedLeaf()};
     tPointer<cComponentLog> adaptor{new cComponentLog()};
 };
 
@@ -171,7 +171,7 @@ TEST_F(ComponentListenerTest, EachBitRoutesItsProperty)
 {
     for (const sBitCase& c : BIT_CASES) {
         SCOPED_TRACE(c.name);
-        tPointer<cLeaf> leaf(new cLeaf());
+        tPointer<cListenedLeaf> leaf(new cListenedLeaf());
         tPointer<cComponentLog> a(new cComponentLog());
         a->setComponent(leaf.get());
         (a.get()->*c.enable)(true);
@@ -305,7 +305,7 @@ TEST_F(ComponentListenerTest, ADestroyedComponentIsReleasedAndLeftAndALaterDetac
 
 TEST_F(ComponentListenerTest, ADestroyedListenerLeavesTheComponentWithoutItsSubscriptions)
 {
-    tPointer<cLeaf> plain(new cLeaf());
+    tPointer<cListenedLeaf> plain(new cListenedLeaf());
     const bool componentListened = plain->hasPropertyChangeListeners();
     adaptor->setComponent(plain.get());
     adaptor->setDisplayableListenerEnabled(true);

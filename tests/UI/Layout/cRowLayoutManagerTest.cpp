@@ -10,7 +10,7 @@ using V = std::vector<int>;
 
 namespace {
 
-using cRow = tLogged<cRowLayoutManager>;
+using tLoggedRow = tLogged<cRowLayoutManager>;
 
 class RowLayoutTest : public LayoutTest
 {
@@ -21,7 +21,7 @@ protected:
         box->setLayoutManager(row.get());
     }
 
-    tPointer<cRow> row{new cRow()};
+    tPointer<tLoggedRow> row{new tLoggedRow()};
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(RowLayoutTest, SharesTheWidthByFractionsAndHoldsChildrenAtTheirMaximum)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         box = new cBox();
-        row = new cRow();
+        row = new tLoggedRow();
         row->getBorderSize()->set(c.border);
         box->setLayoutManager(row.get());
         kids.clear();

@@ -64,7 +64,7 @@ protected:
     tPointer<cSplitLog> adaptor{new cSplitLog()};
 };
 
-struct sBitCase
+struct sSplitBitCase
 {
     const char* name;
     void (cSplitPaneListener::*enable)(const bool&);
@@ -72,7 +72,7 @@ struct sBitCase
     Log expected;
 };
 
-const sBitCase BIT_CASES[] = {
+const sSplitBitCase SPLIT_BIT_CASES[] = {
     {"location", &cSplitPaneListener::setDividerLocationListenerEnabled,
      [](cSplitPane* p) { p->getDividerLocation()->set(20); }, {"location"}},
     {"location modifiable", &cSplitPaneListener::setDividerLocationModifiableListenerEnabled,
@@ -99,7 +99,7 @@ const sBitCase BIT_CASES[] = {
 
 TEST_F(SplitPaneListenerTest, EachBitRoutesItsValueAndItsReplacement)
 {
-    for (const sBitCase& c : BIT_CASES) {
+    for (const sSplitBitCase& c : SPLIT_BIT_CASES) {
         SCOPED_TRACE(c.name);
         tPointer<cSplitPane> p(new cSplitPane());
         p->getBounds()->setBounds(0, 0, 100, 100);

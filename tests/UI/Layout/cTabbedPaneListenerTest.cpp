@@ -23,7 +23,7 @@ public:
     bool selectedIndexModifying(zebCore::cModifiableChangeEvent*) override { return ask("modifying"); }
 };
 
-struct sCase
+struct sTabCase
 {
     const char* name;
     std::uint32_t bits;
@@ -31,7 +31,7 @@ struct sCase
     Log expected;
 };
 
-const sCase CASES[] = {
+const sTabCase TAB_CASES[] = {
     {"value", cTabbedPaneListener::SELECTED_INDEX, [](cTabbedPane* p, cNumber<int>*) { p->getSelectedIndex()->set(3); },
      {"changed"}},
     {"modifiable", cTabbedPaneListener::SELECTED_INDEX_MODIFIABLE,
@@ -66,7 +66,7 @@ class TabbedPaneListenerTest : public changeRecord::cChangeTest
 
 TEST_F(TabbedPaneListenerTest, BitsRouteTheIndexAndItsReplacement)
 {
-    for (const sCase& c : CASES) {
+    for (const sTabCase& c : TAB_CASES) {
         SCOPED_TRACE(c.name);
         tPointer<cTabbedPane> pane(new cTabbedPane());
         tPointer<cTabLog> adaptor(new cTabLog());

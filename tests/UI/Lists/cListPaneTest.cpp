@@ -53,7 +53,7 @@ private:
     }
 };
 
-class cGrey : public zebUI::cColorModel
+class cListGrey : public zebUI::cColorModel
 {
 public:
     zebMath::cColor4<float> getColor(const cObject*) override { return {0.5f, 0.5f, 0.5f, 1}; }
@@ -131,7 +131,7 @@ TEST_F(ListPaneTest, SettersRefuseNullWhereASettingIsMandatoryAndAnnounceEveryRe
     EXPECT_EQ(pane->getClipboard(), clipboard.get());
     EXPECT_TRUE(pane->setDragDropEnabled(new cBoolean(true)));
     pane->getDragDropEnabled()->set(false);
-    tPointer<cGrey> grey(new cGrey());
+    tPointer<cListGrey> grey(new cListGrey());
     EXPECT_TRUE(pane->setColorModel(grey.get()));
     EXPECT_TRUE(pane->setColorModel(nullptr));
     // The two property pointers are only stored.
@@ -206,8 +206,8 @@ TEST_F(ListPaneTest, SwitchesAreFollowedThroughTheirValuesAndMayBeVetoed)
 
 TEST_F(ListPaneTest, ColourEventsComeFromTheModelThePaneHoldsNow)
 {
-    tPointer<cGrey> first(new cGrey());
-    tPointer<cGrey> second(new cGrey());
+    tPointer<cListGrey> first(new cListGrey());
+    tPointer<cListGrey> second(new cListGrey());
     pane->setColorModel(first.get());
     log->setListPane(pane.get());
     first->fireColorsChanged();

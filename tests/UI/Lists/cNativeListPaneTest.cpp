@@ -60,7 +60,7 @@ public:
     S seen;
 };
 
-class cRed : public zebUI::cColorModel
+class cListRed : public zebUI::cColorModel
 {
 public:
     zebMath::cColor4<float> getColor(const cObject*) override { return {1, 0, 0, 1}; }
@@ -354,7 +354,7 @@ TEST_F(NativeListPaneTest, RowsTakeTheColourModelsColoursAndTheSelectionsTextCol
     auto* delegate = t->delegate().get();
     delegate->willDisplayCell(*t, cell, t->tableColumns()[0].get(), 0);
     EXPECT_EQ(cell.textColor(), zebPlatform::KitTheme::current().text);
-    tPointer<cRed> red(new cRed());
+    tPointer<cListRed> red(new cListRed());
     pane->setColorModel(red.get());
     delegate->willDisplayCell(*t, cell, t->tableColumns()[0].get(), 0);
     EXPECT_EQ(cell.textColor(), (zebPlatform::KitColor{1, 0, 0, 1}));
@@ -373,7 +373,7 @@ TEST_F(NativeListPaneTest, RowsTakeTheColourModelsColoursAndTheSelectionsTextCol
 
 TEST_F(NativeListPaneTest, AListColouredByAModelKeepsTheLightLookItsColoursAreMadeFor)
 {
-    tPointer<cRed> red(new cRed());
+    tPointer<cListRed> red(new cListRed());
     pane->setColorModel(red.get());
     pane->setList(objectsOf({"a", "b"}).get());
     show();

@@ -16,6 +16,7 @@
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitScreen.h"
+#include "UI/support/UiTestSupport.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
 #include "Platform/RunLoop.h"
@@ -23,7 +24,6 @@
 #include "UI/Windows/cMonitorDescriptor.h"
 #include "UI/Windows/cNativeWindow.h"
 #include "UI/Windows/cWindow.h"
-#include "UI/support/UiTestSupport.h"
 
 namespace windowTest {
 
@@ -47,10 +47,8 @@ inline zebUI::cNativeWindow* peerOf(zebUI::cWindow* window)
     return dynamic_cast<zebUI::cNativeWindow*>(window->getNativeComponent());
 }
 
-inline void setBounds(zebUI::cComponent* c, int x, int y, int w, int h)
-{
-    c->getBounds()->setBounds(x, y, w, h);
-}
+// The one of the UI tests' helpers: a program whose tests use both finds one function.
+using uiTest::setBounds;
 
 inline std::string text(const zebMath::cRectangle<int>* r)
 {

@@ -20,7 +20,7 @@ using namespace zebUtilities;
 namespace {
 
 // Records the property changes of a filter by display name, with whether the values are null.
-class cChangeLog : public cPropertyChangeListener
+class cFilterChangeLog : public cPropertyChangeListener
 {
 public:
     void propertyChange(cPropertyChangeEvent* event) override
@@ -93,7 +93,7 @@ TEST_F(StringObjectFilterTest, EveryEditOfTheSharedSearchTextReFilters)
     zebTypes::tPointer<cString> search(new cString());
     zebTypes::tPointer<cStringObjectFilter> filter(new cStringObjectFilter(search.get()));
     EXPECT_EQ(filter->getStringFilter(), search.get());
-    cChangeLog log;
+    cFilterChangeLog log;
     filter->addPropertyChangeListener(&log);
     zebTypes::tPointer<cString> nerve(new cString("Nerve"));
     search->set(cString("ner"));
@@ -110,7 +110,7 @@ TEST_F(StringObjectFilterTest, ReplacingTheStringMovesTheListener)
     zebTypes::tPointer<cString> first(new cString("a"));
     zebTypes::tPointer<cString> second(new cString("b"));
     zebTypes::tPointer<cStringObjectFilter> filter(new cStringObjectFilter(first.get()));
-    cChangeLog log;
+    cFilterChangeLog log;
     filter->addPropertyChangeListener(&log);
 
     EXPECT_FALSE(filter->setStringFilter(nullptr));
@@ -161,7 +161,7 @@ TEST_F(StringObjectFilterTest, TheStringFilterPropertyReadsAndWritesTheHeldStrin
 TEST_F(StringObjectFilterTest, TheFormatterAndTheFilterChangedAnnouncements)
 {
     zebTypes::tPointer<cStringObjectFilter> filter(new cStringObjectFilter());
-    cChangeLog log;
+    cFilterChangeLog log;
     filter->addPropertyChangeListener(&log);
     EXPECT_EQ(filter->getStringFormatter(), nullptr);
     EXPECT_TRUE(filter->setStringFormatter(nullptr));

@@ -14,12 +14,12 @@ using namespace zebUtilities;
 
 namespace {
 
-std::string text(const cString& s)
+std::string parsedText(const cString& s)
 {
     return s.toStdString();
 }
 
-class cChangeCounter : public cPropertyChangeListener
+class cParserChangeCounter : public cPropertyChangeListener
 {
 public:
     void propertyChange(cPropertyChangeEvent*) override { ++changes; }
@@ -215,7 +215,7 @@ TEST(MLParserTest, GetAttributeReadsQuotedValues)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " / " + c.attribute);
-        EXPECT_EQ(text(cMLParser::getAttribute(cString(c.tag), cString(c.attribute))), c.value);
+        EXPECT_EQ(parsedText(cMLParser::getAttribute(cString(c.tag), cString(c.attribute))), c.value);
     }
 }
 
@@ -239,7 +239,7 @@ TEST(MLParserTest, GetElementContentIsTheTextBetweenTheTags)
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(text(cMLParser::getElementContent(cString(c.text), cString(c.name))), c.content);
+        EXPECT_EQ(parsedText(cMLParser::getElementContent(cString(c.text), cString(c.name))), c.content);
     }
 }
 
@@ -265,14 +265,14 @@ TEST(MLParserTest, ReplaceStartTagReplacesOnlyTheStartTag)
         SCOPED_TRACE(c.text);
         cString target(c.text);
         EXPECT_EQ(cMLParser::replaceStartTag(target, cString(c.name), cString(c.replacement)), c.replaced);
-        EXPECT_EQ(text(target), c.result);
+        EXPECT_EQ(parsedText(target), c.result);
     }
 }
 
 TEST(MLParserTest, ReplaceStartTagChangesTheTextThroughItsSetter)
 {
     cString target("<p>a</p>");
-    cChangeCounter counter;
+    cParserChangeCounter counter;
     target.addPropertyChangeListener(&counter);
     EXPECT_TRUE(cMLParser::replaceStartTag(target, cString("p"), cString("<p id=\"1\">")));
     EXPECT_EQ(counter.changes, 1);

@@ -61,7 +61,7 @@ TEST_F(NativeTimerThreadsTest, ATimerTicksOnTheThreadThatStartedItAndOnlyThere)
             started.open();
             // The main thread runs its own loop meanwhile: the tick waits for this one.
             mainLooked.wait();
-            workerSawTick = RunLoop::current().runUntil([&] { return log.ticks.load() == 1; }, TIMEOUT);
+            workerSawTick = RunLoop::current().runUntil([&] { return log.ticks.load() == 1; }, poolTest::TIMEOUT);
             timer->stop();
         }
         RunLoop::current().setClock(nullptr);

@@ -58,7 +58,7 @@ public:
     long long clampAt = -1;
 };
 
-class cChangeLog : public cPropertyChangeListener
+class cTimerChangeLog : public cPropertyChangeListener
 {
 public:
     void propertyChange(cPropertyChangeEvent* event) override { events.push_back(event); }
@@ -352,7 +352,7 @@ TEST_F(TimerTest, TimerEventListenersAreKeptOnceInOrder)
 TEST_F(TimerTest, SettersReplaceTheNumbersWithOneEvent)
 {
     tPointer<cTimer> timer(new cTimer(100, 200));
-    cChangeLog changes;
+    cTimerChangeLog changes;
     timer->addPropertyChangeListener(&changes);
     struct Case
     {

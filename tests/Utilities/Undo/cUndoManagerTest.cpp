@@ -22,7 +22,7 @@ using undoTest::text;
 namespace {
 
 // Counts the property changes of the manager's published objects and of the manager.
-class cChangeCounter : public cPropertyChangeListener
+class cUndoChangeCounter : public cPropertyChangeListener
 {
 public:
     void propertyChange(cPropertyChangeEvent* event) override
@@ -124,7 +124,7 @@ protected:
     std::vector<std::string> log;
 };
 
-struct sScript
+struct sUndoScript
 {
     const char* script;
     const char* history;
@@ -136,7 +136,7 @@ struct sScript
     const char* redoName;
 };
 
-void expectScript(const sScript& c, const std::string& history, const std::string& log,
+void expectScript(const sUndoScript& c, const std::string& history, const std::string& log,
                   cUndoManager* manager)
 {
     SCOPED_TRACE(c.script);
@@ -152,7 +152,7 @@ void expectScript(const sScript& c, const std::string& history, const std::strin
 template <class tCases>
 void UndoManagerTest::checkScripts(const tCases& cases)
 {
-    for (const sScript& c : cases) {
+    for (const sUndoScript& c : cases) {
         SetUp();
         run(c.script);
         expectScript(c, history(), joinedLog(), manager.get());
@@ -166,7 +166,7 @@ void UndoManagerTest::checkScripts(const tCases& cases)
 
 TEST_F(UndoManagerTest, ScriptsOfRecordUndoAndRedo)
 {
-    const sScript cases[] = {
+    const sUndoScript cases[] = {
         {"a", "|", "", 0, false, "Undo", false, "Redo"}, // a new manager is suspended
         {"resume a", " a |", "", 12, true, "Undo a", false, "Redo"},
         {"resume a b c undo undo", " a | b c", "undo c, undo b", 36, true, "Undo a", true, "Redo b"},
@@ -186,7 +186,7 @@ TEST_F(UndoManagerTest, ScriptsOfRecordUndoAndRedo)
 
 TEST_F(UndoManagerTest, ScriptsWithGroups)
 {
-    const sScript cases[] = {
+    const sUndoScript cases[] = {
         {"resume a begin:G b c end d", " a G d |", "", 48, true, "Undo d", false, "Redo"},
         {"resume a begin:G b c end d undo undo", " a | G d", "undo d, undo c, undo b", 48, true, "Undo a", true,
          "Redo G"},
@@ -213,7 +213,7 @@ TEST_F(UndoManagerTest, ScriptsWithGroups)
 
 TEST_F(UndoManagerTest, ScriptsAgainstTheSizeBudget)
 {
-    const sScript cases[] = {
+    const sUndoScript cases[] = {
         {"resume max:100 a:40 b:40 c:40", " b c |", "", 80, true, "Undo c", false, "Redo"},
         // A change larger than the budget goes at once, with every older done change.
         {"resume max:50 a:10 b:60", "|", "", 0, false, "Undo", false, "Redo"},
@@ -301,7 +301,7 @@ TEST_F(UndoManagerTest, AnEventWithoutAnUndoableIsIgnored)
 
 TEST_F(UndoManagerTest, PublishedObjectsChangeInPlaceAndFireOnlyOnChange)
 {
-    cChangeCounter canUndo, canRedo, undoName, redoName;
+    cUndoChangeCounter canUndo, canRedo, undoName, redoName;
     cBoolean* publishedCanUndo = manager->getCanUndo();
     cString* publishedUndoName = manager->getUndoPresentationName();
     manager->getCanUndo()->addPropertyChangeListener(&canUndo);
@@ -357,7 +357,7 @@ TEST_F(UndoManagerTest, PresentationNamesAreCopiesOfTheDefaults)
 
 TEST_F(UndoManagerTest, SettersAndReflectionReplaceThePublishedObjects)
 {
-    cChangeCounter heard;
+    cUndoChangeCounter heard;
     manager->addPropertyChangeListener(&heard);
     auto* flag = new cBoolean(true);
     auto* name = new cString("x");
