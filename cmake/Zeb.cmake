@@ -123,7 +123,7 @@ endfunction()
 # tests/) make one program, test_<Area>, apart by label (a _threads, _slow or _smoke ending on
 # the file name puts it in the area's program of that ending). An area's sources share their
 # batches, whatever their folder: the templates they all use are instantiated once a batch, not
-# once a folder (CI, which compiles each program's sources as one batch, takes half the time).
+# once a folder (CI compiles each program as one batch: its tests in a third less time).
 # A folder in the list ZEB_TEST_FOLDERS_APART (paths under tests/) keeps programs of its own,
 # test_<Area>_<Concern>...: its sources set up the whole program as they start (its application
 # class, a test environment), which the area's other tests must not run under.

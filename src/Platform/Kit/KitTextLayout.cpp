@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Platform/Thread.h"
+#include "Platform/UTF8.h"
 
 namespace zebPlatform {
 
@@ -14,25 +15,6 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char32_t SYMBOL_FOR_NULL = 0x2400;
-
-void appendUTF8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // The code points of UTF-8 text; a broken sequence stands as one replacement character.
 std::vector<char32_t> decodeUTF8(const std::string& text)
