@@ -351,15 +351,17 @@ protected:
         return awaited("Ctrl+Q reaching the Quit item", [&] { return !menu.heard->heard.empty(); });
     }
 
-    // For five seconds from now no window comes on the server (the server is asked of every
-    // window mapped) while the page goes on trying: `tries` counts its tries, at least `least`.
+    // For five seconds from now, and until the page has tried `least` times more (`tries` counts
+    // its tries; a loaded machine runs its script slowly), no window comes on the server (the
+    // server is asked of every window mapped).
     void expectNoWindowWhileThePageTries(const std::function<int()>& tries, int least)
     {
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
         XSync(display, False);
         const int before = tries();
+        const auto watched = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         std::vector<Window> mapped;
-        const bool came = gtkTest::waitOnMainLoop(
+        gtkTest::waitOnMainLoop(
             [&] {
                 while (XPending(display) > 0) {
                     XEvent event;
@@ -367,10 +369,12 @@ protected:
                     if (event.type == MapNotify && !event.xmap.override_redirect)
                         mapped.push_back(event.xmap.window);
                 }
-                return !mapped.empty() || gtkTest::shownAlert() != nullptr;
+                return !mapped.empty() || gtkTest::shownAlert() != nullptr ||
+                       (std::chrono::steady_clock::now() >= watched && tries() >= before + least);
             },
-            std::chrono::seconds(5));
+            std::chrono::seconds(5) + gtkTest::ON_SCREEN_WAIT);
         XSelectInput(display, DefaultRootWindow(display), NoEventMask);
+        const bool came = !mapped.empty() || gtkTest::shownAlert() != nullptr;
         EXPECT_FALSE(came) << mapped.size() << " windows mapped, a panel "
                            << (gtkTest::shownAlert() != nullptr ? "up" : "not up");
         if (GtkWidget* panel = gtkTest::shownAlert())
