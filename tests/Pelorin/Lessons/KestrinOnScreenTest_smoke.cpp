@@ -126,8 +126,10 @@ TEST_F(KestrinOnScreen, AnArchiveChosenForInstallIsInstalledByTheInstallerAndOpe
                     return true;
         return false;
     };
-    ASSERT_TRUE(pump(installed, std::chrono::seconds(60))) << "the lesson did not reach the list";
     const fs::path page = fs::path(manifest->toFileSystemPath()).parent_path() / "org" / "example" / "heart" / "index.html";
+    // Which side failed, should it: the installer (no page on disk) or the list (a page no one read).
+    ASSERT_TRUE(pump(installed, std::chrono::seconds(60)))
+        << "the lesson did not reach the list; its page is " << (fs::exists(page) ? "" : "not ") << "on disk";
     ASSERT_TRUE(fs::exists(page));
 
     // Its page in the lessons tab's pane.
