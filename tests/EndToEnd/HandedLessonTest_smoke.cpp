@@ -191,9 +191,7 @@ TEST_P(HandedLessonSmoke, TheInstallersQuestionWhetherToInstallALessonAgainOpens
     const std::string lessons = installHeartTour(home, "installed before");
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
-    cProgram kestrin(ZEB_KESTRIN, home, screen.name,
-                     {"-lessonsManifestLocation", lessons + "/Lessons.xml", "-lessonLocation", "file://" + archive},
-                     "kestrin");
+    cProgram kestrin(ZEB_KESTRIN, home, screen.name, installerArguments(lessons, archive), "kestrin");
     sSeen seen;
     sShownWindow question;
     ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Kestrin"; }, question,

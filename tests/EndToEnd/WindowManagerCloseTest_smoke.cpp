@@ -262,9 +262,7 @@ TEST_F(WindowManagerCloseSmoke, KestrinsQuestionClosedByTheWindowManagerKeepsThe
     const std::string manifest = readAll(lessons + "/Lessons.xml");
     const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
     ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
-    cProgram kestrin(ZEB_KESTRIN, home, screen.name,
-                     {"-lessonsManifestLocation", lessons + "/Lessons.xml", "-lessonLocation", "file://" + archive},
-                     "kestrin");
+    cProgram kestrin(ZEB_KESTRIN, home, screen.name, installerArguments(lessons, archive), "kestrin");
     sShownWindow question;
     ASSERT_TRUE(shows(kestrin, "Kestrin", question)) << "Kestrin asked nothing:\n" << seen.list() << kestrin.said();
     EXPECT_TRUE(closeByWindowManager(question));

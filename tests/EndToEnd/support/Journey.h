@@ -187,6 +187,12 @@ inline std::string makeLessonArchive(const std::string& folder, const std::strin
     return std::system(command.c_str()) == 0 ? archive : std::string();
 }
 
+// Kestrin's arguments that install an archive into a lessons folder (its Lessons.xml there).
+inline std::vector<std::string> installerArguments(const std::string& lessons, const std::string& archive)
+{
+    return {"-lessonsManifestLocation", lessons + "/Lessons.xml", "-lessonLocation", "file://" + archive};
+}
+
 // The Heart Tour lesson (org.example.heart, version 1.0) installed in the home's lessons folder
 // as the installer leaves it, its start page holding the text given; the lessons folder.
 inline std::string installHeartTour(const cHome& home, const std::string& page)
