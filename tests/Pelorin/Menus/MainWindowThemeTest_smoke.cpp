@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Gtk/support/ThemeContrast.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
@@ -51,40 +52,6 @@ struct sPart
     std::function<bool(sArea&)> place;
 };
 
-double luminance(unsigned long pixel)
-{
-    const auto linear = [](unsigned long c) {
-        const double v = double(c & 0xff) / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(pixel >> 16) + 0.7152 * linear(pixel >> 8) + 0.0722 * linear(pixel);
-}
-
-// The pixels of the area that stand out from its background (its most frequent colour) by a
-// contrast of 2.2:1 or more; -1 when the screen cannot be read.
-int standingOut(Display* display, const sArea& area)
-{
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, unsigned(area.width),
-                             unsigned(area.height), AllPlanes, ZPixmap);
-    if (shot == nullptr)
-        return -1;
-    std::map<unsigned long, int> counts;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            ++counts[XGetPixel(shot, x, y) & 0xffffff];
-    const unsigned long background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    const double lb = luminance(background);
-    int out = 0;
-    for (const auto& [pixel, count] : counts) {
-        const double lp = luminance(pixel);
-        if ((std::max(lp, lb) + 0.05) / (std::min(lp, lb) + 0.05) >= 2.2)
-            out += count;
-    }
-    XDestroyImage(shot);
-    return out;
-}
-
 // Whether the kit draws with light words on a dark background.
 bool darkLook()
 {
@@ -114,22 +81,17 @@ protected:
         unsetenv("GTK_THEME");
         cPelorinWindowSuite::SetUpTestSuite();
     }
-    static void prefersDark(bool dark)
-    {
-        g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita", "gtk-application-prefer-dark-theme",
-                     gboolean(dark), nullptr);
-    }
     void SetUp() override
     {
         if (onScreen->presenter)
-            prefersDark(false);
+            gtkTest::useDefaultTheme(false);
         cPelorinWindowSuite::SetUp();
     }
     void TearDown() override
     {
         cPelorinWindowSuite::TearDown();
         if (onScreen->presenter)
-            prefersDark(false);
+            gtkTest::useDefaultTheme(false);
     }
 
     // Where a component's view stands on screen, the part of it the fractions give (from its
@@ -203,7 +165,7 @@ protected:
                 ADD_FAILURE() << part.name << " is not on screen";
                 continue;
             }
-            found[part.name] = standingOut(display, area);
+            found[part.name] = gtkTest::standingOut(display, area.x, area.y, area.width, area.height);
         }
         return found;
     }
@@ -222,7 +184,7 @@ TEST_F(MainWindowThemeSmoke, ThePicturesDockLabelsAndListsReadWithTheDefaultThem
     // The switch draws the windows anew, in the new look.
     zebPlatform::KitView* content = application->getMainWindow()->getNativeComponent()->getNativeView().get();
     const int drawn = content->drawCount();
-    prefersDark(true);
+    gtkTest::useDefaultTheme(true);
     ASSERT_TRUE(pelorinOnScreen::waitFor([&] { return darkLook() && content->drawCount() > drawn; }))
         << "the main window was not drawn in the dark theme";
     const std::map<std::string, int> dark = measure(all);
