@@ -1,13 +1,15 @@
 // On screen: Pelorin's main window reads with the desktop's default theme and, switched while
-// it runs, with a dark one. The toolbar's and the Play button's pictures, the tool docks' labels
-// and the coloured structure lists are measured on the pixels the X server shows: the pixels
-// that stand out from their background (contrast 2.2:1 or more) with the dark theme are at
-// least 60 % of those with the default one, for each part.
+// it runs, with a dark one. The toolbar's and the Play button's pictures, the tool docks' labels,
+// the coloured structure lists and the sliders of the dark popups (a section's zoom, the 3D
+// view's skin) are measured on the pixels the X server shows: the pixels that stand out from
+// their background (contrast 2.2:1 or more) with the dark theme are at least 60 % of those with
+// the default one, for each part.
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include "Gtk/support/ThemeContrast.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cLabeledSliderPopup.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Identification/cAnatomicalObjectDatabaseView.h"
@@ -32,6 +35,7 @@
 #include "UI/Layout/cTabbedPane.h"
 #include "UI/Lists/cListPane.h"
 #include "UI/Lists/Trees/cTreePane.h"
+#include "UI/Tools/cPopupButtonToolPanelComponent.h"
 #include "UI/Tools/cToolPanel.h"
 #include "UI/Tools/cToolPanelGroup.h"
 
@@ -195,6 +199,56 @@ TEST_F(MainWindowThemeSmoke, ThePicturesDockLabelsAndListsReadWithTheDefaultThem
         ASSERT_NE(d, dark.end()) << name;
         EXPECT_GE(d->second, count * 6 / 10) << name << ": " << d->second << " pixels stand out with the dark theme, "
                                              << count << " with the default one";
+    }
+}
+
+// The slider of a popup that keeps its own dark box reads on it as well with the dark theme as
+// with the default one: its track and knob stand out from the box.
+TEST_F(MainWindowThemeSmoke, ThePopupsSlidersReadOnTheirOwnBoxWithTheDefaultThemeAndWithADarkOne)
+{
+    cUIManager* manager = application->getUIManager();
+    const std::vector<std::pair<std::string, zebUI::cPopupButtonToolPanelComponent*>> buttons = {
+        {"the axial section's Zoom popup", manager->getAxialCrossSectionArea()->getZoomButton()},
+        {"the 3D view's Skin popup", manager->getDissectionArea()->getSkinButton()}};
+    // Opens each popup from its button and counts what of its slider stands out, then closes it.
+    const auto measure = [&] {
+        std::map<std::string, int> found;
+        for (const auto& [name, button] : buttons) {
+            SCOPED_TRACE(name);
+            EXPECT_NE(button, nullptr);
+            auto* popup = button != nullptr ? dynamic_cast<cLabeledSliderPopup*>(button->getPopup()) : nullptr;
+            EXPECT_NE(popup, nullptr);
+            if (popup == nullptr)
+                continue;
+            int bx = 0, by = 0;
+            EXPECT_TRUE(waitForSettledWindows());
+            EXPECT_TRUE(centreOf(button->getComponent(), bx, by));
+            gtkTest::clickAt(display, bx, by);
+            sArea area;
+            const bool shown = pelorinOnScreen::waitFor([&] {
+                return popup->getVisible()->get() && areaOf(popup->getSlider(), 0, 1, 0, 1, area);
+            });
+            EXPECT_TRUE(shown) << name << " did not show its slider";
+            if (shown && waitForSettledWindows() && areaOf(popup->getSlider(), 0, 1, 0, 1, area))
+                found[name] = gtkTest::standingOut(display, area.x, area.y, area.width, area.height);
+            gtkTest::chord(display, {XK_Escape});
+            EXPECT_TRUE(pelorinOnScreen::waitFor([&] { return !popup->getVisible()->get(); })) << name << " stayed open";
+        }
+        return found;
+    };
+    ASSERT_FALSE(darkLook()) << "the default theme is dark";
+    const std::map<std::string, int> light = measure();
+    gtkTest::useDefaultTheme(true);
+    ASSERT_TRUE(pelorinOnScreen::waitFor(darkLook)) << "the kit did not take the dark theme";
+    const std::map<std::string, int> dark = measure();
+    ASSERT_EQ(light.size(), buttons.size());
+    for (const auto& [name, count] : light) {
+        EXPECT_GE(count, 100) << name << "'s slider shows too little with the default theme";
+        const auto d = dark.find(name);
+        ASSERT_NE(d, dark.end()) << name;
+        EXPECT_GE(d->second, count * 6 / 10) << name << "'s slider: " << d->second
+                                             << " pixels stand out with the dark theme, " << count
+                                             << " with the default one";
     }
 }
 
