@@ -166,25 +166,26 @@ zebUI::cComponent* cHashedContentDialog::createTextView()
 
 void cHashedContentDialog::hyperlinkUpdate(zebUI::cHyperlinkEvent* event)
 {
-    if (event == nullptr || !mHTMLPane || mTextViewPosted)
-        return;
-    if (event->getType() == zebUI::cHyperlinkEventType::ENTERED.get()) {
+    if (event != nullptr && event->getType() == zebUI::cHyperlinkEventType::ENTERED.get())
         mPageEntered = true;
-        return;
-    }
-    if (event->getType() != zebUI::cHyperlinkEventType::FAILED.get())
-        return;
+}
+
+zebIO::cURI* cHashedContentDialog::getReplacementURI(zebIO::cURI* uri)
+{
+    if (!mHTMLPane || mTextViewPosted)
+        return nullptr;
     // Once the document was shown, only the loss of the page shown blanks the pane (a failed
-    // link leaves the document on screen).
+    // link or frame leaves the document on screen).
     if (mPageEntered) {
         zebTypes::tPointer<zebIO::cURI> shown(mHTMLPane->getURI());
-        if (event->getURI() == nullptr || !shown || event->getURI()->toString() != shown->toString())
-            return;
+        if (uri == nullptr || !shown || uri->toString() != shown->toString())
+            return nullptr;
     }
     // The pane goes only after the web engine's call that told this has returned.
     mTextViewPosted = true;
     zebTypes::tPointer<cHashedContentDialog> self(this);
     zebPlatform::RunLoop::main().post([self] { self->showTextInsteadOfPane(); });
+    return nullptr;
 }
 
 void cHashedContentDialog::showTextInsteadOfPane()

@@ -57,9 +57,11 @@ public:
     virtual void createContents();
     // The frame builds its contents when it first becomes displayable.
     void createButtons() override;
-    // A page of the pane that failed while the document was not shown, or the page shown:
-    // the text view takes the pane's place (once the engine's call has returned).
+    // Notes when the pane has entered the document.
     void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
+    // A failure while the document was not yet shown, or of the page shown: the text view
+    // takes the pane's place (once the engine's call has returned). Nothing is offered instead.
+    zebIO::cURI* getReplacementURI(zebIO::cURI* uri) override;
 
 protected:
     // Lets a button of the standard width grow to its title (a translation or a longer text

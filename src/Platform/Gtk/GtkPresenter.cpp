@@ -515,11 +515,15 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
     // Our own title bars are as compact as a window manager's (the theme's header bar is taller).
+    // A menu's separators stand apart from the items around them, in a shade of the menu's words
+    // that reads in any theme: the theme's own is a faint line that touches the item under the
+    // pointer, and all but vanishes in a dark theme.
     if (GdkScreen* screen = gdk_screen_get_default()) {
         GtkCssProvider* css = gtk_css_provider_new();
         gtk_css_provider_load_from_data(css,
                                         "headerbar.zeb-title-bar { min-height: 0; padding: 0 6px; margin: 0; "
-                                        "border-radius: 0; } headerbar.zeb-title-bar .title { margin: 0; padding: 0; }",
+                                        "border-radius: 0; } headerbar.zeb-title-bar .title { margin: 0; padding: 0; } "
+                                        "menu > separator { margin: 4px 0; background: alpha(currentColor, 0.35); }",
                                         -1, nullptr);
         gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
         g_object_unref(css);

@@ -151,40 +151,35 @@ void cMacHTMLPaneLoadDelegate::didFailLoad(zebPlatform::WebView& view, const zeb
 
 void cMacHTMLPaneLoadDelegate::sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
 {
-    cNativeHTMLPane* pane = mPane.get();
-    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
-    if (frame.url.empty() || model == nullptr)
+    if (frame.url.empty())
         return;
-    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     zebTypes::tPointer<zebIO::cURI> failed(uriOf(frame.url));
-    zebIO::cURI* replacement = model->fireGetReplacementURI(failed.get());
-    if (replacement == nullptr || !replacement->isAbsolute()) {
-        if (frame.main)
-            pageFailed(failed.get());
-        return;
-    }
-    view.loadRequest({replacement->toString().toStdString(), {}}, frame.id);
+    loadReplacement(view, failed.get(), frame.id);
 }
 
-void cMacHTMLPaneLoadDelegate::webProcessEnded(zebPlatform::WebView&)
+void cMacHTMLPaneLoadDelegate::webProcessEnded(zebPlatform::WebView& view)
 {
     cNativeHTMLPane* pane = mPane.get();
     if (pane == nullptr)
         return;
     zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     pane->getPageLoaded()->set(false);
+    // The page went with the process (or the one loading, before any was shown): a failed
+    // page, whose replacement the listeners may offer.
     zebTypes::tPointer<zebIO::cURI> shown(pane->getURI());
-    pageFailed(shown.get());
+    loadReplacement(view, shown.get(), 0);
 }
 
-void cMacHTMLPaneLoadDelegate::pageFailed(zebIO::cURI* uri)
+void cMacHTMLPaneLoadDelegate::loadReplacement(zebPlatform::WebView& view, zebIO::cURI* failed, std::uint64_t frame)
 {
     cNativeHTMLPane* pane = mPane.get();
     cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
     if (model == nullptr)
         return;
-    zebTypes::tPointer<cHyperlinkEvent> event(new cHyperlinkEvent(pane, cHyperlinkEventType::FAILED.get(), uri));
-    model->fireHyperlinkUpdate(event.get());
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    zebIO::cURI* replacement = model->fireGetReplacementURI(failed);
+    if (replacement != nullptr && replacement->isAbsolute())
+        view.loadRequest({replacement->toString().toStdString(), {}}, frame);
 }
 
 void cMacHTMLPaneLoadDelegate::didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)

@@ -22,9 +22,10 @@ class cNativeHTMLPane;
 class cMacHTMLPaneUIDelegate;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
-// events ENTERED, EXITED and FAILED of the main frame, replacements of failed loads in any frame, and
-// the script objects in the window of every trusted frame; a new document of the main frame,
-// and a failed load of it, are told to the UI delegate.
+// events ENTERED and EXITED of the main frame, replacements of failed loads in any frame (and of
+// the page shown when the engine's process that showed it ends), and the script objects in the
+// window of every trusted frame; a new document of the main frame, and a failed load of it, are
+// told to the UI delegate.
 class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
 {
 public:
@@ -44,11 +45,9 @@ public:
     std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>>& webScriptingDelegates() { return mScripting; }
 
 private:
-    // Loads what a hyperlink listener offers instead of the failed address; without an offer a
-    // failed main frame is told as FAILED.
     void sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame);
-    // The main frame shows nothing of the page at the address.
-    void pageFailed(zebIO::cURI* uri);
+    // Loads into the frame what a hyperlink listener offers instead of the failed address.
+    void loadReplacement(zebPlatform::WebView& view, zebIO::cURI* failed, std::uint64_t frame);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
     cMacHTMLPaneUIDelegate& mUI;

@@ -211,10 +211,17 @@ inline std::string installHeartTour(const cHome& home, const std::string& page)
 // The menus of Pelorin's menu bar, without the developer's.
 constexpr int MENU_COUNT = 9;
 
-// A menu's rows as the desktop's theme draws them: the room above the first, and each row's
-// height (separators add little).
+// A menu's rows as the desktop's theme draws them: the room above the first, each row's height,
+// and a separator's with the room the presenter leaves above and below it.
 constexpr int MENU_TOP = 4;
 constexpr int MENU_ROW = 25;
+constexpr int MENU_SEPARATOR = 9;
+
+// The top of a menu's row on the screen, counted from 0, with that many separators above it.
+inline int menuRowTop(const sRect& menu, int row, int separatorsAbove)
+{
+    return menu.y + MENU_TOP + row * MENU_ROW + separatorsAbove * MENU_SEPARATOR;
+}
 
 // The shown menus and lists (popups of some size).
 inline std::vector<sRect> shownMenus(Display* display)

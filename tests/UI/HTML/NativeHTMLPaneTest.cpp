@@ -300,12 +300,12 @@ TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)
     EXPECT_EQ(workspace.requests.size(), 2u);
 }
 
-// A failed load loads the replacement a listener offers; without one, a main frame that shows
-// nothing of the page asked for, or whose page went with the engine's process, is told FAILED.
-TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffersAndAMainFrameLeftBlankIsTold)
+// A failed load loads the replacement a listener offers, in any frame; so does a page that went
+// with the engine's process. Nothing else is told of a failure: the events are the four kinds.
+TEST_F(NativeHTMLPaneTest, AFailedLoadOrAPageGoneWithItsProcessLoadsTheReplacementAListenerOffers)
 {
     page("http://site/one", "one", "UTF-8", {"http://site/missing-frame"});
-    page("http://site/two", "two", "UTF-8", {"http://site/missing-frame"});
+    page("http://site/two", "two");
     page("http://site/fallback", "fallback");
     cHTMLPane* pane = addPane();
     links->replacement = "http://site/fallback";
@@ -319,20 +319,22 @@ TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffersAndAMain
     pane->loadURL(uri("http://site/missing"));
     engine->settle();
     EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/one?", "exited http://site/one",
-                                                    "replacement? http://site/missing", "failed http://site/missing"}));
-    // A frame's failure leaves the main frame's page shown: nothing failed of it.
-    links->log.clear();
+                                                    "replacement? http://site/missing"}));
+    // The engine's process ends under a page shown: its replacement is asked for and loaded.
     pane->loadURL(uri("http://site/two"));
     engine->settle();
-    EXPECT_TRUE(pane->getPageLoaded()->get());
-    EXPECT_NE(std::find(links->log.begin(), links->log.end(), "replacement? http://site/missing-frame"), links->log.end());
-    EXPECT_EQ(std::count_if(links->log.begin(), links->log.end(),
-                            [](const std::string& line) { return line.rfind("failed", 0) == 0; }),
-              0);
+    ASSERT_TRUE(pane->getPageLoaded()->get());
     links->log.clear();
+    links->replacement = "http://site/fallback";
+    const std::size_t asked = viewOf(pane)->requests().size();
     viewOf(pane)->endWebProcess();
-    EXPECT_EQ(links->log, (std::vector<std::string>{"failed http://site/two"}));
+    EXPECT_EQ(links->log, (std::vector<std::string>{"replacement? http://site/two"}));
     EXPECT_FALSE(pane->getPageLoaded()->get());
+    ASSERT_EQ(viewOf(pane)->requests().size(), asked + 1);
+    EXPECT_EQ(viewOf(pane)->requests().back(), "GET http://site/fallback");
+    engine->settle();
+    EXPECT_TRUE(pane->getPageLoaded()->get());
+    EXPECT_EQ(links->log.back(), "entered http://site/fallback");
 }
 
 TEST_F(NativeHTMLPaneTest, ThePageSourceIsReadInThePagesOwnCharacterSet)
