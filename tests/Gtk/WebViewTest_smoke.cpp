@@ -11,7 +11,10 @@
 // each other on, a meta refresh, a form, history calls), the box kept across their documents. A
 // page's alert and
 // confirm closed by the window manager leave the server, the alert returning and the confirm
-// answering false, and Ctrl+Q reaches the menus afterwards.
+// answering false, and Ctrl+Q reaches the menus afterwards. After the user told a lesson page to
+// show no more, a lesson opened by a click on its button through the program's script object
+// shows its confirm on screen, without the box; opened by the page's own timer, its confirm is
+// answered No unseen.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,7 @@
 #include "Platform/RunLoop.h"
 #include "Platform/support/ScopedVariable.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cJavascriptObject.h"
 #include "UI/HTML/cMacWebView.h"
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Layout/cBackgroundPanel.h"
@@ -148,6 +152,31 @@ const sMovingPage* movingPageAt(const std::string& url)
 // How many moving pages the engine was served.
 std::atomic<int> gMovingPagesServed{0};
 
+// Alerts twice once shown; then the program's script object opens the lesson page that
+// confirms, by a click on the button that fills the page, or by the page's own timer as well.
+// That page tells the object what its confirm returned.
+std::string openingPage(bool byTimer)
+{
+    return std::string(R"(<!DOCTYPE html><html><head><meta charset="utf-8">
+<style>html, body { margin: 0; height: 100%; }
+  button { position: fixed; left: 0; top: 0; width: 100%; height: 100%; }</style>
+<script>
+  window.addEventListener('load', function () {
+    setTimeout(function () {
+      alert('first');
+      alert('second');
+      )") + (byTimer ? "setTimeout(function () { PelorinAPI.open(); }, 50);" : "") + R"page(
+    }, 20);
+  });
+</script></head><body><button onclick="PelorinAPI.open()">Open the lesson</button></body></html>)page";
+}
+
+const char* CONFIRMING_LESSON = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
+  window.addEventListener('load', function () {
+    setTimeout(function () { PelorinAPI.answered(String(confirm('Asked by the lesson'))); }, 0);
+  });
+</script></head><body>asking</body></html>)";
+
 // Once loaded, asks in one panel of the kind named (alert or confirm) and keeps what it returned.
 std::string askingPage(const std::string& panel)
 {
@@ -204,12 +233,17 @@ protected:
                 data = movingPageHTML(*moving);
                 return true;
             }
-            data = url == "x-zlp://lesson/alerting.html" ? ALERTING
-                   : url == "x-zlp://lesson/alert.html"   ? askingPage("alert")
-                   : url == "x-zlp://lesson/confirm.html" ? askingPage("confirm")
-                                                          : PAGE;
+            data = url == "x-zlp://lesson/alerting.html"      ? ALERTING
+                   : url == "x-zlp://lesson/alert.html"         ? askingPage("alert")
+                   : url == "x-zlp://lesson/confirm.html"       ? askingPage("confirm")
+                   : url == "x-zlp://lesson/opening.html"       ? openingPage(false)
+                   : url == "x-zlp://lesson/opening-timer.html" ? openingPage(true)
+                   : url == "x-zlp://lesson/lesson.html"        ? CONFIRMING_LESSON
+                                                                : PAGE;
             return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html" ||
-                   url == "x-zlp://lesson/alert.html" || url == "x-zlp://lesson/confirm.html";
+                   url == "x-zlp://lesson/alert.html" || url == "x-zlp://lesson/confirm.html" ||
+                   url == "x-zlp://lesson/opening.html" || url == "x-zlp://lesson/opening-timer.html" ||
+                   url == "x-zlp://lesson/lesson.html";
         });
     }
 
@@ -994,6 +1028,126 @@ TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEsc
                             }));
         EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
         frame->setMenuBar(nullptr);
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        pane = nullptr;
+    }
+}
+
+// The program's script object of lesson pages: "open" opens the lesson page that confirms, as
+// the program's own opens an installed lesson; "answered" keeps what that page's confirm returned.
+class cLessonOpener : public zebUI::cJavascriptObject
+{
+public:
+    explicit cLessonOpener(zebUI::cHTMLPane* pane)
+        : cJavascriptObject("PelorinAPI")
+        , mPane(pane)
+    {
+        getFunctions()->add(new zebUI::cJavascriptFunction("open", false));
+        getFunctions()->add(new zebUI::cJavascriptFunction("answered", false));
+    }
+    zebCore::cObject* callFunction(zebUI::cJavascriptFunction* function, tArguments* arguments) override
+    {
+        if (function->getName().equals(cString("answered"))) {
+            answer = getStringArgument(arguments, 0).toStdString();
+            return nullptr;
+        }
+        ++opened;
+        mPane->loadURL(new zebIO::cURI(cString("x-zlp://lesson/lesson.html")));
+        return nullptr;
+    }
+    int opened = 0;
+    std::string answer;
+
+private:
+    zebUI::cHTMLPane* mPane;
+};
+
+// The user tells a lesson page on its second panel to show no more, and then opens a lesson
+// from it through the program's script object by a click on its button: that lesson is a place
+// of the user's, its confirm comes on screen without the check box and the page hears its OK.
+// The same call made by the page's own timer moves as the page: the next page's confirm is
+// answered No, and no panel comes.
+TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpenedByThePageItselfDoesNot)
+{
+    struct sCase
+    {
+        const char* name;
+        const char* url;
+        bool clicked;
+        const char* answer; // what the confirm returned to the next page
+    };
+    const sCase cases[] = {
+        {"opened by a click on the page's button", "x-zlp://lesson/opening.html", true, "true"},
+        {"opened by the page's own timer", "x-zlp://lesson/opening-timer.html", false, "false"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameAround(paneShowing(c.url));
+        tPointer<cLessonOpener> opener(new cLessonOpener(pane.get()));
+        pane->getJavascriptObjects()->add(opener.get());
+        sPanels panels;
+        const zebPlatform::KitWindow* shown = showAndTickTheSecondPanel(*frame, display, panels);
+        ASSERT_NE(shown, nullptr);
+        const sRect page = pageRect(*shown);
+        const int x = page.x + page.width / 2, y = page.y + page.height / 2;
+        if (c.clicked) {
+            // The click goes to the page once the panels have left the server and the window is
+            // the user's again.
+            GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
+            ASSERT_NE(gtk, nullptr);
+            gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
+            ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
+            ASSERT_TRUE(awaited("the page on top at its middle", [&] { return gtkTest::ownWindowAt(display, x, y); }));
+        }
+        // The user, on a thread of his own while the panel's modal run waits: clicks the button
+        // when told to, then answers a panel that comes with Return (OK), noting whether it had
+        // the check box; until the test has heard the next page's answer.
+        std::atomic<bool> heard{false};
+        std::atomic<bool> userDone{false};
+        int panelsShown = 0;
+        bool boxShown = false;
+        gtkTest::cUser user(*onScreen);
+        ASSERT_NE(user.display, nullptr);
+        user.start([&](Display* own) {
+            struct sDone
+            {
+                std::atomic<bool>& done;
+                ~sDone() { done = true; }
+            } done{userDone};
+            if (c.clicked)
+                gtkTest::clickAt(own, x, y);
+            GtkWidget* dialog = nullptr;
+            if (!gtkTest::waitOnScreen(own, [&] {
+                    dialog = gtkTest::shownAlert();
+                    return heard.load() || (dialog != nullptr && gtkTest::viewable(own, dialog));
+                }) ||
+                heard.load())
+                return;
+            Window panel = 0;
+            zebPlatform::RunLoop::main().postAndWait([&] {
+                ++panelsShown;
+                boxShown = gtkTest::suppressionBox(dialog) != nullptr;
+                panel = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+            });
+            gtkTest::askToFocus(own, panel);
+            if (gtkTest::waitOnScreen(own, [&] {
+                    return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE &&
+                           programWindows::hasFocus(own, panel);
+                }))
+                gtkTest::chord(own, {XK_Return});
+        });
+        EXPECT_TRUE(awaited("the lesson opened through the script object", [&] { return opener->opened > 0; }));
+        EXPECT_TRUE(gtkTest::awaited([&] { return std::string("the next page's confirm to return ") + c.answer + ", not \"" + opener->answer + "\""; },
+                            [&] { return !opener->answer.empty(); }));
+        EXPECT_EQ(opener->answer, c.answer);
+        heard = true;
+        // The user asks the main thread what shows: the loop runs until he is done.
+        EXPECT_TRUE(awaited("the user done with the panels", [&] { return userDone.load(); }));
+        user.join();
+        EXPECT_EQ(panelsShown, c.clicked ? 1 : 0);
+        EXPECT_FALSE(boxShown) << "the next page's first panel has the check box";
+        EXPECT_EQ(opener->opened, 1);
         frame->getDisplayable()->set(false);
         frame = nullptr;
         pane = nullptr;

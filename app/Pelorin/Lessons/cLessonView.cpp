@@ -1,16 +1,19 @@
 #include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cLessonView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorType.h"
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Values/cVersion.h"
+#include "Crypto/Digest.h"
 #include "IO/Files/cFile.h"
 #include "IO/Files/cOpenMode.h"
 #include "IO/Locations/cLocationType.h"
@@ -168,14 +171,40 @@ zebCore::cString plainLinkTarget(const zebIO::cURI& uri)
     return zebCore::cString("http://") + text;
 }
 
-// A page as its newer-version warning knows it: its address without query and fragment, which a
-// page that loads itself again may change at every load.
+// A page's address without query and fragment, which a page that loads itself again may change
+// at every load.
 std::string pageWithoutQuery(const zebIO::cURI& page)
 {
     std::string key = page.getScheme().toStdString() + ":";
     if (!page.getAuthority().isEmpty())
         key += "//" + page.getAuthority().toLowerCase().toStdString();
     return key + page.getRawPath().toStdString();
+}
+
+// What a page is for its newer-version warning, however its address is written: the installed
+// lesson it belongs to, the document it shows, and its address without query and fragment (a
+// page that loads itself again may change either of the last two at every load).
+std::vector<std::string> newerPageKeys(const zebIO::cURI& page, const std::string& source)
+{
+    std::vector<std::string> keys;
+    if (cLessonManager* manager = lessonManager()) {
+        zebIO::cPath relative;
+        zebLessons::cLessonDescriptor* lesson = manager->findLessonDescriptorForURI(page, relative);
+        if (lesson != nullptr && lesson->getIdentifier() != nullptr && !lesson->getIdentifier()->isEmpty())
+            keys.push_back("lesson " + lesson->getIdentifier()->toStdString());
+    }
+    unsigned char digest[zebCrypto::SHA256_LENGTH];
+    if (zebCrypto::sha256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest)) {
+        static const char HEX[] = "0123456789abcdef";
+        std::string document = "document ";
+        for (const unsigned char byte : digest) {
+            document += HEX[byte >> 4];
+            document += HEX[byte & 0x0F];
+        }
+        keys.push_back(std::move(document));
+    }
+    keys.push_back("address " + pageWithoutQuery(page));
+    return keys;
 }
 
 } // namespace lessonViewParts
@@ -588,20 +617,26 @@ void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
     else
         mShowingTutorialTab->set(false);
     mCurrentStateId = -1;
-    mScript = cScriptLoader::loadScript(mHTMLPane->getPageSource());
+    const zebCore::cString source = mHTMLPane->getPageSource();
+    mScript = cScriptLoader::loadScript(source);
     if (mScript) {
         zebCore::cVersion* compatible = mScript->getCompatibleVersion();
         if (compatible == nullptr || compatible->isGreaterThan(*cScript::getCurrentVersion())) {
             mScript = nullptr;
             mHasStates->set(false);
-            // An alert once per page, whatever its query (one that reloads itself would bring one
-            // after another); the console hears it at every load.
-            if (mNewerPagesWarned.insert(lessonViewParts::pageWithoutQuery(current)).second)
+            // An alert once per page, however its address is written (one that loads itself again
+            // would bring one after another); the console hears it at every load.
+            const std::vector<std::string> keys = lessonViewParts::newerPageKeys(current, source.toStdString());
+            const bool warned = std::any_of(keys.begin(), keys.end(),
+                                            [&](const std::string& key) { return mNewerPagesWarned.count(key) > 0; });
+            if (!warned) {
+                mNewerPagesWarned.insert(keys.begin(), keys.end());
                 reportError(localizedText(341));
-            else
+            } else {
                 fireError(new zebCore::cError(this, zebCore::cErrorType::ZEB_ERROR, localizedText(341),
                                               zebCore::cString()),
                           false);
+            }
         } else {
             mHasStates->set(true);
         }

@@ -178,8 +178,9 @@ private:
     bool mAsking = false;
     // The view asked before the load it started: that load's leave asks nothing more.
     bool mLeaveAnswered = false;
-    // The addresses, without query and fragment, of the pages made for a newer version whose
-    // warning was shown (the view lives as long as the program).
+    // What the pages made for a newer version whose warning was shown are (their lessons, their
+    // documents, their addresses without query and fragment; the view lives as long as the
+    // program).
     std::set<std::string> mNewerPagesWarned;
 };
 

@@ -367,11 +367,11 @@ void cMacHTMLPaneUIDelegate::loadAsked()
 {
     using Origin = zebPlatform::WebNavigationOrigin;
     // Asked while the page's navigation is decided, the load goes on for the page's mover; in a
-    // call of the page's, nobody can tell whether the user's click made the call.
+    // call of the page's, for whoever made the call (the user, when a click of theirs ran it).
     if (mDeciding)
         mAskedLoad = *mDeciding;
     else
-        mAskedLoad = *mPageCalls > 0 ? Origin::UNKNOWN : Origin::USER;
+        mAskedLoad = mPageCalls->count > 0 ? mPageCalls->caller : Origin::USER;
 }
 
 zebPlatform::WebNavigationOrigin cMacHTMLPaneUIDelegate::moverOf(const zebPlatform::WebNavigationAction& action) const
@@ -407,11 +407,9 @@ void cMacHTMLPaneUIDelegate::documentShown()
 
 bool cMacHTMLPaneUIDelegate::runPanel(zebPlatform::KitAlert& alert, long& response)
 {
-    const auto now = [] { return zebPlatform::RunLoop::main().getClock()->now(); };
-    if (mPanelsSuppressed) {
-        mLastPanel = now();
+    // A panel kept back is no panel of the run: the run ends some seconds after the last one shown.
+    if (mPanelsSuppressed)
         return false;
-    }
     alert.messageText = htmlPaneDelegatesFile::localized(htmlPaneDelegatesFile::PANEL_TITLE);
     // A page that shows panel after panel is offered a way out from its second panel on.
     if (++mPanelsOfPage > 1) {
@@ -424,7 +422,7 @@ bool cMacHTMLPaneUIDelegate::runPanel(zebPlatform::KitAlert& alert, long& respon
     if (alive.expired())
         return true;
     // The run goes on from the panel's end: the user may have taken long to answer.
-    mLastPanel = now();
+    mLastPanel = zebPlatform::RunLoop::main().getClock()->now();
     if (alert.suppressionButtonState)
         mPanelsSuppressed = true;
     return true;

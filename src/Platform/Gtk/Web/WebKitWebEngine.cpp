@@ -797,7 +797,7 @@ WebValue WebKitEngineView::call(const WebBridge::Call& message)
     auto object = frame->second.find(message.object);
     if (object == frame->second.end() || object->second == nullptr)
         return {};
-    return object->second->invokeUndefinedMethod(message.method, message.arguments);
+    return object->second->invokeUndefinedMethod(message.method, message.arguments, message.caller);
 }
 
 void WebKitEngineView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
