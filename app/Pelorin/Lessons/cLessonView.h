@@ -181,6 +181,8 @@ private:
     // The addresses, without query and fragment, of the pages made for a newer version whose
     // warning was shown (the view lives as long as the program).
     std::set<std::string> mNewerPagesWarned;
+    // The lesson archives whose install question is up (a local one by its path).
+    std::set<std::string> mArchivesAsked;
 };
 
 } // namespace Pelorin
