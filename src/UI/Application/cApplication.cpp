@@ -269,13 +269,15 @@ void takeInstance(const std::vector<std::string>& texts, const std::string& star
     // The user started the program again: what it shows now comes to the front, the agreement
     // or a question of its start as much as its main window.
     cMacApplication::sharedApplication()->activate(startupNotification);
+    // Taken now: what the event brings up (a question about a handed archive) may wait for the
+    // user, and the later start must not wait for that.
+    reply.send(applicationInstances::TAKEN);
     zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>());
     for (const std::string& text : texts)
         arguments->add(new zebCore::cString(text.c_str()));
     zebTypes::tPointer<cApplicationEvent> event(
         new cApplicationEvent(application, cApplicationEventType::INSTANCE_OPENED, arguments.get()));
     application->fireApplicationEvent(event.get());
-    reply.send(applicationInstances::TAKEN);
 }
 
 } // namespace
