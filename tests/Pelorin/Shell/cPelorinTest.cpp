@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Core/Application/cErrorType.h"
@@ -52,8 +53,38 @@ std::string text(const zebCore::cObjectBase* object)
     return object != nullptr ? object->toString().toStdString() : "null";
 }
 
+// A running program as a later start meets it: it keeps the blocks handed to it and answers
+// each taken.
+class cRecordingInstance
+{
+public:
+    cRecordingInstance()
+        : mServer(zebPlatform::LocalChannelServer::listen(
+              Pelorin::cPelorin::INSTANCE_ENDPOINT, [this](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+                  std::lock_guard<std::mutex> lock(mHeld);
+                  mReceived.push_back(std::string(block.begin(), block.end()));
+                  return zebUI::applicationInstances::TAKEN;
+              }))
+    {
+    }
+    bool listening() const { return mServer != nullptr; }
+    void stop() { mServer.reset(); }
+    // The blocks handed so far, which are forgotten.
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(mHeld);
+        return std::exchange(mReceived, {});
+    }
+
+private:
+    std::mutex mHeld;
+    std::vector<std::string> mReceived;
+    std::unique_ptr<zebPlatform::LocalChannelServer> mServer;
+};
+
 } // namespace pelorinAppTest
 
+using pelorinAppTest::cRecordingInstance;
 using pelorinAppTest::PelorinTest;
 using pelorinAppTest::text;
 
@@ -357,15 +388,8 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
 
     // A start while another program listens hands itself over, with its link or without, and
     // ends with success before it shows anything; with none running it starts as usual.
-    std::vector<std::string> received;
-    std::mutex held;
-    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
-        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
-            std::lock_guard<std::mutex> lock(held);
-            received.push_back(std::string(block.begin(), block.end()));
-            return 0;
-        });
-    ASSERT_NE(running, nullptr);
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
     const struct
     {
         std::vector<const char*> arguments;
@@ -380,15 +404,10 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
         EXPECT_EQ(application->getAboutWindow(), nullptr);
         EXPECT_EQ(application->getMainWindow(), nullptr);
         EXPECT_FALSE(application->isListeningForInstances());
-        {
-            std::lock_guard<std::mutex> lock(held);
-            ASSERT_EQ(received.size(), 1u);
-            EXPECT_EQ(received[0], c.handed);
-            received.clear();
-        }
+        EXPECT_EQ(running.take(), std::vector<std::string>{c.handed});
         reset();
     }
-    running.reset();
+    running.stop();
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_NE(application->getMainWindow(), nullptr);
     EXPECT_TRUE(application->isListeningForInstances());
@@ -399,15 +418,8 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
 // never handed to the running program.
 TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
 {
-    std::vector<std::string> received;
-    std::mutex held;
-    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
-        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
-            std::lock_guard<std::mutex> lock(held);
-            received.push_back(std::string(block.begin(), block.end()));
-            return 0;
-        });
-    ASSERT_NE(running, nullptr);
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
     for (const std::string link : {"javascript:alert(1)", "data:text/html,<script>alert(1)</script>"}) {
         SCOPED_TRACE(link);
         zebPlatform::KitScriptedAnswers::Answer ok;
@@ -427,8 +439,7 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
         EXPECT_EQ(application->getAboutWindow(), nullptr);
         reset();
     }
-    std::lock_guard<std::mutex> lock(held);
-    EXPECT_EQ(received, std::vector<std::string>{});
+    EXPECT_EQ(running.take(), std::vector<std::string>{});
 }
 
 // A running program whose channel does not take a later start (its places held by peers that
@@ -632,24 +643,14 @@ TEST_F(PelorinTest, ALaterStartReachingAProgramThatQuitsBecomesTheRunningProgram
 // running program comes to the front with it, so that the presenter completes it.
 TEST_F(PelorinTest, ALaterStartsStartupNotificationGoesToTheRunningProgram)
 {
-    std::vector<std::string> received;
-    std::mutex held;
-    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
-        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
-            std::lock_guard<std::mutex> lock(held);
-            received.push_back(std::string(block.begin(), block.end()));
-            return zebUI::applicationInstances::TAKEN;
-        });
-    ASSERT_NE(running, nullptr);
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
     presenter->setStartupNotification("desk-7_TIME1234");
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
     presenter->setStartupNotification("");
-    {
-        std::lock_guard<std::mutex> lock(held);
-        EXPECT_EQ(received, std::vector<std::string>{std::string("pelorin\0desk-7_TIME1234", 23)});
-    }
+    EXPECT_EQ(running.take(), std::vector<std::string>{std::string("pelorin\0desk-7_TIME1234", 23)});
     reset();
-    running.reset();
+    running.stop();
 
     start();
     ASSERT_TRUE(application->listenForInstances(zebCore::cString(cPelorin::INSTANCE_ENDPOINT)));
