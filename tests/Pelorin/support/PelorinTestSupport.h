@@ -231,7 +231,8 @@ protected:
     static bool handOver(const char* endpoint, zebCore::cList<zebCore::cString*>* arguments)
     {
         std::atomic<int> taken{-1};
-        std::thread later([&] { taken = zebUI::cApplication::forwardToInstance(zebCore::cString(endpoint), arguments); });
+        const zebCore::cString name(endpoint);
+        std::thread later([&] { taken = zebUI::cApplication::forwardToInstance(name, arguments); });
         const bool answered =
             zebPlatform::RunLoop::main().runUntil([&] { return taken.load() >= 0; }, std::chrono::seconds(20));
         later.join();
