@@ -18,6 +18,7 @@
 #include "IO/Files/cOpenMode.h"
 #include "IO/Locations/cLocationType.h"
 #include "IO/Locations/cSystemLocation.h"
+#include "IO/Locations/cUNCPath.h"
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cFileInputStream.h"
 #include "IO/Streams/cFileOutputStream.h"
@@ -67,6 +68,8 @@ namespace lessonViewParts {
 
 // A link refused by openLink ("<>" stands for the link).
 constexpr int REFUSED_LINK_TEXT = 9304;
+// "The lesson file could not be found."
+constexpr int MISSING_ARCHIVE_TEXT = 560;
 
 const char* const ACTIONS[] = {"Open Lesson",       "Navigate URL",          "Save Lesson",           "Save Lesson As",
                                "Go Back",           "Go Forward",            "Go To Index",           "Copy Current Address",
@@ -413,17 +416,37 @@ bool cLessonView::navigate(const zebIO::cURI& uri)
     }
     const zebCore::cString text(uri.toString());
     if (text.endsWithIgnoreCase(zebCore::cStringBase(".zlp"))) {
-        const zebCore::cString message = localizedText(359) + zebCore::cString(zebCore::cSystem::getLineSeparator()) + text;
+        const zebCore::cString lineBreak(zebCore::cSystem::getLineSeparator());
+        std::string asked = text.toStdString();
+        if (scheme.isEmpty() || scheme.equalsIgnoreCase(zebCore::cString("file"))) {
+            // A local archive that is not there is refused before anything is asked, as a page
+            // that is not there is: a Yes could only fail.
+            const zebIO::cUNCPath path(uri);
+            const zebIO::cFile archive(path);
+            if (!archive.exists() || archive.isDirectory()) {
+                reportError(localizedText(lessonViewParts::MISSING_ARCHIVE_TEXT) + lineBreak + text);
+                return false;
+            }
+            asked = "file:" + zebCore::cString(path.toString()).toStdString();
+        }
+        // The same archive handed again while its question is up: that question, brought to
+        // the front by the hand-over, stands for both; a second one over it would hold it.
+        if (!mArchivesAsked.insert(asked).second)
+            return false;
+        const zebCore::cString message = localizedText(359) + lineBreak + text;
+        bool affirmative = false;
         if (cPelorin* application = cPelorin::getInstance()) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(new zebUI::cOptionPaneOptions(
                 lessonsParts::mainWindow(), message, localizedText(418), zebUI::cOptionType::YES_NO_OPTION,
                 zebUI::cOptionPaneMessageType::QUESTION_MESSAGE));
-            if (zebUI::cUserOptionType::isAffirmative(application->ask(options.get())))
-                if (cLessonManager* manager = lessonViewParts::lessonManager()) {
-                    zebTypes::tPointer<zebIO::cURI> copy(new zebIO::cURI(uri));
-                    manager->installLessonFromURI(copy.get(), zebCore::cString("0"));
-                }
+            affirmative = zebUI::cUserOptionType::isAffirmative(application->ask(options.get()));
         }
+        mArchivesAsked.erase(asked);
+        if (affirmative)
+            if (cLessonManager* manager = lessonViewParts::lessonManager()) {
+                zebTypes::tPointer<zebIO::cURI> copy(new zebIO::cURI(uri));
+                manager->installLessonFromURI(copy.get(), zebCore::cString("0"));
+            }
         return false;
     }
     if (isSharedStateLinkWhenSharing(uri)) {

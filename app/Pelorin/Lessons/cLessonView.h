@@ -182,6 +182,8 @@ private:
     // documents, their addresses without query and fragment; the view lives as long as the
     // program).
     std::set<std::string> mNewerPagesWarned;
+    // The lesson archives whose install question is up (a local one by its path).
+    std::set<std::string> mArchivesAsked;
 };
 
 } // namespace Pelorin
