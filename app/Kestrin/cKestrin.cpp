@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -39,6 +38,7 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
+#include "Platform/System.h"
 #include "Platform/Thread.h"
 #include "UI/Application/cMacApplication.h"
 #include "UI/Dialogs/cOptionPane.h"
@@ -472,6 +472,10 @@ void cKestrin::propertyChange(zebCore::cPropertyChangeEvent* event)
 
 void cKestrin::quitForThePeer()
 {
+    // Nobody is left to answer: a panel or a console question shown now goes as its cancel
+    // would take it (never as Yes), and none is shown after it.
+    mQuitting = true;
+    zebUI::cOptionPane::dismissShown();
     // A running batch is cancelled and undone before the program ends.
     if (isInstalling()) {
         mQuitAfterInstallation = true;
@@ -510,7 +514,7 @@ void cKestrin::reportError(const cString& text)
         mErrorMessage->getValue()->set(text);
         return;
     }
-    if (hasConsoleOnly()) {
+    if (hasConsoleOnly() || mQuitting) {
         std::fprintf(stderr, "Kestrin: %s\n", text.toStdString().c_str());
         return;
     }
@@ -554,12 +558,15 @@ const zebUI::cUserOptionType* cKestrin::askQuestion(const cString& text, const z
             [&] { answer = askQuestion(copy, optionType, messageType); });
         return answer;
     }
+    // As a dismissed panel answers.
+    if (mQuitting)
+        return nullptr;
     if (hasConsoleOnly()) {
         std::fprintf(stderr, "Kestrin: %s [y/N] ", text.toStdString().c_str());
         std::fflush(stderr);
+        // Waited for in the main loop: the end of the program that started this one ends it.
         std::string line;
-        if (!std::getline(std::cin, line))
-            line.clear();
+        zebPlatform::readConsoleLine(line, [this] { return mQuitting; });
         const bool yes = !line.empty() && (line[0] == 'y' || line[0] == 'Y');
         std::fprintf(stderr, "\n");
         return yes ? zebUI::cUserOptionType::YES : zebUI::cUserOptionType::NO;

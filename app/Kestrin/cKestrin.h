@@ -45,7 +45,7 @@ class cKestrinRunnable;
 // questions and each installed lesson over the channel; without one, or when the peer named
 // cannot be reached, it shows alerts and question panels, and without a display it writes them
 // on the command line. A peer named is the program that started it: when that program ends,
-// this one quits too.
+// this one quits too, a panel or console question of its own then going as cancelled.
 //
 // Exit codes: 1 when the manifest is unusable or an uninstall, rename or reorder failed; 2
 // when an operation succeeded (or there was nothing to do) without "keepOpen"; 0 after the
@@ -189,6 +189,8 @@ private:
     bool mManifestLoaded = false;
     // A peer was named and could not be reached: there is no peer.
     bool mPeerNotReached = false;
+    // Quitting for the peer: no panel or console question is shown any more.
+    bool mQuitting = false;
 };
 
 } // namespace Kestrin

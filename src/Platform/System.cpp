@@ -146,6 +146,38 @@ void setConsoleLineSink(std::function<void(const std::string&)> sink)
     gConsoleSink = std::move(sink);
 }
 
+bool readConsoleLine(std::string& line, const std::function<bool()>& givenUp)
+{
+    line.clear();
+    enum class Read { WAITING, LINE, END };
+    Read state = Read::WAITING;
+    // One character at a time: what follows the line stays for the next reader. Input found
+    // empty when it was said to be ready is waited for again.
+    auto take = [&](bool watched) {
+        char c = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n < 0 && (errno == EINTR || (watched && errno == EAGAIN)))
+            return;
+        if (n <= 0)
+            state = Read::END;
+        else if (c == '\n')
+            state = Read::LINE;
+        else
+            line.push_back(c);
+    };
+    RunLoop& loop = RunLoop::current();
+    if (loop.addDescriptor(STDIN_FILENO, DESCRIPTOR_READABLE, [&](int, unsigned) { take(true); })) {
+        loop.runUntil([&] { return state != Read::WAITING || givenUp(); }, std::chrono::hours(24), RunLoopMode::MODAL);
+        loop.removeDescriptor(STDIN_FILENO);
+    } else {
+        while (state == Read::WAITING)
+            take(false);
+    }
+    if (state == Read::WAITING)
+        line.clear();
+    return state == Read::LINE || !line.empty();
+}
+
 SystemSoundPlayer& getSystemSoundPlayer()
 {
     std::lock_guard<std::mutex> lock(gSoundMutex);

@@ -1,11 +1,15 @@
 // Kestrin given the name of a peer it cannot reach (nothing listens under that name: the
 // program that would show its questions has no channel) asks its own question on screen
 // whether to install again a lesson of the version installed, and the answer counts: Return
-// (Yes) installs it again, Escape keeps the lesson installed as it was. Under a window manager.
+// (Yes) installs it again, Escape keeps the lesson installed as it was. When the program that
+// started it ends while the question is up, the question leaves the screen answered No and
+// Kestrin ends. Under a window manager.
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "support/SocketFolderSquat.h"
+#include "support/Subreaper.h"
 
 namespace kestrinWithoutItsPeer {
 
@@ -66,4 +71,54 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionToInstallALessonAgainIsItsOwnAndTh
         EXPECT_EQ(zebTest::timesSaid(kestrin.err(), "Kestrin: its peer \"kestrinClient\" cannot be reached"), 1u)
             << kestrin.said();
     }
+}
+
+TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheProgramThatStartedItEnds)
+{
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    const std::string lessons = installHeartTour(home, "installed before");
+    // This process takes Kestrin on once its starter has ended, and so hears how it ends.
+    const zebTest::cSubreaper subreaper;
+    ASSERT_TRUE(subreaper.made());
+    // The starter, a shell, writes down which process Kestrin is and waits for it.
+    const std::string pidFile = home.path + "/kestrin.pid";
+    std::vector<std::string> arguments = {"-c", "file=$1; shift; \"$@\" & echo $! > \"$file\"; wait", "sh", pidFile,
+                                          ZEB_KESTRIN};
+    for (const std::string& argument : installerArguments(lessons, archive))
+        arguments.push_back(argument);
+    arguments.insert(arguments.end(), {"-outputWindowName", "kestrinClient"});
+    cProgram starter("/bin/sh", home, screen.name, arguments, "kestrin");
+    sSeen seen;
+    sShownWindow question;
+    ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Kestrin"; }, question,
+                              seen, &starter))
+        << "Kestrin asked nothing:\n" << seen.list() << starter.said();
+    const pid_t kestrin = std::atoi(readAll(pidFile).c_str());
+    ASSERT_GT(kestrin, 0) << starter.said();
+    // Kestrin goes with the test, whatever its end.
+    struct sEnded
+    {
+        pid_t pid;
+        bool waited = false;
+        ~sEnded()
+        {
+            if (!waited) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } ended{kestrin};
+    settledPicture(screen.display, question);
+    starter.end(SIGKILL);
+    EXPECT_TRUE(programWindows::waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT))
+        << "the question stayed on screen after the program that started Kestrin ended; the screen: "
+        << keepScreen(screen.display, "kestrin-orphaned") << starter.said();
+    int status = -1;
+    const bool exited = gtkTest::waitOnMainLoop(
+        [&] { return ::waitpid(kestrin, &status, WNOHANG) == kestrin; }, gtkTest::PROGRAM_WORK_WAIT);
+    ended.waited = exited;
+    ASSERT_TRUE(exited) << "Kestrin ran on after the program that started it ended" << starter.said();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << starter.said();
+    EXPECT_EQ(readAll(lessons + "/org/example/heart/index.html"), "installed before") << starter.said();
 }

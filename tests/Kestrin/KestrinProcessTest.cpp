@@ -13,7 +13,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +33,7 @@
 #include "UI/Dialogs/cQuestionIPCObject.h"
 #include "support/ReplacedTmp.h"
 #include "support/SocketFolderSquat.h"
+#include "support/Subreaper.h"
 
 extern char** environ;
 
@@ -208,6 +208,31 @@ protected:
         zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(10));
         peer = std::make_unique<Peer>();
     }
+    // Starts the installer through a starter, a shell that says which process the installer is
+    // and waits for it, as the program that starts it does; the installer reads the starter's
+    // input. The installer's process (0 when the starter did not say).
+    pid_t spawnThroughAStarter(const std::vector<std::string>& arguments, const bool& withPeer = true,
+                               const std::string& input = "/dev/null")
+    {
+        spawn(arguments, "exec 3<&0; \"$@\" <&3 3<&- & echo \"installer $!\" >&2; wait #", withPeer, {}, input);
+        pid_t installer = 0;
+        until([&] {
+            std::istringstream said(errors());
+            for (std::string word; said >> word;)
+                if (word == "installer")
+                    said >> installer;
+            return installer > 0;
+        });
+        return installer;
+    }
+    // The starter ends (killed); the installer is the child waited for from now on.
+    void endTheStarter(const pid_t& installer)
+    {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        child = installer;
+    }
+    std::string errors() const { return readFile(folder.root / "kestrin.err"); }
     bool until(const std::function<bool()>& predicate)
     {
         return zebPlatform::RunLoop::main().runUntil(predicate, std::chrono::seconds(20));
@@ -480,26 +505,43 @@ TEST_F(KestrinProcessTest, AnInstallerQuitsWhenTheProgramThatStartedItEnds)
     folder.writeManifest({Package{}});
     folder.writeLessonFolder(Package{});
     // This process takes the installer on once its starter has ended, and so hears how it ends.
-    struct sSubreaper
-    {
-        sSubreaper() { made = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
-        ~sSubreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
-        bool made = false;
-    } subreaper;
-    ASSERT_TRUE(subreaper.made);
-    // The starter, a shell, says which process the installer is, then waits for it.
-    spawn({"-keepOpen"}, "\"$@\" & echo \"installer $!\" >&2; wait #");
-    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); })) << readFile(folder.root / "kestrin.err");
-    pid_t installer = 0;
-    std::istringstream said(readFile(folder.root / "kestrin.err"));
-    for (std::string word; said >> word;)
-        if (word == "installer")
-            said >> installer;
-    ASSERT_GT(installer, 0) << readFile(folder.root / "kestrin.err");
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    child = installer;
+    const zebTest::cSubreaper subreaper;
+    ASSERT_TRUE(subreaper.made());
+    const pid_t installer = spawnThroughAStarter({"-keepOpen"});
+    ASSERT_GT(installer, 0) << errors();
+    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); })) << errors();
+    endTheStarter(installer);
     EXPECT_EQ(waitForExit(), 0) << "the installer ran on after its starter ended";
+}
+
+// Its starter may also end while the installer asks a question of its own (the peer named but
+// not reached, no display: on the console) that nobody is left to answer: the question goes as
+// answered no, and the installer ends as after its batch, with the lesson as it was.
+TEST_F(KestrinProcessTest, AnInstallerAskingItselfEndsWhenItsStarterEnds)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    peer->controller->stop();
+    peer.reset();
+    // This process takes the installer on once its starter has ended, and so hears how it ends.
+    const zebTest::cSubreaper subreaper;
+    ASSERT_TRUE(subreaper.made());
+    // An input that stays open and brings nothing: no answer comes.
+    const fs::path input = folder.root / "the user's answer";
+    ASSERT_EQ(::mkfifo(input.c_str(), 0600), 0);
+    const int writer = ::open(input.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const pid_t installer = spawnThroughAStarter({"-lessonLocation", same}, true, input.string());
+    ASSERT_GT(installer, 0) << errors();
+    const std::string question = "Kestrin: " + message(567) + " [y/N]";
+    ASSERT_TRUE(until([&] { return errors().find(question) != std::string::npos; })) << errors();
+    endTheStarter(installer);
+    EXPECT_EQ(waitForExit(), 0) << "the installer waited for an answer after its starter ended: " << errors();
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    EXPECT_FALSE(fs::exists(folder.lessons / "org" / "example" / "LessonBackup0"));
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    ::close(writer);
 }
 
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)

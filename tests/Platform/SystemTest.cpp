@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Platform/RunLoop.h"
 #include "Platform/System.h"
 #include "Platform/Workspace.h"
 
@@ -62,6 +66,81 @@ TEST(SystemConsole, SinkReceivesEachLine)
     writeConsoleLine("second");
     setConsoleLineSink({});
     EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+}
+
+namespace {
+
+// The test's standard input is the read end of a pipe while the object lives; the test writes
+// to the other end and may close it.
+class cPipedInput
+{
+public:
+    cPipedInput()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        mSaved = ::dup(STDIN_FILENO);
+        ::dup2(ends[0], STDIN_FILENO);
+        ::close(ends[0]);
+        mWriter = ends[1];
+    }
+    ~cPipedInput()
+    {
+        closeWriter();
+        if (mSaved >= 0) {
+            ::dup2(mSaved, STDIN_FILENO);
+            ::close(mSaved);
+        }
+    }
+    cPipedInput(const cPipedInput&) = delete;
+    cPipedInput& operator=(const cPipedInput&) = delete;
+    bool made() const { return mWriter >= 0 && mSaved >= 0; }
+    void write(const std::string& text) { EXPECT_EQ(::write(mWriter, text.data(), text.size()), ssize_t(text.size())); }
+    void closeWriter()
+    {
+        if (mWriter >= 0)
+            ::close(mWriter);
+        mWriter = -1;
+    }
+
+private:
+    int mSaved = -1;
+    int mWriter = -1;
+};
+
+} // namespace
+
+// A console line is read while the loop goes on (a call posted meanwhile runs), one line at a
+// time (what follows stays for the next read); the input's end, or giving up, ends the wait
+// without a line.
+TEST(SystemConsole, ALineOfInputIsWaitedForInTheLoop)
+{
+    cPipedInput input;
+    ASSERT_TRUE(input.made());
+    RunLoop& loop = RunLoop::main();
+    std::string line;
+    bool ran = false;
+    loop.post([&] {
+        ran = true;
+        input.write("yes\nno\n");
+    });
+    EXPECT_TRUE(readConsoleLine(line, [] { return false; }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(line, "yes");
+    EXPECT_TRUE(readConsoleLine(line, [] { return false; }));
+    EXPECT_EQ(line, "no");
+    // Nothing more comes: the wait ends when it is given up.
+    bool givenUp = false;
+    loop.post([&] { givenUp = true; });
+    EXPECT_FALSE(readConsoleLine(line, [&] { return givenUp; }));
+    EXPECT_EQ(line, "");
+    input.write("last, without its line feed");
+    input.closeWriter();
+    EXPECT_TRUE(readConsoleLine(line, [] { return false; }));
+    EXPECT_EQ(line, "last, without its line feed");
+    EXPECT_FALSE(readConsoleLine(line, [] { return false; }));
+    EXPECT_EQ(line, "");
 }
 
 namespace {

@@ -15,6 +15,8 @@ namespace {
 
 // The suppression check box's title when the alert gives none.
 constexpr const char* DEFAULT_SUPPRESSION_TITLE = "Do not show this message again";
+// The key under which a dialog keeps the alert it shows.
+constexpr const char* ALERT_KEY = "zeb-alert";
 
 struct Pending
 {
@@ -156,6 +158,7 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
                           [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
     g_signal_connect(dialog, "destroy", G_CALLBACK(onDestroy), pending);
     g_signal_connect(dialog, "key-press-event", G_CALLBACK(onKeyPress), nullptr);
+    g_object_set_data(G_OBJECT(dialog), ALERT_KEY, const_cast<KitAlert*>(&alert));
     if (parent != nullptr && sheet && pending->withdrawn) {
         g_object_set_data(G_OBJECT(dialog), "zeb-pending", pending);
         g_signal_connect_object(parent, "hide", G_CALLBACK(onParentHidden), dialog, GConnectFlags(0));
@@ -164,6 +167,18 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
     if (alert.focusedButton < buttons.size())
         gtk_widget_grab_focus(buttons[alert.focusedButton]);
     gtk_window_present(GTK_WINDOW(dialog));
+}
+
+void withdrawGtkAlert(const KitAlert& alert)
+{
+    std::vector<GtkWidget*> shown;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window != nullptr; window = window->next)
+        if (GTK_IS_DIALOG(window->data) && g_object_get_data(G_OBJECT(window->data), ALERT_KEY) == &alert)
+            shown.push_back(GTK_WIDGET(window->data));
+    g_list_free(windows);
+    for (GtkWidget* dialog : shown)
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
 }
 
 } // namespace zebPlatform

@@ -23,5 +23,8 @@ class KitAlert;
 void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
                   std::function<void(long response, bool suppressed)> done, bool sheet = false,
                   std::function<bool()> withdrawn = {});
+// The dialog showGtkAlert shows for the alert, if it still shows, goes answered as by its close
+// button. Main thread only.
+void withdrawGtkAlert(const KitAlert& alert);
 
 } // namespace zebPlatform

@@ -469,6 +469,7 @@ public:
             return !s || s->sheetParent() == nullptr;
         });
     }
+    void withdrawAlert(const KitAlert& alert) override { withdrawGtkAlert(alert); }
 
     void runOpenPanel(KitOpenPanel& panel, KitWindow* window,
                       std::function<void(const KitPanelAnswer& answer)> done) override

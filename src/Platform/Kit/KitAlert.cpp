@@ -1,5 +1,8 @@
 #include "Platform/Kit/KitAlert.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitColorPanel.h"
 #include "Platform/Kit/KitGeometry.h"
@@ -16,6 +19,13 @@ namespace {
 void answerCancel(std::function<void(const KitPanelAnswer& answer)> done)
 {
     RunLoop::main().post([done = std::move(done)] { done(KitPanelAnswer{}); });
+}
+
+// The alerts running modally, the innermost last (main thread only).
+std::vector<KitAlert*>& runningAlerts()
+{
+    static std::vector<KitAlert*> alerts;
+    return alerts;
 }
 
 // The window a sheet alert hangs from its window by: the answer provider shows the alert.
@@ -57,7 +67,9 @@ long KitAlert::runModal()
     KitApplication& application = KitApplication::shared();
     if (buttons.empty())
         buttons.push_back("OK");
-    return application.runModalSession([this, &application](const KitApplication::ModalStop& stop) {
+    runningAlerts().push_back(this);
+    const long response = application.runModalSession([this, &application](const KitApplication::ModalStop& stop) {
+        mStop = stop;
         std::weak_ptr<bool> alive = mAlive;
         application.answerProvider().runAlert(*this, nullptr, [this, alive, stop](long response, bool suppressed) {
             if (!alive.expired())
@@ -65,6 +77,23 @@ long KitAlert::runModal()
             stop(response);
         });
     });
+    mStop = nullptr;
+    std::vector<KitAlert*>& running = runningAlerts();
+    running.erase(std::find(running.begin(), running.end(), this));
+    return response;
+}
+
+void KitAlert::dismissRunning()
+{
+    kitAssertMainThread("KitAlert::dismissRunning");
+    // A copy: a run ended here leaves the list only once its loop returns.
+    const std::vector<KitAlert*> running = runningAlerts();
+    for (auto alert = running.rbegin(); alert != running.rend(); ++alert) {
+        KitApplication::shared().answerProvider().withdrawAlert(**alert);
+        // An answer the withdrawal gave ended the run already: this one then changes nothing.
+        if ((*alert)->mStop)
+            (*alert)->mStop((*alert)->dismissedResponse);
+    }
 }
 
 void KitAlert::beginSheetModalForWindow(KitWindow& window, std::function<void(long response)> completion)

@@ -59,6 +59,10 @@ public:
     void addButton(std::string title) { buttons.push_back(std::move(title)); }
     // Shows the alert and waits (a modal run, in which no window takes input) for the answer.
     long runModal();
+    // Ends every alert running modally now, the innermost first, as Escape or the close button
+    // would: each answers its dismissedResponse and the answer provider takes its dialog away
+    // (a program that must end while its alerts wait, with nobody left to answer them).
+    static void dismissRunning();
     // Shows the alert as a sheet of the window and answers through the completion, once; the
     // window's delegate hears windowWillBeginSheet and windowDidEndSheet. A sheet that ends
     // without an answer (Escape or a close of the sheet, its window closed or went, or already
@@ -68,6 +72,8 @@ public:
 private:
     // Lets a late answer know whether the alert still exists.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+    // While it runs modally: what ends its run with a response.
+    std::function<void(long response)> mStop;
 };
 
 // Who answers the alerts and the panels of the kit.
@@ -80,6 +86,9 @@ public:
     // main run loop.
     virtual void runAlert(const KitAlert& alert, KitWindow* window,
                           std::function<void(long response, bool suppressed)> done) = 0;
+    // The alert shown by runAlert ended without its answer: its dialog goes (answering, if it
+    // still may, as dismissed). Nothing by default.
+    virtual void withdrawAlert(const KitAlert& alert) {}
     // Shows the panel's dialog, over the window when one is given, and calls `done` once,
     // later, from the main run loop, with the user's answer. A provider without file dialogs
     // answers Cancel.

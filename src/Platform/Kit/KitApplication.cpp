@@ -87,6 +87,13 @@ void KitApplication::setKeyWindow(KitWindow* window)
     }
 }
 
+void KitApplication::setDelegate(KitApplicationDelegate* delegate)
+{
+    if (delegate != mDelegate)
+        mFinishedLaunching = false;
+    mDelegate = delegate;
+}
+
 void KitApplication::finishLaunching()
 {
     if (mFinishedLaunching)

@@ -62,8 +62,9 @@ public:
     void setModalDialogDisplayed(bool shown) { mModalDialogDisplayed = shown; }
 
     KitApplicationDelegate* delegate() const { return mDelegate; }
-    // Not owned.
-    void setDelegate(KitApplicationDelegate* delegate) { mDelegate = delegate; }
+    // Not owned. Another delegate has not heard of launching yet: each run of a program in
+    // the process sets its own.
+    void setDelegate(KitApplicationDelegate* delegate);
     // Tells the delegate that launching will and did finish, the first time only.
     void finishLaunching();
     bool isFinishedLaunching() const { return mFinishedLaunching; }

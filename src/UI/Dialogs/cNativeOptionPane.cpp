@@ -139,6 +139,11 @@ const cUserOptionType* cNativeOptionPane::show(cOptionPaneOptions* options)
     return answer;
 }
 
+void cNativeOptionPane::dismissShown()
+{
+    zebPlatform::KitAlert::dismissRunning();
+}
+
 const cUserOptionType* cNativeOptionPane::showQuestion(cOptionPaneOptions* options)
 {
     if (options == nullptr)

@@ -28,6 +28,8 @@ public:
     static const cUserOptionType* show(cOptionPaneOptions* options);
     // The alert itself: called by show.
     static const cUserOptionType* showQuestion(cOptionPaneOptions* options);
+    // Ends the panes shown now as dismissed (cOptionPane::dismissShown).
+    static void dismissShown();
 
     // The button of an option type at a position (0 to 2): its title's message number (-1 for
     // none) and the answer it gives (null for none).

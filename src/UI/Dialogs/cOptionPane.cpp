@@ -18,6 +18,11 @@ const cUserOptionType* cOptionPane::show(cComponent* owner, const zebCore::cObje
     return show(options.get());
 }
 
+void cOptionPane::dismissShown()
+{
+    cNativeOptionPane::dismissShown();
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cOptionPane, ZEB_NO_FACTORY, zebCore::cObject)

@@ -25,6 +25,11 @@ public:
     static const cUserOptionType* show(cComponent* owner, const zebCore::cObjectBase& message,
                                        const zebCore::cString& title, const cOptionType* optionType = nullptr,
                                        const cOptionPaneMessageType* messageType = nullptr);
+    // Ends every pane (and every other alert) shown now, the innermost first, as Escape or its
+    // close button would: each answers as dismissed (Cancel where it has one, the only button of
+    // a one-button pane, else none: a question of Yes and No answers neither). For a program that
+    // must end while its panes wait, with nobody left to answer them.
+    static void dismissShown();
 };
 
 } // namespace zebUI

@@ -335,18 +335,24 @@ TEST_F(ObjectTest, KeptBlocksServeObjectsOfTheirWholeSizeClass)
 
 TEST_F(ObjectTest, AThreadKeepsNoMoreThanItsLimitOfBlocks)
 {
-    const std::size_t before = manager->getKeptBytes();
-    // Twice the limit in objects of a middle class: they all die, and the blocks past the
-    // limit go back to the heap.
-    const int count = static_cast<int>(2 * cMemoryManager::BLOCK_CACHE_LIMIT / sizeof(cSized<200>));
-    for (int i = 0; i < count; ++i)
-        new cSized<200>(4);
-    manager->recyclePool();
-    EXPECT_EQ(manager->getKeptBytes() > before, cMemoryManager::KEEPS_BLOCKS);
-    EXPECT_LE(manager->getKeptBytes(), cMemoryManager::BLOCK_CACHE_LIMIT);
-    for (int i = 0; i < count; ++i)
-        EXPECT_TRUE((new cSized<200>(5))->holds(5));
-    manager->recyclePool();
+    // On a thread of its own: this one's cache may be full already of what earlier tests of the
+    // process kept.
+    std::thread worker([] {
+        cMemoryManager* own = cMemoryManager::getInstance();
+        const std::size_t before = own->getKeptBytes();
+        // Twice the limit in objects of a middle class: they all die, and the blocks past the
+        // limit go back to the heap.
+        const int count = static_cast<int>(2 * cMemoryManager::BLOCK_CACHE_LIMIT / sizeof(cSized<200>));
+        for (int i = 0; i < count; ++i)
+            new cSized<200>(4);
+        own->recyclePool();
+        EXPECT_EQ(own->getKeptBytes() > before, cMemoryManager::KEEPS_BLOCKS);
+        EXPECT_LE(own->getKeptBytes(), cMemoryManager::BLOCK_CACHE_LIMIT);
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE((new cSized<200>(5))->holds(5));
+        cMemoryManager::removeInstance();
+    });
+    worker.join();
 }
 
 // The block of an object whose constructor threw is taken back with its record, so that no

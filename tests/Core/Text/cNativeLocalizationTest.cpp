@@ -51,6 +51,9 @@ std::string text(int id)
 class NativeLocalizationTest : public ::testing::Test
 {
 protected:
+    // Again for each test: a suite run before this one in the same process may have given the
+    // main bundle back.
+    void SetUp() override { zebPlatform::Bundle::setMainBundlePath(fixtureBundle()); }
     void TearDown() override { cMemoryManager::getInstance()->recyclePool(); }
 };
 

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -23,13 +25,23 @@ std::string text(GLenum name) { return reinterpret_cast<const char*>(glGetString
 
 } // namespace
 
-// Runs first: a count asked for with no GL context is not kept, so the probe below still
-// reads the real one.
+// A count asked for with no GL context is not kept, so a later probe still reads the real one.
+// The count, once read, is the process's for good: the test asks in a process of its own, started
+// afresh, whatever tests of this program ran before.
 TEST(GLMultitextureTest, AUnitCountAskedWithoutAContextIsNotKept)
 {
-    zebPlatform::GLContext::clearCurrent();
-    EXPECT_EQ(cGLMultitexture::getMaxTextureUnits(), -1);
-    EXPECT_EQ(cGLMultitexture::getMaxTextureUnits(), -1);
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zebPlatform::GLContext::clearCurrent();
+            const int first = cGLMultitexture::getMaxTextureUnits();
+            const int second = cGLMultitexture::getMaxTextureUnits();
+            std::fprintf(stderr, "units %d then %d\n", first, second);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "units -1 then -1\n");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // A probe on llvmpipe reads what GL itself reports.

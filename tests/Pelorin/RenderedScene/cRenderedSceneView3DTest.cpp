@@ -123,7 +123,11 @@ protected:
         view = dynamic_cast<cRenderedSceneView3D*>(area->getRenderedSceneView());
         if (view == nullptr || view->getRenderPath() == nullptr)
             return false;
-        body = dissectionTest::demoBody();
+        // One demo body for all the test's builds, each a fresh area on it: a second copy of
+        // the body read in the same test shows nothing once the anatomy database's reader is
+        // registered, as it stays for the process after any test that registered it.
+        if (!body)
+            body = dissectionTest::demoBody();
         if (!body)
             return false;
         showDataset(body);

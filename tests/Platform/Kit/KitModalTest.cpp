@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Kit/KitAlert.h"
@@ -227,6 +228,64 @@ TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
     EXPECT_EQ(presenter->calls().back(), "modal 0 end");
     KitApplication::shared().setKeyWindow(nullptr);
     EXPECT_EQ(typeEverything(*document), DOCUMENT_TAKES_ALL);
+}
+
+namespace kitModalTest {
+
+// Shows alerts that nobody answers: an alert taken away is answered, as a dialog closed
+// unanswered is, with its dismissed response. The call given runs in the next alert's run.
+class cUnansweredAlerts : public KitAnswerProvider
+{
+public:
+    void runAlert(const KitAlert& alert, KitWindow*, std::function<void(long, bool)> done) override
+    {
+        mShown.push_back({&alert, std::move(done)});
+        if (during)
+            RunLoop::main().post(std::exchange(during, nullptr));
+    }
+    void withdrawAlert(const KitAlert& alert) override
+    {
+        for (auto& [shown, done] : mShown)
+            if (shown == &alert && done) {
+                withdrawn.push_back(alert.messageText);
+                std::exchange(done, nullptr)(alert.dismissedResponse, false);
+            }
+    }
+    std::function<void()> during;
+    std::vector<std::string> withdrawn;
+
+private:
+    std::vector<std::pair<const KitAlert*, std::function<void(long, bool)>>> mShown;
+};
+
+} // namespace kitModalTest
+
+// A program that must end while its alerts wait ends them all, the innermost first, each
+// answered as dismissed and its dialog taken away.
+TEST_F(KitModalTest, AlertsTheProgramEndsAnswerAsDismissedInnermostFirst)
+{
+    auto unanswered = std::make_shared<kitModalTest::cUnansweredAlerts>();
+    KitApplication::shared().setAnswerProvider(unanswered);
+    KitAlert outer;
+    outer.messageText = "Install the lesson again?";
+    outer.addButton("Install");
+    outer.addButton("Cancel");
+    outer.dismissedResponse = KitAlertResponse::SECOND_BUTTON;
+    KitAlert inner;
+    inner.messageText = "The lesson cannot be read.";
+    long innerResponse = 0;
+    unanswered->during = [&] {
+        unanswered->during = [] { KitAlert::dismissRunning(); };
+        innerResponse = inner.runModal();
+    };
+    EXPECT_EQ(outer.runModal(), KitAlertResponse::SECOND_BUTTON);
+    EXPECT_EQ(innerResponse, KitModalResponse::ABORT);
+    EXPECT_EQ(unanswered->withdrawn, (std::vector<std::string>{inner.messageText, outer.messageText}));
+    EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+    // Nothing is left running to end.
+    KitAlert::dismissRunning();
+    EXPECT_EQ(unanswered->withdrawn.size(), 2u);
+    KitApplication::shared().setAnswerProvider(answers);
 }
 
 // Another start of the program asks for it: its minimised windows come back and the window

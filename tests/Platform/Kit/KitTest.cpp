@@ -447,6 +447,38 @@ TEST_F(KitTest, UnhandledKeysBeepAndWindowsReportTheirLife)
     EXPECT_EQ(presenter->calls().back(), "destroyed " + std::to_string(number));
 }
 
+namespace {
+
+// Notes what it hears of launching.
+class cLaunchLog : public KitApplicationDelegate
+{
+public:
+    void applicationWillFinishLaunching() override { heard.push_back("will"); }
+    void applicationDidFinishLaunching() override { heard.push_back("did"); }
+    std::vector<std::string> heard;
+};
+
+} // namespace
+
+// A process may run the program more than once (a launch without a delegate before, an earlier
+// run with its own): each delegate set hears of launching once, however often the loop starts.
+TEST_F(KitTest, EachDelegateHearsOfLaunchingOnce)
+{
+    KitApplication& kit = KitApplication::shared();
+    kit.setDelegate(nullptr);
+    kit.finishLaunching();
+    cLaunchLog first, second;
+    for (cLaunchLog* delegate : {&first, &second}) {
+        kit.setDelegate(delegate);
+        kit.finishLaunching();
+        kit.finishLaunching();
+        EXPECT_TRUE(kit.isFinishedLaunching());
+        kit.setDelegate(nullptr);
+    }
+    EXPECT_EQ(first.heard, (std::vector<std::string>{"will", "did"}));
+    EXPECT_EQ(second.heard, (std::vector<std::string>{"will", "did"}));
+}
+
 TEST_F(KitTest, BackingChangesReachEveryViewParentsFirst)
 {
     auto inner = std::make_shared<cProbe>(KitRect(0, 0, 10, 10), KitColor{0, 1, 0, 1}, &log, "inner");

@@ -167,6 +167,30 @@ TEST_F(OptionPaneTest, EscapeAndTheCloseButtonAnswerCancelTheOnlyButtonOrNothing
     }
 }
 
+// A program that must end while its panes wait (nobody is left to answer) ends them as Escape
+// would, whatever answer was still to come; a pane shown over another one ends with it.
+TEST_F(OptionPaneTest, PanesEndedFromTheProgramAnswerAsDismissed)
+{
+    for (const optionPaneTest::sDismissal& c : optionPaneTest::dismissals()) {
+        SCOPED_TRACE(c.type != nullptr ? c.type->toString().toStdString() : "no option type");
+        tPointer<cOptionPaneOptions> options(new cOptionPaneOptions(nullptr, cString("Text"), cString("Title")));
+        options->setOptionType(c.type);
+        // The user's answer, the second button where there is one, comes after the end.
+        answers->push({KitAlertResponse::SECOND_BUTTON, false, [] { cOptionPane::dismissShown(); }});
+        EXPECT_EQ(cOptionPane::show(options.get()), c.answer);
+    }
+    const cUserOptionType* inner = cUserOptionType::YES;
+    answers->push({KitAlertResponse::FIRST_BUTTON, false, [&] {
+                       answers->push({KitAlertResponse::FIRST_BUTTON, false, [] { cOptionPane::dismissShown(); }});
+                       inner = cOptionPane::show(nullptr, cString("Inner"), cString("Title"), cOptionType::YES_NO_OPTION);
+                   }});
+    EXPECT_EQ(cOptionPane::show(nullptr, cString("Outer"), cString("Title"), cOptionType::OK_CANCEL_OPTION),
+              cUserOptionType::CANCEL.get());
+    EXPECT_EQ(inner, nullptr);
+    EXPECT_EQ(answers->pending(), 0u);
+    settle();
+}
+
 TEST_F(OptionPaneTest, TitleHeadsTheAlertAndMessageTypesChooseTheStyle)
 {
     const std::pair<const cOptionPaneMessageType*, KitAlertStyle> styles[] = {
