@@ -50,32 +50,32 @@ struct Outcome
     int exitCode = -1;
 };
 
-// A word the shell reads as it is, whatever the path holds (blanks, quotes).
-std::string shellWord(const std::string& word)
-{
-    std::string quoted = "'";
-    for (const char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs the program through the shell with DISPLAY set to `display` (unset when empty) and its
-// temporary folder in the home given (which goes after the program).
+// Runs the program with the test's environment, but DISPLAY set to `display` (unset when empty)
+// and its temporary folder in the home given (which goes after the program).
 Outcome run(const std::string& program, const std::string& display, const endToEnd::cHome& home)
 {
-    const std::string errPath = home.path + "/err.txt";
-    const std::string environment = (display.empty() ? "env -u DISPLAY " : "env DISPLAY=" + display + " ") +
-                                    "TMPDIR=" + shellWord(temporaryFolderIn(home.path)) + " ";
-    Outcome outcome;
-    if (FILE* pipe = popen((environment + shellWord(program) + " 2>" + shellWord(errPath)).c_str(), "r")) {
-        char buffer[256];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            outcome.out.append(buffer, n);
-        const int status = pclose(pipe);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("TMPDIR=", 0) != 0)
+            environment.push_back(entry);
     }
+    if (!display.empty())
+        environment.push_back("DISPLAY=" + display);
+    environment.push_back("TMPDIR=" + temporaryFolderIn(home.path));
+    const std::string outPath = home.path + "/out.txt";
+    const std::string errPath = home.path + "/err.txt";
+    Outcome outcome;
+    {
+        cStartedProgram started(std::vector<std::string>{program}, environment, outPath, errPath);
+        if (started.started())
+            outcome.exitCode = started.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
+    }
+    outcome.out = readAll(outPath);
     outcome.err = readAll(errPath);
+    if (outcome.exitCode == -1)
+        outcome.err += "(" + program + " did not start, or did not end within " +
+                       std::to_string(gtkTest::PROGRAM_WORK_WAIT.count()) + " s)";
     return outcome;
 }
 

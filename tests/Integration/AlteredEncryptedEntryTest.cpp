@@ -12,6 +12,7 @@
 #include "IO/Zip/cZipFileInputStreamProducer.h"
 #include "IO/support/IOTestSupport.h"
 #include "Integration/support/StreamReaders.h"
+#include "support/RunProgram.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ protected:
         write("src/" + name, content);
         const std::string archive = path("made.zip");
         fs::remove(archive);
-        const std::string command = "cd '" + path("src") + "' && 7z a -bd -tzip -mx=" + (stored ? "0" : "5")
-                                    + " -mem=AES256 -p" + PASSWORD + " '" + archive + "' '" + name + "' >/dev/null";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_EQ(zebTest::runProgram({"7z", "a", "-bd", "-tzip", std::string("-mx=") + (stored ? "0" : "5"), "-mem=AES256",
+                                       std::string("-p") + PASSWORD, archive, name},
+                                      {.folder = path("src"), .output = "/dev/null"}),
+                  0);
         fs::remove(folder / "src" / name);
         return ioTest::readFile(archive);
     }

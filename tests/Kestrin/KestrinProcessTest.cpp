@@ -637,11 +637,11 @@ TEST_F(KestrinProcessTest, AnInstallerFindsItsPeerInALaterPlaceOfTheUsers)
         freshPeer();
     }
     fs::remove(temporary / own);
-    std::string line = "XDG_RUNTIME_DIR='" + (folder.root / "none").string() + "' exec";
+    std::vector<std::string> through = {"/usr/bin/env", "XDG_RUNTIME_DIR=" + (folder.root / "none").string()};
     for (const std::string& word : zebTest::withTmpReplaced(tmp.string(), folder.root.string()))
-        line += " '" + word + "'";
+        through.push_back(word);
     fs::remove(folder.root / "kestrin.err");
-    spawn({}, line);
+    spawn({}, "", true, through);
     EXPECT_EQ(waitForExit(), 2) << readFile(folder.root / "kestrin.err");
     EXPECT_EQ(peer->changesOf("running").size(), 1u)
         << "the installer missed its peer under /tmp: " << readFile(folder.root / "kestrin.err");

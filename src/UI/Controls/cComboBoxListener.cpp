@@ -51,6 +51,11 @@ cComboBoxListener::~cComboBoxListener()
     setComboBox(nullptr);
 }
 
+void cComboBoxListener::setComboBox(cComboBox* comboBox)
+{
+    Adaptor::retarget(comboBox);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cComboBoxListener, ZEB_NO_FACTORY, zebCore::cEventListener,

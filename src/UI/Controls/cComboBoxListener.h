@@ -33,7 +33,7 @@ public:
     ~cComboBoxListener() override;
 
     cComboBox* getComboBox() const { return Adaptor::getObserved(); }
-    void setComboBox(cComboBox* comboBox) { Adaptor::retarget(comboBox); }
+    void setComboBox(cComboBox* comboBox);
 
     ZEB_LISTENER_FLAG(StringFormatter, STRING_FORMATTER)
 

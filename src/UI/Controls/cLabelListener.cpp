@@ -57,6 +57,11 @@ cLabelListener::~cLabelListener()
     setLabel(nullptr);
 }
 
+void cLabelListener::setLabel(cLabel* label)
+{
+    Adaptor::retarget(label);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cLabelListener, ZEB_NO_FACTORY, zebCore::cEventListener)

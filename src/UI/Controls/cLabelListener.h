@@ -39,7 +39,7 @@ public:
     ~cLabelListener() override;
 
     cLabel* getLabel() const { return Adaptor::getObserved(); }
-    void setLabel(cLabel* label) { Adaptor::retarget(label); }
+    void setLabel(cLabel* label);
 
     ZEB_LISTENER_FLAG(Text, TEXT)
     ZEB_LISTENER_FLAG(TextModifiable, TEXT_MODIFIABLE)

@@ -96,6 +96,11 @@ cTextRegionListener::~cTextRegionListener()
     setTextRegion(nullptr);
 }
 
+void cTextRegionListener::setTextRegion(cTextRegion* region)
+{
+    Adaptor::retarget(region);
+}
+
 cTextRegionListener::cTextRegionListenerChangeListener* cTextRegionListener::nested() const
 {
     return Adaptor::getChangeListener<cTextRegionListenerChangeListener>();

@@ -37,7 +37,7 @@ public:
     ~cTextRegionListener() override;
 
     cTextRegion* getTextRegion() const { return Adaptor::getObserved(); }
-    void setTextRegion(cTextRegion* region) { Adaptor::retarget(region); }
+    void setTextRegion(cTextRegion* region);
 
     ZEB_LISTENER_FLAG(Enabled, ENABLED)
     ZEB_LISTENER_FLAG(Font, FONT)

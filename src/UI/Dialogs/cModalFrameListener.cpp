@@ -37,6 +37,11 @@ cModalFrameListener::~cModalFrameListener()
     setModalFrame(nullptr);
 }
 
+void cModalFrameListener::setModalFrame(cModalFrame* frame)
+{
+    Adaptor::retarget(frame);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cModalFrameListener, ZEB_NO_FACTORY, zebCore::cEventListener)

@@ -31,7 +31,7 @@ public:
     virtual void defaultButtonChanged(zebCore::cPropertyChangeEvent* event) {}
 
     cModalFrame* getModalFrame() const { return Adaptor::getObserved(); }
-    void setModalFrame(cModalFrame* frame) { Adaptor::retarget(frame); }
+    void setModalFrame(cModalFrame* frame);
     ZEB_LISTENER_FLAG(DefaultButton, DEFAULT_BUTTON)
 
 private:

@@ -11,6 +11,11 @@
 #include "Platform/RunLoop.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/HTML/cMacHTMLPaneWebScriptingDelegate.h"
+#include "UI/HTML/cNativeHTMLPane.h"
+
+namespace zebIO {
+class cURI;
+} // namespace zebIO
 
 namespace zebPlatform {
 class KitAlert;
@@ -18,7 +23,6 @@ class KitAlert;
 
 namespace zebUI {
 
-class cNativeHTMLPane;
 class cMacHTMLPaneUIDelegate;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink

@@ -44,6 +44,11 @@ cNavigationHandlerListener::~cNavigationHandlerListener()
     setNavigationHandler(nullptr);
 }
 
+void cNavigationHandlerListener::setNavigationHandler(cNavigationHandler* handler)
+{
+    Adaptor::retarget(handler);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cNavigationHandlerListener, ZEB_NO_FACTORY, zebCore::cEventListener)

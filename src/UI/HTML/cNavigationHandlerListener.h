@@ -32,7 +32,7 @@ public:
     ~cNavigationHandlerListener() override;
 
     cNavigationHandler* getNavigationHandler() const { return Adaptor::getObserved(); }
-    void setNavigationHandler(cNavigationHandler* handler) { Adaptor::retarget(handler); }
+    void setNavigationHandler(cNavigationHandler* handler);
 
     ZEB_LISTENER_FLAG(CanGoBack, CAN_GO_BACK)
     ZEB_LISTENER_FLAG(CanGoBackVeto, CAN_GO_BACK_VETO)

@@ -25,7 +25,9 @@
 //         cGadgetListener() : Adaptor(TABLE, new cGadgetListenerChangeListener(this)) {}
 //         ~cGadgetListener() override { setGadget(nullptr); }
 //         cGadget* getGadget() const { return Adaptor::getObserved(); }
-//         void setGadget(cGadget* gadget) { Adaptor::retarget(gadget); }
+//         // Defined in the source file: retargeting needs cGadget's whole class, which the
+//         // header only declares.
+//         void setGadget(cGadget* gadget);
 //         ZEB_LISTENER_FLAG(Enabled, ENABLED)
 //         ZEB_LISTENER_FLAG(EnabledVeto, ENABLED_VETO)
 //         ZEB_LISTENER_FLAG(Mode, MODE)
@@ -56,6 +58,7 @@
 //         tRow::plain(&cGadget::MODE_PROPERTY).changed(cGadgetListener::MODE, &cGadgetListener::modeChanged),
 //     };
 //     constinit const cGadgetListener::Adaptor::tTable cGadgetListener::TABLE{.rows = ROWS};
+//     void cGadgetListener::setGadget(cGadget* gadget) { Adaptor::retarget(gadget); }
 //
 // The adaptor never retains the followed object: its change listener watches it as an object
 // listener and lets go of it when it is destroyed. No callback is made while re-targeting.

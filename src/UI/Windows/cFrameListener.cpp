@@ -39,6 +39,11 @@ cFrameListener::~cFrameListener()
     setFrame(nullptr);
 }
 
+void cFrameListener::setFrame(cFrame* frame)
+{
+    Adaptor::retarget(frame);
+}
+
 } // namespace zebUI
 
 ZEB_DEFINE_CLASS(zebUI::cFrameListener, ZEB_NO_FACTORY, zebCore::cEventListener)

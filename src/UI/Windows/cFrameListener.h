@@ -34,7 +34,7 @@ public:
     virtual bool statusStringModifying(zebCore::cModifiableChangeEvent* event) { return false; }
 
     cFrame* getFrame() const { return Adaptor::getObserved(); }
-    void setFrame(cFrame* frame) { Adaptor::retarget(frame); }
+    void setFrame(cFrame* frame);
     ZEB_LISTENER_FLAG(StatusString, STATUS_STRING)
     ZEB_LISTENER_FLAG(StatusStringModifiable, STATUS_STRING_MODIFIABLE)
 

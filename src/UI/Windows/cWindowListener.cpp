@@ -95,6 +95,11 @@ cWindowListener::~cWindowListener()
     setWindow(nullptr);
 }
 
+void cWindowListener::setWindow(cWindow* window)
+{
+    Adaptor::retarget(window);
+}
+
 void cWindowListener::followBackgroundImage()
 {
     cWindow* window = getWindow();

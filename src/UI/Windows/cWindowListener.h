@@ -94,7 +94,7 @@ public:
     virtual void toolbarChanged(zebCore::cPropertyChangeEvent* event) {}
 
     cWindow* getWindow() const { return Adaptor::getObserved(); }
-    void setWindow(cWindow* window) { Adaptor::retarget(window); }
+    void setWindow(cWindow* window);
 
     ZEB_LISTENER_FLAG(Active, ACTIVE)
     ZEB_LISTENER_FLAG(ActiveVeto, ACTIVE_VETO)

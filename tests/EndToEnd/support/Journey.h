@@ -16,6 +16,7 @@
 #include "EndToEnd/support/UserSession.h"
 #include "Gtk/support/ProgramWindows.h"
 #include "Gtk/support/WindowManagerRequests.h"
+#include "support/RunProgram.h"
 
 namespace endToEnd {
 
@@ -183,8 +184,9 @@ inline std::string makeLessonArchive(const std::string& folder, const std::strin
                   "</identifier><version>1.0</version></PelorinLessonDescriptor>");
     writeFile(source + "/index.html", "<html><body><h1>" + name + "</h1><p>A lesson.</p></body></html>");
     const std::string archive = folder + "/" + identifier + ".zlp";
-    const std::string command = "cd '" + source + "' && zip -q -X '" + archive + "' manifest.xml index.html";
-    return std::system(command.c_str()) == 0 ? archive : std::string();
+    return zebTest::runProgram({"zip", "-q", "-X", archive, "manifest.xml", "index.html"}, {.folder = source}) == 0
+               ? archive
+               : std::string();
 }
 
 // Kestrin's arguments that install an archive into a lessons folder (its Lessons.xml there).

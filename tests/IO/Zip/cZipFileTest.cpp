@@ -14,6 +14,7 @@
 #include "IO/Zip/cZipFileInputStreamProducer.h"
 #include "IO/support/IOTestSupport.h"
 #include "IO/support/ZipWriter.h"
+#include "support/RunProgram.h"
 
 using namespace zebIO;
 using zebCore::cStringBase;
@@ -85,25 +86,27 @@ TEST_F(ZipTest, ArchivesOfTheCommonToolsReadBackExactly)
     for (const auto& [name, content] : files)
         write("src/" + name, content);
     const std::string src = path("src");
+    // Each tool run in the folder, its archive beside it.
     struct sTool
     {
         std::string archive;
-        std::string command;
+        std::vector<std::string> arguments;
         std::string password;
     };
     const sTool tools[] = {
-        {"infozip-deflated.zip", "zip -q -r ../infozip-deflated.zip .", ""},
-        {"infozip-stored.zip", "zip -q -0 -r ../infozip-stored.zip .", ""},
-        {"7z-stored.zip", "7z a -bd -tzip -mx=0 ../7z-stored.zip . >/dev/null", ""},
-        {"7z-deflated.zip", "7z a -bd -tzip -mx=5 ../7z-deflated.zip . >/dev/null", ""},
-        {"7z-aes128.zip", "7z a -bd -tzip -mx=5 -mem=AES128 -pS3cr3t ../7z-aes128.zip . >/dev/null", "S3cr3t"},
-        {"7z-aes256.zip", "7z a -bd -tzip -mx=5 -mem=AES256 -pS3cr3t ../7z-aes256.zip . >/dev/null", "S3cr3t"},
-        {"7z-aes256-stored.zip", "7z a -bd -tzip -mx=0 -mem=AES256 -pS3cr3t ../7z-aes256-stored.zip . >/dev/null",
+        {"infozip-deflated.zip", {"zip", "-q", "-r", "../infozip-deflated.zip", "."}, ""},
+        {"infozip-stored.zip", {"zip", "-q", "-0", "-r", "../infozip-stored.zip", "."}, ""},
+        {"7z-stored.zip", {"7z", "a", "-bd", "-tzip", "-mx=0", "../7z-stored.zip", "."}, ""},
+        {"7z-deflated.zip", {"7z", "a", "-bd", "-tzip", "-mx=5", "../7z-deflated.zip", "."}, ""},
+        {"7z-aes128.zip", {"7z", "a", "-bd", "-tzip", "-mx=5", "-mem=AES128", "-pS3cr3t", "../7z-aes128.zip", "."}, "S3cr3t"},
+        {"7z-aes256.zip", {"7z", "a", "-bd", "-tzip", "-mx=5", "-mem=AES256", "-pS3cr3t", "../7z-aes256.zip", "."}, "S3cr3t"},
+        {"7z-aes256-stored.zip",
+         {"7z", "a", "-bd", "-tzip", "-mx=0", "-mem=AES256", "-pS3cr3t", "../7z-aes256-stored.zip", "."},
          "S3cr3t"},
     };
     for (const sTool& tool : tools) {
         SCOPED_TRACE(tool.archive);
-        ASSERT_EQ(std::system(("cd '" + src + "' && " + tool.command).c_str()), 0);
+        ASSERT_EQ(zebTest::runProgram(tool.arguments, {.folder = src, .output = "/dev/null"}), 0);
         cZipFile* zip = open(tool.archive);
         ASSERT_TRUE(zip->isZipArchive()) << zip->getProblem();
         for (const auto& [name, content] : files) {
@@ -453,7 +456,7 @@ TEST_F(ZipTest, Zip64EndRecordsAreReadWhereverTheyStand)
     cases.push_back({"a locator's signature inside a name", ioTest::makeZip({{lookalike, "named"}}), lookalike, "named"});
     if (haveTool("zip")) {
         const std::string made = path("streamed.zip");
-        ASSERT_EQ(std::system(("printf 'piped text' | zip -q '" + made + "' -").c_str()), 0);
+        ASSERT_EQ(zebTest::runProgram({"zip", "-q", made, "-"}, {.input = "piped text"}), 0);
         cases.push_back({"made by zip from a pipe", ioTest::readFile(made), "-", "piped text"});
     }
     for (const sCase& c : cases) {

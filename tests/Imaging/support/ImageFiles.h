@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/RunProgram.h"
 
 namespace imageFiles {
 
@@ -47,17 +44,7 @@ private:
 // -1 when it could not be started.
 inline int run(const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    return zebTest::runProgram(arguments);
 }
 
 inline std::vector<unsigned char> readFile(const std::string& path)

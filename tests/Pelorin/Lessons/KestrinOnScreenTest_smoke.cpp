@@ -34,6 +34,7 @@
 #include "Platform/Gtk/Web/WebKitWebEngine.h"
 #include "UI/Dialogs/cModalFrame.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "support/RunProgram.h"
 #include "support/SocketSafeFolder.h"
 
 using zebCore::cString;
@@ -120,7 +121,7 @@ protected:
                "</identifier><version>1.0</version></PelorinLessonDescriptor>";
         std::ofstream(folder / "src" / "index.html") << "<html><body><h1>The Heart</h1></body></html>";
         const fs::path archive = folder / "Heart.zlp";
-        if (std::system(("cd '" + (folder / "src").string() + "' && zip -q -r '" + archive.string() + "' .").c_str()) != 0) {
+        if (zebTest::runProgram({"zip", "-q", "-r", archive.string(), "."}, {.folder = (folder / "src").string()}) != 0) {
             ADD_FAILURE() << "zip made no archive";
             return false;
         }

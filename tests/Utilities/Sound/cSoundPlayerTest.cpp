@@ -19,6 +19,7 @@
 #include "Utilities/Sound/cNativeSoundPlayerWaveform.h"
 #include "Utilities/Sound/cSoundPlayer.h"
 #include "Utilities/support/SoundFixtures.h"
+#include "support/RunProgram.h"
 
 using namespace zebUtilities;
 using namespace std::chrono_literals;
@@ -490,8 +491,7 @@ TEST_F(SoundPlayerTest, PlaysASoundInsideAnArchiveOfTheBundle)
         .write(reinterpret_cast<const char*>(oneSecondWave().data.data()),
                static_cast<std::streamsize>(oneSecondWave().size()));
     const std::string archive = (folder / "English.zip").string();
-    const std::string command = "cd '" + (folder / "staging").string() + "' && zip -q '" + archive + "' femur.wav";
-    if (std::system(command.c_str()) != 0)
+    if (zebTest::runProgram({"zip", "-q", archive, "femur.wav"}, {.folder = (folder / "staging").string()}) != 0)
         GTEST_SKIP() << "zip is not installed";
 
     // From the archive's file location, then through the bundle's resources.

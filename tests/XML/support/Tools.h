@@ -2,11 +2,7 @@
 
 // Runs the command-line peers of the tests (openssl, xmlsec1) and makes scratch folders.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/RunProgram.h"
 
 namespace xmlTest {
 
@@ -22,23 +18,7 @@ namespace xmlTest {
 // answers its exit status, -1 when it could not run.
 inline int run(const std::vector<std::string>& arguments, const std::string& output = "/dev/null")
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return zebTest::runProgram(arguments, {.output = output, .errors = "/dev/null"});
 }
 
 inline bool available(const std::string& program)
