@@ -123,9 +123,12 @@ protected:
         view = dynamic_cast<cRenderedSceneView3D*>(area->getRenderedSceneView());
         if (view == nullptr || view->getRenderPath() == nullptr)
             return false;
-        // One demo body for all the test's builds, each a fresh area on it: a second copy of
-        // the body read in the same test shows nothing once the anatomy database's reader is
-        // registered, as it stays for the process after any test that registered it.
+        // One demo body for all the test's builds, each a fresh area on it. Another copy made
+        // current is a switch of dataset, which applies its default state: that state's
+        // structure states go through the structure database that start-up reads before any
+        // dataset and keeps for the run. This fixture has none, so once the identifiable-object
+        // reader is registered (it stays after any test that registered it) the copy's objects
+        // would all be hidden.
         if (!body)
             body = dissectionTest::demoBody();
         if (!body)
