@@ -211,10 +211,8 @@ TEST_P(HandedLessonSmoke, OrganizeLessonsOpensWithItsListTakingTheKeys)
     sShownWindow main;
     ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
     // Lesson > Organize Lessons (after Back, Forward, Go to the Index and Go to Address).
-    openMenuItem(screen.display, main, 5, 0);
-    const std::optional<sRect> menu = openedMenu(screen.display);
-    ASSERT_TRUE(menu.has_value()) << "the Lesson menu did not open" << keepScreen(screen.display, "lesson-menu");
-    clickAt(screen.display, menu->x + 60, menu->y + MENU_TOP + 4 * MENU_ROW + MENU_ROW / 2);
+    ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4))
+        << "the Lesson menu did not open" << keepScreen(screen.display, "lesson-menu");
     sShownWindow shown;
     ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
                               shown, seen, &pelorin))

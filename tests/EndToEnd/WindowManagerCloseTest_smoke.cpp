@@ -178,11 +178,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
     };
     // The Lesson menu's rows (Back and Forward first, which the keys may skip to or not as they
     // can be chosen), by a click.
-    const auto clickLessonMenuRow = [&](int row) {
-        openMenuItem(display, main, 5, 0);
-        if (const std::optional<sRect> menu = openedMenu(display))
-            clickAt(display, menu->x + 60, menu->y + MENU_TOP + row * MENU_ROW + MENU_ROW / 2);
-    };
+    const auto clickLessonMenuRow = [&](int row) { clickRowOfMenu(display, main, 5, row); };
     const sCase cases[] = {
         {"the favourite's name",
          [&] {
