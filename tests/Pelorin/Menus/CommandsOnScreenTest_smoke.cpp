@@ -93,8 +93,11 @@ protected:
         ASSERT_TRUE(onScreen->placed(*kit, x, y));
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
-        // The menus are complete once the program has finished launching.
+        // The menus are complete once the program has finished launching, and on screen once the
+        // bar has been brought up to date and laid out: the application's menu then comes in
+        // before the others, which move along.
         ASSERT_TRUE(waitFor([] { return zebPlatform::KitApplication::shared().windowsMenu() != nullptr; }));
+        ASSERT_TRUE(onScreen->settled());
     }
     void TearDown() override
     {
