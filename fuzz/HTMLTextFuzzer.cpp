@@ -1,7 +1,10 @@
 // The reader of a document's text as a browser shows it, on arbitrary bytes: it reads any of
-// them whole, answers valid UTF-8 and never a text far longer than the document.
+// them whole, answers valid UTF-8 and never a text far longer than the document. A table made
+// of the same bytes reads as a browser shows it: a row's cells apart by tabs, none after the
+// row's last text (an empty last cell's tab never reaches the next row), rows apart by a line.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Platform/Web/HTMLText.h"
 
@@ -22,17 +25,60 @@ bool isUTF8(const std::string& text)
     return true;
 }
 
+// Each byte, from the first 256: two bits a new row, an empty cell, a blank cell or a cell of
+// one to four letters; one more leaves the cell's end tag out (the next cell or row ends it).
+void checkTable(const std::uint8_t* data, std::size_t size)
+{
+    std::string html = "<table><tr>";
+    std::string text;
+    std::string line;
+    auto endRow = [&] {
+        while (!line.empty() && line.back() == '\t')
+            line.pop_back();
+        if (!line.empty())
+            text += (text.empty() ? "" : "\n") + line;
+        line.clear();
+    };
+    bool firstCell = true;
+    for (std::size_t i = 0; i < size && i < 256; ++i) {
+        const std::uint8_t byte = data[i];
+        if ((byte & 3) == 0) {
+            endRow();
+            html += "</tr><tr>";
+            firstCell = true;
+            continue;
+        }
+        std::string cell;
+        if ((byte & 3) == 2)
+            cell = " ";
+        else if ((byte & 3) == 3)
+            cell = std::string(1 + (byte >> 6), char('a' + (byte >> 3) % 8));
+        html += "<td>" + cell + ((byte & 4) != 0 ? "" : "</td>");
+        line += (firstCell ? "" : "\t") + (cell == " " ? std::string() : cell);
+        firstCell = false;
+    }
+    endRow();
+    html += "</tr></table>";
+    // Separators never lead: the first row's empty cells keep no column.
+    text.erase(0, text.find_first_not_of('\t') == std::string::npos ? text.size() : text.find_first_not_of('\t'));
+    bool cut = true;
+    if (zebPlatform::textOfHTML(html, &cut) != text || cut)
+        __builtin_trap();
+}
+
 } // namespace htmlTextFuzzer
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string html(reinterpret_cast<const char*>(data), size);
-    const std::string text = zebPlatform::textOfHTML(html);
+    bool cut = true;
+    const std::string text = zebPlatform::textOfHTML(html, &cut);
     if (!htmlTextFuzzer::isUTF8(text))
         __builtin_trap();
     // Each markup byte gives at most a break, a tab or a part of a list mark, each byte of text
     // at most the three bytes of a character read in another character set.
     if (text.size() > html.size() * 8 + 64)
         __builtin_trap();
+    htmlTextFuzzer::checkTable(data, size);
     return 0;
 }

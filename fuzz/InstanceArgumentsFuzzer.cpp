@@ -1,7 +1,9 @@
 // The launch arguments another start of the program hands to the running one, from any bytes:
-// every text ended by a zero byte is one argument (what follows the last zero is none), the
-// arguments written again read as the same number of texts (the same texts when they were
-// well-formed UTF-8), and a link is taken exactly when an argument is "-url".
+// every text ended by a zero byte is one argument (what follows the last zero is none: it is
+// the start's startup notification when it is a valid one), the arguments written again with
+// that notification read as the same number of texts (the same texts when they were
+// well-formed UTF-8) and the same notification, and a link is taken exactly when an argument is
+// "-url".
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -58,8 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         arguments->add(new zebCore::cString(text.c_str()));
         marked = marked || text == "-url";
     }
-    const std::vector<std::string> again = zebUI::applicationInstances::decode(zebUI::applicationInstances::encode(arguments));
-    if (again.size() != texts.size())
+    const std::string notification = zebUI::applicationInstances::startupNotificationOf(block);
+    const std::vector<unsigned char> written = zebUI::applicationInstances::encode(arguments, notification);
+    const std::vector<std::string> again = zebUI::applicationInstances::decode(written);
+    if (again.size() != texts.size() || zebUI::applicationInstances::startupNotificationOf(written) != notification)
         std::abort();
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (wellFormedUTF8(texts[i]) && again[i] != texts[i])

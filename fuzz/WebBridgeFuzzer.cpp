@@ -10,11 +10,14 @@ namespace WebBridge = zebPlatform::WebBridge;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The first byte chooses where the stream breaks, as a socket may deliver it.
-    const std::size_t step = size > 0 ? std::size_t(data[0] % 7) + 1 : 1;
+    // The first byte chooses where the stream breaks, as a socket may deliver it; the stream is
+    // the bytes after it.
+    if (size == 0)
+        return 0;
+    const std::size_t step = std::size_t(data[0] % 7) + 1;
     WebBridge::FrameReader reader;
     const char* bytes = reinterpret_cast<const char*>(data);
-    for (std::size_t at = 0; at < size; at += step) {
+    for (std::size_t at = 1; at < size; at += step) {
         reader.append(bytes + at, std::min(step, size - at));
         while (std::optional<std::string> message = reader.next()) {
             WebBridge::Cleared cleared;

@@ -37,6 +37,7 @@
 #include "Networking/IPC/cNumberIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
 #include "Platform/LocalChannel.h"
+#include "Platform/Process.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Thread.h"
 #include "UI/Application/cMacApplication.h"
@@ -369,7 +370,8 @@ cString cKestrin::getOutputWindowName()
 
 bool cKestrin::isKeepOpen() const
 {
-    return hasArgument(cString("keepOpen"));
+    // Kept open for the further command lines of a peer: one named but not reached sends none.
+    return hasArgument(cString("keepOpen")) && !mPeerNotReached;
 }
 
 // --- The start and the one operation ---------------------------------------------------------
@@ -464,15 +466,19 @@ void cKestrin::propertyChange(zebCore::cPropertyChangeEvent* event)
         acceptChannelCommandLine(*mCommandLineString->getValue());
         return;
     }
-    if (mRunning && source == mRunning->getValue() && !mRunning->getValue()->get()) {
-        // A running batch is cancelled and undone before the program ends.
-        if (isInstalling()) {
-            mQuitAfterInstallation = true;
-            cancelInstallation();
-            return;
-        }
-        getQuitRequested()->set(true);
+    if (mRunning && source == mRunning->getValue() && !mRunning->getValue()->get())
+        quitForThePeer();
+}
+
+void cKestrin::quitForThePeer()
+{
+    // A running batch is cancelled and undone before the program ends.
+    if (isInstalling()) {
+        mQuitAfterInstallation = true;
+        cancelInstallation();
+        return;
     }
+    getQuitRequested()->set(true);
 }
 
 // --- Errors and questions --------------------------------------------------------------------
@@ -943,6 +949,23 @@ void cKestrin::setupInterProcessCommunication()
     const cString peer = getOutputWindowName();
     if (peer.isEmpty())
         return;
+    // The program that names its endpoint started this one and waits for it: when it ends,
+    // nobody is left to take the results or to end this one.
+    zebPlatform::callWhenParentEnds(zebPlatform::RunLoop::main(), [] {
+        if (cKestrin* kestrin = getKestrin())
+            kestrin->quitForThePeer();
+    });
+    // A peer named but not reached is no peer: errors and questions are then this program's
+    // own alerts and panels, not messages that nobody receives (a question would count as No).
+    if (!zebPlatform::LocalChannelConnection::connect(peer.toStdString())) {
+        mPeerNotReached = true;
+        const std::string why = zebPlatform::whyNoLocalChannelFolder();
+        std::fprintf(stderr, "Kestrin: %s\n",
+                     (why.empty() ? "its peer \"" + peer.toStdString() + "\" cannot be reached: it says what it has to say itself"
+                                  : why)
+                         .c_str());
+        return;
+    }
     auto* handler = new zebIO::cMessageInterProcessCommunicationHandler(cString("kestrinServer"), peer);
     mController = new zebIO::cInterProcessCommunicationController(handler);
     auto flag = [](const bool& value) {

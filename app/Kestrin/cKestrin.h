@@ -42,8 +42,10 @@ class cKestrinRunnable;
 // keys and values, it installs lesson archives into the lessons folder, removes, renames and
 // reorders installed lessons, and keeps the installed-lessons manifest in step. With a peer
 // endpoint ("outputWindowName") it shows nothing and mirrors its readiness, progress, errors,
-// questions and each installed lesson over the channel; without one it shows alerts and
-// question panels, and without a display it writes them on the command line.
+// questions and each installed lesson over the channel; without one, or when the peer named
+// cannot be reached, it shows alerts and question panels, and without a display it writes them
+// on the command line. A peer named is the program that started it: when that program ends,
+// this one quits too.
 //
 // Exit codes: 1 when the manifest is unusable or an uninstall, rename or reorder failed; 2
 // when an operation succeeded (or there was nothing to do) without "keepOpen"; 0 after the
@@ -93,6 +95,7 @@ public:
     zebCore::cString getNewLessonName() const;
     zebCore::cString getReorderLessons() const;
     zebCore::cString getOutputWindowName();
+    // "keepOpen" given, unless the peer named could not be reached.
     bool isKeepOpen() const;
 
     // Whether the path lies strictly inside one of the allowed folders (links resolved).
@@ -156,6 +159,9 @@ private:
 
     // Parses a command line received over the channel, keeping only what may come that way.
     void acceptChannelCommandLine(const zebCore::cString& text);
+    // Quits as the peer asks by setting "running" false (a batch is cancelled and undone
+    // first); also when the program that started this one has ended.
+    void quitForThePeer();
     void installationEnded();
     bool hasConsoleOnly() const;
     // Another installed lesson whose folder contains, or lies inside, the identifier's; null.
@@ -181,6 +187,8 @@ private:
     // A quit asked for while a batch runs: it comes once the batch has been undone.
     bool mQuitAfterInstallation = false;
     bool mManifestLoaded = false;
+    // A peer was named and could not be reached: there is no peer.
+    bool mPeerNotReached = false;
 };
 
 } // namespace Kestrin

@@ -11,7 +11,9 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -154,21 +156,84 @@ bool hasTrustedPeer(int socket)
            length == sizeof credentials && isTrustedChannelPeer(credentials.uid);
 }
 
-// A connection to the endpoint at the address, its peer trusted; -1 when none.
-int connectTo(const sockaddr_un& address)
+using Clock = std::chrono::steady_clock;
+// When a wait gives up; none: it waits for as long as it takes.
+using Deadline = std::optional<Clock::time_point>;
+
+Deadline deadlineAfter(std::optional<std::chrono::milliseconds> limit)
+{
+    return limit ? Deadline(Clock::now() + std::max(*limit, std::chrono::milliseconds(0))) : std::nullopt;
+}
+
+// Milliseconds left before the deadline, rounded up; at least 0.
+long long millisecondsLeft(Clock::time_point deadline)
+{
+    return std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count());
+}
+
+// Whether the socket is ready for the events before the deadline (at once without one).
+bool readyBefore(int socket, short events, Deadline deadline)
+{
+    if (!deadline)
+        return true;
+    pollfd watched{socket, events, 0};
+    for (;;) {
+        const long long left = millisecondsLeft(*deadline);
+        const int ready =
+            ::poll(&watched, 1, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR || left == 0)
+            return false;
+    }
+}
+
+// A connection to the endpoint at the address, its peer trusted; -1 when none. With a deadline
+// the connect gives up then: a process that is stopped leaves its queue of newcomers full.
+int connectTo(const sockaddr_un& address, Deadline deadline = std::nullopt)
 {
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return -1;
     int result;
     do {
+        if (deadline) {
+            // A local connect waits for room in the endpoint's queue as long as sends may wait.
+            const long long left = millisecondsLeft(*deadline);
+            if (left == 0) {
+                ::close(socket);
+                return -1;
+            }
+            timeval limit{static_cast<time_t>(left / 1000), static_cast<suseconds_t>(left % 1000 * 1000)};
+            ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        }
         result = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     } while (result != 0 && errno == EINTR);
+    if (deadline) {
+        const timeval none{0, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &none, sizeof none);
+    }
     if (result != 0 || !hasTrustedPeer(socket)) {
         ::close(socket);
         return -1;
     }
     return socket;
+}
+
+// Whether a process listens at the address: it accepts, or its queue of newcomers is full. A
+// socket left by a process that ended refuses.
+bool isListenedTo(const sockaddr_un& address)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return false;
+    int result;
+    do {
+        result = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    const bool listened = result == 0 || errno == EAGAIN;
+    ::close(socket);
+    return listened;
 }
 
 // What one receive gives (at most `size` bytes); 0 at the end of the connection or on a
@@ -184,9 +249,11 @@ std::size_t receiveSome(int socket, unsigned char* into, std::size_t size)
     }
 }
 
-bool readFully(int socket, unsigned char* into, std::size_t size)
+bool readFully(int socket, unsigned char* into, std::size_t size, Deadline deadline = std::nullopt)
 {
     while (size > 0) {
+        if (!readyBefore(socket, POLLIN, deadline))
+            return false;
         const std::size_t got = receiveSome(socket, into, size);
         if (got == 0)
             return false;
@@ -196,12 +263,17 @@ bool readFully(int socket, unsigned char* into, std::size_t size)
     return true;
 }
 
-bool writeFully(int socket, const unsigned char* bytes, std::size_t size)
+// With a deadline the socket is never waited on past it: a peer that reads nothing (stopped)
+// cannot hold the writer.
+bool writeFully(int socket, const unsigned char* bytes, std::size_t size, Deadline deadline = std::nullopt)
 {
+    const int flags = MSG_NOSIGNAL | (deadline ? MSG_DONTWAIT : 0);
     while (size > 0) {
-        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(socket, bytes, size, flags);
         if (sent < 0) {
             if (errno == EINTR)
+                continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && deadline && readyBefore(socket, POLLOUT, deadline))
                 continue;
             return false;
         }
@@ -213,7 +285,8 @@ bool writeFully(int socket, const unsigned char* bytes, std::size_t size)
 
 // A header and its payload in one call where the socket takes them whole (the usual case),
 // without copying the payload behind the header first.
-bool writeFrameFully(int socket, const unsigned char* header, const unsigned char* bytes, std::size_t size)
+bool writeFrameFully(int socket, const unsigned char* header, const unsigned char* bytes, std::size_t size,
+                     Deadline deadline = std::nullopt)
 {
     iovec parts[2];
     parts[0].iov_base = const_cast<unsigned char*>(header);
@@ -225,18 +298,21 @@ bool writeFrameFully(int socket, const unsigned char* header, const unsigned cha
     message.msg_iovlen = size > 0 ? 2 : 1;
     ssize_t sent;
     do {
-        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
+        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL | (deadline ? MSG_DONTWAIT : 0));
     } while (sent < 0 && errno == EINTR);
-    if (sent < 0)
-        return false;
+    if (sent < 0) {
+        if (!deadline || (errno != EAGAIN && errno != EWOULDBLOCK))
+            return false;
+        sent = 0; // the rest waits for room, until the deadline
+    }
     std::size_t done = static_cast<std::size_t>(sent);
     if (done < localChannelFrame::HEADER_BYTES) {
-        if (!writeFully(socket, header + done, localChannelFrame::HEADER_BYTES - done))
+        if (!writeFully(socket, header + done, localChannelFrame::HEADER_BYTES - done, deadline))
             return false;
         done = localChannelFrame::HEADER_BYTES;
     }
     done -= localChannelFrame::HEADER_BYTES;
-    return writeFully(socket, bytes + done, size - done);
+    return writeFully(socket, bytes + done, size - done, deadline);
 }
 
 void putHeader(unsigned char* at, std::uint32_t kind, std::uint32_t length)
@@ -583,6 +659,19 @@ struct LocalChannelReply::Slot
             ::shutdown(socket->descriptor, SHUT_RDWR);
     }
 
+    bool awaited() const
+    {
+        if (answered.load())
+            return false;
+        // A sender that gave up closed its end; the bytes it sent before may still be unread.
+        pollfd watched{socket->descriptor, POLLRDHUP, 0};
+        int ready;
+        do {
+            ready = ::poll(&watched, 1, 0);
+        } while (ready < 0 && errno == EINTR);
+        return ready == 0;
+    }
+
     std::shared_ptr<ChannelSocket> socket;
     std::atomic<bool> answered{false};
 };
@@ -598,6 +687,11 @@ void LocalChannelReply::send(std::int32_t answer) const
         mSlot->send(answer);
 }
 
+bool LocalChannelReply::isAwaited() const
+{
+    return mSlot && mSlot->awaited();
+}
+
 // --- the endpoint ------------------------------------------------------------------------
 
 struct LocalChannelServer::State
@@ -611,6 +705,9 @@ struct LocalChannelServer::State
     std::mutex lock;
     int listener = -1;
     std::string path;
+    // The name's lock, held for the endpoint's life.
+    int nameLock = -1;
+    std::string nameLockPath;
     DeferringReceiver receiver;
     std::chrono::milliseconds frameLimit = localChannelFrame::TIME_LIMIT;
     std::chrono::milliseconds perMiB = localChannelFrame::TIME_PER_MIB;
@@ -740,42 +837,133 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
     });
 }
 
-std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, DeferringReceiver receiver)
+namespace {
+
+// Ends a name's lock: the file goes first, so that a start that opened it meanwhile finds the
+// lock on a file no longer named and takes a new one.
+void releaseNameLock(int descriptor, const std::string& path)
 {
+    ::unlink(path.c_str());
+    ::close(descriptor);
+}
+
+// The lock of the endpoint's name: a file beside the socket, locked for the endpoint's life,
+// so that of two starts at once exactly one takes the name, and one ended for any reason gives
+// it back with its descriptors. -1 when another endpoint or start holds it (`held` then says
+// so) or the file cannot be had.
+int lockName(const std::string& path, uid_t uid, bool& held)
+{
+    held = false;
+    // A holder giving the name back removes the file: the lock counts only on the file that
+    // bears the name once it is locked. A few turns, as starts and ends may follow each other.
+    for (int turn = 0; turn < 16; ++turn) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descriptor < 0)
+            return -1;
+        int locked;
+        do {
+            locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            held = errno == EWOULDBLOCK;
+            ::close(descriptor);
+            return -1;
+        }
+        struct stat own{};
+        struct stat named{};
+        if (::fstat(descriptor, &own) == 0 && ::lstat(path.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
+            own.st_ino == named.st_ino) {
+            // A root endpoint's lock stays one the user's later programs can take.
+            if (uid != ::geteuid() && ::fchown(descriptor, uid, static_cast<gid_t>(-1)) != 0) {
+                releaseNameLock(descriptor, path);
+                return -1;
+            }
+            return descriptor;
+        }
+        ::close(descriptor);
+    }
+    held = true;
+    return -1;
+}
+
+// A name of this process's own for an endpoint until it listens: short, so that it fits
+// wherever endpoint names do.
+std::string privateSocketName()
+{
+    static std::atomic<unsigned> gCount{0};
+    return "." + std::to_string(::getpid()) + "." + std::to_string(gCount.fetch_add(1));
+}
+
+} // namespace
+
+std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, DeferringReceiver receiver,
+                                                               bool* nameHeld)
+{
+    bool held = false;
+    std::unique_ptr<LocalChannelServer> server = take(name, std::move(receiver), held);
+    if (nameHeld != nullptr)
+        *nameHeld = held;
+    return server;
+}
+
+std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& name, DeferringReceiver receiver,
+                                                             bool& held)
+{
+    held = false;
+    const std::string folder = getLocalChannelFolder();
     sockaddr_un address{};
     std::string path;
-    if (!receiver || !addressIn(getLocalChannelFolder(), name, address, path))
+    sockaddr_un privateAddress{};
+    std::string privatePath;
+    if (!receiver || !addressIn(folder, name, address, path) ||
+        !addressIn(folder, privateSocketName(), privateAddress, privatePath))
         return nullptr;
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener < 0)
+    // The name is taken under its lock, before a socket left by a process that ended is
+    // replaced: two starts at once never both take it.
+    const uid_t uid = channelUser();
+    const std::string lockPath = path + ".lock";
+    const int nameLock = lockName(lockPath, uid, held);
+    if (nameLock < 0)
         return nullptr;
-    if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        // A name left by a process that ended is taken over; a live endpoint keeps it.
-        const bool inUse = errno == EADDRINUSE;
-        const int live = inUse ? connectTo(address) : -1;
-        const bool taken = live >= 0;
-        if (taken)
-            ::close(live);
-        struct stat status{};
-        if (taken || !inUse || ::lstat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode) ||
-            ::unlink(path.c_str()) != 0 ||
-            ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const auto fail = [&](int listener) -> std::unique_ptr<LocalChannelServer> {
+        if (listener >= 0)
             ::close(listener);
-            return nullptr;
+        ::unlink(privatePath.c_str());
+        releaseNameLock(nameLock, lockPath);
+        return nullptr;
+    };
+    // What holds the name may be a socket left by a process that ended, to be replaced; a live
+    // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) == 0) {
+        if (!S_ISSOCK(status.st_mode))
+            return fail(-1);
+        if (isListenedTo(address)) {
+            held = true;
+            return fail(-1);
         }
     }
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return fail(-1);
+    // The socket listens under a name of this process's own first, and is then renamed over the
+    // name in one step: whoever finds the name finds a socket that listens.
+    const auto bindPrivately = [&] {
+        return ::bind(listener, reinterpret_cast<const sockaddr*>(&privateAddress), sizeof privateAddress) == 0;
+    };
+    // A process of the same number that ended may have left that name.
+    if (!bindPrivately() && (errno != EADDRINUSE || ::unlink(privatePath.c_str()) != 0 || !bindPrivately()))
+        return fail(listener);
     // The folder keeps others out already; the socket says so too.
-    const uid_t uid = channelUser();
-    if (::chmod(path.c_str(), 0600) != 0 ||
-        (uid != ::geteuid() && ::lchown(path.c_str(), uid, static_cast<gid_t>(-1)) != 0) ||
-        ::listen(listener, 8) != 0) {
-        ::unlink(path.c_str());
-        ::close(listener);
-        return nullptr;
-    }
+    if (::chmod(privatePath.c_str(), 0600) != 0 ||
+        (uid != ::geteuid() && ::lchown(privatePath.c_str(), uid, static_cast<gid_t>(-1)) != 0) ||
+        ::listen(listener, 8) != 0 || ::rename(privatePath.c_str(), path.c_str()) != 0)
+        return fail(listener);
     auto state = std::make_shared<State>();
     state->listener = listener;
     state->path = path;
+    state->nameLock = nameLock;
+    state->nameLockPath = lockPath;
     state->receiver = std::move(receiver);
     if (const long long limit = gFrameLimitOverride.load(); limit > 0)
         state->frameLimit = std::chrono::milliseconds(limit);
@@ -810,6 +998,8 @@ LocalChannelServer::~LocalChannelServer()
     for (State::Reader& reader : readers)
         reader.thread.detach();
     ::close(mState->listener);
+    // The name goes back last: a start that takes it now finds no socket of this endpoint.
+    releaseNameLock(mState->nameLock, mState->nameLockPath);
 }
 
 // --- a connection ------------------------------------------------------------------------
@@ -824,8 +1014,10 @@ LocalChannelConnection::~LocalChannelConnection()
     ::close(mSocket);
 }
 
-std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const std::string& name)
+std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const std::string& name,
+                                                                       std::optional<std::chrono::milliseconds> limit)
 {
+    const Deadline deadline = deadlineAfter(limit);
     // A running program may have decided on another of the user's places than this one did (a
     // place that was another's then is free now): each is looked in, in order.
     for (const std::string& folder : foldersToLookIn()) {
@@ -833,20 +1025,21 @@ std::unique_ptr<LocalChannelConnection> LocalChannelConnection::connect(const st
         std::string path;
         if (!addressIn(folder, name, address, path))
             continue;
-        if (const int socket = connectTo(address); socket >= 0)
+        if (const int socket = connectTo(address, deadline); socket >= 0)
             return std::unique_ptr<LocalChannelConnection>(new LocalChannelConnection(socket));
     }
     return nullptr;
 }
 
-bool LocalChannelConnection::writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size)
+bool LocalChannelConnection::writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size,
+                                        std::optional<Clock::time_point> deadline)
 {
     if (size > localChannelFrame::MAXIMUM_PAYLOAD || (bytes == nullptr && size > 0))
         return false;
     unsigned char header[localChannelFrame::HEADER_BYTES];
     putHeader(header, kind, static_cast<std::uint32_t>(size));
     std::lock_guard<std::mutex> lock(mWriteLock);
-    if (writeFrameFully(mSocket, header, bytes, size))
+    if (writeFrameFully(mSocket, header, bytes, size, deadline))
         return true;
     ::shutdown(mSocket, SHUT_RDWR);
     return false;
@@ -854,19 +1047,22 @@ bool LocalChannelConnection::writeFrame(std::uint32_t kind, const unsigned char*
 
 bool LocalChannelConnection::send(const unsigned char* bytes, std::size_t size)
 {
-    return writeFrame(localChannelFrame::ONE_WAY, bytes, size);
+    return writeFrame(localChannelFrame::ONE_WAY, bytes, size, std::nullopt);
 }
 
-std::optional<std::int32_t> LocalChannelConnection::call(const unsigned char* bytes, std::size_t size)
+std::optional<std::int32_t> LocalChannelConnection::call(const unsigned char* bytes, std::size_t size,
+                                                         std::optional<std::chrono::milliseconds> limit)
 {
     std::lock_guard<std::mutex> lock(mCallLock);
-    if (!writeFrame(localChannelFrame::CALL, bytes, size))
+    const Deadline deadline = deadlineAfter(limit);
+    if (!writeFrame(localChannelFrame::CALL, bytes, size, deadline))
         return std::nullopt;
-    // The answer is the next frame, of a fixed size: header and value in one read.
+    // The answer is the next frame, of a fixed size: header and value in one read. One that
+    // comes too late would be taken for the next call's: the connection ends.
     unsigned char answer[localChannelFrame::HEADER_BYTES + 4];
     std::uint32_t kind = 0;
     std::uint32_t length = 0;
-    if (readFully(mSocket, answer, sizeof answer)) {
+    if (readFully(mSocket, answer, sizeof answer, deadline)) {
         std::memcpy(&kind, answer, 4);
         std::memcpy(&length, answer + 4, 4);
     }

@@ -72,6 +72,9 @@ public:
     LocalChannelReply() = default;
 
     void send(std::int32_t answer) const;
+    // Whether the sender still waits for the answer: false once it is given, once the sender
+    // closed its connection (it gave up waiting) and for a reply made by default.
+    bool isAwaited() const;
 
     struct Slot; // the connection the answer goes back on
     explicit LocalChannelReply(std::shared_ptr<Slot> slot);
@@ -104,9 +107,14 @@ public:
 
     // Registers the name; null when it is no plain file name, the folder cannot be had, or a
     // live endpoint holds the name already (a socket left by a process that ended is taken
-    // over).
+    // over). Of endpoints registered under one name at once, in any processes of the user,
+    // exactly one gets it: the name is held under a lock (a file beside the socket) from before
+    // a left socket is replaced until the endpoint goes, and the socket is in place under the
+    // name only once it listens. `nameHeld`, when given, tells whether the name was refused
+    // because another endpoint holds it or is being registered under it.
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
-    static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver);
+    static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver,
+                                                      bool* nameHeld = nullptr);
 
     LocalChannelServer(const LocalChannelServer&) = delete;
     LocalChannelServer& operator=(const LocalChannelServer&) = delete;
@@ -120,6 +128,7 @@ public:
 
 private:
     LocalChannelServer(std::string name, std::shared_ptr<State> state);
+    static std::unique_ptr<LocalChannelServer> take(const std::string& name, DeferringReceiver receiver, bool& held);
 
     std::string mName;
     std::shared_ptr<State> mState;
@@ -133,8 +142,10 @@ public:
     // Null when no endpoint of that name is registered, or its process may not be trusted. The
     // endpoint is looked for in the folder set for tests, else in each place of the channel's
     // folder that is the user's alone, in their order (none is made): a running program may
-    // have decided on another place than this one.
-    static std::unique_ptr<LocalChannelConnection> connect(const std::string& name);
+    // have decided on another place than this one. With a time limit, null too when the
+    // endpoint's process takes no newcomer within it (it is stopped, its queue full).
+    static std::unique_ptr<LocalChannelConnection> connect(const std::string& name,
+                                                           std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
     LocalChannelConnection(const LocalChannelConnection&) = delete;
     LocalChannelConnection& operator=(const LocalChannelConnection&) = delete;
@@ -142,12 +153,18 @@ public:
 
     // False once the peer has gone (the connection is then of no further use).
     bool send(const unsigned char* bytes, std::size_t size);
-    // Waits for the peer's answer; none when the peer went before it answered.
-    std::optional<std::int32_t> call(const unsigned char* bytes, std::size_t size);
+    // Waits for the peer's answer; none when the peer went before it answered or, with a time
+    // limit, when the block was not sent and answered within it (the connection then ends: a
+    // late answer must not pass for the next call's).
+    std::optional<std::int32_t> call(const unsigned char* bytes, std::size_t size,
+                                     std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
 private:
+    using Clock = std::chrono::steady_clock;
     explicit LocalChannelConnection(int socket);
-    bool writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size);
+    // With a deadline the frame is written no later than then, or not at all.
+    bool writeFrame(std::uint32_t kind, const unsigned char* bytes, std::size_t size,
+                    std::optional<Clock::time_point> deadline);
 
     int mSocket;
     std::mutex mWriteLock; // one frame at a time

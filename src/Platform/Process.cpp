@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include "Platform/RunLoop.h"
+#include "Platform/RunLoopBackend.h"
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
@@ -35,6 +40,30 @@ bool isRunningUnderValgrind()
 #else
     return false;
 #endif
+}
+
+bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended)
+{
+    const pid_t parent = ::getppid();
+    // A descriptor of the process that turns readable when it ends, whoever waits for it.
+    const int watched = static_cast<int>(::syscall(SYS_pidfd_open, parent, 0));
+    if (watched < 0)
+        return false;
+    // One that ended before it was opened has handed this process to another parent already
+    // (its number may be another process's by now).
+    if (::getppid() != parent) {
+        ::close(watched);
+        return loop.post(std::move(ended));
+    }
+    const bool added = loop.addDescriptor(watched, DESCRIPTOR_READABLE,
+                                          [ended = std::move(ended)](int descriptor, unsigned) {
+                                              RunLoop::current().removeDescriptor(descriptor);
+                                              ::close(descriptor);
+                                              ended();
+                                          });
+    if (!added)
+        ::close(watched);
+    return added;
 }
 
 bool setCurrentDirectory(const std::string& path)

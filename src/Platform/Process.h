@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-// The running process's place in the file system.
+// The running process's place in the file system, and its parent.
 namespace zebPlatform {
+
+class RunLoop;
 
 // The current directory ("" when the system cannot tell, for example when it was removed).
 std::string getCurrentDirectory();
@@ -22,5 +25,9 @@ long long getPeakResidentBytes();
 // Whether the process runs under valgrind (false when the build had no valgrind header to ask
 // with).
 bool isRunningUnderValgrind();
+
+// Calls `ended` once, on the loop's thread, when the process that started this one has ended
+// (at once, posted, when it has ended already). False when the system cannot watch it.
+bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended);
 
 } // namespace zebPlatform

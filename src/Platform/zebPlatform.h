@@ -67,6 +67,7 @@
 #include "Platform/UserFolders.h"
 #include "Platform/Web/Forward.h"
 #include "Platform/Web/HTMLAnchorScanner.h"
+#include "Platform/Web/HTMLBrowserTokens.h"
 #include "Platform/Web/HTMLNamedReferences.h"
 #include "Platform/Web/HTMLText.h"
 #include "Platform/Web/ModelWebEngine.h"

@@ -6,7 +6,8 @@
 // folder; the program killed while it saves its preferences (the file stays whole); a second
 // start while one runs (it hands itself over and ends: the running one's minimised main window
 // or its agreement comes to the front; it hands its link over, and refuses a link that would run
-// script, in an alert too; when the running one does not take the link, it says so and ends); the
+// script, in an alert too; when the running one does not take the link, or is stopped and takes
+// nothing, it says so and ends); the
 // agreement declined (the program ends, nothing accepted, and asks again next time); and a page
 // handed over that alerts and then reloads itself for ever (its second panel offers to show no
 // more, and once that is ticked no panel comes and Ctrl+Q ends the program).
@@ -18,6 +19,7 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -644,4 +646,42 @@ TEST_F(BadStartsSmoke, ASecondStartWhoseLinkTheRunningPelorinDoesNotTakeSaysSoAn
             << seen.list();
         EXPECT_FALSE(seen.saw("License Agreement")) << seen.list();
     }
+}
+
+// A running Pelorin that is stopped (as a debugger or a frozen desktop leaves it) takes no
+// start: a second start with a link waits a few seconds for it, then says so in an alert, which
+// Escape dismisses, and on its error output, and ends with status 1 without becoming a second
+// Pelorin. Let go again, the first runs on and quits as usual.
+TEST_F(BadStartsSmoke, ASecondStartWhileTheRunningPelorinIsStoppedSaysSoAndEnds)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    cProgram first(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachedMainWindow(first, main, seen));
+    ASSERT_EQ(::kill(first.pid(), SIGSTOP), 0);
+    const std::string link = "x-zlp://lessons.example/heart.zlp";
+    cProgram second(pelorinProgram(), home, screen.name, {"-url", link}, "second");
+    sShownWindow alert;
+    const bool alerted = waitForWindow(
+        screen.display, [&](const sShownWindow& w) { return w.id != main.id; }, alert, seen, &second,
+        gtkTest::PROGRAM_WORK_WAIT);
+    if (alerted) {
+        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
+        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
+        pressIn(screen.display, alert, {XK_Escape});
+        EXPECT_TRUE(waitForWindowGone(screen.display, alert))
+            << "Escape did not dismiss the alert: " << keepScreen(screen.display, "stopped-pelorin");
+    }
+    const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
+    ::kill(first.pid(), SIGCONT);
+    ASSERT_TRUE(alerted) << "no alert showed while the running Pelorin was stopped" << second.said();
+    EXPECT_EQ(status, 1) << second.said();
+    const std::string said = "pelorin: Pelorin is already running, but it did not take the link \"" + link + "\".";
+    EXPECT_NE(second.err().find(said), std::string::npos) << second.said();
+    EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
+    EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
+    quitAt(first, main);
 }

@@ -210,8 +210,9 @@ TEST_P(HandedLessonSmoke, OrganizeLessonsOpensWithItsListTakingTheKeys)
     sSeen seen;
     sShownWindow main;
     ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-    // Lesson > Organize Lessons (after Back, Forward, Go to the Index and Go to Address).
-    ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4))
+    // Lesson > Organize Lessons (after Back, Forward, a separator, Go to the Index, Go to Address
+    // and a separator).
+    ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2))
         << "the Lesson menu did not open" << keepScreen(screen.display, "lesson-menu");
     sShownWindow shown;
     ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },

@@ -79,7 +79,7 @@ sPicture viewMenuAtNumbers(Display* display, const sShownWindow& main)
 {
     openMenuItem(display, main, 6, 2);
     const std::optional<sRect> menu = openedMenu(display);
-    return !menu ? sPicture{} : pictureOf(display, menu->x, menu->y + MENU_TOP + 2 * MENU_ROW, 48, MENU_ROW);
+    return !menu ? sPicture{} : pictureOf(display, menu->x, menuRowTop(*menu, 2, 0), 48, MENU_ROW);
 }
 
 // The Favorites menu's height when open (0 when it does not open): it grows with each favourite
@@ -474,7 +474,7 @@ void UserJourneySmoke::journey()
             if (!list) {
                 ADD_FAILURE() << "the layout choice opened no list";
             } else {
-                clickAt(display, list->x + 40, list->y + MENU_TOP + MENU_ROW + MENU_ROW / 2);
+                clickAt(display, list->x + 40, menuRowTop(*list, 1, 0) + MENU_ROW / 2);
                 EXPECT_TRUE(gtkTest::awaited("the views in the chosen layout's places",
                                              gtkTest::lookingEvery(std::chrono::milliseconds(250), [&] {
                                                  const sViews now = viewsOf(display, main);
@@ -538,7 +538,7 @@ void UserJourneySmoke::journey()
         // index in the lessons tab.
         if (pageShown) {
             const sPicture index = settledPicture(display, main);
-            clickRowOfMenu(display, main, 5, 3);
+            clickRowOfMenu(display, main, 5, 3, 1);
             sShownWindow asked;
             if (waitForDialog(screen, pelorin, asked, seen)) {
                 // Typed once the question is drawn whole.

@@ -177,8 +177,10 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
         return [title](const sShownWindow& w) { return w.title == title; };
     };
     // The Lesson menu's rows (Back and Forward first, which the keys may skip to or not as they
-    // can be chosen), by a click.
-    const auto clickLessonMenuRow = [&](int row) { clickRowOfMenu(display, main, 5, row); };
+    // can be chosen), with the separators above them, by a click.
+    const auto clickLessonMenuRow = [&](int row, int separatorsAbove) {
+        clickRowOfMenu(display, main, 5, row, separatorsAbove);
+    };
     const sCase cases[] = {
         {"the favourite's name",
          [&] {
@@ -187,7 +189,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
          },
          titled("Name of the new favorite:"),
          [&] { EXPECT_EQ(menuHeight(display, main, 4), *favouritesBefore) << "a favourite was added"; }},
-        {"Go to Address", [&] { clickLessonMenuRow(3); }, titled("Address of the page to open:"), [] {}},
+        {"Go to Address", [&] { clickLessonMenuRow(3, 1); }, titled("Address of the page to open:"), [] {}},
         {"the lesson pack's file chooser",
          [&] {
              openMenuItem(display, main, 1, 1);
@@ -195,7 +197,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
          },
          titled("Open"),
          [&] { EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed"; }},
-        {"Organize Lessons", [&] { clickLessonMenuRow(4); }, titled("Organize Lessons"),
+        {"Organize Lessons", [&] { clickLessonMenuRow(4, 2); }, titled("Organize Lessons"),
          [&] {
              EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed";
              // The organizer's Kestrin, kept open while it showed, is let go of. (The File menu's

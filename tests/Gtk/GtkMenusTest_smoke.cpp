@@ -21,7 +21,9 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/OnScreen.h"
 #include "Gtk/support/ScreenInput.h"
+#include "Gtk/support/ThemeContrast.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitFieldEditor.h"
 #include "Platform/Kit/KitPasteboard.h"
@@ -551,6 +554,156 @@ TEST_F(GtkMenusSmoke, AToolbarPopUpsMenuShowsItsChoicesWithTheTickOnTheCurrentOn
     sets->getSelectedIndex()->set(2);
     EXPECT_EQ(open(), (std::vector<std::string>{"---", "-", "Overview", "English", "Latin *"}));
     frame->getDisplayable()->set(false);
+}
+
+namespace menusSmoke {
+
+// A shown menu item's rectangle on the screen (main thread); false while it has no place.
+bool itemOnScreen(GtkWidget* item, int& x, int& y, int& width, int& height)
+{
+    GtkWidget* toplevel = gtk_widget_get_toplevel(item);
+    GdkWindow* window = gtk_widget_get_window(toplevel);
+    int ox = 0, oy = 0, inX = 0, inY = 0;
+    if (window == nullptr || !gtk_widget_get_mapped(item) || gtk_widget_get_allocated_width(item) <= 1 ||
+        !gtk_widget_translate_coordinates(item, toplevel, 0, 0, &inX, &inY))
+        return false;
+    gdk_window_get_origin(window, &ox, &oy);
+    x = ox + inX;
+    y = oy + inY;
+    width = gtk_widget_get_allocated_width(item);
+    height = gtk_widget_get_allocated_height(item);
+    return true;
+}
+
+// The screen rows between two items of a menu, each with the part of its pixels (between the
+// menu's side paddings) that stands out from the menu's own colour by 1.8:1 or more; "+" marks
+// such a row when nearly all of it does, "." one of the menu's colour, "?" any other.
+struct sGap
+{
+    std::string rows;
+    std::string pixels;
+};
+
+// Frames drawn by the menus that countDraws was given.
+std::atomic<int> menuDraws{0};
+
+// Counts the frames the menu's window draws from now on, and asks for one (main thread).
+void countDraws(GtkWidget* menu)
+{
+    GtkWidget* toplevel = gtk_widget_get_toplevel(menu);
+    g_signal_connect_after(toplevel, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer) -> gboolean {
+                               ++menuDraws;
+                               return FALSE;
+                           }),
+                           nullptr);
+    gtk_widget_queue_draw(toplevel);
+}
+
+sGap gapBetween(Display* display, int menuX, int menuY, int menuWidth, int menuHeight, int from, int to)
+{
+    sGap gap;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), menuX, menuY, unsigned(menuWidth),
+                             unsigned(menuHeight), AllPlanes, ZPixmap);
+    if (shot == nullptr)
+        return gap;
+    const unsigned long background = gtkTest::backgroundOf(shot);
+    const int left = 6, right = menuWidth - 6;
+    for (int row = from - menuY; row < to - menuY && row < menuHeight; ++row) {
+        int standing = 0, alike = 0;
+        for (int column = left; column < right; ++column) {
+            const double c = gtkTest::contrast(XGetPixel(shot, column, row) & 0xffffff, background);
+            standing += c >= 1.8 ? 1 : 0;
+            alike += c < 1.05 ? 1 : 0;
+        }
+        const int width = right - left;
+        gap.rows += standing * 10 >= width * 9 ? '+' : (alike == width ? '.' : '?');
+        char hex[16];
+        std::snprintf(hex, sizeof hex, " %06lx", XGetPixel(shot, menuWidth / 2, row) & 0xffffff);
+        gap.pixels += hex;
+    }
+    XDestroyImage(shot);
+    return gap;
+}
+
+} // namespace menusSmoke
+
+// The toolbar's pop-up of a chooser without a choice, as the program's information sets have
+// it: on screen, with the default theme and with a dark one, a line that stands out from the menu
+// parts the no-choice title from the choices, with the menu's own colour between it and each of
+// them (the title is the current entry, under the pointer as the menu opens).
+TEST_F(GtkMenusSmoke, APopUpsSeparatorShowsUnderTheNoChoiceTitleWithEitherTheme)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    struct sDefaultTheme
+    {
+        ~sDefaultTheme() { gtkTest::useDefaultTheme(false); }
+    } restore;
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "the dark theme" : "the default theme");
+        gtkTest::useDefaultTheme(dark);
+        tPointer<cFrame> frame(new cFrame(cString("Atlas")));
+        tPointer<cToolbarPopupButton> sets(new cToolbarPopupButton());
+        sets->setNoSelectionTitle(new cString("---"));
+        for (const char* text : {"Overview", "Measurements"})
+            sets->getButtons()->add(tPointer<cToolbarButton>(new cToolbarButton(cString(text))));
+        const cMacWindow* kit = menusSmoke::shownWithToolbar(frame.get(), {sets.get()});
+        ASSERT_NE(kit, nullptr);
+        int ox = 0, oy = 0;
+        ASSERT_TRUE(screen.placed(*kit, ox, oy));
+        const zebPlatform::KitRect button = kit->toolbar()->items().at(0)->view()->frame();
+        menusSmoke::sGap gap;
+        gtkTest::cUser user(screen);
+        ASSERT_NE(user.display, nullptr);
+        std::atomic<bool> done{false};
+        user.start([&](Display* display) {
+            gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
+                             oy - int(button.minY() + button.size.height / 2));
+            // The menu, its title and its first choice where they show.
+            int mx = 0, my = 0, mw = 0, mh = 0, tx = 0, ty = 0, tw = 0, th = 0, cx = 0, cy = 0, cw = 0, ch = 0;
+            const auto placedItems = [&] {
+                GtkWidget* menu = gtkTest::shownMenu();
+                if (menu == nullptr)
+                    return false;
+                GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+                const bool found = g_list_length(items) == 4 &&
+                                   menusSmoke::itemOnScreen(GTK_WIDGET(g_list_nth_data(items, 0)), tx, ty, tw, th) &&
+                                   menusSmoke::itemOnScreen(GTK_WIDGET(g_list_nth_data(items, 2)), cx, cy, cw, ch);
+                g_list_free(items);
+                GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(menu));
+                if (!found || window == nullptr)
+                    return false;
+                gdk_window_get_origin(window, &mx, &my);
+                mw = gdk_window_get_width(window);
+                mh = gdk_window_get_height(window);
+                return true;
+            };
+            // Looked at once it has drawn a frame after it stood where it shows, and that frame
+            // has gone to the server (GTK sends it before it next turns to posted calls).
+            const int drawn = menusSmoke::menuDraws;
+            bool counting = false;
+            if (!gtkTest::waitOnScreen(display, [&] {
+                    if (!counting && placedItems()) {
+                        menusSmoke::countDraws(gtkTest::shownMenu());
+                        counting = true;
+                    }
+                    return counting && menusSmoke::menuDraws > drawn;
+                })) {
+                ADD_FAILURE() << "the pop-up's menu did not show and draw itself";
+            } else {
+                zebPlatform::RunLoop::main().postAndWait([] {});
+                XSync(display, False);
+                gap = menusSmoke::gapBetween(display, mx, my, mw, mh, ty + th, cy);
+            }
+            gtkTest::chord(display, {XK_Escape});
+            done = true;
+        });
+        EXPECT_TRUE(screen.pump([&] { return done && gtkTest::shownMenu() == nullptr; })) << "the menu did not close";
+        user.join();
+        // Rows of the menu's colour, the line, rows of the menu's colour.
+        EXPECT_TRUE(std::regex_match(gap.rows, std::regex("\\.+\\++\\.+")))
+            << "between the title and the first choice: " << gap.rows << " (their middle pixels:" << gap.pixels << ")";
+        frame->getDisplayable()->set(false);
+    }
 }
 
 TEST_F(GtkMenusSmoke, APopUpListsChoiceIsTheItemShownThoughItsItemsWereReplacedMeanwhile)

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/tPointer.h"
@@ -460,6 +461,61 @@ TEST_F(GtkWindowSmoke, TheFocusGivenToAnotherWindowAtOnceStaysThere)
                    zebPlatform::KitApplication::shared().keyWindow() == lexiconKit;
         }));
     }
+    XCloseDisplay(root);
+}
+
+// Another start of the program, started by the desktop with a startup notification, hands it to
+// this one, which comes to the front: the program asks the window manager for the focus with the
+// time of the user's action the notification carries (not the time of now, which would pass a
+// later start for the user's latest action), and completes the notification, so that the desktop
+// stops showing the start as under way. What the program asks and says is seen on the root
+// window, as the window manager and the desktop see it.
+TEST_F(GtkWindowSmoke, AnActivationWithAStartupNotificationAsksWithItsTimeAndCompletesIt)
+{
+    Display* root = XOpenDisplay(onScreen->server.display().c_str());
+    ASSERT_NE(root, nullptr);
+    // Notifications go to the root window for those that watch its properties.
+    XSelectInput(root, DefaultRootWindow(root), SubstructureNotifyMask | PropertyChangeMask);
+    XSync(root, False);
+    frame->getDisplayable()->set(true);
+    const Window atlas = shownWindow();
+    ASSERT_NE(atlas, 0u);
+    const Atom activate = XInternAtom(root, "_NET_ACTIVE_WINDOW", False);
+    const Atom begin = XInternAtom(root, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(root, "_NET_STARTUP_INFO", False);
+    // The focus asked for Atlas and its times, and the startup messages, that reached the server.
+    std::vector<long> times;
+    std::vector<std::string> messages;
+    const auto read = [&] {
+        gdk_display_sync(gdk_display_get_default());
+        EXPECT_TRUE(onScreen->settled());
+        XSync(root, False);
+        while (XPending(root) > 0) {
+            XEvent event;
+            XNextEvent(root, &event);
+            if (event.type != ClientMessage)
+                continue;
+            const XClientMessageEvent& message = event.xclient;
+            if (message.message_type == activate && message.data.l[0] == 1 && message.window == atlas)
+                times.push_back(message.data.l[1]);
+            if (message.message_type == begin)
+                messages.emplace_back();
+            if ((message.message_type == begin || message.message_type == more) && !messages.empty())
+                for (int i = 0; i < 20 && message.data.b[i] != 0; ++i)
+                    messages.back().push_back(message.data.b[i]);
+        }
+    };
+    read();
+    times.clear();
+    messages.clear();
+    const std::string notification = "zeb-test-start-1_TIME424242";
+    zebPlatform::KitApplication::shared().activate(notification);
+    EXPECT_TRUE(gtkTest::awaited("the startup notification completed", [&] {
+        read();
+        return !messages.empty();
+    }));
+    EXPECT_EQ(messages, std::vector<std::string>{"remove: ID=\"" + notification + "\""});
+    EXPECT_EQ(times, std::vector<long>{424242}) << "the focus was asked for with another time";
     XCloseDisplay(root);
 }
 

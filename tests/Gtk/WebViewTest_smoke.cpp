@@ -11,7 +11,11 @@
 // each other on, a meta refresh, a form, history calls), the box kept across their documents. A
 // page's alert and
 // confirm closed by the window manager leave the server, the alert returning and the confirm
-// answering false, and Ctrl+Q reaches the menus afterwards.
+// answering false, and Ctrl+Q reaches the menus afterwards. After the user told a lesson page to
+// show no more, a lesson opened by a click on its button through the program's script object
+// shows its confirm on screen, without the box; opened by the page's own timer, its confirm is
+// answered No unseen. A page that shows a panel as soon as it has loaded, while the pane reads its
+// links, shows it on screen, and the pane's listeners hear it entered with its links.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,7 @@
 #include "Platform/RunLoop.h"
 #include "Platform/support/ScopedVariable.h"
 #include "UI/HTML/cHTMLPane.h"
+#include "UI/HTML/cJavascriptObject.h"
 #include "UI/HTML/cMacWebView.h"
 #include "UI/HTML/cNativeHTMLPane.h"
 #include "UI/Layout/cBackgroundPanel.h"
@@ -148,8 +153,33 @@ const sMovingPage* movingPageAt(const std::string& url)
 // How many moving pages the engine was served.
 std::atomic<int> gMovingPagesServed{0};
 
+// Alerts twice once shown; then the program's script object opens the lesson page that
+// confirms, by a click on the button that fills the page, or by the page's own timer as well.
+// That page tells the object what its confirm returned.
+std::string openingPage(bool byTimer)
+{
+    return std::string(R"(<!DOCTYPE html><html><head><meta charset="utf-8">
+<style>html, body { margin: 0; height: 100%; }
+  button { position: fixed; left: 0; top: 0; width: 100%; height: 100%; }</style>
+<script>
+  window.addEventListener('load', function () {
+    setTimeout(function () {
+      alert('first');
+      alert('second');
+      )") + (byTimer ? "setTimeout(function () { PelorinAPI.open(); }, 50);" : "") + R"page(
+    }, 20);
+  });
+</script></head><body><button onclick="PelorinAPI.open()">Open the lesson</button></body></html>)page";
+}
+
+const char* CONFIRMING_LESSON = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
+  window.addEventListener('load', function () {
+    setTimeout(function () { PelorinAPI.answered(String(confirm('Asked by the lesson'))); }, 0);
+  });
+</script></head><body>asking</body></html>)";
+
 // Once loaded, asks in one panel of the kind named (alert or confirm) and keeps what it returned.
-std::string askingPage(const std::string& panel)
+std::string askingPage(const std::string& panel, const std::string& body = "asking")
 {
     return R"(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
   var answer = 'unanswered';
@@ -158,8 +188,21 @@ std::string askingPage(const std::string& panel)
            panel + R"(('Asked by the page')); }, 0);
   });
   function answered() { return answer; }
-</script></head><body>asking</body></html>)";
+</script></head><body>)" + body + "</body></html>";
 }
+
+// The links of the asking pages that have some, and their addresses as the pane reads them.
+const char* ASKING_LINKS = R"(<a href="x-pln://lesson/state-1">a state</a> <a>none</a>
+<p><a href="x-zlp://lesson/page.html">the next page</a></p>)";
+const std::vector<std::string> ASKING_LINK_ADDRESSES{"x-pln://lesson/state-1", "", "x-zlp://lesson/page.html"};
+
+// An asking page: its panel's kind, its address and what its panel is to return to it.
+struct sAskingPage
+{
+    const char* panel;
+    const char* url;
+    const char* answer;
+};
 
 struct sRect
 {
@@ -204,12 +247,20 @@ protected:
                 data = movingPageHTML(*moving);
                 return true;
             }
-            data = url == "x-zlp://lesson/alerting.html" ? ALERTING
-                   : url == "x-zlp://lesson/alert.html"   ? askingPage("alert")
-                   : url == "x-zlp://lesson/confirm.html" ? askingPage("confirm")
-                                                          : PAGE;
+            data = url == "x-zlp://lesson/alerting.html"      ? ALERTING
+                   : url == "x-zlp://lesson/alert.html"         ? askingPage("alert")
+                   : url == "x-zlp://lesson/confirm.html"       ? askingPage("confirm")
+                   : url == "x-zlp://lesson/alert-links.html"   ? askingPage("alert", ASKING_LINKS)
+                   : url == "x-zlp://lesson/confirm-links.html" ? askingPage("confirm", ASKING_LINKS)
+                   : url == "x-zlp://lesson/opening.html"       ? openingPage(false)
+                   : url == "x-zlp://lesson/opening-timer.html" ? openingPage(true)
+                   : url == "x-zlp://lesson/lesson.html"        ? CONFIRMING_LESSON
+                                                                : PAGE;
             return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html" ||
-                   url == "x-zlp://lesson/alert.html" || url == "x-zlp://lesson/confirm.html";
+                   url == "x-zlp://lesson/alert.html" || url == "x-zlp://lesson/confirm.html" ||
+                   url == "x-zlp://lesson/opening.html" || url == "x-zlp://lesson/opening-timer.html" ||
+                   url == "x-zlp://lesson/lesson.html" || url == "x-zlp://lesson/alert-links.html" ||
+                   url == "x-zlp://lesson/confirm-links.html";
         });
     }
 
@@ -349,6 +400,21 @@ protected:
             return false;
         gtkTest::chord(display, {XK_Control_L, XK_q});
         return awaited("Ctrl+Q reaching the Quit item", [&] { return !menu.heard->heard.empty(); });
+    }
+
+    // Waits until the asking page's panel returned what it is to return, failing the test
+    // otherwise.
+    bool answeredAsAsked(const sAskingPage& page)
+    {
+        std::string answer;
+        return gtkTest::awaited(
+            [&] { return "the page's " + std::string(page.panel) + " to return " + page.answer + ", not " + answer; },
+            [&] {
+                tPointer<zebUI::cScriptReturnValue> got(pane->callScript(cString("answered")));
+                auto* value = dynamic_cast<cString*>(got->getValue());
+                answer = value != nullptr ? value->toStdString() : "nothing";
+                return answer == page.answer;
+            });
     }
 
     // For five seconds from now, and until the page has tried `least` times more (`tries` counts
@@ -787,6 +853,46 @@ std::string panelText(GtkWidget* dialog)
     return shown;
 }
 
+// What the user made of a page's panel.
+enum class ePanelAnswer
+{
+    ANSWERED,
+    NONE_CAME,
+    NOT_FOCUSED,
+};
+
+// On the user's thread: once the server shows a page's panel (unless `enough` holds first),
+// `seen` notes it on the main thread, and the user gives it the keyboard focus and answers it
+// with Return (OK). A panel that never gets the focus is closed, to end its modal run.
+ePanelAnswer answerPanelWithReturn(Display* own, const std::atomic<bool>& enough,
+                                   const std::function<void(GtkWidget*)>& seen)
+{
+    GtkWidget* dialog = nullptr;
+    if (!gtkTest::waitOnScreen(own, [&] {
+            dialog = gtkTest::shownAlert();
+            return enough.load() || (dialog != nullptr && gtkTest::viewable(own, dialog));
+        }) ||
+        enough.load())
+        return ePanelAnswer::NONE_CAME;
+    Window panel = 0;
+    zebPlatform::RunLoop::main().postAndWait([&] {
+        seen(dialog);
+        panel = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+    });
+    gtkTest::askToFocus(own, panel);
+    if (!gtkTest::waitOnScreen(own, [&] {
+            return gtk_window_has_toplevel_focus(GTK_WINDOW(dialog)) != FALSE && programWindows::hasFocus(own, panel);
+        })) {
+        zebPlatform::RunLoop::main().postAndWait([&] {
+            if (gtkTest::shownAlert() == dialog)
+                gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+        });
+        return ePanelAnswer::NOT_FOCUSED;
+    }
+    gtkTest::chord(own, {XK_Return});
+    return ePanelAnswer::ANSWERED;
+}
+
 // What the user does to the page's first two panels, each inside the panel's own modal run:
 // OK for the first; on the second, Tab to its check box, Space, and OK.
 struct sPanels
@@ -936,18 +1042,11 @@ TEST_F(WebViewSmoke, APageThatMakesItselfAnewShowsTheBoxOnItsSecondPanelAndNoneO
 TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEscapeDoesAndCtrlQWorksAgain)
 {
     const sQuitMenu menu;
-    struct sCase
-    {
-        const char* panel;
-        const char* url;
-        // What the page's call returned.
-        const char* answer;
-    };
-    const sCase cases[] = {
+    const sAskingPage cases[] = {
         {"alert", "x-zlp://lesson/alert.html", "undefined"},
         {"confirm", "x-zlp://lesson/confirm.html", "false"},
     };
-    for (const sCase& c : cases) {
+    for (const sAskingPage& c : cases) {
         SCOPED_TRACE(c.panel);
         menu.heard->heard.clear();
         frameAround(paneShowing(c.url));
@@ -985,16 +1084,197 @@ TEST_F(WebViewSmoke, APagesPanelClosedByTheWindowManagerLeavesTheScreenEndsAsEsc
         ASSERT_NE(shown, nullptr);
         ASSERT_TRUE(awaited("the page's panel closed", [&] { return closed; }));
         EXPECT_EQ(text, "Asked by the page");
-        std::string answer;
-        EXPECT_TRUE(gtkTest::awaited([&] { return "the page's " + std::string(c.panel) + " to return " + c.answer + ", not " + answer; },
-                            [&] {
-                                tPointer<zebUI::cScriptReturnValue> got(pane->callScript(cString("answered")));
-                                auto* value = dynamic_cast<cString*>(got->getValue());
-                                answer = value != nullptr ? value->toStdString() : "nothing";
-                                return answer == c.answer;
-                            }));
+        EXPECT_TRUE(answeredAsAsked(c));
         EXPECT_TRUE(ctrlQReachesQuit(*shown, menu));
         frame->setMenuBar(nullptr);
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        pane = nullptr;
+    }
+}
+
+// The program's script object of lesson pages: "open" opens the lesson page that confirms, as
+// the program's own opens an installed lesson; "answered" keeps what that page's confirm returned.
+class cLessonOpener : public zebUI::cJavascriptObject
+{
+public:
+    explicit cLessonOpener(zebUI::cHTMLPane* pane)
+        : cJavascriptObject("PelorinAPI")
+        , mPane(pane)
+    {
+        getFunctions()->add(new zebUI::cJavascriptFunction("open", false));
+        getFunctions()->add(new zebUI::cJavascriptFunction("answered", false));
+    }
+    zebCore::cObject* callFunction(zebUI::cJavascriptFunction* function, tArguments* arguments) override
+    {
+        if (function->getName().equals(cString("answered"))) {
+            answer = getStringArgument(arguments, 0).toStdString();
+            return nullptr;
+        }
+        ++opened;
+        mPane->loadURL(new zebIO::cURI(cString("x-zlp://lesson/lesson.html")));
+        return nullptr;
+    }
+    int opened = 0;
+    std::string answer;
+
+private:
+    zebUI::cHTMLPane* mPane;
+};
+
+// The user tells a lesson page on its second panel to show no more, and then opens a lesson
+// from it through the program's script object by a click on its button: that lesson is a place
+// of the user's, its confirm comes on screen without the check box and the page hears its OK.
+// The same call made by the page's own timer moves as the page: the next page's confirm is
+// answered No, and no panel comes.
+TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpenedByThePageItselfDoesNot)
+{
+    struct sCase
+    {
+        const char* name;
+        const char* url;
+        bool clicked;
+        const char* answer; // what the confirm returned to the next page
+    };
+    const sCase cases[] = {
+        {"opened by a click on the page's button", "x-zlp://lesson/opening.html", true, "true"},
+        {"opened by the page's own timer", "x-zlp://lesson/opening-timer.html", false, "false"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameAround(paneShowing(c.url));
+        tPointer<cLessonOpener> opener(new cLessonOpener(pane.get()));
+        pane->getJavascriptObjects()->add(opener.get());
+        sPanels panels;
+        const zebPlatform::KitWindow* shown = showAndTickTheSecondPanel(*frame, display, panels);
+        ASSERT_NE(shown, nullptr);
+        const sRect page = pageRect(*shown);
+        const int x = page.x + page.width / 2, y = page.y + page.height / 2;
+        if (c.clicked) {
+            // The click goes to the page once the panels have left the server and the window is
+            // the user's again.
+            GtkWindow* gtk = onScreen->presenter->gtkWindowOf(*shown);
+            ASSERT_NE(gtk, nullptr);
+            gtkTest::askToFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(GTK_WIDGET(gtk))));
+            ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
+            ASSERT_TRUE(awaited("the page on top at its middle", [&] { return gtkTest::ownWindowAt(display, x, y); }));
+        }
+        // The user, on a thread of his own while the panel's modal run waits: clicks the button
+        // when told to, then answers a panel that comes with Return (OK), noting whether it had
+        // the check box; until the test has heard the next page's answer.
+        std::atomic<bool> heard{false};
+        std::atomic<bool> userDone{false};
+        int panelsShown = 0;
+        bool boxShown = false;
+        gtkTest::cUser user(*onScreen);
+        ASSERT_NE(user.display, nullptr);
+        user.start([&](Display* own) {
+            struct sDone
+            {
+                std::atomic<bool>& done;
+                ~sDone() { done = true; }
+            } done{userDone};
+            if (c.clicked)
+                gtkTest::clickAt(own, x, y);
+            answerPanelWithReturn(own, heard, [&](GtkWidget* dialog) {
+                ++panelsShown;
+                boxShown = gtkTest::suppressionBox(dialog) != nullptr;
+            });
+        });
+        EXPECT_TRUE(awaited("the lesson opened through the script object", [&] { return opener->opened > 0; }));
+        EXPECT_TRUE(gtkTest::awaited([&] { return std::string("the next page's confirm to return ") + c.answer + ", not \"" + opener->answer + "\""; },
+                            [&] { return !opener->answer.empty(); }));
+        EXPECT_EQ(opener->answer, c.answer);
+        heard = true;
+        // The user asks the main thread what shows: the loop runs until he is done.
+        EXPECT_TRUE(awaited("the user done with the panels", [&] { return userDone.load(); }));
+        user.join();
+        EXPECT_EQ(panelsShown, c.clicked ? 1 : 0);
+        EXPECT_FALSE(boxShown) << "the next page's first panel has the check box";
+        EXPECT_EQ(opener->opened, 1);
+        frame->getDisplayable()->set(false);
+        frame = nullptr;
+        pane = nullptr;
+    }
+}
+
+// Notes the pane's links as they stand each time it hears its page entered.
+class cEnteredLinks : public zebUI::cHyperlinkEventListener
+{
+public:
+    explicit cEnteredLinks(zebUI::cHTMLPane* pane)
+        : mPane(pane)
+    {
+    }
+    void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override
+    {
+        if (event->getType() != zebUI::cHyperlinkEventType::ENTERED.get())
+            return;
+        std::vector<std::string> addresses;
+        for (int i = 0; i < mPane->getAnchorCount(); ++i) {
+            zebIO::cURI* href = mPane->getAnchor(i)->getHref();
+            addresses.push_back(href != nullptr ? href->toString().toStdString() : "");
+        }
+        entered.push_back(addresses);
+    }
+    std::vector<std::vector<std::string>> entered;
+
+private:
+    zebUI::cHTMLPane* mPane;
+};
+
+// Keeps the main thread busy for a moment before it looks, as a loaded machine does: what the
+// page sends meanwhile comes to the program together, the end of its load and the panel it
+// shows at once among it.
+bool lookingBusily(const std::function<bool()>& condition)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+    return condition();
+}
+
+// A page shows its panel as soon as it has loaded, while the pane reads the page's links: the
+// panel comes on the server, is answered by the user with Return, and the pane's listeners hear
+// the page entered with its links (none lost to a page that could not answer meanwhile).
+TEST_F(WebViewSmoke, APanelShownAsThePageLoadsComesOnScreenAndThePaneReadsThePagesLinks)
+{
+    const sAskingPage cases[] = {
+        {"alert", "x-zlp://lesson/alert-links.html", "undefined"},
+        {"confirm", "x-zlp://lesson/confirm-links.html", "true"},
+    };
+    for (const sAskingPage& c : cases) {
+        SCOPED_TRACE(c.panel);
+        frameAround(paneShowing(c.url));
+        tPointer<cEnteredLinks> links(new cEnteredLinks(pane.get()));
+        pane->addHyperlinkEventListener(links.get());
+        // The user, on a thread of his own: answers the panel with Return once the server shows
+        // it, noting its text.
+        const std::atomic<bool> never{false};
+        std::atomic<bool> userDone{false};
+        std::string text;
+        ePanelAnswer answered = ePanelAnswer::NONE_CAME;
+        gtkTest::cUser user(*onScreen);
+        ASSERT_NE(user.display, nullptr);
+        user.start([&](Display* own) {
+            answered = answerPanelWithReturn(own, never, [&](GtkWidget* dialog) { text = panelText(dialog); });
+            userDone = true;
+        });
+        frame->getDisplayable()->set(true);
+        frame->getVisible()->set(true);
+        EXPECT_TRUE(awaited("the page entered and the user done with its panel",
+                            [&] { return lookingBusily([&] { return !links->entered.empty() && userDone.load(); }); }));
+        // The user asks the main thread what shows: the loop runs until he is done.
+        EXPECT_TRUE(awaited("the user done with the panel", [&] { return userDone.load(); }));
+        user.join();
+        EXPECT_EQ(answered, ePanelAnswer::ANSWERED) << (answered == ePanelAnswer::NONE_CAME
+                                                            ? "the page's panel did not come on the server"
+                                                            : "the page's panel did not get the keyboard focus");
+        EXPECT_EQ(text, "Asked by the page");
+        EXPECT_EQ(links->entered, std::vector<std::vector<std::string>>{ASKING_LINK_ADDRESSES})
+            << "the links the pane had each time it heard the page entered";
+        EXPECT_TRUE(answeredAsAsked(c));
+        pane->removeHyperlinkEventListener(links.get());
         frame->getDisplayable()->set(false);
         frame = nullptr;
         pane = nullptr;

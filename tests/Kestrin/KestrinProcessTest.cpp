@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,9 +146,10 @@ protected:
 
     // Starts the installer with the manifest, the peer's name and the arguments; through the
     // shell line when one is given ("$@" stands for the installer and its arguments), and
-    // through the words of a program that starts it (`through`) when given.
+    // through the words of a program that starts it (`through`) when given; its input read
+    // from the file given.
     void spawn(const std::vector<std::string>& arguments, const std::string& shellLine = "", const bool& withPeer = true,
-               const std::vector<std::string>& through = {})
+               const std::vector<std::string>& through = {}, const std::string& input = "/dev/null")
     {
         std::vector<std::string> argv;
         if (!shellLine.empty())
@@ -171,7 +173,7 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
         const std::string errors = (folder.root / "kestrin.err").string();
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         ASSERT_EQ(posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data()), 0);
@@ -426,6 +428,78 @@ TEST_F(KestrinProcessTest, WithoutAPeerOrADisplayErrorsAndQuestionsGoToTheConsol
         EXPECT_EQ(count, 1u) << said;
     }
     EXPECT_TRUE(peer->recorder->log.empty());
+}
+
+// A peer named but not reached (its program has no endpoint there) is no peer: the installer
+// asks and says as it does without one, here on the console, and the answer counts; it says
+// once that it could not reach the peer, and does not stay open for commands that cannot come.
+TEST_F(KestrinProcessTest, APeerNamedButNotReachedIsNoPeer)
+{
+    folder.writeManifest({Package{}});
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    const std::string bad = folder.archive("bad.zlp", lessonEntries(Package{"org.example.bad"}, {{"../x", "x"}}));
+    const fs::path input = folder.root / "answer.txt";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* answer;
+        int code;
+        std::string said;
+        bool replaced;
+    } cases[] = {
+        {"the same version, replaced", {"-lessonLocation", same}, "y\n", 0, message(567) + " [y/N]", true},
+        {"the same version, kept", {"-lessonLocation", same}, "n\n", 0, message(567) + " [y/N]", false},
+        {"an archive climbing out", {"-lessonLocation", bad}, "", 0, message(9403), false},
+        {"kept open", {"-keepOpen"}, "", 2, "", false},
+    };
+    // Its program's side has gone: nothing listens under the peer's name.
+    peer->controller->stop();
+    peer.reset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.writeLessonFolder(Package{}, "old");
+        writeFile(input, c.answer);
+        fs::remove(folder.root / "kestrin.err");
+        spawn(c.arguments, "", true, {}, input.string());
+        EXPECT_EQ(waitForExit(), c.code);
+        const std::string said = readFile(folder.root / "kestrin.err");
+        EXPECT_EQ(zebTest::timesSaid(said, "Kestrin: its peer \"kestrinClient\" cannot be reached"), 1u) << said;
+        if (!c.said.empty())
+            EXPECT_NE(said.find("Kestrin: " + c.said), std::string::npos) << said;
+        EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html") != "old", c.replaced);
+        EXPECT_FALSE(fs::exists(folder.root / "x"));
+    }
+}
+
+// The program that starts the installer and waits for it may end first (a crash, a kill): the
+// installer, kept open for it, then quits as when that program asks it to, rather than running
+// on with nobody left to end it.
+TEST_F(KestrinProcessTest, AnInstallerQuitsWhenTheProgramThatStartedItEnds)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{});
+    // This process takes the installer on once its starter has ended, and so hears how it ends.
+    struct sSubreaper
+    {
+        sSubreaper() { made = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
+        ~sSubreaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+        bool made = false;
+    } subreaper;
+    ASSERT_TRUE(subreaper.made);
+    // The starter, a shell, says which process the installer is, then waits for it.
+    spawn({"-keepOpen"}, "\"$@\" & echo \"installer $!\" >&2; wait #");
+    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); })) << readFile(folder.root / "kestrin.err");
+    pid_t installer = 0;
+    std::istringstream said(readFile(folder.root / "kestrin.err"));
+    for (std::string word; said >> word;)
+        if (word == "installer")
+            said >> installer;
+    ASSERT_GT(installer, 0) << readFile(folder.root / "kestrin.err");
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    child = installer;
+    EXPECT_EQ(waitForExit(), 0) << "the installer ran on after its starter ended";
 }
 
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)

@@ -1,6 +1,7 @@
 // Named local endpoints: the user's private folder they live in, frames that keep their
-// boundaries, names taken and left behind, and peers of another user refused both ways (a
-// forked child that runs as another user).
+// boundaries, names taken and left behind (by exactly one of two processes that take one at
+// once), waits bounded by a time limit, and peers of another user refused both ways (a forked
+// child that runs as another user).
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,6 +33,8 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/SocketSafeFolder.h"
+
+extern char** environ;
 
 using zebPlatform::LocalChannelConnection;
 using zebPlatform::LocalChannelServer;
@@ -176,6 +182,17 @@ TEST_F(LocalChannelTest, OnlyPlainNamesAreEndpoints)
     EXPECT_FALSE(LocalChannelConnection::connect("nobody-here"));
 }
 
+// A socket left behind by a process that ended at that path: bound, never listened to.
+void leaveSocket(const std::string& path)
+{
+    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    EXPECT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(left);
+}
+
 TEST_F(LocalChannelTest, ALiveNameIsNotTakenALeftOneIsTakenOver)
 {
     auto first = recording("name");
@@ -183,19 +200,132 @@ TEST_F(LocalChannelTest, ALiveNameIsNotTakenALeftOneIsTakenOver)
     EXPECT_FALSE(recording("name"));
     first.reset();
     EXPECT_FALSE(fs::exists(folder / "name"));
-    // A socket left behind by a process that ended: bound, never listened to.
-    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
+    EXPECT_FALSE(fs::exists(folder / "name.lock")) << "the name's lock was left behind";
     const std::string path = (folder / "name").string();
-    std::strcpy(address.sun_path, path.c_str());
-    ASSERT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ::close(left);
+    leaveSocket(path);
     auto second = recording("name");
     ASSERT_TRUE(second);
     struct stat status{};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// One of the two processes of the race test, when the test starts this program as it: on "t"
+// it takes the name (its endpoint answers this process's number) and says whether it got it
+// ('L' or 'N'), on "e" it gives the name back ('E'); it ends when its commands end.
+TEST(LocalChannelRaceChild, TakesTheNameWhenToldAndGivesItBack)
+{
+    const char* folder = std::getenv("ZEB_TEST_CHANNEL_RACE_FOLDER");
+    if (folder == nullptr)
+        GTEST_SKIP() << "started only by the race test";
+    zebPlatform::setLocalChannelFolder(folder);
+    constexpr int COMMANDS = 3;
+    constexpr int REPORTS = 4;
+    std::unique_ptr<LocalChannelServer> server;
+    char command = 0;
+    while (::read(COMMANDS, &command, 1) == 1) {
+        char report = 'E';
+        if (command == 't') {
+            server = LocalChannelServer::listen("race", [](Bytes&&, bool) { return static_cast<std::int32_t>(::getpid()); });
+            report = server ? 'L' : 'N';
+        } else {
+            server.reset();
+        }
+        ASSERT_EQ(::write(REPORTS, &report, 1), 1);
+    }
+}
+
+// Two processes told at the same moment to take one name, again and again, in a fresh folder
+// and beside a socket left by a process that ended: never do both get it, and the name reaches
+// the one that did.
+TEST_F(LocalChannelTest, OfTwoProcessesThatTakeANameAtOnceExactlyOneGetsIt)
+{
+    struct Child
+    {
+        pid_t pid = -1;
+        int commands = -1;
+        int reports = -1;
+    };
+    Child children[2];
+    for (Child& child : children) {
+        int commands[2];
+        int reports[2];
+        ASSERT_EQ(::pipe2(commands, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(reports, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, commands[0], 3);
+        posix_spawn_file_actions_adddup2(&actions, reports[1], 4);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=LocalChannelRaceChild.*"};
+        std::vector<std::string> variables = {"ZEB_TEST_CHANNEL_RACE_FOLDER=" + folder.string()};
+        for (char** v = environ; *v != nullptr; ++v)
+            variables.emplace_back(*v);
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& v : variables)
+            envp.push_back(v.data());
+        envp.push_back(nullptr);
+        ASSERT_EQ(::posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(commands[0]);
+        ::close(reports[1]);
+        child.commands = commands[1];
+        child.reports = reports[0];
+    }
+    // Each child's report, waited for at most half a minute.
+    const auto report = [](const Child& child) {
+        pollfd ready{child.reports, POLLIN, 0};
+        char byte = 0;
+        if (::poll(&ready, 1, 30000) != 1 || ::read(child.reports, &byte, 1) != 1)
+            return '?';
+        return byte;
+    };
+    const auto tell = [&](char command) {
+        // Both in one moment: neither waits for the other's answer.
+        for (const Child& child : children)
+            EXPECT_EQ(::write(child.commands, &command, 1), 1);
+    };
+    constexpr int ROUNDS = 300;
+    const std::string path = (folder / "race").string();
+    for (const bool leftBehind : {false, true}) {
+        SCOPED_TRACE(leftBehind ? "beside a socket left behind" : "in a fresh folder");
+        int both = 0;
+        int none = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
+            if (leftBehind)
+                leaveSocket(path);
+            tell('t');
+            const char answers[2] = {report(children[0]), report(children[1])};
+            ASSERT_NE(answers[0], '?') << "the first child did not answer round " << round;
+            ASSERT_NE(answers[1], '?') << "the second child did not answer round " << round;
+            const int taken = (answers[0] == 'L') + (answers[1] == 'L');
+            both += taken == 2;
+            none += taken == 0;
+            if (taken == 1) {
+                const pid_t holder = answers[0] == 'L' ? children[0].pid : children[1].pid;
+                auto connection = LocalChannelConnection::connect("race");
+                ASSERT_TRUE(connection) << "the name does not reach its holder in round " << round;
+                EXPECT_EQ(connection->call(nullptr, 0), std::optional<std::int32_t>(holder)) << "round " << round;
+            }
+            tell('e');
+            ASSERT_EQ(report(children[0]), 'E') << "round " << round;
+            ASSERT_EQ(report(children[1]), 'E') << "round " << round;
+        }
+        EXPECT_EQ(both, 0) << "both took the name in " << both << " of " << ROUNDS << " rounds";
+        EXPECT_EQ(none, 0) << "neither took the name in " << none << " of " << ROUNDS << " rounds";
+        EXPECT_FALSE(fs::exists(path)) << "the name was not given back";
+    }
+    for (Child& child : children) {
+        ::close(child.commands);
+        ::close(child.reports);
+        int status = -1;
+        EXPECT_EQ(::waitpid(child.pid, &status, 0), child.pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 TEST_F(LocalChannelTest, AFrameOverTheLimitEndsTheConnectionUnread)
@@ -489,6 +619,82 @@ TEST_F(LocalChannelTest, TimeLimitsEndSilentAndLateConnectionsButNotEstablishedO
         SCOPED_TRACE(c.what);
         c.check();
     }
+}
+
+// An endpoint whose process is stopped takes nothing: with a time limit a connect and a call
+// give up on it, and the reply the endpoint holds learns that its sender stopped waiting.
+TEST_F(LocalChannelTest, WithATimeLimitAConnectAndACallGiveUpOnAnEndpointThatTakesNothing)
+{
+    const std::chrono::milliseconds limit(200);
+    {
+        // A socket that listens and never accepts, as a stopped process's does: once its queue
+        // of newcomers is full, a connect waits for room.
+        const int stopped = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, (folder / "stopped").c_str());
+        ASSERT_EQ(::bind(stopped, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(stopped, 0), 0);
+        std::vector<std::unique_ptr<LocalChannelConnection>> queued;
+        std::atomic<bool> gaveUp{false};
+        std::thread connecting([&] {
+            for (int i = 0; i < 64 && !gaveUp; ++i) {
+                auto connection = LocalChannelConnection::connect("stopped", limit);
+                if (connection)
+                    queued.push_back(std::move(connection));
+                else
+                    gaveUp = true;
+            }
+        });
+        const bool ended = eventually([&] { return gaveUp.load(); });
+        // A connect that still waits is let go by the socket's end.
+        ::close(stopped);
+        connecting.join();
+        EXPECT_TRUE(ended) << "a connect with a time limit waited on for a full queue";
+        EXPECT_FALSE(queued.empty()) << "the queue took no newcomer";
+    }
+    auto server = deferring("silent");
+    ASSERT_TRUE(server);
+    auto connection = LocalChannelConnection::connect("silent", limit);
+    ASSERT_TRUE(connection);
+    const Bytes block = {1};
+    std::optional<std::int32_t> answer = -2;
+    std::thread calling([&] { answer = connection->call(block.data(), block.size(), limit); });
+    ASSERT_TRUE(eventually([&] { return replyCount() == 1; })) << "the call did not arrive";
+    zebPlatform::LocalChannelReply reply;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        reply = replies[0];
+    }
+    calling.join();
+    EXPECT_EQ(answer, std::nullopt) << "the call got an answer";
+    // The connection ends with the call it gave up on: a late answer cannot pass for another's.
+    EXPECT_FALSE(connection->send(block.data(), block.size()));
+    connection.reset();
+    EXPECT_TRUE(eventually([&] { return !reply.isAwaited(); })) << "the reply still counts its sender as waiting";
+    reply.send(5);
+    EXPECT_FALSE(zebPlatform::LocalChannelReply().isAwaited());
+}
+
+// A reply is awaited while its sender waits, and no longer once it is answered.
+TEST_F(LocalChannelTest, AReplyIsAwaitedUntilItIsAnswered)
+{
+    auto server = deferring("awaited");
+    auto connection = LocalChannelConnection::connect("awaited");
+    ASSERT_TRUE(server && connection);
+    std::optional<std::int32_t> answer;
+    std::thread calling([&] { answer = connection->call(nullptr, 0); });
+    ASSERT_TRUE(eventually([&] { return replyCount() == 1; })) << "the call did not arrive";
+    zebPlatform::LocalChannelReply reply;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        reply = replies[0];
+    }
+    EXPECT_TRUE(reply.isAwaited());
+    reply.send(8);
+    EXPECT_FALSE(reply.isAwaited());
+    calling.join();
+    EXPECT_EQ(answer, std::optional<std::int32_t>(8));
 }
 
 TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)

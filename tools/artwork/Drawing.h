@@ -33,8 +33,10 @@ inline constexpr Color TEMPLATE{0, 0, 0};
 // Strokes are 2 units wide with round ends unless a glyph says otherwise.
 using Glyph = std::function<void(cairo_t* cr)>;
 
-// One picture: its bundle name, its size in points, the glyph and the colour. The glyph's
-// square is as high as the picture's shorter side and centred in it.
+// One picture: its bundle name, its size in points, the glyph and the colour, and whether it is
+// symbolic (a glyph of one ink that a dark theme draws in its own colour for that ink; the
+// bundle lists such pictures). The glyph's square is as high as the picture's shorter side and
+// centred in it.
 struct Picture
 {
     std::string name;
@@ -42,6 +44,7 @@ struct Picture
     int height;
     Glyph glyph;
     Color color;
+    bool symbolic = false;
 };
 
 // The picture drawn at a scale (2 for "@2x"), a new ARGB surface the caller destroys.

@@ -1,6 +1,7 @@
 #include "artwork/Pictures.h"
 
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -376,9 +377,17 @@ constexpr int TOOLBAR_HEIGHT = 23;
 constexpr int TOOLBAR_SMALL_WIDTH = 18;
 constexpr int TOOLBAR_SMALL_HEIGHT = 18;
 
+// A glyph in one of the looks is symbolic; a mask (the template look) is not: controls and
+// image sets colour it themselves.
+bool symbolicIn(const Color& color)
+{
+    const Color& mask = Look::TEMPLATE;
+    return color.red != mask.red || color.green != mask.green || color.blue != mask.blue || color.alpha != mask.alpha;
+}
+
 void add(std::vector<Picture>& all, const std::string& name, int size, Glyph glyph, Color color = Look::NORMAL)
 {
-    all.push_back({name, size, size, std::move(glyph), color});
+    all.push_back({name, size, size, std::move(glyph), color, symbolicIn(color)});
 }
 
 // The pictures of a tool toggle button: "<name>Normal" and "<name>Toggled".
@@ -391,8 +400,8 @@ void toolToggle(std::vector<Picture>& all, const std::string& name, Glyph glyph)
 // The pictures of a toolbar button: the picture and its pressed (or pointed at) look.
 void toolbarButton(std::vector<Picture>& all, const std::string& name, const Glyph& glyph)
 {
-    all.push_back({name, TOOLBAR_WIDTH, TOOLBAR_HEIGHT, glyph, Look::NORMAL});
-    all.push_back({name + "Toggled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, glyph, Look::TOGGLED});
+    all.push_back({name, TOOLBAR_WIDTH, TOOLBAR_HEIGHT, glyph, Look::NORMAL, true});
+    all.push_back({name + "Toggled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, glyph, Look::TOGGLED, true});
 }
 
 // The pictures of a choice of a toolbar pull-down: those of a button, and the small one that
@@ -400,7 +409,7 @@ void toolbarButton(std::vector<Picture>& all, const std::string& name, const Gly
 void toolbarChoice(std::vector<Picture>& all, const std::string& name, const Glyph& glyph)
 {
     toolbarButton(all, name, glyph);
-    all.push_back({name + "Small", TOOLBAR_SMALL_WIDTH, TOOLBAR_SMALL_HEIGHT, glyph, Look::NORMAL});
+    all.push_back({name + "Small", TOOLBAR_SMALL_WIDTH, TOOLBAR_SMALL_HEIGHT, glyph, Look::NORMAL, true});
 }
 
 // The three switches of a plane of the dock, silhouettes that the dock colours itself.
@@ -429,8 +438,8 @@ std::vector<Picture> pictures()
     toolbarButton(all, "reset", reset);
     toolbarButton(all, "undo", undo);
     toolbarButton(all, "redo", redo);
-    all.push_back({"undoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, undo, Look::DISABLED});
-    all.push_back({"redoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, redo, Look::DISABLED});
+    all.push_back({"undoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, undo, Look::DISABLED, true});
+    all.push_back({"redoDisabled", TOOLBAR_WIDTH, TOOLBAR_HEIGHT, redo, Look::DISABLED, true});
     toolbarButton(all, "share", share);
     // The picture of the dialog that shares the current view.
     add(all, "ShareIcon", 64, shareTile, Look::TOGGLED);
@@ -469,6 +478,16 @@ std::vector<Picture> pictures()
     for (const Cursor& cursor : cursors())
         all.push_back(cursor.picture);
     return all;
+}
+
+bool writeSymbolicPictures(const std::vector<Picture>& all, const std::string& folder)
+{
+    std::ofstream out(folder + "/SymbolicPictures.txt", std::ios::binary | std::ios::trunc);
+    for (const Picture& picture : all)
+        if (picture.symbolic)
+            out << picture.name << '\n';
+    out.flush();
+    return bool(out);
 }
 
 } // namespace artwork

@@ -32,9 +32,10 @@ int main(int argc, char** argv)
             std::printf("pelorin-artwork --out <folder> | --sheet <file.png>\n"
                         "Draws every named picture of the bundle, <name>.png and <name>@2x.png, the product\n"
                         "picture (About), the thumbnails' template pictures with their view-rectangle files (.json),\n"
-                        "CustomCursors.xml, the definitions of the tools' cursors, and the agreement (HTML and\n"
-                        "PDF), what's-new and acknowledgments pages into the folder; or the named pictures, at\n"
-                        "both scales and enlarged, onto one contact sheet.\n");
+                        "CustomCursors.xml, the definitions of the tools' cursors, SymbolicPictures.txt, the\n"
+                        "names of the pictures a dark theme recolours, and the agreement (HTML and PDF),\n"
+                        "what's-new and acknowledgments pages into the folder; or the named pictures, at both\n"
+                        "scales and enlarged, onto one contact sheet.\n");
             return 0;
         } else {
             std::fprintf(stderr, "pelorin-artwork: unknown argument \"%s\" (try --help)\n", argv[i]);
@@ -74,6 +75,10 @@ int main(int argc, char** argv)
             return 1;
         }
         ++written;
+    }
+    if (!artwork::writeSymbolicPictures(artwork::pictures(), out)) {
+        std::fprintf(stderr, "pelorin-artwork: cannot write SymbolicPictures.txt into %s\n", out.c_str());
+        return 1;
     }
     if (!artwork::renderSplash(out)) {
         std::fprintf(stderr, "pelorin-artwork: cannot write the About picture into %s\n", out.c_str());

@@ -1,11 +1,14 @@
 #include "Pelorin/Lessons/cLessonOrganizer.h"
 
+#include "Core/Application/cErrorType.h"
 #include "Core/Collections/cListEvent.h"
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Networking/IPC/cBooleanIPCObject.h"
 #include "Networking/IPC/cStringIPCObject.h"
 #include "Pelorin/CrossSections/CrossSectionTexts.h"
 #include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
+#include "Pelorin/Shell/cPelorinError.h"
+#include "Platform/LocalChannel.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 
 namespace Pelorin {
@@ -14,6 +17,10 @@ namespace lessonOrganizerParts {
 
 // The text shown when the installer program is missing.
 constexpr int MISSING_INSTALLER_MESSAGE = 9301;
+// Said when the installer cannot take the organizer's commands: there is no channel, or the
+// installer ended before it said it runs.
+constexpr int NO_CHANNEL_MESSAGE = 9306;
+constexpr int INSTALLER_ENDED_MESSAGE = 9307;
 
 } // namespace lessonOrganizerParts
 
@@ -33,6 +40,8 @@ cLessonOrganizer::cLessonOrganizer(const zebIO::cUNCPath& manifestPath, tDescrip
 
 cLessonOrganizer::~cLessonOrganizer()
 {
+    if (mDialog)
+        mDialog->getDisplayable()->removePropertyChangeListener(this);
     if (tDescriptors* lessons = getLessons())
         lessons->removeListEventListener(this);
     for (int i = 0; i < mNames->size(); ++i)
@@ -58,7 +67,16 @@ bool cLessonOrganizer::organize(cOrganizeLessonsDialog* dialog)
 {
     if (dialog == nullptr)
         return false;
+    // Every change goes to the installer as a command over the channel: without one, an
+    // installer kept open would take none and never end.
+    if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty()) {
+        setErrorMessage(localizedText(lessonOrganizerParts::NO_CHANNEL_MESSAGE) + " " + zebCore::cString(why.c_str()));
+        return false;
+    }
+    if (mDialog && mDialog.get() != dialog)
+        mDialog->getDisplayable()->removePropertyChangeListener(this);
     mDialog = dialog;
+    mDialogShown = false;
     setErrorMessage(zebCore::cString(""));
     connect();
     if (getQuestionObject())
@@ -74,8 +92,10 @@ bool cLessonOrganizer::connect()
 {
     if (!cLessonManipulator::connect())
         return false;
-    if (mDialog && getRunningObject())
+    if (mDialog && getRunningObject()) {
         getRunningObject()->setValue(mDialog->getDisplayable());
+        mDialog->getDisplayable()->addPropertyChangeListener(this);
+    }
     return true;
 }
 
@@ -135,6 +155,12 @@ void cLessonOrganizer::reorderLessons()
 
 void cLessonOrganizer::propertyChange(zebCore::cPropertyChangeEvent* event)
 {
+    if (event != nullptr && mDialog &&
+        event->getSource() == static_cast<zebCore::cEventProducer*>(mDialog->getDisplayable())) {
+        // The installer said it runs: the dialog shows.
+        mDialogShown = mDialogShown || mDialog->getDisplayable()->get();
+        return;
+    }
     tDescriptors* lessons = getLessons();
     if (event == nullptr || lessons == nullptr)
         return;
@@ -158,8 +184,16 @@ void cLessonOrganizer::listChanged(zebCore::cListEvent<zebLessons::cLessonDescri
 void cLessonOrganizer::threadEventOccurred(zebCore::cThreadEvent* event)
 {
     if (event != nullptr && event->getType() == zebCore::cThreadEventType::THREAD_END && mDialog) {
+        mDialog->getDisplayable()->removePropertyChangeListener(this);
         if (mDialog->getDisplayable()->get())
             mDialog->getDisplayable()->set(false);
+        // An installer that ended without saying it runs (it did not reach this side of the
+        // channel, or could not go on) showed no dialog: the user is told, not left waiting.
+        if (!mDialogShown)
+            fireError(new cPelorinError(this, zebCore::cErrorType::ZEB_ERROR,
+                                        localizedText(lessonOrganizerParts::INSTALLER_ENDED_MESSAGE),
+                                        zebCore::cString("")),
+                      false);
         mDialog = nullptr;
     }
     cLessonManipulator::threadEventOccurred(event);

@@ -25,7 +25,8 @@ public:
     ~cLessonOrganizer() override;
 
     // Holds the dialog, connects and starts the installer kept open; false, with the error
-    // message set, when the installer could not be started.
+    // message set and nothing started, when there is no channel (the installer takes every
+    // change over it) or the installer could not be started.
     bool organize(cOrganizeLessonsDialog* dialog);
     void uninstallLesson(zebLessons::cLessonDescriptor* lesson);
     void renameLesson(zebLessons::cLessonDescriptor* lesson);
@@ -33,9 +34,10 @@ public:
 
     // The installer's "running" value becomes the dialog's displayable flag.
     bool connect() override;
-    // At the end of the run the dialog is closed and let go.
+    // At the end of the run the dialog is closed and let go; a run whose installer never said
+    // it runs (the dialog never came) is reported as an error.
     void threadEventOccurred(zebCore::cThreadEvent* event) override;
-    // A name of a listed lesson changed.
+    // A name of a listed lesson changed, or the dialog was shown.
     void propertyChange(zebCore::cPropertyChangeEvent* event) override;
     void listChanging(zebCore::cListEvent<zebLessons::cLessonDescriptor*>* event) override;
     void listChanged(zebCore::cListEvent<zebLessons::cLessonDescriptor*>* event) override;
@@ -52,6 +54,8 @@ private:
     bool sendableIdentifier(zebLessons::cLessonDescriptor* lesson, zebCore::cString& identifier) const;
 
     zebTypes::tPointer<cOrganizeLessonsDialog> mDialog;
+    // The installer said it runs: the dialog was shown during this run.
+    bool mDialogShown = false;
     // The names watched, so that they can be let go.
     zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> mNames;
 };

@@ -1,20 +1,24 @@
 #include "Pelorin/Lessons/LessonsParts.h"
 #include "Pelorin/Lessons/cLessonView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorType.h"
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Values/cVersion.h"
+#include "Crypto/Digest.h"
 #include "IO/Files/cFile.h"
 #include "IO/Files/cOpenMode.h"
 #include "IO/Locations/cLocationType.h"
 #include "IO/Locations/cSystemLocation.h"
+#include "IO/Locations/cUNCPath.h"
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cFileInputStream.h"
 #include "IO/Streams/cFileOutputStream.h"
@@ -64,6 +68,8 @@ namespace lessonViewParts {
 
 // A link refused by openLink ("<>" stands for the link).
 constexpr int REFUSED_LINK_TEXT = 9304;
+// "The lesson file could not be found."
+constexpr int MISSING_ARCHIVE_TEXT = 560;
 
 const char* const ACTIONS[] = {"Open Lesson",       "Navigate URL",          "Save Lesson",           "Save Lesson As",
                                "Go Back",           "Go Forward",            "Go To Index",           "Copy Current Address",
@@ -168,14 +174,40 @@ zebCore::cString plainLinkTarget(const zebIO::cURI& uri)
     return zebCore::cString("http://") + text;
 }
 
-// A page as its newer-version warning knows it: its address without query and fragment, which a
-// page that loads itself again may change at every load.
+// A page's address without query and fragment, which a page that loads itself again may change
+// at every load.
 std::string pageWithoutQuery(const zebIO::cURI& page)
 {
     std::string key = page.getScheme().toStdString() + ":";
     if (!page.getAuthority().isEmpty())
         key += "//" + page.getAuthority().toLowerCase().toStdString();
     return key + page.getRawPath().toStdString();
+}
+
+// What a page is for its newer-version warning, however its address is written: the installed
+// lesson it belongs to, the document it shows, and its address without query and fragment (a
+// page that loads itself again may change either of the last two at every load).
+std::vector<std::string> newerPageKeys(const zebIO::cURI& page, const std::string& source)
+{
+    std::vector<std::string> keys;
+    if (cLessonManager* manager = lessonManager()) {
+        zebIO::cPath relative;
+        zebLessons::cLessonDescriptor* lesson = manager->findLessonDescriptorForURI(page, relative);
+        if (lesson != nullptr && lesson->getIdentifier() != nullptr && !lesson->getIdentifier()->isEmpty())
+            keys.push_back("lesson " + lesson->getIdentifier()->toStdString());
+    }
+    unsigned char digest[zebCrypto::SHA256_LENGTH];
+    if (zebCrypto::sha256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest)) {
+        static const char HEX[] = "0123456789abcdef";
+        std::string document = "document ";
+        for (const unsigned char byte : digest) {
+            document += HEX[byte >> 4];
+            document += HEX[byte & 0x0F];
+        }
+        keys.push_back(std::move(document));
+    }
+    keys.push_back("address " + pageWithoutQuery(page));
+    return keys;
 }
 
 } // namespace lessonViewParts
@@ -384,17 +416,37 @@ bool cLessonView::navigate(const zebIO::cURI& uri)
     }
     const zebCore::cString text(uri.toString());
     if (text.endsWithIgnoreCase(zebCore::cStringBase(".zlp"))) {
-        const zebCore::cString message = localizedText(359) + zebCore::cString(zebCore::cSystem::getLineSeparator()) + text;
+        const zebCore::cString lineBreak(zebCore::cSystem::getLineSeparator());
+        std::string asked = text.toStdString();
+        if (scheme.isEmpty() || scheme.equalsIgnoreCase(zebCore::cString("file"))) {
+            // A local archive that is not there is refused before anything is asked, as a page
+            // that is not there is: a Yes could only fail.
+            const zebIO::cUNCPath path(uri);
+            const zebIO::cFile archive(path);
+            if (!archive.exists() || archive.isDirectory()) {
+                reportError(localizedText(lessonViewParts::MISSING_ARCHIVE_TEXT) + lineBreak + text);
+                return false;
+            }
+            asked = "file:" + zebCore::cString(path.toString()).toStdString();
+        }
+        // The same archive handed again while its question is up: that question, brought to
+        // the front by the hand-over, stands for both; a second one over it would hold it.
+        if (!mArchivesAsked.insert(asked).second)
+            return false;
+        const zebCore::cString message = localizedText(359) + lineBreak + text;
+        bool affirmative = false;
         if (cPelorin* application = cPelorin::getInstance()) {
             zebTypes::tPointer<zebUI::cOptionPaneOptions> options(new zebUI::cOptionPaneOptions(
                 lessonsParts::mainWindow(), message, localizedText(418), zebUI::cOptionType::YES_NO_OPTION,
                 zebUI::cOptionPaneMessageType::QUESTION_MESSAGE));
-            if (zebUI::cUserOptionType::isAffirmative(application->ask(options.get())))
-                if (cLessonManager* manager = lessonViewParts::lessonManager()) {
-                    zebTypes::tPointer<zebIO::cURI> copy(new zebIO::cURI(uri));
-                    manager->installLessonFromURI(copy.get(), zebCore::cString("0"));
-                }
+            affirmative = zebUI::cUserOptionType::isAffirmative(application->ask(options.get()));
         }
+        mArchivesAsked.erase(asked);
+        if (affirmative)
+            if (cLessonManager* manager = lessonViewParts::lessonManager()) {
+                zebTypes::tPointer<zebIO::cURI> copy(new zebIO::cURI(uri));
+                manager->installLessonFromURI(copy.get(), zebCore::cString("0"));
+            }
         return false;
     }
     if (isSharedStateLinkWhenSharing(uri)) {
@@ -588,20 +640,26 @@ void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
     else
         mShowingTutorialTab->set(false);
     mCurrentStateId = -1;
-    mScript = cScriptLoader::loadScript(mHTMLPane->getPageSource());
+    const zebCore::cString source = mHTMLPane->getPageSource();
+    mScript = cScriptLoader::loadScript(source);
     if (mScript) {
         zebCore::cVersion* compatible = mScript->getCompatibleVersion();
         if (compatible == nullptr || compatible->isGreaterThan(*cScript::getCurrentVersion())) {
             mScript = nullptr;
             mHasStates->set(false);
-            // An alert once per page, whatever its query (one that reloads itself would bring one
-            // after another); the console hears it at every load.
-            if (mNewerPagesWarned.insert(lessonViewParts::pageWithoutQuery(current)).second)
+            // An alert once per page, however its address is written (one that loads itself again
+            // would bring one after another); the console hears it at every load.
+            const std::vector<std::string> keys = lessonViewParts::newerPageKeys(current, source.toStdString());
+            const bool warned = std::any_of(keys.begin(), keys.end(),
+                                            [&](const std::string& key) { return mNewerPagesWarned.count(key) > 0; });
+            if (!warned) {
+                mNewerPagesWarned.insert(keys.begin(), keys.end());
                 reportError(localizedText(341));
-            else
+            } else {
                 fireError(new zebCore::cError(this, zebCore::cErrorType::ZEB_ERROR, localizedText(341),
                                               zebCore::cString()),
                           false);
+            }
         } else {
             mHasStates->set(true);
         }

@@ -178,9 +178,12 @@ private:
     bool mAsking = false;
     // The view asked before the load it started: that load's leave asks nothing more.
     bool mLeaveAnswered = false;
-    // The addresses, without query and fragment, of the pages made for a newer version whose
-    // warning was shown (the view lives as long as the program).
+    // What the pages made for a newer version whose warning was shown are (their lessons, their
+    // documents, their addresses without query and fragment; the view lives as long as the
+    // program).
     std::set<std::string> mNewerPagesWarned;
+    // The lesson archives whose install question is up (a local one by its path).
+    std::set<std::string> mArchivesAsked;
 };
 
 } // namespace Pelorin

@@ -1,8 +1,7 @@
 #include "Pelorin/Shell/cHashedContentDialog.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cBuffer.h"
@@ -13,6 +12,8 @@
 #include "IO/Streams/cBufferOutputStream.h"
 #include "IO/Streams/cInOut.h"
 #include "IO/Streams/cInputStream.h"
+#include "Pelorin/CrossSections/CrossSectionTexts.h"
+#include "Pelorin/Shell/ShellTexts.h"
 #include "Platform/RunLoop.h"
 #include "Platform/Web/HTMLText.h"
 #include "Platform/Web/WebEngine.h"
@@ -50,6 +51,12 @@ bool cHashedContentDialog::setContentPath(const zebIO::cUNCPath* path)
 
 zebCore::cString* cHashedContentDialog::getContentHash(const zebIO::cUNCPath& path)
 {
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> content(readContent(path));
+    return content ? digestOf(*content) : nullptr;
+}
+
+zebCore::cBuffer<unsigned char>* cHashedContentDialog::readContent(const zebIO::cUNCPath& path)
+{
     zebTypes::tPointer<zebCore::cBuffer<unsigned char>> buffer(new zebCore::cBuffer<unsigned char>(0));
     zebTypes::tPointer<zebIO::cBufferOutputStream> bytes(new zebIO::cBufferOutputStream(buffer));
     const zebIO::cURI location(path.toURIString());
@@ -59,15 +66,19 @@ zebCore::cString* cHashedContentDialog::getContentHash(const zebIO::cUNCPath& pa
     zebTypes::tPointer<zebIO::cInputStream> input(producer->createInputStream(location));
     if (!input)
         return nullptr;
-    // A read that failed part of the way must not pass for the digest of a shorter document.
+    // A read that failed part of the way must not pass for a shorter document.
     if (zebIO::cInOut::copy(input, true, bytes, false) < 0 || input->hasFailed())
         return nullptr;
-    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> content(bytes->getBuffer());
+    return bytes->getBuffer();
+}
+
+zebCore::cString* cHashedContentDialog::digestOf(const zebCore::cBuffer<unsigned char>& content)
+{
     zebTypes::tPointer<zebXML::cCryptoHash> hash(zebXML::cCryptoHashProducer::createHash(zebXML::cCryptoHashType::SHA1.get()));
     if (!hash)
         return nullptr;
     hash->reset();
-    hash->update(content->getData(), content->getSize());
+    hash->update(content.getData(), content.getSize());
     unsigned char digest[20] = {};
     if (hash->finish(digest, 20) != 20)
         return nullptr;
@@ -80,11 +91,15 @@ zebCore::cString* cHashedContentDialog::getContentHash(const zebIO::cUNCPath& pa
 bool cHashedContentDialog::showIfChanged()
 {
     mContentUnavailable = false;
+    mContent = nullptr;
     if (!mContentPath)
         return false;
     const zebIO::cFile file(*mContentPath);
     const bool exists = file.exists() && !file.isDirectory();
-    zebCore::cString* digest = exists ? getContentHash(*mContentPath) : nullptr;
+    // Read once: the bytes hashed are the bytes whose text is shown should the pane give way,
+    // whatever becomes of the file meanwhile.
+    mContent = exists ? readContent(*mContentPath) : nullptr;
+    zebCore::cString* digest = mContent ? digestOf(*mContent) : nullptr;
     if (digest == nullptr) {
         mContentUnavailable = true;
         if (requiresContent()) {
@@ -153,11 +168,14 @@ void cHashedContentDialog::createContent(const zebMath::cDimension2<int>* minimu
 zebUI::cComponent* cHashedContentDialog::createTextView()
 {
     std::string html;
-    if (mContentPath) {
-        std::ifstream in(zebIO::cFile(*mContentPath).toFileSystemPath(), std::ios::binary);
-        html.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    mTextView = new zebUI::cTextView(zebCore::cString(zebPlatform::textOfHTML(html)));
+    if (mContent && mContent->getData() != nullptr)
+        html.assign(reinterpret_cast<const char*>(mContent->getData()), std::size_t(mContent->getSize()));
+    bool cut = false;
+    std::string text = zebPlatform::textOfHTML(html, &cut);
+    // What the reader could not take in is not passed over in silence.
+    if (cut)
+        text += (text.empty() ? "" : "\n\n") + localizedText(shellTexts::DOCUMENT_CUT).toStdString();
+    mTextView = new zebUI::cTextView(zebCore::cString(text));
     mTextView->setConstraint(zebUI::cBorderLayoutLocation::CENTER.get());
     if (mMinimumPaneSize)
         mTextView->setUserMinimumSize(new zebMath::cDimension2<int>(*mMinimumPaneSize));
@@ -166,25 +184,26 @@ zebUI::cComponent* cHashedContentDialog::createTextView()
 
 void cHashedContentDialog::hyperlinkUpdate(zebUI::cHyperlinkEvent* event)
 {
-    if (event == nullptr || !mHTMLPane || mTextViewPosted)
-        return;
-    if (event->getType() == zebUI::cHyperlinkEventType::ENTERED.get()) {
+    if (event != nullptr && event->getType() == zebUI::cHyperlinkEventType::ENTERED.get())
         mPageEntered = true;
-        return;
-    }
-    if (event->getType() != zebUI::cHyperlinkEventType::FAILED.get())
-        return;
+}
+
+zebIO::cURI* cHashedContentDialog::getReplacementURI(zebIO::cURI* uri)
+{
+    if (!mHTMLPane || mTextViewPosted)
+        return nullptr;
     // Once the document was shown, only the loss of the page shown blanks the pane (a failed
-    // link leaves the document on screen).
+    // link or frame leaves the document on screen).
     if (mPageEntered) {
         zebTypes::tPointer<zebIO::cURI> shown(mHTMLPane->getURI());
-        if (event->getURI() == nullptr || !shown || event->getURI()->toString() != shown->toString())
-            return;
+        if (uri == nullptr || !shown || uri->toString() != shown->toString())
+            return nullptr;
     }
     // The pane goes only after the web engine's call that told this has returned.
     mTextViewPosted = true;
     zebTypes::tPointer<cHashedContentDialog> self(this);
     zebPlatform::RunLoop::main().post([self] { self->showTextInsteadOfPane(); });
+    return nullptr;
 }
 
 void cHashedContentDialog::showTextInsteadOfPane()

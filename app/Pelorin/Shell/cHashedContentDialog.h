@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Collections/cBuffer.h"
 #include "Core/Objects/cClass.h"
 #include "Core/Objects/tPointer.h"
 #include "Core/Text/cString.h"
@@ -57,9 +58,11 @@ public:
     virtual void createContents();
     // The frame builds its contents when it first becomes displayable.
     void createButtons() override;
-    // A page of the pane that failed while the document was not shown, or the page shown:
-    // the text view takes the pane's place (once the engine's call has returned).
+    // Notes when the pane has entered the document.
     void hyperlinkUpdate(zebUI::cHyperlinkEvent* event) override;
+    // A failure while the document was not yet shown, or of the page shown: the text view
+    // takes the pane's place (once the engine's call has returned). Nothing is offered instead.
+    zebIO::cURI* getReplacementURI(zebIO::cURI* uri) override;
 
 protected:
     // Lets a button of the standard width grow to its title (a translation or a longer text
@@ -75,8 +78,14 @@ private:
     cHashedContentDialog(const cHashedContentDialog&) = delete;
     cHashedContentDialog& operator=(const cHashedContentDialog&) = delete;
 
+    // Every byte of the file (new, left to the current pool); null when it cannot be read whole.
+    static zebCore::cBuffer<unsigned char>* readContent(const zebIO::cUNCPath& path);
+    // The Base64 text of the SHA-1 digest of the bytes (new, left to the current pool).
+    static zebCore::cString* digestOf(const zebCore::cBuffer<unsigned char>& content);
+
     bool showDocument(zebCore::cString* digest);
-    // The text view of the document's text, at the contents' minimum size.
+    // The text view of the text of the bytes read, at the contents' minimum size; a text the
+    // reader could not take in whole says so at its end.
     zebUI::cComponent* createTextView();
     void showTextInsteadOfPane();
 
@@ -84,6 +93,8 @@ private:
     zebTypes::tPointer<zebUI::cTextView> mTextView;
     zebTypes::tPointer<zebCore::cString> mHashKey;
     zebTypes::tPointer<zebIO::cUNCPath> mContentPath;
+    // The document's bytes as showIfChanged read and hashed them.
+    zebTypes::tPointer<zebCore::cBuffer<unsigned char>> mContent;
     zebTypes::tPointer<zebMath::cDimension2<int>> mMinimumPaneSize;
     bool mContentUnavailable = false;
     // The pane entered a page since it was asked for the document.

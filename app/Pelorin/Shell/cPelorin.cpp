@@ -130,27 +130,28 @@ const zebCore::cExitStatus* cPelorin::run()
     // program on the same home would show a second main window over the same preferences.
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
     const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments()));
-    if (link && !cLessonView::isOpenableLink(*link)) {
-        if (isInstanceRunning(endpoint)) {
-            reportToLaterStart(cLessonView::getRefusal(*link));
-            return zebCore::cExitStatus::ZEB_EXIT_ERROR;
-        }
-        // This start goes on; its lesson view says so again in an alert.
-        std::fprintf(stderr, "pelorin: %s\n", cLessonView::getRefusal(*link).toStdString().c_str());
-    } else if (const zebCore::cExitStatus* handed = handToInstance(endpoint, link.get())) {
-        return handed;
-    }
-    if (!listenForInstances(endpoint)) {
-        // Another start took the name meanwhile: that one is the running program.
-        if (isInstanceRunning(endpoint)) {
-            if (const zebCore::cExitStatus* handed = handToInstance(endpoint, link.get()))
-                return handed;
-        } else if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty()) {
-            // Without a folder for the channel later starts cannot hand themselves over, nor
-            // Kestrin report to this one; the program runs on, having said why.
+    const bool refused = link && !cLessonView::isOpenableLink(*link);
+    switch (startInstance(endpoint, getArguments(), !refused)) {
+    case InstanceStart::HANDED:
+        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
+    case InstanceStart::RUNNING:
+    case InstanceStart::NOT_TAKEN:
+        reportToLaterStart(refused  ? cLessonView::getRefusal(*link)
+                           : link   ? getUntakenLinkMessage(*link)
+                                    : getUntakenStartMessage());
+        return zebCore::cExitStatus::ZEB_EXIT_ERROR;
+    case InstanceStart::NO_CHANNEL:
+        // Without a folder for the channel later starts cannot hand themselves over, nor
+        // Kestrin report to this one; the program runs on, having said why.
+        if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
             std::fprintf(stderr, "pelorin: %s\n", why.c_str());
-        }
+        break;
+    case InstanceStart::LISTENING:
+        break;
     }
+    // This start goes on; its lesson view says so again in an alert.
+    if (refused)
+        std::fprintf(stderr, "pelorin: %s\n", cLessonView::getRefusal(*link).toStdString().c_str());
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);
@@ -180,16 +181,6 @@ zebCore::cString cPelorin::getUntakenLinkMessage(const zebIO::cURI& link)
 zebCore::cString cPelorin::getUntakenStartMessage()
 {
     return localizedText(shellTexts::UNTAKEN_START);
-}
-
-const zebCore::cExitStatus* cPelorin::handToInstance(const zebCore::cString& endpoint, const zebIO::cURI* link)
-{
-    if (forwardToInstance(endpoint, getArguments()))
-        return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
-    if (!isInstanceRunning(endpoint))
-        return nullptr;
-    reportToLaterStart(link != nullptr ? getUntakenLinkMessage(*link) : getUntakenStartMessage());
-    return zebCore::cExitStatus::ZEB_EXIT_ERROR;
 }
 
 void cPelorin::reportToLaterStart(const zebCore::cString& message)

@@ -195,10 +195,6 @@ private:
 
     void reportMissingClasses();
     void installErrorRouting();
-    // Hands this start (its arguments) to the program running for the user: the status this
-    // start ends with, success when it was taken, an error (said) when the running one did not
-    // take it; null when none runs.
-    const zebCore::cExitStatus* handToInstance(const zebCore::cString& endpoint, const zebIO::cURI* link);
     // On the error output and in an alert: why a later start ends without being handed over.
     void reportToLaterStart(const zebCore::cString& message);
 

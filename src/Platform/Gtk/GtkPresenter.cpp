@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "Platform/Gtk/GtkCoordinates.h"
 #include "Platform/Gtk/GtkKeys.h"
@@ -515,11 +517,15 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
     // Our own title bars are as compact as a window manager's (the theme's header bar is taller).
+    // A menu's separators stand apart from the items around them, in a shade of the menu's words
+    // that reads in any theme: the theme's own is a faint line that touches the item under the
+    // pointer, and all but vanishes in a dark theme.
     if (GdkScreen* screen = gdk_screen_get_default()) {
         GtkCssProvider* css = gtk_css_provider_new();
         gtk_css_provider_load_from_data(css,
                                         "headerbar.zeb-title-bar { min-height: 0; padding: 0 6px; margin: 0; "
-                                        "border-radius: 0; } headerbar.zeb-title-bar .title { margin: 0; padding: 0; }",
+                                        "border-radius: 0; } headerbar.zeb-title-bar .title { margin: 0; padding: 0; } "
+                                        "menu > separator { margin: 4px 0; background: alpha(currentColor, 0.35); }",
                                         -1, nullptr);
         gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(css), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
         g_object_unref(css);
@@ -959,7 +965,57 @@ void GtkPresenter::windowMadeKey(KitWindow& window)
         gtk_window_present(GTK_WINDOW(it->second->window));
 }
 
-void GtkPresenter::applicationActivated(KitWindow* window)
+namespace {
+
+// The time of the user's action that made a startup notification, from its "_TIME" part (the
+// desktop's convention); none when it has no such part.
+std::optional<guint32> startupNotificationTime(const std::string& notification)
+{
+    const std::string::size_type at = notification.rfind("_TIME");
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::string digits = notification.substr(at + 5);
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long long time = std::stoull(digits);
+    if (time == 0 || time > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<guint32>(time);
+}
+
+} // namespace
+
+std::string GtkPresenter::startupNotification() const
+{
+    GdkDisplay* display = gdk_display_get_default();
+    const char* notification =
+        display != nullptr && GDK_IS_X11_DISPLAY(display) ? gdk_x11_display_get_startup_notification_id(display) : nullptr;
+    return notification != nullptr ? notification : "";
+}
+
+void GtkPresenter::applicationActivated(KitWindow* window, const std::string& startupNotification)
+{
+    if (GtkWindow* front = activatedWindow(window)) {
+        gtk_window_deiconify(front);
+        // The time of the user's action that made the later start, as its notification gives
+        // it: a window manager then weighs it against the user's input elsewhere since. Without
+        // one, the server's time of now, which a window manager that keeps focus from windows
+        // asked for with an older time than the user's last input elsewhere takes as the latest.
+        GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(front));
+        guint32 time = GDK_CURRENT_TIME;
+        if (const std::optional<guint32> started = startupNotificationTime(startupNotification))
+            time = *started;
+        else if (shown != nullptr && GDK_IS_X11_WINDOW(shown))
+            time = gdk_x11_get_server_time(shown);
+        gtk_window_present_with_time(front, time);
+    }
+    // The later start's notification ends once the window it asked for is in front (or there is
+    // none to bring): the desktop stops showing that it is starting.
+    if (!startupNotification.empty())
+        gdk_notify_startup_complete_with_id(startupNotification.c_str());
+}
+
+GtkWindow* GtkPresenter::activatedWindow(KitWindow* window) const
 {
     // The presenter's own dialogs (alerts, choosers) are modal and stand over the kit's windows.
     GtkWindow* front = nullptr;
@@ -978,14 +1034,7 @@ void GtkPresenter::applicationActivated(KitWindow* window)
         if (it != mShown.end() && gtk_widget_get_visible(it->second->window))
             front = GTK_WINDOW(it->second->window);
     }
-    if (front == nullptr)
-        return;
-    gtk_window_deiconify(front);
-    // The server's time of now: a window manager that keeps focus from windows asked for with
-    // an older time than the user's last input elsewhere gives it to this one.
-    GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(front));
-    const guint32 time = shown != nullptr && GDK_IS_X11_WINDOW(shown) ? gdk_x11_get_server_time(shown) : GDK_CURRENT_TIME;
-    gtk_window_present_with_time(front, time);
+    return front;
 }
 
 void GtkPresenter::windowMiniaturized(KitWindow& window, bool miniaturized)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Platform/Gtk/GtkPlacement.h"
 #include "Platform/Kit/Presenter.h"
@@ -61,7 +62,9 @@ public:
     void zoomWindow(KitWindow& window, bool zoomed) override;
     void applicationIconChanged(const std::shared_ptr<const KitImage>& icon) override;
     KitAnswerProvider* answerProvider() override;
-    void applicationActivated(KitWindow* window) override;
+    void applicationActivated(KitWindow* window, const std::string& startupNotification) override;
+    // The display's: GDK takes it from the environment as it opens the display.
+    std::string startupNotification() const override;
     // The toolbar band, between the menu bar and the content, drawn by the kit's toolbar.
     void windowToolbarChanged(KitWindow& window) override;
     // GTK paints a window once its loop is idle.
@@ -131,6 +134,9 @@ public:
     struct Menus;
 
 private:
+    // What an activation brings to the front: the presenter's own modal dialog, else the
+    // window when it is shown; null when neither.
+    GtkWindow* activatedWindow(KitWindow* window) const;
     GtkPresenter();
     // The drawing area that shows a window's content, or null.
     GtkWidget* contentWidget(const KitWindow& window) const;

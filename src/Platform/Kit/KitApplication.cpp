@@ -298,7 +298,7 @@ void KitApplication::unhideAllApplications()
             window->orderFront();
 }
 
-void KitApplication::activate()
+void KitApplication::activate(const std::string& startupNotification)
 {
     unhideAllApplications();
     // A dialog brought forward over a minimised main window would stand alone on the screen.
@@ -313,7 +313,12 @@ void KitApplication::activate()
         for (KitWindow* window : windows())
             if (window->isVisible())
                 front = window;
-    mPresenter->applicationActivated(front);
+    mPresenter->applicationActivated(front, startupNotification);
+}
+
+std::string KitApplication::startupNotification() const
+{
+    return mPresenter->startupNotification();
 }
 
 std::shared_ptr<const KitImage> KitApplication::applicationIconImage()

@@ -133,8 +133,10 @@ public:
     // Another start of the program asked for this one: its hidden and minimised windows come
     // back, and the one that takes input now (the modal session's, else the key window, else
     // the menu bar's) comes to the front with the keyboard, or the presenter's own dialog over
-    // it does.
-    void activate();
+    // it does; with that start's startup notification, which is then complete.
+    void activate(const std::string& startupNotification = std::string());
+    // The startup notification the desktop gave this start ("" when none).
+    std::string startupNotification() const;
     bool isHidden() const { return !mHiddenWindows.empty(); }
 
     // The icon the program shows (a blank 128 x 128 image until one is set).

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
+#include <set>
 
 #include "Platform/Bundle.h"
 #include "Platform/Kit/KitGraphics.h"
@@ -21,6 +23,33 @@ std::map<std::string, std::shared_ptr<const KitPicture>>& namedPictures()
 {
     static std::map<std::string, std::shared_ptr<const KitPicture>> pictures;
     return pictures;
+}
+
+// The names of the symbolic pictures each bundle folder lists, read once.
+std::map<std::string, std::set<std::string>>& symbolicNames()
+{
+    static std::map<std::string, std::set<std::string>> names;
+    return names;
+}
+
+// Whether the bundle lists the picture as symbolic: "SymbolicPictures.txt", one name a line.
+// Only such pictures take a dark look's colour for their ink; any other keeps its colours,
+// whatever they are (a picture of one red is no glyph to recolour).
+bool listedAsSymbolic(const Bundle& bundle, const std::string& name)
+{
+    auto found = symbolicNames().find(bundle.getPath());
+    if (found == symbolicNames().end()) {
+        std::set<std::string> names;
+        std::ifstream in(bundle.pathForResource("SymbolicPictures", "txt"));
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                names.insert(line);
+        }
+        found = symbolicNames().emplace(bundle.getPath(), std::move(names)).first;
+    }
+    return found->second.count(name) != 0;
 }
 
 std::string picturePathOf(const Bundle& bundle, const std::string& name)
@@ -51,7 +80,7 @@ std::shared_ptr<const KitImage> readAt(const std::string& path, double scale)
 }
 
 // The colour every clearly visible pixel of the bitmap has (within a few steps of rounding at
-// the edges), or none for a picture of several colours.
+// the edges), or none for a picture of several colours: the ink of a symbolic picture.
 std::optional<KitColor> inkOf(const KitImage& image)
 {
     constexpr int VISIBLE = 128, SPREAD = 8;
@@ -112,7 +141,7 @@ std::shared_ptr<const KitPicture> KitPicture::named(const std::string& name)
         KitSize{sized.pixelWidth() / sized.scale(), sized.pixelHeight() / sized.scale()});
     picture->mName = name;
     picture->mTemplate = endsWith(name, "Template");
-    if (!picture->mTemplate)
+    if (!picture->mTemplate && listedAsSymbolic(*bundle, name))
         picture->mInk = inkOf(sized);
     if (single)
         picture->addRepresentation(single);
@@ -125,6 +154,7 @@ std::shared_ptr<const KitPicture> KitPicture::named(const std::string& name)
 void KitPicture::forgetNamed()
 {
     namedPictures().clear();
+    symbolicNames().clear();
 }
 
 std::shared_ptr<KitPicture> KitPicture::withImage(std::shared_ptr<const KitImage> image)

@@ -27,7 +27,8 @@ struct KitBitmap
 // A picture as controls show it: a size in points and bitmaps for one or more scales, the
 // densest fitting bitmap drawn. Named pictures are bundle resources, "<name>.png" with
 // "<name>@2x.png" for double scale, the localised ones first. A picture whose name ends in
-// "Template" is a mask that controls draw in their own text colour. Main thread only.
+// "Template" is a mask that controls draw in their own text colour; one that the bundle's
+// "SymbolicPictures.txt" lists (one name a line) is symbolic. Main thread only.
 class KitPicture
 {
 public:
@@ -46,8 +47,9 @@ public:
     const std::string& name() const { return mName; }
     bool isTemplate() const { return mTemplate; }
     void setTemplate(bool on) { mTemplate = on; }
-    // The one colour a named picture is drawn in (a glyph of the artwork), if it has one. Such
-    // a picture is symbolic: a dark look draws it in its own colour for it (KitTheme::symbolic).
+    // The one colour a symbolic picture (a glyph of the artwork the bundle lists) is drawn
+    // in: a dark look draws it in its own colour for it (KitTheme::symbolic). None for every
+    // other picture, which keeps its colours.
     const std::optional<KitColor>& ink() const { return mInk; }
 
     void addRepresentation(std::shared_ptr<const KitImage> image);

@@ -108,9 +108,10 @@ void NullPresenter::windowMadeKey(KitWindow& w)
     mCalls.push_back("key " + std::to_string(w.number()));
 }
 
-void NullPresenter::applicationActivated(KitWindow* w)
+void NullPresenter::applicationActivated(KitWindow* w, const std::string& startupNotification)
 {
-    mCalls.push_back("activated " + std::to_string(w != nullptr ? w->number() : 0));
+    mCalls.push_back("activated " + std::to_string(w != nullptr ? w->number() : 0) +
+                     (startupNotification.empty() ? std::string() : " " + startupNotification));
 }
 
 void NullPresenter::windowMiniaturized(KitWindow& w, bool miniaturized)

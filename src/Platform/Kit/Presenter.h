@@ -50,8 +50,12 @@ public:
     virtual void windowMadeKey(KitWindow& window) {}
     // Another start of the program asked for it (KitApplication::activate): the window (null
     // when none is shown), or the presenter's own dialog over it, comes to the front and takes
-    // the keyboard, as a window the user has just chosen does.
-    virtual void applicationActivated(KitWindow* window) {}
+    // the keyboard, as a window the user has just chosen does; with that start's startup
+    // notification ("" when it had none) at the time the notification gives, and the
+    // notification is then complete.
+    virtual void applicationActivated(KitWindow* window, const std::string& startupNotification) {}
+    // The startup notification the desktop gave this start of the program ("" when none).
+    virtual std::string startupNotification() const { return std::string(); }
     virtual void windowMiniaturized(KitWindow& window, bool miniaturized) {}
     virtual void windowAlphaChanged(KitWindow& window) {}
     // The window's parent (as child window or as sheet) changed.
@@ -121,7 +125,8 @@ std::string numberText(double value);
 // "damaged 1 0 0 200 100", "cursor 1 ibeam", "beep", "frame 1 0 0 200 100" with the content
 // rectangle, "style 1 15", "limits 1 100 100 800 600", "key 1", "miniaturized 1 yes",
 // "alpha 1 0.5", "parent 2 1" (0 for none), "icon 128 128", "modal 2 begin" and "modal 2 end"
-// (0 for a session without a window), "activated 2" (0 for none), and where it plays a window manager that zooms windows
+// (0 for a session without a window), "activated 2" (0 for none; "activated 2 <startup
+// notification>" with one), and where it plays a window manager that zooms windows
 // "zoom 1 yes" or "zoom 1 no", whose answer the test gives through KitInput).
 class NullPresenter : public Presenter
 {
@@ -137,7 +142,10 @@ public:
     void windowStyleChanged(KitWindow& window) override;
     void windowSizeLimitsChanged(KitWindow& window) override;
     void windowMadeKey(KitWindow& window) override;
-    void applicationActivated(KitWindow* window) override;
+    void applicationActivated(KitWindow* window, const std::string& startupNotification) override;
+    // Plays the desktop's startup notification of this start.
+    std::string startupNotification() const override { return mStartupNotification; }
+    void setStartupNotification(const std::string& notification) { mStartupNotification = notification; }
     void windowMiniaturized(KitWindow& window, bool miniaturized) override;
     void windowAlphaChanged(KitWindow& window) override;
     void windowParentChanged(KitWindow& window) override;
@@ -190,6 +198,7 @@ private:
     std::optional<std::string> mPrimary;
     bool mCostlyViewsLater = false;
     bool mZoomsWindows = false;
+    std::string mStartupNotification;
     mutable bool mMenusChanged = false;
     // The menu bar as last written (none at first).
     mutable std::vector<std::string> mMenuBar{"menu bar none"};

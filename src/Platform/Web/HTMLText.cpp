@@ -1,17 +1,17 @@
 #include "Platform/Web/HTMLText.h"
 
-#include "Platform/Web/HTMLNamedReferences.h"
+#include "Platform/Web/HTMLBrowserTokens.h"
+#include "Platform/Web/WebBridgeProtocol.h"
 #include "Platform/Web/WebTextDecoding.h"
 
 #include <libxml/HTMLparser.h>
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -21,8 +21,12 @@ namespace zebPlatform {
 
 namespace htmlText {
 
-// The most of a document read: libxml2 counts its input in int.
+// The most of a document read: libxml2 counts its input in int, and the document's tokens
+// written again as UTF-8 text take at most six times its bytes.
 constexpr std::size_t MAX_DOCUMENT_BYTES = std::size_t(64) << 20;
+// How deep elements may nest: the parser's own bound, as each element closed by a tag takes a
+// look at all those open.
+constexpr int MAX_DEPTH = 256;
 
 bool isSpace(char c)
 {
@@ -43,126 +47,30 @@ std::string lowerTrimmed(const std::string& text)
     return out;
 }
 
-// What a browser makes of a numeric reference the parser would drop or read as a C1 control:
-// no character becomes U+FFFD, 128 to 159 the windows-1252 characters of those bytes.
-std::uint32_t browserCodePoint(std::uint32_t code)
+// The encoding a document names by a byte-order mark; "" when it has none.
+std::string byteOrderEncoding(const std::string& bytes)
 {
-    static const std::uint16_t windows1252[32] = {
-        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0xFFFD;
-    if (code >= 0x80 && code <= 0x9F)
-        return windows1252[code - 0x80];
-    return code;
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        return "UTF-8";
+    if (bytes.compare(0, 2, "\xFF\xFE") == 0)
+        return "UTF-16LE";
+    if (bytes.compare(0, 2, "\xFE\xFF") == 0)
+        return "UTF-16BE";
+    return {};
 }
 
-void appendNumericReference(std::string& out, std::uint32_t code)
+// The encoding a meta element near the document's start names (where browsers look for it),
+// the first whose label names one; "" when none does. A page whose meta element reads as ASCII
+// is in no UTF-16, whatever it says: browsers read it as UTF-8 then, and "x-user-defined" as
+// windows-1252.
+std::string declaredEncoding(const std::string& bytes)
 {
-    char reference[16];
-    std::snprintf(reference, sizeof reference, "&#x%X;", static_cast<unsigned>(code));
-    out += reference;
-}
-
-// Reads the numeric reference at `at` (its "&#"): what it stands for as a browser reads it,
-// written as the parser reads it the same; none for "&#" without digits. `at` ends after it.
-bool readNumericReference(const std::string& html, std::size_t& at, std::string& out)
-{
-    std::size_t j = at + 2;
-    const bool hexadecimal = j < html.size() && (html[j] == 'x' || html[j] == 'X');
-    if (hexadecimal)
-        ++j;
-    const std::size_t digitsStart = j;
-    std::uint32_t code = 0;
-    while (j < html.size() && (hexadecimal ? std::isxdigit(static_cast<unsigned char>(html[j])) != 0
-                                           : std::isdigit(static_cast<unsigned char>(html[j])) != 0)) {
-        const unsigned char c = static_cast<unsigned char>(html[j]);
-        const std::uint32_t digit =
-            std::isdigit(c) != 0 ? std::uint32_t(c - '0') : std::uint32_t(std::tolower(c) - 'a' + 10);
-        // Past the last code point the value stays there: it is no character whatever follows.
-        code = code > 0x10FFFF ? code : code * (hexadecimal ? 16 : 10) + digit;
-        ++j;
-    }
-    if (j == digitsStart)
-        return false;
-    const std::uint32_t shown = browserCodePoint(code);
-    if (shown == code) {
-        out.append(html, at, j - at);
-    } else {
-        if (j < html.size() && html[j] == ';')
-            ++j;
-        appendNumericReference(out, shown);
-    }
-    at = j;
-    return true;
-}
-
-// Reads the named reference at `at` (its "&") as numeric references: the parser knows only the
-// names of an older HTML, some of them for other characters, and none without its semicolon.
-// False for a name HTML does not have; `at` ends after it.
-bool readNamedReference(const std::string& html, std::size_t& at, std::string& out)
-{
-    // The longest name HTML has is 31 letters and digits.
-    std::size_t j = at + 1;
-    while (j < html.size() && j - at <= 32 && std::isalnum(static_cast<unsigned char>(html[j])) != 0)
-        ++j;
-    const std::string_view name = std::string_view(html).substr(at + 1, j - at - 1);
-    char32_t first = 0;
-    char32_t second = 0;
-    std::size_t end = 0;
-    if (!name.empty() && j < html.size() && html[j] == ';' && htmlNamedReference(name, first, second)) {
-        end = j + 1;
-    } else if ((j >= html.size() || html[j] != '=') && htmlNamedReference(name, first, second, true)) {
-        // An older page's name without its semicolon, where no letter, digit or "=" follows it:
-        // "&copy 2026", never the "&copy=" of an address.
-        end = j;
-    }
-    if (end == 0)
-        return false;
-    appendNumericReference(out, first);
-    if (second != 0)
-        appendNumericReference(out, second);
-    at = end;
-    return true;
-}
-
-// The document with each character reference the parser would not read as a browser does
-// rewritten to the character the browser shows; every other byte as it stands.
-std::string withBrowserReferences(const std::string& html)
-{
-    std::string out;
-    out.reserve(html.size());
-    std::size_t at = 0;
-    while (at < html.size()) {
-        const std::size_t amp = html.find('&', at);
-        if (amp == std::string::npos) {
-            out.append(html, at, std::string::npos);
-            break;
-        }
-        out.append(html, at, amp - at);
-        at = amp;
-        const bool numeric = amp + 1 < html.size() && html[amp + 1] == '#';
-        if (!(numeric ? readNumericReference(html, at, out) : readNamedReference(html, at, out))) {
-            out += '&';
-            at = amp + 1;
-        }
-    }
-    return out;
-}
-
-// The character set a document names, in lower case: by its byte-order mark, else in a meta
-// element near its start (where browsers look for it); "" when it names none.
-std::string declaredCharacterSet(const std::string& html)
-{
-    if (html.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        return "utf-8";
-    if (html.compare(0, 2, "\xFF\xFE") == 0 || html.compare(0, 2, "\xFE\xFF") == 0)
-        return "utf-16";
-    std::string start = html.substr(0, 4096);
+    std::string start = bytes.substr(0, 4096);
     for (char& c : start)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (std::size_t meta = start.find("<meta"); meta != std::string::npos; meta = start.find("<meta", meta + 5)) {
+        if (meta + 5 < start.size() && !isSpace(start[meta + 5]) && start[meta + 5] != '/')
+            continue;
         const std::size_t end = std::min(start.find('>', meta), start.size());
         const std::size_t name = start.find("charset", meta);
         if (name == std::string::npos || name >= end)
@@ -172,17 +80,43 @@ std::string declaredCharacterSet(const std::string& html)
             ++at;
         std::size_t stop = at;
         while (stop < end && (std::isalnum(static_cast<unsigned char>(start[stop])) != 0 ||
-                              std::strchr("-_.:", start[stop]) != nullptr))
+                              (start[stop] != 0 && std::strchr("-_.:", start[stop]) != nullptr)))
             ++stop;
-        if (stop > at)
-            return start.substr(at, stop - at);
+        const std::string encoding = webEncodingOfLabel(std::string_view(start).substr(at, stop - at));
+        if (encoding == "UTF-16LE" || encoding == "UTF-16BE")
+            return "UTF-8";
+        if (encoding == "x-user-defined")
+            return "windows-1252";
+        if (!encoding.empty())
+            return encoding;
     }
     return {};
 }
 
-bool isUTF8(const std::string& text)
+// The document as UTF-8 text, read as browsers read its bytes: in the encoding of its
+// byte-order mark (the mark left out), else in the one it names, else in UTF-8 when it is that
+// and in windows-1252 when not. A byte that is none of the encoding's is U+FFFD.
+std::string documentText(const std::string& bytes)
 {
-    return decodeToUTF8(text, "UTF-8") == text;
+    std::string encoding = byteOrderEncoding(bytes);
+    if (!encoding.empty())
+        return decodeToUTF8(bytes.substr(encoding == "UTF-8" ? 3 : 2), encoding);
+    encoding = declaredEncoding(bytes);
+    if ((encoding.empty() || encoding == "UTF-8") && WebBridge::isUTF8(bytes))
+        return bytes;
+    return decodeToUTF8(bytes, encoding.empty() ? "windows-1252" : encoding);
+}
+
+// The bytes of a document that are read, when it is longer: the first MAX_DOCUMENT_BYTES, less
+// a UTF-8 character the cut would split (else the document would no longer read as UTF-8).
+std::string bytesRead(const std::string& html)
+{
+    if (html.size() <= MAX_DOCUMENT_BYTES)
+        return html;
+    std::size_t end = MAX_DOCUMENT_BYTES;
+    for (int back = 0; back < 3 && (static_cast<unsigned char>(html[end]) & 0xC0) == 0x80; ++back)
+        --end;
+    return html.substr(0, end);
 }
 
 bool hasAttribute(xmlNode* node, const char* name)
@@ -304,6 +238,8 @@ public:
     void addLine() { ++mLines; }
     // A tab after a cell that another follows: an empty cell keeps its column.
     void addTab() { ++mTabs; }
+    // No tab wanted: the cells that wanted it ended without more text in their row.
+    void dropTabs() { mTabs = 0; }
 
     void text(const char* text, bool preformatted)
     {
@@ -452,6 +388,11 @@ private:
     {
         if (node->type != XML_ELEMENT_NODE)
             return;
+        // Tabs stand between the cells of a row, never after its last text.
+        if (node == mTabbedRow) {
+            mWriter.dropTabs();
+            mTabbedRow = nullptr;
+        }
         switch (roleOf(node)) {
         case Role::LINE:
         case Role::ROW:
@@ -462,8 +403,10 @@ private:
             mWriter.breakLines(2);
             break;
         case Role::CELL:
-            if (isCell(nextElement(node)))
+            if (isCell(nextElement(node))) {
                 mWriter.addTab();
+                mTabbedRow = node->parent;
+            }
             break;
         case Role::LIST:
             mLists.pop_back();
@@ -491,6 +434,8 @@ private:
     std::vector<sList> mLists;
     int mPreformatted = 0;
     xmlNode* mPreformattedElement = nullptr;
+    // The row whose cells want a tab not yet written.
+    xmlNode* mTabbedRow = nullptr;
 };
 
 void initialiseParser()
@@ -501,43 +446,54 @@ void initialiseParser()
     std::call_once(once, [] { xmlInitParser(); });
 }
 
+// The tree's start of an element, within the depth the parser is held to: deeper, the parse
+// stops (the text read so far stays).
+void startElementWithinDepth(void* userData, const xmlChar* name, const xmlChar** attributes)
+{
+    auto* context = static_cast<htmlParserCtxtPtr>(userData);
+    if (context->nodeNr >= MAX_DEPTH) {
+        xmlStopParser(context);
+        return;
+    }
+    xmlSAX2StartElement(userData, name, attributes);
+}
+
 } // namespace htmlText
 
-std::string textOfHTML(const std::string& html)
+std::string textOfHTML(const std::string& html, bool* cut)
 {
     htmlText::initialiseParser();
-    std::string document =
-        htmlText::withBrowserReferences(html.substr(0, std::min(html.size(), htmlText::MAX_DOCUMENT_BYTES)));
+    if (cut != nullptr)
+        *cut = html.size() > htmlText::MAX_DOCUMENT_BYTES;
+    std::string document = withBrowserTokens(htmlText::documentText(htmlText::bytesRead(html)));
     if (document.empty())
         return {};
-    // UTF-8 is read as browsers read it (a byte that is none of it is U+FFFD), as is a document
-    // that does not say in which set it is written: UTF-8 when it is that, else windows-1252.
-    // The parser's own guesses would be ISO-8859-1 even for UTF-8. Other sets are the parser's.
-    const std::string characterSet = htmlText::declaredCharacterSet(document);
-    const char* encoding = nullptr;
-    if (characterSet.empty() || characterSet == "utf-8" || characterSet == "utf8") {
-        if (document.compare(0, 3, "\xEF\xBB\xBF") == 0)
-            document.erase(0, 3);
-        if (!htmlText::isUTF8(document))
-            document = decodeToUTF8(document, characterSet.empty() ? "windows-1252" : "UTF-8");
-        encoding = "UTF-8";
-    }
-    // Not HTML_PARSE_HUGE: the parser's bounds on depth and text lengths stay. No network, no
-    // messages on the error output; the HTML parser knows no entities but HTML's own.
-    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
+    // The parser reads text that has no markup left it could read otherwise than a browser, in
+    // UTF-8, whatever a meta element says. No bound on the length of a text (the document's is
+    // bounded): the one on depth is held by the tree's start of an element. No network, no
+    // messages on the error output.
+    const int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                        HTML_PARSE_IGNORE_ENC | XML_PARSE_HUGE;
     htmlParserCtxtPtr context = htmlNewParserCtxt();
-    if (context == nullptr)
+    if (context == nullptr) {
+        if (cut != nullptr)
+            *cut = true;
         return {};
+    }
+    context->sax->startElement = htmlText::startElementWithinDepth;
     xmlDoc* parsed = htmlCtxtReadMemory(context, document.data(), static_cast<int>(document.size()), nullptr,
-                                        encoding, options);
+                                        "UTF-8", options);
+    std::string().swap(document);
     std::string text;
     if (parsed != nullptr) {
         text = htmlText::TextWalk().read(parsed);
         xmlFreeDoc(parsed);
     }
+    // A parse that stopped (too deep, out of memory) left the rest of the document unread.
+    if (cut != nullptr && (parsed == nullptr || context->disableSAX != 0))
+        *cut = true;
     htmlFreeParserCtxt(context);
-    // Bytes that do not belong to the set a document names reach the text as they stand.
-    return htmlText::isUTF8(text) ? text : decodeToUTF8(text, "UTF-8");
+    return text;
 }
 
 } // namespace zebPlatform

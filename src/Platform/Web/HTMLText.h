@@ -5,16 +5,18 @@
 namespace zebPlatform {
 
 // The text an HTML document shows, as a browser shows it with scripts off, without its markup.
-// The document is read by the HTML parser of libxml2 in its own character set (a byte-order
-// mark, a declared charset, else UTF-8), every named and numeric character reference decoded.
+// The document is read in its own encoding (a byte-order mark, else the one a meta element's
+// label names as browsers read it, else UTF-8 where it is that and windows-1252 where not), and
+// its tokens as a browser's tokenizer reads them (withBrowserTokens: every character reference
+// decoded, comments and declarations left out), and then by the HTML parser of libxml2.
 // Runs of white space are one blank, but a pre element keeps its blanks and lines. Each block
 // (paragraph, heading, list, table, ...) is a paragraph of its own, a division, list item,
 // table row or line break a line; list items are marked with a bullet (a number in an ordered
 // list), the cells of a row are apart by a tab, and an image shows its alt text. Nothing
 // hidden is shown: the head, scripts, styles and templates, elements with the hidden attribute
 // or an inline "display: none". Any bytes are read, however malformed; no network, no external
-// entity. A document is read to the parser's bounds (its first 64 MiB, elements nested at most
-// 256 deep).
-std::string textOfHTML(const std::string& html);
+// entity. A document is read to its first 64 MiB and its elements to 256 deep: what lies past
+// either is not in the text, and `cut` (when given) tells whether anything did.
+std::string textOfHTML(const std::string& html, bool* cut = nullptr);
 
 } // namespace zebPlatform

@@ -305,7 +305,8 @@ std::vector<std::uint64_t> ModelWebView::subframes() const
 }
 
 WebValue ModelWebView::callWindowObject(const std::string& object, const std::string& method,
-                                        const std::vector<WebValue>& arguments, std::uint64_t frame)
+                                        const std::vector<WebValue>& arguments, std::uint64_t frame,
+                                        WebNavigationOrigin caller)
 {
     auto it = mFrames.find(frame);
     if (it == mFrames.end())
@@ -316,7 +317,7 @@ WebValue ModelWebView::callWindowObject(const std::string& object, const std::st
     // The page waits for the answer, as a real engine's page does.
     const bool outer = mAnsweringPageCall;
     mAnsweringPageCall = true;
-    WebValue answer = found->second->invokeUndefinedMethod(method, arguments);
+    WebValue answer = found->second->invokeUndefinedMethod(method, arguments, told(caller));
     mAnsweringPageCall = outer;
     return answer;
 }

@@ -32,8 +32,8 @@ public:
     // As the test says: a program told that no page can be shown.
     bool showsPages() const override { return mShowsPages; }
     void setShowsPages(bool shows) { mShowsPages = shows; }
-    // Whether its views tell a navigation of the user's from the page's own (they do unless
-    // told otherwise; the program's loads they always tell).
+    // Whether its views tell a navigation, or a call of a program object, of the user's from the
+    // page's own (they do unless told otherwise; the program's loads they always tell).
     bool tellsWhoNavigates() const { return mTellsWhoNavigates; }
     void setTellsWhoNavigates(bool tells) { mTellsWhoNavigates = tells; }
 
@@ -148,9 +148,11 @@ public:
     // A function of the page's scripts (until the next page commits).
     void defineFunction(const std::string& name, tFunction function) { mFunctions[name] = std::move(function); }
     // A page script calls a method of a program object of a frame's window (undefined when
-    // the window has no such object).
+    // the window has no such object): of its own (PAGE), or in its handler of the user's click
+    // (USER), as the engine tells it.
     WebValue callWindowObject(const std::string& object, const std::string& method,
-                              const std::vector<WebValue>& arguments, std::uint64_t frame = MAIN_FRAME);
+                              const std::vector<WebValue>& arguments, std::uint64_t frame = MAIN_FRAME,
+                              WebNavigationOrigin caller = WebNavigationOrigin::PAGE);
     // The names of the objects offered to a frame's window.
     std::vector<std::string> windowObjectNames(std::uint64_t frame = MAIN_FRAME) const;
     // The ids of the frames embedded in the main frame's page.

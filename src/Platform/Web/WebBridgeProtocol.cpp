@@ -16,6 +16,33 @@ enum class Tag : std::uint8_t
     STRING = 5,
 };
 
+// Who made a call, as its byte tells it.
+enum class CallerTag : std::uint8_t
+{
+    UNKNOWN = 0,
+    USER = 1,
+    PAGE = 2,
+};
+
+CallerTag callerTag(WebNavigationOrigin caller)
+{
+    switch (caller) {
+    case WebNavigationOrigin::USER: return CallerTag::USER;
+    case WebNavigationOrigin::PAGE: return CallerTag::PAGE;
+    default: return CallerTag::UNKNOWN;
+    }
+}
+
+bool callerOf(std::uint8_t tag, WebNavigationOrigin& caller)
+{
+    switch (CallerTag(tag)) {
+    case CallerTag::UNKNOWN: caller = WebNavigationOrigin::UNKNOWN; return true;
+    case CallerTag::USER: caller = WebNavigationOrigin::USER; return true;
+    case CallerTag::PAGE: caller = WebNavigationOrigin::PAGE; return true;
+    }
+    return false;
+}
+
 class Writer
 {
 public:
@@ -183,6 +210,7 @@ std::string encode(const Call& message)
     Writer w(Kind::CALL);
     w.u64(message.page);
     w.u64(message.frame);
+    w.u8(std::uint8_t(callerTag(message.caller)));
     w.text(message.object);
     w.text(message.method);
     w.u32(std::uint32_t(message.arguments.size()));
@@ -233,9 +261,10 @@ bool decode(std::string_view message, Call& out)
 {
     Reader r(message, Kind::CALL);
     Call c;
+    std::uint8_t caller = 0;
     std::uint32_t count = 0;
-    if (!r.u64(c.page) || !r.u64(c.frame) || !r.text(c.object) || !r.text(c.method) || !r.u32(count) ||
-        count > MAX_PARTS)
+    if (!r.u64(c.page) || !r.u64(c.frame) || !r.u8(caller) || !callerOf(caller, c.caller) || !r.text(c.object) ||
+        !r.text(c.method) || !r.u32(count) || count > MAX_PARTS)
         return false;
     for (std::uint32_t i = 0; i < count; ++i) {
         WebValue v;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Web/WebEngine.h"
 #include "Platform/Web/WebValue.h"
 
 // The messages between the program and the web processes that show its pages: a web process
@@ -42,6 +43,9 @@ struct Call
     std::string object;
     std::string method;
     std::vector<WebValue> arguments;
+    // USER when the page made the call while it handled a gesture of the user's, PAGE when of
+    // its own, UNKNOWN where its engine cannot tell (nothing else is accepted).
+    WebNavigationOrigin caller = WebNavigationOrigin::UNKNOWN;
 };
 
 std::string encode(const Cleared& message);

@@ -61,12 +61,14 @@ enum class WebNavigationType
 // through the history (asked about only when it goes to another document) load a new document.
 bool navigatesWithinDocument(WebNavigationType type, const std::string& url, const std::string& documentURL);
 
-// Who started a navigation, as far as the engine can tell.
+// Who started a navigation, or made a page's call of a program object, as far as the engine can
+// tell.
 enum class WebNavigationOrigin
 {
     UNKNOWN, // the engine cannot tell
     PROGRAM, // a load the program asked of the view (loadRequest, loadHTMLString, reload)
-    USER,    // a gesture of the user's in the page: a click, a key
+    USER,    // a gesture of the user's in the page: a click, a key (for a call: made while the page
+             // handles one)
     PAGE,    // the page itself: its scripts and timers, a meta refresh, a form it sends, its history calls
 };
 
@@ -139,12 +141,14 @@ struct WebMenuItem
     std::function<void()> action;
 };
 
-// A program object offered to page scripts under a name: any method called on it arrives here.
+// A program object offered to page scripts under a name: any method called on it arrives here,
+// with who made the call (USER, PAGE, or UNKNOWN where the engine cannot tell).
 class WebScriptObject
 {
 public:
     virtual ~WebScriptObject() = default;
-    virtual WebValue invokeUndefinedMethod(const std::string& method, const std::vector<WebValue>& arguments) = 0;
+    virtual WebValue invokeUndefinedMethod(const std::string& method, const std::vector<WebValue>& arguments,
+                                           WebNavigationOrigin caller) = 0;
 };
 
 class WebView;

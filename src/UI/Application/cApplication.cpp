@@ -1,6 +1,10 @@
 #include "UI/Application/cApplication.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Application/cNativeApplication.h"
@@ -197,7 +201,17 @@ namespace zebUI {
 
 namespace applicationInstances {
 
-std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments)
+namespace {
+
+bool isStartupNotification(const std::string& text)
+{
+    return !text.empty() && text.size() <= MAXIMUM_STARTUP_NOTIFICATION &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c <= '~'; });
+}
+
+} // namespace
+
+std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments, const std::string& startupNotification)
 {
     std::vector<unsigned char> block;
     for (int i = 0; arguments != nullptr && i < arguments->size(); ++i) {
@@ -205,6 +219,9 @@ std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments)
         block.insert(block.end(), text.begin(), text.end());
         block.push_back(0);
     }
+    // After the last zero, where a program that reads only the arguments sees none.
+    if (isStartupNotification(startupNotification))
+        block.insert(block.end(), startupNotification.begin(), startupNotification.end());
     return block;
 }
 
@@ -223,56 +240,166 @@ std::vector<std::string> decode(const std::vector<unsigned char>& block)
     return texts;
 }
 
+std::string startupNotificationOf(const std::vector<unsigned char>& block)
+{
+    const auto lastZero = std::find(block.rbegin(), block.rend(), 0);
+    const std::string tail(lastZero.base(), block.end());
+    return isStartupNotification(tail) ? tail : std::string();
+}
+
 } // namespace applicationInstances
 
-bool cApplication::listenForInstances(const zebCore::cString& endpoint)
+namespace {
+
+std::atomic<long long> gInstanceWaitOverride{0};
+
+// A later start's hand-over, taken on the main thread: answered once the program has taken it
+// or, when it has begun to quit, told so; a start whose sender gave up waiting is dropped (it
+// said that it was not taken).
+void takeInstance(const std::vector<std::string>& texts, const std::string& startupNotification, bool waiting,
+                  const zebPlatform::LocalChannelReply& reply)
 {
+    cApplication* application = cApplication::getInstance();
+    if (application == nullptr || application->getQuitRequested()->get()) {
+        reply.send(applicationInstances::QUITTING);
+        return;
+    }
+    if (waiting && !reply.isAwaited())
+        return;
+    // The user started the program again: what it shows now comes to the front, the agreement
+    // or a question of its start as much as its main window.
+    cMacApplication::sharedApplication()->activate(startupNotification);
+    // Taken now: what the event brings up (a question about a handed archive) may wait for the
+    // user, and the later start must not wait for that.
+    reply.send(applicationInstances::TAKEN);
+    zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>());
+    for (const std::string& text : texts)
+        arguments->add(new zebCore::cString(text.c_str()));
+    zebTypes::tPointer<cApplicationEvent> event(
+        new cApplicationEvent(application, cApplicationEventType::INSTANCE_OPENED, arguments.get()));
+    application->fireApplicationEvent(event.get());
+}
+
+} // namespace
+
+bool cApplication::listenForInstances(const zebCore::cString& endpoint, bool* nameHeld)
+{
+    std::lock_guard<std::mutex> lock(mInstanceServerLock);
+    if (nameHeld != nullptr)
+        *nameHeld = false;
     if (mInstanceServer)
         return true;
     mInstanceServer = zebPlatform::LocalChannelServer::listen(
-        endpoint.toStdString(), [](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+        endpoint.toStdString(),
+        [](std::vector<unsigned char>&& block, bool waiting,
+           const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
             // Read on the channel's thread; the event belongs to the main thread and to the
-            // application running then.
+            // application running then, and so does the answer.
             std::vector<std::string> texts = applicationInstances::decode(block);
-            zebPlatform::RunLoop::main().post([texts = std::move(texts)] {
-                cApplication* application = cApplication::getInstance();
-                if (application == nullptr)
-                    return;
-                // The user started the program again: what it shows now comes to the front,
-                // the agreement or a question of its start as much as its main window.
-                cMacApplication::sharedApplication()->activate();
-                zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(
-                    new zebCore::cArrayList<zebCore::cString*>());
-                for (const std::string& text : texts)
-                    arguments->add(new zebCore::cString(text.c_str()));
-                zebTypes::tPointer<cApplicationEvent> event(
-                    new cApplicationEvent(application, cApplicationEventType::INSTANCE_OPENED, arguments.get()));
-                application->fireApplicationEvent(event.get());
-            });
-            return 0;
-        });
+            std::string startupNotification = applicationInstances::startupNotificationOf(block);
+            const bool posted = zebPlatform::RunLoop::main().post(
+                [texts = std::move(texts), startupNotification = std::move(startupNotification), waiting, reply] {
+                    takeInstance(texts, startupNotification, waiting, reply);
+                });
+            if (!posted)
+                return applicationInstances::QUITTING;
+            return std::nullopt;
+        },
+        nameHeld);
+    return mInstanceServer != nullptr;
+}
+
+bool cApplication::isListeningForInstances() const
+{
+    std::lock_guard<std::mutex> lock(mInstanceServerLock);
     return mInstanceServer != nullptr;
 }
 
 void cApplication::stopListeningForInstances()
 {
-    mInstanceServer.reset();
+    std::unique_ptr<zebPlatform::LocalChannelServer> server;
+    {
+        std::lock_guard<std::mutex> lock(mInstanceServerLock);
+        server = std::move(mInstanceServer);
+    }
+}
+
+std::chrono::milliseconds cApplication::getInstanceWait()
+{
+    const long long wait = gInstanceWaitOverride.load();
+    return wait > 0 ? std::chrono::milliseconds(wait) : INSTANCE_WAIT;
+}
+
+void cApplication::setInstanceWait(std::chrono::milliseconds wait)
+{
+    gInstanceWaitOverride.store(std::max<long long>(0, wait.count()));
 }
 
 bool cApplication::forwardToInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments)
 {
+    const std::chrono::milliseconds wait = getInstanceWait();
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     std::unique_ptr<zebPlatform::LocalChannelConnection> connection =
-        zebPlatform::LocalChannelConnection::connect(endpoint.toStdString());
+        zebPlatform::LocalChannelConnection::connect(endpoint.toStdString(), wait);
     if (!connection)
         return false;
     const std::vector<unsigned char> block = applicationInstances::encode(arguments);
-    // Waited for, so that the arguments are known to have arrived before this process ends.
-    return connection->call(block.data(), block.size()).has_value();
+    // Waited for, so that the arguments are known to have been taken before this process ends.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return connection->call(block.data(), block.size(), std::max(left, std::chrono::milliseconds(0))) ==
+           std::optional<std::int32_t>(applicationInstances::TAKEN);
 }
 
 bool cApplication::isInstanceRunning(const zebCore::cString& endpoint)
 {
-    return zebPlatform::LocalChannelConnection::connect(endpoint.toStdString()) != nullptr;
+    return zebPlatform::LocalChannelConnection::connect(endpoint.toStdString(), getInstanceWait()) != nullptr;
+}
+
+cApplication::InstanceStart cApplication::startInstance(const zebCore::cString& endpoint,
+                                                        zebCore::cList<zebCore::cString*>* arguments, bool handOver)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::string name = endpoint.toStdString();
+    // With this start's startup notification, which the running program completes.
+    const std::vector<unsigned char> block =
+        applicationInstances::encode(arguments, cMacApplication::sharedApplication()->startupNotification());
+    const Clock::time_point deadline = Clock::now() + getInstanceWait();
+    const auto left = [&] {
+        return std::max(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()),
+                        std::chrono::milliseconds(0));
+    };
+    // A running program that closed a hand-over unanswered once: one that ended meanwhile has
+    // left the name free by the next look, one that refuses starts refuses it again.
+    bool closedUnanswered = false;
+    for (;;) {
+        if (std::unique_ptr<zebPlatform::LocalChannelConnection> connection =
+                zebPlatform::LocalChannelConnection::connect(name, left())) {
+            if (!handOver)
+                return InstanceStart::RUNNING;
+            const std::optional<std::int32_t> answer = connection->call(block.data(), block.size(), left());
+            if (answer == applicationInstances::TAKEN)
+                return InstanceStart::HANDED;
+            // It did not answer in time: a program that is stopped, or too busy to take a start.
+            if (left().count() == 0)
+                return InstanceStart::NOT_TAKEN;
+            if (answer != applicationInstances::QUITTING) {
+                if (closedUnanswered)
+                    return InstanceStart::NOT_TAKEN;
+                closedUnanswered = true;
+                continue;
+            }
+        }
+        // No program runs under the name, or the one that did quits: this one takes the name,
+        // unless another holds it (a start taking it, a program giving it back).
+        bool held = false;
+        if (listenForInstances(endpoint, &held))
+            return InstanceStart::LISTENING;
+        if (!held)
+            return InstanceStart::NO_CHANNEL;
+        if (left().count() == 0)
+            return InstanceStart::NOT_TAKEN;
+        std::this_thread::sleep_for(std::min(left(), std::chrono::milliseconds(20)));
+    }
 }
 
 } // namespace zebUI

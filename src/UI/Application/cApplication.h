@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,22 @@ class cNativeApplicationProgress;
 class cWindow;
 
 // The block in which a later start hands its launch arguments to the running program: the
-// arguments as UTF-8 texts, each ended by a zero byte. Bytes after the last zero are no text.
+// arguments as UTF-8 texts, each ended by a zero byte. Bytes after the last zero are no
+// argument: they are the later start's startup notification from the desktop, when it has one.
 namespace applicationInstances {
-std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments);
+// The running program's answers: it took the start, or it has begun to quit and takes no more
+// (the name is given back soon). Any other answer, or none, is a start not taken.
+constexpr std::int32_t TAKEN = 0;
+constexpr std::int32_t QUITTING = 1;
+// The longest startup notification handed over; a longer one, or one of other than printable
+// ASCII characters, is none.
+constexpr std::size_t MAXIMUM_STARTUP_NOTIFICATION = 512;
+
+std::vector<unsigned char> encode(zebCore::cList<zebCore::cString*>* arguments,
+                                  const std::string& startupNotification = std::string());
 std::vector<std::string> decode(const std::vector<unsigned char>& block);
+// The startup notification after the arguments; "" when none is there or it is no valid one.
+std::string startupNotificationOf(const std::vector<unsigned char>& block);
 } // namespace applicationInstances
 
 // The application of a program with a user interface: its main window, the quit request
@@ -105,16 +120,48 @@ public:
     // Makes this process the one that later starts of the program hand their launch arguments
     // to, under the endpoint's name among the user's own processes: each brings the program's
     // windows to the front and arrives as an "instance opened" application event on the main
-    // thread. False when another live process holds the name or the channel has no folder.
-    bool listenForInstances(const zebCore::cString& endpoint);
-    bool isListeningForInstances() const { return mInstanceServer != nullptr; }
-    // Gives the name back: later starts find no running program.
+    // thread, and is answered once the main thread has taken it. Once the quit request is set
+    // no more are taken. False when another live process holds the name (or is taking it:
+    // `nameHeld` then says so) or the channel has no folder.
+    bool listenForInstances(const zebCore::cString& endpoint, bool* nameHeld = nullptr);
+    bool isListeningForInstances() const;
+    // Gives the name back: later starts find no running program. Any thread.
     void stopListeningForInstances();
-    // Hands the arguments to the process of the user that listens under the name; false when
-    // none does or it went before it took them.
+    // Hands the arguments (without a startup notification) to the process of the user that
+    // listens under the name; false when none does, it did not take them (it quits) or went
+    // before it took them, or it did not answer within the wait for the running program. Any
+    // thread but the main thread of the process that listens: it answers from there.
     static bool forwardToInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments);
     // Whether a process of the user listens under the name; nothing is handed to it.
     static bool isInstanceRunning(const zebCore::cString& endpoint);
+
+    // What became of a start that looked for the running program (startInstance).
+    enum class InstanceStart
+    {
+        // This process listens under the name now.
+        LISTENING,
+        // The running program took the arguments.
+        HANDED,
+        // Another process listens under the name (when nothing was to be handed over).
+        RUNNING,
+        // Another process holds the name but did not take the start within the wait: it does
+        // not answer (stopped), refuses, or did not give the name back after it began to quit.
+        NOT_TAKEN,
+        // The name cannot be taken for another reason (no folder for the channel): nothing
+        // runs under it, and this process does not listen.
+        NO_CHANNEL,
+    };
+    // Hands the arguments (when handOver is set), with this start's startup notification, to
+    // the program running under the name, or makes this process the running one when none
+    // runs; a running program that quits gives the name to this one. Waits at most
+    // getInstanceWait for the running program. The main thread.
+    InstanceStart startInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments,
+                                bool handOver);
+    // How long a later start waits for the running program to answer or give its name back.
+    static constexpr std::chrono::milliseconds INSTANCE_WAIT{5000};
+    static std::chrono::milliseconds getInstanceWait();
+    // Tests: another wait; zero gives INSTANCE_WAIT back.
+    static void setInstanceWait(std::chrono::milliseconds wait);
 
 protected:
     // Kestrin's versions have at least three parts before the build number.
@@ -134,6 +181,8 @@ private:
     zebTypes::tPointer<zebCore::cBoolean> mForceUpdateCheck;
     zebTypes::tPointer<cActionEventProducerStore> mActionStore;
     bool mPadsShortVersion = false;
+    // Given back from any thread (the quit request's).
+    mutable std::mutex mInstanceServerLock;
     std::unique_ptr<zebPlatform::LocalChannelServer> mInstanceServer;
 };
 

@@ -32,6 +32,9 @@ void cDefaultNativeApplication::cApplicationChangeListener::propertyChange(zebCo
         event->getSource() != static_cast<zebCore::cEventProducer*>(application->getQuitRequested()) ||
         !application->getQuitRequested()->get())
         return;
+    // A program that begins to quit takes no more starts: the name goes back at once, so that a
+    // later start becomes the running program instead of handing itself to one that ends.
+    application->stopListeningForInstances();
     // Any thread: the loop's stop and its wake-up may be asked from anywhere.
     cMacApplication::sharedApplication()->stop();
 }

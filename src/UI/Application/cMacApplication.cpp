@@ -73,9 +73,14 @@ void cMacApplication::collect()
         zebCore::cMemoryManager::getInstance()->recyclePool();
 }
 
-void cMacApplication::activate()
+void cMacApplication::activate(const std::string& startupNotification)
 {
-    zebPlatform::KitApplication::shared().activate();
+    zebPlatform::KitApplication::shared().activate(startupNotification);
+}
+
+std::string cMacApplication::startupNotification() const
+{
+    return zebPlatform::KitApplication::shared().startupNotification();
 }
 
 void cMacApplication::setDelegate(zebPlatform::KitApplicationDelegate* delegate)

@@ -45,8 +45,11 @@ public:
     bool hasCollectionTimer() const { return mCollectionTimer != 0; }
 
     // Another start of the program asked for this one: its windows come back and the one that
-    // takes input comes to the front (zebPlatform::KitApplication::activate).
-    void activate();
+    // takes input comes to the front (zebPlatform::KitApplication::activate), the startup
+    // notification of that start completed.
+    void activate(const std::string& startupNotification = std::string());
+    // The startup notification the desktop gave this start ("" when none).
+    std::string startupNotification() const;
 
     // The delegate told of launching and of files and links handed over (not owned).
     void setDelegate(zebPlatform::KitApplicationDelegate* delegate);

@@ -25,6 +25,5 @@ ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cHyperlinkEventType, ACTIVATED, "activate
 ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cHyperlinkEventType, ENTERED, "entered")
 ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cHyperlinkEventType, EXITING, "exiting")
 ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cHyperlinkEventType, EXITED, "exited")
-ZEB_DEFINE_ENUMERATION_CONSTANT(zebUI::cHyperlinkEventType, FAILED, "failed")
 ZEB_DEFINE_CLASS(zebUI::cHyperlinkEvent, ZEB_NO_FACTORY, zebCore::cEvent)
 ZEB_DEFINE_CLASS(zebUI::cHyperlinkEventListener, ZEB_NO_FACTORY, zebCore::cEventListener)

@@ -23,9 +23,6 @@ public:
     static tConstant EXITING;
     // The main frame's page was left.
     static tConstant EXITED;
-    // The main frame shows nothing of the page at the address: its load failed and no listener
-    // offered another, or the engine's process that showed it ended.
-    static tConstant FAILED;
 
 private:
     explicit cHyperlinkEventType(const zebCore::cStringBase& name)
@@ -69,7 +66,8 @@ public:
     // True refuses an activation or the leaving of a page.
     virtual bool vetoableHyperlinkUpdate(cHyperlinkEvent* event) { return false; }
     virtual void hyperlinkUpdate(cHyperlinkEvent* event) = 0;
-    // The address to load instead of one that failed, or null.
+    // The address to load instead of one that failed in any frame, or of the page shown when
+    // the engine's process that showed it ended; or null.
     virtual zebIO::cURI* getReplacementURI(zebIO::cURI* uri) { return nullptr; }
     // Asked only while the producer does not deliver to all its listeners.
     virtual bool isAcceptingHyperlinkEvents() { return false; }

@@ -151,40 +151,35 @@ void cMacHTMLPaneLoadDelegate::didFailLoad(zebPlatform::WebView& view, const zeb
 
 void cMacHTMLPaneLoadDelegate::sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
 {
-    cNativeHTMLPane* pane = mPane.get();
-    cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
-    if (frame.url.empty() || model == nullptr)
+    if (frame.url.empty())
         return;
-    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     zebTypes::tPointer<zebIO::cURI> failed(uriOf(frame.url));
-    zebIO::cURI* replacement = model->fireGetReplacementURI(failed.get());
-    if (replacement == nullptr || !replacement->isAbsolute()) {
-        if (frame.main)
-            pageFailed(failed.get());
-        return;
-    }
-    view.loadRequest({replacement->toString().toStdString(), {}}, frame.id);
+    loadReplacement(view, failed.get(), frame.id);
 }
 
-void cMacHTMLPaneLoadDelegate::webProcessEnded(zebPlatform::WebView&)
+void cMacHTMLPaneLoadDelegate::webProcessEnded(zebPlatform::WebView& view)
 {
     cNativeHTMLPane* pane = mPane.get();
     if (pane == nullptr)
         return;
     zebTypes::tPointer<cNativeHTMLPane> keep(pane);
     pane->getPageLoaded()->set(false);
+    // The page went with the process (or the one loading, before any was shown): a failed
+    // page, whose replacement the listeners may offer.
     zebTypes::tPointer<zebIO::cURI> shown(pane->getURI());
-    pageFailed(shown.get());
+    loadReplacement(view, shown.get(), 0);
 }
 
-void cMacHTMLPaneLoadDelegate::pageFailed(zebIO::cURI* uri)
+void cMacHTMLPaneLoadDelegate::loadReplacement(zebPlatform::WebView& view, zebIO::cURI* failed, std::uint64_t frame)
 {
     cNativeHTMLPane* pane = mPane.get();
     cHTMLPane* model = pane != nullptr ? pane->getModelPane() : nullptr;
     if (model == nullptr)
         return;
-    zebTypes::tPointer<cHyperlinkEvent> event(new cHyperlinkEvent(pane, cHyperlinkEventType::FAILED.get(), uri));
-    model->fireHyperlinkUpdate(event.get());
+    zebTypes::tPointer<cNativeHTMLPane> keep(pane);
+    zebIO::cURI* replacement = model->fireGetReplacementURI(failed);
+    if (replacement != nullptr && replacement->isAbsolute())
+        view.loadRequest({replacement->toString().toStdString(), {}}, frame);
 }
 
 void cMacHTMLPaneLoadDelegate::didClearWindowObject(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame)
@@ -372,11 +367,11 @@ void cMacHTMLPaneUIDelegate::loadAsked()
 {
     using Origin = zebPlatform::WebNavigationOrigin;
     // Asked while the page's navigation is decided, the load goes on for the page's mover; in a
-    // call of the page's, nobody can tell whether the user's click made the call.
+    // call of the page's, for whoever made the call (the user, when a click of theirs ran it).
     if (mDeciding)
         mAskedLoad = *mDeciding;
     else
-        mAskedLoad = *mPageCalls > 0 ? Origin::UNKNOWN : Origin::USER;
+        mAskedLoad = mPageCalls->count > 0 ? mPageCalls->caller : Origin::USER;
 }
 
 zebPlatform::WebNavigationOrigin cMacHTMLPaneUIDelegate::moverOf(const zebPlatform::WebNavigationAction& action) const
@@ -412,11 +407,9 @@ void cMacHTMLPaneUIDelegate::documentShown()
 
 bool cMacHTMLPaneUIDelegate::runPanel(zebPlatform::KitAlert& alert, long& response)
 {
-    const auto now = [] { return zebPlatform::RunLoop::main().getClock()->now(); };
-    if (mPanelsSuppressed) {
-        mLastPanel = now();
+    // A panel kept back is no panel of the run: the run ends some seconds after the last one shown.
+    if (mPanelsSuppressed)
         return false;
-    }
     alert.messageText = htmlPaneDelegatesFile::localized(htmlPaneDelegatesFile::PANEL_TITLE);
     // A page that shows panel after panel is offered a way out from its second panel on.
     if (++mPanelsOfPage > 1) {
@@ -429,7 +422,7 @@ bool cMacHTMLPaneUIDelegate::runPanel(zebPlatform::KitAlert& alert, long& respon
     if (alive.expired())
         return true;
     // The run goes on from the panel's end: the user may have taken long to answer.
-    mLastPanel = now();
+    mLastPanel = zebPlatform::RunLoop::main().getClock()->now();
     if (alert.suppressionButtonState)
         mPanelsSuppressed = true;
     return true;

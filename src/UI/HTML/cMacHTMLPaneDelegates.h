@@ -22,9 +22,10 @@ class cNativeHTMLPane;
 class cMacHTMLPaneUIDelegate;
 
 // Frame loading of a pane's web view: the anchors, the page-loaded flag and the hyperlink
-// events ENTERED, EXITED and FAILED of the main frame, replacements of failed loads in any frame, and
-// the script objects in the window of every trusted frame; a new document of the main frame,
-// and a failed load of it, are told to the UI delegate.
+// events ENTERED and EXITED of the main frame, replacements of failed loads in any frame (and of
+// the page shown when the engine's process that showed it ends), and the script objects in the
+// window of every trusted frame; a new document of the main frame, and a failed load of it, are
+// told to the UI delegate.
 class cMacHTMLPaneLoadDelegate : public zebPlatform::WebFrameLoadDelegate
 {
 public:
@@ -44,11 +45,9 @@ public:
     std::vector<std::unique_ptr<cMacHTMLPaneWebScriptingDelegate>>& webScriptingDelegates() { return mScripting; }
 
 private:
-    // Loads what a hyperlink listener offers instead of the failed address; without an offer a
-    // failed main frame is told as FAILED.
     void sendErrorMessage(zebPlatform::WebView& view, const zebPlatform::WebFrame& frame);
-    // The main frame shows nothing of the page at the address.
-    void pageFailed(zebIO::cURI* uri);
+    // Loads into the frame what a hyperlink listener offers instead of the failed address.
+    void loadReplacement(zebPlatform::WebView& view, zebIO::cURI* failed, std::uint64_t frame);
 
     zebTypes::tSoftPointer<cNativeHTMLPane> mPane;
     cMacHTMLPaneUIDelegate& mUI;
@@ -89,10 +88,11 @@ private:
 //
 // The page is the place the user went to, not each document its scripts make: a move of the
 // user's (a link clicked, an address, a lesson opened, Back or Forward: the loads the program
-// asks for) starts its count afresh; the page's own moves (a reload, its location, a meta
-// refresh, a form it sends, its history calls, and the program's loads asked while it is
-// answered) keep it. A move nobody can tell keeps it while the panels follow each other within
-// PANEL_RUN_GAP.
+// asks for, in a call of the page's script made while it handles the user's click or key too)
+// starts its count afresh; the page's own moves (a reload, its location, a meta refresh, a form
+// it sends, its history calls, and the program's loads asked in a call it makes of its own, or
+// while its navigation is answered) keep it. A move nobody can tell keeps it within PANEL_RUN_GAP
+// of the last panel shown (a panel kept back lengthens nothing).
 class cMacHTMLPaneUIDelegate : public zebPlatform::WebUIDelegate, public zebPlatform::WebDownloadDelegate
 {
 public:
@@ -129,7 +129,7 @@ public:
     // Who the navigation's mover is for the panels (a reload stays at the page's place).
     zebPlatform::WebNavigationOrigin moverOf(const zebPlatform::WebNavigationAction& action) const;
     // Raised while the page's calls of the script objects are answered.
-    std::weak_ptr<int> pageCallsUnderWay() const { return mPageCalls; }
+    std::weak_ptr<cMacHTMLPaneWebScriptingDelegate::sCallsUnderWay> pageCallsUnderWay() const { return mPageCalls; }
     // Expires with the delegate.
     std::weak_ptr<bool> alive() const { return mAlive; }
 
@@ -143,13 +143,14 @@ private:
     std::string mDownloadFileName;
     int mPanelsOfPage = 0;
     bool mPanelsSuppressed = false;
-    // When the last panel ended or was kept back.
+    // When the last panel shown ended.
     std::optional<zebPlatform::RunLoopTime> mLastPanel;
     // The mover of the document the main frame goes to, and of the load the program asked last.
     zebPlatform::WebNavigationOrigin mMover = zebPlatform::WebNavigationOrigin::UNKNOWN;
     zebPlatform::WebNavigationOrigin mAskedLoad = zebPlatform::WebNavigationOrigin::USER;
     std::optional<zebPlatform::WebNavigationOrigin> mDeciding;
-    std::shared_ptr<int> mPageCalls = std::make_shared<int>(0);
+    std::shared_ptr<cMacHTMLPaneWebScriptingDelegate::sCallsUnderWay> mPageCalls =
+        std::make_shared<cMacHTMLPaneWebScriptingDelegate::sCallsUnderWay>();
     // Lets a panel's end know whether the delegate outlived its modal run.
     std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
 };

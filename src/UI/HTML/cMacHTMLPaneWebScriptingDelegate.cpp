@@ -1,5 +1,7 @@
 #include "UI/HTML/cMacHTMLPaneWebScriptingDelegate.h"
 
+#include <utility>
+
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cNumber.h"
@@ -47,7 +49,8 @@ zebPlatform::WebValue cMacHTMLPaneWebScriptingDelegate::convertAnswer(const zebC
 }
 
 zebPlatform::WebValue cMacHTMLPaneWebScriptingDelegate::invokeUndefinedMethod(
-    const std::string& method, const std::vector<zebPlatform::WebValue>& arguments)
+    const std::string& method, const std::vector<zebPlatform::WebValue>& arguments,
+    zebPlatform::WebNavigationOrigin caller)
 {
     if (mJavascriptObject == nullptr)
         return {};
@@ -58,12 +61,15 @@ zebPlatform::WebValue cMacHTMLPaneWebScriptingDelegate::invokeUndefinedMethod(
     if (function == nullptr)
         return {};
     // Held for the call: the pane may let its view and delegates go meanwhile.
-    const std::shared_ptr<int> count = mCallsUnderWay.lock();
-    if (count)
-        ++*count;
+    const std::shared_ptr<sCallsUnderWay> calls = mCallsUnderWay.lock();
+    const zebPlatform::WebNavigationOrigin outer = calls ? std::exchange(calls->caller, caller) : caller;
+    if (calls)
+        ++calls->count;
     zebPlatform::WebValue answer = convertAnswer(mJavascriptObject->callFunction(function, list));
-    if (count)
-        --*count;
+    if (calls) {
+        --calls->count;
+        calls->caller = outer;
+    }
     return answer;
 }
 

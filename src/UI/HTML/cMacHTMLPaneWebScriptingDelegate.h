@@ -25,11 +25,19 @@ public:
     const std::string& objectName() const { return mObjectName; }
     void setObjectName(std::string name) { mObjectName = std::move(name); }
     cJavascriptObject* getJavascriptObject() const { return mJavascriptObject; }
-    // A count raised while the delegate answers a call of the page.
-    void setCallsUnderWay(std::weak_ptr<int> count) { mCallsUnderWay = std::move(count); }
+    // The page's calls the delegates of a view answer: how many are under way, and who made the
+    // innermost.
+    struct sCallsUnderWay
+    {
+        int count = 0;
+        zebPlatform::WebNavigationOrigin caller = zebPlatform::WebNavigationOrigin::UNKNOWN;
+    };
+    // Raised while the delegate answers a call of the page.
+    void setCallsUnderWay(std::weak_ptr<sCallsUnderWay> calls) { mCallsUnderWay = std::move(calls); }
 
     zebPlatform::WebValue invokeUndefinedMethod(const std::string& method,
-                                                const std::vector<zebPlatform::WebValue>& arguments) override;
+                                                const std::vector<zebPlatform::WebValue>& arguments,
+                                                zebPlatform::WebNavigationOrigin caller) override;
 
     // The page's arguments as framework objects: null for none, else a new list.
     static zebCore::cArrayList<zebCore::cObject*>* convertArguments(const std::vector<zebPlatform::WebValue>& arguments);
@@ -39,7 +47,7 @@ public:
 private:
     cJavascriptObject* mJavascriptObject;
     std::string mObjectName;
-    std::weak_ptr<int> mCallsUnderWay;
+    std::weak_ptr<sCallsUnderWay> mCallsUnderWay;
 };
 
 } // namespace zebUI

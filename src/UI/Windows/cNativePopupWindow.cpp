@@ -134,6 +134,10 @@ bool cNativePopupWindow::displayableChanging(zebCore::cPropertyChangeEvent* even
     zebPlatform::kitAssertMainThread("cNativePopupWindow::displayableChanging");
     zebPlatform::KitWindow* parent = getParentNSWindow();
     mContentView = std::make_shared<zebPlatform::KitView>(KitRect(0, 0, 100, 100));
+    // What the popup holds stands on its own fill, not on the theme's background: it is drawn
+    // in the light look, the one made for such colours, whatever the desktop's theme (a dark
+    // theme's slider would all but vanish on a dark popup).
+    mContentView->setKeepsLightLook(true);
     mAttachedWindow = cMacAttachedWindow::create(mContentView, attachPoint(), parent, Side::ABOVE, 1.0f);
     cMacAttachedWindow& window = *mAttachedWindow;
     window.setBorderColor(kitColorOf(popup->getBorderColor()));

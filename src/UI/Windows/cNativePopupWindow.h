@@ -24,7 +24,8 @@ class cPopupWindow;
 // point unless it would rise past the parent's top (or the constraint says otherwise), and
 // extending away from the parent's side edges it would cross. Hiding fades it out over 0.2 s
 // before it leaves the parent; one popup fades at a time, and showing another ends that fade
-// at once. Escape and the loss of key status hide it. Main thread only.
+// at once. Escape and the loss of key status hide it. What the popup holds is drawn in the
+// light look whatever the theme: it stands on the popup's own colours. Main thread only.
 class cNativePopupWindow : public cNativeWindow, public cKeyEventListener
 {
 public:

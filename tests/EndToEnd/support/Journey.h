@@ -211,10 +211,17 @@ inline std::string installHeartTour(const cHome& home, const std::string& page)
 // The menus of Pelorin's menu bar, without the developer's.
 constexpr int MENU_COUNT = 9;
 
-// A menu's rows as the desktop's theme draws them: the room above the first, and each row's
-// height (separators add little).
+// A menu's rows as the desktop's theme draws them: the room above the first, each row's height,
+// and a separator's with the room the presenter leaves above and below it.
 constexpr int MENU_TOP = 4;
 constexpr int MENU_ROW = 25;
+constexpr int MENU_SEPARATOR = 9;
+
+// The top of a menu's row on the screen, counted from 0, with that many separators above it.
+inline int menuRowTop(const sRect& menu, int row, int separatorsAbove)
+{
+    return menu.y + MENU_TOP + row * MENU_ROW + separatorsAbove * MENU_SEPARATOR;
+}
 
 // The menu or list that keys or a click opened, once the program has taken them: the top one
 // shown, after the shown menus held still in their places (the program takes queued keys in
@@ -277,10 +284,10 @@ inline bool openMenuItem(Display* display, const sShownWindow& main, int index, 
     return true;
 }
 
-// Opens menu `index` of the menu bar by the keyboard and clicks its row `row` (from 0) once the
-// menu holds still, as the keys may skip rows that cannot be chosen; false, and a failure of the
-// test, when the menu does not open.
-inline bool clickRowOfMenu(Display* display, const sShownWindow& main, int index, int row)
+// Opens menu `index` of the menu bar by the keyboard and clicks its row `row` (from 0, with that
+// many separators above it) once the menu holds still, as the keys may skip rows that cannot be
+// chosen; false, and a failure of the test, when the menu does not open.
+inline bool clickRowOfMenu(Display* display, const sShownWindow& main, int index, int row, int separatorsAbove)
 {
     if (!openMenuItem(display, main, index, 0))
         return false;
@@ -289,7 +296,7 @@ inline bool clickRowOfMenu(Display* display, const sShownWindow& main, int index
         ADD_FAILURE() << "menu " << index << " of the menu bar did not stay open to click its row " << row;
         return false;
     }
-    clickAt(display, menu->x + 60, menu->y + MENU_TOP + row * MENU_ROW + MENU_ROW / 2);
+    clickAt(display, menu->x + 60, menuRowTop(*menu, row, separatorsAbove) + MENU_ROW / 2);
     return true;
 }
 

@@ -258,6 +258,27 @@ struct sShownAreas
     tPointer<Pelorin::cUIManager> ui;
 };
 
+// No folder for the channel while it lives: no runtime folder, and each place of the channel's
+// folder under the temporary folder and the last root (the test's, for /tmp) another's.
+struct sNoChannel
+{
+    explicit sNoChannel(const fs::path& folder)
+        : runtime("XDG_RUNTIME_DIR", (folder / "no-runtime").c_str())
+    {
+        const std::string own = "pelorin-" + std::to_string(::geteuid());
+        fs::create_directories(folder / "l");
+        for (const fs::path& squat : {folder / "tmp" / own, folder / "l" / own})
+            writeFile(squat, "another's");
+        zebPlatform::setSocketFolderLastRoot((folder / "l").string());
+        zebPlatform::setLocalChannelFolder("");
+    }
+    ~sNoChannel() { zebPlatform::setSocketFolderLastRoot(""); }
+    sNoChannel(const sNoChannel&) = delete;
+    sNoChannel& operator=(const sNoChannel&) = delete;
+
+    platformTest::ScopedVariable runtime;
+};
+
 class LessonInstallerTest : public LessonsFixture
 {
 protected:
@@ -896,13 +917,7 @@ TEST_F(LessonInstallerTest, WithoutTheChannelTheLessonsPaneSaysOnceThatInstallat
     auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
     zebPlatform::WebEngine::setCurrent(engine);
     showMainWindow();
-    const std::string own = "pelorin-" + std::to_string(::geteuid());
-    fs::create_directories(folder / "l");
-    for (const fs::path& squat : {folder / "tmp" / own, folder / "l" / own})
-        writeFile(squat, "another's");
-    platformTest::ScopedVariable runtime("XDG_RUNTIME_DIR", (folder / "no-runtime").c_str());
-    zebPlatform::setSocketFolderLastRoot((folder / "l").string());
-    zebPlatform::setLocalChannelFolder("");
+    const sNoChannel noChannel(folder);
     ASSERT_EQ(zebPlatform::getLocalChannelFolder(), "");
     {
         tPointer<zebLessons::cLessonDescriptor> old(lesson("com.example.old", "Old"));
@@ -928,7 +943,6 @@ TEST_F(LessonInstallerTest, WithoutTheChannelTheLessonsPaneSaysOnceThatInstallat
             EXPECT_EQ(manager->getLessonDescriptors()->get(1)->getIdentifier()->toStdString(), "com.example.heart");
         }
     }
-    zebPlatform::setSocketFolderLastRoot("");
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);
 }
@@ -1010,6 +1024,78 @@ TEST_F(LessonInstallerTest, AnInstallShowsTheLessonsAndTheReloadedIndexListsTheN
     }
     zebCore::cMemoryManager::getInstance()->recyclePool();
     zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
+// The organizer sends every change to the installer over the channel: without a folder for it
+// (each place another's) Organize Lessons says at once why it cannot work, and starts nothing,
+// so nothing is greyed while it would run.
+TEST_F(LessonOrganizerTest, WithoutTheChannelOrganizingSaysWhyAndStartsNothing)
+{
+    const sNoChannel noChannel(folder);
+    ASSERT_EQ(zebPlatform::getLocalChannelFolder(), "");
+    const std::string why = zebPlatform::whyNoLocalChannelFolder();
+    useFakeInstaller("organize");
+    writeManifest(manifest, {lesson("com.a.a", "A")});
+    {
+        tPointer<cErrorLog> errors(new cErrorLog());
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        manager->addErrorListener(errors.get());
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE("Organize Lessons, time " + std::to_string(time));
+            errors->messages.clear();
+            manager->organizeLessons();
+            ASSERT_EQ(errors->messages.size(), 1u);
+            EXPECT_EQ(errors->messages[0], Pelorin::localizedText(9306).toStdString() + " " + why);
+            EXPECT_FALSE(installing->get()) << "the lesson items are greyed";
+            ASSERT_NE(manager->getOrganizer(), nullptr);
+            EXPECT_EQ(manager->getOrganizer()->getThread(), nullptr) << "the installer was started";
+            EXPECT_EQ(manager->getOrganizer()->getDialog(), nullptr);
+        }
+        EXPECT_TRUE(argumentsLogged().empty());
+        manager->removeErrorListener(errors.get());
+    }
+}
+
+// An installer that ends without having said over the channel that it runs (it could not reach
+// this side) showed no dialog: the user is told so, and the lesson items are enabled again. A
+// dialog the installer showed and the user closed ends with nothing said.
+TEST_F(LessonOrganizerTest, AnOrganizerWhoseInstallerNeverSaidItRunsIsReported)
+{
+    const struct
+    {
+        const char* scenario;
+        std::string reported;
+    } cases[] = {{"none", Pelorin::localizedText(9307).toStdString()}, {"organize", ""}};
+    writeManifest(manifest, {lesson("com.a.a", "A")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        useFakeInstaller(c.scenario);
+        tPointer<cErrorLog> errors(new cErrorLog());
+        tPointer<Pelorin::cLessonManager> manager(new Pelorin::cLessonManager(pathOf(manifest)));
+        manager->organizeLessons();
+        tPointer<Pelorin::cLessonOrganizer> organizer(manager->getOrganizer());
+        ASSERT_NE(organizer, nullptr);
+        organizer->addErrorListener(errors.get());
+        EXPECT_TRUE(installing->get());
+        if (c.reported.empty()) {
+            Pelorin::cOrganizeLessonsDialog* dialog = organizer->getDialog();
+            ASSERT_TRUE(runMainUntil([&] { return dialog->getDisplayable()->get(); }, std::chrono::milliseconds(20000)));
+            dialog->getCloseButton()->fireActionPerformed();
+        }
+        ASSERT_TRUE(runMainUntil([&] { return manager->getOrganizer() == nullptr; }, std::chrono::milliseconds(20000)));
+        EXPECT_FALSE(installing->get());
+        if (!c.reported.empty()) {
+            ASSERT_EQ(errors->messages.size(), 1u);
+            EXPECT_EQ(errors->messages[0], c.reported);
+        } else {
+            EXPECT_TRUE(errors->messages.empty()) << errors->messages[0];
+        }
+        organizer->removeErrorListener(errors.get());
+        organizer = nullptr;
+        manager = nullptr;
+        // The ended organizer's endpoint goes now, before the next one takes its name.
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+    }
 }
 
 TEST_F(LessonOrganizerTest, WithoutAConnectionNothingIsSentAndTheListStays)

@@ -240,6 +240,56 @@ TEST_F(LessonViewTest, AnArchiveLinkAsksBeforeItIsInstalled)
     ASSERT_TRUE(runMainUntil([&] { return manager->getInstallClient() == nullptr; }));
 }
 
+// The same archive handed again while its question is up (a second start with the same link)
+// asks nothing more: the question that stands is the one answered, once; another archive asks
+// its own, and once the question is answered the archive may be asked about again.
+TEST_F(LessonViewTest, AnArchiveHandedAgainWhileItsQuestionIsUpIsNotAskedTwice)
+{
+    installHeart();
+    useInstaller("/bin/true");
+    makeView();
+    fs::create_directories(folder / "Downloads");
+    const fs::path walk = folder / "Downloads" / "walk.zlp";
+    const fs::path other = folder / "Downloads" / "other.zlp";
+    writeFile(walk, "an archive");
+    writeFile(other, "an archive");
+    const struct
+    {
+        const char* what;
+        std::string first;
+        std::string again;
+        std::size_t questions;
+    } cases[] = {
+        {"the same link", fileURL(walk), fileURL(walk), 1},
+        {"the same archive by its path", fileURL(walk), walk.string(), 1},
+        {"another archive", fileURL(walk), fileURL(other), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t shownDuring = 0;
+        zebPlatform::KitScriptedAnswers::Answer no;
+        no.response = zebPlatform::KitAlertResponse::SECOND_BUTTON;
+        no.during = [&] {
+            zebPlatform::KitScriptedAnswers::Answer alsoNo;
+            alsoNo.response = zebPlatform::KitAlertResponse::SECOND_BUTTON;
+            answers->push(alsoNo);
+            EXPECT_FALSE(view->navigate(zebIO::cURI(cString(c.again.c_str()))));
+            shownDuring = answers->shown().size();
+        };
+        answers->push(no);
+        EXPECT_FALSE(view->navigate(zebIO::cURI(cString(c.first.c_str()))));
+        EXPECT_EQ(shownDuring, c.questions) << "questions shown while the first one was up";
+        EXPECT_EQ(answers->shown().size(), c.questions);
+        EXPECT_EQ(manager->getInstallClient(), nullptr);
+        answers->clear();
+    }
+    // Answered, the archive is asked about again when it is handed again.
+    answers->push(zebPlatform::KitAlertResponse::SECOND_BUTTON);
+    EXPECT_FALSE(view->navigate(zebIO::cURI(cString(fileURL(walk).c_str()))));
+    EXPECT_EQ(answers->shown().size(), 1u);
+    answers->clear();
+}
+
 // An archive chosen in Open Lesson's chooser is offered for installation, as a handed one is;
 // it is not opened as a page.
 TEST_F(LessonViewTest, AnArchiveChosenInOpenLessonAsksToInstallIt)
@@ -279,7 +329,8 @@ TEST_F(LessonViewTest, AnArchiveChosenInOpenLessonAsksToInstallIt)
 
 // A link handed to the program (its command line, a later start) is followed as a lesson page
 // would follow it; any other scheme would run script in the page shown: it is refused with an
-// error, and nothing is asked or loaded.
+// error, and nothing is asked or loaded. A local archive that is not there is refused as missing
+// before anything is asked.
 TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
 {
     installHeart();
@@ -290,7 +341,12 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
     const std::string lessonPage = fileURL(manifest.parent_path() / "com" / "example" / "heart" / "more" / "b.html");
     // While sharing is on a shared-state link goes to the shared state manager, not the pane.
     settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, true);
-    enum eOutcome { LOADED, ASKS, HANDED, REFUSED };
+    enum eOutcome { LOADED, ASKS, HANDED, REFUSED, MISSING };
+    fs::create_directories(folder / "Downloads");
+    writeFile(folder / "Downloads" / "Heart.zlp", "an archive");
+    writeFile(folder / "Downloads" / "Heart Two.ZLP", "an archive");
+    fs::create_directories(folder / "Downloads" / "Folder.zlp");
+    const std::string downloads = (folder / "Downloads").string();
     struct sCase
     {
         std::string link;
@@ -305,8 +361,11 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
         {state, LOADED, state},
         {"http://www.halvane.net/share/abc123", HANDED, ""},
         // Archives, wherever they lie, as the desktop hands them over.
-        {"/home/someone/Downloads/Heart.zlp", ASKS, ""},
-        {"file:///home/someone/Downloads/Heart%20Two.ZLP", ASKS, ""},
+        {downloads + "/Heart.zlp", ASKS, ""},
+        {fileURL(folder / "Downloads" / "Heart Two.ZLP"), ASKS, ""},
+        {downloads + "/Gone.zlp", MISSING, ""},
+        {fileURL(folder / "Downloads" / "Gone Too.zlp"), MISSING, ""},
+        {downloads + "/Folder.zlp", MISSING, ""},
         {"https://lessons.example.org/Anatomy.zlp", ASKS, ""},
         {"javascript:alert(1)", REFUSED, ""},
         {"JavaScript:PelorinAPI.getInstalledLessons()", REFUSED, ""},
@@ -331,10 +390,14 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
         else
             EXPECT_EQ(web()->requests().size(), requests);
         EXPECT_EQ(answers->shown().size(), questions + (c.outcome == ASKS ? 1 : 0));
-        ASSERT_EQ(log.messages.size(), errors + (c.outcome == REFUSED ? 1 : 0));
+        ASSERT_EQ(log.messages.size(), errors + (c.outcome == REFUSED || c.outcome == MISSING ? 1 : 0));
         if (c.outcome == REFUSED)
             EXPECT_EQ(log.messages.back().find("The link \"" + link.toString().toStdString() + "\" is not opened"), 0u)
                 << log.messages.back();
+        if (c.outcome == MISSING) {
+            EXPECT_EQ(log.messages.back().find("The lesson file could not be found."), 0u) << log.messages.back();
+            EXPECT_NE(log.messages.back().find(link.toString().toStdString()), std::string::npos) << log.messages.back();
+        }
         answers->clear();
     }
     EXPECT_EQ(manager->getInstallClient(), nullptr);

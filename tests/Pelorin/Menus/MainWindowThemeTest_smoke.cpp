@@ -1,13 +1,15 @@
 // On screen: Pelorin's main window reads with the desktop's default theme and, switched while
-// it runs, with a dark one. The toolbar's and the Play button's pictures, the tool docks' labels
-// and the coloured structure lists are measured on the pixels the X server shows: the pixels
-// that stand out from their background (contrast 2.2:1 or more) with the dark theme are at
-// least 60 % of those with the default one, for each part.
+// it runs, with a dark one. The toolbar's and the Play button's pictures, the tool docks' labels,
+// the coloured structure lists and the sliders of the dark popups (a section's zoom, the 3D
+// view's skin) are measured on the pixels the X server shows: the pixels that stand out from
+// their background (contrast 2.2:1 or more) with the dark theme are at least 60 % of those with
+// the default one, for each part.
 
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -18,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "Gtk/support/ThemeContrast.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/CrossSections/cLabeledSliderPopup.h"
 #include "Pelorin/CrossSections/cCrossSectionArea.h"
 #include "Pelorin/Dissection/cDissectionArea.h"
 #include "Pelorin/Identification/cAnatomicalObjectDatabaseView.h"
@@ -31,6 +35,7 @@
 #include "UI/Layout/cTabbedPane.h"
 #include "UI/Lists/cListPane.h"
 #include "UI/Lists/Trees/cTreePane.h"
+#include "UI/Tools/cPopupButtonToolPanelComponent.h"
 #include "UI/Tools/cToolPanel.h"
 #include "UI/Tools/cToolPanelGroup.h"
 
@@ -50,40 +55,6 @@ struct sPart
     std::string name;
     std::function<bool(sArea&)> place;
 };
-
-double luminance(unsigned long pixel)
-{
-    const auto linear = [](unsigned long c) {
-        const double v = double(c & 0xff) / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(pixel >> 16) + 0.7152 * linear(pixel >> 8) + 0.0722 * linear(pixel);
-}
-
-// The pixels of the area that stand out from its background (its most frequent colour) by a
-// contrast of 2.2:1 or more; -1 when the screen cannot be read.
-int standingOut(Display* display, const sArea& area)
-{
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), area.x, area.y, unsigned(area.width),
-                             unsigned(area.height), AllPlanes, ZPixmap);
-    if (shot == nullptr)
-        return -1;
-    std::map<unsigned long, int> counts;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-            ++counts[XGetPixel(shot, x, y) & 0xffffff];
-    const unsigned long background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    const double lb = luminance(background);
-    int out = 0;
-    for (const auto& [pixel, count] : counts) {
-        const double lp = luminance(pixel);
-        if ((std::max(lp, lb) + 0.05) / (std::min(lp, lb) + 0.05) >= 2.2)
-            out += count;
-    }
-    XDestroyImage(shot);
-    return out;
-}
 
 // Whether the kit draws with light words on a dark background.
 bool darkLook()
@@ -114,22 +85,17 @@ protected:
         unsetenv("GTK_THEME");
         cPelorinWindowSuite::SetUpTestSuite();
     }
-    static void prefersDark(bool dark)
-    {
-        g_object_set(gtk_settings_get_default(), "gtk-theme-name", "Adwaita", "gtk-application-prefer-dark-theme",
-                     gboolean(dark), nullptr);
-    }
     void SetUp() override
     {
         if (onScreen->presenter)
-            prefersDark(false);
+            gtkTest::useDefaultTheme(false);
         cPelorinWindowSuite::SetUp();
     }
     void TearDown() override
     {
         cPelorinWindowSuite::TearDown();
         if (onScreen->presenter)
-            prefersDark(false);
+            gtkTest::useDefaultTheme(false);
     }
 
     // Where a component's view stands on screen, the part of it the fractions give (from its
@@ -203,7 +169,7 @@ protected:
                 ADD_FAILURE() << part.name << " is not on screen";
                 continue;
             }
-            found[part.name] = standingOut(display, area);
+            found[part.name] = gtkTest::standingOut(display, area.x, area.y, area.width, area.height);
         }
         return found;
     }
@@ -222,7 +188,7 @@ TEST_F(MainWindowThemeSmoke, ThePicturesDockLabelsAndListsReadWithTheDefaultThem
     // The switch draws the windows anew, in the new look.
     zebPlatform::KitView* content = application->getMainWindow()->getNativeComponent()->getNativeView().get();
     const int drawn = content->drawCount();
-    prefersDark(true);
+    gtkTest::useDefaultTheme(true);
     ASSERT_TRUE(pelorinOnScreen::waitFor([&] { return darkLook() && content->drawCount() > drawn; }))
         << "the main window was not drawn in the dark theme";
     const std::map<std::string, int> dark = measure(all);
@@ -233,6 +199,56 @@ TEST_F(MainWindowThemeSmoke, ThePicturesDockLabelsAndListsReadWithTheDefaultThem
         ASSERT_NE(d, dark.end()) << name;
         EXPECT_GE(d->second, count * 6 / 10) << name << ": " << d->second << " pixels stand out with the dark theme, "
                                              << count << " with the default one";
+    }
+}
+
+// The slider of a popup that keeps its own dark box reads on it as well with the dark theme as
+// with the default one: its track and knob stand out from the box.
+TEST_F(MainWindowThemeSmoke, ThePopupsSlidersReadOnTheirOwnBoxWithTheDefaultThemeAndWithADarkOne)
+{
+    cUIManager* manager = application->getUIManager();
+    const std::vector<std::pair<std::string, zebUI::cPopupButtonToolPanelComponent*>> buttons = {
+        {"the axial section's Zoom popup", manager->getAxialCrossSectionArea()->getZoomButton()},
+        {"the 3D view's Skin popup", manager->getDissectionArea()->getSkinButton()}};
+    // Opens each popup from its button and counts what of its slider stands out, then closes it.
+    const auto measure = [&] {
+        std::map<std::string, int> found;
+        for (const auto& [name, button] : buttons) {
+            SCOPED_TRACE(name);
+            EXPECT_NE(button, nullptr);
+            auto* popup = button != nullptr ? dynamic_cast<cLabeledSliderPopup*>(button->getPopup()) : nullptr;
+            EXPECT_NE(popup, nullptr);
+            if (popup == nullptr)
+                continue;
+            int bx = 0, by = 0;
+            EXPECT_TRUE(waitForSettledWindows());
+            EXPECT_TRUE(centreOf(button->getComponent(), bx, by));
+            gtkTest::clickAt(display, bx, by);
+            sArea area;
+            const bool shown = pelorinOnScreen::waitFor([&] {
+                return popup->getVisible()->get() && areaOf(popup->getSlider(), 0, 1, 0, 1, area);
+            });
+            EXPECT_TRUE(shown) << name << " did not show its slider";
+            if (shown && waitForSettledWindows() && areaOf(popup->getSlider(), 0, 1, 0, 1, area))
+                found[name] = gtkTest::standingOut(display, area.x, area.y, area.width, area.height);
+            gtkTest::chord(display, {XK_Escape});
+            EXPECT_TRUE(pelorinOnScreen::waitFor([&] { return !popup->getVisible()->get(); })) << name << " stayed open";
+        }
+        return found;
+    };
+    ASSERT_FALSE(darkLook()) << "the default theme is dark";
+    const std::map<std::string, int> light = measure();
+    gtkTest::useDefaultTheme(true);
+    ASSERT_TRUE(pelorinOnScreen::waitFor(darkLook)) << "the kit did not take the dark theme";
+    const std::map<std::string, int> dark = measure();
+    ASSERT_EQ(light.size(), buttons.size());
+    for (const auto& [name, count] : light) {
+        EXPECT_GE(count, 100) << name << "'s slider shows too little with the default theme";
+        const auto d = dark.find(name);
+        ASSERT_NE(d, dark.end()) << name;
+        EXPECT_GE(d->second, count * 6 / 10) << name << "'s slider: " << d->second
+                                             << " pixels stand out with the dark theme, " << count
+                                             << " with the default one";
     }
 }
 

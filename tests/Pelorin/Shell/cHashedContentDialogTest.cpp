@@ -479,6 +479,33 @@ TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInst
     zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
+// A document whose text the reader cannot take in whole (its elements nested too deep) shows
+// what it took in and then says that the rest cannot be shown: nothing is passed over silently.
+TEST_F(HashedContentDialogTest, ADocumentsTextThatCannotBeReadWholeSaysSoAtItsEnd)
+{
+    auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
+    engine->setShowsPages(false);
+    zebPlatform::WebEngine::setCurrent(engine);
+    std::string deep = "<p>Terms</p>";
+    for (int i = 0; i < 300; ++i)
+        deep += "<div>";
+    deep += "nested too deep";
+    tPointer<cEULADialog> dialog(dialogOn(new cEULADialog(), "agreement.html", deep));
+    std::string shown = "none";
+    hashedContentTest::whileModal(
+        [&] { return dialog->getDisplayable()->get(); },
+        [&] {
+            if (zebUI::cTextView* text = dialog->getTextView())
+                shown = text->getText()->toStdString();
+            pressCancel(dialog);
+        },
+        [&] { return dialog->showIfChanged(); });
+    settle();
+    EXPECT_EQ(shown, "Terms\n\n" + localizedText(shellTexts::DOCUMENT_CUT).toStdString());
+    EXPECT_NE(localizedText(shellTexts::DOCUMENT_CUT).toStdString(), std::to_string(shellTexts::DOCUMENT_CUT));
+    zebPlatform::WebEngine::setCurrent(nullptr);
+}
+
 // Where the pane ends up showing nothing of the document, its load failed or the web engine's
 // process ended while the dialog was up, the document's text takes the pane's place, and that
 // is what Return confirms. A link of the document that fails leaves the document shown.
@@ -496,12 +523,17 @@ TEST_F(HashedContentDialogTest, APaneThatCannotShowTheDocumentGivesWayToItsText)
         const char* key;
         eLoss loss;
         bool textShown;
+        // The file replaced by another document while the dialog is up.
+        bool replaced = false;
     } cases[] = {
         {"the agreement's load failed", "EULAHash", eLoss::LOAD_FAILED, true},
         {"What's New's load failed", "WhatsNewHash", eLoss::LOAD_FAILED, true},
         {"the agreement's web process ended", "EULAHash", eLoss::PROCESS_ENDED, true},
         {"What's New's web process ended", "WhatsNewHash", eLoss::PROCESS_ENDED, true},
         {"a link of the agreement failed", "EULAHash", eLoss::LINK_FAILED, false},
+        // The text shown is that of the bytes whose digest is stored: those read when asked.
+        {"the agreement replaced, then its load failed", "EULAHash", eLoss::LOAD_FAILED, true, true},
+        {"What's New replaced, then its web process ended", "WhatsNewHash", eLoss::PROCESS_ENDED, true, true},
     };
     const std::string document = "<h1>Terms</h1><p>It&rsquo;s &copy; Halvane&trade;</p>";
     for (const sCase& c : cases) {
@@ -513,6 +545,8 @@ TEST_F(HashedContentDialogTest, APaneThatCannotShowTheDocumentGivesWayToItsText)
             std::string(c.key) == "EULAHash" ? dialogOn<cHashedContentDialog>(new cEULADialog(), "agreement.html", document)
                                              : dialogOn<cHashedContentDialog>(new cWhatsNewDialog(), "news.html", document));
         const std::string address = dialog->getContentPath()->toURIString().toStdString();
+        const std::string path = dialog->getContentPath()->toFileSystemPath();
+        tPointer<cString> digest(cHashedContentDialog::getContentHash(*dialog->getContentPath()));
         if (c.loss != eLoss::LOAD_FAILED)
             engine->setPage(address, {document});
         std::string shown = "none";
@@ -525,6 +559,8 @@ TEST_F(HashedContentDialogTest, APaneThatCannotShowTheDocumentGivesWayToItsText)
                 auto* view = dynamic_cast<zebPlatform::ModelWebView*>(peer != nullptr ? peer->getWebView() : nullptr);
                 ASSERT_NE(view, nullptr);
                 ASSERT_TRUE(view->hasPendingLoad()) << "the document was not asked for";
+                if (c.replaced)
+                    write(path, "<p>Other terms</p>");
                 EXPECT_EQ(view->finishLoad(), c.loss != eLoss::LOAD_FAILED);
                 if (c.loss == eLoss::PROCESS_ENDED) {
                     settle();
@@ -556,7 +592,7 @@ TEST_F(HashedContentDialogTest, APaneThatCannotShowTheDocumentGivesWayToItsText)
         EXPECT_EQ(paneKept, !c.textShown);
         EXPECT_EQ(shown, c.textShown ? "Terms\n\nIt\u2019s \u00A9 Halvane\u2122" : "none");
         EXPECT_EQ(onScreen, c.textShown) << "the text view is not in the dialog's window";
-        tPointer<cString> digest(cHashedContentDialog::getContentHash(*dialog->getContentPath()));
+        ASSERT_NE(digest, nullptr);
         EXPECT_EQ(stored(c.key), digest->toStdString());
         zebPlatform::WebEngine::setCurrent(nullptr);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +16,10 @@
 #include "Core/Text/cNativeLocalization.h"
 #include "Pelorin/Areas/cControlArea.h"
 #include "Pelorin/Areas/cUIManager.h"
+#include "Pelorin/Lessons/cLessonManager.h"
 #include "Pelorin/Lessons/cLessonView.h"
 #include "Pelorin/Shell/cPelorinError.h"
+#include "Pelorin/support/LessonsTestSupport.h"
 #include "Pelorin/support/PelorinTestSupport.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Web/ModelWebEngine.h"
@@ -210,6 +213,17 @@ TEST_F(ErrorRoutingTest, TheLessonViewsMessagesReachTheUserAsAlertsOfTheirLevel)
     }
 }
 
+// A page made for a newer version of the program: its script, and the body that tells it from
+// another such page.
+std::string newerPage(const std::string& body)
+{
+    return "<html><head><script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n"
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PelorinScript>"
+           "<String property=\"version\" value=\"9\"/><String property=\"compatible version\" value=\"9\"/>"
+           "</PelorinScript>\n]]>\n//-->\n</script></head><body>" +
+           body + "</body></html>";
+}
+
 // A page made for a newer version of the program, loaded again and again (as a page that
 // reloads itself is, with its own query or place each time): the warning shows in one alert
 // for the page, whatever its query, and reaches the console at every load; another page has
@@ -218,16 +232,14 @@ TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsole
 {
     Pelorin::cLessonView* view = runWithLessonView();
     ASSERT_NE(view, nullptr);
-    const std::string newer = "<html><head><script language=\"PLNScript\" type=\"text/PLNScript\">\n<!--\n<![CDATA[\n"
-                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PelorinScript>"
-                              "<String property=\"version\" value=\"9\"/><String property=\"compatible version\" value=\"9\"/>"
-                              "</PelorinScript>\n]]>\n//-->\n</script></head><body>newer</body></html>";
     const std::string address = "https://lessons.example.org/newer.html";
     const std::string other = "https://lessons.example.org/other.html";
     const std::vector<std::string> loads = {address, address, address + "?1", address + "?2#part",
                                             "https://LESSONS.example.org/newer.html?3", other, other + "?4", address + "?5"};
-    for (const std::string& load : loads)
-        engine->setPage(load.substr(0, load.find('#')), {newer, "UTF-8", {}});
+    for (const std::string& load : loads) {
+        const std::string served = load.substr(0, load.find('#'));
+        engine->setPage(served, {newerPage(served.find("other") != std::string::npos ? "other" : "newer"), "UTF-8", {}});
+    }
     console.clear();
     answers->clear();
     for (const std::string& load : loads) {
@@ -240,4 +252,69 @@ TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsole
     EXPECT_EQ(answers->shown()[0].informativeText, localized(341));
     EXPECT_EQ(answers->shown()[1].informativeText, localized(341));
     EXPECT_FALSE(view->getHasStates()->get());
+}
+
+// One page warns in one alert however its address is written: with path parameters or a path
+// after its own (as a server may serve it), a letter escaped, a slash doubled, or, on a server
+// that makes it anew at each load, its query; the pages of an installed lesson are the lesson's.
+// Another page, or another lesson's, has an alert of its own. The console hears every load.
+TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsOnceHoweverItsAddressIsWritten)
+{
+    // An installed lesson (its page, and a second one) for each of two lessons.
+    const std::filesystem::path manifest =
+        tPointer<zebIO::cUNCPath>(Pelorin::cLessonManager::getDefaultManifestPath())->toFileSystemPath();
+    lessonsTest::writeManifest(manifest, {lessonsTest::lesson("com.example.heart", "Heart"),
+                                          lessonsTest::lesson("com.example.lungs", "Lungs")});
+    const std::filesystem::path heart = manifest.parent_path() / "com" / "example" / "heart";
+    const std::filesystem::path lungs = manifest.parent_path() / "com" / "example" / "lungs";
+    lessonsTest::writeFile(heart / "index.html", newerPage("heart"));
+    lessonsTest::writeFile(heart / "more" / "b.html", newerPage("heart b"));
+    lessonsTest::writeFile(lungs / "index.html", newerPage("lungs"));
+    Pelorin::cLessonView* view = runWithLessonView();
+    ASSERT_NE(view, nullptr);
+
+    const std::string site = "https://lessons.example.org/";
+    const std::string heartPage = lessonsTest::fileURL(heart / "index.html");
+    const std::string heartFolder = heartPage.substr(0, heartPage.size() - std::string("index.html").size());
+    struct sCase
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> loads; // address, document served there
+    };
+    std::vector<std::pair<std::string, std::string>> spellings;
+    for (const char* part : {";1", ";2", ";3", ";4", "/1", "/2", "/3", "/4"})
+        spellings.emplace_back(site + "newer.html" + part, newerPage("newer"));
+    spellings.emplace_back(site + "%6Eewer.html", newerPage("newer"));
+    spellings.emplace_back("https://lessons.example.org//newer.html", newerPage("newer"));
+    const sCase cases[] = {
+        {"a page of a site, its address written in ten ways", spellings},
+        {"a page a server makes anew at each load, its query its own",
+         {{site + "count.html?1", newerPage("count 1")},
+          {site + "count.html?2", newerPage("count 2")},
+          {site + "count.html?3", newerPage("count 3")}}},
+        {"another page of the site", {{site + "other.html", newerPage("other")}}},
+        {"the pages of an installed lesson, however their addresses are written",
+         {{heartPage, newerPage("heart")},
+          {heartFolder + "%69ndex.html", newerPage("heart")},
+          {heartFolder + "more//b.html", newerPage("heart b")},
+          {heartFolder + "more/b.html;1", newerPage("heart b")}}},
+        {"another lesson's page", {{lessonsTest::fileURL(lungs / "index.html"), newerPage("lungs")}}},
+    };
+    for (const sCase& c : cases)
+        for (const auto& [address, document] : c.loads)
+            engine->setPage(address, {document, "UTF-8", {}});
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        console.clear();
+        answers->clear();
+        for (const auto& [address, document] : c.loads) {
+            view->getHTMLPane()->loadURL(new zebIO::cURI(cString(address)));
+            engine->settle();
+            ASSERT_EQ(view->getCurrentURI().toString().toStdString(), address);
+        }
+        EXPECT_EQ(console, std::vector<std::string>(c.loads.size(), localized(341)));
+        EXPECT_EQ(answers->shown().size(), 1u);
+        for (const zebPlatform::KitAlert& alert : answers->shown())
+            EXPECT_EQ(alert.informativeText, localized(341));
+    }
 }

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +19,8 @@
 #include <mutex>
 #include <initializer_list>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "Core/Application/cErrorType.h"
@@ -46,8 +53,38 @@ std::string text(const zebCore::cObjectBase* object)
     return object != nullptr ? object->toString().toStdString() : "null";
 }
 
+// A running program as a later start meets it: it keeps the blocks handed to it and answers
+// each taken.
+class cRecordingInstance
+{
+public:
+    cRecordingInstance()
+        : mServer(zebPlatform::LocalChannelServer::listen(
+              Pelorin::cPelorin::INSTANCE_ENDPOINT, [this](std::vector<unsigned char>&& block, bool) -> std::int32_t {
+                  std::lock_guard<std::mutex> lock(mHeld);
+                  mReceived.push_back(std::string(block.begin(), block.end()));
+                  return zebUI::applicationInstances::TAKEN;
+              }))
+    {
+    }
+    bool listening() const { return mServer != nullptr; }
+    void stop() { mServer.reset(); }
+    // The blocks handed so far, which are forgotten.
+    std::vector<std::string> take()
+    {
+        std::lock_guard<std::mutex> lock(mHeld);
+        return std::exchange(mReceived, {});
+    }
+
+private:
+    std::mutex mHeld;
+    std::vector<std::string> mReceived;
+    std::unique_ptr<zebPlatform::LocalChannelServer> mServer;
+};
+
 } // namespace pelorinAppTest
 
+using pelorinAppTest::cRecordingInstance;
 using pelorinAppTest::PelorinTest;
 using pelorinAppTest::text;
 
@@ -333,7 +370,7 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
         return std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("activated", 0) == 0; });
     };
     tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(strings({"pelorin", "-url", "x-pln://", "heart"}));
-    ASSERT_TRUE(zebUI::cApplication::forwardToInstance(zebCore::cString(cPelorin::INSTANCE_ENDPOINT), arguments));
+    ASSERT_TRUE(handOver(cPelorin::INSTANCE_ENDPOINT, arguments));
     ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return application->getPendingApplicationEvent() != nullptr; },
                                                       std::chrono::seconds(20)));
     EXPECT_EQ(activations(), 1);
@@ -344,22 +381,15 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
     EXPECT_EQ(link->toString().toStdString(), "x-pln://heart");
     // A plain start brings the program forward and leaves the link waiting for the main window.
     tPointer<zebCore::cArrayList<zebCore::cString*>> plain(strings({"pelorin"}));
-    ASSERT_TRUE(zebUI::cApplication::forwardToInstance(zebCore::cString(cPelorin::INSTANCE_ENDPOINT), plain));
+    ASSERT_TRUE(handOver(cPelorin::INSTANCE_ENDPOINT, plain));
     ASSERT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return activations() == 2; }, std::chrono::seconds(20)));
     EXPECT_EQ(application->getPendingApplicationEvent(), event);
     reset();
 
     // A start while another program listens hands itself over, with its link or without, and
     // ends with success before it shows anything; with none running it starts as usual.
-    std::vector<std::string> received;
-    std::mutex held;
-    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
-        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
-            std::lock_guard<std::mutex> lock(held);
-            received.push_back(std::string(block.begin(), block.end()));
-            return 0;
-        });
-    ASSERT_NE(running, nullptr);
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
     const struct
     {
         std::vector<const char*> arguments;
@@ -374,15 +404,10 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
         EXPECT_EQ(application->getAboutWindow(), nullptr);
         EXPECT_EQ(application->getMainWindow(), nullptr);
         EXPECT_FALSE(application->isListeningForInstances());
-        {
-            std::lock_guard<std::mutex> lock(held);
-            ASSERT_EQ(received.size(), 1u);
-            EXPECT_EQ(received[0], c.handed);
-            received.clear();
-        }
+        EXPECT_EQ(running.take(), std::vector<std::string>{c.handed});
         reset();
     }
-    running.reset();
+    running.stop();
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_NE(application->getMainWindow(), nullptr);
     EXPECT_TRUE(application->isListeningForInstances());
@@ -393,15 +418,8 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
 // never handed to the running program.
 TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
 {
-    std::vector<std::string> received;
-    std::mutex held;
-    std::unique_ptr<zebPlatform::LocalChannelServer> running = zebPlatform::LocalChannelServer::listen(
-        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&& block, bool) -> std::int32_t {
-            std::lock_guard<std::mutex> lock(held);
-            received.push_back(std::string(block.begin(), block.end()));
-            return 0;
-        });
-    ASSERT_NE(running, nullptr);
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
     for (const std::string link : {"javascript:alert(1)", "data:text/html,<script>alert(1)</script>"}) {
         SCOPED_TRACE(link);
         zebPlatform::KitScriptedAnswers::Answer ok;
@@ -421,8 +439,7 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
         EXPECT_EQ(application->getAboutWindow(), nullptr);
         reset();
     }
-    std::lock_guard<std::mutex> lock(held);
-    EXPECT_EQ(received, std::vector<std::string>{});
+    EXPECT_EQ(running.take(), std::vector<std::string>{});
 }
 
 // A running program whose channel does not take a later start (its places held by peers that
@@ -485,6 +502,179 @@ TEST_F(PelorinTest, ALaterStartThatTheRunningProgramDoesNotTakeSaysSoAndEnds)
     EXPECT_EQ(received, zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS) << "the link was taken";
 }
 
+// A running program that is stopped (a debugger, a frozen desktop) takes a later start's
+// connection and never answers: the later start waits no longer than the wait for the running
+// program, then says so on its error output and in an alert and ends with an error status,
+// becoming no second program.
+TEST_F(PelorinTest, ALaterStartThatTheRunningProgramDoesNotAnswerSaysSoAndEnds)
+{
+    std::mutex held;
+    std::condition_variable released;
+    bool over = false;
+    std::vector<zebPlatform::LocalChannelReply> unanswered;
+    std::unique_ptr<zebPlatform::LocalChannelServer> stopped = zebPlatform::LocalChannelServer::listen(
+        cPelorin::INSTANCE_ENDPOINT,
+        [&](std::vector<unsigned char>&&, bool,
+            const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
+            std::lock_guard<std::mutex> lock(held);
+            unanswered.push_back(reply);
+            return std::nullopt;
+        });
+    ASSERT_NE(stopped, nullptr);
+    // A later start that waits on regardless is let go after half a minute, told that it was
+    // taken: the test then fails on what it shows.
+    std::thread guard([&] {
+        std::unique_lock<std::mutex> lock(held);
+        released.wait_for(lock, std::chrono::seconds(30), [&] { return over; });
+        for (const zebPlatform::LocalChannelReply& reply : unanswered)
+            reply.send(zebUI::applicationInstances::TAKEN);
+        unanswered.clear();
+    });
+    zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(300));
+    const char* const link = "x-zlp://lessons.example/heart.zlp";
+    const struct
+    {
+        std::vector<const char*> arguments;
+        std::string message;
+    } cases[] = {
+        {{"-url", link}, cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString()},
+        {{}, cPelorin::getUntakenStartMessage().toStdString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        zebPlatform::KitScriptedAnswers::Answer ok;
+        // Without a main window the alert's end waits for one more input: give it one.
+        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+        answers->push(ok);
+        const std::size_t before = answers->shown().size();
+        ::testing::internal::CaptureStderr();
+        const zebCore::cExitStatus* status = run(c.arguments);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+        EXPECT_EQ(said, "pelorin: " + c.message + "\n");
+        ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
+        EXPECT_EQ(answers->shown().back().informativeText, c.message);
+        EXPECT_EQ(application->getAboutWindow(), nullptr);
+        EXPECT_EQ(application->getMainWindow(), nullptr);
+        EXPECT_FALSE(application->isListeningForInstances());
+        reset();
+    }
+    zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(0));
+    {
+        std::lock_guard<std::mutex> lock(held);
+        over = true;
+    }
+    released.notify_all();
+    guard.join();
+}
+
+// Another start has taken the name and does not listen yet (it was stopped just then): a later
+// start waits for it no longer than the wait for the running program and ends, saying so,
+// instead of becoming a second program; once the name is free again a start is the running one.
+TEST_F(PelorinTest, ALaterStartThatFindsTheNameBeingTakenNeverBecomesASecondProgram)
+{
+    const std::string lockPath = zebPlatform::getLocalChannelFolder() + cPelorin::INSTANCE_ENDPOINT + ".lock";
+    const int taking = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(taking, 0) << lockPath;
+    ASSERT_EQ(::flock(taking, LOCK_EX | LOCK_NB), 0);
+    zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(300));
+    zebPlatform::KitScriptedAnswers::Answer ok;
+    ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+    answers->push(ok);
+    ::testing::internal::CaptureStderr();
+    const zebCore::cExitStatus* status = run();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+    EXPECT_EQ(said, "pelorin: " + cPelorin::getUntakenStartMessage().toStdString() + "\n");
+    EXPECT_EQ(application->getMainWindow(), nullptr);
+    EXPECT_FALSE(application->isListeningForInstances()) << "it took a name another start holds";
+    reset();
+    zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(0));
+    ::unlink(lockPath.c_str());
+    ::close(taking);
+    EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_TRUE(application->isListeningForInstances());
+}
+
+// A program that begins to quit takes no more starts: it gives its name back at once, so that
+// a later start becomes the running program, and one that reaches it meanwhile is told so,
+// bringing nothing to the front.
+TEST_F(PelorinTest, AProgramThatBeginsToQuitTakesNoMoreStartsAndGivesItsNameBack)
+{
+    start();
+    const zebCore::cString endpoint(cPelorin::INSTANCE_ENDPOINT);
+    ASSERT_TRUE(application->listenForInstances(endpoint));
+    application->getQuitRequested()->set(true);
+    // The quit's stop of the main loop is taken, so that the loop runs below.
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
+    EXPECT_FALSE(application->isListeningForInstances());
+    {
+        auto later = zebPlatform::LocalChannelServer::listen(cPelorin::INSTANCE_ENDPOINT,
+                                                             [](std::vector<unsigned char>&&, bool) { return 0; });
+        EXPECT_NE(later, nullptr) << "the name was not given back";
+    }
+    // Listening while it quits: a start is answered that it quits.
+    ASSERT_TRUE(application->listenForInstances(endpoint));
+    const int activations = presenter->count("activated");
+    tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(strings({"pelorin", "-url", "x-pln://heart"}));
+    EXPECT_FALSE(handOver(cPelorin::INSTANCE_ENDPOINT, arguments));
+    EXPECT_EQ(presenter->count("activated"), activations) << "it came to the front while it quits";
+    EXPECT_EQ(application->getPendingApplicationEvent(), nullptr);
+}
+
+// A later start whose running program answers that it quits becomes the running program once
+// the name is given back.
+TEST_F(PelorinTest, ALaterStartReachingAProgramThatQuitsBecomesTheRunningProgram)
+{
+    std::unique_ptr<zebPlatform::LocalChannelServer> quitting;
+    quitting = zebPlatform::LocalChannelServer::listen(
+        cPelorin::INSTANCE_ENDPOINT, [&](std::vector<unsigned char>&&, bool) -> std::int32_t {
+            // Its name goes back as it ends; the answer still goes out on this connection.
+            quitting.reset();
+            return zebUI::applicationInstances::QUITTING;
+        });
+    ASSERT_NE(quitting, nullptr);
+    EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+    EXPECT_NE(application->getMainWindow(), nullptr);
+    EXPECT_TRUE(application->isListeningForInstances());
+}
+
+// A later start hands its startup notification from the desktop over with its arguments; the
+// running program comes to the front with it, so that the presenter completes it.
+TEST_F(PelorinTest, ALaterStartsStartupNotificationGoesToTheRunningProgram)
+{
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
+    presenter->setStartupNotification("desk-7_TIME1234");
+    EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
+    presenter->setStartupNotification("");
+    EXPECT_EQ(running.take(), std::vector<std::string>{std::string("pelorin\0desk-7_TIME1234", 23)});
+    reset();
+    running.stop();
+
+    start();
+    ASSERT_TRUE(application->listenForInstances(zebCore::cString(cPelorin::INSTANCE_ENDPOINT)));
+    std::atomic<bool> answered{false};
+    std::optional<std::int32_t> answer;
+    std::thread later([&] {
+        const std::string block("pelorin\0desk-8_TIME99", 21);
+        if (auto connection = zebPlatform::LocalChannelConnection::connect(cPelorin::INSTANCE_ENDPOINT))
+            answer = connection->call(reinterpret_cast<const unsigned char*>(block.data()), block.size());
+        answered = true;
+    });
+    const bool done = zebPlatform::RunLoop::main().runUntil([&] { return answered.load(); }, std::chrono::seconds(20));
+    later.join();
+    ASSERT_TRUE(done) << "the hand-over was not answered";
+    EXPECT_EQ(answer, std::optional<std::int32_t>(zebUI::applicationInstances::TAKEN));
+    EXPECT_EQ(presenter->count("activated"), 1);
+    const std::vector<std::string>& calls = presenter->calls();
+    const std::string notified = " desk-8_TIME99";
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& call) {
+        return call.rfind("activated ", 0) == 0 && call.size() > notified.size() &&
+               call.compare(call.size() - notified.size(), notified.size(), notified) == 0;
+    })) << "the running program came to the front without the start's notification";
+}
+
 // What the program says of a link it refuses or that the running program did not take is the
 // bundle's text, the link in its place.
 TEST_F(PelorinTest, TheWordsOnALinkNotOpenedComeFromTheBundleWithTheLinkInThem)
@@ -526,7 +716,7 @@ TEST_F(PelorinTest, TheRunningProgramRefusesAHandedLinkThatWouldRunScript)
     const zebCore::cString endpoint(cPelorin::INSTANCE_ENDPOINT);
     for (const char* link : {"javascript:alert(1)", "x-pln://host/after.html"}) {
         tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(strings({"pelorin", "-url", link}));
-        ASSERT_TRUE(zebUI::cApplication::forwardToInstance(endpoint, arguments)) << link;
+        ASSERT_TRUE(handOver(cPelorin::INSTANCE_ENDPOINT, arguments)) << link;
     }
     const auto requested = [&](const std::string& part) {
         for (const zebPlatform::ModelWebView* view : engine->views())

@@ -9,12 +9,14 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -221,6 +223,21 @@ protected:
         // A quit request of the run stopped the main loop ahead of its next run: take it now.
         zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
         console.clear();
+    }
+
+    // Hands the arguments to the program listening under the name, as a later start does, from
+    // another thread: the running program answers from its main thread, which runs the loop
+    // meanwhile. Whether it took them.
+    static bool handOver(const char* endpoint, zebCore::cList<zebCore::cString*>* arguments)
+    {
+        std::atomic<int> taken{-1};
+        const zebCore::cString name(endpoint);
+        std::thread later([&] { taken = zebUI::cApplication::forwardToInstance(name, arguments); });
+        const bool answered =
+            zebPlatform::RunLoop::main().runUntil([&] { return taken.load() >= 0; }, std::chrono::seconds(20));
+        later.join();
+        EXPECT_TRUE(answered) << "the hand-over to " << endpoint << " was not answered";
+        return taken.load() == 1;
     }
 
     // The application and its native side, the native side holding the launch arguments

@@ -1,12 +1,18 @@
 // The theme's light look and its symbolic colours: what keeps colours of its own is drawn in
-// the light look, and a picture of one ink takes a dark look's colour for it.
+// the light look, and a picture the bundle lists as symbolic takes a dark look's colour for its
+// ink, while any other keeps its own.
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Platform/Bundle.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitGraphics.h"
 #include "Platform/Kit/KitImage.h"
@@ -176,17 +182,23 @@ TEST_F(KitThemeTest, AViewThatKeepsTheLightLookDrawsItselfAndItsSubviewsInIt)
     EXPECT_TRUE(KitTheme::current().isDark());
 }
 
-TEST_F(KitThemeTest, APictureOfOneInkIsSymbolicAndADarkLookDrawsItInItsColourForThatInk)
+// The bundle says which pictures are symbolic: the artwork's glyphs; not the product picture, a
+// mask, nor the dock's silhouettes, though they are of one ink.
+TEST_F(KitThemeTest, ThePicturesTheBundleListsAreSymbolicAndADarkLookDrawsThemInItsColourForTheirInk)
 {
     struct sCase
     {
         const char* name;
         bool symbolic;
     };
-    // The artwork's glyphs in their looks; the product picture and a mask are not symbolic.
-    const sCase cases[] = {{"clear", true},      {"clearToggled", true}, {"undoDisabled", true},
-                           {"Speaker", true},    {"ZoomNormal", true},   {"About", false},
-                           {"StopProgressFreestandingTemplate", false}};
+    const sCase cases[] = {{"clear", true},
+                           {"clearToggled", true},
+                           {"undoDisabled", true},
+                           {"Speaker", true},
+                           {"ZoomNormal", true},
+                           {"About", false},
+                           {"StopProgressFreestandingTemplate", false},
+                           {"AxialPlaneFilledOverlay", false}};
     for (const sCase& c : cases) {
         std::shared_ptr<const KitPicture> picture = KitPicture::named(c.name);
         ASSERT_NE(picture, nullptr) << c.name;
@@ -210,6 +222,66 @@ TEST_F(KitThemeTest, APictureOfOneInkIsSymbolicAndADarkLookDrawsItInItsColourFor
         kept = drawnInk("clear");
     }
     EXPECT_EQ(kept, light);
+}
+
+// A picture of one colour that the bundle does not list keeps its colours in a dark look, a red
+// one or a grey one alike; a listed one is recoloured, and a list without an end of line after
+// its last name or with Windows line ends still names it.
+TEST_F(KitThemeTest, APictureOfOneColourThatTheBundleDoesNotListKeepsItsColoursInADarkLook)
+{
+    char pattern[] = "/tmp/zeb theme's (pictures)-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    // The main bundle is the build tree's again afterwards, whatever happens here.
+    struct sBundleFolder
+    {
+        std::string path;
+        ~sBundleFolder()
+        {
+            Bundle::setMainBundlePath("");
+            KitPicture::forgetNamed();
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+        }
+    } scope{folder};
+    const auto picture = [&](const std::string& name, KitPixel colour) {
+        KitImage image(8, 8, 1);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                image.setPixel(x, y, colour);
+        EXPECT_TRUE(image.writePNG(folder + "/" + name + ".png")) << name;
+    };
+    const KitPixel red{200, 30, 30, 255}, grey{60, 60, 60, 255};
+    picture("Warning", red);
+    picture("Badge", grey);
+    picture("Glyph", grey);
+    picture("Other", grey);
+    {
+        std::ofstream list(folder + "/SymbolicPictures.txt", std::ios::binary);
+        list << "Glyph\r\nOther";
+    }
+    Bundle::setMainBundlePath(folder);
+    KitPicture::forgetNamed();
+    useDarkTheme();
+    struct sCase
+    {
+        const char* name;
+        KitPixel colour;
+        bool recoloured;
+    };
+    for (const sCase& c : {sCase{"Warning", red, false}, sCase{"Badge", grey, false}, sCase{"Glyph", grey, true},
+                           sCase{"Other", grey, true}}) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<const KitPicture> shown = KitPicture::named(c.name);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->ink().has_value(), c.recoloured);
+        const KitPixel drawn = drawnInk(c.name);
+        if (c.recoloured) {
+            EXPECT_GT(drawn.red, 150) << "a dark look draws the grey glyph light";
+        } else {
+            EXPECT_EQ(drawn, c.colour);
+        }
+    }
 }
 
 } // namespace kitThemeTest

@@ -8,7 +8,15 @@
 namespace htmlTextTest {
 namespace {
 
-using tCase = std::pair<const char*, const char*>;
+// A document and its text (either may hold NUL).
+using tCase = std::pair<std::string, std::string>;
+
+// The bytes of a literal, NUL characters in it included.
+template <std::size_t N>
+std::string bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
 
 void expectTexts(std::initializer_list<tCase> cases)
 {
@@ -57,8 +65,14 @@ TEST(HTMLTextTest, EveryNamedAndNumericReferenceIsDecoded)
         // The names HTML has now, not only those of HTML 4, as browsers read them.
         {"&check; &starf; &NotEqualTilde; &lang;x&rang; &nvlt;", "\u2713 \u2605 \u2242\u0338 \u27E8x\u27E9 <\u20D2"},
         {"<pre>&Tab;|&NewLine;|</pre>", "\t|\n|"},
-        // Without the semicolon only older pages' names, and not where an address goes on.
-        {"&nosuchname; &AMP; &Copy; &copy 2026 &amp &eacutex &copy=1 &check", "&nosuchname; & &Copy; \u00A9 2026 & &eacutex &copy=1 &check"},
+        // Without the semicolon only older pages' names, the longest one the text starts with.
+        {"&nosuchname; &AMP; &Copy; &copy 2026 &amp &eacutex &copy=1 &check", "&nosuchname; & &Copy; \u00A9 2026 & \u00E9x \u00A9=1 &check"},
+        {"<p>&copy2026 Halvane", "\u00A9" "2026 Halvane"},
+        {"a &ampx b", "a &x b"},
+        {"&notit; here", "\u00ACit; here"},
+        {"&notin; &notinx &#x26;amp; &#; &#xg; &", "\u2209 \u00ACinx &amp; &#; &#xg; &"},
+        // In an attribute, not where a letter, a digit or "=" goes on: the "&copy=1" of an address.
+        {"<img alt='&copy=1 &copyx &copy;x &amp &ampx &notit;'>", "&copy=1 &copyx \u00A9x & &ampx &notit;"},
         {"<p title='&check;'>&lt;b&gt; is not markup</p>", "<b> is not markup"},
     });
 }
@@ -74,6 +88,9 @@ TEST(HTMLTextTest, PreformattedTextKeepsItsLinesAndTablesTheirCellsAndRows)
         {"<p>Before</p><table><caption>Sizes</caption><tbody><tr><td> a </td><td></td><td>c</td></tr><tr><td></td><td>e</td></tr>"
          "</tbody></table>After",
          "Before\n\nSizes\na\t\tc\n\te\n\nAfter"},
+        // An empty last cell's tab stays in its row.
+        {"<table><tr><td>a</td><td></td></tr><tr><td>b</td></tr></table>", "a\nb"},
+        {"<table><tr><td>a<td> <td hidden>x</table>after", "a\n\nafter"},
     });
 }
 
@@ -104,22 +121,99 @@ TEST(HTMLTextTest, TheDocumentIsReadInItsCharacterSetWithoutAByteOrderMark)
         {"<html><head><meta http-equiv='Content-Type' content='text/html; charset=ISO-8859-1'></head>"
          "<body>\xE9t\xE9</body>",
          "\u00E9t\u00E9"},
+        // Labels as browsers read them: ISO-8859-1 and ASCII are windows-1252, ISO-8859-9
+        // windows-1254; a label of no encoding is passed over, UTF-16 in a meta element is UTF-8.
+        {"<meta charset=\"iso-8859-1\">\x93q\x94", "\u201Cq\u201D"},
+        {"<meta charset=' US-ASCII '><p>\x93q\x94 \x80", "\u201Cq\u201D \u20AC"},
+        {"<meta charset=iso-8859-9><p>\xFD", "\u0131"},
+        {"<meta charset=no-such-set><meta charset=latin1><p>\xE9", "\u00E9"},
+        {"<meta charset=utf-16><p>caf\xC3\xA9", "caf\u00E9"},
+        {"<metadata charset=koi8-r><p>caf\xC3\xA9", "caf\u00E9"},
+        {bytes("\xFF\xFE<\0p\0>\0\xE9\0\x3A\x26"), "\u00E9\u263A"},
+        {bytes("\xFE\xFF\0<\0p\0>\0\xE9"), "\u00E9"},
     });
 }
 
-TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThem)
+// What a browser reads as a comment shows nothing, up to where a browser ends it: a markup
+// declaration, a doctype, a processing instruction and a CDATA section up to the first ">".
+TEST(HTMLTextTest, WhatABrowserReadsAsACommentShowsNothing)
+{
+    expectTexts({
+        {"<p>a<![CDATA[ x ]]>b", "ab"},
+        {"a<![CDATA[ 1 > 2 ]]>b", "a 2 ]]>b"},
+        {"a<!foo>b<?php echo 1 ?>c<?x > y?>d", "abc y?>d"},
+        {"x<!DOCTYPE html \"a>b\">y", "xb\">y"},
+        {"a<!-->b<!--->c<!---->d<!-- x --!>e", "abcde"},
+        {"a<!-- <p>no</p> -- still --> b<!-- to the end", "a b"},
+        {"a</ x>b</1>c</>d", "abcd"},
+        // A comment keeps the text on both sides apart.
+        {"&co<!---->py;", "&copy;"},
+    });
+}
+
+// Tags as a browser reads them: blanks of any kind between attributes, quoted ">" and the
+// first of two attributes of a name; "/>" ends no element and "</br>" is a line break.
+TEST(HTMLTextTest, TagsAreReadAsABrowserReadsThem)
+{
+    expectTexts({
+        {"<P\r\nHIDDEN>no</P>yes", "yes"},
+        {"<p title='>' hidden>no</p><img alt=\"first\" alt=\"second\">", "first"},
+        {"<span hidden/>no</span>yes<div/>in</div>out", "yes\nin\nout"},
+        {"a</br>b", "a\nb"},
+        {"<a<b>c</a<b>d", "cd"},
+        {"<img/alt=x/><img alt=y", "x/"},
+        {"a<span =x \"q\"=y style=display&colon;none>no</span>b", "ab"},
+    });
+}
+
+// The text of a script, style, title, textarea, xmp, iframe, noembed or noframes element is
+// text up to its own end tag (a script's not within an escaped "<script>"), and all after a
+// plaintext tag: markup there is none, and a "<!--" in it no comment.
+TEST(HTMLTextTest, TheTextOfRawElementsIsTextUpToTheirEndTag)
+{
+    expectTexts({
+        {"<xmp><b>x</b> &amp;</xmp>", "<b>x</b> &amp;"},
+        {"<textarea><b>x</b> &amp;</textarea>", "<b>x</b> &"},
+        {"<title>a<!--</title><p>shown", "shown"},
+        {"<style>p::after { content: '<!--' }</style >after</style>", "after"},
+        {"<script><!--<script></script>--></script>shown", "shown"},
+        {"<SCRIPT>a</SCRIPTx>b</script>c", "c"},
+        {"<iframe><p>no</iframe><noframes>no<!--</noframes>yes", "yes"},
+        {"<p>a<plaintext><p>all</p>&amp;", "a\n\n<p>all</p>&amp;"},
+    });
+}
+
+// A NUL character is left out of the text as a browser's tree leaves it out; in an attribute
+// it is U+FFFD.
+TEST(HTMLTextTest, NULCharactersAreLeftOutOfTheText)
+{
+    expectTexts({
+        {bytes("a\0b"), "ab"},
+        {bytes("<p\0>x<img alt='a\0b'>"), "xa\uFFFDb"},
+        {bytes("<pre>a\0\nb</pre>"), "a\nb"},
+    });
+}
+
+TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
 {
     // Elements nested deeper than the parser goes: the text before them stays, nothing runs away.
     std::string deep = "<p>Before</p>";
     for (int i = 0; i < 100000; ++i)
         deep += "<div>";
     deep += "deep";
-    EXPECT_EQ(zebPlatform::textOfHTML(deep).substr(0, 6), "Before");
+    bool cut = false;
+    EXPECT_EQ(zebPlatform::textOfHTML(deep, &cut).substr(0, 6), "Before");
+    EXPECT_TRUE(cut);
     // An attacker's reference run: each one is read once, none grows the text past its bytes.
     std::string references;
     for (int i = 0; i < 100000; ++i)
         references += "&#150;&amp;";
-    EXPECT_EQ(zebPlatform::textOfHTML(references).size(), std::size_t(100000) * 4);
+    EXPECT_EQ(zebPlatform::textOfHTML(references, &cut).size(), std::size_t(100000) * 4);
+    EXPECT_FALSE(cut);
+    // A text longer than the parser's bound on a text is read whole.
+    const std::string longText = std::string(10000001, 'x') + "<p>end";
+    EXPECT_EQ(zebPlatform::textOfHTML(longText, &cut), std::string(10000001, 'x') + "\n\nend");
+    EXPECT_FALSE(cut);
 }
 
 } // namespace

@@ -46,12 +46,17 @@ TEST(WebBridgeTest, MessagesComeBackAsTheyWereSent)
                                           WebValue::ofNumber(0.5),
                                           WebValue::ofNumber(std::numeric_limits<double>::infinity()),
                                           WebValue::ofString(std::string("a\0b", 3))};
-    WebBridge::Call call{1, 2, "PelorinAPI", "getProduct", values};
-    WebBridge::Call callBack;
-    ASSERT_TRUE(WebBridge::decode(WebBridge::encode(call), callBack));
-    EXPECT_EQ(callBack.object, "PelorinAPI");
-    EXPECT_EQ(callBack.method, "getProduct");
-    EXPECT_EQ(callBack.arguments, values);
+    using Origin = zebPlatform::WebNavigationOrigin;
+    for (const Origin caller : {Origin::UNKNOWN, Origin::USER, Origin::PAGE}) {
+        WebBridge::Call call{1, 2, "PelorinAPI", "getProduct", values, caller};
+        WebBridge::Call callBack;
+        ASSERT_TRUE(WebBridge::decode(WebBridge::encode(call), callBack)) << int(caller);
+        EXPECT_EQ(callBack.object, "PelorinAPI");
+        EXPECT_EQ(callBack.method, "getProduct");
+        EXPECT_EQ(callBack.arguments, values);
+        EXPECT_EQ(callBack.caller, caller);
+    }
+    const WebBridge::Call call{1, 2, "PelorinAPI", "getProduct", values};
     for (const WebValue& v : values) {
         WebValue back;
         ASSERT_TRUE(WebBridge::decodeAnswer(WebBridge::encodeAnswer(v), back));
@@ -71,11 +76,17 @@ TEST(WebBridgeTest, AnyMalformedMessageIsRefusedWhole)
     for (std::size_t n = 0; n < call.size(); ++n)
         EXPECT_FALSE(WebBridge::decode(call.substr(0, n), out)) << n;
     EXPECT_FALSE(WebBridge::decode(call + "x", out));
-    // Another kind, a bad value tag, a boolean other than 0 or 1, invalid UTF-8, too many parts.
+    // Another kind, a bad value tag, a caller none of the three, a boolean other than 0 or 1,
+    // invalid UTF-8, too many parts.
     EXPECT_FALSE(WebBridge::decode(WebBridge::encodeAnswer(WebValue()), out));
     std::string badTag = call;
     badTag[badTag.size() - 6] = char(9);
     EXPECT_FALSE(WebBridge::decode(badTag, out));
+    // The caller's byte follows the page's and the frame's numbers.
+    std::string badCaller = call;
+    ASSERT_EQ(badCaller[17], char(0));
+    badCaller[17] = char(3);
+    EXPECT_FALSE(WebBridge::decode(badCaller, out));
     WebValue value;
     EXPECT_FALSE(WebBridge::decodeAnswer(std::string("\x04\x02\x02", 3), value));
     EXPECT_FALSE(WebBridge::decodeAnswer(std::string("\x04\x05\x01\x00\x00\x00\xC0", 7), value));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,24 @@ TEST(WebPageTextTest, PageBytesAreReadInTheirCharacterSet)
     EXPECT_EQ(zebPlatform::decodeToUTF8("caf\xC3\xA9", "no-such-set"), "caf\xC3\xA9");
     EXPECT_EQ(zebPlatform::decodeToUTF8("bad\xFF", "UTF-8"), "bad\xEF\xBF\xBD");
     EXPECT_EQ(zebPlatform::decodeToUTF8("", "UTF-8"), "");
+    // A label is read as browsers read it.
+    EXPECT_EQ(zebPlatform::decodeToUTF8("\x93q\x94", "ISO-8859-1"), "\u201Cq\u201D");
+    EXPECT_EQ(zebPlatform::decodeToUTF8("\x93q\x94", " Latin1 "), "\u201Cq\u201D");
+    EXPECT_EQ(zebPlatform::decodeToUTF8("\x82\xA0", "shift_jis"), "\u3042");
+    EXPECT_EQ(zebPlatform::decodeToUTF8("any bytes", "ISO-2022-KR"), "\uFFFD");
+    EXPECT_EQ(zebPlatform::decodeToUTF8("a\x80", "x-user-defined"), "a\uF780");
+}
+
+TEST(WebPageTextTest, EncodingLabelsNameTheEncodingsBrowsersReadThemAs)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"utf-8", "UTF-8"},          {" UTF8\t", "UTF-8"},        {"latin1", "windows-1252"},
+        {"US-ASCII", "windows-1252"}, {"iso-8859-9", "windows-1254"}, {"tis-620", "windows-874"},
+        {"gb2312", "GBK"},            {"utf-16", "UTF-16LE"},      {"hz-gb-2312", "replacement"},
+        {"no-such-set", ""},          {"", ""},                   {"utf-8 x", ""},
+    };
+    for (const auto& [label, encoding] : cases)
+        EXPECT_EQ(zebPlatform::webEncodingOfLabel(label), encoding) << '"' << label << '"';
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // The named pictures that the controls, the toolbar and the table headers ask the bundle for,
 // read from the build tree's bundle as the kit reads them: each is there at single and double
-// scale, at its size in points, shows the same shape at both scales, and a picture that
-// controls colour themselves is a black mask. The tool itself draws exactly these, and the same
-// bytes at every run.
+// scale, at its size in points, shows the same shape at both scales, a picture that controls
+// colour themselves is a black mask, and the glyphs of one ink are the symbolic pictures. The
+// tool itself draws exactly these, and the same bytes at every run.
 
 #include <gtest/gtest.h>
 
@@ -237,9 +237,27 @@ TEST(ArtworkMaskTest, MasksAreBlack)
     EXPECT_EQ(masks, 13);
 }
 
+// The bundle lists its glyphs as symbolic, and the kit takes each for a picture of one ink (a
+// dark theme recolours them); the masks, the plane switches' silhouettes and the cursors it does
+// not list, and they keep their colours.
+TEST(ArtworkSymbolicTest, TheGlyphsOfOneInkAreTheSymbolicPictures)
+{
+    int symbolic = 0;
+    for (const NamedPicture& p : PICTURES) {
+        const std::string name = p.name;
+        SCOPED_TRACE(name);
+        std::shared_ptr<const KitPicture> picture = KitPicture::named(name);
+        ASSERT_NE(picture, nullptr);
+        const bool glyph = !endsWith(name, "Template") && !endsWith(name, "Overlay") && !endsWith(name, "Cursor");
+        EXPECT_EQ(picture->ink().has_value(), glyph);
+        symbolic += glyph ? 1 : 0;
+    }
+    EXPECT_EQ(symbolic, 63);
+}
+
 // Two runs of the tool into folders of their own: each writes a single- and a double-scale file
-// of every picture listed above and of the product picture, the cursors' definitions and the
-// bundle's documents, nothing else; both write the same bytes, and so did the build that made the bundle.
+// of every picture listed above and of the product picture, the cursors' definitions, the list of
+// the symbolic pictures and the bundle's documents, nothing else; both write the same bytes, and so did the build that made the bundle.
 TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
 {
     using namespace demobodyTest;
@@ -255,6 +273,7 @@ TEST(ArtworkToolTest, DrawsEveryListedPictureAndTheSameBytesAtEveryRun)
         for (const char* end : {".png", "@2x.png", ".json"})
             listed.push_back(std::string(name) + end);
     listed.push_back("CustomCursors.xml");
+    listed.push_back("SymbolicPictures.txt");
     listed.push_back("About.png");
     listed.push_back("About@2x.png");
     // The documents: the agreement as HTML and PDF, the what's-new and acknowledgments pages.

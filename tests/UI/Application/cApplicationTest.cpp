@@ -261,3 +261,42 @@ TEST_F(cApplicationTest, TheVersionComesFromTheBundleOnce)
     zebPlatform::Bundle::setMainBundlePath("");
     EXPECT_EQ(application->getVersion(), version);
 }
+
+// A later start's startup notification travels after its arguments, where a program that reads
+// only the arguments sees none; one that is too long or has blanks or control characters is
+// none, and the arguments stay as they were either way.
+TEST_F(cApplicationTest, AStartupNotificationTravelsAfterTheArgumentsAndOnlyAValidOneCounts)
+{
+    tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>());
+    for (const char* argument : {"pelorin", "-url", "x-pln://heart"})
+        arguments->add(new zebCore::cString(argument));
+    const std::vector<std::string> texts = {"pelorin", "-url", "x-pln://heart"};
+    const std::string longest(applicationInstances::MAXIMUM_STARTUP_NOTIFICATION, 'x');
+    const struct
+    {
+        const char* what;
+        std::string given;
+        std::string handed;
+    } cases[] = {
+        {"none", "", ""},
+        {"the desktop's", "desk-1234-host-pelorin-0_TIME98765", "desk-1234-host-pelorin-0_TIME98765"},
+        {"the longest", longest, longest},
+        {"one too long", longest + "x", ""},
+        {"with a blank", "desk 1_TIME5", ""},
+        {"with a line break", "desk-1\n_TIME5", ""},
+        {"with a byte past ASCII", "desk-\xc3\xa9_TIME5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> block = applicationInstances::encode(arguments, c.given);
+        EXPECT_EQ(applicationInstances::decode(block), texts);
+        EXPECT_EQ(applicationInstances::startupNotificationOf(block), c.handed);
+        EXPECT_EQ(block.size(), std::string("pelorin\0-url\0x-pln://heart\0", 27).size() + c.handed.size());
+    }
+    // A block of an older program, and bytes after the last zero that are no notification.
+    const std::vector<unsigned char> older = {'a', 0, 'b', 0};
+    EXPECT_EQ(applicationInstances::startupNotificationOf(older), "");
+    const std::vector<unsigned char> tail = {'a', 0, 'b', ' ', 'c'};
+    EXPECT_EQ(applicationInstances::startupNotificationOf(tail), "");
+    EXPECT_EQ(applicationInstances::decode(tail), std::vector<std::string>{"a"});
+}

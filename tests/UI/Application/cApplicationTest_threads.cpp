@@ -1,14 +1,18 @@
 // The application across threads: events held back while the initialization thread runs, a
-// quit request from a worker that ends a waiting event loop at once, and the icon progress
-// moved by a worker and drawn on the main thread.
+// quit request from a worker that ends a waiting event loop at once, the icon progress moved by
+// a worker and drawn on the main thread, and a later start's hand-over from another thread.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Application/cProgress.h"
@@ -17,10 +21,12 @@
 #include "Core/Threads/cThread.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "UI/Application/cDefaultNativeApplication.h"
 #include "UI/Application/cMacApplication.h"
 #include "UI/support/ApplicationTestSupport.h"
+#include "support/SocketSafeFolder.h"
 
 using namespace zebUI;
 using namespace std::chrono_literals;
@@ -140,4 +146,37 @@ TEST_F(cApplicationThreadsTest, AWorkersProgressIsDrawnOnTheIconByTheMainThread)
     EXPECT_LT(kit.applicationIconImage()->pixel(100, 110).blue, 150);
     application->setApplicationProgress(nullptr);
     EXPECT_EQ(kit.applicationIconImage()->pixel(50, 110).alpha, 0);
+}
+
+// A later start's hand-over, sent from another thread, is answered from the main thread of the
+// program that listens once it is taken, and arrives there as an event; a quit request from a
+// worker then gives the name back at once.
+TEST_F(cApplicationThreadsTest, AHandOverIsAnsweredFromTheMainThreadAndAQuitFromAWorkerGivesTheNameBack)
+{
+    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-instances-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    zebPlatform::setLocalChannelFolder(pattern);
+    const zebCore::cString endpoint("threadsInstance");
+    ASSERT_TRUE(application->listenForInstances(endpoint));
+    tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>());
+    arguments->add(new zebCore::cString("-url"));
+    arguments->add(new zebCore::cString("x-pln://one"));
+    std::atomic<int> taken{-1};
+    std::thread later([&] { taken = cApplication::forwardToInstance(endpoint, arguments.get()) ? 1 : 0; });
+    const bool answered = zebPlatform::RunLoop::main().runUntil([&] { return taken.load() >= 0; }, 20s);
+    later.join();
+    EXPECT_TRUE(answered) << "the hand-over was not answered";
+    EXPECT_EQ(taken.load(), 1);
+    EXPECT_EQ(application->events, std::vector<std::string>{"instance opened -url x-pln://one"});
+    std::thread quitting([&] { application->getQuitRequested()->set(true); });
+    quitting.join();
+    EXPECT_FALSE(application->isListeningForInstances());
+    // The quit's stop of the main loop is taken.
+    zebPlatform::RunLoop::main().runUntil([] { return false; }, 0ms);
+    EXPECT_NE(zebPlatform::LocalChannelServer::listen("threadsInstance", [](std::vector<unsigned char>&&, bool) { return 0; }),
+              nullptr)
+        << "the name was not given back";
+    zebPlatform::setLocalChannelFolder("");
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
 }

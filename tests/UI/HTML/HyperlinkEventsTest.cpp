@@ -113,7 +113,7 @@ TEST_F(HyperlinkEventsTest, TheTypesInTheirOrder)
     const auto* values = cHyperlinkEventType::getValues();
     for (int i = 0; i < values->getCount(); ++i)
         names.push_back(values->get(i)->getName()->toStdString());
-    EXPECT_EQ(names, (std::vector<std::string>{"activated", "entered", "exiting", "exited", "failed"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"activated", "entered", "exiting", "exited"}));
     tPointer<cHTMLAnchor> anchor(new cHTMLAnchor());
     tPointer<cHyperlinkEvent> activated(
         new cHyperlinkEvent(producer.get(), cHyperlinkEventType::ACTIVATED.get(), uri("a:b"), anchor.get()));

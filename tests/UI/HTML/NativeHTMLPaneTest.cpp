@@ -300,12 +300,12 @@ TEST_F(NativeHTMLPaneTest, OnlyWebAndMailLinksLeaveTheProgram)
     EXPECT_EQ(workspace.requests.size(), 2u);
 }
 
-// A failed load loads the replacement a listener offers; without one, a main frame that shows
-// nothing of the page asked for, or whose page went with the engine's process, is told FAILED.
-TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffersAndAMainFrameLeftBlankIsTold)
+// A failed load loads the replacement a listener offers, in any frame; so does a page that went
+// with the engine's process. Nothing else is told of a failure: the events are the four kinds.
+TEST_F(NativeHTMLPaneTest, AFailedLoadOrAPageGoneWithItsProcessLoadsTheReplacementAListenerOffers)
 {
     page("http://site/one", "one", "UTF-8", {"http://site/missing-frame"});
-    page("http://site/two", "two", "UTF-8", {"http://site/missing-frame"});
+    page("http://site/two", "two");
     page("http://site/fallback", "fallback");
     cHTMLPane* pane = addPane();
     links->replacement = "http://site/fallback";
@@ -319,20 +319,22 @@ TEST_F(NativeHTMLPaneTest, AFailedLoadLoadsTheReplacementAListenerOffersAndAMain
     pane->loadURL(uri("http://site/missing"));
     engine->settle();
     EXPECT_EQ(links->log, (std::vector<std::string>{"exiting http://site/one?", "exited http://site/one",
-                                                    "replacement? http://site/missing", "failed http://site/missing"}));
-    // A frame's failure leaves the main frame's page shown: nothing failed of it.
-    links->log.clear();
+                                                    "replacement? http://site/missing"}));
+    // The engine's process ends under a page shown: its replacement is asked for and loaded.
     pane->loadURL(uri("http://site/two"));
     engine->settle();
-    EXPECT_TRUE(pane->getPageLoaded()->get());
-    EXPECT_NE(std::find(links->log.begin(), links->log.end(), "replacement? http://site/missing-frame"), links->log.end());
-    EXPECT_EQ(std::count_if(links->log.begin(), links->log.end(),
-                            [](const std::string& line) { return line.rfind("failed", 0) == 0; }),
-              0);
+    ASSERT_TRUE(pane->getPageLoaded()->get());
     links->log.clear();
+    links->replacement = "http://site/fallback";
+    const std::size_t asked = viewOf(pane)->requests().size();
     viewOf(pane)->endWebProcess();
-    EXPECT_EQ(links->log, (std::vector<std::string>{"failed http://site/two"}));
+    EXPECT_EQ(links->log, (std::vector<std::string>{"replacement? http://site/two"}));
     EXPECT_FALSE(pane->getPageLoaded()->get());
+    ASSERT_EQ(viewOf(pane)->requests().size(), asked + 1);
+    EXPECT_EQ(viewOf(pane)->requests().back(), "GET http://site/fallback");
+    engine->settle();
+    EXPECT_TRUE(pane->getPageLoaded()->get());
+    EXPECT_EQ(links->log.back(), "entered http://site/fallback");
 }
 
 TEST_F(NativeHTMLPaneTest, ThePageSourceIsReadInThePagesOwnCharacterSet)
@@ -770,39 +772,62 @@ TEST_F(PanelRunTest, APageThatMakesItselfAnewKeepsTheCountAndTheBoxOfItsPanels)
     }
 }
 
-// A move of the user's starts the count afresh: the next panel is a first one, without the box.
-// Where the engine cannot tell who moved, only a move some seconds after the last panel does.
+// A move of the user's starts the count afresh: the next panel is a first one, without the box,
+// and a confirm is asked. The user's moves include a lesson opened by a button through a program
+// object; the page's own call of one moves as the page. Where the engine cannot tell who moved,
+// only a move some seconds after the last panel shown does: a panel kept back is none.
 TEST_F(PanelRunTest, AMoveOfTheUsersStartsThePanelsAfresh)
 {
-    cHTMLPane* pane = showPage(SELF);
+    cHTMLPane* pane = addPane();
+    tPointer<cLoader> loader(new cLoader(pane));
+    pane->getJavascriptObjects()->add(loader.get());
+    pane->loadURL(uri(SELF));
+    show();
+    engine->settle();
     ModelWebView* view = viewOf(pane);
     ASSERT_NE(view, nullptr);
+    using std::chrono::seconds;
     struct sCase
     {
         const char* name;
         bool tells;
-        std::chrono::seconds after; // from the last panel to the move
+        seconds keptBack; // from the last panel shown to one kept back
+        seconds after;    // from there to the move
         std::function<void()> move;
         bool afresh;
     };
     const auto click = [&] { view->clickLink(0); };
     const auto address = [&] { pane->loadURL(uri(OTHER)); };
     const auto back = [&] { pane->getNavigationHandler()->goBack(); };
+    // The program object's function loads a lesson page, called in the handler of the user's
+    // click on a button, or by the page's own timer.
+    const auto button = [&] {
+        view->callWindowObject("PelorinAPI", "again", {}, ModelWebView::MAIN_FRAME, zebPlatform::WebNavigationOrigin::USER);
+    };
+    const auto timer = [&] { view->callWindowObject("PelorinAPI", "again", {}); };
     const sCase cases[] = {
-        {"a link clicked", true, std::chrono::seconds(0), click, true},
-        {"an address gone to", true, std::chrono::seconds(0), address, true},
-        {"Back", true, std::chrono::seconds(0), back, true},
-        {"the page's own move", true, std::chrono::seconds(30), [&] { view->navigateFromScript(OTHER); }, false},
-        {"the page's reload", true, std::chrono::seconds(30), [&] { view->reloadFromScript(); }, false},
-        {"the program's reload", true, std::chrono::seconds(30), [&] { pane->reload(); }, false},
-        {"an untold click at once", false, std::chrono::seconds(1), click, false},
-        {"an untold click seconds later", false, std::chrono::seconds(6), click, true},
-        {"an address gone to, untold clicks aside", false, std::chrono::seconds(0), address, true},
+        {"a link clicked", true, seconds(0), seconds(0), click, true},
+        {"an address gone to", true, seconds(0), seconds(0), address, true},
+        {"Back", true, seconds(0), seconds(0), back, true},
+        {"a lesson opened by a button through a program object a second on", true, seconds(0), seconds(1), button, true},
+        {"a lesson opened by a button through a program object four seconds on", true, seconds(0), seconds(4), button,
+         true},
+        {"the page's own move", true, seconds(0), seconds(30), [&] { view->navigateFromScript(OTHER); }, false},
+        {"the page's reload", true, seconds(0), seconds(30), [&] { view->reloadFromScript(); }, false},
+        {"the program's reload", true, seconds(0), seconds(30), [&] { pane->reload(); }, false},
+        {"the page's own call of a program object that loads", true, seconds(0), seconds(30), timer, false},
+        {"an untold click at once", false, seconds(0), seconds(1), click, false},
+        {"an untold click seconds later", false, seconds(0), seconds(6), click, true},
+        {"an untold click seconds after the last panel shown, one kept back between", false, seconds(3), seconds(3),
+         click, true},
+        {"an untold call of a program object at once", false, seconds(0), seconds(1), button, false},
+        {"an untold call of a program object seconds later", false, seconds(0), seconds(6), button, true},
+        {"an address gone to, untold clicks aside", false, seconds(0), seconds(0), address, true},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine->setTellsWhoNavigates(c.tells);
-        clock->advance(std::chrono::seconds(60));
+        clock->advance(seconds(60));
         pane->loadURL(uri(SELF));
         engine->settle();
         pane->loadURL(uri(OTHER));
@@ -811,12 +836,17 @@ TEST_F(PanelRunTest, AMoveOfTheUsersStartsThePanelsAfresh)
         answerPanels(2);
         view->runAlert("one");
         view->runAlert("two");
+        clock->advance(c.keptBack);
         view->runAlert("kept back");
         clock->advance(c.after);
+        const std::size_t requests = view->requests().size();
         c.move();
         engine->settle();
+        ASSERT_GT(view->requests().size(), requests) << "the move loaded nothing";
         view->runAlert("after the move");
-        EXPECT_EQ(boxes(), c.afresh ? (std::vector<std::string>{"-", box, "-"}) : (std::vector<std::string>{"-", box}));
+        // OK is the answer wherever the confirm is shown.
+        EXPECT_EQ(view->runConfirm("sure?"), c.afresh);
+        EXPECT_EQ(boxes(), c.afresh ? (std::vector<std::string>{"-", box, "-", box}) : (std::vector<std::string>{"-", box}));
     }
     engine->setTellsWhoNavigates(true);
 }

@@ -1,8 +1,8 @@
 // Popup windows: the model's fields and styles, the attached window its peer hangs from the
 // parent at the point (the side chosen against the parent's edges, or by the constraint), the
 // insets and size limits it gives, the 0.2 s fade-out on Escape, on the loss of key status
-// and on hiding, one fade at a time, with the clock moved by hand, and a close asked of the
-// popup going to its parent.
+// and on hiding, one fade at a time, with the clock moved by hand, a close asked of the
+// popup going to its parent, and what it holds drawn in the light look with any theme.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Kit/KitImage.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitTheme.h"
 #include "Platform/Kit/KitView.h"
+#include "UI/Controls/cSlider.h"
+#include "UI/Layout/cOrientationType.h"
 #include "UI/Layout/cAlignmentType.h"
 #include "UI/Windows/cMacAttachedWindow.h"
 #include "UI/Windows/cNativePopupWindow.h"
@@ -349,4 +353,89 @@ TEST_F(cPopupWindowTest, APopupWithoutParentShowsAndFadesOnItsOwn)
     EXPECT_FALSE(attached->isVisible());
     EXPECT_FALSE(parentWindow()->isKeyWindow());
     popup->getDisplayable()->set(false);
+}
+
+namespace popupWindowTest {
+
+// A desktop theme's dark variant: light words on dark greys, and borders darker still.
+zebPlatform::KitTheme darkTheme()
+{
+    const auto grey = [](int v) { return zebPlatform::KitColor{v / 255.0, v / 255.0, v / 255.0, 1}; };
+    zebPlatform::KitTheme t = zebPlatform::KitTheme::standard();
+    t.windowBackground = grey(53);
+    t.viewBackground = grey(45);
+    t.text = grey(238);
+    t.secondaryText = grey(170);
+    t.disabledText = grey(145);
+    t.controlFace = grey(58);
+    t.controlBorder = grey(27);
+    t.separator = grey(27);
+    t.accent = t.selectionBackground = {21 / 255.0, 83 / 255.0, 158 / 255.0, 1};
+    return t;
+}
+
+class cThemedPresenter : public zebPlatform::NullPresenter
+{
+public:
+    explicit cThemedPresenter(const zebPlatform::KitTheme& theme)
+        : mTheme(theme)
+    {
+    }
+    const zebPlatform::KitTheme& theme() const override { return mTheme; }
+
+private:
+    zebPlatform::KitTheme mTheme;
+};
+
+// How many pixels of the image are the colour (within rounding).
+int pixelsOf(const zebPlatform::KitImage& image, const zebPlatform::KitColor& colour)
+{
+    const auto near = [](int channel, double wanted) { return std::abs(channel - wanted * 255.0) <= 2.0; };
+    int count = 0;
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            const zebPlatform::KitPixel p = image.pixel(x, y);
+            count += near(p.red, colour.red) && near(p.green, colour.green) && near(p.blue, colour.blue) ? 1 : 0;
+        }
+    return count;
+}
+
+} // namespace popupWindowTest
+
+// A popup keeps colours of its own: a slider it holds draws its track and knob in the light
+// look, made for them, with the standard theme and with a dark one alike (the dark theme's
+// track and knob would all but vanish on a dark popup's fill).
+TEST_F(cPopupWindowTest, WhatAPopupHoldsDrawsInTheLightLookWithEitherTheme)
+{
+    const zebPlatform::KitTheme& light = zebPlatform::KitTheme::standard();
+    const auto trackOf = [](const zebPlatform::KitTheme& theme) {
+        return zebPlatform::KitTheme::mix(theme.controlBorder, theme.windowBackground, 0.2);
+    };
+    const struct
+    {
+        const char* name;
+        zebPlatform::KitTheme theme;
+    } cases[] = {{"the standard theme", light}, {"a dark theme", popupWindowTest::darkTheme()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zebPlatform::KitApplication::shared().setPresenter(std::make_shared<popupWindowTest::cThemedPresenter>(c.theme));
+        tPointer<cPopupWindow> popup = open(200, 150, 260, 40, false);
+        popup->setLayoutManager(new uiTest::cManualLayout());
+        tPointer<cSlider> slider(new cSlider());
+        slider->setOrientation(cOrientationType::HORIZONTAL.get());
+        slider->getTicksVisible()->set(false);
+        windowTest::setBounds(slider.get(), 10, 8, 240, 24);
+        popup->getComponents()->add(slider.get());
+        popup->getVisible()->set(true);
+        cMacAttachedWindow* attached = attachedOf(popup.get());
+        ASSERT_NE(attached, nullptr);
+        attached->display();
+        const zebPlatform::KitImage& image = attached->image();
+        EXPECT_GT(popupWindowTest::pixelsOf(image, trackOf(light)), 200) << "the light look's track";
+        EXPECT_GT(popupWindowTest::pixelsOf(image, light.controlFace), 40) << "the light look's knob";
+        if (c.theme.windowBackground != light.windowBackground)
+            EXPECT_EQ(popupWindowTest::pixelsOf(image, trackOf(c.theme)), 0) << "the dark theme's track";
+        popup->getDisplayable()->set(false);
+        zebPlatform::KitApplication::shared().setPresenter(presenter);
+    }
 }

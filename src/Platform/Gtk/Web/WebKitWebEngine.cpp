@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "Platform/Gtk/GtkKeys.h"
@@ -95,6 +96,59 @@ std::string textOf(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
+} // namespace
+
+struct WebKitWebEngine::Context
+{
+    // Null once the engine is gone.
+    WebKitWebEngine* engine = nullptr;
+    // The context that keeps website data on disk and the one that keeps nothing.
+    WebKitWebContext* kept = nullptr;
+    WebKitWebContext* unkept = nullptr;
+    std::map<guint64, WebKitEngineView*> views;
+    // While true a page waits for the program's answer: it can run nothing else.
+    bool answering = false;
+    // How deep the program is in handling the pages' messages (WebKit's signals, the bridge's
+    // messages), and how long it has spent in them in all. WebKit holds a page's later messages
+    // back until its signal returns, and a page waits for the bridge's answers, so a page may not
+    // answer meanwhile: what waits there for one waits in vain (a finish is told afterwards), and
+    // that time is not the page's.
+    int handling = 0;
+    std::chrono::steady_clock::duration handled{};
+
+    // Tells the finishes held back, from the main loop, once no page's message is handled.
+    void tellHeldFinishes();
+};
+
+namespace {
+
+// Marks the program handling a page's message while it lives.
+class Handling
+{
+public:
+    explicit Handling(std::shared_ptr<WebKitWebEngine::Context> context)
+        : mContext(std::move(context))
+        , mHandledBefore(mContext->handled)
+    {
+        ++mContext->handling;
+    }
+    ~Handling()
+    {
+        // Messages handled within this one are within its time.
+        mContext->handled = mHandledBefore + (std::chrono::steady_clock::now() - mStart);
+        if (--mContext->handling == 0)
+            mContext->tellHeldFinishes();
+    }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+private:
+    // Held: a view may go, and the engine with it, while its message is handled.
+    std::shared_ptr<WebKitWebEngine::Context> mContext;
+    std::chrono::steady_clock::duration mHandledBefore;
+    std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
+};
+
 // Waits (in a modal run of the main loop) for an asynchronous WebKit answer.
 struct Waiting
 {
@@ -108,25 +162,28 @@ struct Waiting
         if (bytes != nullptr)
             g_bytes_unref(bytes);
     }
-    static void wait(const std::shared_ptr<Waiting>& waiting)
+    // PAGE_WAIT of the page's own time: a panel of a page's answered meanwhile, or another
+    // message of the pages handled, holds the page up for as long as the user takes.
+    static void wait(const WebKitWebEngine::Context& context, const std::shared_ptr<Waiting>& waiting)
     {
-        RunLoop::main().runUntil([&] { return waiting->done; }, PAGE_WAIT, RunLoopMode::MODAL);
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point start = Clock::now();
+        const Clock::duration handledBefore = context.handled;
+        for (;;) {
+            const Clock::duration left = PAGE_WAIT - (Clock::now() - start - (context.handled - handledBefore));
+            if (left <= Clock::duration::zero())
+                return;
+            const Clock::duration seen = context.handled;
+            const bool ended = RunLoop::main().runUntil(
+                [&] { return waiting->done || context.handled != seen; }, left, RunLoopMode::MODAL);
+            // Out of time or stopped, or answered.
+            if (!ended || waiting->done)
+                return;
+        }
     }
 };
 
 } // namespace
-
-struct WebKitWebEngine::Context
-{
-    // Null once the engine is gone.
-    WebKitWebEngine* engine = nullptr;
-    // The context that keeps website data on disk and the one that keeps nothing.
-    WebKitWebContext* kept = nullptr;
-    WebKitWebContext* unkept = nullptr;
-    std::map<guint64, WebKitEngineView*> views;
-    // While true a page waits for the program's answer: it can run nothing else.
-    bool answering = false;
-};
 
 // One WebKitGTK view over its host kit view.
 class WebKitEngineView : public WebView
@@ -179,6 +236,10 @@ public:
     // The bridge's messages about this view's page.
     std::vector<std::string> cleared(const WebBridge::Cleared& message);
     WebValue call(const WebBridge::Call& message);
+    // The main frame's finish, held back while a page's message is handled, told from the main
+    // loop once none is (Context::handling); any later news of the view tells it first.
+    void tellHeldFinishLater();
+    void tellHeldFinish();
 
     static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data);
     static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent event, gchar* uri, GError* error, gpointer data);
@@ -220,6 +281,10 @@ private:
     std::string mDocumentURL;
     // While a link within the page is decided: the page waits and runs nothing meanwhile.
     bool mDecidingWithinPage = false;
+    // The main frame finished loading (as it was then) and its delegate is yet to hear it: its
+    // reads of the page would wait in vain inside WebKit's signal.
+    std::optional<WebFrame> mHeldFinish;
+    bool mHeldFinishPosted = false;
     bool mStopped = false;
     // Why no page can be shown (the engine's bridge could not be made); "" while pages can.
     std::string mNoBridge;
@@ -352,6 +417,8 @@ std::unique_ptr<WebView> WebKitWebEngine::createWebView(const std::shared_ptr<Ki
 
 std::string WebKitWebEngine::answer(const std::string& message)
 {
+    // The page waits for the answer.
+    const Handling handling(mContext);
     const std::optional<WebBridge::Kind> kind = WebBridge::kindOf(message);
     if (kind == WebBridge::Kind::CLEARED) {
         WebBridge::Cleared cleared;
@@ -616,7 +683,7 @@ std::shared_ptr<Waiting> WebKitEngineView::evaluate(const std::string& script)
             delete held;
         },
         new std::shared_ptr<Waiting>(waiting));
-    Waiting::wait(waiting);
+    Waiting::wait(*mContext, waiting);
     return waiting;
 }
 
@@ -639,7 +706,7 @@ WebMainResource WebKitEngineView::mainResource()
             delete held;
         },
         new std::shared_ptr<Waiting>(waiting));
-    Waiting::wait(waiting);
+    Waiting::wait(*mContext, waiting);
     resource.hasDocument = true;
     if (waiting->bytes != nullptr) {
         gsize length = 0;
@@ -721,7 +788,7 @@ WebScriptResult WebKitEngineView::callFunction(const std::string& name, const st
             delete held;
         },
         new std::shared_ptr<Waiting>(waiting));
-    Waiting::wait(waiting);
+    Waiting::wait(*mContext, waiting);
     if (!waiting->done || waiting->value == nullptr)
         return {};
     return {true, JSCValues::toWebValue(waiting->value)};
@@ -773,6 +840,38 @@ void WebKitEngineView::download(const std::string& url, WebDownloadDelegate* del
     g_object_unref(download);
 }
 
+void WebKitWebEngine::Context::tellHeldFinishes()
+{
+    for (const auto& [page, view] : views)
+        view->tellHeldFinishLater();
+}
+
+void WebKitEngineView::tellHeldFinishLater()
+{
+    if (!mHeldFinish || mHeldFinishPosted)
+        return;
+    mHeldFinishPosted = true;
+    const std::weak_ptr<bool> alive = mAlive;
+    RunLoop::main().post([this, alive] {
+        if (alive.expired())
+            return;
+        mHeldFinishPosted = false;
+        // Posted calls run inside nested runs too: a message handled there is over only later.
+        if (mContext->handling == 0)
+            tellHeldFinish();
+    });
+}
+
+void WebKitEngineView::tellHeldFinish()
+{
+    if (!mHeldFinish)
+        return;
+    const WebFrame frame = *mHeldFinish;
+    mHeldFinish.reset();
+    if (WebFrameLoadDelegate* delegate = frameLoadDelegate())
+        delegate->didFinishLoad(*this, frame);
+}
+
 std::vector<std::string> WebKitEngineView::cleared(const WebBridge::Cleared& message)
 {
     WebFrame frame;
@@ -797,13 +896,17 @@ WebValue WebKitEngineView::call(const WebBridge::Call& message)
     auto object = frame->second.find(message.object);
     if (object == frame->second.end() || object->second == nullptr)
         return {};
-    return object->second->invokeUndefinedMethod(message.method, message.arguments);
+    return object->second->invokeUndefinedMethod(message.method, message.arguments, message.caller);
 }
 
 void WebKitEngineView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data)
 {
     auto* self = static_cast<WebKitEngineView*>(data);
+    const Handling handling(self->mContext);
     std::weak_ptr<bool> alive = self->mAlive;
+    self->tellHeldFinish();
+    if (alive.expired())
+        return;
     WebFrameLoadDelegate* delegate = self->frameLoadDelegate();
     switch (event) {
     case WEBKIT_LOAD_STARTED: {
@@ -835,8 +938,12 @@ void WebKitEngineView::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpoi
             self->mCarrier = 2;
             break;
         }
-        if (delegate != nullptr && self->mHasDocument)
-            delegate->didFinishLoad(*self, self->mainFrame());
+        // Told once out of this signal: a panel the page shows at once, which WebKit holds back
+        // until then, comes first, and the page answers the delegate's reads afterwards.
+        if (delegate != nullptr && self->mHasDocument) {
+            self->mHeldFinish = self->mainFrame();
+            self->tellHeldFinishLater();
+        }
         break;
     default: break;
     }
@@ -846,6 +953,11 @@ gboolean WebKitEngineView::onLoadFailed(WebKitWebView*, WebKitLoadEvent event, g
                                         gpointer data)
 {
     auto* self = static_cast<WebKitEngineView*>(data);
+    const Handling handling(self->mContext);
+    const std::weak_ptr<bool> alive = self->mAlive;
+    self->tellHeldFinish();
+    if (alive.expired())
+        return TRUE;
     // Stopped loads and ignored navigations are no failures.
     if (error != nullptr && (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
                              g_error_matches(error, WEBKIT_POLICY_ERROR,
@@ -869,6 +981,11 @@ gboolean WebKitEngineView::onTLSFailed(WebKitWebView*, gchar* uri, GTlsCertifica
                                        gpointer data)
 {
     auto* self = static_cast<WebKitEngineView*>(data);
+    const Handling handling(self->mContext);
+    const std::weak_ptr<bool> alive = self->mAlive;
+    self->tellHeldFinish();
+    if (alive.expired())
+        return TRUE;
     if (WebFrameLoadDelegate* delegate = self->frameLoadDelegate()) {
         WebFrame frame = self->mainFrame();
         frame.url = textOf(uri);
@@ -880,8 +997,14 @@ gboolean WebKitEngineView::onTLSFailed(WebKitWebView*, gchar* uri, GTlsCertifica
 void WebKitEngineView::onWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data)
 {
     auto* self = static_cast<WebKitEngineView*>(data);
-    // The page went with its process: nothing of it can be asked for any more.
+    const Handling handling(self->mContext);
+    // The page went with its process: nothing of it can be asked for any more. A finish held
+    // back is told first, without its page.
     self->mHasDocument = false;
+    const std::weak_ptr<bool> alive = self->mAlive;
+    self->tellHeldFinish();
+    if (alive.expired())
+        return;
     if (WebFrameLoadDelegate* delegate = self->frameLoadDelegate())
         delegate->webProcessEnded(*self);
 }
@@ -892,6 +1015,7 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     auto* self = static_cast<WebKitEngineView*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
         return FALSE;
+    const Handling handling(self->mContext);
     WebKitNavigationAction* navigation =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     WebNavigationAction action;
@@ -913,6 +1037,16 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
     // document.
     action.withinPage = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && self->mHasDocument &&
                         navigatesWithinDocument(action.type, action.url, self->mDocumentURL);
+    // A finish held back is told before any move on from the page; a move within it is decided
+    // first, while the page waits.
+    const std::weak_ptr<bool> alive = self->mAlive;
+    if (!action.withinPage) {
+        self->tellHeldFinish();
+        if (alive.expired()) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+    }
     // WebKit does not say which frame a navigation is for: each counts as the main frame's,
     // except a redirect and the self-posting form page's own submission (steps of a load
     // decided already).
@@ -933,7 +1067,6 @@ gboolean WebKitEngineView::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* 
         self->mProgramAsked = false;
     WebPolicyDecision answer;
     if (WebPolicyDelegate* delegate = self->policyDelegate()) {
-        const std::weak_ptr<bool> alive = self->mAlive;
         self->mDecidingWithinPage = action.withinPage;
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
             delegate->decidePolicyForNewWindow(*self, action, answer);
@@ -957,6 +1090,7 @@ gboolean WebKitEngineView::onContextMenu(WebKitWebView*, WebKitContextMenu* menu
                                          WebKitHitTestResult* hit, gpointer data)
 {
     auto* self = static_cast<WebKitEngineView*>(data);
+    const Handling handling(self->mContext);
     WebUIDelegate* delegate = self->uiDelegate();
     if (delegate == nullptr)
         return FALSE;
@@ -1017,6 +1151,8 @@ gboolean WebKitEngineView::onContextMenu(WebKitWebView*, WebKitContextMenu* menu
 gboolean WebKitEngineView::onScriptDialog(WebKitWebView*, WebKitScriptDialog* dialog, gpointer data)
 {
     auto* self = static_cast<WebKitEngineView*>(data);
+    // The page waits for its panel; a finish it held back is told once the panel is answered.
+    const Handling handling(self->mContext);
     WebUIDelegate* delegate = self->uiDelegate();
     if (delegate == nullptr)
         return FALSE;

@@ -23,7 +23,10 @@ class WebKitEngineView;
 // objects to the windows of trusted frames and passes their calls over a bridge socket that
 // only this user's processes may use. The program answers page calls at once on the main
 // thread; a call into a page waits (in a modal run) for its answer, and fails at once while
-// the page itself waits for the program. Main thread.
+// the page itself waits for the program. WebKit holds a page's later messages back while one
+// of its signals is handled: a load's finish is told once out of them (a panel the page shows
+// at once comes first), and the time the program spends on the pages' panels and calls is no
+// part of a wait for a page. Main thread.
 class WebKitWebEngine : public WebEngine, public std::enable_shared_from_this<WebKitWebEngine>
 {
 public:

@@ -1,7 +1,8 @@
 // The program's extension of its web processes: when a frame's window object is cleared, it
 // asks the program which program objects that window may see (the program answers none but to
 // its trusted pages) and installs each as a global whose methods all call the program over the
-// bridge, waiting for the answer as a page script expects.
+// bridge, waiting for the answer as a page script expects, and telling whether the page makes the
+// call in its handling of the user's gesture.
 
 #include <webkit2/webkit-web-extension.h>
 
@@ -46,13 +47,24 @@ struct Window
     guint64 frame;
 };
 
-// Makes the objects named in the window, each method a call of `call`.
+// Makes the objects named in the window, each method a call of `call` that tells whether the
+// page makes it while it handles a gesture of the user's (its transient activation): true or
+// false, undefined where the engine cannot tell. The engine's own getter is taken now, before
+// any script of the page runs, so that the page cannot pass its own calls off as the user's.
 const char* INSTALLER = "(function (call, names) {"
+                        "  var activation = window.navigator.userActivation;"
+                        "  var property = activation ?"
+                        "    Object.getOwnPropertyDescriptor(Object.getPrototypeOf(activation), 'isActive') : undefined;"
+                        "  var isActive = property && typeof property.get === 'function' ? property.get : undefined;"
+                        "  var apply = Reflect.apply;"
+                        "  function byUser() { return isActive ? !!apply(isActive, activation, []) : undefined; }"
                         "  names.forEach(function (name) {"
                         "    var proxy = new Proxy({}, {"
                         "      get: function (target, method) {"
                         "        if (typeof method !== 'string' || method === 'then') return undefined;"
-                        "        return function () { return call(name, method, Array.prototype.slice.call(arguments)); };"
+                        "        return function () {"
+                        "          return call(name, method, Array.prototype.slice.call(arguments), byUser());"
+                        "        };"
                         "      }"
                         "    });"
                         "    window[name] = proxy;"
@@ -82,6 +94,12 @@ JSCValue* callProgram(GPtrArray* arguments, gpointer data)
             call.arguments.push_back(JSCValues::toWebValue(item));
             g_object_unref(item);
         }
+    }
+    if (arguments->len > 3) {
+        auto* byUser = static_cast<JSCValue*>(g_ptr_array_index(arguments, 3));
+        if (jsc_value_is_boolean(byUser))
+            call.caller = jsc_value_to_boolean(byUser) ? zebPlatform::WebNavigationOrigin::USER
+                                                       : zebPlatform::WebNavigationOrigin::PAGE;
     }
     zebPlatform::WebValue answer;
     if (std::optional<std::string> reply = ask(WebBridge::encode(call)))
