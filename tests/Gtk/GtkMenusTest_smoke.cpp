@@ -658,7 +658,10 @@ TEST_F(GtkMenusSmoke, APopUpsSeparatorShowsUnderTheNoChoiceTitleWithEitherTheme)
         user.start([&](Display* display) {
             gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
                              oy - int(button.minY() + button.size.height / 2));
-            // The menu, its title and its first choice where they show.
+            // The menu, once it holds still in its place, its title and its first choice where
+            // they show.
+            programWindows::sShownWindow held;
+            gtkTest::menuHeldStill(display, "the pop-up's menu", held);
             int mx = 0, my = 0, mw = 0, mh = 0, tx = 0, ty = 0, tw = 0, th = 0, cx = 0, cy = 0, cw = 0, ch = 0;
             const auto placedItems = [&] {
                 GtkWidget* menu = gtkTest::shownMenu();
