@@ -564,7 +564,12 @@ TEST_F(BadStartsSmoke, ASecondStartDuringTheAgreementBringsTheAgreementToTheFron
     ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "License Agreement"; },
                               agreement, seen, &first))
         << seen.list() << first.said();
-    // Another program's window has the keyboard meanwhile.
+    // Another program's window has the keyboard meanwhile, once the start has given the
+    // agreement the keys as it shows it: a window manager that took the program's asks for the
+    // agreement after the other window's would hand the keyboard back to the agreement.
+    ASSERT_TRUE(gtkTest::awaited(
+        [&] { return "the keyboard focus on the agreement as it shows (it is on \"" + programWindows::focusedTitle(screen.display) + "\")"; },
+        [&] { return programWindows::hasFocus(screen.display, agreement.id); }));
     const Window other = XCreateSimpleWindow(screen.display, DefaultRootWindow(screen.display), 40, 40, 300, 200, 0, 0,
                                              0xffffff);
     XStoreName(screen.display, other, "Another program");

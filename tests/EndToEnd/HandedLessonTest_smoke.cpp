@@ -212,10 +212,8 @@ TEST_P(HandedLessonSmoke, OrganizeLessonsOpensWithItsListTakingTheKeys)
     ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
     // Lesson > Organize Lessons (after Back, Forward, a separator, Go to the Index, Go to Address
     // and a separator).
-    openMenuItem(screen.display, main, 5, 0);
-    const std::optional<sRect> menu = openedMenu(screen.display);
-    ASSERT_TRUE(menu.has_value()) << "the Lesson menu did not open" << keepScreen(screen.display, "lesson-menu");
-    clickAt(screen.display, menu->x + 60, menuRowTop(*menu, 4, 2) + MENU_ROW / 2);
+    ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2))
+        << "the Lesson menu did not open" << keepScreen(screen.display, "lesson-menu");
     sShownWindow shown;
     ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
                               shown, seen, &pelorin))

@@ -538,9 +538,7 @@ void UserJourneySmoke::journey()
         // index in the lessons tab.
         if (pageShown) {
             const sPicture index = settledPicture(display, main);
-            openMenuItem(display, main, 5, 0);
-            if (const std::optional<sRect> lessonMenu = openedMenu(display))
-                clickAt(display, lessonMenu->x + 60, menuRowTop(*lessonMenu, 3, 1) + MENU_ROW / 2);
+            clickRowOfMenu(display, main, 5, 3, 1);
             sShownWindow asked;
             if (waitForDialog(screen, pelorin, asked, seen)) {
                 // Typed once the question is drawn whole.

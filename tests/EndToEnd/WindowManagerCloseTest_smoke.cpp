@@ -179,9 +179,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
     // The Lesson menu's rows (Back and Forward first, which the keys may skip to or not as they
     // can be chosen), with the separators above them, by a click.
     const auto clickLessonMenuRow = [&](int row, int separatorsAbove) {
-        openMenuItem(display, main, 5, 0);
-        if (const std::optional<sRect> menu = openedMenu(display))
-            clickAt(display, menu->x + 60, menuRowTop(*menu, row, separatorsAbove) + MENU_ROW / 2);
+        clickRowOfMenu(display, main, 5, row, separatorsAbove);
     };
     const sCase cases[] = {
         {"the favourite's name",

@@ -376,7 +376,8 @@ TEST_F(DesktopWindowSmoke, AMenuKeyOpensADialogWhereReturnAcceptsAndEscapeCancel
 TEST_F(DesktopWindowSmoke, F10OpensTheMenuBarWhoseItemTheArrowsAndReturnChoose)
 {
     type(display, XK_F10);
-    ASSERT_TRUE(pumpUntil([] { return gtkTest::shownMenu() != nullptr; }));
+    programWindows::sShownWindow menu;
+    ASSERT_TRUE(gtkTest::menuHeldStill(display, "the menu F10 opens", menu));
     // The menu opens on its first item, "Settings…": Down to "Rename", then Return.
     type(display, XK_Down);
     type(display, XK_Return);
@@ -412,7 +413,8 @@ TEST_F(DesktopWindowSmoke, AWindowShownWhileTheProgramIsBusyTakesF10AtOnce)
         return xid != 0 && programWindows::hasFocus(display, xid);
     })) << "the window shown never had the keyboard focus";
     type(display, XK_F10);
-    EXPECT_TRUE(pumpUntil([] { return gtkTest::shownMenu() != nullptr; })) << "F10 opened no menu";
+    programWindows::sShownWindow menu;
+    EXPECT_TRUE(gtkTest::menuHeldStill(display, "the menu F10 opens", menu)) << "F10 opened no menu";
     type(display, XK_Escape);
     EXPECT_TRUE(pumpUntil([] { return gtkTest::shownMenu() == nullptr; }));
     g_source_remove(busy);

@@ -133,33 +133,6 @@ void typeKey(Display* display, KeySym key, bool control)
 
 namespace menusSmoke {
 
-// Where the GTK menu shown now has its top-left corner on the screen (main thread).
-bool shownMenuOrigin(int& x, int& y)
-{
-    GtkWidget* menu = gtkTest::shownMenu();
-    GdkWindow* window = menu != nullptr ? gtk_widget_get_window(gtk_widget_get_toplevel(menu)) : nullptr;
-    if (window == nullptr)
-        return false;
-    gdk_window_get_origin(window, &x, &y);
-    return true;
-}
-
-// The item of the GTK menu shown now with that label, or null (main thread).
-GtkWidget* shownMenuItem(const std::string& label)
-{
-    GtkWidget* menu = gtkTest::shownMenu();
-    if (menu == nullptr)
-        return nullptr;
-    GtkWidget* found = nullptr;
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    for (GList* i = items; i != nullptr; i = i->next)
-        if (GTK_IS_MENU_ITEM(i->data) && !GTK_IS_SEPARATOR_MENU_ITEM(i->data) &&
-            label == gtk_menu_item_get_label(GTK_MENU_ITEM(i->data)))
-            found = GTK_WIDGET(i->data);
-    g_list_free(items);
-    return found;
-}
-
 // Waits until the window's content shows where the kit has it, painted (the window system may
 // move it more than once while a menu bar is put in above it, and the window manager's frame
 // may move it), and answers where that is.
@@ -290,22 +263,12 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerAndItsChoiceReachesTheModel)
             XTestFakeButtonEvent(display, 3, False, 0);
             XFlush(display);
             int x = 0, y = 0, w = 0, h = 0;
-            bool found = false;
-            while (!found) {
-                XEvent event;
-                XNextEvent(display, &event);
-                if (event.type != MapNotify)
-                    continue;
-                zebPlatform::RunLoop::main().postAndWait(
-                    [&] { found = screen.presenter->menuItemRectangle(betaItem, x, y, w, h); });
+            if (gtkTest::menuItemShown(display, *screen.presenter, betaItem, x, y, w, h)) {
+                menuX = x;
+                menuY = y;
+                gtkTest::clickAt(display, x + w / 2, y + h / 2);
+                clicked = true;
             }
-            menuX = x;
-            menuY = y;
-            XTestFakeMotionEvent(display, -1, x + w / 2, y + h / 2, 0);
-            XTestFakeButtonEvent(display, 1, True, 0);
-            XTestFakeButtonEvent(display, 1, False, 0);
-            XFlush(display);
-            clicked = true;
             XCloseDisplay(display);
         });
         EXPECT_TRUE(screen.pump([&] { return view->closed; }));
@@ -412,12 +375,8 @@ TEST_F(GtkMenusSmoke, TheMenuBarSitsAboveTheContentAndItsKeysAndClicksFire)
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
         const zebPlatform::KitMenuItem* exportKit = exportItem->getNativeMenuComponent()->getNativeItem().get();
         const zebPlatform::KitMenuItem* openKit = open->getNativeMenuComponent()->getNativeItem().get();
-        int ex = 0, ey = 0, ew = 0, eh = 0;
-        ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemRectangle(exportKit, ex, ey, ew, eh); }));
-        gtkTest::clickAt(display, ex + ew / 2, ey + eh / 2);
-        int px = 0, py = 0, pw = 0, ph = 0;
-        ASSERT_TRUE(screen.pump([&] { return screen.presenter->menuItemRectangle(openKit, px, py, pw, ph); }));
-        gtkTest::clickAt(display, px + pw / 2, py + ph / 2);
+        ASSERT_TRUE(gtkTest::clickMenuItem(display, *screen.presenter, exportKit));
+        ASSERT_TRUE(gtkTest::clickMenuItem(display, *screen.presenter, openKit));
         EXPECT_TRUE(screen.pump([&] { return heard->heard.size() == 3; }));
         EXPECT_EQ(heard->heard, (std::vector<std::string>{"Quit", "Open", "Open"}));
         frame->getDisplayable()->set(false);
@@ -485,7 +444,11 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
             XTestFakeButtonEvent(display, 3, True, 0);
             XTestFakeButtonEvent(display, 3, False, 0);
             XFlush(display);
-            gtkTest::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
+            programWindows::sShownWindow menu;
+            if (gtkTest::menuHeldStill(display, "the context menu", menu)) {
+                mx = menu.x;
+                my = menu.y;
+            }
             gtkTest::chord(display, {XK_Escape});
         });
         EXPECT_TRUE(screen.pump([&] { return view->closed; }));
@@ -506,7 +469,11 @@ TEST_F(GtkMenusSmoke, AContextMenuOpensAtThePointerInATitledWindowWithAToolbarAn
         user.start([&](Display* display) {
             gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
                              oy - int(button.minY() + button.size.height / 2));
-            gtkTest::waitOnScreen(display, [&] { return menusSmoke::shownMenuOrigin(mx, my); });
+            programWindows::sShownWindow menu;
+            if (gtkTest::menuHeldStill(display, "the pull-down's menu", menu)) {
+                mx = menu.x;
+                my = menu.y;
+            }
             gtkTest::chord(display, {XK_Escape});
             done = true;
         });
@@ -568,22 +535,7 @@ TEST_F(GtkMenusSmoke, AToolbarPopUpsMenuShowsItsChoicesWithTheTickOnTheCurrentOn
                              oy - int(button.minY() + button.size.height / 2));
             if (!gtkTest::waitOnScreen(display, [&] { return !(seen = shownItems()).empty(); }))
                 ADD_FAILURE() << "the pop-up's menu did not show";
-            int x = -1, y = -1;
-            if (!choose.empty())
-                zebPlatform::RunLoop::main().postAndWait([&] {
-                    GtkWidget* item = menusSmoke::shownMenuItem(choose);
-                    GdkWindow* window = item != nullptr ? gtk_widget_get_window(gtk_widget_get_toplevel(item)) : nullptr;
-                    if (window == nullptr)
-                        return;
-                    GtkAllocation area;
-                    gtk_widget_get_allocation(item, &area);
-                    gdk_window_get_origin(window, &x, &y);
-                    x += area.x + area.width / 2;
-                    y += area.y + area.height / 2;
-                });
-            if (x >= 0)
-                gtkTest::clickAt(display, x, y);
-            else
+            if (choose.empty() || !gtkTest::clickMenuRow(display, gtkTest::shownMenuRow(choose)))
                 gtkTest::chord(display, {XK_Escape});
             done = true;
         });
@@ -706,7 +658,10 @@ TEST_F(GtkMenusSmoke, APopUpsSeparatorShowsUnderTheNoChoiceTitleWithEitherTheme)
         user.start([&](Display* display) {
             gtkTest::clickAt(display, ox + int(button.minX() + button.size.width / 2),
                              oy - int(button.minY() + button.size.height / 2));
-            // The menu, its title and its first choice where they show.
+            // The menu, once it holds still in its place, its title and its first choice where
+            // they show.
+            programWindows::sShownWindow held;
+            gtkTest::menuHeldStill(display, "the pop-up's menu", held);
             int mx = 0, my = 0, mw = 0, mh = 0, tx = 0, ty = 0, tw = 0, th = 0, cx = 0, cy = 0, cw = 0, ch = 0;
             const auto placedItems = [&] {
                 GtkWidget* menu = gtkTest::shownMenu();
@@ -783,7 +738,7 @@ TEST_F(GtkMenusSmoke, APopUpListsChoiceIsTheItemShownThoughItsItemsWereReplacedM
             // Default-mode timers wait while a menu tracks the pointer; posted calls go on.
             firedWhileShown = view->timerFired;
         });
-        zebPlatform::RunLoop::main().postAndWait([&] { gtkTest::clickMenuItem(display, gtkTest::shownMenu(), 1); });
+        gtkTest::clickMenuRow(display, gtkTest::shownMenuRow(1));
     });
     EXPECT_TRUE(screen.pump([&] { return view->closed; }));
     user.join();
@@ -826,7 +781,7 @@ TEST_F(GtkMenusSmoke, AMenuBarMadeAgainKeepsNoWidgetOfAnItemItNoLongerShows)
         if (!menusSmoke::barItemShown(screen, *window, title, x, y, w, h))
             return false;
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
-        const bool shown = screen.pump([&] { return screen.presenter->menuItemRectangle(inside, x, y, w, h); });
+        const bool shown = gtkTest::menuItemShown(display, *screen.presenter, inside, x, y, w, h);
         gtkTest::chord(display, {XK_Escape});
         return screen.pump([&] { return gtkTest::shownMenu() == nullptr; }) && shown;
     };
@@ -876,10 +831,8 @@ TEST_F(GtkMenusSmoke, AMenuOfTheBarOpenedBeforeTheBarIsMadeAgainShowsTheKitsItem
     // the menu lists it, and choosing it chooses the kit's item.
     favorites->addItem("Heart view")->action = choose;
     ASSERT_TRUE(screen.presenter->openMenuBar(*window));
-    EXPECT_TRUE(screen.pump([&] { return menusSmoke::shownMenuItem("Heart view") != nullptr; }))
+    EXPECT_TRUE(gtkTest::clickMenuRow(display, gtkTest::shownMenuRow("Heart view")))
         << "the menu shows the items it was made with";
-    if (GtkWidget* menu = gtkTest::shownMenu())
-        gtkTest::clickMenuItem(display, menu, 1);
     EXPECT_TRUE(screen.pump([&] { return chosen == std::vector<std::string>{"Heart view"}; }));
     EXPECT_TRUE(screen.pump([&] { return gtkTest::shownMenu() == nullptr; }));
     // The bar made again once the menu closed holds it too.
@@ -952,7 +905,8 @@ TEST_F(GtkMenusSmoke, ABarMadeAgainForATitleChangedLeavesTheWindowItsContentAndT
     // The menu shows the last title; an item added later is in the bar made again (Edit, View,
     // Undo and Redo).
     ASSERT_TRUE(screen.presenter->openMenuBar(*window));
-    EXPECT_TRUE(screen.pump([&] { return menusSmoke::shownMenuItem("Undo Zoom 11") != nullptr; }));
+    int ux = 0, uy = 0, uw = 0, uh = 0;
+    EXPECT_TRUE(gtkTest::menuRowShown(display, gtkTest::shownMenuRow("Undo Zoom 11"), ux, uy, uw, uh));
     gtkTest::chord(display, {XK_Escape});
     EXPECT_TRUE(screen.pump([&] { return gtkTest::shownMenu() == nullptr; }));
     edit->addItem("Redo")->action = [](zebPlatform::KitMenuItem&) {};
@@ -1041,8 +995,9 @@ TEST_F(GtkMenusSmoke, AClickOnTheBarJustAfterItsMenusChangedOpensTheMenuClicked)
                 menusSmoke::afterQueuedIdleWork(click);
             else
                 click();
-            EXPECT_TRUE(gtkTest::awaited("the Favorites menu to open",
-                                         [] { return menusSmoke::shownMenuItem("Add Favorite") != nullptr; }));
+            int fx = 0, fy = 0, fw = 0, fh = 0;
+            EXPECT_TRUE(gtkTest::menuRowShown(display, gtkTest::shownMenuRow("Add Favorite"), fx, fy, fw, fh))
+                << "the Favorites menu did not open";
             // On the X server the menu below the title clicked, and the window where it was; the
             // content and the title where they were in it.
             int mx = 0, my = 0, x = 0, y = 0, w = 0, h = 0;
@@ -1060,6 +1015,54 @@ TEST_F(GtkMenusSmoke, AClickOnTheBarJustAfterItsMenusChangedOpensTheMenuClicked)
             ASSERT_TRUE(gtkTest::awaited("the menu to close", [] { return gtkTest::shownMenu() == nullptr; }));
             ASSERT_TRUE(screen.settled());
         }
+    app.setMenuBarWindow(nullptr);
+    app.setMainMenu(nullptr);
+    XCloseDisplay(display);
+}
+
+// The on-screen tests' click on a title of the bar, aimed just after a menu was put in before it
+// (the bar brought up to date but not yet laid out again, where the title still has its old
+// place, which the new menu's title takes): it waits until the title holds still in its new
+// place, and opens the title's own menu, as a user who sees the titles move clicks where his
+// comes to rest.
+TEST_F(GtkMenusSmoke, AClickOnATitleAsAMenuComesInBeforeItOpensTheTitlesMenu)
+{
+    gtkTest::cOnScreen& screen = *onScreen;
+    zebPlatform::KitApplication& app = zebPlatform::KitApplication::shared();
+    auto window = zebPlatform::KitWindow::create({100, 100, 400, 150}, zebPlatform::KitWindowStyle::TITLED);
+    const auto nothing = [](zebPlatform::KitMenuItem&) {};
+    auto mainMenu = std::make_shared<zebPlatform::KitMenu>("Main");
+    auto view = std::make_shared<zebPlatform::KitMenu>("View");
+    view->addItem("Text Size")->action = nothing;
+    const std::shared_ptr<zebPlatform::KitMenuItem> viewItem = mainMenu->addItem("View");
+    viewItem->setSubmenu(view);
+    app.setMainMenu(mainMenu);
+    app.setMenuBarWindow(window.get());
+    window->orderFront();
+    Display* display = XOpenDisplay(screen.server.display().c_str());
+    ASSERT_NE(display, nullptr);
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, viewItem.get(), bx, by, bw, bh));
+    ASSERT_TRUE(screen.settled());
+
+    // The application's menu put in first, as a program that has finished launching does.
+    auto application = std::make_shared<zebPlatform::KitMenu>("Application");
+    for (const char* title : {"About", "Settings", "Quit"})
+        application->addItem(title)->action = nothing;
+    auto applicationItem = std::make_shared<zebPlatform::KitMenuItem>();
+    applicationItem->title = "Application";
+    applicationItem->submenu = application;
+    mainMenu->insertItem(applicationItem, 0);
+    bool clicked = false;
+    menusSmoke::afterQueuedIdleWork([&] { clicked = gtkTest::clickMenuItem(display, *screen.presenter, viewItem.get()); });
+    ASSERT_TRUE(screen.pump([&] { return clicked; }));
+    int x = 0, y = 0, w = 0, h = 0;
+    EXPECT_TRUE(gtkTest::menuRowShown(display, gtkTest::shownMenuRow("Text Size"), x, y, w, h))
+        << "the click opened another menu than View's";
+    EXPECT_TRUE(screen.presenter->menuItemRectangle(viewItem.get(), x, y, w, h) && x > bx)
+        << "View's title did not move along: at " << x << ", before at " << bx;
+    gtkTest::chord(display, {XK_Escape});
+    EXPECT_TRUE(gtkTest::awaited("the menu to close", [] { return gtkTest::shownMenu() == nullptr; }));
     app.setMenuBarWindow(nullptr);
     app.setMainMenu(nullptr);
     XCloseDisplay(display);
@@ -1087,7 +1090,8 @@ TEST_F(GtkMenusSmoke, AWindowWhoseMenuBarHadTheKeyboardGoesQuietly)
         int x = 0, y = 0, w = 0, h = 0;
         ASSERT_TRUE(menusSmoke::barItemShown(screen, *window, mainMenu->items().at(0).get(), x, y, w, h));
         ASSERT_TRUE(screen.presenter->openMenuBar(*window));
-        ASSERT_TRUE(screen.pump([] { return gtkTest::shownMenu() != nullptr; }));
+        programWindows::sShownWindow menu;
+        ASSERT_TRUE(gtkTest::menuHeldStill(display, "the File menu", menu));
         if (closedFirst) {
             gtkTest::chord(display, {XK_Escape});
             ASSERT_TRUE(screen.pump([] { return gtkTest::shownMenu() == nullptr; }));
@@ -1137,11 +1141,12 @@ TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextFiel
         if (!menusSmoke::barItemShown(screen, *window, editItem, x, y, w, h))
             return false;
         gtkTest::clickAt(display, x + w / 2, y + h / 2);
-        GtkWidget* widget = nullptr;
-        screen.pump([&] { return (widget = menusSmoke::shownMenuItem(title)) != nullptr; });
+        GtkWidget* widget = gtkTest::menuRowShown(display, gtkTest::shownMenuRow(title), x, y, w, h)
+                                ? gtkTest::shownMenuItem(title)
+                                : nullptr;
         const bool enabled = widget != nullptr && gtk_widget_is_sensitive(widget);
         if (click && enabled)
-            gtkTest::clickWidget(display, widget);
+            gtkTest::clickAt(display, x + w / 2, y + h / 2);
         else
             gtkTest::chord(display, {XK_Escape});
         screen.pump([&] { return gtkTest::shownMenu() == nullptr; });
@@ -1207,7 +1212,7 @@ TEST_F(GtkMenusSmoke, AListOpenedAsTheOneBeforeClosesStaysUntilItsOwnChoice)
         gtkTest::clickAt(d, ox + 20, oy + 20);
         int x = 0, y = 0, w = 0, h = 0;
         const zebPlatform::KitMenuItem* firstBeta = first->list->items().at(1).get();
-        if (!gtkTest::waitOnScreen(d, [&] { return screen.presenter->menuItemRectangle(firstBeta, x, y, w, h); }))
+        if (!gtkTest::menuItemShown(d, *screen.presenter, firstBeta, x, y, w, h))
             return;
         // The first list's second row, and at once a press on the other view.
         XTestFakeMotionEvent(d, -1, x + w / 2, y + h / 2, 0);
@@ -1234,9 +1239,7 @@ TEST_F(GtkMenusSmoke, AListOpenedAsTheOneBeforeClosesStaysUntilItsOwnChoice)
         zebPlatform::RunLoop::main().postAndWait([&] {
             openAfterAnIdle = !second->closed && screen.presenter->menuItemRectangle(secondBeta, x, y, w, h);
         });
-        if (openAfterAnIdle)
-            gtkTest::clickAt(d, x + w / 2, y + h / 2);
-        else
+        if (!openAfterAnIdle || !gtkTest::clickMenuItem(d, *screen.presenter, secondBeta))
             gtkTest::chord(d, {XK_Escape});
         done = true;
     });

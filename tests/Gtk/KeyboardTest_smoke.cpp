@@ -20,7 +20,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Gtk/support/OnScreen.h"
@@ -156,54 +155,34 @@ TEST_F(KeyboardSmoke, ARightClickShowsTheEditMenuWhoseItemsAct)
     ASSERT_TRUE(pump([&] { return first->currentEditor()->selectedRange().length == 10; }));
 
     // The kit waits inside the right click until the menu closes: another thread plays the
-    // user, who reads the menu once it is up, then clicks Delete.
+    // user, who reads the menu once it is up and holds still, then clicks Delete.
     std::vector<std::string> items;
-    std::thread user([&] {
-        Display* own = XOpenDisplay(onScreen->server.display().c_str());
-        if (own == nullptr)
-            return;
-        XSelectInput(own, DefaultRootWindow(own), SubstructureNotifyMask);
+    gtkTest::cUser user(*onScreen);
+    ASSERT_NE(user.display, nullptr);
+    user.start([&](Display* own) {
         XTestFakeMotionEvent(own, -1, x, y, 0);
         XTestFakeButtonEvent(own, 3, True, 0);
         XTestFakeButtonEvent(own, 3, False, 0);
         XFlush(own);
-        GtkWidget* deleteItem = nullptr;
-        int ix = 0, iy = 0;
-        while (deleteItem == nullptr) {
-            XEvent event;
-            XNextEvent(own, &event);
-            if (event.type != MapNotify)
-                continue;
-            RunLoop::main().postAndWait([&] {
-                GtkWidget* menu = gtkTest::shownMenu();
-                if (menu == nullptr)
-                    return;
-                items.clear();
-                GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
-                for (GList* c = children; c != nullptr; c = c->next) {
-                    auto* item = GTK_WIDGET(c->data);
-                    const bool line = GTK_IS_SEPARATOR_MENU_ITEM(item);
-                    const std::string label = line ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
-                    items.push_back(label + (line || gtk_widget_get_sensitive(item) ? "" : " (off)"));
-                    if (label == "Delete" && gtk_widget_get_mapped(item)) {
-                        deleteItem = item;
-                        gdk_window_get_origin(gtk_widget_get_window(item), &ix, &iy);
-                        GtkAllocation area;
-                        gtk_widget_get_allocation(item, &area);
-                        ix += area.x + area.width / 2;
-                        iy += area.y + area.height / 2;
-                    }
-                }
-                g_list_free(children);
-            });
-        }
-        XTestFakeMotionEvent(own, -1, ix, iy, 0);
-        XTestFakeButtonEvent(own, 1, True, 0);
-        XTestFakeButtonEvent(own, 1, False, 0);
-        XFlush(own);
-        XCloseDisplay(own);
+        int ix = 0, iy = 0, iw = 0, ih = 0;
+        if (!gtkTest::menuRowShown(own, gtkTest::shownMenuRow("Delete"), ix, iy, iw, ih))
+            return;
+        RunLoop::main().postAndWait([&] {
+            GtkWidget* menu = gtkTest::shownMenu();
+            if (menu == nullptr)
+                return;
+            GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+            for (GList* c = children; c != nullptr; c = c->next) {
+                auto* item = GTK_WIDGET(c->data);
+                const bool line = GTK_IS_SEPARATOR_MENU_ITEM(item);
+                const std::string label = line ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+                items.push_back(label + (line || gtk_widget_get_sensitive(item) ? "" : " (off)"));
+            }
+            g_list_free(children);
+        });
+        gtkTest::clickAt(own, ix + iw / 2, iy + ih / 2);
     });
-    EXPECT_TRUE(RunLoop::main().runUntil([&] { return first->stringValue().empty(); }, std::chrono::seconds(6)));
+    EXPECT_TRUE(pump([&] { return first->stringValue().empty(); }));
     user.join();
     EXPECT_EQ(first->stringValue(), "");
     // Every edit command, enabled as it applies to the whole text selected.

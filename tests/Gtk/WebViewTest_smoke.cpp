@@ -831,7 +831,8 @@ TEST_F(WebViewSmoke, WithTheFocusInThePageTheMenusKeysReachTheMenusAndCopyCopies
     // F10 opens the menu bar; Escape closes it again.
     ASSERT_TRUE(awaited("the page with the keyboard focus", [&] { return gtk_widget_has_focus(web); }));
     gtkTest::chord(display, {XK_F10});
-    EXPECT_TRUE(awaited("a menu opened by F10", [] { return gtkTest::shownMenu() != nullptr; }));
+    programWindows::sShownWindow menu;
+    EXPECT_TRUE(gtkTest::menuHeldStill(display, "a menu opened by F10", menu));
     gtkTest::chord(display, {XK_Escape});
     EXPECT_TRUE(awaited("the menu closed by Escape", [] { return gtkTest::shownMenu() == nullptr; }));
 

@@ -225,45 +225,22 @@ inline int menuRowTop(const sRect& menu, int row, int separatorsAbove)
     return menu.y + MENU_TOP + row * MENU_ROW + separatorsAbove * MENU_SEPARATOR;
 }
 
-// The shown menus and lists (popups of some size).
-inline std::vector<sRect> shownMenus(Display* display)
-{
-    std::vector<sRect> found;
-    for (const sShownWindow& w : topLevels(display, true))
-        if (w.width > 40 && w.height > 20)
-            found.push_back({w.x, w.y, w.width, w.height});
-    return found;
-}
-
-// Whether the same menus show, in the same places.
-inline bool sameMenus(const std::vector<sRect>& a, const std::vector<sRect>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sRect& r, const sRect& o) {
-        return r.x == o.x && r.y == o.y && r.width == o.width && r.height == o.height;
-    });
-}
-
 // The menu or list that keys or a click opened, once the program has taken them: the top one
-// shown, after the shown menus stayed as they are for a while (the program takes queued keys
-// in turn, opening and closing the menus on the way; a busy one takes them late). None when
-// no menu shows within the time.
+// shown, after the shown menus held still in their places (the program takes queued keys in
+// turn, opening and closing the menus on the way; a busy one takes them late). None when no
+// menu shows within the time.
 inline std::optional<sRect> openedMenu(Display* display, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    std::vector<sRect> shown;
-    if (!gtkTest::waitForSteady<std::vector<sRect>>(
-            [&](std::vector<sRect>& now) {
-                now = shownMenus(display);
-                return !now.empty();
-            },
-            sameMenus, std::chrono::milliseconds(500), std::chrono::milliseconds(100), shown, limit))
+    std::vector<sShownWindow> shown;
+    if (!gtkTest::waitOnMainLoop(programWindows::menusHeldStill(display, shown), limit))
         return std::nullopt;
-    return shown.back();
+    return sRect{shown.back().x, shown.back().y, shown.back().width, shown.back().height};
 }
 
 // Waits until no menu or list shows (at most the time given): the keys that close them taken.
 inline bool menusClosed(Display* display, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    return gtkTest::waitOnMainLoop([&] { return shownMenus(display).empty(); }, limit);
+    return gtkTest::waitOnMainLoop([&] { return programWindows::shownMenus(display).empty(); }, limit);
 }
 
 // Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row
@@ -273,32 +250,18 @@ inline bool menusClosed(Display* display, std::chrono::milliseconds limit = gtkT
 // row lit); false, and a failure of the test, when that does not come.
 inline bool openMenuItem(Display* display, const sShownWindow& main, int index, int item)
 {
-    std::vector<sRect> shown = shownMenus(display);
+    std::vector<sShownWindow> shown = programWindows::shownMenus(display);
     // A key that opens a menu: the menus shown change, and one shows (not the one it closes
-    // beside it), taken once it holds still: a busy program shows a menu for a moment elsewhere
-    // before it places it. (Its first row's submenu may open beside it meanwhile, above it.)
+    // beside it), taken once it holds still. (Its first row's submenu may open beside it
+    // meanwhile, above it.)
     const auto opens = [&](KeySym key, const std::string& what) {
-        const std::vector<sRect> before = shown;
+        const std::vector<sShownWindow> before = shown;
         pressIn(display, main, {key});
-        if (!gtkTest::awaited(what, [&] {
-                shown = shownMenus(display);
-                return shown.size() == 1 && !sameMenus(shown, before);
-            }))
-            return false;
-        std::vector<sRect> placed;
-        if (!gtkTest::waitForSteady<std::vector<sRect>>(
-                [&](std::vector<sRect>& now) {
-                    now = shownMenus(display);
-                    now.resize(std::min<std::size_t>(now.size(), 1));
-                    return !now.empty() && !sameMenus(now, before);
-                },
-                sameMenus, std::chrono::milliseconds(500), std::chrono::milliseconds(100), placed)) {
-            ADD_FAILURE() << "waited " << std::chrono::duration<double>(gtkTest::ON_SCREEN_WAIT).count()
-                          << " s in vain for " << what << ", held still in one place";
-            return false;
-        }
-        shown = placed;
-        return true;
+        return gtkTest::awaited(what, [&] {
+                   shown = programWindows::shownMenus(display);
+                   return shown.size() == 1 && !programWindows::sameMenus(shown, before);
+               }) &&
+               programWindows::awaitMenusHeldStill(display, what, shown, before, 1);
     };
     // A key that lights another row of the open menu: the menu's picture, drawn whole before the
     // key, changes.
@@ -320,6 +283,22 @@ inline bool openMenuItem(Display* display, const sShownWindow& main, int index, 
     for (int i = 0; i < item; ++i)
         if (!moves(XK_Down, "row " + std::to_string(i + 1) + " of menu " + std::to_string(index) + " to light"))
             return false;
+    return true;
+}
+
+// Opens menu `index` of the menu bar by the keyboard and clicks its row `row` (from 0, with that
+// many separators above it) once the menu holds still, as the keys may skip rows that cannot be
+// chosen; false, and a failure of the test, when the menu does not open.
+inline bool clickRowOfMenu(Display* display, const sShownWindow& main, int index, int row, int separatorsAbove)
+{
+    if (!openMenuItem(display, main, index, 0))
+        return false;
+    const std::optional<sRect> menu = openedMenu(display);
+    if (!menu) {
+        ADD_FAILURE() << "menu " << index << " of the menu bar did not stay open to click its row " << row;
+        return false;
+    }
+    clickAt(display, menu->x + 60, menuRowTop(*menu, row, separatorsAbove) + MENU_ROW / 2);
     return true;
 }
 

@@ -63,30 +63,36 @@ inline std::function<bool()> lookingEvery(std::chrono::milliseconds every, std::
     };
 }
 
-// Waits until what is seen has stayed the same for the time given (what the screen shows after
-// the program has taken its input, as a user sees it come to rest), looked at once in `every`:
-// `look` gives what it sees, false when it sees nothing that counts (which starts the time
-// again), and `same` compares two looks. What was seen last stays in `seen`.
+// A condition that holds once what is seen has stayed the same for the time given (what the
+// screen shows after the program has taken its input, as a user sees it come to rest), looked at
+// once in `every`: `look` gives what it sees, false when it sees nothing that counts (which
+// starts the time again), and `same` compares two looks. What was seen last stays in `seen`.
+// Asked by a wait, on the main thread or another (a user's thread asks it on the main thread).
+template <class T>
+std::function<bool()> steadyFor(std::function<bool(T&)> look, std::function<bool(const T&, const T&)> same,
+                                std::chrono::milliseconds held, std::chrono::milliseconds every, T& seen)
+{
+    using clock = std::chrono::steady_clock;
+    return lookingEvery(every, [look = std::move(look), same = std::move(same), held, &seen, counts = false,
+                                since = clock::now()]() mutable {
+        const clock::time_point now = clock::now();
+        T next{};
+        const bool fit = look(next);
+        if (!fit || !counts || !same(next, seen))
+            since = now;
+        counts = fit;
+        seen = std::move(next);
+        return counts && now - since >= held;
+    });
+}
+
+// Waits (running the main loop) until it holds.
 template <class T>
 bool waitForSteady(const std::function<bool(T&)>& look, const std::function<bool(const T&, const T&)>& same,
                    std::chrono::milliseconds held, std::chrono::milliseconds every, T& seen,
                    std::chrono::nanoseconds limit = ON_SCREEN_WAIT)
 {
-    using clock = std::chrono::steady_clock;
-    bool counts = false;
-    clock::time_point since = clock::now();
-    return waitOnMainLoop(lookingEvery(every,
-                                       [&] {
-                                           const clock::time_point now = clock::now();
-                                           T next{};
-                                           const bool fit = look(next);
-                                           if (!fit || !counts || !same(next, seen))
-                                               since = now;
-                                           counts = fit;
-                                           seen = std::move(next);
-                                           return counts && now - since >= held;
-                                       }),
-                          limit);
+    return waitOnMainLoop(steadyFor<T>(look, same, held, every, seen), limit);
 }
 
 } // namespace gtkTest

@@ -26,6 +26,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -301,6 +302,58 @@ inline std::vector<sShownWindow> topLevels(Display* display, bool popups)
 }
 
 inline std::vector<sShownWindow> shownWindows(Display* display) { return topLevels(display, false); }
+
+// The menus and lists shown (pop-ups of some size), bottom to top.
+inline std::vector<sShownWindow> shownMenus(Display* display)
+{
+    std::vector<sShownWindow> found;
+    for (const sShownWindow& w : topLevels(display, true))
+        if (w.width > 40 && w.height > 20)
+            found.push_back(w);
+    return found;
+}
+
+// Whether the same menus show, in the same places.
+inline bool sameMenus(const std::vector<sShownWindow>& a, const std::vector<sShownWindow>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const sShownWindow& r, const sShownWindow& o) {
+        return r.id == o.id && r.x == o.x && r.y == o.y && r.width == o.width && r.height == o.height;
+    });
+}
+
+// How long what a click or a key aims at in a menu stays as it is before it goes there, looked
+// at once in the second time given.
+constexpr std::chrono::milliseconds MENU_HELD_STILL{500};
+constexpr std::chrono::milliseconds MENU_LOOKED_AT{100};
+
+// The wait of every click or key into a menu, as a condition to wait on: it holds once menus
+// show, not those of `before`, and have stayed as they are, in the same places, for half a
+// second. A busy program shows a menu for a moment elsewhere before it places it (a click aimed
+// at it meanwhile lands elsewhere, and a pointer it comes under chooses the row there), and takes
+// queued keys in turn, opening and closing menus on the way. Only the `lowest` menus count, from
+// the bottom (a menu's first row may open its submenu above it meanwhile); the menus seen last
+// go to `held`. Asked on the main thread, by the main loop's wait or a user's thread's.
+inline std::function<bool()> menusHeldStill(Display* display, std::vector<sShownWindow>& held,
+                                            std::vector<sShownWindow> before = {},
+                                            std::size_t lowest = std::numeric_limits<std::size_t>::max())
+{
+    return gtkTest::steadyFor<std::vector<sShownWindow>>(
+        [display, before = std::move(before), lowest](std::vector<sShownWindow>& now) {
+            now = shownMenus(display);
+            now.resize(std::min(now.size(), lowest));
+            return !now.empty() && !sameMenus(now, before);
+        },
+        sameMenus, MENU_HELD_STILL, MENU_LOOKED_AT, held);
+}
+
+// Waits (running the main loop) until it holds; false, and a failure of the test naming what was
+// awaited, when it does not within the time (ON_SCREEN_WAIT).
+inline bool awaitMenusHeldStill(Display* display, const std::string& what, std::vector<sShownWindow>& held,
+                                std::vector<sShownWindow> before = {},
+                                std::size_t lowest = std::numeric_limits<std::size_t>::max())
+{
+    return gtkTest::awaited(what + ", held still in one place", menusHeldStill(display, held, std::move(before), lowest));
+}
 
 // What the user saw on the way: each window's title and size, once each.
 struct sSeen

@@ -1,7 +1,8 @@
 #pragma once
 
 // What on-screen tests do as a user would, through XTest on a display connection of their
-// own: clicks and keys; the GTK menu that is up and a click on one of its items; the widgets
+// own: clicks and keys; the GTK menu that is up and a click on one of its items (or on a kit
+// menu item) once it holds still where the server shows it; the widgets
 // shown in a GTK window and a click on one; an alert on screen given the keyboard focus; what the screen shows compared with the kit's
 // image; and a user on a thread of his own while the kit waits in a menu's nested run (menus
 // track the pointer in a mode where the loop's timers wait, so only posted calls reach the
@@ -29,6 +30,7 @@
 
 #include "Gtk/support/OnScreen.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitMenu.h"
 #include "Platform/RunLoop.h"
 
 namespace gtkTest {
@@ -231,25 +233,29 @@ inline bool ownWindowAt(Display* display, int x, int y)
     return own;
 }
 
+// Where the widget shows on the screen (main thread): its window's origin, which asking takes a
+// round trip on GTK's connection, and its allocation in it.
+inline bool widgetPlace(GtkWidget* widget, int& x, int& y, int& width, int& height)
+{
+    GdkWindow* window = widget != nullptr && gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+    if (window == nullptr)
+        return false;
+    gdk_window_get_origin(window, &x, &y);
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    x += area.x;
+    y += area.y;
+    width = area.width;
+    height = area.height;
+    return true;
+}
+
 // Clicks the middle of a widget on screen.
 inline void clickWidget(Display* display, GtkWidget* widget)
 {
-    int x = 0, y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
-    GtkAllocation area;
-    gtk_widget_get_allocation(widget, &area);
-    clickAt(display, x + area.x + area.width / 2, y + area.y + area.height / 2);
-}
-
-// Clicks the middle of the menu's item at an index. Asking where the menu is takes a round
-// trip on GTK's connection, so the server has mapped the menu before the click comes.
-inline void clickMenuItem(Display* display, GtkWidget* menu, int index)
-{
-    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-    auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, static_cast<guint>(index)));
-    g_list_free(items);
-    if (item != nullptr)
-        clickWidget(display, item);
+    int x = 0, y = 0, width = 0, height = 0;
+    if (widgetPlace(widget, x, y, width, height))
+        clickAt(display, x + width / 2, y + height / 2);
 }
 
 // How many pixels of the screen's rectangle at (x, y) differ from the kit's image (from its
@@ -332,19 +338,198 @@ public:
     std::thread thread;
 };
 
-// A click that opens a menu, then, once the menu shows, a click on its item at the index; the
-// marked item's title (a pop-up list's chosen one) is noted first when asked. Meant for a
-// user's thread.
+// Waits until the condition, asked on the main thread, holds: from the main thread running the
+// main loop meanwhile (awaited), from a user's thread (while the kit waits in a menu's nested
+// run) asking it there (waitOnScreen). False, and a failure of the test naming what was awaited,
+// when it does not within the time.
+inline bool awaitedOnScreen(Display* display, const std::function<std::string()>& what, const std::function<bool()>& done)
+{
+    if (zebPlatform::RunLoop::main().isCurrent())
+        return awaited(what, done);
+    if (waitOnScreen(display, done))
+        return true;
+    std::string named;
+    zebPlatform::RunLoop::main().postAndWait([&] { named = what(); });
+    ADD_FAILURE() << "waited " << std::chrono::duration<double>(ON_SCREEN_WAIT).count() << " s in vain for " << named;
+    return false;
+}
+
+inline bool awaitedOnScreen(Display* display, const std::string& what, const std::function<bool()>& done)
+{
+    return awaitedOnScreen(display, [&] { return what; }, done);
+}
+
+// Waits, from the main thread or a user's, until a menu shows held still in its place
+// (programWindows::menusHeldStill), its window as the server shows it in `menu` (the top one
+// shown); false, and a failure of the test naming what was awaited, when it does not.
+inline bool menuHeldStill(Display* display, const std::string& what, programWindows::sShownWindow& menu)
+{
+    std::vector<programWindows::sShownWindow> held;
+    if (!awaitedOnScreen(display, what + ", held still in one place", programWindows::menusHeldStill(display, held)))
+        return false;
+    menu = held.back();
+    return true;
+}
+
+// A row of a menu as a click or a key aims at it: its name in a failure, whether it is a row of
+// an open menu rather than a title of the menu bar, and where it shows on the screen (left, top,
+// width, height), asked on the main thread (false while it does not show).
+struct sMenuRow
+{
+    std::string what;
+    bool inAMenu = true;
+    std::function<bool(int& x, int& y, int& width, int& height)> place;
+};
+
+// Waits until the row shows as a user sees it before he clicks it or presses a key into its
+// menu: laid out, on top where the server shows it (not under a dialog that just closed, or the
+// window manager's frame around it), in the same place for half a second (a bar whose menus
+// changed keeps its titles where they were until it is laid out again), and, for a row of an
+// open menu, inside one of the menus shown once they have held still in their places too
+// (programWindows::menusHeldStill, the wait of every click or key into a menu), from the main
+// thread or a user's (awaitedOnScreen). Its place once it shows; false, and a failure of the
+// test naming it as it stood, when it does not within the time.
+inline bool menuRowShown(Display* display, const sMenuRow& row, int& x, int& y, int& width, int& height)
+{
+    struct sPlace
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool onTop = false;
+    };
+    sPlace seen;
+    const std::function<bool()> rowStill = steadyFor<sPlace>(
+        [&](sPlace& now) {
+            if (!row.place(now.x, now.y, now.width, now.height) || now.width <= 2 || now.height <= 2)
+                return false;
+            now.onTop = ownWindowAt(display, now.x + now.width / 2, now.y + now.height / 2);
+            return now.onTop;
+        },
+        [](const sPlace& a, const sPlace& b) { return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height; },
+        programWindows::MENU_HELD_STILL, programWindows::MENU_LOOKED_AT, seen);
+    std::vector<programWindows::sShownWindow> held;
+    const std::function<bool()> menusStill = programWindows::menusHeldStill(display, held);
+    const std::function<bool()> shown = [&] {
+        // Both looked at each time, so that each counts its time from its own first look.
+        const bool still = rowStill();
+        if (row.inAMenu && !menusStill())
+            return false;
+        const int cx = seen.x + seen.width / 2, cy = seen.y + seen.height / 2;
+        // A menu moved after the row's place was asked is not where the row is.
+        return still && (!row.inAMenu || std::any_of(held.begin(), held.end(), [&](const programWindows::sShownWindow& menu) {
+                             return cx >= menu.x && cx < menu.x + menu.width && cy >= menu.y && cy < menu.y + menu.height;
+                         }));
+    };
+    // As it stood when the wait gave up: where the row was, and the menus the server showed.
+    const auto what = [&] {
+        std::string menus;
+        for (const programWindows::sShownWindow& menu : programWindows::shownMenus(display))
+            menus += " " + std::to_string(menu.width) + "x" + std::to_string(menu.height) + " at " +
+                     std::to_string(menu.x) + "," + std::to_string(menu.y) + ";";
+        return row.what + " held still in one place" + (row.inAMenu ? ", in a menu held still" : "") + " (the row " +
+               (seen.width <= 2 ? std::string("not laid out")
+                                : std::to_string(seen.width) + "x" + std::to_string(seen.height) + " at " +
+                                      std::to_string(seen.x) + "," + std::to_string(seen.y) +
+                                      (seen.onTop ? "" : ", not on top there")) +
+               "; the menus shown:" + (menus.empty() ? std::string(" none") : menus) + ")";
+    };
+    if (!awaitedOnScreen(display, what, shown))
+        return false;
+    x = seen.x;
+    y = seen.y;
+    width = seen.width;
+    height = seen.height;
+    return true;
+}
+
+// The same, then a click in the row's middle.
+inline bool clickMenuRow(Display* display, const sMenuRow& row)
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!menuRowShown(display, row, x, y, width, height))
+        return false;
+    clickAt(display, x + width / 2, y + height / 2);
+    return true;
+}
+
+// A kit menu item as the presenter shows it: a title of the menu bar (an item of the main menu)
+// or a row of an open menu.
+inline sMenuRow menuRowOf(const zebPlatform::GtkPresenter& presenter, const zebPlatform::KitMenuItem* item)
+{
+    sMenuRow row{"", true, [&presenter, item](int& x, int& y, int& width, int& height) {
+                     return item != nullptr && presenter.menuItemRectangle(item, x, y, width, height);
+                 }};
+    // The kit is asked on the main thread (at once there).
+    zebPlatform::RunLoop::main().postAndWait([&] {
+        const std::shared_ptr<zebPlatform::KitMenu>& bar = zebPlatform::KitApplication::shared().mainMenu();
+        row.what = "the menu item \"" + (item != nullptr ? item->title : std::string()) + "\"";
+        row.inAMenu = !bar || bar->indexOfItem(item) < 0;
+    });
+    return row;
+}
+
+inline bool menuItemShown(Display* display, const zebPlatform::GtkPresenter& presenter,
+                          const zebPlatform::KitMenuItem* item, int& x, int& y, int& width, int& height)
+{
+    return menuRowShown(display, menuRowOf(presenter, item), x, y, width, height);
+}
+
+inline bool clickMenuItem(Display* display, const zebPlatform::GtkPresenter& presenter, const zebPlatform::KitMenuItem* item)
+{
+    return clickMenuRow(display, menuRowOf(presenter, item));
+}
+
+// The item of the GTK menu shown now that answers `which` (main thread), or null.
+inline GtkWidget* shownMenuItemWhere(const std::function<bool(GtkWidget* item, int index)>& which)
+{
+    GtkWidget* menu = shownMenu();
+    if (menu == nullptr)
+        return nullptr;
+    GtkWidget* found = nullptr;
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    int index = 0;
+    for (GList* i = items; i != nullptr && found == nullptr; i = i->next, ++index)
+        if (which(GTK_WIDGET(i->data), index))
+            found = GTK_WIDGET(i->data);
+    g_list_free(items);
+    return found;
+}
+
+// The item of the GTK menu shown now with that label (not a separator), or null (main thread).
+inline GtkWidget* shownMenuItem(const std::string& label)
+{
+    return shownMenuItemWhere([&](GtkWidget* item, int) {
+        return GTK_IS_MENU_ITEM(item) && !GTK_IS_SEPARATOR_MENU_ITEM(item) &&
+               label == gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+    });
+}
+
+// The shown GTK menu's item at an index, or with a label, as a row to wait for.
+inline sMenuRow shownMenuRow(int index)
+{
+    return {"row " + std::to_string(index) + " of the menu shown", true, [index](int& x, int& y, int& width, int& height) {
+                return widgetPlace(shownMenuItemWhere([&](GtkWidget*, int at) { return at == index; }), x, y, width,
+                                   height);
+            }};
+}
+
+inline sMenuRow shownMenuRow(const std::string& label)
+{
+    return {"the menu item \"" + label + "\"", true, [label](int& x, int& y, int& width, int& height) {
+                return widgetPlace(shownMenuItem(label), x, y, width, height);
+            }};
+}
+
+// A click that opens a menu, then, once the menu shows, a click on its item at the index once it
+// holds still; the marked item's title (a pop-up list's chosen one) is noted first when asked.
+// Meant for a user's thread.
 inline void clickThenChoose(Display* display, int x, int y, int index, std::string* marked = nullptr)
 {
     clickAt(display, x, y);
-    if (!waitOnScreen(display, [] { return shownMenu() != nullptr; }))
+    if (!awaitedOnScreen(display, "the menu a click opens", [] { return shownMenu() != nullptr; }))
         return;
-    zebPlatform::RunLoop::main().postAndWait([&] {
-        if (marked != nullptr)
-            *marked = markedItem(shownMenu());
-        clickMenuItem(display, shownMenu(), index);
-    });
+    if (marked != nullptr)
+        zebPlatform::RunLoop::main().postAndWait([&] { *marked = markedItem(shownMenu()); });
+    clickMenuRow(display, shownMenuRow(index));
 }
 
 // A suite on the shared server whose tests each have their own display connection, for XTest

@@ -107,9 +107,7 @@ protected:
             XTestFakeButtonEvent(d, 3, True, 0);
             XTestFakeButtonEvent(d, 3, False, 0);
             XFlush(d);
-            if (gtkTest::waitOnScreen(d, [&] {
-                    return onScreen->presenter->menuItemRectangle(row, shown[0], shown[1], shown[2], shown[3]);
-                }))
+            if (gtkTest::menuItemShown(d, *onScreen->presenter, row, shown[0], shown[1], shown[2], shown[3]))
                 then(d);
             done = true;
         });
@@ -139,21 +137,11 @@ protected:
         const std::shared_ptr<zebPlatform::KitMenuItem> undo =
             menus->getUndoMenuItem()->getNativeMenuComponent()->getNativeItem();
         int x = 0, y = 0, w = 0, h = 0;
-        if (!waitForSettledWindows() ||
-            !awaited("the Edit menu in the bar",
-                     [&] { return onScreen->presenter->menuItemRectangle(edit, x, y, w, h) && w > 2 && h > 2; }))
+        if (!waitForSettledWindows() || !gtkTest::clickMenuItem(display, *onScreen->presenter, edit))
             return false;
-        gtkTest::clickAt(display, x + w / 2, y + h / 2);
-        GtkWidget* shown = nullptr;
-        awaited("the Edit menu's Undo on screen", [&] {
-            GtkWidget* menu = gtkTest::shownMenu();
-            if (menu == nullptr)
-                return false;
-            for (GtkWidget* item : gtkTest::shownWidgets(menu, [](GtkWidget* w) { return GTK_IS_MENU_ITEM(w); }))
-                if (undo->title == gtk_menu_item_get_label(GTK_MENU_ITEM(item)))
-                    shown = item;
-            return shown != nullptr;
-        });
+        GtkWidget* shown = gtkTest::menuItemShown(display, *onScreen->presenter, undo.get(), x, y, w, h)
+                               ? gtkTest::shownMenuItem(undo->title)
+                               : nullptr;
         const bool enabled = shown != nullptr && gtk_widget_is_sensitive(shown);
         gtkTest::chord(display, {XK_Escape});
         awaited("the Edit menu closed", [] { return gtkTest::shownMenu() == nullptr; });

@@ -122,20 +122,13 @@ protected:
     {
         return gtkTest::waitOnMainLoop(done, time);
     }
-    // Clicks the shown menu item of the model item, waiting for it to be on screen.
-    // The click comes once the server shows the item there on top: not while a dialog that just
-    // closed, or the window manager's frame around it, still lies over it.
+    // Clicks the shown menu item of the model item once the server shows it there on top (not
+    // while a dialog that just closed, or the window manager's frame around it, still lies over
+    // it), in a menu once the menu holds still.
     bool clickItem(zebUI::cMenuComponent* item)
     {
-        const zebPlatform::KitMenuItem* kit = item->getNativeMenuComponent()->getNativeItem().get();
-        int x = 0, y = 0, w = 0, h = 0;
-        if (!gtkTest::awaited("the menu item \"" + item->getMenuText()->toStdString() + "\" shown on top", [&] {
-                return onScreen->presenter->menuItemRectangle(kit, x, y, w, h) &&
-                       gtkTest::ownWindowAt(display, x + w / 2, y + h / 2);
-            }))
-            return false;
-        gtkTest::clickAt(display, x + w / 2, y + h / 2);
-        return true;
+        return gtkTest::clickMenuItem(display, *onScreen->presenter,
+                                      item->getNativeMenuComponent()->getNativeItem().get());
     }
 
     std::unique_ptr<pelorinTest::cSettingsScope> settings;
@@ -297,12 +290,10 @@ TEST_F(LessonsOnScreen, AFavouriteAddedThroughTheMenuShowsInTheFavouritesMenu)
         ASSERT_TRUE(pump([] { return gtkTest::shownMenu() == nullptr; }, gtkTest::ON_SCREEN_WAIT));
         ASSERT_TRUE(clickItem(favorites));
         int x = 0, y = 0, w = 0, h = 0;
-        EXPECT_TRUE(pump(
-            [&] {
-                zebUI::cNativeMenuComponent* native = heart->getNativeMenuComponent();
-                return native != nullptr && onScreen->presenter->menuItemRectangle(native->getNativeItem().get(), x, y, w, h);
-            },
-            gtkTest::ON_SCREEN_WAIT));
+        zebUI::cNativeMenuComponent* native = nullptr;
+        EXPECT_TRUE(gtkTest::awaited("the favourite's menu item made",
+                                     [&] { return (native = heart->getNativeMenuComponent()) != nullptr; }) &&
+                    gtkTest::menuItemShown(display, *onScreen->presenter, native->getNativeItem().get(), x, y, w, h));
         gtkTest::chord(display, {XK_Escape});
         application->setMainWindow(nullptr);
         manager->getFavoriteStates()->clear();

@@ -304,12 +304,7 @@ TEST_F(PelorinLessonsSmoke, EscapeOnTheSaveQuestionKeepsThePageWithItsRecordedLi
         lessonMenu->submenu->itemWithTitle(Pelorin::localizedText(103).toStdString());
     ASSERT_TRUE(address);
     const auto click = [&](const std::shared_ptr<zebPlatform::KitMenuItem>& item) {
-        int ix = 0, iy = 0, iw = 0, ih = 0;
-        if (!awaited("the menu item \"" + item->title + "\" on screen",
-                     [&] { return onScreen->presenter->menuItemRectangle(item.get(), ix, iy, iw, ih) && iw > 2 && ih > 2; }))
-            return false;
-        gtkTest::clickAt(display, ix + iw / 2, iy + ih / 2);
-        return true;
+        return gtkTest::clickMenuItem(display, *onScreen->presenter, item.get());
     };
     int questions = 0;
     std::string asked;

@@ -93,8 +93,11 @@ protected:
         ASSERT_TRUE(onScreen->placed(*kit, x, y));
         kit->makeKeyAndOrderFront();
         ASSERT_TRUE(waitFor([&] { return zebPlatform::KitApplication::shared().keyWindow() == kit; }));
-        // The menus are complete once the program has finished launching.
+        // The menus are complete once the program has finished launching, and on screen once the
+        // bar has been brought up to date and laid out: the application's menu then comes in
+        // before the others, which move along.
         ASSERT_TRUE(waitFor([] { return zebPlatform::KitApplication::shared().windowsMenu() != nullptr; }));
+        ASSERT_TRUE(onScreen->settled());
     }
     void TearDown() override
     {
@@ -120,15 +123,11 @@ protected:
     {
         return menu && menu->submenu ? menu->submenu->itemWithTitle(title) : nullptr;
     }
-    // A click in the middle of a menu item once it shows on screen.
+    // A click in the middle of a menu item once it shows on screen (in a menu, once the menu
+    // holds still there).
     bool click(const std::shared_ptr<KitMenuItem>& item)
     {
-        int x = 0, y = 0, w = 0, h = 0;
-        // A menu bar made again is laid out on its next pass.
-        if (!item || !waitFor([&] { return onScreen->presenter->menuItemRectangle(item.get(), x, y, w, h) && w > 2 && h > 2; }))
-            return false;
-        gtkTest::clickAt(display, x + w / 2, y + h / 2);
-        return true;
+        return item && gtkTest::clickMenuItem(display, *onScreen->presenter, item.get());
     }
     // The main window on screen with the window manager's frame around it and its state.
     bool onScreenAsTheWindowManagerHasIt(programWindows::sShownWindow& shown) const

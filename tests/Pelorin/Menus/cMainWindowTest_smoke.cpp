@@ -223,7 +223,8 @@ TEST_F(MainWindowSmoke, ARightClickInACrossSectionOpensItsContextMenu)
         XTestFakeButtonEvent(d, 3, True, 0);
         XTestFakeButtonEvent(d, 3, False, 0);
         XFlush(d);
-        shown = gtkTest::waitOnScreen(d, [] { return gtkTest::shownMenu() != nullptr; });
+        programWindows::sShownWindow menu;
+        shown = gtkTest::menuHeldStill(d, "the cross section's context menu", menu);
         gtkTest::chord(d, {XK_Escape});
     });
     EXPECT_TRUE(waitUntil([&] { return shown.load() && gtkTest::shownMenu() == nullptr; }));
