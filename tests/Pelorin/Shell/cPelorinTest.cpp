@@ -46,7 +46,46 @@ namespace KitAlertResponse = zebPlatform::KitAlertResponse;
 
 namespace pelorinAppTest {
 
-using PelorinTest = pelorinTest::ApplicationFixture;
+class PelorinTest : public pelorinTest::ApplicationFixture
+{
+protected:
+    // A later start, with the link and without one, that the running program does not take:
+    // each says so on its error output and in one alert, ends with an error status and becomes
+    // no second program. `after` checks what else each case leaves.
+    void expectEachLaterStartRefused(const char* link, const std::function<void()>& after = {})
+    {
+        const struct
+        {
+            std::vector<const char*> arguments;
+            std::string message;
+        } cases[] = {
+            {{"-url", link}, cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString()},
+            {{}, cPelorin::getUntakenStartMessage().toStdString()},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.message);
+            zebPlatform::KitScriptedAnswers::Answer ok;
+            // Without a main window the alert's end waits for one more input: give it one.
+            ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+            answers->push(ok);
+            const std::size_t before = answers->shown().size();
+            ::testing::internal::CaptureStderr();
+            const zebCore::cExitStatus* status = run(c.arguments);
+            const std::string said = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+            EXPECT_EQ(said, "pelorin: " + c.message + "\n");
+            ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
+            EXPECT_EQ(answers->shown().back().messageText, "Pelorin");
+            EXPECT_EQ(answers->shown().back().informativeText, c.message);
+            EXPECT_EQ(application->getAboutWindow(), nullptr);
+            EXPECT_EQ(application->getMainWindow(), nullptr);
+            EXPECT_FALSE(application->isListeningForInstances());
+            if (after)
+                after();
+            reset();
+        }
+    }
+};
 
 std::string text(const zebCore::cObjectBase* object)
 {
@@ -469,35 +508,7 @@ TEST_F(PelorinTest, ALaterStartThatTheRunningProgramDoesNotTakeSaysSoAndEnds)
     const char* const link = "x-zlp://lessons.example/heart.zlp";
     const std::string linkMessage = cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString();
     EXPECT_NE(linkMessage.find(link), std::string::npos) << linkMessage;
-    const struct
-    {
-        std::vector<const char*> arguments;
-        std::string message;
-    } cases[] = {
-        {{"-url", link}, linkMessage},
-        {{}, cPelorin::getUntakenStartMessage().toStdString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        zebPlatform::KitScriptedAnswers::Answer ok;
-        // Without a main window the alert's end waits for one more input: give it one.
-        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
-        answers->push(ok);
-        const std::size_t before = answers->shown().size();
-        ::testing::internal::CaptureStderr();
-        const zebCore::cExitStatus* status = run(c.arguments);
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
-        EXPECT_EQ(said, "pelorin: " + c.message + "\n");
-        ASSERT_EQ(answers->shown().size(), before + 1);
-        EXPECT_EQ(answers->shown().back().messageText, "Pelorin");
-        EXPECT_EQ(answers->shown().back().informativeText, c.message);
-        EXPECT_EQ(application->getAboutWindow(), nullptr);
-        EXPECT_EQ(application->getMainWindow(), nullptr);
-        EXPECT_FALSE(application->isListeningForInstances());
-        EXPECT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint));
-        reset();
-    }
+    expectEachLaterStartRefused(link, [&] { EXPECT_TRUE(zebUI::cApplication::isInstanceRunning(endpoint)); });
     std::lock_guard<std::mutex> lock(held);
     EXPECT_EQ(received, zebPlatform::LocalChannelServer::MAXIMUM_CONNECTIONS) << "the link was taken";
 }
@@ -532,33 +543,7 @@ TEST_F(PelorinTest, ALaterStartThatTheRunningProgramDoesNotAnswerSaysSoAndEnds)
     });
     zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(300));
     const char* const link = "x-zlp://lessons.example/heart.zlp";
-    const struct
-    {
-        std::vector<const char*> arguments;
-        std::string message;
-    } cases[] = {
-        {{"-url", link}, cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString()},
-        {{}, cPelorin::getUntakenStartMessage().toStdString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        zebPlatform::KitScriptedAnswers::Answer ok;
-        // Without a main window the alert's end waits for one more input: give it one.
-        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
-        answers->push(ok);
-        const std::size_t before = answers->shown().size();
-        ::testing::internal::CaptureStderr();
-        const zebCore::cExitStatus* status = run(c.arguments);
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
-        EXPECT_EQ(said, "pelorin: " + c.message + "\n");
-        ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
-        EXPECT_EQ(answers->shown().back().informativeText, c.message);
-        EXPECT_EQ(application->getAboutWindow(), nullptr);
-        EXPECT_EQ(application->getMainWindow(), nullptr);
-        EXPECT_FALSE(application->isListeningForInstances());
-        reset();
-    }
+    expectEachLaterStartRefused(link);
     zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(0));
     {
         std::lock_guard<std::mutex> lock(held);
