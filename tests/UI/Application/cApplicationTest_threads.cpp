@@ -7,12 +7,19 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Application/cProgress.h"
@@ -21,6 +28,7 @@
 #include "Core/Threads/cThread.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/Presenter.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
 #include "UI/Application/cDefaultNativeApplication.h"
@@ -57,6 +65,29 @@ private:
     std::mutex mMutex;
     std::condition_variable mCondition;
     bool mOpen = false;
+};
+
+// A folder of its own for a test's endpoints, the channel's folder until the end of the test.
+struct sInstanceFolder
+{
+    sInstanceFolder()
+        : path((zebTest::socketSafeTemporaryFolder() / "zeb-instances-XXXXXX").string())
+    {
+        if (::mkdtemp(path.data()) == nullptr)
+            path.clear();
+        else
+            zebPlatform::setLocalChannelFolder(path);
+    }
+    sInstanceFolder(const sInstanceFolder&) = delete;
+    sInstanceFolder& operator=(const sInstanceFolder&) = delete;
+    ~sInstanceFolder()
+    {
+        zebPlatform::setLocalChannelFolder("");
+        std::error_code ignored;
+        if (!path.empty())
+            std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
 };
 
 class cApplicationThreadsTest : public ::testing::Test
@@ -153,9 +184,8 @@ TEST_F(cApplicationThreadsTest, AWorkersProgressIsDrawnOnTheIconByTheMainThread)
 // worker then gives the name back at once.
 TEST_F(cApplicationThreadsTest, AHandOverIsAnsweredFromTheMainThreadAndAQuitFromAWorkerGivesTheNameBack)
 {
-    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-instances-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    zebPlatform::setLocalChannelFolder(pattern);
+    const sInstanceFolder folder;
+    ASSERT_FALSE(folder.path.empty());
     const zebCore::cString endpoint("threadsInstance");
     ASSERT_TRUE(application->listenForInstances(endpoint));
     tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>());
@@ -176,7 +206,65 @@ TEST_F(cApplicationThreadsTest, AHandOverIsAnsweredFromTheMainThreadAndAQuitFrom
     EXPECT_NE(zebPlatform::LocalChannelServer::listen("threadsInstance", [](std::vector<unsigned char>&&, bool) { return 0; }),
               nullptr)
         << "the name was not given back";
-    zebPlatform::setLocalChannelFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
+}
+
+// A later start that gave up waiting for its answer has closed its end: the program drops that
+// hand-over unanswered (it brings nothing to the front and fires no event), and takes what the
+// connection brought after it.
+TEST_F(cApplicationThreadsTest, AHandOverWhoseSenderGaveUpWaitingIsDropped)
+{
+    namespace frame = zebPlatform::localChannelFrame;
+    const sInstanceFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    ASSERT_TRUE(application->listenForInstances(zebCore::cString("droppedInstance")));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(socket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (folder.path + "/droppedInstance").c_str());
+    ASSERT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // A call, then a one-way block on the same connection, whose blocks are taken in their
+    // order; then the sender closes its end, as one that gave up waiting does.
+    std::vector<unsigned char> stream;
+    const auto add = [&](std::uint32_t kind, const std::string& block) {
+        const std::uint32_t length = static_cast<std::uint32_t>(block.size());
+        unsigned char header[frame::HEADER_BYTES];
+        std::memcpy(header, &kind, 4);
+        std::memcpy(header + 4, &length, 4);
+        stream.insert(stream.end(), header, header + frame::HEADER_BYTES);
+        stream.insert(stream.end(), block.begin(), block.end());
+    };
+    const char gaveUp[] = "-url\0x-pln://gave-up";
+    const char after[] = "-url\0x-pln://after";
+    add(frame::CALL, std::string(gaveUp, sizeof gaveUp));
+    add(frame::ONE_WAY, std::string(after, sizeof after));
+    ASSERT_EQ(::send(socket, stream.data(), stream.size(), MSG_NOSIGNAL), static_cast<ssize_t>(stream.size()));
+    ASSERT_EQ(::shutdown(socket, SHUT_WR), 0);
+    zebPlatform::NullPresenter* presenter = zebPlatform::KitApplication::shared().nullPresenter();
+    ASSERT_NE(presenter, nullptr);
+    const int activations = presenter->count("activated");
+    EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return !application->events.empty(); }, 20s))
+        << "the block after the call was not taken";
+    EXPECT_EQ(application->events, std::vector<std::string>{"instance opened -url x-pln://after"});
+    EXPECT_EQ(presenter->count("activated"), activations + 1) << "the dropped hand-over came to the front";
+    // The sender that went is answered -1: the reply went unused.
+    unsigned char answer[frame::HEADER_BYTES + 4] = {};
+    std::size_t got = 0;
+    while (got < sizeof answer) {
+        pollfd ready{socket, POLLIN, 0};
+        if (::poll(&ready, 1, 20000) != 1)
+            break;
+        const ssize_t n = ::recv(socket, answer + got, sizeof answer - got, 0);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(socket);
+    ASSERT_EQ(got, sizeof answer) << "the dropped call was not answered";
+    std::uint32_t kind = 0;
+    std::int32_t value = 0;
+    std::memcpy(&kind, answer, 4);
+    std::memcpy(&value, answer + frame::HEADER_BYTES, 4);
+    EXPECT_EQ(kind, frame::ANSWER);
+    EXPECT_EQ(value, -1) << "the call of a sender that gave up was taken";
 }
