@@ -171,21 +171,21 @@ long long millisecondsLeft(Clock::time_point deadline)
     return std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count());
 }
 
-// Whether the socket is ready for the events before the deadline (at once without one).
+// Whether the socket is ready for the events before the deadline (at once without one); once
+// the deadline has come it is not looked at.
 bool readyBefore(int socket, short events, Deadline deadline)
 {
     if (!deadline)
         return true;
     pollfd watched{socket, events, 0};
-    for (;;) {
+    int ready = 0;
+    do {
         const long long left = millisecondsLeft(*deadline);
-        const int ready =
-            ::poll(&watched, 1, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
-        if (ready > 0)
-            return true;
-        if (ready == 0 || errno != EINTR || left == 0)
+        if (left == 0)
             return false;
-    }
+        ready = ::poll(&watched, 1, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 // A connection to the endpoint at the address, its peer trusted; -1 when none. With a deadline
@@ -402,18 +402,8 @@ bool LocalChannelFrameReader::fillHeader(std::optional<Clock::time_point>& begun
 
 std::size_t LocalChannelFrameReader::receive(std::optional<Clock::time_point> deadline)
 {
-    if (deadline) {
-        pollfd watched{mSocket, POLLIN, 0};
-        int ready = 0;
-        do {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-            if (left <= 0)
-                return 0;
-            ready = ::poll(&watched, 1, static_cast<int>(std::min<long long>(left, std::numeric_limits<int>::max())));
-        } while (ready < 0 && errno == EINTR);
-        if (ready <= 0)
-            return 0;
-    }
+    if (!readyBefore(mSocket, POLLIN, deadline))
+        return 0;
     return receiveSome(mSocket, mBuffer.data() + mEnd, mBuffer.size() - mEnd);
 }
 
