@@ -187,6 +187,17 @@ protected:
                                      [&] { return programWindows::hasFocus(screen.display, window.id); }))
             << "it has \"" << programWindows::focusedTitle(screen.display) << "\"";
     }
+    // The alert of a later start that ends without being handed over: a window of no second
+    // Pelorin (neither a main window nor the agreement), which Escape dismisses; the screen is
+    // kept under the name when it stays.
+    static void expectAlertOfAnEndingStart(Display* display, const sShownWindow& alert, const sSeen& seen,
+                                           const std::string& kept)
+    {
+        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
+        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
+        pressIn(display, alert, {XK_Escape});
+        EXPECT_TRUE(waitForWindowGone(display, alert)) << "Escape did not dismiss the alert: " << keepScreen(display, kept);
+    }
 
     cScreen screen;
     cHome home;
@@ -455,11 +466,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
         ASSERT_TRUE(waitForWindow(
             screen.display, [&](const sShownWindow& w) { return w.id != main.id; }, alert, seen, &refused))
             << "no alert said the link was refused" << refused.said();
-        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
-        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
-        pressIn(screen.display, alert, {XK_Escape});
-        EXPECT_TRUE(waitForWindowGone(screen.display, alert))
-            << "Escape did not dismiss the alert: " << keepScreen(screen.display, "refused-link");
+        expectAlertOfAnEndingStart(screen.display, alert, seen, "refused-link");
         EXPECT_EQ(refused.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 1) << refused.said();
         EXPECT_EQ(refused.err().rfind("pelorin: The link \"javascript:alert(1)\" is not opened: ", 0), 0u)
             << refused.said();
@@ -637,11 +644,7 @@ TEST_F(BadStartsSmoke, ASecondStartWhoseLinkTheRunningPelorinDoesNotTakeSaysSoAn
         sShownWindow alert;
         ASSERT_TRUE(waitForWindow(on.screen.display, [](const sShownWindow&) { return true; }, alert, seen, &second))
             << "no alert showed" << second.said();
-        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
-        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
-        pressIn(on.screen.display, alert, {XK_Escape});
-        EXPECT_TRUE(waitForWindowGone(on.screen.display, alert))
-            << "Escape did not dismiss the alert: " << keepScreen(on.screen.display, "untaken-link");
+        expectAlertOfAnEndingStart(on.screen.display, alert, seen, "untaken-link");
         const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_EQ(status, 1) << second.said();
         const std::string said = "pelorin: Pelorin is already running, but it did not take the link \"" + link + "\".";
@@ -673,13 +676,8 @@ TEST_F(BadStartsSmoke, ASecondStartWhileTheRunningPelorinIsStoppedSaysSoAndEnds)
     const bool alerted = waitForWindow(
         screen.display, [&](const sShownWindow& w) { return w.id != main.id; }, alert, seen, &second,
         gtkTest::PROGRAM_WORK_WAIT);
-    if (alerted) {
-        EXPECT_FALSE(isMainWindow(alert)) << seen.list();
-        EXPECT_NE(alert.title, "License Agreement") << "it started as a second Pelorin:\n" << seen.list();
-        pressIn(screen.display, alert, {XK_Escape});
-        EXPECT_TRUE(waitForWindowGone(screen.display, alert))
-            << "Escape did not dismiss the alert: " << keepScreen(screen.display, "stopped-pelorin");
-    }
+    if (alerted)
+        expectAlertOfAnEndingStart(screen.display, alert, seen, "stopped-pelorin");
     const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
     ::kill(first.pid(), SIGCONT);
     ASSERT_TRUE(alerted) << "no alert showed while the running Pelorin was stopped" << second.said();
