@@ -331,12 +331,14 @@ private:
         } else if (mIn.compare(from, 2, "->") == 0) {
             end = from + 2;
         } else {
+            // "--!>" is looked for only before the first "-->" (the two never overlap): a
+            // comment costs its own length, not the rest of the document's.
             const std::size_t dashes = mIn.find("-->", from);
-            const std::size_t bang = mIn.find("--!>", from);
-            if (dashes != std::string::npos && (bang == std::string::npos || dashes < bang))
-                end = dashes + 3;
-            else if (bang != std::string::npos)
+            const std::size_t bang = std::string_view(mIn).substr(0, dashes).find("--!>", from);
+            if (bang != std::string::npos)
                 end = bang + 4;
+            else if (dashes != std::string::npos)
+                end = dashes + 3;
         }
         mOut += "<!---->";
         mAt = end;

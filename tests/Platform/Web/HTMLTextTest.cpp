@@ -144,6 +144,8 @@ TEST(HTMLTextTest, WhatABrowserReadsAsACommentShowsNothing)
         {"a<!foo>b<?php echo 1 ?>c<?x > y?>d", "abc y?>d"},
         {"x<!DOCTYPE html \"a>b\">y", "xb\">y"},
         {"a<!-->b<!--->c<!---->d<!-- x --!>e", "abcde"},
+        // Whichever end comes first ends it.
+        {"a<!-- x -->b<!-- y --!>c-->d", "abc-->d"},
         {"a<!-- <p>no</p> -- still --> b<!-- to the end", "a b"},
         {"a</ x>b</1>c</>d", "abcd"},
         // A comment keeps the text on both sides apart.
@@ -192,6 +194,18 @@ TEST(HTMLTextTest, NULCharactersAreLeftOutOfTheText)
         {bytes("<p\0>x<img alt='a\0b'>"), "xa\uFFFDb"},
         {bytes("<pre>a\0\nb</pre>"), "a\nb"},
     });
+}
+
+// A run of comments is read in one pass: each is looked at up to its own end, not to the
+// document's (the comments of a long page would keep it from being shown at all).
+TEST(HTMLTextTest, EachCommentIsReadUpToItsOwnEnd)
+{
+    std::string comments;
+    for (int i = 0; i < 200000; ++i)
+        comments += "a<!-- x -->";
+    bool cut = true;
+    EXPECT_EQ(zebPlatform::textOfHTML(comments, &cut), std::string(200000, 'a'));
+    EXPECT_FALSE(cut);
 }
 
 TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
