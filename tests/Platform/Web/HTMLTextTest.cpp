@@ -126,6 +126,7 @@ TEST(HTMLTextTest, TheDocumentIsReadInItsCharacterSetWithoutAByteOrderMark)
         {"<meta charset=\"iso-8859-1\">\x93q\x94", "\u201Cq\u201D"},
         {"<meta charset=' US-ASCII '><p>\x93q\x94 \x80", "\u201Cq\u201D \u20AC"},
         {"<meta charset=iso-8859-9><p>\xFD", "\u0131"},
+        {"<meta charset=iso-8859-16><p>Ro\xBAu", "Ro\u0219u"},
         {"<meta charset=no-such-set><meta charset=latin1><p>\xE9", "\u00E9"},
         {"<meta charset=utf-16><p>caf\xC3\xA9", "caf\u00E9"},
         {"<metadata charset=koi8-r><p>caf\xC3\xA9", "caf\u00E9"},
