@@ -209,6 +209,17 @@ TEST(HTMLTextTest, EachCommentIsReadUpToItsOwnEnd)
     EXPECT_FALSE(cut);
 }
 
+// A tag of very many attributes is read in one pass too, and the one that hides it still counts.
+TEST(HTMLTextTest, ATagOfManyAttributesIsReadInOnePass)
+{
+    std::string tag = "<p";
+    for (int i = 0; i < 400000; ++i)
+        tag += " a" + std::to_string(i) + "=x";
+    bool cut = true;
+    EXPECT_EQ(zebPlatform::textOfHTML(tag + " hidden>no</p>yes", &cut), "yes");
+    EXPECT_FALSE(cut);
+}
+
 TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
 {
     // Elements nested deeper than the parser goes: the text before them stays, nothing runs away.
