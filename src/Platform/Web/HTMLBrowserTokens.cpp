@@ -3,6 +3,7 @@
 #include "Platform/UTF8.h"
 #include "Platform/Web/HTMLNamedReferences.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace htmlBrowserTokens {
 // The longest name a reference has, and the longest an older page may write without ";".
 constexpr std::size_t LONGEST_NAME = 31;
 constexpr std::size_t LONGEST_NAME_WITHOUT_SEMICOLON = 6;
-// libxml2 reads at most this much of a tag or attribute name.
+// libxml2 reads at most this much of a tag name.
 constexpr std::size_t LONGEST_PARSER_NAME = 100;
 
 constexpr const char* REPLACEMENT = "\xEF\xBF\xBD";
@@ -181,18 +182,6 @@ void appendNameCharacter(std::string& name, char c)
         name += lower(c);
 }
 
-// A tag or attribute name the parser reads whole: ASCII letters, digits and "_:.-", starting
-// with a letter, "_" or ":".
-bool isParserName(std::string_view name)
-{
-    if (name.empty() || name.size() > LONGEST_PARSER_NAME || !(isAlpha(name[0]) || name[0] == '_' || name[0] == ':'))
-        return false;
-    for (const char c : name)
-        if (!(isAlnum(c) || c == '_' || c == ':' || c == '.' || c == '-'))
-            return false;
-    return true;
-}
-
 // An element's name as the parser reads it whole: another character is "-" (such an element
 // is one the parser does not know either way), and it is cut where the parser cuts it.
 std::string parserElementName(std::string_view name)
@@ -244,7 +233,10 @@ struct sTag
 class Tokenizer
 {
 public:
-    explicit Tokenizer(std::string text) : mIn(std::move(text)) { mOut.reserve(mIn.size() + mIn.size() / 8); }
+    Tokenizer(std::string text, std::span<const std::string_view> kept) : mIn(std::move(text)), mKept(kept)
+    {
+        mOut.reserve(mIn.size() + mIn.size() / 8);
+    }
 
     std::string run()
     {
@@ -331,12 +323,14 @@ private:
         } else if (mIn.compare(from, 2, "->") == 0) {
             end = from + 2;
         } else {
+            // "--!>" is looked for only before the first "-->" (the two never overlap): a
+            // comment costs its own length, not the rest of the document's.
             const std::size_t dashes = mIn.find("-->", from);
-            const std::size_t bang = mIn.find("--!>", from);
-            if (dashes != std::string::npos && (bang == std::string::npos || dashes < bang))
-                end = dashes + 3;
-            else if (bang != std::string::npos)
+            const std::size_t bang = std::string_view(mIn).substr(0, dashes).find("--!>", from);
+            if (bang != std::string::npos)
                 end = bang + 4;
+            else if (dashes != std::string::npos)
+                end = dashes + 3;
         }
         mOut += "<!---->";
         mAt = end;
@@ -368,9 +362,8 @@ private:
             bool seen = false;
             for (const std::string_view name : written)
                 seen = seen || name == attribute.name;
-            // The first of the same name counts; a name the parser cannot read is none that
-            // tells what text is shown.
-            if (seen || !isParserName(attribute.name))
+            // The first of the same name counts, and only the names kept.
+            if (seen || std::find(mKept.begin(), mKept.end(), attribute.name) == mKept.end())
                 continue;
             written.push_back(attribute.name);
             mOut += ' ';
@@ -579,15 +572,16 @@ private:
     }
 
     const std::string mIn;
+    const std::span<const std::string_view> mKept;
     std::string mOut;
     std::size_t mAt = 0;
 };
 
 } // namespace htmlBrowserTokens
 
-std::string withBrowserTokens(const std::string& document)
+std::string withBrowserTokens(const std::string& document, std::span<const std::string_view> kept)
 {
-    return htmlBrowserTokens::Tokenizer(htmlBrowserTokens::withLineFeeds(document)).run();
+    return htmlBrowserTokens::Tokenizer(htmlBrowserTokens::withLineFeeds(document), kept).run();
 }
 
 } // namespace zebPlatform

@@ -119,6 +119,9 @@ std::string bytesRead(const std::string& html)
     return html.substr(0, end);
 }
 
+// The attributes this reader looks at (roleOf and the walk), the only ones the parser is given.
+constexpr std::string_view ATTRIBUTES_READ[] = {"hidden", "style", "type", "alt", "start"};
+
 bool hasAttribute(xmlNode* node, const char* name)
 {
     return xmlHasProp(node, reinterpret_cast<const xmlChar*>(name)) != nullptr;
@@ -465,7 +468,7 @@ std::string textOfHTML(const std::string& html, bool* cut)
     htmlText::initialiseParser();
     if (cut != nullptr)
         *cut = html.size() > htmlText::MAX_DOCUMENT_BYTES;
-    std::string document = withBrowserTokens(htmlText::documentText(htmlText::bytesRead(html)));
+    std::string document = withBrowserTokens(htmlText::documentText(htmlText::bytesRead(html)), htmlText::ATTRIBUTES_READ);
     if (document.empty())
         return {};
     // The parser reads text that has no markup left it could read otherwise than a browser, in

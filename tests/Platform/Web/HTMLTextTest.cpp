@@ -126,6 +126,7 @@ TEST(HTMLTextTest, TheDocumentIsReadInItsCharacterSetWithoutAByteOrderMark)
         {"<meta charset=\"iso-8859-1\">\x93q\x94", "\u201Cq\u201D"},
         {"<meta charset=' US-ASCII '><p>\x93q\x94 \x80", "\u201Cq\u201D \u20AC"},
         {"<meta charset=iso-8859-9><p>\xFD", "\u0131"},
+        {"<meta charset=iso-8859-16><p>Ro\xBAu", "Ro\u0219u"},
         {"<meta charset=no-such-set><meta charset=latin1><p>\xE9", "\u00E9"},
         {"<meta charset=utf-16><p>caf\xC3\xA9", "caf\u00E9"},
         {"<metadata charset=koi8-r><p>caf\xC3\xA9", "caf\u00E9"},
@@ -144,6 +145,8 @@ TEST(HTMLTextTest, WhatABrowserReadsAsACommentShowsNothing)
         {"a<!foo>b<?php echo 1 ?>c<?x > y?>d", "abc y?>d"},
         {"x<!DOCTYPE html \"a>b\">y", "xb\">y"},
         {"a<!-->b<!--->c<!---->d<!-- x --!>e", "abcde"},
+        // Whichever end comes first ends it.
+        {"a<!-- x -->b<!-- y --!>c-->d", "abc-->d"},
         {"a<!-- <p>no</p> -- still --> b<!-- to the end", "a b"},
         {"a</ x>b</1>c</>d", "abcd"},
         // A comment keeps the text on both sides apart.
@@ -192,6 +195,29 @@ TEST(HTMLTextTest, NULCharactersAreLeftOutOfTheText)
         {bytes("<p\0>x<img alt='a\0b'>"), "xa\uFFFDb"},
         {bytes("<pre>a\0\nb</pre>"), "a\nb"},
     });
+}
+
+// A run of comments is read in one pass: each is looked at up to its own end, not to the
+// document's (the comments of a long page would keep it from being shown at all).
+TEST(HTMLTextTest, EachCommentIsReadUpToItsOwnEnd)
+{
+    std::string comments;
+    for (int i = 0; i < 200000; ++i)
+        comments += "a<!-- x -->";
+    bool cut = true;
+    EXPECT_EQ(zebPlatform::textOfHTML(comments, &cut), std::string(200000, 'a'));
+    EXPECT_FALSE(cut);
+}
+
+// A tag of very many attributes is read in one pass too, and the one that hides it still counts.
+TEST(HTMLTextTest, ATagOfManyAttributesIsReadInOnePass)
+{
+    std::string tag = "<p";
+    for (int i = 0; i < 400000; ++i)
+        tag += " a" + std::to_string(i) + "=x";
+    bool cut = true;
+    EXPECT_EQ(zebPlatform::textOfHTML(tag + " hidden>no</p>yes", &cut), "yes");
+    EXPECT_FALSE(cut);
 }
 
 TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)

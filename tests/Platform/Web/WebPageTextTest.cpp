@@ -65,6 +65,8 @@ TEST(WebPageTextTest, PageBytesAreReadInTheirCharacterSet)
     EXPECT_EQ(zebPlatform::decodeToUTF8("\x82\xA0", "shift_jis"), "\u3042");
     EXPECT_EQ(zebPlatform::decodeToUTF8("any bytes", "ISO-2022-KR"), "\uFFFD");
     EXPECT_EQ(zebPlatform::decodeToUTF8("a\x80", "x-user-defined"), "a\uF780");
+    // One the converter has no data for is read all the same.
+    EXPECT_EQ(zebPlatform::decodeToUTF8("a\x9F\xA0\xAA\xDE\xA4\xFF", "iso-8859-16"), "a\u009F\u00A0\u0218\u021A\u20AC\u00FF");
 }
 
 TEST(WebPageTextTest, EncodingLabelsNameTheEncodingsBrowsersReadThemAs)
