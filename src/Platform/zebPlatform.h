@@ -60,6 +60,7 @@
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"
+#include "Platform/SharedService.h"
 #include "Platform/SoundOutput.h"
 #include "Platform/System.h"
 #include "Platform/Thread.h"
