@@ -149,16 +149,19 @@ void setConsoleLineSink(std::function<void(const std::string&)> sink)
 bool readConsoleLine(std::string& line, const std::function<bool()>& givenUp)
 {
     line.clear();
-    enum class Read { WAITING, LINE, END };
+    enum class Read { WAITING, LINE, END, FAILED };
     Read state = Read::WAITING;
     // One character at a time: what follows the line stays for the next reader. Input found
-    // empty when it was said to be ready is waited for again.
+    // empty when it was said to be ready is waited for again; a read that fails is no end of
+    // the input, and what came of its line before it is no answer.
     auto take = [&](bool watched) {
         char c = 0;
         const ssize_t n = ::read(STDIN_FILENO, &c, 1);
         if (n < 0 && (errno == EINTR || (watched && errno == EAGAIN)))
             return;
-        if (n <= 0)
+        if (n < 0)
+            state = Read::FAILED;
+        else if (n == 0)
             state = Read::END;
         else if (c == '\n')
             state = Read::LINE;
@@ -173,7 +176,7 @@ bool readConsoleLine(std::string& line, const std::function<bool()>& givenUp)
         while (state == Read::WAITING)
             take(false);
     }
-    if (state == Read::WAITING)
+    if (state == Read::WAITING || state == Read::FAILED)
         line.clear();
     return state == Read::LINE || !line.empty();
 }

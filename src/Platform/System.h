@@ -44,8 +44,8 @@ void setConsoleLineSink(std::function<void(const std::string&)> sink);
 // answer: the calling thread's run loop runs meanwhile in the modal mode (posted calls and
 // watched descriptors go on, timers wait). Input that cannot be watched (a file) is read at
 // once. A last line without a line feed counts. False, with the line empty, at the input's
-// end before any character, or once `givenUp` holds (tested after every pass of the loop;
-// whoever makes it hold from another thread wakes the loop).
+// end before any character, when a read fails, or once `givenUp` holds (tested after every
+// pass of the loop; whoever makes it hold from another thread wakes the loop).
 bool readConsoleLine(std::string& line, const std::function<bool()>& givenUp);
 
 // The alert sounds of the system: -1 the alert, 0 and 1 the two named sounds. Nothing is

@@ -94,8 +94,14 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheProgramThatSt
     ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Kestrin"; }, question,
                               seen, &starter))
         << "Kestrin asked nothing:\n" << seen.list() << starter.said();
-    const pid_t kestrin = std::atoi(readAll(pidFile).c_str());
-    ASSERT_GT(kestrin, 0) << starter.said();
+    // The shell writes it down as it starts Kestrin, nothing ordering that before the question:
+    // it is waited for, whole once its line feed came.
+    pid_t kestrin = 0;
+    ASSERT_TRUE(gtkTest::awaited("the starter to write down which process Kestrin is", [&] {
+        const std::string said = readAll(pidFile);
+        kestrin = !said.empty() && said.back() == '\n' ? std::atoi(said.c_str()) : 0;
+        return kestrin > 0;
+    })) << starter.said();
     // Kestrin goes with the test, whatever its end.
     struct sEnded
     {

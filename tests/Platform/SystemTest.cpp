@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "Platform/RunLoop.h"
@@ -78,13 +79,11 @@ public:
     cPipedInput()
     {
         int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0)
-            return;
-        mSaved = ::dup(STDIN_FILENO);
-        ::dup2(ends[0], STDIN_FILENO);
-        ::close(ends[0]);
-        mWriter = ends[1];
+        if (::pipe2(ends, O_CLOEXEC) == 0)
+            take(ends[0], ends[1]);
     }
+    // The two ends given (a socket pair's: the test may also write to its standard input).
+    cPipedInput(int reader, int writer) { take(reader, writer); }
     ~cPipedInput()
     {
         closeWriter();
@@ -105,6 +104,14 @@ public:
     }
 
 private:
+    void take(int reader, int writer)
+    {
+        mSaved = ::dup(STDIN_FILENO);
+        ::dup2(reader, STDIN_FILENO);
+        ::close(reader);
+        mWriter = writer;
+    }
+
     int mSaved = -1;
     int mWriter = -1;
 };
@@ -139,6 +146,23 @@ TEST(SystemConsole, ALineOfInputIsWaitedForInTheLoop)
     input.closeWriter();
     EXPECT_TRUE(readConsoleLine(line, [] { return false; }));
     EXPECT_EQ(line, "last, without its line feed");
+    EXPECT_FALSE(readConsoleLine(line, [] { return false; }));
+    EXPECT_EQ(line, "");
+}
+
+// A read that fails is no end of the input: what came of the line before it is no answer.
+TEST(SystemConsole, AReadThatFailsGivesNoLine)
+{
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    cPipedInput input(ends[0], ends[1]);
+    ASSERT_TRUE(input.made());
+    // "y" comes without its line feed; then the other end closes with bytes of its own unread,
+    // which resets the connection: the read after the "y" fails.
+    input.write("y");
+    ASSERT_EQ(::write(STDIN_FILENO, "x", 1), 1);
+    input.closeWriter();
+    std::string line;
     EXPECT_FALSE(readConsoleLine(line, [] { return false; }));
     EXPECT_EQ(line, "");
 }
