@@ -2,7 +2,8 @@
 // which its lesson view follows as one of its links) is installed only once the user said yes:
 // the question shows on the screen, under a window manager and on a bare server, as a dialog
 // titled with its headline, and waits; Escape and the close button answer it without installing
-// anything, Return (Yes) installs.
+// anything, Return (Yes) installs. Handed again while its question is up, it brings no second
+// question.
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,20 @@ protected:
     {
         return readAll(home.dataFolder() + "/Lessons/Lessons.xml").find(identifier) != std::string::npos;
     }
-    // Hands the archive to the running Pelorin by a second start, which ends at once; the question
-    // it brings up, once shown (false when the second start fails or nothing shows).
-    bool hand(const std::string& archive, const sShownWindow& main, sShownWindow& question, sSeen& seen)
+    // Hands the archive to the running Pelorin by a second start, which ends at once (false, and a
+    // failure of the test, when it does not hand it over).
+    bool handOver(const std::string& archive)
     {
         cProgram second(pelorinProgram(), home, screen.name, {"-url", "file://" + archive}, "second");
         const int status = second.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_EQ(status, 0) << "the second start did not hand its link over" << second.said();
-        if (status != 0)
+        return status == 0;
+    }
+    // Hands the archive to the running Pelorin by a second start, which ends at once; the question
+    // it brings up, once shown (false when the second start fails or nothing shows).
+    bool hand(const std::string& archive, const sShownWindow& main, sShownWindow& question, sSeen& seen)
+    {
+        if (!handOver(archive))
             return false;
         return waitForWindow(
             screen.display, [&](const sShownWindow& w) { return w.id != main.id && !isMainWindow(w); }, question, seen,
@@ -138,6 +145,47 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
             refused.push_back(identifier);
         }
     }
+    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
+}
+
+// The same archive handed again while its question is up brings no second question: the one
+// that stands is answered once. Another archive handed after it asks its own, and once Yes is
+// its answer only the first question is left, which Escape answers without installing anything.
+TEST_P(HandedLessonSmoke, AnArchiveHandedAgainWhileItsQuestionIsUpAsksNoSecondQuestion)
+{
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow main;
+    ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+    const std::string twice = makeLessonArchive(home.path + "/Downloads", "org.example.twice", "Twice");
+    const std::string other = makeLessonArchive(home.path + "/Downloads", "org.example.other", "Other");
+    ASSERT_FALSE(twice.empty() || other.empty()) << "zip made no lesson archive";
+    sShownWindow first;
+    ASSERT_TRUE(hand(twice, main, first, seen))
+        << "no question came up:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "handed-twice");
+    ASSERT_TRUE(handOver(twice));
+    ASSERT_TRUE(handOver(other));
+    // The hand-overs are taken in turn: a question for the same archive again would come before
+    // the other archive's, and Yes to it would install the wrong lesson.
+    sShownWindow next;
+    ASSERT_TRUE(waitForWindow(
+        screen.display, [&](const sShownWindow& w) { return w.id != main.id && w.id != first.id && !isMainWindow(w); },
+        next, seen, nullptr, gtkTest::PROGRAM_WORK_WAIT))
+        << "the other archive asked nothing:\n" << seen.list() << pelorin.said();
+    pressIn(screen.display, next, {XK_Return});
+    EXPECT_TRUE(waitForWindowGone(screen.display, next, gtkTest::PROGRAM_WORK_WAIT)) << "the answer was not taken";
+    EXPECT_TRUE(gtkTest::awaited("the other lesson installed after Yes", [&] { return installed("org.example.other"); },
+                                 gtkTest::PROGRAM_START_WAIT))
+        << pelorin.said();
+    std::vector<Window> questions;
+    for (const sShownWindow& w : shownWindows(screen.display))
+        if (w.title == HEADLINE && !isMainWindow(w))
+            questions.push_back(w.id);
+    EXPECT_EQ(questions, std::vector<Window>{first.id}) << "the questions left:\n" << seen.list();
+    pressIn(screen.display, first, {XK_Escape});
+    EXPECT_TRUE(waitForWindowGone(screen.display, first, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
+    EXPECT_FALSE(installed("org.example.twice")) << "installed, though its question was not agreed to";
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
 }

@@ -1166,6 +1166,7 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
         std::atomic<bool> userDone{false};
         int panelsShown = 0;
         bool boxShown = false;
+        ePanelAnswer answered = ePanelAnswer::NONE_CAME;
         gtkTest::cUser user(*onScreen);
         ASSERT_NE(user.display, nullptr);
         user.start([&](Display* own) {
@@ -1176,7 +1177,7 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
             } done{userDone};
             if (c.clicked)
                 gtkTest::clickAt(own, x, y);
-            answerPanelWithReturn(own, heard, [&](GtkWidget* dialog) {
+            answered = answerPanelWithReturn(own, heard, [&](GtkWidget* dialog) {
                 ++panelsShown;
                 boxShown = gtkTest::suppressionBox(dialog) != nullptr;
             });
@@ -1190,6 +1191,10 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
         EXPECT_TRUE(awaited("the user done with the panels", [&] { return userDone.load(); }));
         user.join();
         EXPECT_EQ(panelsShown, c.clicked ? 1 : 0);
+        EXPECT_EQ(answered, c.clicked ? ePanelAnswer::ANSWERED : ePanelAnswer::NONE_CAME)
+            << (answered == ePanelAnswer::NONE_CAME     ? "no panel came on the server"
+                : answered == ePanelAnswer::NOT_FOCUSED ? "the panel did not get the keyboard focus"
+                                                        : "a panel came and was answered");
         EXPECT_FALSE(boxShown) << "the next page's first panel has the check box";
         EXPECT_EQ(opener->opened, 1);
         frame->getDisplayable()->set(false);

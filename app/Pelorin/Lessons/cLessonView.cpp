@@ -196,16 +196,10 @@ std::vector<std::string> newerPageKeys(const zebIO::cURI& page, const std::strin
         if (lesson != nullptr && lesson->getIdentifier() != nullptr && !lesson->getIdentifier()->isEmpty())
             keys.push_back("lesson " + lesson->getIdentifier()->toStdString());
     }
+    // The document by its digest: a key only, never shown, so its bytes as they are.
     unsigned char digest[zebCrypto::SHA256_LENGTH];
-    if (zebCrypto::sha256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest)) {
-        static const char HEX[] = "0123456789abcdef";
-        std::string document = "document ";
-        for (const unsigned char byte : digest) {
-            document += HEX[byte >> 4];
-            document += HEX[byte & 0x0F];
-        }
-        keys.push_back(std::move(document));
-    }
+    if (zebCrypto::sha256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest))
+        keys.push_back("document " + std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
     keys.push_back("address " + pageWithoutQuery(page));
     return keys;
 }
