@@ -1149,7 +1149,7 @@ TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextFiel
             gtkTest::clickAt(display, x + w / 2, y + h / 2);
         else
             gtkTest::chord(display, {XK_Escape});
-        screen.pump([&] { return gtkTest::shownMenu() == nullptr; });
+        EXPECT_TRUE(gtkTest::awaited("the Edit menu to close", [] { return gtkTest::shownMenu() == nullptr; }));
         return enabled;
     };
     EXPECT_TRUE(itemEnabled(copy, true));
@@ -1235,7 +1235,7 @@ TEST_F(GtkMenusSmoke, AListOpenedAsTheOneBeforeClosesStaysUntilItsOwnChoice)
                 new std::shared_ptr<std::atomic<bool>>(idle),
                 [](gpointer flag) { delete static_cast<std::shared_ptr<std::atomic<bool>>*>(flag); });
         });
-        gtkTest::waitOnScreen(d, [&] { return idle->load(); });
+        gtkTest::awaitedOnScreen(d, "the main loop to have had nothing else to do", [&] { return idle->load(); });
         zebPlatform::RunLoop::main().postAndWait([&] {
             openAfterAnIdle = !second->closed && screen.presenter->menuItemRectangle(secondBeta, x, y, w, h);
         });
