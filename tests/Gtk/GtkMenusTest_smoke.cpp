@@ -680,8 +680,9 @@ TEST_F(GtkMenusSmoke, APopUpsSeparatorShowsUnderTheNoChoiceTitleWithEitherTheme)
                 mh = gdk_window_get_height(window);
                 return true;
             };
-            // Looked at once it has drawn a frame after it stood where it shows, and that frame
-            // has gone to the server (GTK sends it before it next turns to posted calls).
+            // Looked at once it has drawn a frame after it stood where it shows, and the server
+            // has drawn that frame: GTK sends it before it next turns to posted calls, and a
+            // round trip on GTK's connection has the server take it before this one's look.
             const int drawn = menusSmoke::menuDraws;
             bool counting = false;
             if (!gtkTest::waitOnScreen(display, [&] {
@@ -693,8 +694,7 @@ TEST_F(GtkMenusSmoke, APopUpsSeparatorShowsUnderTheNoChoiceTitleWithEitherTheme)
                 })) {
                 ADD_FAILURE() << "the pop-up's menu did not show and draw itself";
             } else {
-                zebPlatform::RunLoop::main().postAndWait([] {});
-                XSync(display, False);
+                zebPlatform::RunLoop::main().postAndWait([] { gdk_display_sync(gdk_display_get_default()); });
                 gap = menusSmoke::gapBetween(display, mx, my, mw, mh, ty + th, cy);
             }
             gtkTest::chord(display, {XK_Escape});
@@ -1149,7 +1149,7 @@ TEST_F(GtkMenusSmoke, TheEditMenuCopiesAndPastesTheSelectionOfTheFocusedTextFiel
             gtkTest::clickAt(display, x + w / 2, y + h / 2);
         else
             gtkTest::chord(display, {XK_Escape});
-        screen.pump([&] { return gtkTest::shownMenu() == nullptr; });
+        EXPECT_TRUE(gtkTest::awaited("the Edit menu to close", [] { return gtkTest::shownMenu() == nullptr; }));
         return enabled;
     };
     EXPECT_TRUE(itemEnabled(copy, true));
@@ -1235,7 +1235,7 @@ TEST_F(GtkMenusSmoke, AListOpenedAsTheOneBeforeClosesStaysUntilItsOwnChoice)
                 new std::shared_ptr<std::atomic<bool>>(idle),
                 [](gpointer flag) { delete static_cast<std::shared_ptr<std::atomic<bool>>*>(flag); });
         });
-        gtkTest::waitOnScreen(d, [&] { return idle->load(); });
+        gtkTest::awaitedOnScreen(d, "the main loop to have had nothing else to do", [&] { return idle->load(); });
         zebPlatform::RunLoop::main().postAndWait([&] {
             openAfterAnIdle = !second->closed && screen.presenter->menuItemRectangle(secondBeta, x, y, w, h);
         });

@@ -238,9 +238,15 @@ inline std::optional<sRect> openedMenu(Display* display, std::chrono::millisecon
 }
 
 // Waits until no menu or list shows (at most the time given): the keys that close them taken.
+// False, and a failure of the test naming the menus still shown, when they stay.
 inline bool menusClosed(Display* display, std::chrono::milliseconds limit = gtkTest::ON_SCREEN_WAIT)
 {
-    return gtkTest::waitOnMainLoop([&] { return programWindows::shownMenus(display).empty(); }, limit);
+    return gtkTest::awaited(
+        [&] {
+            return "no menu or list shown (" + std::to_string(programWindows::shownMenus(display).size()) +
+                   " still shown)";
+        },
+        [&] { return programWindows::shownMenus(display).empty(); }, limit);
 }
 
 // Opens a menu of the menu bar by the keyboard and goes down `item` rows (0: the first row

@@ -158,11 +158,21 @@ protected:
         return all;
     }
 
+    // Waits until the windows stand where the screen shows them, drawn, and the server has
+    // drawn what the program sent it: the screen is read on another connection.
+    bool waitForDrawnWindows() const
+    {
+        if (!waitForSettledWindows())
+            return false;
+        gdk_display_sync(gdk_display_get_default());
+        return true;
+    }
+
     // How many pixels of each part stand out, once the screen shows the window drawn anew.
     std::map<std::string, int> measure(const std::vector<sPart>& all)
     {
         std::map<std::string, int> found;
-        EXPECT_TRUE(waitForSettledWindows()) << "the windows did not settle";
+        EXPECT_TRUE(waitForDrawnWindows()) << "the windows did not settle";
         for (const sPart& part : all) {
             sArea area;
             if (!part.place(area)) {
@@ -225,11 +235,17 @@ TEST_F(MainWindowThemeSmoke, ThePopupsSlidersReadOnTheirOwnBoxWithTheDefaultThem
             EXPECT_TRUE(centreOf(button->getComponent(), bx, by));
             gtkTest::clickAt(display, bx, by);
             sArea area;
+            // Shown by the server with the keyboard focus, which Escape needs to reach it.
             const bool shown = pelorinOnScreen::waitFor([&] {
-                return popup->getVisible()->get() && areaOf(popup->getSlider(), 0, 1, 0, 1, area);
+                const zebPlatform::KitWindow* own = popup->getVisible()->get() && popup->getSlider() != nullptr &&
+                                                            popup->getSlider()->getNativeComponent() != nullptr
+                                                        ? popup->getSlider()->getNativeComponent()->getNativeView()->window()
+                                                        : nullptr;
+                return own != nullptr && gtkTest::keyOnScreen(display, *onScreen->presenter, *own) &&
+                       areaOf(popup->getSlider(), 0, 1, 0, 1, area);
             });
-            EXPECT_TRUE(shown) << name << " did not show its slider";
-            if (shown && waitForSettledWindows() && areaOf(popup->getSlider(), 0, 1, 0, 1, area))
+            EXPECT_TRUE(shown) << name << " did not show its slider with the keyboard focus";
+            if (shown && waitForDrawnWindows() && areaOf(popup->getSlider(), 0, 1, 0, 1, area))
                 found[name] = gtkTest::standingOut(display, area.x, area.y, area.width, area.height);
             gtkTest::chord(display, {XK_Escape});
             EXPECT_TRUE(pelorinOnScreen::waitFor([&] { return !popup->getVisible()->get(); })) << name << " stayed open";

@@ -207,8 +207,13 @@ TEST_F(MainWindowSmoke, TheZoomPopupOpensFromItsButtonAndItsSliderZoomsTheCrossS
     XTestFakeButtonEvent(display, 1, False, 0);
     XFlush(display);
     EXPECT_TRUE(waitUntil([&] { return shared->get() > before; })) << before << " " << shared->get();
+    // Escape reaches the popup once the server has given it the keyboard focus.
+    ASSERT_TRUE(waitUntil([&] {
+        return slider->window() != nullptr && gtkTest::keyOnScreen(display, *onScreen->presenter, *slider->window());
+    }))
+        << "the zoom popup never had the keyboard focus";
     gtkTest::chord(display, {XK_Escape});
-    waitUntil([&] { return !popup->getVisible()->get(); });
+    EXPECT_TRUE(waitUntil([&] { return !popup->getVisible()->get(); })) << "Escape did not close the zoom popup";
 }
 
 TEST_F(MainWindowSmoke, ARightClickInACrossSectionOpensItsContextMenu)
