@@ -95,7 +95,12 @@ public:
         for (GList* w = windows; w != nullptr; w = w->next)
             gtk_widget_queue_draw(GTK_WIDGET(w->data));
         g_list_free(windows);
-        return waitOnMainLoop([&] { return presenter->paintCount() > painted; });
+        if (!waitOnMainLoop([&] { return presenter->paintCount() > painted; }))
+            return false;
+        // The paint went out on GTK's connection; a read of the screen on another connection
+        // sees it only once the server has handled it.
+        gdk_display_sync(gdk_display_get_default());
+        return true;
     }
 
     // Orders the window front and waits until it has been painted and its content's origin on
