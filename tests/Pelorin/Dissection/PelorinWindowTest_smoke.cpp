@@ -149,8 +149,12 @@ TEST_F(PelorinWindowSmoke, TheBodyTurnsZoomsAndShowsItsPlanesInTheMainWindow)
     ASSERT_TRUE(waitFor([&] { return placeOf(choice, cx, cy, cw, ch); })) << "the row's choices are shown";
     gtkTest::clickAt(display, cx + cw / 2, cy + ch / 2);
     EXPECT_TRUE(waitFor([&] { return plane->getFilled()->get(); })) << "the click shows the plane filled";
+    // Escape reaches the popup once the server has given it the keyboard focus.
+    ASSERT_TRUE(waitFor([&] {
+        return choice->window() != nullptr && gtkTest::keyOnScreen(display, *onScreen->presenter, *choice->window());
+    })) << "the planes popup never had the keyboard focus";
     gtkTest::chord(display, {XK_Escape});
-    waitFor([&] { return !popup->getVisible()->get(); });
+    EXPECT_TRUE(waitFor([&] { return !popup->getVisible()->get(); })) << "Escape did not close the planes popup";
     EXPECT_TRUE(waitFor([&] {
         const std::vector<std::uint8_t> with = uiTest::rgbaOf(*kitView->getFrameImage());
         if (with.size() != without.size())
