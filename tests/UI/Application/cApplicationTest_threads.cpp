@@ -98,7 +98,14 @@ protected:
         application = appTest::application();
         ASSERT_NE(application, nullptr);
     }
-    void TearDown() override { appTest::releaseSingletons(); }
+    void TearDown() override
+    {
+        // The program's endpoint goes with each test, its readers let go, as a quitting program's
+        // does: the test application itself outlives the tests.
+        if (application != nullptr)
+            application->stopListeningForInstances();
+        appTest::releaseSingletons();
+    }
     appTest::cTestApplication* application = nullptr;
 };
 
