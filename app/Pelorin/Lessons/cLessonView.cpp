@@ -415,13 +415,11 @@ bool cLessonView::navigate(const zebIO::cURI& uri)
         if (scheme.isEmpty() || scheme.equalsIgnoreCase(zebCore::cString("file"))) {
             // A local archive that is not there is refused before anything is asked, as a page
             // that is not there is: a Yes could only fail.
-            const zebIO::cUNCPath path(uri);
-            const zebIO::cFile archive(path);
-            if (!archive.exists() || archive.isDirectory()) {
-                reportError(localizedText(lessonViewParts::MISSING_ARCHIVE_TEXT) + lineBreak + text);
+            if (const zebCore::cString missing = getMissingArchiveReport(uri); !missing.isEmpty()) {
+                reportError(missing);
                 return false;
             }
-            asked = "file:" + zebCore::cString(path.toString()).toStdString();
+            asked = "file:" + zebCore::cString(zebIO::cUNCPath(uri).toString()).toStdString();
         }
         // The same archive handed again while its question is up: that question, brought to
         // the front by the hand-over, stands for both; a second one over it would hold it.
@@ -494,6 +492,20 @@ zebCore::cString cLessonView::getRefusal(const zebIO::cURI& link)
 {
     return localizedText(lessonViewParts::REFUSED_LINK_TEXT)
         .replaceAll(zebCore::cString("<>"), zebCore::cString(link.toString()));
+}
+
+zebCore::cString cLessonView::getMissingArchiveReport(const zebIO::cURI& link)
+{
+    const zebCore::cString scheme = link.getScheme();
+    const zebCore::cString text(link.toString());
+    if (!(scheme.isEmpty() || scheme.equalsIgnoreCase(zebCore::cString("file"))) ||
+        !text.endsWithIgnoreCase(zebCore::cStringBase(".zlp")))
+        return zebCore::cString();
+    const zebIO::cFile archive{zebIO::cUNCPath(link)};
+    if (archive.exists() && !archive.isDirectory())
+        return zebCore::cString();
+    return localizedText(lessonViewParts::MISSING_ARCHIVE_TEXT) + zebCore::cString(zebCore::cSystem::getLineSeparator()) +
+           text;
 }
 
 bool cLessonView::canOpenExternally(zebIO::cURI* uri)

@@ -80,6 +80,9 @@ public:
     static bool isOpenableLink(const zebIO::cURI& link);
     // Why openLink refuses the link, in one line.
     static zebCore::cString getRefusal(const zebIO::cURI& link);
+    // What is said of a lesson archive given as a path or a file address that is not there (or
+    // is a folder); empty for any other link.
+    static zebCore::cString getMissingArchiveReport(const zebIO::cURI& link);
     bool goToIndex();
     // True: go on (saved, the changes given up, or no answer); false: the user cancelled, or
     // answered Yes and the save did not happen (its error shown, the changes kept).

@@ -126,19 +126,21 @@ const zebCore::cExitStatus* cPelorin::run()
     // A start hands itself, with its link if it has one, to the program already running for
     // this user, which comes to the front, and ends; otherwise this one takes the later
     // starts. A link the lesson view would refuse is refused here on the command line, and
-    // never handed over. A start that the running program does not take ends too: a second
-    // program on the same home would show a second main window over the same preferences.
+    // never handed over, and so is a lesson archive that is not there, which the running
+    // program could only report. A start that the running program does not take ends too: a
+    // second program on the same home would show a second main window over the same preferences.
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
     const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments()));
-    const bool refused = link && !cLessonView::isOpenableLink(*link);
+    const zebCore::cString refusal = !link                              ? zebCore::cString()
+                                     : !cLessonView::isOpenableLink(*link) ? cLessonView::getRefusal(*link)
+                                                                           : cLessonView::getMissingArchiveReport(*link);
+    const bool refused = !refusal.isEmpty();
     switch (startInstance(endpoint, getArguments(), !refused)) {
     case InstanceStart::HANDED:
         return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     case InstanceStart::RUNNING:
     case InstanceStart::NOT_TAKEN:
-        reportToLaterStart(refused  ? cLessonView::getRefusal(*link)
-                           : link   ? getUntakenLinkMessage(*link)
-                                    : getUntakenStartMessage());
+        reportToLaterStart(refused ? refusal : link ? getUntakenLinkMessage(*link) : getUntakenStartMessage());
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
     case InstanceStart::NO_CHANNEL:
         // Without a folder for the channel later starts cannot hand themselves over, nor
@@ -151,7 +153,7 @@ const zebCore::cExitStatus* cPelorin::run()
     }
     // This start goes on; its lesson view says so again in an alert.
     if (refused)
-        std::fprintf(stderr, "pelorin: %s\n", cLessonView::getRefusal(*link).toStdString().c_str());
+        std::fprintf(stderr, "pelorin: %s\n", refusal.toStdString().c_str());
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);

@@ -481,6 +481,43 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
     EXPECT_EQ(running.take(), std::vector<std::string>{});
 }
 
+// A lesson archive that is not there, as a path or a file address, or a folder of an archive's
+// name, is told by a later start itself as the running program would tell it, with an error
+// status: it is never handed over. One that is there is handed over.
+TEST_F(PelorinTest, ALaterStartTellsALessonArchiveThatIsNotThereAndEndsWithAnError)
+{
+    cRecordingInstance running;
+    ASSERT_TRUE(running.listening());
+    const std::string folder = folders->home() + "/archives";
+    std::filesystem::create_directories(folder + "/folder.zlp");
+    std::ofstream(folder + "/heart.zlp") << "PK";
+    for (const std::string link : {folder + "/none.zlp", "file://" + folder + "/none.ZLP", folder + "/folder.zlp"}) {
+        SCOPED_TRACE(link);
+        zebPlatform::KitScriptedAnswers::Answer ok;
+        // Without a main window the alert's end waits for one more input: give it one.
+        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
+        answers->push(ok);
+        const std::size_t before = answers->shown().size();
+        ::testing::internal::CaptureStderr();
+        const zebCore::cExitStatus* status = run({"-url", link.c_str()});
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
+        const zebIO::cURI uri{zebCore::cString(link.c_str())};
+        const std::string report = cLessonView::getMissingArchiveReport(uri).toStdString();
+        EXPECT_EQ(report, "The lesson file could not be found.\n" + uri.toString().toStdString());
+        EXPECT_EQ(said, "pelorin: " + report + "\n");
+        ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
+        EXPECT_EQ(answers->shown().back().informativeText, report);
+        EXPECT_EQ(application->getMainWindow(), nullptr);
+        reset();
+    }
+    EXPECT_EQ(running.take(), std::vector<std::string>{});
+    const std::string present = folder + "/heart.zlp";
+    EXPECT_EQ(cLessonView::getMissingArchiveReport(zebIO::cURI(zebCore::cString(present.c_str()))).toStdString(), "");
+    EXPECT_EQ(run({"-url", present.c_str()}), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
+    EXPECT_EQ(running.take().size(), 1u) << "the archive that is there was not handed over";
+}
+
 // A running program whose channel does not take a later start (its places held by peers that
 // keep them) ends it, with a link or without: it says so on its error output and in an alert,
 // with an error status, and becomes no second program (no splash, no main window, the name left
