@@ -30,6 +30,6 @@ if missing:
     listed = '\n'.join(f'  "{path}" (of {output})' for path, output in sorted(missing.items())[:10])
     sys.exit(f'{len(missing)} of the {len(checked)} files the dependency log names do not exist:\n{listed}\n'
              'Ninja cut their paths at a character it does not read in a dependency file, and builds what '
-             'depends on them again every time. scripts/build compiles through ccache, which names the '
-             'checkout\'s files by paths relative to the build tree.')
+             'depends on them again every time. cmake/DependencyPaths.cmake gives the compilers the '
+             'build tree and the checkout by paths without such characters: a path given otherwise escapes it.')
 print(f'the {len(checked)} files the dependency log names exist')
