@@ -950,9 +950,10 @@ void cLessonView::navigateURL()
     dialog->getDisplayable()->set(true);
     if (dialog->runModal() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS) {
         zebCore::cString text(*dialog->getText());
+        // A scheme is the same in any case: "HTTP://host" is a web address as it stands.
         bool known = false;
         for (const char* prefix : {"http://", "https://", "file://", "x-pln://", "x-zlp://"})
-            known = known || text.startsWith(zebCore::cStringBase(prefix));
+            known = known || text.startsWithIgnoreCase(zebCore::cStringBase(prefix));
         if (!known)
             text = zebCore::cString("http://") + text;
         mLeaveAnswered = true;
