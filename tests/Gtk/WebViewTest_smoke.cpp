@@ -14,7 +14,8 @@
 // answering false, and Ctrl+Q reaches the menus afterwards. After the user told a lesson page to
 // show no more, a lesson opened by a click on its button through the program's script object
 // shows its confirm on screen, without the box; opened by the page's own timer, its confirm is
-// answered No unseen. A page that shows a panel as soon as it has loaded, while the pane reads its
+// answered No unseen, as it is when that timer was started by the click, or when the page opens
+// it as a child frame that the user clicked on tells it to. A page that shows a panel as soon as it has loaded, while the pane reads its
 // links, shows it on screen, and the pane's listeners hear it entered with its links.
 
 #include <gtest/gtest.h>
@@ -153,24 +154,47 @@ const sMovingPage* movingPageAt(const std::string& url)
 // How many moving pages the engine was served.
 std::atomic<int> gMovingPagesServed{0};
 
-// Alerts twice once shown; then the program's script object opens the lesson page that
-// confirms, by a click on the button that fills the page, or by the page's own timer as well.
-// That page tells the object what its confirm returned.
-std::string openingPage(bool byTimer)
+// How a page has the program's script object open the lesson page.
+enum class eOpening
 {
+    BUTTON,       // in the handler of the user's click on the button that fills the page
+    TIMER,        // by the page's own timer, nothing clicked
+    TIMER_LATER,  // by a timer the click on the button started
+    CHILD_FRAME,  // by the page when a child frame that fills it, clicked on, tells it so
+    KEY,          // in the handler of a key the user presses in the field that fills the page
+};
+
+// Alerts twice once shown; then the program's script object opens the lesson page that
+// confirms, as the opening says. That page tells the object what its confirm returned.
+std::string openingPage(eOpening opening)
+{
+    const std::string click = opening == eOpening::TIMER_LATER
+                                  ? "setTimeout(function () { PelorinAPI.open(); }, 300)"
+                                  : "PelorinAPI.open()";
+    const std::string body =
+        opening == eOpening::CHILD_FRAME ? "<iframe src=\"x-zlp://lesson/opening-child.html\"></iframe>"
+        : opening == eOpening::KEY       ? "<input autofocus onkeydown=\"PelorinAPI.open()\">"
+                                         : "<button onclick=\"" + click + "\">Open the lesson</button>";
     return std::string(R"(<!DOCTYPE html><html><head><meta charset="utf-8">
 <style>html, body { margin: 0; height: 100%; }
-  button { position: fixed; left: 0; top: 0; width: 100%; height: 100%; }</style>
+  button, iframe, input { position: fixed; left: 0; top: 0; width: 100%; height: 100%; border: 0; }</style>
 <script>
   window.addEventListener('load', function () {
     setTimeout(function () {
       alert('first');
       alert('second');
-      )") + (byTimer ? "setTimeout(function () { PelorinAPI.open(); }, 50);" : "") + R"page(
+      )") + (opening == eOpening::TIMER ? "setTimeout(function () { PelorinAPI.open(); }, 50);" : "") + R"page(
     }, 20);
   });
-</script></head><body><button onclick="PelorinAPI.open()">Open the lesson</button></body></html>)page";
+  window.addEventListener('message', function () { PelorinAPI.open(); });
+</script></head><body>)page" + body + "</body></html>";
 }
+
+// The child frame of the opening page: a click on its button tells the page around it.
+const char* OPENING_CHILD = R"page(<!DOCTYPE html><html><head><meta charset="utf-8">
+<style>html, body { margin: 0; height: 100%; }
+  button { position: fixed; left: 0; top: 0; width: 100%; height: 100%; }</style>
+</head><body><button onclick="parent.postMessage('open', '*')">Open the lesson</button></body></html>)page";
 
 const char* CONFIRMING_LESSON = R"(<!DOCTYPE html><html><head><meta charset="utf-8"><script>
   window.addEventListener('load', function () {
@@ -252,13 +276,19 @@ protected:
                    : url == "x-zlp://lesson/confirm.html"       ? askingPage("confirm")
                    : url == "x-zlp://lesson/alert-links.html"   ? askingPage("alert", ASKING_LINKS)
                    : url == "x-zlp://lesson/confirm-links.html" ? askingPage("confirm", ASKING_LINKS)
-                   : url == "x-zlp://lesson/opening.html"       ? openingPage(false)
-                   : url == "x-zlp://lesson/opening-timer.html" ? openingPage(true)
+                   : url == "x-zlp://lesson/opening.html"       ? openingPage(eOpening::BUTTON)
+                   : url == "x-zlp://lesson/opening-timer.html" ? openingPage(eOpening::TIMER)
+                   : url == "x-zlp://lesson/opening-later.html" ? openingPage(eOpening::TIMER_LATER)
+                   : url == "x-zlp://lesson/opening-frame.html" ? openingPage(eOpening::CHILD_FRAME)
+                   : url == "x-zlp://lesson/opening-child.html" ? OPENING_CHILD
+                   : url == "x-zlp://lesson/opening-key.html"   ? openingPage(eOpening::KEY)
                    : url == "x-zlp://lesson/lesson.html"        ? CONFIRMING_LESSON
                                                                 : PAGE;
             return url == "x-zlp://lesson/page.html" || url == "x-zlp://lesson/alerting.html" ||
                    url == "x-zlp://lesson/alert.html" || url == "x-zlp://lesson/confirm.html" ||
                    url == "x-zlp://lesson/opening.html" || url == "x-zlp://lesson/opening-timer.html" ||
+                   url == "x-zlp://lesson/opening-later.html" || url == "x-zlp://lesson/opening-frame.html" ||
+                   url == "x-zlp://lesson/opening-child.html" || url == "x-zlp://lesson/opening-key.html" ||
                    url == "x-zlp://lesson/lesson.html" || url == "x-zlp://lesson/alert-links.html" ||
                    url == "x-zlp://lesson/confirm-links.html";
         });
@@ -1126,7 +1156,9 @@ private:
 // from it through the program's script object by a click on its button: that lesson is a place
 // of the user's, its confirm comes on screen without the check box and the page hears its OK.
 // The same call made by the page's own timer moves as the page: the next page's confirm is
-// answered No, and no panel comes.
+// answered No, and no panel comes; so too when the timer was started by the user's click, or the
+// page makes the call when a child frame the user clicked on tells it to: a call is the user's
+// only inside the handling of the user's click or key, as a key pressed in the page's field is.
 TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpenedByThePageItselfDoesNot)
 {
     struct sCase
@@ -1134,11 +1166,17 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
         const char* name;
         const char* url;
         bool clicked;
-        const char* answer; // what the confirm returned to the next page
+        bool typed;  // a key pressed once the click gave the page the keyboard
+        bool byUser; // the call is the user's: the confirm comes on screen and returns true
     };
     const sCase cases[] = {
-        {"opened by a click on the page's button", "x-zlp://lesson/opening.html", true, "true"},
-        {"opened by the page's own timer", "x-zlp://lesson/opening-timer.html", false, "false"},
+        {"opened by a click on the page's button", "x-zlp://lesson/opening.html", true, false, true},
+        {"opened by the page's own timer", "x-zlp://lesson/opening-timer.html", false, false, false},
+        {"opened by the page's timer that a click on its button started", "x-zlp://lesson/opening-later.html", true,
+         false, false},
+        {"opened by the page when its child frame tells it of a click", "x-zlp://lesson/opening-frame.html", true,
+         false, false},
+        {"opened by a key pressed in the page's field", "x-zlp://lesson/opening-key.html", true, true, true},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1159,6 +1197,13 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
             ASSERT_TRUE(awaited("the window with the keyboard focus", [&] { return keyOnScreen(*shown); }));
             ASSERT_TRUE(awaited("the page on top at its middle", [&] { return gtkTest::ownWindowAt(display, x, y); }));
         }
+        if (c.typed) {
+            // The click gives the page, whose field has its focus, the keyboard.
+            gtkTest::clickAt(display, x, y);
+            GtkWidget* web = gtkTest::webViewWidget(*onScreen->presenter, *shown);
+            ASSERT_NE(web, nullptr);
+            ASSERT_TRUE(awaited("the page with the keyboard focus", [&] { return gtk_widget_has_focus(web); }));
+        }
         // The user, on a thread of his own while the panel's modal run waits: clicks the button
         // when told to, then answers a panel that comes with Return (OK), noting whether it had
         // the check box; until the test has heard the next page's answer.
@@ -1175,7 +1220,9 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
                 std::atomic<bool>& done;
                 ~sDone() { done = true; }
             } done{userDone};
-            if (c.clicked)
+            if (c.typed)
+                gtkTest::chord(own, {XK_a});
+            else if (c.clicked)
                 gtkTest::clickAt(own, x, y);
             answered = answerPanelWithReturn(own, heard, [&](GtkWidget* dialog) {
                 ++panelsShown;
@@ -1183,15 +1230,16 @@ TEST_F(WebViewSmoke, ALessonOpenedByAClickThroughTheScriptObjectAsksAfreshOneOpe
             });
         });
         EXPECT_TRUE(awaited("the lesson opened through the script object", [&] { return opener->opened > 0; }));
-        EXPECT_TRUE(gtkTest::awaited([&] { return std::string("the next page's confirm to return ") + c.answer + ", not \"" + opener->answer + "\""; },
+        const std::string answer = c.byUser ? "true" : "false";
+        EXPECT_TRUE(gtkTest::awaited([&] { return "the next page's confirm to return " + answer + ", not \"" + opener->answer + "\""; },
                             [&] { return !opener->answer.empty(); }));
-        EXPECT_EQ(opener->answer, c.answer);
+        EXPECT_EQ(opener->answer, answer);
         heard = true;
         // The user asks the main thread what shows: the loop runs until he is done.
         EXPECT_TRUE(awaited("the user done with the panels", [&] { return userDone.load(); }));
         user.join();
-        EXPECT_EQ(panelsShown, c.clicked ? 1 : 0);
-        EXPECT_EQ(answered, c.clicked ? ePanelAnswer::ANSWERED : ePanelAnswer::NONE_CAME)
+        EXPECT_EQ(panelsShown, c.byUser ? 1 : 0);
+        EXPECT_EQ(answered, c.byUser ? ePanelAnswer::ANSWERED : ePanelAnswer::NONE_CAME)
             << (answered == ePanelAnswer::NONE_CAME     ? "no panel came on the server"
                 : answered == ePanelAnswer::NOT_FOCUSED ? "the panel did not get the keyboard focus"
                                                         : "a panel came and was answered");

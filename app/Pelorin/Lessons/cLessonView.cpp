@@ -13,7 +13,6 @@
 #include "Core/Application/cSystem.h"
 #include "Core/Events/cObservablePropertyStore.h"
 #include "Core/Values/cVersion.h"
-#include "Crypto/Digest.h"
 #include "IO/Files/cFile.h"
 #include "IO/Files/cOpenMode.h"
 #include "IO/Locations/cLocationType.h"
@@ -70,6 +69,9 @@ namespace lessonViewParts {
 constexpr int REFUSED_LINK_TEXT = 9304;
 // "The lesson file could not be found."
 constexpr int MISSING_ARCHIVE_TEXT = 560;
+// The sites whose pages made for a newer version warn in an alert in a run: a page that sends
+// itself from host to host brings no more than these.
+constexpr int NEWER_SITES_WARNED = 8;
 
 const char* const ACTIONS[] = {"Open Lesson",       "Navigate URL",          "Save Lesson",           "Save Lesson As",
                                "Go Back",           "Go Forward",            "Go To Index",           "Copy Current Address",
@@ -174,34 +176,36 @@ zebCore::cString plainLinkTarget(const zebIO::cURI& uri)
     return zebCore::cString("http://") + text;
 }
 
-// A page's address without query and fragment, which a page that loads itself again may change
-// at every load.
-std::string pageWithoutQuery(const zebIO::cURI& page)
+// The site of an address: its scheme, host and port (the scheme's own port left out), in
+// lower case.
+std::string siteOf(const zebIO::cURI& page)
 {
-    std::string key = page.getScheme().toStdString() + ":";
-    if (!page.getAuthority().isEmpty())
-        key += "//" + page.getAuthority().toLowerCase().toStdString();
-    return key + page.getRawPath().toStdString();
+    const std::string scheme = page.getScheme().toStdString();
+    const std::string written = page.getHost().toStdString();
+    std::string authority = page.getAuthority().toStdString();
+    const std::size_t at = authority.find_last_of('@');
+    if (at != std::string::npos)
+        authority.erase(0, at + 1);
+    // What follows the host is ":" and the port, or nothing.
+    std::string port = authority.size() > written.size() ? authority.substr(written.size() + 1) : std::string();
+    const std::string host = zebCore::cString(zebIO::cURI::decode(zebCore::cStringBase(written))).toLowerCase().toStdString();
+    if ((scheme == "http" && port == "80") || (scheme == "https" && port == "443"))
+        port.clear();
+    return scheme + "://" + host + (port.empty() ? "" : ":" + port);
 }
 
-// What a page is for its newer-version warning, however its address is written: the installed
-// lesson it belongs to, the document it shows, and its address without query and fragment (a
-// page that loads itself again may change either of the last two at every load).
-std::vector<std::string> newerPageKeys(const zebIO::cURI& page, const std::string& source)
+// What a page is for its newer-version warning: the installed lesson it belongs to, however its
+// address is written; any other page its site, as a server may make the page and its address
+// anew at every load.
+std::string newerPageKey(const zebIO::cURI& page)
 {
-    std::vector<std::string> keys;
     if (cLessonManager* manager = lessonManager()) {
         zebIO::cPath relative;
         zebLessons::cLessonDescriptor* lesson = manager->findLessonDescriptorForURI(page, relative);
         if (lesson != nullptr && lesson->getIdentifier() != nullptr && !lesson->getIdentifier()->isEmpty())
-            keys.push_back("lesson " + lesson->getIdentifier()->toStdString());
+            return "lesson " + lesson->getIdentifier()->toStdString();
     }
-    // The document by its digest: a key only, never shown, so its bytes as they are.
-    unsigned char digest[zebCrypto::SHA256_LENGTH];
-    if (zebCrypto::sha256(reinterpret_cast<const unsigned char*>(source.data()), source.size(), digest))
-        keys.push_back("document " + std::string(reinterpret_cast<const char*>(digest), sizeof(digest)));
-    keys.push_back("address " + pageWithoutQuery(page));
-    return keys;
+    return "site " + siteOf(page);
 }
 
 } // namespace lessonViewParts
@@ -653,13 +657,14 @@ void cLessonView::pageEntered(zebUI::cHyperlinkEvent* event)
         if (compatible == nullptr || compatible->isGreaterThan(*cScript::getCurrentVersion())) {
             mScript = nullptr;
             mHasStates->set(false);
-            // An alert once per page, however its address is written (one that loads itself again
-            // would bring one after another); the console hears it at every load.
-            const std::vector<std::string> keys = lessonViewParts::newerPageKeys(current, source.toStdString());
-            const bool warned = std::any_of(keys.begin(), keys.end(),
-                                            [&](const std::string& key) { return mNewerPagesWarned.count(key) > 0; });
-            if (!warned) {
-                mNewerPagesWarned.insert(keys.begin(), keys.end());
+            // An alert once per lesson, or per site for any other page, however its address is
+            // written (one that loads itself again would bring one after another); past a few
+            // sites only the console hears it, as it does at every load.
+            const std::string key = lessonViewParts::newerPageKey(current);
+            const bool site = key.rfind("site ", 0) == 0;
+            if (mNewerPagesWarned.count(key) == 0 && (!site || mNewerSitesWarned < lessonViewParts::NEWER_SITES_WARNED)) {
+                mNewerPagesWarned.insert(key);
+                mNewerSitesWarned += site ? 1 : 0;
                 reportError(localizedText(341));
             } else {
                 fireError(new zebCore::cError(this, zebCore::cErrorType::ZEB_ERROR, localizedText(341),
@@ -962,9 +967,10 @@ void cLessonView::navigateURL()
     dialog->getDisplayable()->set(true);
     if (dialog->runModal() == zebCore::cExitStatus::ZEB_EXIT_SUCCESS) {
         zebCore::cString text(*dialog->getText());
+        // A scheme is the same in any case: "HTTP://host" is a web address as it stands.
         bool known = false;
         for (const char* prefix : {"http://", "https://", "file://", "x-pln://", "x-zlp://"})
-            known = known || text.startsWith(zebCore::cStringBase(prefix));
+            known = known || text.startsWithIgnoreCase(zebCore::cStringBase(prefix));
         if (!known)
             text = zebCore::cString("http://") + text;
         mLeaveAnswered = true;

@@ -181,10 +181,10 @@ private:
     bool mAsking = false;
     // The view asked before the load it started: that load's leave asks nothing more.
     bool mLeaveAnswered = false;
-    // What the pages made for a newer version whose warning was shown are (their lessons, their
-    // documents, their addresses without query and fragment; the view lives as long as the
-    // program).
+    // The lessons and sites whose pages made for a newer version warned in an alert (the view
+    // lives as long as the program), and how many of them are sites.
     std::set<std::string> mNewerPagesWarned;
+    int mNewerSitesWarned = 0;
     // The lesson archives whose install question is up (a local one by its path).
     std::set<std::string> mArchivesAsked;
 };

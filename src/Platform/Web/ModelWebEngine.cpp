@@ -8,6 +8,23 @@
 
 namespace zebPlatform {
 
+namespace {
+
+// The address with its scheme in lower case, as a browser engine reads it: a scheme is the same
+// in any case.
+std::string withLowerCaseScheme(std::string url)
+{
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos || url.find_first_of("/?#") < colon)
+        return url;
+    for (std::size_t i = 0; i < colon; ++i)
+        if (url[i] >= 'A' && url[i] <= 'Z')
+            url[i] = char(url[i] - 'A' + 'a');
+    return url;
+}
+
+} // namespace
+
 std::unique_ptr<WebView> ModelWebEngine::createWebView(const std::shared_ptr<KitView>& host)
 {
     return std::make_unique<ModelWebView>(*this, host);
@@ -15,12 +32,12 @@ std::unique_ptr<WebView> ModelWebEngine::createWebView(const std::shared_ptr<Kit
 
 void ModelWebEngine::setPage(const std::string& url, Page page)
 {
-    mPages[url] = std::move(page);
+    mPages[withLowerCaseScheme(url)] = std::move(page);
 }
 
 const ModelWebEngine::Page* ModelWebEngine::page(const std::string& url) const
 {
-    auto it = mPages.find(url.substr(0, url.find('#')));
+    auto it = mPages.find(withLowerCaseScheme(url.substr(0, url.find('#'))));
     return it != mPages.end() ? &it->second : nullptr;
 }
 
@@ -73,8 +90,10 @@ WebNavigationOrigin ModelWebView::told(WebNavigationOrigin origin) const
     return userOrPage && !mEngine.tellsWhoNavigates() ? WebNavigationOrigin::UNKNOWN : origin;
 }
 
-void ModelWebView::loadRequest(const WebRequest& request, std::uint64_t frame)
+void ModelWebView::loadRequest(const WebRequest& asked, std::uint64_t frame)
 {
+    WebRequest request = asked;
+    request.url = withLowerCaseScheme(request.url);
     if (request.isPost()) {
         Post post;
         post.url = request.url;

@@ -38,7 +38,8 @@ public:
     void setTellsWhoNavigates(bool tells) { mTellsWhoNavigates = tells; }
 
     // The page served at an address; loads of other addresses fail. A fragment is no part of
-    // the address served.
+    // the address served, and its scheme is read in any case (views load and tell it in lower
+    // case, as a browser engine does).
     void setPage(const std::string& url, Page page);
     const Page* page(const std::string& url) const;
 

@@ -124,6 +124,27 @@ protected:
         return dynamic_cast<zebPlatform::ModelWebView*>(view->getHTMLPane()->getNativeHTMLPane()->getWebView());
     }
     std::string lastRequest() const { return web()->requests().empty() ? "" : web()->requests().back(); }
+    // Keys for the address dialog once it runs (after any question), asked for at each turn of
+    // the loop while the token lives.
+    static std::shared_ptr<std::function<void()>> typeIntoAddressDialog(const std::vector<std::string>& keys,
+                                                                        const std::shared_ptr<bool>& token)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [keys, weak = std::weak_ptr<bool>(token), again = std::weak_ptr<std::function<void()>>(poll)] {
+            if (weak.expired())
+                return;
+            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
+            if (window == nullptr) {
+                if (auto self = again.lock())
+                    zebPlatform::RunLoop::main().post([self] { (*self)(); });
+                return;
+            }
+            // Each key as the user types it: the text, then Return or Escape.
+            for (const std::string& key : keys)
+                zebPlatform::KitInput::keyDown(*window, key);
+        };
+        return poll;
+    }
     // Loads the page at the address and lets it finish.
     void open(const std::string& url)
     {
@@ -186,6 +207,50 @@ TEST_F(LessonViewTest, PlainLinksNameWebAndFileAddresses)
     for (const sCase& c : cases) {
         EXPECT_TRUE(view->navigate(zebIO::cURI(cString(c.link)))) << c.link;
         EXPECT_EQ(lastRequest(), std::string("GET ") + c.loaded) << c.link;
+    }
+}
+
+// An address typed into Go to Address keeps its text when it begins with a scheme of its own, in
+// whatever case it is typed; any other text is a web address.
+TEST_F(LessonViewTest, AnAddressTypedWithItsSchemeInAnyCaseLoadsAsTyped)
+{
+    installHeart();
+    makeView();
+    const fs::path lessonFolder = manifest.parent_path() / "com" / "example" / "heart";
+    const std::string indexFile = fileURL(folder / "index.html");
+    struct sCase
+    {
+        std::string typed;
+        std::string loaded;
+    };
+    const sCase cases[] = {
+        {"http://127.0.0.1:8080/hello.html", "http://127.0.0.1:8080/hello.html"},
+        {"HTTP://127.0.0.1:8080/hello.html", "http://127.0.0.1:8080/hello.html"},
+        {"Https://lessons.example.org/hello.html", "https://lessons.example.org/hello.html"},
+        {"FILE" + indexFile.substr(4), indexFile},
+        {"X-PLN://lessons.example.org/hello.html", "http://lessons.example.org/hello.html"},
+        {"X-Zlp://com.example.heart/more/b.html", fileURL(lessonFolder / "more" / "b.html")},
+        {"127.0.0.1:8080/hello.html", "http://127.0.0.1:8080/hello.html"},
+    };
+    const std::string start = "https://lessons.example.org/start.html";
+    page(start, "<html><body>Start</body></html>");
+    page("http://127.0.0.1:8080/hello.html", "<html><body>Hello</body></html>");
+    page("https://lessons.example.org/hello.html", "<html><body>Hello</body></html>");
+    page("http://lessons.example.org/hello.html", "<html><body>Hello</body></html>");
+    page(fileURL(lessonFolder / "more" / "b.html"), "<html><body>B</body></html>");
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        open(start);
+        ASSERT_EQ(view->getCurrentURI().toString().toStdString(), start);
+        auto token = std::make_shared<bool>(true);
+        auto poll = typeIntoAddressDialog({c.typed, "\r"}, token);
+        zebPlatform::RunLoop::main().post([poll] { (*poll)(); });
+        tPointer<zebUI::cActionEvent> event(new zebUI::cActionEvent(nullptr, cString("Navigate URL")));
+        view->actionPerformed(event.get());
+        engine->settle();
+        token.reset();
+        EXPECT_EQ(lastRequest(), "GET " + c.loaded);
+        EXPECT_EQ(view->getCurrentURI().toString().toStdString(), c.loaded);
     }
 }
 
@@ -705,25 +770,6 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
     const auto perform = [&](const char* command) {
         tPointer<zebUI::cActionEvent> event(new zebUI::cActionEvent(nullptr, cString(command)));
         view->actionPerformed(event.get());
-    };
-    // Keys for the address dialog once it runs (after the question), asked for at each turn of
-    // the loop while the token lives.
-    const auto typeIntoAddressDialog = [](const std::vector<std::string>& keys, const std::shared_ptr<bool>& token) {
-        auto poll = std::make_shared<std::function<void()>>();
-        *poll = [keys, weak = std::weak_ptr<bool>(token), again = std::weak_ptr<std::function<void()>>(poll)] {
-            if (weak.expired())
-                return;
-            zebPlatform::KitWindow* window = zebPlatform::KitApplication::shared().modalWindow();
-            if (window == nullptr) {
-                if (auto self = again.lock())
-                    zebPlatform::RunLoop::main().post([self] { (*self)(); });
-                return;
-            }
-            // Each key as the user types it: the text, then Return or Escape.
-            for (const std::string& key : keys)
-                zebPlatform::KitInput::keyDown(*window, key);
-        };
-        return poll;
     };
 
     enum class eRoute

@@ -226,14 +226,14 @@ std::string newerPage(const std::string& body)
 
 // A page made for a newer version of the program, loaded again and again (as a page that
 // reloads itself is, with its own query or place each time): the warning shows in one alert
-// for the page, whatever its query, and reaches the console at every load; another page has
-// its own alert.
+// for the page, whatever its query, and reaches the console at every load; a page of another
+// site has its own alert.
 TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsoleAtEveryLoad)
 {
     Pelorin::cLessonView* view = runWithLessonView();
     ASSERT_NE(view, nullptr);
     const std::string address = "https://lessons.example.org/newer.html";
-    const std::string other = "https://lessons.example.org/other.html";
+    const std::string other = "https://other.example.org/other.html";
     const std::vector<std::string> loads = {address, address, address + "?1", address + "?2#part",
                                             "https://LESSONS.example.org/newer.html?3", other, other + "?4", address + "?5"};
     for (const std::string& load : loads) {
@@ -256,8 +256,11 @@ TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsInOneAlertAndOnTheConsole
 
 // One page warns in one alert however its address is written: with path parameters or a path
 // after its own (as a server may serve it), a letter escaped, a slash doubled, or, on a server
-// that makes it anew at each load, its query; the pages of an installed lesson are the lesson's.
-// Another page, or another lesson's, has an alert of its own. The console hears every load.
+// that makes it anew at each load, its query or its path parameters; the pages of an installed
+// lesson are the lesson's. Any other page is its site's (scheme, host and port): another page of
+// a site warned already has no alert, a page of another site, port or scheme has one, as has
+// another lesson's. A page that sends itself from site to site brings a few alerts, not one a
+// load. The console hears every load.
 TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsOnceHoweverItsAddressIsWritten)
 {
     // An installed lesson (its page, and a second one) for each of two lessons.
@@ -276,29 +279,52 @@ TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsOnceHoweverItsAddressIsWr
     const std::string site = "https://lessons.example.org/";
     const std::string heartPage = lessonsTest::fileURL(heart / "index.html");
     const std::string heartFolder = heartPage.substr(0, heartPage.size() - std::string("index.html").size());
+    using tLoads = std::vector<std::pair<std::string, std::string>>; // address, document served there
     struct sCase
     {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> loads; // address, document served there
+        tLoads loads;
+        // The alerts shown; -1: some, fewer than the loads.
+        int alerts;
     };
-    std::vector<std::pair<std::string, std::string>> spellings;
+    tLoads spellings;
     for (const char* part : {";1", ";2", ";3", ";4", "/1", "/2", "/3", "/4"})
         spellings.emplace_back(site + "newer.html" + part, newerPage("newer"));
     spellings.emplace_back(site + "%6Eewer.html", newerPage("newer"));
     spellings.emplace_back("https://lessons.example.org//newer.html", newerPage("newer"));
+    // A server that writes the time into the page, loaded again with its own path parameters.
+    tLoads timed;
+    for (int load = 1; load <= 20; ++load)
+        timed.emplace_back("http://127.0.0.1:8080/clock.html;" + std::to_string(load),
+                           newerPage("the time " + std::to_string(load)));
+    tLoads hosts;
+    for (int host = 1; host <= 20; ++host)
+        hosts.emplace_back("https://h" + std::to_string(host) + ".example.net/newer.html",
+                           newerPage("host " + std::to_string(host)));
     const sCase cases[] = {
-        {"a page of a site, its address written in ten ways", spellings},
+        {"a page of a site, its address written in ten ways", spellings, 1},
         {"a page a server makes anew at each load, its query its own",
-         {{site + "count.html?1", newerPage("count 1")},
-          {site + "count.html?2", newerPage("count 2")},
-          {site + "count.html?3", newerPage("count 3")}}},
-        {"another page of the site", {{site + "other.html", newerPage("other")}}},
+         {{"https://count.example.org/count.html?1", newerPage("count 1")},
+          {"https://count.example.org/count.html?2", newerPage("count 2")},
+          {"https://count.example.org/count.html?3", newerPage("count 3")}},
+         1},
+        {"a page a server makes anew at each load, its path parameters its own", timed, 1},
+        {"other pages of a site warned already, its host in capitals, its own port written, a user named",
+         {{site + "other.html", newerPage("other")},
+          {"https://LESSONS.Example.ORG/third.html", newerPage("third")},
+          {"https://lessons.example.org:443/fourth.html", newerPage("fourth")},
+          {"https://reader@lessons.example.org/fifth.html", newerPage("fifth")}},
+         0},
+        {"the site on another port", {{"https://lessons.example.org:8443/newer.html", newerPage("newer")}}, 1},
+        {"the site by another scheme", {{"http://lessons.example.org/newer.html", newerPage("newer")}}, 1},
         {"the pages of an installed lesson, however their addresses are written",
          {{heartPage, newerPage("heart")},
           {heartFolder + "%69ndex.html", newerPage("heart")},
           {heartFolder + "more//b.html", newerPage("heart b")},
-          {heartFolder + "more/b.html;1", newerPage("heart b")}}},
-        {"another lesson's page", {{lessonsTest::fileURL(lungs / "index.html"), newerPage("lungs")}}},
+          {heartFolder + "more/b.html;1", newerPage("heart b")}},
+         1},
+        {"another lesson's page", {{lessonsTest::fileURL(lungs / "index.html"), newerPage("lungs")}}, 1},
+        {"a page that sends itself from site to site", hosts, -1},
     };
     for (const sCase& c : cases)
         for (const auto& [address, document] : c.loads)
@@ -313,7 +339,12 @@ TEST_F(ErrorRoutingTest, APageMadeForANewerVersionWarnsOnceHoweverItsAddressIsWr
             ASSERT_EQ(view->getCurrentURI().toString().toStdString(), address);
         }
         EXPECT_EQ(console, std::vector<std::string>(c.loads.size(), localized(341)));
-        EXPECT_EQ(answers->shown().size(), 1u);
+        if (c.alerts >= 0) {
+            EXPECT_EQ(answers->shown().size(), std::size_t(c.alerts));
+        } else {
+            EXPECT_GE(answers->shown().size(), 1u);
+            EXPECT_LT(answers->shown().size(), c.loads.size() / 2);
+        }
         for (const zebPlatform::KitAlert& alert : answers->shown())
             EXPECT_EQ(alert.informativeText, localized(341));
     }

@@ -2,7 +2,7 @@
 // asks the program which program objects that window may see (the program answers none but to
 // its trusted pages) and installs each as a global whose methods all call the program over the
 // bridge, waiting for the answer as a page script expects, and telling whether the page makes the
-// call in its handling of the user's gesture.
+// call in its handling of the user's click or key.
 
 #include <webkit2/webkit-web-extension.h>
 
@@ -48,16 +48,33 @@ struct Window
 };
 
 // Makes the objects named in the window, each method a call of `call` that tells whether the
-// page makes it while it handles a gesture of the user's (its transient activation): true or
-// false, undefined where the engine cannot tell. The engine's own getter is taken now, before
-// any script of the page runs, so that the page cannot pass its own calls off as the user's.
+// page makes it while it handles the user's click or key: true or false, undefined where the
+// engine cannot tell. The window's event being dispatched tells it: one the engine made of the
+// user's input (trusted) and of a click's or a key's kind. The engine's transient activation
+// would not do: it lasts seconds after any click, into the page's timers, and a click in a child
+// frame gives it to the frames around it. The engine's own getters and the table are taken now,
+// before any script of the page runs, so that the page cannot pass its own calls off as the
+// user's.
 const char* INSTALLER = "(function (call, names) {"
-                        "  var activation = window.navigator.userActivation;"
-                        "  var property = activation ?"
-                        "    Object.getOwnPropertyDescriptor(Object.getPrototypeOf(activation), 'isActive') : undefined;"
-                        "  var isActive = property && typeof property.get === 'function' ? property.get : undefined;"
+                        "  var describe = Object.getOwnPropertyDescriptor, protoOf = Object.getPrototypeOf;"
                         "  var apply = Reflect.apply;"
-                        "  function byUser() { return isActive ? !!apply(isActive, activation, []) : undefined; }"
+                        "  function getterOf(object, name) {"
+                        "    for (var o = object; o; o = protoOf(o)) {"
+                        "      var property = describe(o, name);"
+                        "      if (property) return typeof property.get === 'function' ? property.get : undefined;"
+                        "    }"
+                        "    return undefined;"
+                        "  }"
+                        "  var eventOf = getterOf(window, 'event');"
+                        "  var typeOf = window.Event ? getterOf(window.Event.prototype, 'type') : undefined;"
+                        "  var kinds = Object.create(null);"
+                        "  ['click', 'dblclick', 'auxclick', 'mousedown', 'mouseup', 'pointerdown', 'pointerup',"
+                        "   'touchend', 'keydown', 'keypress', 'keyup'].forEach(function (kind) { kinds[kind] = true; });"
+                        "  function byUser() {"
+                        "    if (!eventOf || !typeOf) return undefined;"
+                        "    var event = apply(eventOf, window, []);"
+                        "    return !!event && event.isTrusted === true && kinds[apply(typeOf, event, [])] === true;"
+                        "  }"
                         "  names.forEach(function (name) {"
                         "    var proxy = new Proxy({}, {"
                         "      get: function (target, method) {"
