@@ -19,6 +19,7 @@
 #include "Platform/Gtk/GtkPlacement.h"
 #include "Platform/Gtk/GtkScreenSpace.h"
 #include "Platform/Gtk/GtkWindowRequests.h"
+#include "Platform/Gtk/GtkWindowShape.h"
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitCursor.h"
@@ -57,6 +58,10 @@ struct GtkPresenter::Shown
     bool restored = false;
     // The window shows on the screen (the server has mapped it).
     bool mapped = false;
+    // A window with transparent parts on a screen that composes none: it takes the shape of
+    // what it draws (the one it has now, or null before the first).
+    bool shaped = false;
+    cairo_region_t* shape = nullptr;
     // The window system is giving the window the focus now.
     bool focusing = false;
     // The modal sessions running for the window: it is modal for GTK while there are any.
@@ -265,6 +270,24 @@ int topHeight(const GtkPresenter::Shown& s)
     if (s.band != nullptr)
         height += int(std::lround(s.kit->toolbarHeight()));
     return height;
+}
+
+// Cuts a shaped window to what its image draws now, for the eye and the pointer alike; the
+// window system hears only of a shape that changed.
+void updateShape(GtkPresenter::Shown& s)
+{
+    if (!s.shaped)
+        return;
+    cairo_region_t* region = GtkWindowShape::opaqueRegion(s.kit->image(), topHeight(s));
+    if (s.shape != nullptr && cairo_region_equal(s.shape, region)) {
+        cairo_region_destroy(region);
+        return;
+    }
+    gtk_widget_shape_combine_region(s.window, region);
+    gtk_widget_input_shape_combine_region(s.window, region);
+    if (s.shape != nullptr)
+        cairo_region_destroy(s.shape);
+    s.shape = region;
 }
 
 // The band shows the kit's toolbar, and hands it the presses and releases in it.
@@ -626,13 +649,15 @@ void GtkPresenter::windowCreated(KitWindow& window)
     shown->presenter = this;
     shown->kit = &window;
     shown->window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    // Transparent parts show what is behind where the screen composes windows; elsewhere the
-    // window stays opaque.
+    // Transparent parts show what is behind where the screen composes windows; elsewhere they
+    // would show black, and the window is cut to what it draws instead.
     if (!window.isOpaque()) {
         GdkScreen* screen = gtk_widget_get_screen(shown->window);
         if (GdkVisual* visual = gdk_screen_get_rgba_visual(screen); visual != nullptr && gdk_screen_is_composited(screen)) {
             gtk_widget_set_visual(shown->window, visual);
             gtk_widget_set_app_paintable(shown->window, TRUE);
+        } else {
+            shown->shaped = true;
         }
     }
     // Positions are those of the content, whatever the window manager puts around it.
@@ -707,6 +732,9 @@ void GtkPresenter::destroyWindow(Shown& shown)
         shown.menuBar = nullptr;
     }
     gtk_widget_destroy(shown.window);
+    if (shown.shape != nullptr)
+        cairo_region_destroy(shown.shape);
+    shown.shape = nullptr;
 }
 
 void GtkPresenter::windowFrameChanged(KitWindow& window)
@@ -1145,6 +1173,8 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
         // The menu-bar window comes up with its bar, ready for the keys as soon as it shows.
         if (&window == KitApplication::shared().menuBarWindow())
             updateMenuBarIfWaiting();
+        // Cut before it maps, so that it never shows its transparent parts black.
+        updateShape(*it->second);
         gtk_widget_show_all(it->second->window);
         gtk_window_present(GTK_WINDOW(it->second->window));
         gtk_widget_grab_focus(it->second->area);
@@ -1166,6 +1196,7 @@ void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect& rect)
     // rounding to whole pixels).
     const GdkRectangle area = GtkCoordinates::areaRect(window, rect);
     gtk_widget_queue_draw_area(it->second->area, area.x - 1, area.y - 1, area.width + 2, area.height + 2);
+    updateShape(*it->second);
     // The band's items change with the content they act on.
     if (it->second->band != nullptr)
         gtk_widget_queue_draw(it->second->band);

@@ -32,6 +32,7 @@ cModalFrame::cModalFrame(const zebCore::cString& title, cWindow* owner)
     : cWindow(title)
     , mOwner(owner)
     , mExitStatus(zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get())
+    , mUnansweredStatus(mExitStatus)
 {
     setOwnerComponent(owner);
     mFocusComponents = new zebCore::cArrayList<cComponent*>();
@@ -58,6 +59,12 @@ void cModalFrame::setOwner(cWindow* owner)
     mOwner = owner;
 }
 
+void cModalFrame::setExitStatus(const zebCore::cExitStatus* status)
+{
+    mExitStatus = status;
+    mUnansweredStatus = status;
+}
+
 bool cModalFrame::setDefaultButton(cButton* button)
 {
     setObjectProperty(this, DEFAULT_BUTTON_PROPERTY, mDefaultButton, button);
@@ -77,8 +84,12 @@ void cModalFrame::updateDisplayable()
 {
     cWindow::updateDisplayable();
     const bool shown = getDisplayable()->get();
-    // Each showing asks anew; a frame hidden without an answer keeps the status it had.
-    mEnded = !shown;
+    // Each showing asks anew: the last one's answer would stand for an answer not given yet.
+    if (shown) {
+        mShownBefore = true;
+        mAnswered = false;
+        mExitStatus = mUnansweredStatus;
+    }
     if (shown && mFocusComponents->size() > 0)
         if (cComponent* first = mFocusComponents->get(0))
             first->requestFocus();
@@ -94,9 +105,10 @@ bool cModalFrame::keyEventOccurred(const cKeyEvent* event)
 
 void cModalFrame::cancelAsked()
 {
-    // A key or a close taken after the frame ended (in the same pass of the run, or later, as an
-    // ended sheet is only hidden) would act a second time on what was answered.
-    if (!mEnded)
+    // A key or a close taken after the frame was answered (in the same pass of the run, or later,
+    // as an ended sheet is only hidden) would act a second time on what was answered; one taken
+    // by a window no longer shown is the user's answer to nothing.
+    if (!mAnswered && (getDisplayable()->get() || !mShownBefore))
         cancel();
 }
 
@@ -117,11 +129,20 @@ void cModalFrame::error()
 
 void cModalFrame::end(const zebCore::cExitStatus* status)
 {
-    // The first answer of a run stands; a frame never shown only takes the status.
-    if (mEnded)
+    // The first answer of a showing stands. A frame not shown only takes the status: before
+    // its first showing as the one it will start with, after a showing hidden without an answer
+    // as what that showing's caller reads once the run has ended.
+    if (mAnswered)
         return;
-    setExitStatus(status);
-    mEnded = getDisplayable()->get();
+    if (!getDisplayable()->get()) {
+        if (mShownBefore)
+            mExitStatus = status;
+        else
+            setExitStatus(status);
+        return;
+    }
+    mExitStatus = status;
+    mAnswered = true;
     getDisplayable()->set(false);
 }
 

@@ -16,11 +16,15 @@ class cButton;
 // user has answered: made, set displayable (which begins it as a sheet on its owner window,
 // or on the application's main window without owner), then runModal, which returns how it
 // ended: exit (ZEB_EXIT_SUCCESS), cancel (ZEB_EXIT_CANCEL, also Escape and the window's cancel
-// action) or error (ZEB_EXIT_ERROR, also a second run of a running frame). A frame that was
-// shown has ended once it is answered or hidden, until it shows again: a later exit, cancel or
-// error changes nothing, and Escape or a close asked of it does not reach its cancel. Return
-// presses the default button; the first component of the focus list takes the keyboard focus
-// when the frame shows. Main thread only.
+// action) or error (ZEB_EXIT_ERROR, also a second run of a running frame). Each showing asks
+// anew: it starts with the status set through setExitStatus (ZEB_EXIT_SUCCESS unless set), not
+// with the last showing's answer. Its first exit, cancel or error is its answer: the frame hides,
+// the run ends with it, and what comes after changes nothing until the frame shows again.
+// Hidden without an answer (by code, or because its owner window went), the run ends with the
+// status held then; a later exit, cancel or error is then still taken as the frame's status, as
+// by a frame not shown, while Escape or a close asked of the window no longer shown does not
+// reach its cancel. Return presses the default button; the first component of the focus list
+// takes the keyboard focus when the frame shows. Main thread only.
 class cModalFrame : public cWindow, public cKeyEventListener
 {
 public:
@@ -54,7 +58,8 @@ public:
     // Another button fires DEFAULT_BUTTON_PROPERTY; the same one changes nothing. Always true.
     bool setDefaultButton(cButton* button);
     const zebCore::cExitStatus* getExitStatus() const { return mExitStatus; }
-    void setExitStatus(const zebCore::cExitStatus* status) { mExitStatus = status; }
+    // The status now and the one each later showing starts with.
+    void setExitStatus(const zebCore::cExitStatus* status);
     // Callers append the components to focus; the first takes the focus.
     zebCore::cArrayList<cComponent*>* getFocusComponents() const { return mFocusComponents.get(); }
 
@@ -79,9 +84,12 @@ private:
     zebTypes::tPointer<cButton> mDefaultButton;
     // Constants live for the whole run.
     const zebCore::cExitStatus* mExitStatus;
+    // What a showing holds until it is answered.
+    const zebCore::cExitStatus* mUnansweredStatus;
     zebTypes::tPointer<zebCore::cArrayList<cComponent*>> mFocusComponents;
-    // Shown, then answered or hidden: ended until it shows again.
-    bool mEnded = false;
+    // The showing now, or the last one, has its answer: nothing changes it until the next.
+    bool mAnswered = false;
+    bool mShownBefore = false;
 };
 
 } // namespace zebUI

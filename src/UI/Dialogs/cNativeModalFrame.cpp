@@ -1,6 +1,7 @@
 #include "UI/Dialogs/cNativeModalFrame.h"
 
 #include "Core/Objects/cPoolScope.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitButton.h"
 #include "UI/Controls/cButton.h"
@@ -67,6 +68,7 @@ void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
         return;
     zebPlatform::KitApplication& kit = zebPlatform::KitApplication::shared();
     if (frame->getDisplayable()->get()) {
+        mShownBefore = true;
         cMacWindow* owner = ownerNSWindow();
         // A free-standing frame asked to be centred shows in the middle of the main screen (the
         // model's own centring is never pushed to the window).
@@ -78,11 +80,20 @@ void cNativeModalFrame::displayableChanged(zebCore::cPropertyChangeEvent* event)
         if (owner == nullptr)
             return;
         mSheet = true;
-        owner->beginSheet(window->shared_from_this());
+        // The sheet ends with its window too: the frame, still shown, would hold a run over a
+        // window off the screen that nothing can answer.
+        const zebTypes::tSoftPointer<cModalFrame> model(frame);
+        owner->beginSheet(window->shared_from_this(), [model](long) {
+            cModalFrame* shown = model.get();
+            if (shown != nullptr && shown->getDisplayable()->get() && shown->getCancelable() != nullptr)
+                shown->getCancelable()->cancel();
+        });
         return;
     }
     const zebTypes::tPointer<cNativeModalFrame> keep(this);
     if (mRunningModally) {
+        // The run ends with the hide: an answer given later is the frame's, not this run's.
+        mRunAnswer = frame->getExitStatus();
         kit.abortModal();
         mRunningModally = false;
     }
@@ -100,9 +111,16 @@ const zebCore::cExitStatus* cNativeModalFrame::runModal()
 {
     cModalFrame* frame = getModalFrameModel();
     cMacWindow* window = getNSWindow();
-    if (mRunningModally || frame == nullptr || window == nullptr)
+    if (mRunningModally || frame == nullptr)
+        return zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
+    // A frame hidden before its run has nothing to ask: a session over its window would show
+    // it again under a model that is hidden, and never end.
+    if (mShownBefore && !frame->getDisplayable()->get())
+        return frame->getExitStatus();
+    if (window == nullptr)
         return zebCore::cExitStatus::ZEB_EXIT_ERROR.get();
     mRunningModally = true;
+    mRunAnswer = nullptr;
     const zebTypes::tPointer<cNativeModalFrame> keep(this);
     const std::shared_ptr<zebPlatform::KitWindow> held = window->shared_from_this();
     {
@@ -111,7 +129,7 @@ const zebCore::cExitStatus* cNativeModalFrame::runModal()
         zebPlatform::KitApplication::shared().runModalForWindow(*held);
     }
     mRunningModally = false;
-    return frame->getExitStatus();
+    return mRunAnswer != nullptr ? mRunAnswer : frame->getExitStatus();
 }
 
 void cNativeModalFrame::applyDefaultButton()

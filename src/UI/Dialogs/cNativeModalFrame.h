@@ -12,7 +12,8 @@ class cModalFrame;
 // The peer of a modal frame: a titled kit window that begins as a sheet of its owner's kit
 // window when the frame shows (an ordinary window when the owner has none), runs the
 // application's modal session over it, and makes the frame's default button the one Return
-// presses. The model's location is not pushed: the kit places the sheet.
+// presses. The model's location is not pushed: the kit places the sheet. A sheet that its
+// window ends (the owner window closing) cancels the frame as a close asked of it does.
 class cNativeModalFrame : public cNativeWindow, public cModalFrameListener
 {
 public:
@@ -21,8 +22,9 @@ public:
     explicit cNativeModalFrame(cModalFrame* frame);
     ~cNativeModalFrame() override;
 
-    // The modal session, until the frame stops being displayable; ZEB_EXIT_ERROR at once for
-    // a frame already running, or one that has no kit window.
+    // The modal session, until the frame stops being displayable: the frame's status then.
+    // ZEB_EXIT_ERROR at once for a frame already running, or one never shown; the frame's
+    // status at once for one shown and hidden since.
     const zebCore::cExitStatus* runModal();
     bool isRunningModally() const { return mRunningModally; }
     bool isSheet() const { return mSheet; }
@@ -40,7 +42,10 @@ private:
     cMacWindow* ownerNSWindow() const;
 
     bool mRunningModally = false;
+    // The status the frame held when the hide ended its run.
+    const zebCore::cExitStatus* mRunAnswer = nullptr;
     bool mSheet = false;
+    bool mShownBefore = false;
 };
 
 } // namespace zebUI

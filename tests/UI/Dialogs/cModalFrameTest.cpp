@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Core/Collections/cArrayList.h"
 #include "Platform/Kit/KitButton.h"
 #include "Platform/Kit/KitInput.h"
+#include "Platform/RunLoop.h"
 #include "UI/Controls/cButton.h"
 #include "UI/Controls/cNativeButton.h"
 #include "UI/Dialogs/cModalFrame.h"
@@ -60,6 +62,23 @@ protected:
         const zebMath::cInset<int>* i = peer(frame)->getNativeInset();
         return {i->x, i->y, i->z, i->w};
     }
+};
+
+// A frame that counts how often its cancel runs: a subclass's own acts there would happen as
+// often.
+class cCountingFrame : public cModalFrame
+{
+public:
+    explicit cCountingFrame(cWindow* owner = nullptr)
+        : cModalFrame(cString("Ask"), owner)
+    {
+    }
+    void cancel() override
+    {
+        ++cancels;
+        cModalFrame::cancel();
+    }
+    int cancels = 0;
 };
 
 struct sEnding
@@ -145,20 +164,6 @@ TEST_F(ModalFrameTest, EachWayOfEndingGivesItsStatus)
 // frame's cancel, whose own acts (a subclass's) would happen a second time.
 TEST_F(ModalFrameTest, WhatComesAfterTheFirstAnswerChangesNothing)
 {
-    class cCountingFrame : public cModalFrame
-    {
-    public:
-        cCountingFrame()
-            : cModalFrame(cString("Ask"))
-        {
-        }
-        void cancel() override
-        {
-            ++cancels;
-            cModalFrame::cancel();
-        }
-        int cancels = 0;
-    };
     // Each on the frame and its kit window, which outlives the frame's hold on it.
     using tAct = std::function<void(cModalFrame*, zebPlatform::KitWindow&)>;
     const tAct windowManagersClose = [](cModalFrame*, zebPlatform::KitWindow& w) { zebPlatform::KitInput::windowCloseAsked(w); };
@@ -220,6 +225,140 @@ TEST_F(ModalFrameTest, WhatComesAfterTheFirstAnswerChangesNothing)
         EXPECT_EQ(frame->runModal(), status);
     }
     EXPECT_EQ(frame->cancels, 1);
+}
+
+// Ends the innermost modal run should it still go on after many turns of the loop (it would
+// never end by itself), and notes that it had to; it does nothing once `active` is cleared.
+void endRunLeftGoing(std::shared_ptr<bool> active, std::shared_ptr<bool> cut, int turns = 1000)
+{
+    zebPlatform::RunLoop::main().post([active, cut, turns] {
+        if (!*active)
+            return;
+        if (turns > 0) {
+            endRunLeftGoing(active, cut, turns - 1);
+            return;
+        }
+        *cut = true;
+        KitApplication::shared().abortModal();
+    });
+}
+
+// Runs the frame with a bound on its run; false when the bound had to end it.
+bool runBounded(cModalFrame* frame, const cExitStatus*& answer)
+{
+    const auto active = std::make_shared<bool>(true);
+    const auto cut = std::make_shared<bool>(false);
+    endRunLeftGoing(active, cut);
+    answer = frame->runModal();
+    *active = false;
+    return !*cut;
+}
+
+// Each showing asks anew, from the status the frame was given (a plain frame's success, an OK
+// and Cancel dialog's cancel), never from the last showing's answer. A hide without an answer
+// ends the run with the status held then; an exit, cancel or error that comes after it is not
+// lost: the frame takes it as its status, and a run begun once it is hidden answers it at once.
+TEST_F(ModalFrameTest, EachShowingAsksAnewAndAnAnswerAfterAHideBecomesTheFramesStatus)
+{
+    using tAct = std::function<void(cModalFrame*)>;
+    const tAct none = [](cModalFrame*) {};
+    const tAct exit = [](cModalFrame* f) { f->exit(); };
+    const tAct cancel = [](cModalFrame* f) { f->cancel(); };
+    const tAct error = [](cModalFrame* f) { f->error(); };
+    const tAct hide = [](cModalFrame* f) { f->getDisplayable()->set(false); };
+    const tAct hideThenCancel = [](cModalFrame* f) {
+        f->getDisplayable()->set(false);
+        f->cancel();
+    };
+    const tAct hideThenErrorThenExit = [](cModalFrame* f) {
+        f->getDisplayable()->set(false);
+        f->error();
+        f->exit();
+    };
+    const cExitStatus* success = cExitStatus::ZEB_EXIT_SUCCESS.get();
+    const cExitStatus* cancelled = cExitStatus::ZEB_EXIT_CANCEL.get();
+    const cExitStatus* failed = cExitStatus::ZEB_EXIT_ERROR.get();
+    struct sCase
+    {
+        const char* name;
+        // Set before the first showing; null leaves a plain frame's.
+        const cExitStatus* preset;
+        // The first showing's answer, inside its run.
+        tAct first;
+        // The second showing: before its run (the frame shown or not then), inside it, after it.
+        tAct before;
+        tAct during;
+        tAct after;
+        const cExitStatus* run;
+        const cExitStatus* status;
+    };
+    const sCase cases[] = {
+        {"OK, then hidden without an answer", cancelled, exit, none, hide, none, cancelled, cancelled},
+        {"cancelled, then hidden without an answer", nullptr, cancel, none, hide, none, success, success},
+        {"an error, then hidden without an answer", nullptr, error, none, hide, none, success, success},
+        {"OK, then cancelled", cancelled, exit, none, cancel, none, cancelled, cancelled},
+        {"cancelled, then OK", nullptr, cancel, none, exit, none, success, success},
+        {"hidden, then cancelled in the same pass", nullptr, exit, none, hideThenCancel, none, success, cancelled},
+        {"hidden, then an error and OK in the same pass", cancelled, cancel, none, hideThenErrorThenExit, none, cancelled,
+         success},
+        {"hidden, then cancelled after the run", nullptr, exit, none, hide, cancel, success, cancelled},
+        {"hidden, then an error after the run", cancelled, exit, none, hide, error, cancelled, failed},
+        {"OK, then an error after the run", cancelled, cancel, none, exit, error, success, success},
+        {"hidden before its run, then an error and OK", nullptr, exit, hideThenErrorThenExit, {}, none, success, success},
+        {"hidden before its run", cancelled, exit, hide, {}, none, cancelled, cancelled},
+    };
+    for (const bool sheet : {true, false}) {
+        application->setMainWindow(sheet ? mainWindow.get() : nullptr);
+        for (const sCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (sheet ? ", a sheet" : ", a window of its own"));
+            tPointer<cModalFrame> frame(new cModalFrame(cString("Ask")));
+            if (c.preset != nullptr)
+                frame->setExitStatus(c.preset);
+            shown(frame.get());
+            during([&] { c.first(frame.get()); });
+            const cExitStatus* answer = nullptr;
+            ASSERT_TRUE(runBounded(frame.get(), answer)) << "the first run did not end";
+            shown(frame.get());
+            EXPECT_EQ(frame->getExitStatus(), c.preset != nullptr ? c.preset : success) << "the status a showing starts with";
+            c.before(frame.get());
+            // A frame hidden before its run runs no loop that would take the call.
+            if (c.during)
+                during([&] { c.during(frame.get()); });
+            const bool ended = runBounded(frame.get(), answer);
+            EXPECT_TRUE(ended) << "the second run did not end";
+            EXPECT_EQ(answer, c.run);
+            c.after(frame.get());
+            EXPECT_EQ(frame->getExitStatus(), c.status);
+            EXPECT_FALSE(frame->getDisplayable()->get());
+            EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+        }
+    }
+}
+
+// A sheet ends with the window it hangs from: its owner (or the main window) hidden during the
+// run cancels the frame, as a close asked of it does, and the run returns.
+TEST_F(ModalFrameTest, ASheetWhoseWindowIsHiddenDuringItsRunIsCancelled)
+{
+    for (const bool ownWindow : {true, false}) {
+        SCOPED_TRACE(ownWindow ? "its owner hidden" : "the main window hidden");
+        tPointer<windowTest::cPlainWindow> owner(new windowTest::cPlainWindow());
+        windowTest::setBounds(owner.get(), 100, 100, 400, 300);
+        owner->getDisplayable()->set(true);
+        cWindow* hidden = ownWindow ? static_cast<cWindow*>(owner.get()) : mainWindow.get();
+        tPointer<cCountingFrame> frame(new cCountingFrame(ownWindow ? owner.get() : nullptr));
+        shown(frame.get());
+        const std::shared_ptr<zebPlatform::KitWindow> held = kitWindowOf(frame.get())->shared_from_this();
+        ASSERT_EQ(held->sheetParent(), kitWindowOf(hidden));
+        during([&] { hidden->getDisplayable()->set(false); });
+        const cExitStatus* answer = nullptr;
+        EXPECT_TRUE(runBounded(frame.get(), answer)) << "the run went on over a sheet off the screen";
+        EXPECT_EQ(answer, cExitStatus::ZEB_EXIT_CANCEL.get());
+        EXPECT_EQ(frame->cancels, 1);
+        EXPECT_FALSE(frame->getDisplayable()->get());
+        EXPECT_FALSE(held->isVisible());
+        EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+        owner->getDisplayable()->set(false);
+    }
 }
 
 TEST_F(ModalFrameTest, ASecondRunOfARunningFrameIsAnErrorAndStartsNoLoop)
