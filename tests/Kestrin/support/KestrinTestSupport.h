@@ -256,8 +256,9 @@ protected:
             joined += (joined.empty() ? "" : ";") + location;
         more.insert(more.begin(), {"-lessonLocation", joined});
         const int code = run(more);
-        if (kestrin->isInstalling())
+        if (kestrin->isInstalling()) {
             EXPECT_TRUE(waitForBatch());
+        }
         return code;
     }
     // The messages the alerts showed, in order.
