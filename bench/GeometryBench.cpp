@@ -339,7 +339,11 @@ void BM_Plain_BoxIntersectionPolygon(benchmark::State& state)
         cy /= count;
         for (int i = 0; i < count; ++i)
             points[i].angle = std::atan2(points[i].y - cy, points[i].x - cx);
+        // At most six points (counted above), which g++ 12 does not see in the sort's larger-array paths.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
         std::sort(points, points + count, [](const sPoint& a, const sPoint& b) { return a.angle < b.angle; });
+#pragma GCC diagnostic pop
         benchmark::DoNotOptimize(points[0].x);
     }
     if (count != 6)

@@ -13,7 +13,7 @@ class cOrientedPlane;
 // plane's transform and to the parent and child transforms (as they are when the plane is
 // attached) and turns their events into calls of five hooks. The plane is not held: when
 // it is destroyed the listener lets go of it.
-class cOrientedPlaneListener : public zebCore::cEventListener
+class cOrientedPlaneListener : public virtual zebCore::cEventListener
 {
 public:
     ZEB_DECLARE_CLASS(cOrientedPlaneListener)

@@ -109,12 +109,14 @@ TEST_F(KestrinBatchTest, ADownloadsProgressFollowsItsBytesThenTheInstallation)
     int downloading = 0;
     int installing = 0;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(seen[i].value, seen[i - 1].value) << i;
+        }
         // Never half (the download done) while the archive still arrives. The server counts a
         // slice once its send returns, which may be after the client has read it.
-        if (seen[i].sent + sliced.chunkBytes < static_cast<long long>(archive.size()))
+        if (seen[i].sent + sliced.chunkBytes < static_cast<long long>(archive.size())) {
             EXPECT_LT(seen[i].value, 100) << i;
+        }
         downloading += seen[i].value > 0 && seen[i].value < 100;
         installing += seen[i].value > 100 && seen[i].value < 200;
     }

@@ -99,8 +99,9 @@ TEST_F(KestrinManifestTest, ManifestVariantsAreReadAsTheFormatSays)
         writeFile(folder.manifest, c.text);
         EXPECT_EQ(run({"-keepOpen"}), 0);
         EXPECT_EQ(identifiers(kestrin->getInstalledLessons()), c.identifiers);
-        if (!c.identifiers.empty() && std::string(c.name) == "a version given as a String")
+        if (!c.identifiers.empty() && std::string(c.name) == "a version given as a String") {
             EXPECT_EQ(kestrin->getInstalledLessons()->get(0)->getVersion()->toString().toStdString(), "2.0");
+        }
         reset();
     }
 }

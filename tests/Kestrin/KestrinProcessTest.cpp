@@ -342,8 +342,9 @@ TEST_F(KestrinProcessTest, ErrorsAndQuestionsGoToThePeer)
         EXPECT_EQ(waitForExit(), 0);
         ASSERT_EQ(alerts().size(), c.answer != 0 ? 1u : 0u)
             << readFile(folder.root / "kestrin.err") << " / " << ::testing::PrintToString(peer->recorder->log);
-        if (c.answer != 0)
+        if (c.answer != 0) {
             EXPECT_EQ(alerts()[0], message(567));
+        }
         EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html") != "old", c.replaced);
         EXPECT_EQ(peer->changesOf("kestrinErrorMessage").size(), c.error ? 1u : 0u);
         EXPECT_EQ(peer->changesOf("lessonInstalledFlag").size(), c.replaced ? 2u : 0u);
@@ -490,8 +491,9 @@ TEST_F(KestrinProcessTest, APeerNamedButNotReachedIsNoPeer)
         EXPECT_EQ(waitForExit(), c.code);
         const std::string said = readFile(folder.root / "kestrin.err");
         EXPECT_EQ(zebTest::timesSaid(said, "Kestrin: its peer \"kestrinClient\" cannot be reached"), 1u) << said;
-        if (!c.said.empty())
+        if (!c.said.empty()) {
             EXPECT_NE(said.find("Kestrin: " + c.said), std::string::npos) << said;
+        }
         EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html") != "old", c.replaced);
         EXPECT_FALSE(fs::exists(folder.root / "x"));
     }

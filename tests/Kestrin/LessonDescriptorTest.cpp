@@ -58,8 +58,9 @@ TEST(LessonDescriptorTest, IdentifiersNameFoldersOnlyWhenPlain)
         const tPointer<cLessonDescriptor> d(new cLessonDescriptor());
         d->setIdentifier(new cString(c.identifier));
         EXPECT_EQ(d->hasValidIdentifier(), c.valid);
-        if (c.path != nullptr)
+        if (c.path != nullptr) {
             EXPECT_EQ(d->getLessonPath().toString().toStdString(), zebIO::cPath(cString(c.path)).toString().toStdString());
+        }
     }
     const tPointer<cLessonDescriptor> none(new cLessonDescriptor());
     EXPECT_FALSE(none->hasValidIdentifier());

@@ -94,8 +94,13 @@ public:
         if (grown == nullptr)
             return false;
         mBlock = static_cast<T*>(grown);
-        if (size > mSize)
+        if (size > mSize) {
+            // mSize is never negative, which the compiler cannot see: it warns of a write before the block.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
             std::memset(static_cast<void*>(mBlock + mSize), 0, elementBytes(size - mSize));
+#pragma GCC diagnostic pop
+        }
         mData = mBlock;
         mSize = size;
         return true;

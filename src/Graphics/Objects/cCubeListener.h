@@ -12,7 +12,7 @@ class cCube;
 // Follows one cube (not held: it lets go when the cube goes) and turns the change events of
 // the cube's four numbers into typed hooks, as its mask asks. It follows a number the cube
 // replaces.
-class cCubeListener : public zebCore::cEventListener
+class cCubeListener : public virtual zebCore::cEventListener
 {
 public:
     ZEB_DECLARE_CLASS(cCubeListener)

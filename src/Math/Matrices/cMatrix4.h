@@ -138,8 +138,10 @@ public:
     }
 
 protected:
-    // A new matrix of this object's own class, made through its class record.
-    cMatrix4<T>* createScratch() const
+    // A new matrix of this object's own class, made through its class record. Never null: said
+    // to the compiler, which otherwise, where it does not inline this, sees setMatrix copy into
+    // a null scratch.
+    [[gnu::returns_nonnull]] cMatrix4<T>* createScratch() const
     {
         const zebCore::cClass* c = getClass();
         zebCore::cObject* object = c != nullptr ? c->createInstance() : nullptr;

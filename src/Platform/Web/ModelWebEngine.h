@@ -22,10 +22,11 @@ class ModelWebEngine : public WebEngine
 public:
     struct Page
     {
-        std::string html;
+        // Every member has an initializer: tests name only the members they set.
+        std::string html{};
         std::string characterSet = "UTF-8";
         // Addresses of the frames the page embeds, loaded after it commits.
-        std::vector<std::string> frames;
+        std::vector<std::string> frames{};
     };
 
     std::unique_ptr<WebView> createWebView(const std::shared_ptr<KitView>& host) override;

@@ -56,7 +56,8 @@ bool answerText(const zebPlatform::WebValue& value, std::string& text)
     switch (value.kind) {
     case Kind::STRING: text = value.text; return true;
     case Kind::INTEGER: text = std::to_string(value.integer); return true;
-    case Kind::BOOLEAN: text = value.boolean ? "1" : "0"; return true;
+    // Assigned as one character: from either of two literals g++ 12 warns of a copy that cannot be.
+    case Kind::BOOLEAN: text.assign(1, value.boolean ? '1' : '0'); return true;
     case Kind::NUMBER: text = numberText(value.number); return true;
     default: return false;
     }

@@ -531,9 +531,6 @@ public:
 };
 
 // Stands in for the application: the producer of boundary calls that also reports errors.
-// The error producer's event-producer part is not shared with the boundary producer's here;
-// the test needs neither of them by that base.
-#pragma GCC diagnostic ignored "-Winaccessible-base"
 class cTestApplication : public cThreadBoundaryCallEventProducer, public cErrorProducer
 {
 public:

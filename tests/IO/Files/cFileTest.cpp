@@ -162,8 +162,9 @@ TEST_F(FileTest, RecycleOnAnotherFileSystemLosesNothing)
     std::ofstream(item / "data.bin") << "d";
     const bool moved = cFile(cUNCPath(cStringBase(item.string() + "/"))).recycle();
     EXPECT_EQ(moved, !fs::exists(item));
-    if (!moved)
+    if (!moved) {
         EXPECT_EQ(readFile(item / "data.bin"), "d");
+    }
     // Never into the home trash of another file system.
     EXPECT_FALSE(fs::exists(folder / "xdg-data" / "Trash" / "files" / item.filename()));
     std::error_code ignored;

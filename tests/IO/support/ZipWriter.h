@@ -15,12 +15,13 @@ namespace ioTest {
 
 struct ZipEntrySpec
 {
-    std::string name;
-    std::string data;
+    // Every member has an initializer: tests name only the members they set.
+    std::string name{};
+    std::string data{};
     int method = 8;           // 0 stored, 8 deflated
     int aesStrength = 0;      // 1..3 for AES
     int aesVersion = 2;       // 1 or 2
-    std::string password;
+    std::string password{};
     // Overrides of what the headers declare (when set).
     long long declaredSize = -1;
     long long centralCompressedSize = -1;

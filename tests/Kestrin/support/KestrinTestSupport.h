@@ -33,12 +33,13 @@ namespace fs = std::filesystem;
 // The package descriptor of a lesson archive.
 struct Package
 {
+    // Every member has an initializer: tests name only the members they set.
     std::string identifier = "org.example.heart";
     std::string version = "1.0";
     std::string url = "index.html";
     std::string name = "Heart";
-    std::string isUpdate;
-    std::string updateVersion;
+    std::string isUpdate{};
+    std::string updateVersion{};
 
     std::string xml() const
     {
@@ -255,8 +256,9 @@ protected:
             joined += (joined.empty() ? "" : ";") + location;
         more.insert(more.begin(), {"-lessonLocation", joined});
         const int code = run(more);
-        if (kestrin->isInstalling())
+        if (kestrin->isInstalling()) {
             EXPECT_TRUE(waitForBatch());
+        }
         return code;
     }
     // The messages the alerts showed, in order.

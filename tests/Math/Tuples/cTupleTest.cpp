@@ -593,8 +593,9 @@ TEST_F(TupleTest, ByteColoursAreEqualByTheirBytes)
         EXPECT_EQ(c.a->equals(c.b), c.equal);
         EXPECT_EQ(c.b->equals(c.a), c.equal);
         EXPECT_EQ(c.a->equals(static_cast<const zebCore::cObjectBase*>(c.b)), c.equal);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(c.a->hashCode(), c.b->hashCode());
+        }
     }
     EXPECT_FALSE(rgb.equals(static_cast<const zebCore::cObject*>(nullptr)));
 

@@ -32,14 +32,15 @@ class LoopbackHTTPServer
 public:
     struct Route
     {
+        // Every member has an initializer: tests name only the members they set.
         int status = 200;
         std::string reason = "OK";
-        std::string body;
-        std::vector<std::pair<std::string, std::string>> headers; // besides Content-Length
+        std::string body{};
+        std::vector<std::pair<std::string, std::string>> headers{}; // besides Content-Length
         bool ranges = true;           // answers "Range: bytes=n-" with 206 (416 past the end)
         bool announceLength = true;   // sends Content-Length
-        std::string announcedLength;  // ... saying this instead of the body's size ("": the size)
-        std::string partialLength;    // ... and this for a partial (206) answer
+        std::string announcedLength{};  // ... saying this instead of the body's size ("": the size)
+        std::string partialLength{};    // ... and this for a partial (206) answer
         bool chunked = false;         // sends the body in chunks instead, without a length
         long long stallAfter = -1;    // stops sending after that many body bytes, holding on
         long long closeAfter = -1;    // closes the connection after that many body bytes

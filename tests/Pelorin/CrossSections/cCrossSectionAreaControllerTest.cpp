@@ -365,8 +365,9 @@ TEST_F(AreaTextLayoutTest, TheSliceLabelAndTheExtendedTextNeverCoverEachOtherAtA
         EXPECT_GE(over.left, 0);
         EXPECT_LE(over.right, c.W);
         EXPECT_LE(under.right, c.W);
-        if (!under.empty())
+        if (!under.empty()) {
             EXPECT_EQ(under.left, 4);
+        }
         if (!c.room)
             continue;
         // Nothing cut: the label's whole text; the extended text's lines below the top of the

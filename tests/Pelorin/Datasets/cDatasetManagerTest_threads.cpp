@@ -157,8 +157,9 @@ TEST_F(DatasetManagerThreadsTest, ACancelledDownloadFailsTheLoadAndCanMoveTheDat
         EXPECT_FALSE(fs::exists(userFolder(MALE) / "scene.zip"));
         const fs::path partial = userFolder(MALE) / "scene.zip.download";
         EXPECT_EQ(fs::exists(partial), c.partialKept);
-        if (c.partialKept)
+        if (c.partialKept) {
             EXPECT_EQ(scene.rfind(readText(partial), 0), 0u);
+        }
     }
     zebPlatform::DiskSpace::setShared(nullptr);
 }

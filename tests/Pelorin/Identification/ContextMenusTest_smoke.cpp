@@ -246,8 +246,9 @@ TEST_F(ContextMenusSmoke, TheChoiceActsOnTheStructureRightClickedWhateverLiesUnd
                 ASSERT_GE(id, 0);
                 if (id <= 0 || !states->isAdded(id) || states->isSelected(id))
                     continue;
-                if (place[2] == 0)
+                if (place[2] == 0) {
                     ASSERT_TRUE(rowPlace(view, component, gx, gy, row, place)) << "the menu's row";
+                }
                 const int y = gy + place[1] + place[3] / 2;
                 for (int x = gx + place[0] + 4; x < gx + place[0] + place[2] - 4 && x < vx + vw - 2 && px < 0; x += 12) {
                     const int there = structureAt(view, x, y);

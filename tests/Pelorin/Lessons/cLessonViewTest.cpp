@@ -456,9 +456,10 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
             EXPECT_EQ(web()->requests().size(), requests);
         EXPECT_EQ(answers->shown().size(), questions + (c.outcome == ASKS ? 1 : 0));
         ASSERT_EQ(log.messages.size(), errors + (c.outcome == REFUSED || c.outcome == MISSING ? 1 : 0));
-        if (c.outcome == REFUSED)
+        if (c.outcome == REFUSED) {
             EXPECT_EQ(log.messages.back().find("The link \"" + link.toString().toStdString() + "\" is not opened"), 0u)
                 << log.messages.back();
+        }
         if (c.outcome == MISSING) {
             EXPECT_EQ(log.messages.back().find("The lesson file could not be found."), 0u) << log.messages.back();
             EXPECT_NE(log.messages.back().find(link.toString().toStdString()), std::string::npos) << log.messages.back();
@@ -917,8 +918,9 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                 questions += alert.informativeText.find(asked) != std::string::npos ? 1 : 0;
             EXPECT_EQ(questions, r.asks ? 1u : 0u) << "asked that many times";
             EXPECT_EQ(answers->shown().empty(), !r.asks);
-            if (r.asks && !answers->shown().empty())
+            if (r.asks && !answers->shown().empty()) {
                 EXPECT_EQ(answers->shown()[0].buttons.size(), answer == eAnswer::NONE ? 2u : 3u);
+            }
             if (left) {
                 EXPECT_EQ(view->getCurrentURI().toString().toStdString(), r.leadsTo);
                 EXPECT_EQ(pages->entered, entered + 1);
@@ -933,8 +935,9 @@ TEST_F(LessonViewTest, TheSaveQuestionAsksOnceAndOnlyAnAnswerThatGoesOnLeavesThe
                 EXPECT_EQ(view->getDocumentEdited()->get(),
                           !r.asks || (answer != eAnswer::YES && answer != eAnswer::NO));
             }
-            if (r.route == eRoute::QUIT)
+            if (r.route == eRoute::QUIT) {
                 EXPECT_EQ(quit->get(), !refused);
+            }
             // The error of the save that failed shows.
             EXPECT_EQ(log.messages, answer == eAnswer::YES_SAVE_FAILS
                                         ? std::vector<std::string>{Pelorin::localizedText(344).toStdString()}

@@ -181,10 +181,12 @@ TEST_F(SharedStateTest, TheServicesDocuments)
         ASSERT_TRUE(results);
         ASSERT_EQ(results->size(), 1);
         EXPECT_EQ(results->get(0)->getName()->toStdString(), c.kind);
-        if (auto* url = dynamic_cast<zebIO::cURI*>(results->get(0)->getObject()))
+        if (auto* url = dynamic_cast<zebIO::cURI*>(results->get(0)->getObject())) {
             EXPECT_EQ(url->toString().toStdString(), c.value);
-        if (auto* lesson = dynamic_cast<Pelorin::cLessonState*>(results->get(0)->getObject()); lesson && !c.value.empty())
+        }
+        if (auto* lesson = dynamic_cast<Pelorin::cLessonState*>(results->get(0)->getObject()); lesson && !c.value.empty()) {
             EXPECT_EQ(std::to_string(lesson->getId()->get()), c.value);
+        }
     }
 }
 

@@ -124,8 +124,9 @@ TEST_F(ScriptXMLTest, WritersGiveTheFormatsExactText)
     tPointer<cScript> holder(new cScript());
     holder->getLessonStates()->add(odd);
     const std::string text = stateTest::written(holder.get(), "Pelorin::cScriptXMLSerializerHandlerV5");
-    if (!text.empty())
+    if (!text.empty()) {
         EXPECT_NE(readScript(text), nullptr) << text;
+    }
 }
 
 TEST_F(ScriptXMLTest, VersionFiveRoundTripKeepsEveryPartAndTheView)
@@ -332,8 +333,9 @@ TEST_F(ScriptXMLTest, TheScriptReaderAsksVersionFiveThenFourOneThenOne)
         else
             EXPECT_EQ(script->getCompatibleVersion()->toString(), c.compatible);
         ASSERT_EQ(script->getLessonStates()->size(), c.states);
-        if (c.states > 0)
+        if (c.states > 0) {
             EXPECT_EQ(script->getLessonStates()->get(0)->getPlanesState() != nullptr, c.planesRead);
+        }
     }
     // A script of no known version is empty, without versions, carrying the certificate.
     tPointer<zebXML::cDOMDocument> document(stateTest::parse("<PelorinScript version='2.0'/>"));

@@ -496,8 +496,9 @@ void AgreementOnScreen::eachDialogShowsItsTextAndReturnConfirmsIt(bool endingWeb
         const bool accepted = dialog->showIfChanged();
         *typing = nullptr;
         ASSERT_TRUE(pressed) << "not shown";
-        if (endingWebProcess)
+        if (endingWebProcess) {
             ASSERT_GT(ended, 0) << "no web process of the page's was seen to end";
+        }
         EXPECT_EQ(dialog->getHTMLPane(), nullptr) << "a pane that shows nothing of the document";
         ASSERT_NE(dialog->getTextView(), nullptr);
         EXPECT_EQ(dialog->getTextView()->getText()->toStdString().rfind(c.heading, 0), 0u)

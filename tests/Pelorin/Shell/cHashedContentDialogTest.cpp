@@ -198,8 +198,9 @@ TEST_F(HashedContentDialogTest, ADocumentIsShownOnlyUntilItsContentIsConfirmed)
         EXPECT_EQ(stored("EULAHash"), step.answer ? digest->toStdString() : before);
         before = stored("EULAHash");
         // The page shown is the document itself.
-        if (step.shown)
+        if (step.shown) {
             EXPECT_EQ(pageSeen, "GET " + dialog->getContentPath()->toURIString().toStdString());
+        }
     }
     // The entry is in the preferences file on disk.
     EXPECT_NE(readDocument(folders->preferencesFolder() + "PreferencesV5.xml").find(before.substr(0, 27)), std::string::npos);
@@ -462,8 +463,9 @@ TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInst
                     const zebUI::cNativeComponent* peer = text->getNativeComponent();
                     onScreen = peer != nullptr && peer->getNativeView() && peer->getNativeView()->window() != nullptr;
                 }
-                if (eula != nullptr)
+                if (eula != nullptr) {
                     EXPECT_TRUE(eula->savePDFTo(zebIO::cFile(zebIO::cUNCPath(zebCore::cStringBase(folder + "saved.pdf")))));
+                }
                 hashedContentTest::keyInModalWindow("\r");
             },
             [&] { return dialog->showIfChanged(); });
@@ -473,8 +475,9 @@ TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInst
         EXPECT_TRUE(onScreen) << "the text view is not in the dialog's window";
         tPointer<cString> digest(cHashedContentDialog::getContentHash(*dialog->getContentPath()));
         EXPECT_EQ(stored(c.key), digest->toStdString());
-        if (eula != nullptr)
+        if (eula != nullptr) {
             EXPECT_EQ(readDocument(folder + "saved.pdf"), "%PDF-1.5 the terms");
+        }
     }
     zebPlatform::WebEngine::setCurrent(nullptr);
 }

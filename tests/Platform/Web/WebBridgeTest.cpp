@@ -352,9 +352,10 @@ TEST_P(SocketFolderTest, TheBridgeAndTheChannelAreReachedInAFolderWhosePathsFit)
         const std::string why = zebPlatform::whyNoLocalChannelFolder();
         for (const auto& squat : squats)
             EXPECT_NE(why.find(squat->refusal()), std::string::npos) << why;
-        if (given.where == Case::NONE_OWN_IN_SHORT)
+        if (given.where == Case::NONE_OWN_IN_SHORT) {
             EXPECT_NE(why.find(temporary + "/" + own + " leaves no room for a socket's name"), std::string::npos)
                 << why;
+        }
     }
 
     auto server = zebPlatform::WebBridgeServer::create(zebPlatform::RunLoop::main(),
@@ -386,8 +387,9 @@ TEST_P(SocketFolderTest, TheBridgeAndTheChannelAreReachedInAFolderWhosePathsFit)
     EXPECT_EQ(answer, "re:a");
     server.reset();
     // Its own folder goes with it.
-    if (none)
+    if (none) {
         EXPECT_NE(::access(socketFolder.c_str(), F_OK), 0) << socketFolder;
+    }
 
     const std::string name = "e" + std::to_string(::getpid()) + std::string(zebPlatform::SOCKET_NAME_ROOM, 'n');
     const std::string longest = name.substr(0, zebPlatform::SOCKET_NAME_ROOM - 1);

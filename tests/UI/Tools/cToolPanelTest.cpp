@@ -270,8 +270,9 @@ TEST_F(ToolPanelTest, ABarTooNarrowForTheCommonWidthNarrowsItsButtonsAlikeButNon
             sum += w;
         }
         EXPECT_LE(sum, width);
-        if (width >= 6 * widest)
+        if (width >= 6 * widest) {
             EXPECT_EQ(sum, 6 * widest) << "room enough: every button at the common width";
+        }
         // The groups still stand side by side, each as wide as its buttons.
         const auto box = [](const cToolPanelGroup* group) {
             const zebMath::cBoundedRectangle<int>* b = group->getComponent()->getBounds();

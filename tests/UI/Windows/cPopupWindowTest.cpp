@@ -433,8 +433,9 @@ TEST_F(cPopupWindowTest, WhatAPopupHoldsDrawsInTheLightLookWithEitherTheme)
         const zebPlatform::KitImage& image = attached->image();
         EXPECT_GT(popupWindowTest::pixelsOf(image, trackOf(light)), 200) << "the light look's track";
         EXPECT_GT(popupWindowTest::pixelsOf(image, light.controlFace), 40) << "the light look's knob";
-        if (c.theme.windowBackground != light.windowBackground)
+        if (c.theme.windowBackground != light.windowBackground) {
             EXPECT_EQ(popupWindowTest::pixelsOf(image, trackOf(c.theme)), 0) << "the dark theme's track";
+        }
         popup->getDisplayable()->set(false);
         zebPlatform::KitApplication::shared().setPresenter(presenter);
     }
