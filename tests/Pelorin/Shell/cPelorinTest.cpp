@@ -491,7 +491,7 @@ TEST_F(PelorinTest, ALaterStartTellsALessonArchiveThatIsNotThereAndEndsWithAnErr
     const std::string folder = folders->home() + "/archives";
     std::filesystem::create_directories(folder + "/folder.zlp");
     std::ofstream(folder + "/heart.zlp") << "PK";
-    for (const std::string link : {folder + "/none.zlp", "file://" + folder + "/none.ZLP", folder + "/folder.zlp"}) {
+    for (const std::string& link : {folder + "/none.zlp", "file://" + folder + "/none.ZLP", folder + "/folder.zlp"}) {
         SCOPED_TRACE(link);
         zebPlatform::KitScriptedAnswers::Answer ok;
         // Without a main window the alert's end waits for one more input: give it one.
