@@ -1,7 +1,8 @@
 // The reader of a document's text as a browser shows it, on arbitrary bytes: it reads any of
 // them whole, answers valid UTF-8 and never a text far longer than the document. A table made
 // of the same bytes reads as a browser shows it: a row's cells apart by tabs, none after the
-// row's last text (an empty last cell's tab never reaches the next row), rows apart by a line.
+// row's last text (an empty last cell's tab never reaches the next row), rows apart by a line,
+// and the first shown row's empty first cells keep their columns.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,8 +60,6 @@ void checkTable(const std::uint8_t* data, std::size_t size)
     }
     endRow();
     html += "</tr></table>";
-    // Separators never lead: the first row's empty cells keep no column.
-    text.erase(0, text.find_first_not_of('\t') == std::string::npos ? text.size() : text.find_first_not_of('\t'));
     bool cut = true;
     if (zebPlatform::textOfHTML(html, &cut) != text || cut)
         __builtin_trap();

@@ -271,12 +271,13 @@ public:
 private:
     void put(char c)
     {
+        // Lines and blanks never lead, but a tab does: it keeps an empty first cell's column.
         if (!mOut.empty()) {
             mOut.append(std::size_t(mLines), '\n');
-            mOut.append(std::size_t(mTabs), '\t');
             if (mLines == 0 && mTabs == 0 && mSpace)
                 mOut += ' ';
         }
+        mOut.append(std::size_t(mTabs), '\t');
         mLines = 0;
         mTabs = 0;
         mSpace = false;

@@ -12,11 +12,12 @@ namespace zebPlatform {
 // Runs of white space are one blank, but a pre element keeps its blanks and lines. Each block
 // (paragraph, heading, list, table, ...) is a paragraph of its own, a division, list item,
 // table row or line break a line; list items are marked with a bullet (a number in an ordered
-// list), the cells of a row are apart by a tab, and an image shows its alt text. Nothing
-// hidden is shown: the head, scripts, styles and templates, elements with the hidden attribute
-// or an inline "display: none". Any bytes are read, however malformed; no network, no external
-// entity. A document is read to its first 64 MiB and its elements to 256 deep: what lies past
-// either is not in the text, and `cut` (when given) tells whether anything did.
+// list), the cells of a row are apart by a tab (an empty first cell keeps its column), and an
+// image shows its alt text. Nothing hidden is shown: the head, scripts, styles and templates,
+// elements with the hidden attribute or an inline "display: none". Any bytes are read, however
+// malformed; no network, no external entity. A document is read to its first 64 MiB and its
+// elements to 256 deep: what lies past either is not in the text, and `cut` (when given) tells
+// whether anything did.
 std::string textOfHTML(const std::string& html, bool* cut = nullptr);
 
 } // namespace zebPlatform

@@ -88,8 +88,12 @@ TEST(HTMLTextTest, PreformattedTextKeepsItsLinesAndTablesTheirCellsAndRows)
         {"<p>Before</p><table><caption>Sizes</caption><tbody><tr><td> a </td><td></td><td>c</td></tr><tr><td></td><td>e</td></tr>"
          "</tbody></table>After",
          "Before\n\nSizes\na\t\tc\n\te\n\nAfter"},
-        // An empty last cell's tab stays in its row.
+        // An empty last cell's tab stays in its row; an empty first cell keeps its column, the
+        // document's first included.
         {"<table><tr><td>a</td><td></td></tr><tr><td>b</td></tr></table>", "a\nb"},
+        {"<table><tr><td></td><td>a</td></tr><tr><td>b</td></tr></table>", "\ta\nb"},
+        {"<p></p><table><tr><td> </td><td><img></td><td>a</td></tr></table>", "\t\ta"},
+        {"<p>x</p><table><tr><td></td><td>a</td></tr></table>", "x\n\n\ta"},
         {"<table><tr><td>a<td> <td hidden>x</table>after", "a\n\nafter"},
     });
 }
