@@ -59,38 +59,224 @@ std::string byteOrderEncoding(const std::string& bytes)
     return {};
 }
 
-// The encoding a meta element near the document's start names (where browsers look for it),
-// the first whose label names one; "" when none does. A page whose meta element reads as ASCII
-// is in no UTF-16, whatever it says: browsers read it as UTF-8 then, and "x-user-defined" as
-// windows-1252.
+// The most of a document the prescan for a meta element reads, as browsers are told to.
+constexpr std::size_t PRESCAN_BYTES = 1024;
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isASCIILetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The encoding a meta element's content attribute names after "charset="; "" when it names none.
+std::string encodingOfContent(std::string_view content)
+{
+    for (std::size_t from = 0;;) {
+        const std::size_t name = content.find("charset", from);
+        if (name == std::string_view::npos)
+            return {};
+        std::size_t at = name + 7;
+        while (at < content.size() && isSpace(content[at]))
+            ++at;
+        if (at >= content.size() || content[at] != '=') {
+            from = at;
+            continue;
+        }
+        ++at;
+        while (at < content.size() && isSpace(content[at]))
+            ++at;
+        if (at >= content.size())
+            return {};
+        if (content[at] == '"' || content[at] == '\'') {
+            const std::size_t end = content.find(content[at], at + 1);
+            return end == std::string_view::npos ? std::string() : webEncodingOfLabel(content.substr(at + 1, end - at - 1));
+        }
+        std::size_t end = at;
+        while (end < content.size() && !isSpace(content[end]) && content[end] != ';')
+            ++end;
+        return webEncodingOfLabel(content.substr(at, end - at));
+    }
+}
+
+// The prescan of a document's first bytes for the encoding a meta element names, as a browser
+// reads them before the document: comments and the attributes of other tags are passed over,
+// and the bytes ending within a tag end it with no encoding.
+class EncodingPrescan
+{
+public:
+    explicit EncodingPrescan(std::string_view bytes) : mIn(bytes.substr(0, PRESCAN_BYTES)) {}
+
+    // The encoding named, "" when none is.
+    std::string encoding()
+    {
+        const std::size_t n = mIn.size();
+        while (mAt < n) {
+            if (mIn.compare(mAt, 4, "<!--") == 0) {
+                // Up to the first "-->", whose dashes may be those of "<!--".
+                const std::size_t end = mIn.find("-->", mAt + 2);
+                if (end == std::string_view::npos)
+                    return {};
+                mAt = end + 3;
+                continue;
+            }
+            if (isMetaTag()) {
+                mAt += 5;
+                std::string encoding;
+                if (!meta(encoding))
+                    return {};
+                if (!encoding.empty())
+                    return encoding;
+            } else if (mIn[mAt] == '<' && mAt + 1 < n &&
+                       (isASCIILetter(mIn[mAt + 1]) ||
+                        (mIn[mAt + 1] == '/' && mAt + 2 < n && isASCIILetter(mIn[mAt + 2])))) {
+                // Another tag: its attributes, that no meta element hides in.
+                while (mAt < n && !isSpace(mIn[mAt]) && mIn[mAt] != '>')
+                    ++mAt;
+                std::string name;
+                std::string value;
+                Read read = Read::ATTRIBUTE;
+                while (read == Read::ATTRIBUTE)
+                    read = attribute(name, value);
+                if (read == Read::RAN_OUT)
+                    return {};
+            } else if (mIn[mAt] == '<' && mAt + 1 < n &&
+                       (mIn[mAt + 1] == '!' || mIn[mAt + 1] == '/' || mIn[mAt + 1] == '?')) {
+                mAt = mIn.find('>', mAt + 1);
+                if (mAt == std::string_view::npos)
+                    return {};
+            }
+            ++mAt;
+        }
+        return {};
+    }
+
+private:
+    enum class Read
+    {
+        ATTRIBUTE,
+        NONE, // at the tag's ">"
+        RAN_OUT,
+    };
+
+    bool isMetaTag() const
+    {
+        if (mAt + 5 >= mIn.size() || mIn[mAt] != '<')
+            return false;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (asciiLower(mIn[mAt + 1 + i]) != "meta"[i])
+                return false;
+        return isSpace(mIn[mAt + 5]) || mIn[mAt + 5] == '/';
+    }
+
+    // The next attribute of a tag, its name and value in lower case.
+    Read attribute(std::string& name, std::string& value)
+    {
+        const std::size_t n = mIn.size();
+        name.clear();
+        value.clear();
+        while (mAt < n && (isSpace(mIn[mAt]) || mIn[mAt] == '/'))
+            ++mAt;
+        if (mAt >= n)
+            return Read::RAN_OUT;
+        if (mIn[mAt] == '>')
+            return Read::NONE;
+        // An "=" that begins the name is a character of it.
+        for (;; ++mAt) {
+            if (mAt >= n)
+                return Read::RAN_OUT;
+            const char c = mIn[mAt];
+            if (c == '=' && !name.empty())
+                break;
+            if (c == '/' || c == '>')
+                return Read::ATTRIBUTE;
+            if (isSpace(c)) {
+                while (mAt < n && isSpace(mIn[mAt]))
+                    ++mAt;
+                if (mAt >= n)
+                    return Read::RAN_OUT;
+                if (mIn[mAt] != '=')
+                    return Read::ATTRIBUTE;
+                break;
+            }
+            name += asciiLower(c);
+        }
+        ++mAt;
+        while (mAt < n && isSpace(mIn[mAt]))
+            ++mAt;
+        if (mAt >= n)
+            return Read::RAN_OUT;
+        const char quote = mIn[mAt];
+        if (quote == '"' || quote == '\'') {
+            const std::size_t end = mIn.find(quote, mAt + 1);
+            if (end == std::string_view::npos)
+                return Read::RAN_OUT;
+            for (std::size_t i = mAt + 1; i < end; ++i)
+                value += asciiLower(mIn[i]);
+            mAt = end + 1;
+            return Read::ATTRIBUTE;
+        }
+        for (; mAt < n && !isSpace(mIn[mAt]) && mIn[mAt] != '>'; ++mAt)
+            value += asciiLower(mIn[mAt]);
+        return mAt < n ? Read::ATTRIBUTE : Read::RAN_OUT;
+    }
+
+    // From after "<meta": the encoding it names in `encoding` ("" when none); false when the
+    // bytes end within it. Its first attribute of a name counts; a content attribute names an
+    // encoding only with an http-equiv of "content-type", and a charset attribute wins over it.
+    bool meta(std::string& encoding)
+    {
+        std::vector<std::string> names;
+        bool gotPragma = false;
+        bool fromContent = false;
+        bool named = false;
+        std::string charset;
+        std::string name;
+        std::string value;
+        for (;;) {
+            const Read read = attribute(name, value);
+            if (read == Read::RAN_OUT)
+                return false;
+            if (read == Read::NONE)
+                break;
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                continue;
+            names.push_back(name);
+            if (name == "http-equiv") {
+                gotPragma = gotPragma || value == "content-type";
+            } else if (name == "content" && !named) {
+                charset = encodingOfContent(value);
+                named = fromContent = !charset.empty();
+            } else if (name == "charset") {
+                charset = webEncodingOfLabel(value);
+                named = true;
+                fromContent = false;
+            }
+        }
+        if (!named || charset.empty() || (fromContent && !gotPragma))
+            return true;
+        // A page whose meta element reads as ASCII is in no UTF-16, whatever it says: browsers
+        // read it as UTF-8 then, and "x-user-defined" as windows-1252.
+        if (charset == "UTF-16LE" || charset == "UTF-16BE")
+            encoding = "UTF-8";
+        else if (charset == "x-user-defined")
+            encoding = "windows-1252";
+        else
+            encoding = charset;
+        return true;
+    }
+
+    const std::string_view mIn;
+    std::size_t mAt = 0;
+};
+
+// The encoding a meta element names where browsers look for it; "" when none does.
 std::string declaredEncoding(const std::string& bytes)
 {
-    std::string start = bytes.substr(0, 4096);
-    for (char& c : start)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::size_t meta = start.find("<meta"); meta != std::string::npos; meta = start.find("<meta", meta + 5)) {
-        if (meta + 5 < start.size() && !isSpace(start[meta + 5]) && start[meta + 5] != '/')
-            continue;
-        const std::size_t end = std::min(start.find('>', meta), start.size());
-        const std::size_t name = start.find("charset", meta);
-        if (name == std::string::npos || name >= end)
-            continue;
-        std::size_t at = name + 7;
-        while (at < end && (isSpace(start[at]) || start[at] == '=' || start[at] == '"' || start[at] == '\''))
-            ++at;
-        std::size_t stop = at;
-        while (stop < end && (std::isalnum(static_cast<unsigned char>(start[stop])) != 0 ||
-                              (start[stop] != 0 && std::strchr("-_.:", start[stop]) != nullptr)))
-            ++stop;
-        const std::string encoding = webEncodingOfLabel(std::string_view(start).substr(at, stop - at));
-        if (encoding == "UTF-16LE" || encoding == "UTF-16BE")
-            return "UTF-8";
-        if (encoding == "x-user-defined")
-            return "windows-1252";
-        if (!encoding.empty())
-            return encoding;
-    }
-    return {};
+    return EncodingPrescan(bytes).encoding();
 }
 
 // The document as UTF-8 text, read as browsers read its bytes: in the encoding of its

@@ -5,8 +5,9 @@
 namespace zebPlatform {
 
 // The text an HTML document shows, as a browser shows it with scripts off, without its markup.
-// The document is read in its own encoding (a byte-order mark, else the one a meta element's
-// label names as browsers read it, else UTF-8 where it is that and windows-1252 where not), and
+// The document is read in its own encoding (a byte-order mark, else the one a meta element
+// names as a browser's prescan reads it, in the first 1,024 bytes and outside comments and other
+// tags, else UTF-8 where it is that and windows-1252 where not), and
 // its tokens as a browser's tokenizer reads them (withBrowserTokens: every character reference
 // decoded, comments and declarations left out), and then by the HTML parser of libxml2.
 // Runs of white space are one blank, but a pre element keeps its blanks and lines. Each block

@@ -139,6 +139,38 @@ TEST(HTMLTextTest, TheDocumentIsReadInItsCharacterSetWithoutAByteOrderMark)
     });
 }
 
+// A meta element names the encoding as a browser's prescan reads the document's first 1,024
+// bytes: not in a comment, not in another tag's attribute, and not after them.
+TEST(HTMLTextTest, OnlyAMetaElementThePrescanReadsNamesTheEncoding)
+{
+    const std::string windows1252 = "caf\u00E9 \u00FD";
+    const std::string koi8r = "caf\u0418 \u0429";
+    const std::string padding(1100, 'a');
+    expectTexts({
+        {"<meta charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<!-- <meta charset=koi8-r> --><p>caf\xE9 \xFD", windows1252},
+        {"<!-- x -- > <meta charset=koi8-r> --><p>caf\xE9 \xFD", windows1252},
+        // "<!-->" and "<!--->" are whole comments.
+        {"<!--><meta charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<!---><meta charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<p title='<meta charset=koi8-r>'>caf\xE9 \xFD", windows1252},
+        {"<p>" + padding + "</p><meta charset=koi8-r><p>caf\xE9 \xFD", padding + "\n\ncaf\u00E9 \u00FD"},
+        {"<!--" + padding + "--><meta charset=koi8-r><p>caf\xE9 \xFD", windows1252},
+        // One that the first 1,024 bytes end within names nothing.
+        {"<p>" + std::string(1002, 'a') + "<meta charset=koi8-r><p>caf\xE9 \xFD", std::string(1002, 'a') + "\n\n" + windows1252},
+        {"<p>" + std::string(990, 'a') + "<meta charset=koi8-r><p>caf\xE9 \xFD", std::string(990, 'a') + "\n\n" + koi8r},
+        // Its first charset attribute counts; a content attribute only with its pragma.
+        {"<meta charset=koi8-r charset=iso-8859-9><p>caf\xE9 \xFD", koi8r},
+        {"<meta name=x content='charset=koi8-r'><p>caf\xE9 \xFD", windows1252},
+        {"<META HTTP-EQUIV=Content-Type CONTENT='text/html;charset=\"KOI8-R\"'><p>caf\xE9 \xFD", koi8r},
+        {"<meta content='text/html; charset = koi8-r;' http-equiv=\"content-type\"><p>caf\xE9 \xFD", koi8r},
+        {"<meta http-equiv=content-type content='charset=iso-8859-9' charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<meta http-equiv=content-type content='charset=\"koi8-r'><p>caf\xE9 \xFD", windows1252},
+        {"<meta/charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<p title=a<meta charset=koi8-r><p>caf\xE9 \xFD", windows1252},
+    });
+}
+
 // What a browser reads as a comment shows nothing, up to where a browser ends it: a markup
 // declaration, a doctype, a processing instruction and a CDATA section up to the first ">".
 TEST(HTMLTextTest, WhatABrowserReadsAsACommentShowsNothing)
