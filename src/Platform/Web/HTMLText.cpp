@@ -15,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zebPlatform {
@@ -383,11 +384,9 @@ enum class Role
     IMAGE,
 };
 
-Role roleOf(xmlNode* element)
+// How an element of that name stands in the text, whatever its attributes.
+Role roleOfName(const char* name)
 {
-    const char* name = reinterpret_cast<const char*>(element->name);
-    if (hasAttribute(element, "hidden") || styleHides(attribute(element, "style")))
-        return Role::HIDDEN;
     if (isOneOf(name, {"head", "title", "script", "style", "template", "noembed", "noframes", "iframe",
                        "datalist", "meta", "link", "base"}))
         return Role::HIDDEN;
@@ -403,8 +402,7 @@ Role roleOf(xmlNode* element)
         return Role::PREFORMATTED;
     if (std::strcmp(name, "br") == 0)
         return Role::BREAK;
-    if (std::strcmp(name, "img") == 0 ||
-        (std::strcmp(name, "input") == 0 && lowerTrimmed(attribute(element, "type")) == "image"))
+    if (std::strcmp(name, "img") == 0)
         return Role::IMAGE;
     if (isOneOf(name, {"p", "h1", "h2", "h3", "h4", "h5", "h6", "dl", "table", "blockquote", "hr", "address",
                        "figure"}))
@@ -414,6 +412,16 @@ Role roleOf(xmlNode* element)
                        "caption", "option", "body", "html"}))
         return Role::LINE;
     return Role::INLINE;
+}
+
+Role roleOf(xmlNode* element)
+{
+    const char* name = reinterpret_cast<const char*>(element->name);
+    if (hasAttribute(element, "hidden") || styleHides(attribute(element, "style")))
+        return Role::HIDDEN;
+    if (std::strcmp(name, "input") == 0 && lowerTrimmed(attribute(element, "type")) == "image")
+        return Role::IMAGE;
+    return roleOfName(name);
 }
 
 // The text as it is written: what stands between two words is decided when the second comes,
@@ -476,10 +484,39 @@ private:
     bool mSpace = false;
 };
 
+// The text of tokens as it reads: "&", "<" and ">" are written as references there.
+void appendUnescaped(std::string& out, std::string_view text)
+{
+    constexpr std::pair<std::string_view, char> references[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        bool read = false;
+        for (const auto& [reference, character] : references) {
+            if (!read && text.compare(at, reference.size(), reference) == 0) {
+                out += character;
+                at += reference.size() - 1;
+                read = true;
+            }
+        }
+        if (!read)
+            out += text[at];
+    }
+}
+
+// Where the parse stopped at the bound on depth: the element open there, and where in the
+// tokens the parser was.
+struct sDepthCut
+{
+    xmlNode* element = nullptr;
+    long at = -1;
+};
+
 // Walks the tree without recursion: the parser bounds its depth, the walk needs no stack.
 class TextWalk
 {
 public:
+    // The tokens the parser left unread at `cut` are read where it stopped, as flat text.
+    TextWalk(const sDepthCut& cut, std::string_view unread) : mCutElement(cut.element), mUnread(unread) {}
+
     std::string read(xmlDoc* document)
     {
         xmlNode* node = document->children;
@@ -576,6 +613,8 @@ private:
 
     void leave(xmlNode* node)
     {
+        if (node == mCutElement)
+            flatText(mUnread);
         if (node->type != XML_ELEMENT_NODE)
             return;
         // Tabs stand between the cells of a row, never after its last text.
@@ -611,6 +650,40 @@ private:
         }
     }
 
+    // Tokens as flat text: their text in a run, apart where a block begins or ends, without the
+    // text of a script, a style or the like (hidden, and no markup).
+    void flatText(std::string_view tokens)
+    {
+        std::string text;
+        for (std::size_t at = 0; at < tokens.size();) {
+            if (tokens[at] != '<') {
+                const std::size_t end = std::min(tokens.find('<', at), tokens.size());
+                appendUnescaped(text, tokens.substr(at, end - at));
+                at = end;
+                continue;
+            }
+            // A tag or a comment: its values hold no ">".
+            const std::size_t end = std::min(tokens.find('>', at), tokens.size());
+            std::string_view tag = tokens.substr(at + 1, end - at - 1);
+            at = end + 1;
+            const bool endTag = !tag.empty() && tag[0] == '/';
+            if (endTag)
+                tag.remove_prefix(1);
+            const std::string name(tag.substr(0, tag.find(' ')));
+            if (name.empty() || name[0] == '!')
+                continue;
+            const Role role = roleOfName(name.c_str());
+            if (role == Role::HIDDEN) {
+                // Such an element's text, all of it text, runs to its end tag.
+                if (!endTag && isOneOf(name.c_str(), {"script", "style", "title", "iframe", "noembed", "noframes"}))
+                    at = std::min(tokens.find('<', at), tokens.size());
+            } else if (role != Role::INLINE && role != Role::IMAGE) {
+                text += ' ';
+            }
+        }
+        mWriter.text(text.c_str(), false);
+    }
+
     void text(xmlNode* node)
     {
         const char* content = reinterpret_cast<const char*>(node->content);
@@ -626,6 +699,8 @@ private:
     xmlNode* mPreformattedElement = nullptr;
     // The row whose cells want a tab not yet written.
     xmlNode* mTabbedRow = nullptr;
+    xmlNode* const mCutElement;
+    const std::string_view mUnread;
 };
 
 void initialiseParser()
@@ -637,11 +712,14 @@ void initialiseParser()
 }
 
 // The tree's start of an element, within the depth the parser is held to: deeper, the parse
-// stops (the text read so far stays).
+// stops (the text read so far stays), and tells where (its context's private data).
 void startElementWithinDepth(void* userData, const xmlChar* name, const xmlChar** attributes)
 {
     auto* context = static_cast<htmlParserCtxtPtr>(userData);
     if (context->nodeNr >= MAX_DEPTH) {
+        auto* cut = static_cast<sDepthCut*>(context->_private);
+        cut->element = context->node;
+        cut->at = xmlByteConsumed(context);
         xmlStopParser(context);
         return;
     }
@@ -670,13 +748,22 @@ std::string textOfHTML(const std::string& html, bool* cut)
             *cut = true;
         return {};
     }
+    htmlText::sDepthCut depthCut;
+    context->_private = &depthCut;
     context->sax->startElement = htmlText::startElementWithinDepth;
     xmlDoc* parsed = htmlCtxtReadMemory(context, document.data(), static_cast<int>(document.size()), nullptr,
                                         "UTF-8", options);
-    std::string().swap(document);
+    // Past the bound on depth the tokens are read from the start tag the parser stopped in (the
+    // last "<" before where it was: none stands in a value or a text); else none is needed.
+    if (depthCut.at > 0 && static_cast<std::size_t>(depthCut.at) <= document.size()) {
+        const std::size_t start = document.rfind('<', static_cast<std::size_t>(depthCut.at) - 1);
+        document = start == std::string::npos ? std::string() : document.substr(start);
+    } else {
+        std::string().swap(document);
+    }
     std::string text;
     if (parsed != nullptr) {
-        text = htmlText::TextWalk().read(parsed);
+        text = htmlText::TextWalk(depthCut, document).read(parsed);
         xmlFreeDoc(parsed);
     }
     // A parse that stopped (too deep, out of memory) left the rest of the document unread.

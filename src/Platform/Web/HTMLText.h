@@ -16,9 +16,11 @@ namespace zebPlatform {
 // list), the cells of a row are apart by a tab (an empty first cell keeps its column), and an
 // image shows its alt text. Nothing hidden is shown: the head, scripts, styles and templates,
 // elements with the hidden attribute or an inline "display: none". Any bytes are read, however
-// malformed; no network, no external entity. A document is read to its first 64 MiB and its
-// elements to 256 deep: what lies past either is not in the text, and `cut` (when given) tells
-// whether anything did.
+// malformed; no network, no external entity. A document is read to its first 64 MiB: what lies
+// past is not in the text. Its elements are read to 256 deep: from the first deeper on, the rest
+// is flat text where it stands (words in a run, apart where a block begins or ends, no script's
+// or style's text), and none within a hidden element. `cut` (when given) tells whether either
+// bound was met.
 std::string textOfHTML(const std::string& html, bool* cut = nullptr);
 
 } // namespace zebPlatform

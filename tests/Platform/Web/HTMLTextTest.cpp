@@ -264,7 +264,7 @@ TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
         deep += "<div>";
     deep += "deep";
     bool cut = false;
-    EXPECT_EQ(zebPlatform::textOfHTML(deep, &cut).substr(0, 6), "Before");
+    EXPECT_EQ(zebPlatform::textOfHTML(deep, &cut), "Before\n\ndeep");
     EXPECT_TRUE(cut);
     // An attacker's reference run: each one is read once, none grows the text past its bytes.
     std::string references;
@@ -275,6 +275,34 @@ TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
     // A text longer than the parser's bound on a text is read whole.
     const std::string longText = std::string(10000001, 'x') + "<p>end";
     EXPECT_EQ(zebPlatform::textOfHTML(longText, &cut), std::string(10000001, 'x') + "\n\nend");
+    EXPECT_FALSE(cut);
+}
+
+// What lies deeper than the parser goes is read as flat text: its words in a run, apart where
+// a block begins or ends, without the text of a script, a style or the like.
+TEST(HTMLTextTest, TheTextPastTheDepthBoundIsReadFlatAndSaysItWasCut)
+{
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<b>";
+    const std::pair<std::string, std::string> cases[] = {
+        {deep + "x", "x"},
+        {"<p>Before</p>" + deep + "x", "Before\n\nx"},
+        {deep + "a<p>b</p>c<br>d &amp; &lt;e&gt; \"f\"<!-- g --><i>h</i>i", "a b c d & <e> \"f\"hi"},
+        {deep + "a<script>var s = '<p>';</script>b<style>p { x: 1 }</style>c<title>t</title>d<iframe>i</iframe>e", "abcde"},
+        {deep + "a<pre>\n b\n  c</pre><textarea>&lt;d&gt;</textarea><plaintext><e>", "a b c <d> <e>"},
+        // Where the parse stopped, within the elements open there.
+        {"<ul><li>item " + deep + "x</li></ul><p>after", "\u2022 item x after"},
+        {"<p>a<span hidden>" + deep + "x</span>b", "a"},
+    };
+    for (const auto& [html, text] : cases) {
+        SCOPED_TRACE(html.substr(html.size() - 60));
+        bool cut = false;
+        EXPECT_EQ(zebPlatform::textOfHTML(html, &cut), text);
+        EXPECT_TRUE(cut);
+    }
+    bool cut = true;
+    EXPECT_EQ(zebPlatform::textOfHTML(deep.substr(0, 3 * 250) + "x", &cut), "x");
     EXPECT_FALSE(cut);
 }
 
