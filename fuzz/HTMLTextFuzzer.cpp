@@ -1,7 +1,9 @@
 // The reader of a document's text as a browser shows it, on arbitrary bytes: it reads any of
 // them whole, answers valid UTF-8 and never a text far longer than the document. A table made
 // of the same bytes reads as a browser shows it: a row's cells apart by tabs, none after the
-// row's last text (an empty last cell's tab never reaches the next row), rows apart by a line.
+// row's last text (an empty last cell's tab never reaches the next row), rows apart by a line,
+// and the first shown row's empty first cells keep their columns. Nested deeper than the reader
+// goes, the same table is flat text: its cells' words in a run, and the reader says it cut.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ void checkTable(const std::uint8_t* data, std::size_t size)
     std::string html = "<table><tr>";
     std::string text;
     std::string line;
+    std::string flat;
     auto endRow = [&] {
         while (!line.empty() && line.back() == '\t')
             line.pop_back();
@@ -55,14 +58,19 @@ void checkTable(const std::uint8_t* data, std::size_t size)
             cell = std::string(1 + (byte >> 6), char('a' + (byte >> 3) % 8));
         html += "<td>" + cell + ((byte & 4) != 0 ? "" : "</td>");
         line += (firstCell ? "" : "\t") + (cell == " " ? std::string() : cell);
+        if (!cell.empty() && cell != " ")
+            flat += (flat.empty() ? "" : " ") + cell;
         firstCell = false;
     }
     endRow();
     html += "</tr></table>";
-    // Separators never lead: the first row's empty cells keep no column.
-    text.erase(0, text.find_first_not_of('\t') == std::string::npos ? text.size() : text.find_first_not_of('\t'));
     bool cut = true;
     if (zebPlatform::textOfHTML(html, &cut) != text || cut)
+        __builtin_trap();
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<b>";
+    if (zebPlatform::textOfHTML(deep + html, &cut) != flat || !cut)
         __builtin_trap();
 }
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zebPlatform {
@@ -59,38 +60,224 @@ std::string byteOrderEncoding(const std::string& bytes)
     return {};
 }
 
-// The encoding a meta element near the document's start names (where browsers look for it),
-// the first whose label names one; "" when none does. A page whose meta element reads as ASCII
-// is in no UTF-16, whatever it says: browsers read it as UTF-8 then, and "x-user-defined" as
-// windows-1252.
+// The most of a document the prescan for a meta element reads, as browsers are told to.
+constexpr std::size_t PRESCAN_BYTES = 1024;
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isASCIILetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The encoding a meta element's content attribute names after "charset="; "" when it names none.
+std::string encodingOfContent(std::string_view content)
+{
+    for (std::size_t from = 0;;) {
+        const std::size_t name = content.find("charset", from);
+        if (name == std::string_view::npos)
+            return {};
+        std::size_t at = name + 7;
+        while (at < content.size() && isSpace(content[at]))
+            ++at;
+        if (at >= content.size() || content[at] != '=') {
+            from = at;
+            continue;
+        }
+        ++at;
+        while (at < content.size() && isSpace(content[at]))
+            ++at;
+        if (at >= content.size())
+            return {};
+        if (content[at] == '"' || content[at] == '\'') {
+            const std::size_t end = content.find(content[at], at + 1);
+            return end == std::string_view::npos ? std::string() : webEncodingOfLabel(content.substr(at + 1, end - at - 1));
+        }
+        std::size_t end = at;
+        while (end < content.size() && !isSpace(content[end]) && content[end] != ';')
+            ++end;
+        return webEncodingOfLabel(content.substr(at, end - at));
+    }
+}
+
+// The prescan of a document's first bytes for the encoding a meta element names, as a browser
+// reads them before the document: comments and the attributes of other tags are passed over,
+// and the bytes ending within a tag end it with no encoding.
+class EncodingPrescan
+{
+public:
+    explicit EncodingPrescan(std::string_view bytes) : mIn(bytes.substr(0, PRESCAN_BYTES)) {}
+
+    // The encoding named, "" when none is.
+    std::string encoding()
+    {
+        const std::size_t n = mIn.size();
+        while (mAt < n) {
+            if (mIn.compare(mAt, 4, "<!--") == 0) {
+                // Up to the first "-->", whose dashes may be those of "<!--".
+                const std::size_t end = mIn.find("-->", mAt + 2);
+                if (end == std::string_view::npos)
+                    return {};
+                mAt = end + 3;
+                continue;
+            }
+            if (isMetaTag()) {
+                mAt += 5;
+                std::string encoding;
+                if (!meta(encoding))
+                    return {};
+                if (!encoding.empty())
+                    return encoding;
+            } else if (mIn[mAt] == '<' && mAt + 1 < n &&
+                       (isASCIILetter(mIn[mAt + 1]) ||
+                        (mIn[mAt + 1] == '/' && mAt + 2 < n && isASCIILetter(mIn[mAt + 2])))) {
+                // Another tag: its attributes, that no meta element hides in.
+                while (mAt < n && !isSpace(mIn[mAt]) && mIn[mAt] != '>')
+                    ++mAt;
+                std::string name;
+                std::string value;
+                Read read = Read::ATTRIBUTE;
+                while (read == Read::ATTRIBUTE)
+                    read = attribute(name, value);
+                if (read == Read::RAN_OUT)
+                    return {};
+            } else if (mIn[mAt] == '<' && mAt + 1 < n &&
+                       (mIn[mAt + 1] == '!' || mIn[mAt + 1] == '/' || mIn[mAt + 1] == '?')) {
+                mAt = mIn.find('>', mAt + 1);
+                if (mAt == std::string_view::npos)
+                    return {};
+            }
+            ++mAt;
+        }
+        return {};
+    }
+
+private:
+    enum class Read
+    {
+        ATTRIBUTE,
+        NONE, // at the tag's ">"
+        RAN_OUT,
+    };
+
+    bool isMetaTag() const
+    {
+        if (mAt + 5 >= mIn.size() || mIn[mAt] != '<')
+            return false;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (asciiLower(mIn[mAt + 1 + i]) != "meta"[i])
+                return false;
+        return isSpace(mIn[mAt + 5]) || mIn[mAt + 5] == '/';
+    }
+
+    // The next attribute of a tag, its name and value in lower case.
+    Read attribute(std::string& name, std::string& value)
+    {
+        const std::size_t n = mIn.size();
+        name.clear();
+        value.clear();
+        while (mAt < n && (isSpace(mIn[mAt]) || mIn[mAt] == '/'))
+            ++mAt;
+        if (mAt >= n)
+            return Read::RAN_OUT;
+        if (mIn[mAt] == '>')
+            return Read::NONE;
+        // An "=" that begins the name is a character of it.
+        for (;; ++mAt) {
+            if (mAt >= n)
+                return Read::RAN_OUT;
+            const char c = mIn[mAt];
+            if (c == '=' && !name.empty())
+                break;
+            if (c == '/' || c == '>')
+                return Read::ATTRIBUTE;
+            if (isSpace(c)) {
+                while (mAt < n && isSpace(mIn[mAt]))
+                    ++mAt;
+                if (mAt >= n)
+                    return Read::RAN_OUT;
+                if (mIn[mAt] != '=')
+                    return Read::ATTRIBUTE;
+                break;
+            }
+            name += asciiLower(c);
+        }
+        ++mAt;
+        while (mAt < n && isSpace(mIn[mAt]))
+            ++mAt;
+        if (mAt >= n)
+            return Read::RAN_OUT;
+        const char quote = mIn[mAt];
+        if (quote == '"' || quote == '\'') {
+            const std::size_t end = mIn.find(quote, mAt + 1);
+            if (end == std::string_view::npos)
+                return Read::RAN_OUT;
+            for (std::size_t i = mAt + 1; i < end; ++i)
+                value += asciiLower(mIn[i]);
+            mAt = end + 1;
+            return Read::ATTRIBUTE;
+        }
+        for (; mAt < n && !isSpace(mIn[mAt]) && mIn[mAt] != '>'; ++mAt)
+            value += asciiLower(mIn[mAt]);
+        return mAt < n ? Read::ATTRIBUTE : Read::RAN_OUT;
+    }
+
+    // From after "<meta": the encoding it names in `encoding` ("" when none); false when the
+    // bytes end within it. Its first attribute of a name counts; a content attribute names an
+    // encoding only with an http-equiv of "content-type", and a charset attribute wins over it.
+    bool meta(std::string& encoding)
+    {
+        std::vector<std::string> names;
+        bool gotPragma = false;
+        bool fromContent = false;
+        bool named = false;
+        std::string charset;
+        std::string name;
+        std::string value;
+        for (;;) {
+            const Read read = attribute(name, value);
+            if (read == Read::RAN_OUT)
+                return false;
+            if (read == Read::NONE)
+                break;
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                continue;
+            names.push_back(name);
+            if (name == "http-equiv") {
+                gotPragma = gotPragma || value == "content-type";
+            } else if (name == "content" && !named) {
+                charset = encodingOfContent(value);
+                named = fromContent = !charset.empty();
+            } else if (name == "charset") {
+                charset = webEncodingOfLabel(value);
+                named = true;
+                fromContent = false;
+            }
+        }
+        if (!named || charset.empty() || (fromContent && !gotPragma))
+            return true;
+        // A page whose meta element reads as ASCII is in no UTF-16, whatever it says: browsers
+        // read it as UTF-8 then, and "x-user-defined" as windows-1252.
+        if (charset == "UTF-16LE" || charset == "UTF-16BE")
+            encoding = "UTF-8";
+        else if (charset == "x-user-defined")
+            encoding = "windows-1252";
+        else
+            encoding = charset;
+        return true;
+    }
+
+    const std::string_view mIn;
+    std::size_t mAt = 0;
+};
+
+// The encoding a meta element names where browsers look for it; "" when none does.
 std::string declaredEncoding(const std::string& bytes)
 {
-    std::string start = bytes.substr(0, 4096);
-    for (char& c : start)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (std::size_t meta = start.find("<meta"); meta != std::string::npos; meta = start.find("<meta", meta + 5)) {
-        if (meta + 5 < start.size() && !isSpace(start[meta + 5]) && start[meta + 5] != '/')
-            continue;
-        const std::size_t end = std::min(start.find('>', meta), start.size());
-        const std::size_t name = start.find("charset", meta);
-        if (name == std::string::npos || name >= end)
-            continue;
-        std::size_t at = name + 7;
-        while (at < end && (isSpace(start[at]) || start[at] == '=' || start[at] == '"' || start[at] == '\''))
-            ++at;
-        std::size_t stop = at;
-        while (stop < end && (std::isalnum(static_cast<unsigned char>(start[stop])) != 0 ||
-                              (start[stop] != 0 && std::strchr("-_.:", start[stop]) != nullptr)))
-            ++stop;
-        const std::string encoding = webEncodingOfLabel(std::string_view(start).substr(at, stop - at));
-        if (encoding == "UTF-16LE" || encoding == "UTF-16BE")
-            return "UTF-8";
-        if (encoding == "x-user-defined")
-            return "windows-1252";
-        if (!encoding.empty())
-            return encoding;
-    }
-    return {};
+    return EncodingPrescan(bytes).encoding();
 }
 
 // The document as UTF-8 text, read as browsers read its bytes: in the encoding of its
@@ -197,11 +384,9 @@ enum class Role
     IMAGE,
 };
 
-Role roleOf(xmlNode* element)
+// How an element of that name stands in the text, whatever its attributes.
+Role roleOfName(const char* name)
 {
-    const char* name = reinterpret_cast<const char*>(element->name);
-    if (hasAttribute(element, "hidden") || styleHides(attribute(element, "style")))
-        return Role::HIDDEN;
     if (isOneOf(name, {"head", "title", "script", "style", "template", "noembed", "noframes", "iframe",
                        "datalist", "meta", "link", "base"}))
         return Role::HIDDEN;
@@ -217,8 +402,7 @@ Role roleOf(xmlNode* element)
         return Role::PREFORMATTED;
     if (std::strcmp(name, "br") == 0)
         return Role::BREAK;
-    if (std::strcmp(name, "img") == 0 ||
-        (std::strcmp(name, "input") == 0 && lowerTrimmed(attribute(element, "type")) == "image"))
+    if (std::strcmp(name, "img") == 0)
         return Role::IMAGE;
     if (isOneOf(name, {"p", "h1", "h2", "h3", "h4", "h5", "h6", "dl", "table", "blockquote", "hr", "address",
                        "figure"}))
@@ -228,6 +412,16 @@ Role roleOf(xmlNode* element)
                        "caption", "option", "body", "html"}))
         return Role::LINE;
     return Role::INLINE;
+}
+
+Role roleOf(xmlNode* element)
+{
+    const char* name = reinterpret_cast<const char*>(element->name);
+    if (hasAttribute(element, "hidden") || styleHides(attribute(element, "style")))
+        return Role::HIDDEN;
+    if (std::strcmp(name, "input") == 0 && lowerTrimmed(attribute(element, "type")) == "image")
+        return Role::IMAGE;
+    return roleOfName(name);
 }
 
 // The text as it is written: what stands between two words is decided when the second comes,
@@ -271,12 +465,13 @@ public:
 private:
     void put(char c)
     {
+        // Lines and blanks never lead, but a tab does: it keeps an empty first cell's column.
         if (!mOut.empty()) {
             mOut.append(std::size_t(mLines), '\n');
-            mOut.append(std::size_t(mTabs), '\t');
             if (mLines == 0 && mTabs == 0 && mSpace)
                 mOut += ' ';
         }
+        mOut.append(std::size_t(mTabs), '\t');
         mLines = 0;
         mTabs = 0;
         mSpace = false;
@@ -289,10 +484,39 @@ private:
     bool mSpace = false;
 };
 
+// The text of tokens as it reads: "&", "<" and ">" are written as references there.
+void appendUnescaped(std::string& out, std::string_view text)
+{
+    constexpr std::pair<std::string_view, char> references[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        bool read = false;
+        for (const auto& [reference, character] : references) {
+            if (!read && text.compare(at, reference.size(), reference) == 0) {
+                out += character;
+                at += reference.size() - 1;
+                read = true;
+            }
+        }
+        if (!read)
+            out += text[at];
+    }
+}
+
+// Where the parse stopped at the bound on depth: the element open there, and where in the
+// tokens the parser was.
+struct sDepthCut
+{
+    xmlNode* element = nullptr;
+    long at = -1;
+};
+
 // Walks the tree without recursion: the parser bounds its depth, the walk needs no stack.
 class TextWalk
 {
 public:
+    // The tokens the parser left unread at `cut` are read where it stopped, as flat text.
+    TextWalk(const sDepthCut& cut, std::string_view unread) : mCutElement(cut.element), mUnread(unread) {}
+
     std::string read(xmlDoc* document)
     {
         xmlNode* node = document->children;
@@ -389,6 +613,8 @@ private:
 
     void leave(xmlNode* node)
     {
+        if (node == mCutElement)
+            flatText(mUnread);
         if (node->type != XML_ELEMENT_NODE)
             return;
         // Tabs stand between the cells of a row, never after its last text.
@@ -424,6 +650,40 @@ private:
         }
     }
 
+    // Tokens as flat text: their text in a run, apart where a block begins or ends, without the
+    // text of a script, a style or the like (hidden, and no markup).
+    void flatText(std::string_view tokens)
+    {
+        std::string text;
+        for (std::size_t at = 0; at < tokens.size();) {
+            if (tokens[at] != '<') {
+                const std::size_t end = std::min(tokens.find('<', at), tokens.size());
+                appendUnescaped(text, tokens.substr(at, end - at));
+                at = end;
+                continue;
+            }
+            // A tag or a comment: its values hold no ">".
+            const std::size_t end = std::min(tokens.find('>', at), tokens.size());
+            std::string_view tag = tokens.substr(at + 1, end - at - 1);
+            at = end + 1;
+            const bool endTag = !tag.empty() && tag[0] == '/';
+            if (endTag)
+                tag.remove_prefix(1);
+            const std::string name(tag.substr(0, tag.find(' ')));
+            if (name.empty() || name[0] == '!')
+                continue;
+            const Role role = roleOfName(name.c_str());
+            if (role == Role::HIDDEN) {
+                // Such an element's text, all of it text, runs to its end tag.
+                if (!endTag && isOneOf(name.c_str(), {"script", "style", "title", "iframe", "noembed", "noframes"}))
+                    at = std::min(tokens.find('<', at), tokens.size());
+            } else if (role != Role::INLINE && role != Role::IMAGE) {
+                text += ' ';
+            }
+        }
+        mWriter.text(text.c_str(), false);
+    }
+
     void text(xmlNode* node)
     {
         const char* content = reinterpret_cast<const char*>(node->content);
@@ -439,6 +699,8 @@ private:
     xmlNode* mPreformattedElement = nullptr;
     // The row whose cells want a tab not yet written.
     xmlNode* mTabbedRow = nullptr;
+    xmlNode* const mCutElement;
+    const std::string_view mUnread;
 };
 
 void initialiseParser()
@@ -450,11 +712,14 @@ void initialiseParser()
 }
 
 // The tree's start of an element, within the depth the parser is held to: deeper, the parse
-// stops (the text read so far stays).
+// stops (the text read so far stays), and tells where (its context's private data).
 void startElementWithinDepth(void* userData, const xmlChar* name, const xmlChar** attributes)
 {
     auto* context = static_cast<htmlParserCtxtPtr>(userData);
     if (context->nodeNr >= MAX_DEPTH) {
+        auto* cut = static_cast<sDepthCut*>(context->_private);
+        cut->element = context->node;
+        cut->at = xmlByteConsumed(context);
         xmlStopParser(context);
         return;
     }
@@ -483,13 +748,22 @@ std::string textOfHTML(const std::string& html, bool* cut)
             *cut = true;
         return {};
     }
+    htmlText::sDepthCut depthCut;
+    context->_private = &depthCut;
     context->sax->startElement = htmlText::startElementWithinDepth;
     xmlDoc* parsed = htmlCtxtReadMemory(context, document.data(), static_cast<int>(document.size()), nullptr,
                                         "UTF-8", options);
-    std::string().swap(document);
+    // Past the bound on depth the tokens are read from the start tag the parser stopped in (the
+    // last "<" before where it was: none stands in a value or a text); else none is needed.
+    if (depthCut.at > 0 && static_cast<std::size_t>(depthCut.at) <= document.size()) {
+        const std::size_t start = document.rfind('<', static_cast<std::size_t>(depthCut.at) - 1);
+        document = start == std::string::npos ? std::string() : document.substr(start);
+    } else {
+        std::string().swap(document);
+    }
     std::string text;
     if (parsed != nullptr) {
-        text = htmlText::TextWalk().read(parsed);
+        text = htmlText::TextWalk(depthCut, document).read(parsed);
         xmlFreeDoc(parsed);
     }
     // A parse that stopped (too deep, out of memory) left the rest of the document unread.

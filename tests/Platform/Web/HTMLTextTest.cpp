@@ -88,8 +88,12 @@ TEST(HTMLTextTest, PreformattedTextKeepsItsLinesAndTablesTheirCellsAndRows)
         {"<p>Before</p><table><caption>Sizes</caption><tbody><tr><td> a </td><td></td><td>c</td></tr><tr><td></td><td>e</td></tr>"
          "</tbody></table>After",
          "Before\n\nSizes\na\t\tc\n\te\n\nAfter"},
-        // An empty last cell's tab stays in its row.
+        // An empty last cell's tab stays in its row; an empty first cell keeps its column, the
+        // document's first included.
         {"<table><tr><td>a</td><td></td></tr><tr><td>b</td></tr></table>", "a\nb"},
+        {"<table><tr><td></td><td>a</td></tr><tr><td>b</td></tr></table>", "\ta\nb"},
+        {"<p></p><table><tr><td> </td><td><img></td><td>a</td></tr></table>", "\t\ta"},
+        {"<p>x</p><table><tr><td></td><td>a</td></tr></table>", "x\n\n\ta"},
         {"<table><tr><td>a<td> <td hidden>x</table>after", "a\n\nafter"},
     });
 }
@@ -132,6 +136,38 @@ TEST(HTMLTextTest, TheDocumentIsReadInItsCharacterSetWithoutAByteOrderMark)
         {"<metadata charset=koi8-r><p>caf\xC3\xA9", "caf\u00E9"},
         {bytes("\xFF\xFE<\0p\0>\0\xE9\0\x3A\x26"), "\u00E9\u263A"},
         {bytes("\xFE\xFF\0<\0p\0>\0\xE9"), "\u00E9"},
+    });
+}
+
+// A meta element names the encoding as a browser's prescan reads the document's first 1,024
+// bytes: not in a comment, not in another tag's attribute, and not after them.
+TEST(HTMLTextTest, OnlyAMetaElementThePrescanReadsNamesTheEncoding)
+{
+    const std::string windows1252 = "caf\u00E9 \u00FD";
+    const std::string koi8r = "caf\u0418 \u0429";
+    const std::string padding(1100, 'a');
+    expectTexts({
+        {"<meta charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<!-- <meta charset=koi8-r> --><p>caf\xE9 \xFD", windows1252},
+        {"<!-- x -- > <meta charset=koi8-r> --><p>caf\xE9 \xFD", windows1252},
+        // "<!-->" and "<!--->" are whole comments.
+        {"<!--><meta charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<!---><meta charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<p title='<meta charset=koi8-r>'>caf\xE9 \xFD", windows1252},
+        {"<p>" + padding + "</p><meta charset=koi8-r><p>caf\xE9 \xFD", padding + "\n\ncaf\u00E9 \u00FD"},
+        {"<!--" + padding + "--><meta charset=koi8-r><p>caf\xE9 \xFD", windows1252},
+        // One that the first 1,024 bytes end within names nothing.
+        {"<p>" + std::string(1002, 'a') + "<meta charset=koi8-r><p>caf\xE9 \xFD", std::string(1002, 'a') + "\n\n" + windows1252},
+        {"<p>" + std::string(990, 'a') + "<meta charset=koi8-r><p>caf\xE9 \xFD", std::string(990, 'a') + "\n\n" + koi8r},
+        // Its first charset attribute counts; a content attribute only with its pragma.
+        {"<meta charset=koi8-r charset=iso-8859-9><p>caf\xE9 \xFD", koi8r},
+        {"<meta name=x content='charset=koi8-r'><p>caf\xE9 \xFD", windows1252},
+        {"<META HTTP-EQUIV=Content-Type CONTENT='text/html;charset=\"KOI8-R\"'><p>caf\xE9 \xFD", koi8r},
+        {"<meta content='text/html; charset = koi8-r;' http-equiv=\"content-type\"><p>caf\xE9 \xFD", koi8r},
+        {"<meta http-equiv=content-type content='charset=iso-8859-9' charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<meta http-equiv=content-type content='charset=\"koi8-r'><p>caf\xE9 \xFD", windows1252},
+        {"<meta/charset=koi8-r><p>caf\xE9 \xFD", koi8r},
+        {"<p title=a<meta charset=koi8-r><p>caf\xE9 \xFD", windows1252},
     });
 }
 
@@ -228,7 +264,7 @@ TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
         deep += "<div>";
     deep += "deep";
     bool cut = false;
-    EXPECT_EQ(zebPlatform::textOfHTML(deep, &cut).substr(0, 6), "Before");
+    EXPECT_EQ(zebPlatform::textOfHTML(deep, &cut), "Before\n\ndeep");
     EXPECT_TRUE(cut);
     // An attacker's reference run: each one is read once, none grows the text past its bytes.
     std::string references;
@@ -239,6 +275,34 @@ TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
     // A text longer than the parser's bound on a text is read whole.
     const std::string longText = std::string(10000001, 'x') + "<p>end";
     EXPECT_EQ(zebPlatform::textOfHTML(longText, &cut), std::string(10000001, 'x') + "\n\nend");
+    EXPECT_FALSE(cut);
+}
+
+// What lies deeper than the parser goes is read as flat text: its words in a run, apart where
+// a block begins or ends, without the text of a script, a style or the like.
+TEST(HTMLTextTest, TheTextPastTheDepthBoundIsReadFlatAndSaysItWasCut)
+{
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<b>";
+    const std::pair<std::string, std::string> cases[] = {
+        {deep + "x", "x"},
+        {"<p>Before</p>" + deep + "x", "Before\n\nx"},
+        {deep + "a<p>b</p>c<br>d &amp; &lt;e&gt; \"f\"<!-- g --><i>h</i>i", "a b c d & <e> \"f\"hi"},
+        {deep + "a<script>var s = '<p>';</script>b<style>p { x: 1 }</style>c<title>t</title>d<iframe>i</iframe>e", "abcde"},
+        {deep + "a<pre>\n b\n  c</pre><textarea>&lt;d&gt;</textarea><plaintext><e>", "a b c <d> <e>"},
+        // Where the parse stopped, within the elements open there.
+        {"<ul><li>item " + deep + "x</li></ul><p>after", "\u2022 item x after"},
+        {"<p>a<span hidden>" + deep + "x</span>b", "a"},
+    };
+    for (const auto& [html, text] : cases) {
+        SCOPED_TRACE(html.substr(html.size() - 60));
+        bool cut = false;
+        EXPECT_EQ(zebPlatform::textOfHTML(html, &cut), text);
+        EXPECT_TRUE(cut);
+    }
+    bool cut = true;
+    EXPECT_EQ(zebPlatform::textOfHTML(deep.substr(0, 3 * 250) + "x", &cut), "x");
     EXPECT_FALSE(cut);
 }
 
