@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -71,22 +72,33 @@ std::string ownerText(uid_t uid)
     return name.empty() ? number : name + " (" + number + ")";
 }
 
-// What keeps the place from being a folder of the user's alone; "" when nothing does.
-std::string refusalOf(const std::string& path, uid_t uid)
+// What stands at a place: "a link owned by alice (uid 1001)".
+std::string kindOwnedBy(const struct stat& status)
 {
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) != 0)
-        return "cannot be looked at (" + errnoText() + ")";
-    if (!S_ISDIR(status.st_mode) || status.st_uid != uid) {
-        const char* kind = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "a file";
-        return std::string("is ") + kind + " owned by " + ownerText(status.st_uid);
-    }
+    const char* kind = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "a file";
+    return std::string(kind) + " owned by " + ownerText(status.st_uid);
+}
+
+// What keeps what was found from being a folder of the user's alone; "" when nothing does.
+std::string refusalOfFolder(const struct stat& status, uid_t uid)
+{
+    if (!S_ISDIR(status.st_mode) || status.st_uid != uid)
+        return "is " + kindOwnedBy(status);
     if ((status.st_mode & 077) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
         return std::string("is open to other users (mode ") + mode + ")";
     }
     return std::string();
+}
+
+// What keeps the place from being a folder of the user's alone; "" when nothing does.
+std::string refusalOf(const std::string& path, uid_t uid)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0)
+        return "cannot be looked at (" + errnoText() + ")";
+    return refusalOfFolder(status, uid);
 }
 
 // The folder, made (mode 0700, given to the user when root makes it) when missing; "" when it
@@ -134,18 +146,30 @@ bool isEndpointName(const std::string& name)
            name.find('\0') == std::string::npos && name.size() < SOCKET_NAME_ROOM;
 }
 
-// The address of the endpoint in the folder (which ends with "/").
-bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& address, std::string& path)
+bool toAddress(const std::string& path, sockaddr_un& address)
 {
-    if (!isEndpointName(name) || folder.empty())
-        return false;
-    path = folder + name;
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return true;
+}
+
+// The address of the endpoint in the folder (which ends with "/").
+bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& address, std::string& path)
+{
+    if (!isEndpointName(name) || folder.empty())
+        return false;
+    path = folder + name;
+    return toAddress(path, address);
+}
+
+// The address of an endpoint in the folder open as `folder`, reached through its descriptor: a
+// socket is bound or tried there, whatever stands at the folder's name by then.
+bool addressThrough(int folder, const std::string& name, sockaddr_un& address)
+{
+    return isEndpointName(name) && toAddress("/proc/self/fd/" + std::to_string(folder) + "/" + name, address);
 }
 
 bool hasTrustedPeer(int socket)
@@ -694,10 +718,14 @@ struct LocalChannelServer::State
 
     std::mutex lock;
     int listener = -1;
-    std::string path;
+    // The folder the endpoint was registered in, open for its life: the socket and the lock
+    // are removed from it, whatever stands at its name by then.
+    int folder = -1;
+    uid_t user = 0;
+    std::string socketName;
     // The name's lock, held for the endpoint's life.
     int nameLock = -1;
-    std::string nameLockPath;
+    std::string nameLockName;
     DeferringReceiver receiver;
     std::chrono::milliseconds frameLimit = localChannelFrame::TIME_LIMIT;
     std::chrono::milliseconds perMiB = localChannelFrame::TIME_PER_MIB;
@@ -829,27 +857,92 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
 
 namespace {
 
+// The file steps of a root process working for the user who started it are taken under that
+// user's file-system identity, on the calling thread alone: the kernel then lets them do in the
+// user's folder only what the user could (a link or a hard link put there to another's file
+// included), and what they make is the user's from the start, with no later step that gives it
+// away. The group stays the process's: the folder and its files give theirs nothing. A process
+// working for its own user keeps its identity.
+class UserFileIdentity
+{
+public:
+    explicit UserFileIdentity(uid_t user)
+        : mOwn(::geteuid())
+        , mUser(user)
+    {
+        if (mUser == mOwn)
+            return;
+        ::setfsuid(mUser);
+        // setfsuid tells no failure: an invalid identity asked for answers the one in force.
+        mTaken = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == mUser;
+    }
+    ~UserFileIdentity()
+    {
+        if (mUser != mOwn)
+            ::setfsuid(mOwn);
+    }
+    UserFileIdentity(const UserFileIdentity&) = delete;
+    UserFileIdentity& operator=(const UserFileIdentity&) = delete;
+
+    bool isTaken() const { return mTaken; }
+
+private:
+    uid_t mOwn;
+    uid_t mUser;
+    bool mTaken = true;
+};
+
+// The folder, opened once for every step of an endpoint in it, a link at its name never
+// followed; for a process working for another user, only when it is that user's alone. -1
+// otherwise.
+int openChannelFolder(const std::string& folder, uid_t user)
+{
+    std::string path = folder;
+    // A slash after the name would follow a link there.
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    if (user != ::geteuid()) {
+        struct stat status{};
+        if (::fstat(descriptor, &status) != 0 || !refusalOfFolder(status, user).empty()) {
+            ::close(descriptor);
+            return -1;
+        }
+    }
+    return descriptor;
+}
+
 // Ends a name's lock: the file goes first, so that a start that opened it meanwhile finds the
 // lock on a file no longer named and takes a new one.
-void releaseNameLock(int descriptor, const std::string& path)
+void releaseNameLock(int folder, const std::string& name, int descriptor)
 {
-    ::unlink(path.c_str());
+    ::unlinkat(folder, name.c_str(), 0);
     ::close(descriptor);
 }
 
 // The lock of the endpoint's name: a file beside the socket, locked for the endpoint's life,
 // so that of two starts at once exactly one takes the name, and one ended for any reason gives
 // it back with its descriptors. -1 when another endpoint or start holds it (`held` then says
-// so) or the file cannot be had.
-int lockName(const std::string& path, uid_t uid, bool& held)
+// so) or the file cannot be had. A process working for another user takes only a lock of that
+// user's, as the user's programs must: another's file at the name is a hard link to it.
+int lockName(int folder, const std::string& name, uid_t user, bool& held)
 {
     held = false;
     // A holder giving the name back removes the file: the lock counts only on the file that
     // bears the name once it is locked. A few turns, as starts and ends may follow each other.
     for (int turn = 0; turn < 16; ++turn) {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // A pipe put at the name is opened without waiting for a writer, then refused.
+        const int descriptor =
+            ::openat(folder, name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (descriptor < 0)
             return -1;
+        struct stat own{};
+        if (::fstat(descriptor, &own) != 0 || !S_ISREG(own.st_mode) || (user != ::geteuid() && own.st_uid != user)) {
+            ::close(descriptor);
+            return -1;
+        }
         int locked;
         do {
             locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
@@ -859,17 +952,10 @@ int lockName(const std::string& path, uid_t uid, bool& held)
             ::close(descriptor);
             return -1;
         }
-        struct stat own{};
         struct stat named{};
-        if (::fstat(descriptor, &own) == 0 && ::lstat(path.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
-            own.st_ino == named.st_ino) {
-            // A root endpoint's lock stays one the user's later programs can take.
-            if (uid != ::geteuid() && ::fchown(descriptor, uid, static_cast<gid_t>(-1)) != 0) {
-                releaseNameLock(descriptor, path);
-                return -1;
-            }
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && own.st_dev == named.st_dev &&
+            own.st_ino == named.st_ino)
             return descriptor;
-        }
         ::close(descriptor);
     }
     held = true;
@@ -882,6 +968,77 @@ std::string privateSocketName()
 {
     static std::atomic<unsigned> gCount{0};
     return "." + std::to_string(::getpid()) + "." + std::to_string(gCount.fetch_add(1));
+}
+
+// What an endpoint registered in its folder: the folder, open, its socket listening under the
+// name and the name's lock held. Every step is taken relative to the folder opened once.
+struct Registration
+{
+    int folder = -1;
+    int listener = -1;
+    int nameLock = -1;
+};
+
+// Registers the name in the folder (which ends with "/"); false when it is not (`held` then
+// says whether another endpoint holds it or is being registered under it).
+bool registerName(const std::string& folder, const std::string& name, uid_t user, Registration& done, bool& held)
+{
+    held = false;
+    const UserFileIdentity identity(user);
+    if (!identity.isTaken())
+        return false;
+    done.folder = openChannelFolder(folder, user);
+    if (done.folder < 0)
+        return false;
+    const std::string lockFile = name + ".lock";
+    const std::string privateName = privateSocketName();
+    const auto fail = [&] {
+        if (done.listener >= 0)
+            ::close(done.listener);
+        ::unlinkat(done.folder, privateName.c_str(), 0);
+        if (done.nameLock >= 0)
+            releaseNameLock(done.folder, lockFile, done.nameLock);
+        ::close(done.folder);
+        done = Registration();
+        return false;
+    };
+    sockaddr_un address{};
+    sockaddr_un privateAddress{};
+    if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
+        return fail();
+    // The name is taken under its lock, before a socket left by a process that ended is
+    // replaced: two starts at once never both take it.
+    done.nameLock = lockName(done.folder, lockFile, user, held);
+    if (done.nameLock < 0)
+        return fail();
+    // What holds the name may be a socket left by a process that ended, to be replaced; a live
+    // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
+    struct stat status{};
+    if (::fstatat(done.folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(status.st_mode))
+            return fail();
+        if (isListenedTo(address)) {
+            held = true;
+            return fail();
+        }
+    }
+    done.listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (done.listener < 0)
+        return fail();
+    // The socket listens under a name of this process's own first, and is then renamed over the
+    // name in one step: whoever finds the name finds a socket that listens.
+    const auto bindPrivately = [&] {
+        return ::bind(done.listener, reinterpret_cast<const sockaddr*>(&privateAddress), sizeof privateAddress) == 0;
+    };
+    // A process of the same number that ended may have left that name.
+    if (!bindPrivately() &&
+        (errno != EADDRINUSE || ::unlinkat(done.folder, privateName.c_str(), 0) != 0 || !bindPrivately()))
+        return fail();
+    // The folder keeps others out already; the socket says so too.
+    if (::fchmodat(done.folder, privateName.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0 || ::listen(done.listener, 8) != 0 ||
+        ::renameat(done.folder, privateName.c_str(), done.folder, name.c_str()) != 0)
+        return fail();
+    return true;
 }
 
 } // namespace
@@ -903,57 +1060,20 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& 
     const std::string folder = getLocalChannelFolder();
     sockaddr_un address{};
     std::string path;
-    sockaddr_un privateAddress{};
-    std::string privatePath;
-    if (!receiver || !addressIn(folder, name, address, path) ||
-        !addressIn(folder, privateSocketName(), privateAddress, privatePath))
+    if (!receiver || !addressIn(folder, name, address, path))
         return nullptr;
-    // The name is taken under its lock, before a socket left by a process that ended is
-    // replaced: two starts at once never both take it.
-    const uid_t uid = channelUser();
-    const std::string lockPath = path + ".lock";
-    const int nameLock = lockName(lockPath, uid, held);
-    if (nameLock < 0)
+    const uid_t user = channelUser();
+    Registration registration;
+    // The file steps end here: the threads started below keep the process's identity.
+    if (!registerName(folder, name, user, registration, held))
         return nullptr;
-    const auto fail = [&](int listener) -> std::unique_ptr<LocalChannelServer> {
-        if (listener >= 0)
-            ::close(listener);
-        ::unlink(privatePath.c_str());
-        releaseNameLock(nameLock, lockPath);
-        return nullptr;
-    };
-    // What holds the name may be a socket left by a process that ended, to be replaced; a live
-    // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) == 0) {
-        if (!S_ISSOCK(status.st_mode))
-            return fail(-1);
-        if (isListenedTo(address)) {
-            held = true;
-            return fail(-1);
-        }
-    }
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener < 0)
-        return fail(-1);
-    // The socket listens under a name of this process's own first, and is then renamed over the
-    // name in one step: whoever finds the name finds a socket that listens.
-    const auto bindPrivately = [&] {
-        return ::bind(listener, reinterpret_cast<const sockaddr*>(&privateAddress), sizeof privateAddress) == 0;
-    };
-    // A process of the same number that ended may have left that name.
-    if (!bindPrivately() && (errno != EADDRINUSE || ::unlink(privatePath.c_str()) != 0 || !bindPrivately()))
-        return fail(listener);
-    // The folder keeps others out already; the socket says so too.
-    if (::chmod(privatePath.c_str(), 0600) != 0 ||
-        (uid != ::geteuid() && ::lchown(privatePath.c_str(), uid, static_cast<gid_t>(-1)) != 0) ||
-        ::listen(listener, 8) != 0 || ::rename(privatePath.c_str(), path.c_str()) != 0)
-        return fail(listener);
     auto state = std::make_shared<State>();
-    state->listener = listener;
-    state->path = path;
-    state->nameLock = nameLock;
-    state->nameLockPath = lockPath;
+    state->listener = registration.listener;
+    state->folder = registration.folder;
+    state->user = user;
+    state->socketName = name;
+    state->nameLock = registration.nameLock;
+    state->nameLockName = name + ".lock";
     state->receiver = std::move(receiver);
     if (const long long limit = gFrameLimitOverride.load(); limit > 0)
         state->frameLimit = std::chrono::milliseconds(limit);
@@ -970,7 +1090,10 @@ LocalChannelServer::~LocalChannelServer()
     {
         std::lock_guard<std::mutex> lock(mState->lock);
         mState->closed = true;
-        ::unlink(mState->path.c_str());
+        {
+            const UserFileIdentity identity(mState->user);
+            ::unlinkat(mState->folder, mState->socketName.c_str(), 0);
+        }
         // Wakes the acceptor and every reader: they end and close their sockets themselves.
         ::shutdown(mState->listener, SHUT_RDWR);
         // A receiver closing its own endpoint still answers on its connection, then ends.
@@ -989,7 +1112,11 @@ LocalChannelServer::~LocalChannelServer()
         reader.thread.detach();
     ::close(mState->listener);
     // The name goes back last: a start that takes it now finds no socket of this endpoint.
-    releaseNameLock(mState->nameLock, mState->nameLockPath);
+    {
+        const UserFileIdentity identity(mState->user);
+        releaseNameLock(mState->folder, mState->nameLockName, mState->nameLock);
+    }
+    ::close(mState->folder);
 }
 
 // --- a connection ------------------------------------------------------------------------

@@ -112,6 +112,12 @@ public:
     // a left socket is replaced until the endpoint goes, and the socket is in place under the
     // name only once it listens. `nameHeld`, when given, tells whether the name was refused
     // because another endpoint holds it or is being registered under it.
+    //
+    // A root process working for the user who started it (through pkexec) opens the user's
+    // folder once, refuses it unless it is the user's alone, and does each step in it relative
+    // to that folder and under the user's file-system identity: whatever the user puts at the
+    // folder's name meanwhile, nothing outside the folder is made, changed or removed, and the
+    // socket and the lock are the user's, as the user's programs need.
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver,
                                                       bool* nameHeld = nullptr);
