@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -17,6 +21,7 @@
 #include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -544,6 +549,32 @@ std::vector<std::string> foldersToLookIn()
 
 } // namespace
 
+int lockTableHolder(const std::string& line, unsigned deviceMajor, unsigned deviceMinor, unsigned long long inode)
+{
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF": the device's numbers in hexadecimal, the
+    // inode's in decimal; a waiter's line has "->" before the kind.
+    std::istringstream words(line);
+    std::string number, kind, advice, access, device;
+    long long process = 0;
+    if (!(words >> number >> kind >> advice >> access >> process >> device) || kind != "FLOCK" || process <= 0 ||
+        process > std::numeric_limits<int>::max())
+        return 0;
+    unsigned foundMajor = 0;
+    unsigned foundMinor = 0;
+    unsigned long long node = 0;
+    char after = 0;
+    // Each number begins with a digit: no sign, no blank.
+    const auto digitAt = [&](std::size_t at) {
+        return at < device.size() && std::isxdigit(static_cast<unsigned char>(device[at]));
+    };
+    const std::size_t first = device.find(':');
+    const std::size_t second = first == std::string::npos ? first : device.find(':', first + 1);
+    if (!digitAt(0) || second == std::string::npos || !digitAt(first + 1) || !digitAt(second + 1) ||
+        std::sscanf(device.c_str(), "%x:%x:%llu%c", &foundMajor, &foundMinor, &node, &after) != 3)
+        return 0;
+    return foundMajor == deviceMajor && foundMinor == deviceMinor && node == inode ? static_cast<int>(process) : 0;
+}
+
 std::string getLocalChannelFolder()
 {
     return channelFolder().folder;
@@ -894,24 +925,94 @@ private:
 
 // The folder, opened once for every step of an endpoint in it, a link at its name never
 // followed; for a process working for another user, only when it is that user's alone. -1
-// otherwise.
-int openChannelFolder(const std::string& folder, uid_t user)
+// otherwise, with the reason.
+int openChannelFolder(const std::string& folder, uid_t user, std::string& reason)
 {
     std::string path = folder;
     // A slash after the name would follow a link there.
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        const std::string failure = errnoText();
+        struct stat status{};
+        reason = path + " " +
+                 (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) ? "is " + kindOwnedBy(status)
+                                                                                  : "cannot be opened (" + failure + ")");
         return -1;
+    }
     if (user != ::geteuid()) {
         struct stat status{};
-        if (::fstat(descriptor, &status) != 0 || !refusalOfFolder(status, user).empty()) {
+        const std::string refusal =
+            ::fstat(descriptor, &status) == 0 ? refusalOfFolder(status, user) : "cannot be looked at (" + errnoText() + ")";
+        if (!refusal.empty()) {
+            reason = path + " " + refusal;
             ::close(descriptor);
             return -1;
         }
     }
     return descriptor;
+}
+
+// A process's name as the system knows it, with whatever is not printable ASCII shown as '?'
+// (the process chose it).
+std::string processName(long long process)
+{
+    std::ifstream comm("/proc/" + std::to_string(process) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    for (char& c : name)
+        if (c < ' ' || c > '~')
+            c = '?';
+    return name;
+}
+
+// Whether the process has the file open, as far as its descriptors can be looked at: one whose
+// descriptors are closed to this process is taken at the word of the table of locks.
+bool hasOpen(long long process, const struct stat& file)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator descriptors("/proc/" + std::to_string(process) + "/fd", error);
+    if (error)
+        return error == std::errc::permission_denied;
+    for (const std::filesystem::directory_entry& entry : descriptors) {
+        struct stat status{};
+        if (::stat(entry.path().c_str(), &status) == 0 && status.st_dev == file.st_dev && status.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// The process that holds the lock on the file open as `descriptor`, from the system's table of
+// locks, confirmed by its descriptors where they can be looked at: the one that took a lock may
+// have ended and left it to a child. 0 when it cannot be known.
+int lockHolder(int descriptor, std::string& name)
+{
+    struct stat file{};
+    if (::fstat(descriptor, &file) != 0)
+        return 0;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        const int process = lockTableHolder(line, major(file.st_dev), minor(file.st_dev), file.st_ino);
+        if (process == 0)
+            continue;
+        if (!hasOpen(process, file))
+            return 0;
+        name = processName(process);
+        return process;
+    }
+    return 0;
+}
+
+// Why the entry of the folder that the lock or the endpoint's name is cannot serve: what stands
+// there, else the failure.
+std::string entryRefusal(int folder, const std::string& name, int error)
+{
+    struct stat status{};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        return "is " + kindOwnedBy(status);
+    return "cannot be opened (" + std::error_code(error, std::generic_category()).message() + ")";
 }
 
 // Ends a name's lock: the file goes first, so that a start that opened it meanwhile finds the
@@ -924,22 +1025,30 @@ void releaseNameLock(int folder, const std::string& name, int descriptor)
 
 // The lock of the endpoint's name: a file beside the socket, locked for the endpoint's life,
 // so that of two starts at once exactly one takes the name, and one ended for any reason gives
-// it back with its descriptors. -1 when another endpoint or start holds it (`held` then says
-// so) or the file cannot be had. A process working for another user takes only a lock of that
-// user's, as the user's programs must: another's file at the name is a hard link to it.
-int lockName(int folder, const std::string& name, uid_t user, bool& held)
+// it back with its descriptors. -1 when another endpoint or start holds it (`refusal` then says
+// so, and names the holder where it can) or the file cannot be had (`reason` then says why). A
+// process working for another user takes only a lock of that user's, as the user's programs
+// must: another's file at the name is a hard link to it.
+int lockName(int folder, const std::string& name, uid_t user, LocalChannelRefusal& refusal, std::string& reason)
 {
-    held = false;
     // A holder giving the name back removes the file: the lock counts only on the file that
     // bears the name once it is locked. A few turns, as starts and ends may follow each other.
     for (int turn = 0; turn < 16; ++turn) {
         // A pipe put at the name is opened without waiting for a writer, then refused.
         const int descriptor =
             ::openat(folder, name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-        if (descriptor < 0)
+        if (descriptor < 0) {
+            reason = entryRefusal(folder, name, errno);
             return -1;
+        }
         struct stat own{};
-        if (::fstat(descriptor, &own) != 0 || !S_ISREG(own.st_mode) || (user != ::geteuid() && own.st_uid != user)) {
+        if (::fstat(descriptor, &own) != 0 || !S_ISREG(own.st_mode)) {
+            reason = entryRefusal(folder, name, errno);
+            ::close(descriptor);
+            return -1;
+        }
+        if (user != ::geteuid() && own.st_uid != user) {
+            reason = "is " + kindOwnedBy(own);
             ::close(descriptor);
             return -1;
         }
@@ -948,7 +1057,12 @@ int lockName(int folder, const std::string& name, uid_t user, bool& held)
             locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
         } while (locked != 0 && errno == EINTR);
         if (locked != 0) {
-            held = errno == EWOULDBLOCK;
+            if (errno == EWOULDBLOCK) {
+                refusal.held = true;
+                refusal.holder = lockHolder(descriptor, refusal.holderName);
+            } else {
+                reason = "cannot be locked (" + errnoText() + ")";
+            }
             ::close(descriptor);
             return -1;
         }
@@ -958,7 +1072,7 @@ int lockName(int folder, const std::string& name, uid_t user, bool& held)
             return descriptor;
         ::close(descriptor);
     }
-    held = true;
+    refusal.held = true;
     return -1;
 }
 
@@ -979,20 +1093,26 @@ struct Registration
     int nameLock = -1;
 };
 
-// Registers the name in the folder (which ends with "/"); false when it is not (`held` then
-// says whether another endpoint holds it or is being registered under it).
-bool registerName(const std::string& folder, const std::string& name, uid_t user, Registration& done, bool& held)
+// Registers the name in the folder (which ends with "/"); false, with `refusal` filled (and the
+// reason naming the place, not yet the name), when it is not.
+bool registerName(const std::string& folder, const std::string& name, uid_t user, Registration& done,
+                  LocalChannelRefusal& refusal)
 {
-    held = false;
     const UserFileIdentity identity(user);
-    if (!identity.isTaken())
+    if (!identity.isTaken()) {
+        refusal.reason = "the identity of " + ownerText(user) + " cannot be taken for its folder";
         return false;
-    done.folder = openChannelFolder(folder, user);
-    if (done.folder < 0)
+    }
+    std::string reason;
+    done.folder = openChannelFolder(folder, user, reason);
+    if (done.folder < 0) {
+        refusal.reason = reason;
         return false;
+    }
+    const std::string path = folder + name;
     const std::string lockFile = name + ".lock";
     const std::string privateName = privateSocketName();
-    const auto fail = [&] {
+    const auto fail = [&](const std::string& place, const std::string& why) {
         if (done.listener >= 0)
             ::close(done.listener);
         ::unlinkat(done.folder, privateName.c_str(), 0);
@@ -1000,31 +1120,33 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
             releaseNameLock(done.folder, lockFile, done.nameLock);
         ::close(done.folder);
         done = Registration();
+        if (!refusal.held)
+            refusal.reason = place + " " + why;
         return false;
     };
     sockaddr_un address{};
     sockaddr_un privateAddress{};
     if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
-        return fail();
+        return fail(path, "cannot be reached through its folder");
     // The name is taken under its lock, before a socket left by a process that ended is
     // replaced: two starts at once never both take it.
-    done.nameLock = lockName(done.folder, lockFile, user, held);
+    done.nameLock = lockName(done.folder, lockFile, user, refusal, reason);
     if (done.nameLock < 0)
-        return fail();
+        return fail(path + ".lock", reason);
     // What holds the name may be a socket left by a process that ended, to be replaced; a live
     // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
     struct stat status{};
     if (::fstatat(done.folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISSOCK(status.st_mode))
-            return fail();
+            return fail(path, "is " + kindOwnedBy(status));
         if (isListenedTo(address)) {
-            held = true;
-            return fail();
+            refusal.held = true;
+            return fail(path, std::string());
         }
     }
     done.listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (done.listener < 0)
-        return fail();
+        return fail(path, "cannot be made (" + errnoText() + ")");
     // The socket listens under a name of this process's own first, and is then renamed over the
     // name in one step: whoever finds the name finds a socket that listens.
     const auto bindPrivately = [&] {
@@ -1033,40 +1155,50 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
     // A process of the same number that ended may have left that name.
     if (!bindPrivately() &&
         (errno != EADDRINUSE || ::unlinkat(done.folder, privateName.c_str(), 0) != 0 || !bindPrivately()))
-        return fail();
+        return fail(path, "cannot be made (" + errnoText() + ")");
     // The folder keeps others out already; the socket says so too.
     if (::fchmodat(done.folder, privateName.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0 || ::listen(done.listener, 8) != 0 ||
         ::renameat(done.folder, privateName.c_str(), done.folder, name.c_str()) != 0)
-        return fail();
+        return fail(path, "cannot be made (" + errnoText() + ")");
     return true;
 }
 
 } // namespace
 
 std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, DeferringReceiver receiver,
-                                                               bool* nameHeld)
+                                                               LocalChannelRefusal* refusal)
 {
-    bool held = false;
-    std::unique_ptr<LocalChannelServer> server = take(name, std::move(receiver), held);
-    if (nameHeld != nullptr)
-        *nameHeld = held;
+    LocalChannelRefusal refused;
+    std::unique_ptr<LocalChannelServer> server = take(name, std::move(receiver), refused);
+    if (refusal != nullptr)
+        *refusal = std::move(refused);
     return server;
 }
 
 std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& name, DeferringReceiver receiver,
-                                                             bool& held)
+                                                             LocalChannelRefusal& refusal)
 {
-    held = false;
+    refusal = LocalChannelRefusal();
     const std::string folder = getLocalChannelFolder();
+    if (folder.empty()) {
+        refusal.reason = whyNoLocalChannelFolder();
+        return nullptr;
+    }
     sockaddr_un address{};
     std::string path;
-    if (!receiver || !addressIn(folder, name, address, path))
+    if (!receiver || !addressIn(folder, name, address, path)) {
+        refusal.reason = "the channel between the programs cannot take the name \"" + name +
+                         "\": it is no plain name that fits its folder " + folder;
         return nullptr;
+    }
     const uid_t user = channelUser();
     Registration registration;
     // The file steps end here: the threads started below keep the process's identity.
-    if (!registerName(folder, name, user, registration, held))
+    if (!registerName(folder, name, user, registration, refusal)) {
+        if (!refusal.reason.empty())
+            refusal.reason = "the channel between the programs cannot take the name \"" + name + "\": " + refusal.reason;
         return nullptr;
+    }
     auto state = std::make_shared<State>();
     state->listener = registration.listener;
     state->folder = registration.folder;

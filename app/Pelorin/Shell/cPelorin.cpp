@@ -131,19 +131,24 @@ const zebCore::cExitStatus* cPelorin::run()
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
     const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments()));
     const bool refused = link && !cLessonView::isOpenableLink(*link);
-    switch (startInstance(endpoint, getArguments(), !refused)) {
+    zebPlatform::LocalChannelRefusal refusal;
+    switch (startInstance(endpoint, getArguments(), !refused, &refusal)) {
     case InstanceStart::HANDED:
         return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     case InstanceStart::RUNNING:
     case InstanceStart::NOT_TAKEN:
-        reportToLaterStart(refused  ? cLessonView::getRefusal(*link)
-                           : link   ? getUntakenLinkMessage(*link)
-                                    : getUntakenStartMessage());
+        // A process that holds the name without answering is no running program: it is named.
+        reportToLaterStart(refused         ? cLessonView::getRefusal(*link)
+                           : refusal.held  ? getHeldNameMessage(refusal.holder, refusal.holderName)
+                           : link          ? getUntakenLinkMessage(*link)
+                                           : getUntakenStartMessage());
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
     case InstanceStart::NO_CHANNEL:
-        // Without a folder for the channel later starts cannot hand themselves over, nor
-        // Kestrin report to this one; the program runs on, having said why.
-        if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+        // Without a folder for the channel, or with a name that cannot be had there, later
+        // starts cannot hand themselves over (nor, without a folder, Kestrin report to this
+        // one); the program runs on, having said why.
+        if (const std::string why = refusal.reason.empty() ? zebPlatform::whyNoLocalChannelFolder() : refusal.reason;
+            !why.empty())
             std::fprintf(stderr, "pelorin: %s\n", why.c_str());
         break;
     case InstanceStart::LISTENING:
@@ -181,6 +186,14 @@ zebCore::cString cPelorin::getUntakenLinkMessage(const zebIO::cURI& link)
 zebCore::cString cPelorin::getUntakenStartMessage()
 {
     return localizedText(shellTexts::UNTAKEN_START);
+}
+
+zebCore::cString cPelorin::getHeldNameMessage(int holder, const std::string& holderName)
+{
+    if (holder <= 0)
+        return localizedText(shellTexts::NAME_HELD_BY_ANOTHER);
+    const std::string process = std::to_string(holder) + (holderName.empty() ? "" : " (" + holderName + ")");
+    return localizedText(shellTexts::NAME_HELD).replaceAll(zebCore::cString("<>"), zebCore::cString(process.c_str()));
 }
 
 void cPelorin::reportToLaterStart(const zebCore::cString& message)
