@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/uio.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -71,22 +77,33 @@ std::string ownerText(uid_t uid)
     return name.empty() ? number : name + " (" + number + ")";
 }
 
-// What keeps the place from being a folder of the user's alone; "" when nothing does.
-std::string refusalOf(const std::string& path, uid_t uid)
+// What stands at a place: "a link owned by alice (uid 1001)".
+std::string kindOwnedBy(const struct stat& status)
 {
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) != 0)
-        return "cannot be looked at (" + errnoText() + ")";
-    if (!S_ISDIR(status.st_mode) || status.st_uid != uid) {
-        const char* kind = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "a file";
-        return std::string("is ") + kind + " owned by " + ownerText(status.st_uid);
-    }
+    const char* kind = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "a file";
+    return std::string(kind) + " owned by " + ownerText(status.st_uid);
+}
+
+// What keeps what was found from being a folder of the user's alone; "" when nothing does.
+std::string refusalOfFolder(const struct stat& status, uid_t uid)
+{
+    if (!S_ISDIR(status.st_mode) || status.st_uid != uid)
+        return "is " + kindOwnedBy(status);
     if ((status.st_mode & 077) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(status.st_mode & 07777));
         return std::string("is open to other users (mode ") + mode + ")";
     }
     return std::string();
+}
+
+// What keeps the place from being a folder of the user's alone; "" when nothing does.
+std::string refusalOf(const std::string& path, uid_t uid)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0)
+        return "cannot be looked at (" + errnoText() + ")";
+    return refusalOfFolder(status, uid);
 }
 
 // The folder, made (mode 0700, given to the user when root makes it) when missing; "" when it
@@ -134,18 +151,30 @@ bool isEndpointName(const std::string& name)
            name.find('\0') == std::string::npos && name.size() < SOCKET_NAME_ROOM;
 }
 
-// The address of the endpoint in the folder (which ends with "/").
-bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& address, std::string& path)
+bool toAddress(const std::string& path, sockaddr_un& address)
 {
-    if (!isEndpointName(name) || folder.empty())
-        return false;
-    path = folder + name;
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return true;
+}
+
+// The address of the endpoint in the folder (which ends with "/").
+bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& address, std::string& path)
+{
+    if (!isEndpointName(name) || folder.empty())
+        return false;
+    path = folder + name;
+    return toAddress(path, address);
+}
+
+// The address of an endpoint in the folder open as `folder`, reached through its descriptor: a
+// socket is bound or tried there, whatever stands at the folder's name by then.
+bool addressThrough(int folder, const std::string& name, sockaddr_un& address)
+{
+    return isEndpointName(name) && toAddress("/proc/self/fd/" + std::to_string(folder) + "/" + name, address);
 }
 
 bool hasTrustedPeer(int socket)
@@ -520,6 +549,32 @@ std::vector<std::string> foldersToLookIn()
 
 } // namespace
 
+int lockTableHolder(const std::string& line, unsigned deviceMajor, unsigned deviceMinor, unsigned long long inode)
+{
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF": the device's numbers in hexadecimal, the
+    // inode's in decimal; a waiter's line has "->" before the kind.
+    std::istringstream words(line);
+    std::string number, kind, advice, access, device;
+    long long process = 0;
+    if (!(words >> number >> kind >> advice >> access >> process >> device) || kind != "FLOCK" || process <= 0 ||
+        process > std::numeric_limits<int>::max())
+        return 0;
+    unsigned foundMajor = 0;
+    unsigned foundMinor = 0;
+    unsigned long long node = 0;
+    char after = 0;
+    // Each number begins with a digit: no sign, no blank.
+    const auto digitAt = [&](std::size_t at) {
+        return at < device.size() && std::isxdigit(static_cast<unsigned char>(device[at]));
+    };
+    const std::size_t first = device.find(':');
+    const std::size_t second = first == std::string::npos ? first : device.find(':', first + 1);
+    if (!digitAt(0) || second == std::string::npos || !digitAt(first + 1) || !digitAt(second + 1) ||
+        std::sscanf(device.c_str(), "%x:%x:%llu%c", &foundMajor, &foundMinor, &node, &after) != 3)
+        return 0;
+    return foundMajor == deviceMajor && foundMinor == deviceMinor && node == inode ? static_cast<int>(process) : 0;
+}
+
 std::string getLocalChannelFolder()
 {
     return channelFolder().folder;
@@ -694,10 +749,14 @@ struct LocalChannelServer::State
 
     std::mutex lock;
     int listener = -1;
-    std::string path;
+    // The folder the endpoint was registered in, open for its life: the socket and the lock
+    // are removed from it, whatever stands at its name by then.
+    int folder = -1;
+    uid_t user = 0;
+    std::string socketName;
     // The name's lock, held for the endpoint's life.
     int nameLock = -1;
-    std::string nameLockPath;
+    std::string nameLockName;
     DeferringReceiver receiver;
     std::chrono::milliseconds frameLimit = localChannelFrame::TIME_LIMIT;
     std::chrono::milliseconds perMiB = localChannelFrame::TIME_PER_MIB;
@@ -829,50 +888,191 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
 
 namespace {
 
+// The file steps of a root process working for the user who started it are taken under that
+// user's file-system identity, on the calling thread alone: the kernel then lets them do in the
+// user's folder only what the user could (a link or a hard link put there to another's file
+// included), and what they make is the user's from the start, with no later step that gives it
+// away. The group stays the process's: the folder and its files give theirs nothing. A process
+// working for its own user keeps its identity.
+class UserFileIdentity
+{
+public:
+    explicit UserFileIdentity(uid_t user)
+        : mOwn(::geteuid())
+        , mUser(user)
+    {
+        if (mUser == mOwn)
+            return;
+        ::setfsuid(mUser);
+        // setfsuid tells no failure: an invalid identity asked for answers the one in force.
+        mTaken = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == mUser;
+    }
+    ~UserFileIdentity()
+    {
+        if (mUser != mOwn)
+            ::setfsuid(mOwn);
+    }
+    UserFileIdentity(const UserFileIdentity&) = delete;
+    UserFileIdentity& operator=(const UserFileIdentity&) = delete;
+
+    bool isTaken() const { return mTaken; }
+
+private:
+    uid_t mOwn;
+    uid_t mUser;
+    bool mTaken = true;
+};
+
+// The folder, opened once for every step of an endpoint in it, a link at its name never
+// followed; for a process working for another user, only when it is that user's alone. -1
+// otherwise, with the reason.
+int openChannelFolder(const std::string& folder, uid_t user, std::string& reason)
+{
+    std::string path = folder;
+    // A slash after the name would follow a link there.
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        const std::string failure = errnoText();
+        struct stat status{};
+        reason = path + " " +
+                 (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) ? "is " + kindOwnedBy(status)
+                                                                                  : "cannot be opened (" + failure + ")");
+        return -1;
+    }
+    if (user != ::geteuid()) {
+        struct stat status{};
+        const std::string refusal =
+            ::fstat(descriptor, &status) == 0 ? refusalOfFolder(status, user) : "cannot be looked at (" + errnoText() + ")";
+        if (!refusal.empty()) {
+            reason = path + " " + refusal;
+            ::close(descriptor);
+            return -1;
+        }
+    }
+    return descriptor;
+}
+
+// A process's name as the system knows it, with whatever is not printable ASCII shown as '?'
+// (the process chose it).
+std::string processName(long long process)
+{
+    std::ifstream comm("/proc/" + std::to_string(process) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    for (char& c : name)
+        if (c < ' ' || c > '~')
+            c = '?';
+    return name;
+}
+
+// Whether the process has the file open, as far as its descriptors can be looked at: one whose
+// descriptors are closed to this process is taken at the word of the table of locks.
+bool hasOpen(long long process, const struct stat& file)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator descriptors("/proc/" + std::to_string(process) + "/fd", error);
+    if (error)
+        return error == std::errc::permission_denied;
+    for (const std::filesystem::directory_entry& entry : descriptors) {
+        struct stat status{};
+        if (::stat(entry.path().c_str(), &status) == 0 && status.st_dev == file.st_dev && status.st_ino == file.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// The process that holds the lock on the file open as `descriptor`, from the system's table of
+// locks, confirmed by its descriptors where they can be looked at: the one that took a lock may
+// have ended and left it to a child. 0 when it cannot be known.
+int lockHolder(int descriptor, std::string& name)
+{
+    struct stat file{};
+    if (::fstat(descriptor, &file) != 0)
+        return 0;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        const int process = lockTableHolder(line, major(file.st_dev), minor(file.st_dev), file.st_ino);
+        if (process == 0)
+            continue;
+        if (!hasOpen(process, file))
+            return 0;
+        name = processName(process);
+        return process;
+    }
+    return 0;
+}
+
+// Why the entry of the folder that the lock or the endpoint's name is cannot serve: what stands
+// there, else the failure.
+std::string entryRefusal(int folder, const std::string& name, int error)
+{
+    struct stat status{};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
+        return "is " + kindOwnedBy(status);
+    return "cannot be opened (" + std::error_code(error, std::generic_category()).message() + ")";
+}
+
 // Ends a name's lock: the file goes first, so that a start that opened it meanwhile finds the
 // lock on a file no longer named and takes a new one.
-void releaseNameLock(int descriptor, const std::string& path)
+void releaseNameLock(int folder, const std::string& name, int descriptor)
 {
-    ::unlink(path.c_str());
+    ::unlinkat(folder, name.c_str(), 0);
     ::close(descriptor);
 }
 
 // The lock of the endpoint's name: a file beside the socket, locked for the endpoint's life,
 // so that of two starts at once exactly one takes the name, and one ended for any reason gives
-// it back with its descriptors. -1 when another endpoint or start holds it (`held` then says
-// so) or the file cannot be had.
-int lockName(const std::string& path, uid_t uid, bool& held)
+// it back with its descriptors. -1 when another endpoint or start holds it (`refusal` then says
+// so, and names the holder where it can) or the file cannot be had (`reason` then says why). A
+// process working for another user takes only a lock of that user's, as the user's programs
+// must: another's file at the name is a hard link to it.
+int lockName(int folder, const std::string& name, uid_t user, LocalChannelRefusal& refusal, std::string& reason)
 {
-    held = false;
     // A holder giving the name back removes the file: the lock counts only on the file that
     // bears the name once it is locked. A few turns, as starts and ends may follow each other.
     for (int turn = 0; turn < 16; ++turn) {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (descriptor < 0)
+        // A pipe put at the name is opened without waiting for a writer, then refused.
+        const int descriptor =
+            ::openat(folder, name.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (descriptor < 0) {
+            reason = entryRefusal(folder, name, errno);
             return -1;
+        }
+        struct stat own{};
+        if (::fstat(descriptor, &own) != 0 || !S_ISREG(own.st_mode)) {
+            reason = entryRefusal(folder, name, errno);
+            ::close(descriptor);
+            return -1;
+        }
+        if (user != ::geteuid() && own.st_uid != user) {
+            reason = "is " + kindOwnedBy(own);
+            ::close(descriptor);
+            return -1;
+        }
         int locked;
         do {
             locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
         } while (locked != 0 && errno == EINTR);
         if (locked != 0) {
-            held = errno == EWOULDBLOCK;
+            if (errno == EWOULDBLOCK) {
+                refusal.held = true;
+                refusal.holder = lockHolder(descriptor, refusal.holderName);
+            } else {
+                reason = "cannot be locked (" + errnoText() + ")";
+            }
             ::close(descriptor);
             return -1;
         }
-        struct stat own{};
         struct stat named{};
-        if (::fstat(descriptor, &own) == 0 && ::lstat(path.c_str(), &named) == 0 && own.st_dev == named.st_dev &&
-            own.st_ino == named.st_ino) {
-            // A root endpoint's lock stays one the user's later programs can take.
-            if (uid != ::geteuid() && ::fchown(descriptor, uid, static_cast<gid_t>(-1)) != 0) {
-                releaseNameLock(descriptor, path);
-                return -1;
-            }
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && own.st_dev == named.st_dev &&
+            own.st_ino == named.st_ino)
             return descriptor;
-        }
         ::close(descriptor);
     }
-    held = true;
+    refusal.held = true;
     return -1;
 }
 
@@ -884,76 +1084,128 @@ std::string privateSocketName()
     return "." + std::to_string(::getpid()) + "." + std::to_string(gCount.fetch_add(1));
 }
 
+// What an endpoint registered in its folder: the folder, open, its socket listening under the
+// name and the name's lock held. Every step is taken relative to the folder opened once.
+struct Registration
+{
+    int folder = -1;
+    int listener = -1;
+    int nameLock = -1;
+};
+
+// Registers the name in the folder (which ends with "/"); false, with `refusal` filled (and the
+// reason naming the place, not yet the name), when it is not.
+bool registerName(const std::string& folder, const std::string& name, uid_t user, Registration& done,
+                  LocalChannelRefusal& refusal)
+{
+    const UserFileIdentity identity(user);
+    if (!identity.isTaken()) {
+        refusal.reason = "the identity of " + ownerText(user) + " cannot be taken for its folder";
+        return false;
+    }
+    std::string reason;
+    done.folder = openChannelFolder(folder, user, reason);
+    if (done.folder < 0) {
+        refusal.reason = reason;
+        return false;
+    }
+    const std::string path = folder + name;
+    const std::string lockFile = name + ".lock";
+    const std::string privateName = privateSocketName();
+    const auto fail = [&](const std::string& place, const std::string& why) {
+        if (done.listener >= 0)
+            ::close(done.listener);
+        ::unlinkat(done.folder, privateName.c_str(), 0);
+        if (done.nameLock >= 0)
+            releaseNameLock(done.folder, lockFile, done.nameLock);
+        ::close(done.folder);
+        done = Registration();
+        if (!refusal.held)
+            refusal.reason = place + " " + why;
+        return false;
+    };
+    sockaddr_un address{};
+    sockaddr_un privateAddress{};
+    if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
+        return fail(path, "cannot be reached through its folder");
+    // The name is taken under its lock, before a socket left by a process that ended is
+    // replaced: two starts at once never both take it.
+    done.nameLock = lockName(done.folder, lockFile, user, refusal, reason);
+    if (done.nameLock < 0)
+        return fail(path + ".lock", reason);
+    // What holds the name may be a socket left by a process that ended, to be replaced; a live
+    // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
+    struct stat status{};
+    if (::fstatat(done.folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(status.st_mode))
+            return fail(path, "is " + kindOwnedBy(status));
+        if (isListenedTo(address)) {
+            refusal.held = true;
+            return fail(path, std::string());
+        }
+    }
+    done.listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (done.listener < 0)
+        return fail(path, "cannot be made (" + errnoText() + ")");
+    // The socket listens under a name of this process's own first, and is then renamed over the
+    // name in one step: whoever finds the name finds a socket that listens.
+    const auto bindPrivately = [&] {
+        return ::bind(done.listener, reinterpret_cast<const sockaddr*>(&privateAddress), sizeof privateAddress) == 0;
+    };
+    // A process of the same number that ended may have left that name.
+    if (!bindPrivately() &&
+        (errno != EADDRINUSE || ::unlinkat(done.folder, privateName.c_str(), 0) != 0 || !bindPrivately()))
+        return fail(path, "cannot be made (" + errnoText() + ")");
+    // The folder keeps others out already; the socket says so too.
+    if (::fchmodat(done.folder, privateName.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0 || ::listen(done.listener, 8) != 0 ||
+        ::renameat(done.folder, privateName.c_str(), done.folder, name.c_str()) != 0)
+        return fail(path, "cannot be made (" + errnoText() + ")");
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string& name, DeferringReceiver receiver,
-                                                               bool* nameHeld)
+                                                               LocalChannelRefusal* refusal)
 {
-    bool held = false;
-    std::unique_ptr<LocalChannelServer> server = take(name, std::move(receiver), held);
-    if (nameHeld != nullptr)
-        *nameHeld = held;
+    LocalChannelRefusal refused;
+    std::unique_ptr<LocalChannelServer> server = take(name, std::move(receiver), refused);
+    if (refusal != nullptr)
+        *refusal = std::move(refused);
     return server;
 }
 
 std::unique_ptr<LocalChannelServer> LocalChannelServer::take(const std::string& name, DeferringReceiver receiver,
-                                                             bool& held)
+                                                             LocalChannelRefusal& refusal)
 {
-    held = false;
+    refusal = LocalChannelRefusal();
     const std::string folder = getLocalChannelFolder();
+    if (folder.empty()) {
+        refusal.reason = whyNoLocalChannelFolder();
+        return nullptr;
+    }
     sockaddr_un address{};
     std::string path;
-    sockaddr_un privateAddress{};
-    std::string privatePath;
-    if (!receiver || !addressIn(folder, name, address, path) ||
-        !addressIn(folder, privateSocketName(), privateAddress, privatePath))
+    if (!receiver || !addressIn(folder, name, address, path)) {
+        refusal.reason = "the channel between the programs cannot take the name \"" + name +
+                         "\": it is no plain name that fits its folder " + folder;
         return nullptr;
-    // The name is taken under its lock, before a socket left by a process that ended is
-    // replaced: two starts at once never both take it.
-    const uid_t uid = channelUser();
-    const std::string lockPath = path + ".lock";
-    const int nameLock = lockName(lockPath, uid, held);
-    if (nameLock < 0)
-        return nullptr;
-    const auto fail = [&](int listener) -> std::unique_ptr<LocalChannelServer> {
-        if (listener >= 0)
-            ::close(listener);
-        ::unlink(privatePath.c_str());
-        releaseNameLock(nameLock, lockPath);
-        return nullptr;
-    };
-    // What holds the name may be a socket left by a process that ended, to be replaced; a live
-    // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) == 0) {
-        if (!S_ISSOCK(status.st_mode))
-            return fail(-1);
-        if (isListenedTo(address)) {
-            held = true;
-            return fail(-1);
-        }
     }
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener < 0)
-        return fail(-1);
-    // The socket listens under a name of this process's own first, and is then renamed over the
-    // name in one step: whoever finds the name finds a socket that listens.
-    const auto bindPrivately = [&] {
-        return ::bind(listener, reinterpret_cast<const sockaddr*>(&privateAddress), sizeof privateAddress) == 0;
-    };
-    // A process of the same number that ended may have left that name.
-    if (!bindPrivately() && (errno != EADDRINUSE || ::unlink(privatePath.c_str()) != 0 || !bindPrivately()))
-        return fail(listener);
-    // The folder keeps others out already; the socket says so too.
-    if (::chmod(privatePath.c_str(), 0600) != 0 ||
-        (uid != ::geteuid() && ::lchown(privatePath.c_str(), uid, static_cast<gid_t>(-1)) != 0) ||
-        ::listen(listener, 8) != 0 || ::rename(privatePath.c_str(), path.c_str()) != 0)
-        return fail(listener);
+    const uid_t user = channelUser();
+    Registration registration;
+    // The file steps end here: the threads started below keep the process's identity.
+    if (!registerName(folder, name, user, registration, refusal)) {
+        if (!refusal.reason.empty())
+            refusal.reason = "the channel between the programs cannot take the name \"" + name + "\": " + refusal.reason;
+        return nullptr;
+    }
     auto state = std::make_shared<State>();
-    state->listener = listener;
-    state->path = path;
-    state->nameLock = nameLock;
-    state->nameLockPath = lockPath;
+    state->listener = registration.listener;
+    state->folder = registration.folder;
+    state->user = user;
+    state->socketName = name;
+    state->nameLock = registration.nameLock;
+    state->nameLockName = name + ".lock";
     state->receiver = std::move(receiver);
     if (const long long limit = gFrameLimitOverride.load(); limit > 0)
         state->frameLimit = std::chrono::milliseconds(limit);
@@ -970,7 +1222,10 @@ LocalChannelServer::~LocalChannelServer()
     {
         std::lock_guard<std::mutex> lock(mState->lock);
         mState->closed = true;
-        ::unlink(mState->path.c_str());
+        {
+            const UserFileIdentity identity(mState->user);
+            ::unlinkat(mState->folder, mState->socketName.c_str(), 0);
+        }
         // Wakes the acceptor and every reader: they end and close their sockets themselves.
         ::shutdown(mState->listener, SHUT_RDWR);
         // A receiver closing its own endpoint still answers on its connection, then ends.
@@ -989,7 +1244,11 @@ LocalChannelServer::~LocalChannelServer()
         reader.thread.detach();
     ::close(mState->listener);
     // The name goes back last: a start that takes it now finds no socket of this endpoint.
-    releaseNameLock(mState->nameLock, mState->nameLockPath);
+    {
+        const UserFileIdentity identity(mState->user);
+        releaseNameLock(mState->folder, mState->nameLockName, mState->nameLock);
+    }
+    ::close(mState->folder);
 }
 
 // --- a connection ------------------------------------------------------------------------

@@ -83,6 +83,23 @@ private:
     std::shared_ptr<Slot> mSlot;
 };
 
+// Why an endpoint's name was not taken.
+struct LocalChannelRefusal
+{
+    // Another endpoint holds the name, or is being registered under it.
+    bool held = false;
+    // The process that holds the name's lock, where the system tells it (0 otherwise), and its
+    // name as the system knows it, printable.
+    int holder = 0;
+    std::string holderName;
+    // What kept a name that is not held from being taken, naming the place ("" when held).
+    std::string reason;
+};
+
+// The process that a line of the system's table of locks names as holding a whole-file lock
+// (flock) on the file of that device and inode; 0 when the line names none.
+int lockTableHolder(const std::string& line, unsigned deviceMajor, unsigned deviceMinor, unsigned long long inode);
+
 // An endpoint that others reach by its name. Every connection is read on a thread of its own;
 // the receiver runs there, one block after the other in the order they came, and its answer
 // goes back to a sender that waits. It keeps a bounded number of connections at once: beyond
@@ -110,11 +127,16 @@ public:
     // over). Of endpoints registered under one name at once, in any processes of the user,
     // exactly one gets it: the name is held under a lock (a file beside the socket) from before
     // a left socket is replaced until the endpoint goes, and the socket is in place under the
-    // name only once it listens. `nameHeld`, when given, tells whether the name was refused
-    // because another endpoint holds it or is being registered under it.
+    // name only once it listens. `refusal`, when given, tells why the name was refused.
+    //
+    // A root process working for the user who started it (through pkexec) opens the user's
+    // folder once, refuses it unless it is the user's alone, and does each step in it relative
+    // to that folder and under the user's file-system identity: whatever the user puts at the
+    // folder's name meanwhile, nothing outside the folder is made, changed or removed, and the
+    // socket and the lock are the user's, as the user's programs need.
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver,
-                                                      bool* nameHeld = nullptr);
+                                                      LocalChannelRefusal* refusal = nullptr);
 
     LocalChannelServer(const LocalChannelServer&) = delete;
     LocalChannelServer& operator=(const LocalChannelServer&) = delete;
@@ -128,7 +150,8 @@ public:
 
 private:
     LocalChannelServer(std::string name, std::shared_ptr<State> state);
-    static std::unique_ptr<LocalChannelServer> take(const std::string& name, DeferringReceiver receiver, bool& held);
+    static std::unique_ptr<LocalChannelServer> take(const std::string& name, DeferringReceiver receiver,
+                                                    LocalChannelRefusal& refusal);
 
     std::string mName;
     std::shared_ptr<State> mState;

@@ -24,6 +24,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -208,6 +210,97 @@ TEST_F(LocalChannelTest, ALiveNameIsNotTakenALeftOneIsTakenOver)
     struct stat status{};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// A lock of the name that cannot be had (something else stands at its name, or the user cannot
+// open it) and anything but a socket at the endpoint's name: the name is refused as not held,
+// saying what stands where, and that is left as it is. A pipe is not waited on.
+TEST_F(LocalChannelTest, ANameThatCannotBeTakenIsRefusedSayingWhatStandsWhere)
+{
+    const fs::path lock = folder / "name.lock";
+    const fs::path socket = folder / "name";
+    const struct
+    {
+        const char* what;
+        std::function<void()> put;
+        fs::path at;
+        std::string said;
+    } cases[] = {
+        {"a folder at the lock", [&] { fs::create_directory(lock); }, lock, " is a folder owned by "},
+        {"a link at the lock", [&] { fs::create_symlink(folder / "elsewhere", lock); }, lock, " is a link owned by "},
+        {"a pipe at the lock", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, lock, " is a file owned by "},
+        {"a file the user cannot open at the lock",
+         [&] {
+             std::ofstream(lock) << "";
+             fs::permissions(lock, fs::perms::none);
+         },
+         lock, " cannot be opened (Permission denied)"},
+        {"a file at the endpoint's name", [&] { std::ofstream(socket) << "mine"; }, socket, " is a file owned by "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Root opens any file.
+        if (::geteuid() == 0 && std::string(c.what).find("cannot open") != std::string::npos)
+            continue;
+        c.put();
+        struct stat before{};
+        ASSERT_EQ(::lstat(c.at.c_str(), &before), 0);
+        zebPlatform::LocalChannelRefusal refusal;
+        EXPECT_EQ(LocalChannelServer::listen(
+                      "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(0); },
+                      &refusal),
+                  nullptr);
+        EXPECT_FALSE(refusal.held);
+        const std::string said = "the channel between the programs cannot take the name \"name\": " + c.at.string() + c.said;
+        EXPECT_EQ(refusal.reason.substr(0, said.size()), said);
+        struct stat after{};
+        ASSERT_EQ(::lstat(c.at.c_str(), &after), 0) << "it was taken away";
+        EXPECT_EQ(after.st_ino, before.st_ino) << "it was replaced";
+        EXPECT_FALSE(fs::exists(folder / "elsewhere")) << "the link was followed";
+        std::error_code ignored;
+        fs::remove(c.at, ignored);
+        EXPECT_TRUE(fs::is_empty(folder)) << "the refused start left something behind";
+    }
+}
+
+// A process that holds the lock of a name with no endpoint behind it: the name is refused as
+// held, naming that process, its name printable whatever it chose.
+TEST_F(LocalChannelTest, ANameWhoseLockAnotherProcessHoldsIsRefusedNamingThatProcess)
+{
+    const std::string lock = (folder / "name.lock").string();
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const char name[] = "lock\x1bholder";
+        ::prctl(PR_SET_NAME, name);
+        const int descriptor = ::open(lock.c_str(), O_RDONLY | O_CREAT, 0600);
+        const char said = descriptor >= 0 && ::flock(descriptor, LOCK_EX) == 0 ? 'h' : 'n';
+        ::write(ready[1], &said, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    pollfd told{ready[0], POLLIN, 0};
+    char said = 0;
+    ASSERT_TRUE(::poll(&told, 1, 30000) == 1 && ::read(ready[0], &said, 1) == 1) << "the holder did not take the lock";
+    ::close(ready[0]);
+    EXPECT_EQ(said, 'h');
+    zebPlatform::LocalChannelRefusal refusal;
+    EXPECT_EQ(LocalChannelServer::listen(
+                  "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(0); },
+                  &refusal),
+              nullptr);
+    EXPECT_TRUE(refusal.held);
+    EXPECT_EQ(refusal.holder, holder);
+    EXPECT_EQ(refusal.holderName, "lock?holder");
+    EXPECT_EQ(refusal.reason, "");
+    ::kill(holder, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    // Its lock went with it.
+    EXPECT_NE(recording("name"), nullptr);
 }
 
 // One of the two processes of the race test, when the test starts this program as it: on "t"

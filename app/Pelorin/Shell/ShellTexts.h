@@ -16,5 +16,9 @@ constexpr int UNTAKEN_LINK = 2105;
 constexpr int UNTAKEN_START = 2106;
 // The end of a document's text that could not be read whole (too long, or nested too deep).
 constexpr int DOCUMENT_CUT = 2107;
+// A later start that found the running program's name held by a process that does not answer
+// ("<>" stands for the process: its number and name), and by one that cannot be known.
+constexpr int NAME_HELD = 2108;
+constexpr int NAME_HELD_BY_ANOTHER = 2109;
 
 } // namespace Pelorin::shellTexts

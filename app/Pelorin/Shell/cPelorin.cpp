@@ -131,21 +131,28 @@ const zebCore::cExitStatus* cPelorin::run()
     // second program on the same home would show a second main window over the same preferences.
     const zebCore::cString endpoint(INSTANCE_ENDPOINT);
     const zebTypes::tPointer<zebIO::cURI> link(linkFromArguments(getArguments()));
-    const zebCore::cString refusal = !link                              ? zebCore::cString()
-                                     : !cLessonView::isOpenableLink(*link) ? cLessonView::getRefusal(*link)
-                                                                           : cLessonView::getMissingArchiveReport(*link);
-    const bool refused = !refusal.isEmpty();
-    switch (startInstance(endpoint, getArguments(), !refused)) {
+    const zebCore::cString linkRefusal = !link                              ? zebCore::cString()
+                                         : !cLessonView::isOpenableLink(*link) ? cLessonView::getRefusal(*link)
+                                                                               : cLessonView::getMissingArchiveReport(*link);
+    const bool refused = !linkRefusal.isEmpty();
+    zebPlatform::LocalChannelRefusal refusal;
+    switch (startInstance(endpoint, getArguments(), !refused, &refusal)) {
     case InstanceStart::HANDED:
         return zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS;
     case InstanceStart::RUNNING:
     case InstanceStart::NOT_TAKEN:
-        reportToLaterStart(refused ? refusal : link ? getUntakenLinkMessage(*link) : getUntakenStartMessage());
+        // A process that holds the name without answering is no running program: it is named.
+        reportToLaterStart(refused         ? linkRefusal
+                           : refusal.held  ? getHeldNameMessage(refusal.holder, refusal.holderName)
+                           : link          ? getUntakenLinkMessage(*link)
+                                           : getUntakenStartMessage());
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
     case InstanceStart::NO_CHANNEL:
-        // Without a folder for the channel later starts cannot hand themselves over, nor
-        // Kestrin report to this one; the program runs on, having said why.
-        if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+        // Without a folder for the channel, or with a name that cannot be had there, later
+        // starts cannot hand themselves over (nor, without a folder, Kestrin report to this
+        // one); the program runs on, having said why.
+        if (const std::string why = refusal.reason.empty() ? zebPlatform::whyNoLocalChannelFolder() : refusal.reason;
+            !why.empty())
             std::fprintf(stderr, "pelorin: %s\n", why.c_str());
         break;
     case InstanceStart::LISTENING:
@@ -153,7 +160,7 @@ const zebCore::cExitStatus* cPelorin::run()
     }
     // This start goes on; its lesson view says so again in an alert.
     if (refused)
-        std::fprintf(stderr, "pelorin: %s\n", refusal.toStdString().c_str());
+        std::fprintf(stderr, "pelorin: %s\n", linkRefusal.toStdString().c_str());
     // The splash stays up while another application is active; the initializer shows it.
     mAboutWindow = new cAboutWindow();
     mAboutWindow->getHideWhenInactive()->set(false);
@@ -183,6 +190,14 @@ zebCore::cString cPelorin::getUntakenLinkMessage(const zebIO::cURI& link)
 zebCore::cString cPelorin::getUntakenStartMessage()
 {
     return localizedText(shellTexts::UNTAKEN_START);
+}
+
+zebCore::cString cPelorin::getHeldNameMessage(int holder, const std::string& holderName)
+{
+    if (holder <= 0)
+        return localizedText(shellTexts::NAME_HELD_BY_ANOTHER);
+    const std::string process = std::to_string(holder) + (holderName.empty() ? "" : " (" + holderName + ")");
+    return localizedText(shellTexts::NAME_HELD).replaceAll(zebCore::cString("<>"), zebCore::cString(process.c_str()));
 }
 
 void cPelorin::reportToLaterStart(const zebCore::cString& message)

@@ -97,6 +97,9 @@ public:
     // without one.
     static zebCore::cString getUntakenLinkMessage(const zebIO::cURI& link);
     static zebCore::cString getUntakenStartMessage();
+    // What a later start says when a process that is no answering program holds the running
+    // program's name: that process, where it is known (holder 0: it is not).
+    static zebCore::cString getHeldNameMessage(int holder, const std::string& holderName);
 
     // Every question of the program: shown as a modal pane titled with its own title or the
     // application's name, over the main window; the splash leaves the screen meanwhile and

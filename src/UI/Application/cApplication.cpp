@@ -282,11 +282,11 @@ void takeInstance(const std::vector<std::string>& texts, const std::string& star
 
 } // namespace
 
-bool cApplication::listenForInstances(const zebCore::cString& endpoint, bool* nameHeld)
+bool cApplication::listenForInstances(const zebCore::cString& endpoint, zebPlatform::LocalChannelRefusal* refusal)
 {
     std::lock_guard<std::mutex> lock(mInstanceServerLock);
-    if (nameHeld != nullptr)
-        *nameHeld = false;
+    if (refusal != nullptr)
+        *refusal = zebPlatform::LocalChannelRefusal();
     if (mInstanceServer)
         return true;
     mInstanceServer = zebPlatform::LocalChannelServer::listen(
@@ -305,7 +305,7 @@ bool cApplication::listenForInstances(const zebCore::cString& endpoint, bool* na
                 return applicationInstances::QUITTING;
             return std::nullopt;
         },
-        nameHeld);
+        refusal);
     return mInstanceServer != nullptr;
 }
 
@@ -356,8 +356,18 @@ bool cApplication::isInstanceRunning(const zebCore::cString& endpoint)
 }
 
 cApplication::InstanceStart cApplication::startInstance(const zebCore::cString& endpoint,
-                                                        zebCore::cList<zebCore::cString*>* arguments, bool handOver)
+                                                        zebCore::cList<zebCore::cString*>* arguments, bool handOver,
+                                                        zebPlatform::LocalChannelRefusal* refusal)
 {
+    zebPlatform::LocalChannelRefusal refused;
+    // Only what kept this process from the name is told: a program that answered was reached.
+    const auto ended = [&](InstanceStart start) {
+        if (refusal != nullptr)
+            *refusal = start == InstanceStart::NO_CHANNEL || (start == InstanceStart::NOT_TAKEN && refused.held)
+                           ? refused
+                           : zebPlatform::LocalChannelRefusal();
+        return start;
+    };
     using Clock = std::chrono::steady_clock;
     const std::string name = endpoint.toStdString();
     // With this start's startup notification, which the running program completes.
@@ -374,30 +384,30 @@ cApplication::InstanceStart cApplication::startInstance(const zebCore::cString& 
     for (;;) {
         if (std::unique_ptr<zebPlatform::LocalChannelConnection> connection =
                 zebPlatform::LocalChannelConnection::connect(name, left())) {
+            refused = zebPlatform::LocalChannelRefusal();
             if (!handOver)
-                return InstanceStart::RUNNING;
+                return ended(InstanceStart::RUNNING);
             const std::optional<std::int32_t> answer = connection->call(block.data(), block.size(), left());
             if (answer == applicationInstances::TAKEN)
-                return InstanceStart::HANDED;
+                return ended(InstanceStart::HANDED);
             // It did not answer in time: a program that is stopped, or too busy to take a start.
             if (left().count() == 0)
-                return InstanceStart::NOT_TAKEN;
+                return ended(InstanceStart::NOT_TAKEN);
             if (answer != applicationInstances::QUITTING) {
                 if (closedUnanswered)
-                    return InstanceStart::NOT_TAKEN;
+                    return ended(InstanceStart::NOT_TAKEN);
                 closedUnanswered = true;
                 continue;
             }
         }
         // No program runs under the name, or the one that did quits: this one takes the name,
         // unless another holds it (a start taking it, a program giving it back).
-        bool held = false;
-        if (listenForInstances(endpoint, &held))
-            return InstanceStart::LISTENING;
-        if (!held)
-            return InstanceStart::NO_CHANNEL;
+        if (listenForInstances(endpoint, &refused))
+            return ended(InstanceStart::LISTENING);
+        if (!refused.held)
+            return ended(InstanceStart::NO_CHANNEL);
         if (left().count() == 0)
-            return InstanceStart::NOT_TAKEN;
+            return ended(InstanceStart::NOT_TAKEN);
         std::this_thread::sleep_for(std::min(left(), std::chrono::milliseconds(20)));
     }
 }

@@ -23,6 +23,7 @@ class cProgress;
 
 namespace zebPlatform {
 class LocalChannelServer;
+struct LocalChannelRefusal;
 }
 
 namespace zebUI {
@@ -121,9 +122,10 @@ public:
     // to, under the endpoint's name among the user's own processes: each brings the program's
     // windows to the front and arrives as an "instance opened" application event on the main
     // thread, and is answered once the main thread has taken it. Once the quit request is set
-    // no more are taken. False when another live process holds the name (or is taking it:
-    // `nameHeld` then says so) or the channel has no folder.
-    bool listenForInstances(const zebCore::cString& endpoint, bool* nameHeld = nullptr);
+    // no more are taken. False when another live process holds the name (or is taking it) or
+    // the name cannot be taken (no folder for the channel, a lock that cannot be had): `refusal`,
+    // when given, tells which.
+    bool listenForInstances(const zebCore::cString& endpoint, zebPlatform::LocalChannelRefusal* refusal = nullptr);
     bool isListeningForInstances() const;
     // Gives the name back: later starts find no running program. Any thread.
     void stopListeningForInstances();
@@ -154,9 +156,11 @@ public:
     // Hands the arguments (when handOver is set), with this start's startup notification, to
     // the program running under the name, or makes this process the running one when none
     // runs; a running program that quits gives the name to this one. Waits at most
-    // getInstanceWait for the running program. The main thread.
+    // getInstanceWait for the running program. `refusal`, when given, tells why the name could
+    // not be taken: for NO_CHANNEL, and for NOT_TAKEN when no program answered under the name
+    // while another process held it (it is held then); else it holds nothing. The main thread.
     InstanceStart startInstance(const zebCore::cString& endpoint, zebCore::cList<zebCore::cString*>* arguments,
-                                bool handOver);
+                                bool handOver, zebPlatform::LocalChannelRefusal* refusal = nullptr);
     // How long a later start waits for the running program to answer or give its name back.
     static constexpr std::chrono::milliseconds INSTANCE_WAIT{5000};
     static std::chrono::milliseconds getInstanceWait();

@@ -50,17 +50,20 @@ class PelorinTest : public pelorinTest::ApplicationFixture
 {
 protected:
     // A later start, with the link and without one, that the running program does not take:
-    // each says so on its error output and in one alert, ends with an error status and becomes
-    // no second program. `after` checks what else each case leaves.
-    void expectEachLaterStartRefused(const char* link, const std::function<void()>& after = {})
+    // each says so (`said`, when given, for both) on its error output and in one alert, ends
+    // with an error status and becomes no second program. `after` checks what else each case
+    // leaves.
+    void expectEachLaterStartRefused(const char* link, const std::function<void()>& after = {},
+                                     const std::string& said = {})
     {
         const struct
         {
             std::vector<const char*> arguments;
             std::string message;
         } cases[] = {
-            {{"-url", link}, cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString()},
-            {{}, cPelorin::getUntakenStartMessage().toStdString()},
+            {{"-url", link},
+             said.empty() ? cPelorin::getUntakenLinkMessage(zebIO::cURI(zebCore::cString(link))).toStdString() : said},
+            {{}, said.empty() ? cPelorin::getUntakenStartMessage().toStdString() : said},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.message);
@@ -590,32 +593,64 @@ TEST_F(PelorinTest, ALaterStartThatTheRunningProgramDoesNotAnswerSaysSoAndEnds)
     guard.join();
 }
 
-// Another start has taken the name and does not listen yet (it was stopped just then): a later
-// start waits for it no longer than the wait for the running program and ends, saying so,
-// instead of becoming a second program; once the name is free again a start is the running one.
+// Another start has taken the name and does not listen yet (it was stopped just then), or
+// another process of the user holds the name's lock: a later start waits for it no longer than
+// the wait for the running program and ends, saying which process holds the name, instead of
+// becoming a second program; once the name is free again a start is the running one.
 TEST_F(PelorinTest, ALaterStartThatFindsTheNameBeingTakenNeverBecomesASecondProgram)
 {
     const std::string lockPath = zebPlatform::getLocalChannelFolder() + cPelorin::INSTANCE_ENDPOINT + ".lock";
     const int taking = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(taking, 0) << lockPath;
     ASSERT_EQ(::flock(taking, LOCK_EX | LOCK_NB), 0);
+    std::string name;
+    std::getline(std::ifstream("/proc/self/comm"), name);
+    const std::string held = cPelorin::getHeldNameMessage(::getpid(), name).toStdString();
+    EXPECT_NE(held.find(std::to_string(::getpid()) + " (" + name + ")"), std::string::npos) << held;
     zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(300));
-    zebPlatform::KitScriptedAnswers::Answer ok;
-    ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
-    answers->push(ok);
-    ::testing::internal::CaptureStderr();
-    const zebCore::cExitStatus* status = run();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
-    EXPECT_EQ(said, "pelorin: " + cPelorin::getUntakenStartMessage().toStdString() + "\n");
-    EXPECT_EQ(application->getMainWindow(), nullptr);
-    EXPECT_FALSE(application->isListeningForInstances()) << "it took a name another start holds";
-    reset();
+    expectEachLaterStartRefused("x-zlp://lessons.example/heart.zlp", {}, held);
     zebUI::cApplication::setInstanceWait(std::chrono::milliseconds(0));
     ::unlink(lockPath.c_str());
     ::close(taking);
     EXPECT_EQ(run(), zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
     EXPECT_TRUE(application->isListeningForInstances());
+}
+
+// A name whose lock cannot be had (something else stands at its name): the start runs on as
+// the program, as without a folder for the channel, and says why on its error output, naming
+// the place and what stands there; that is left as it is.
+TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
+{
+    const std::string lockPath = zebPlatform::getLocalChannelFolder() + cPelorin::INSTANCE_ENDPOINT + ".lock";
+    const struct
+    {
+        const char* what;
+        std::function<void()> put;
+        std::string said;
+    } cases[] = {
+        {"a folder", [&] { ASSERT_EQ(::mkdir(lockPath.c_str(), 0700), 0); }, " is a folder owned by "},
+        {"a link", [&] { ASSERT_EQ(::symlink((lockPath + "-elsewhere").c_str(), lockPath.c_str()), 0); },
+         " is a link owned by "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.put();
+        ::testing::internal::CaptureStderr();
+        const zebCore::cExitStatus* status = run();
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
+        EXPECT_NE(application->getMainWindow(), nullptr);
+        EXPECT_FALSE(application->isListeningForInstances());
+        const std::string why = "pelorin: the channel between the programs cannot take the name \"" +
+                                std::string(cPelorin::INSTANCE_ENDPOINT) + "\": " + lockPath + c.said;
+        EXPECT_NE(said.find(why), std::string::npos) << said;
+        struct stat left{};
+        EXPECT_EQ(::lstat(lockPath.c_str(), &left), 0) << "it was taken away";
+        EXPECT_NE(::access((lockPath + "-elsewhere").c_str(), F_OK), 0) << "the link was followed";
+        reset();
+        std::error_code ignored;
+        std::filesystem::remove(lockPath, ignored);
+    }
 }
 
 // A program that begins to quit takes no more starts: it gives its name back at once, so that
