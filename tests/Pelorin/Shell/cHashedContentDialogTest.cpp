@@ -483,7 +483,8 @@ TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInst
 }
 
 // A document whose text the reader cannot take in whole (its elements nested too deep) shows
-// what it took in and then says that the rest cannot be shown: nothing is passed over silently.
+// what it took in, the deep part as flat text, and then says that it was cut: nothing is passed
+// over silently.
 TEST_F(HashedContentDialogTest, ADocumentsTextThatCannotBeReadWholeSaysSoAtItsEnd)
 {
     auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
@@ -504,7 +505,7 @@ TEST_F(HashedContentDialogTest, ADocumentsTextThatCannotBeReadWholeSaysSoAtItsEn
         },
         [&] { return dialog->showIfChanged(); });
     settle();
-    EXPECT_EQ(shown, "Terms\n\n" + localizedText(shellTexts::DOCUMENT_CUT).toStdString());
+    EXPECT_EQ(shown, "Terms\n\nnested too deep\n\n" + localizedText(shellTexts::DOCUMENT_CUT).toStdString());
     EXPECT_NE(localizedText(shellTexts::DOCUMENT_CUT).toStdString(), std::to_string(shellTexts::DOCUMENT_CUT));
     zebPlatform::WebEngine::setCurrent(nullptr);
 }
