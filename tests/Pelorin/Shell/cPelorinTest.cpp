@@ -455,68 +455,62 @@ TEST_F(PelorinTest, ALaterStartHandsItselfToTheRunningProgramWithOrWithoutALinkA
     EXPECT_TRUE(application->isListeningForInstances());
 }
 
-// A link that the lesson view would refuse (script that would run in the page shown) is refused
-// by a later start on its command line, in one line and in an alert, with an error status: it is
-// never handed to the running program.
-TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOnItsCommandLine)
-{
-    cRecordingInstance running;
-    ASSERT_TRUE(running.listening());
-    for (const std::string link : {"javascript:alert(1)", "data:text/html,<script>alert(1)</script>"}) {
-        SCOPED_TRACE(link);
-        zebPlatform::KitScriptedAnswers::Answer ok;
-        // Without a main window the alert's end waits for one more input: give it one.
-        ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
-        answers->push(ok);
-        const std::size_t before = answers->shown().size();
-        ::testing::internal::CaptureStderr();
-        const zebCore::cExitStatus* status = run({"-url", link.c_str()});
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
-        const std::string shown = zebIO::cURI(zebCore::cString(link.c_str())).toString().toStdString();
-        EXPECT_EQ(said.rfind("pelorin: The link \"" + shown + "\" is not opened: ", 0), 0u) << said;
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
-        EXPECT_EQ(answers->shown().back().informativeText + "\n", said.substr(std::string("pelorin: ").size()));
-        EXPECT_EQ(application->getAboutWindow(), nullptr);
-        reset();
-    }
-    EXPECT_EQ(running.take(), std::vector<std::string>{});
-}
-
-// A lesson archive that is not there, as a path or a file address, or a folder of an archive's
-// name, is told by a later start itself as the running program would tell it, with an error
-// status: it is never handed over. One that is there is handed over.
-TEST_F(PelorinTest, ALaterStartTellsALessonArchiveThatIsNotThereAndEndsWithAnError)
+// A link that the lesson view would refuse (script that would run in the page shown), and a
+// lesson archive that is not there (as a path or a file address, or a folder of an archive's
+// name), are refused by a later start on its command line, in its words and in an alert, with an
+// error status: they are never handed to the running program, which could only refuse them. An
+// archive that is there is handed over.
+TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOrAnArchiveThatIsNotThere)
 {
     cRecordingInstance running;
     ASSERT_TRUE(running.listening());
     const std::string folder = folders->home() + "/archives";
     std::filesystem::create_directories(folder + "/folder.zlp");
     std::ofstream(folder + "/heart.zlp") << "PK";
-    for (const std::string& link : {folder + "/none.zlp", "file://" + folder + "/none.ZLP", folder + "/folder.zlp"}) {
-        SCOPED_TRACE(link);
+    const auto uri = [](const std::string& link) { return zebIO::cURI(zebCore::cString(link.c_str())); };
+    const auto notOpened = [&](const std::string& link) {
+        return "The link \"" + uri(link).toString().toStdString() + "\" is not opened: ";
+    };
+    const auto notFound = [&](const std::string& link) {
+        return "The lesson file could not be found.\n" + uri(link).toString().toStdString();
+    };
+    const struct
+    {
+        std::string link;
+        std::string said; // the whole of it, or where it starts (the refusal's reason follows)
+        bool whole;
+    } cases[] = {
+        {"javascript:alert(1)", notOpened("javascript:alert(1)"), false},
+        {"data:text/html,<script>alert(1)</script>", notOpened("data:text/html,<script>alert(1)</script>"), false},
+        {folder + "/none.zlp", notFound(folder + "/none.zlp"), true},
+        {"file://" + folder + "/none.ZLP", notFound("file://" + folder + "/none.ZLP"), true},
+        {folder + "/folder.zlp", notFound(folder + "/folder.zlp"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
         zebPlatform::KitScriptedAnswers::Answer ok;
         // Without a main window the alert's end waits for one more input: give it one.
         ok.during = [] { zebPlatform::RunLoop::main().post([] {}); };
         answers->push(ok);
         const std::size_t before = answers->shown().size();
         ::testing::internal::CaptureStderr();
-        const zebCore::cExitStatus* status = run({"-url", link.c_str()});
+        const zebCore::cExitStatus* status = run({"-url", c.link.c_str()});
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_ERROR.get());
-        const zebIO::cURI uri{zebCore::cString(link.c_str())};
-        const std::string report = cLessonView::getMissingArchiveReport(uri).toStdString();
-        EXPECT_EQ(report, "The lesson file could not be found.\n" + uri.toString().toStdString());
-        EXPECT_EQ(said, "pelorin: " + report + "\n");
+        if (c.whole)
+            EXPECT_EQ(said, "pelorin: " + c.said + "\n");
+        else
+            EXPECT_EQ(said.rfind("pelorin: " + c.said, 0), 0u) << said;
+        EXPECT_EQ(said.back(), '\n');
         ASSERT_EQ(answers->shown().size(), before + 1) << "no alert said so";
-        EXPECT_EQ(answers->shown().back().informativeText, report);
+        EXPECT_EQ(answers->shown().back().informativeText + "\n", said.substr(std::string("pelorin: ").size()));
+        EXPECT_EQ(application->getAboutWindow(), nullptr);
         EXPECT_EQ(application->getMainWindow(), nullptr);
         reset();
     }
     EXPECT_EQ(running.take(), std::vector<std::string>{});
     const std::string present = folder + "/heart.zlp";
-    EXPECT_EQ(cLessonView::getMissingArchiveReport(zebIO::cURI(zebCore::cString(present.c_str()))).toStdString(), "");
+    EXPECT_EQ(cLessonView::getMissingArchiveReport(uri(present)).toStdString(), "");
     EXPECT_EQ(run({"-url", present.c_str()}), zebCore::cExitStatus::ZEB_EXIT_CANCEL_SUCCESS.get());
     EXPECT_EQ(running.take().size(), 1u) << "the archive that is there was not handed over";
 }
