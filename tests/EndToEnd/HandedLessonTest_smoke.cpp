@@ -147,6 +147,8 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
+    // What the installer printed was Pelorin's to read: Pelorin printed its own status alone.
+    EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
 }
 
 // The same archive handed again while its question is up brings no second question: the one
