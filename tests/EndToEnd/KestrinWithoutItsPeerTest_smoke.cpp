@@ -108,18 +108,7 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheProgramThatSt
         return kestrin > 0;
     })) << starter.said();
     // Kestrin goes with the test, whatever its end.
-    struct sEnded
-    {
-        pid_t pid;
-        bool waited = false;
-        ~sEnded()
-        {
-            if (!waited) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    } ended{kestrin};
+    zebTest::sKeptProcess ended(kestrin);
     settledPicture(screen.display, question);
     starter.end(SIGKILL);
     EXPECT_TRUE(programWindows::waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT))
@@ -128,7 +117,7 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheProgramThatSt
     int status = -1;
     const bool exited = gtkTest::waitOnMainLoop(
         [&] { return ::waitpid(kestrin, &status, WNOHANG) == kestrin; }, gtkTest::PROGRAM_WORK_WAIT);
-    ended.waited = exited;
+    ended.ended = exited;
     ASSERT_TRUE(exited) << "Kestrin ran on after the program that started it ended" << starter.said();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << starter.said();
     EXPECT_EQ(readAll(lessons + "/org/example/heart/index.html"), "installed before") << starter.said();

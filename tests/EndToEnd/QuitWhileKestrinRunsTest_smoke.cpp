@@ -91,18 +91,7 @@ protected:
             << pelorin.said();
         // Kestrin goes with the test, whatever its end; once Pelorin has gone this process, the
         // subreaper, is its parent.
-        struct sEnded
-        {
-            pid_t pid;
-            bool waited = false;
-            ~sEnded()
-            {
-                if (!waited) {
-                    ::kill(pid, SIGKILL);
-                    ::waitpid(pid, nullptr, 0);
-                }
-            }
-        } kept{kestrin};
+        zebTest::sKeptProcess kept(kestrin);
         quit();
         EXPECT_EQ(pelorin.waitForExit(QUIT_WAIT), 0)
             << "Pelorin did not end within " << QUIT_WAIT.count() << " s of its quit; the screen: "
@@ -113,13 +102,13 @@ protected:
         // Reaped by Pelorin when it ended first, else by this process.
         int status = -1;
         bool reaped = false;
-        kept.waited = gtkTest::waitOnMainLoop(
+        kept.ended = gtkTest::waitOnMainLoop(
             [&] {
                 reaped = ::waitpid(kestrin, &status, WNOHANG) == kestrin;
                 return reaped || (::kill(kestrin, 0) != 0 && errno == ESRCH);
             },
             std::chrono::duration_cast<std::chrono::milliseconds>(QUIT_WAIT - (std::chrono::steady_clock::now() - asked)));
-        EXPECT_TRUE(kept.waited) << "Kestrin ran on after Pelorin quit; the screen: "
+        EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin quit; the screen: "
                                   << keepScreen(screen.display, "kestrin-after-quit") << pelorin.said();
         if (reaped) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << pelorin.said();
