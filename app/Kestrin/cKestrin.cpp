@@ -561,6 +561,11 @@ const zebUI::cUserOptionType* cKestrin::askQuestion(const cString& text, const z
     // As a dismissed panel answers.
     if (mQuitting)
         return nullptr;
+    if (hasConsoleOnly() && mInputIsStarters) {
+        // The input is the starter's pipe: nobody can answer through it.
+        std::fprintf(stderr, "Kestrin: %s (no answer can be read: taken as No)\n", text.toStdString().c_str());
+        return nullptr;
+    }
     if (hasConsoleOnly()) {
         std::fprintf(stderr, "Kestrin: %s [y/N] ", text.toStdString().c_str());
         std::fflush(stderr);
@@ -954,14 +959,23 @@ void cKestrin::installationEnded()
 void cKestrin::setupInterProcessCommunication()
 {
     const cString peer = getOutputWindowName();
+    const auto quit = [] {
+        if (cKestrin* kestrin = getKestrin())
+            kestrin->quitForThePeer();
+    };
+    // A starter that hands over its pipe as the input says so, and its end or its close is the
+    // word that it ends, also when it came before this looked (the parent may then be another).
+    mInputIsStarters = hasArgument(cString("quitAtEndOfInput"));
+    if (mInputIsStarters && !zebPlatform::callWhenInputEnds(zebPlatform::RunLoop::main(), quit)) {
+        std::fprintf(stderr, "Kestrin: its input cannot be watched for its end: it quits when its parent ends\n");
+        zebPlatform::callWhenParentEnds(zebPlatform::RunLoop::main(), quit);
+    }
     if (peer.isEmpty())
         return;
     // The program that names its endpoint started this one and waits for it: when it ends,
     // nobody is left to take the results or to end this one.
-    zebPlatform::callWhenParentEnds(zebPlatform::RunLoop::main(), [] {
-        if (cKestrin* kestrin = getKestrin())
-            kestrin->quitForThePeer();
-    });
+    if (!mInputIsStarters)
+        zebPlatform::callWhenParentEnds(zebPlatform::RunLoop::main(), quit);
     // A peer named but not reached is no peer: errors and questions are then this program's
     // own alerts and panels, not messages that nobody receives (a question would count as No).
     if (!zebPlatform::LocalChannelConnection::connect(peer.toStdString())) {

@@ -44,8 +44,10 @@ class cKestrinRunnable;
 // endpoint ("outputWindowName") it shows nothing and mirrors its readiness, progress, errors,
 // questions and each installed lesson over the channel; without one, or when the peer named
 // cannot be reached, it shows alerts and question panels, and without a display it writes them
-// on the command line. A peer named is the program that started it: when that program ends,
-// this one quits too, a panel or console question of its own then going as cancelled.
+// on the command line. A peer named is the program that started it: when that program ends
+// (or, with "quitAtEndOfInput", when the pipe it gave as the input ends: closed as it ends,
+// or before), this one quits too, a panel or console question of its own then going as
+// cancelled.
 //
 // Exit codes: 1 when the manifest is unusable or an uninstall, rename or reorder failed; 2
 // when an operation succeeded (or there was nothing to do) without "keepOpen"; 0 after the
@@ -191,6 +193,9 @@ private:
     bool mPeerNotReached = false;
     // Quitting for the peer: no panel or console question is shown any more.
     bool mQuitting = false;
+    // The input is a pipe of the starter's ("quitAtEndOfInput"): its end ends this program, and
+    // no console question reads it.
+    bool mInputIsStarters = false;
 };
 
 } // namespace Kestrin

@@ -40,13 +40,13 @@ int PkexecLauncher::run(const std::string& program, const std::vector<std::strin
 }
 
 std::unique_ptr<ChildProcess> PkexecLauncher::start(const std::string& program,
-                                                    const std::vector<std::string>& arguments)
+                                                    const std::vector<std::string>& arguments, int streams)
 {
-    return startPkexec(program, arguments, ChildProcess::CAPTURE_OUTPUT);
+    return startPkexec(program, arguments, ChildProcess::CAPTURE_OUTPUT | (streams & ChildProcess::PIPE_INPUT));
 }
 
 std::unique_ptr<ChildProcess> RecordingAdministratorLauncher::start(const std::string& program,
-                                                                    const std::vector<std::string>& arguments)
+                                                                    const std::vector<std::string>& arguments, int)
 {
     requests.push_back(Request{program, arguments});
     if (!startable)

@@ -22,10 +22,11 @@ public:
     // The tool's exit status (0 success), or CANCELLED or FAILED. No shell is involved: the
     // arguments reach the tool as they are.
     virtual int run(const std::string& program, const std::vector<std::string>& arguments) = 0;
-    // The tool started with its standard output captured; null when the launcher cannot be
-    // started. Its exit code is the tool's, or CANCELLED or FAILED.
-    virtual std::unique_ptr<ChildProcess> start(const std::string& program,
-                                                const std::vector<std::string>& arguments) = 0;
+    // The tool started with its standard output captured, and its input piped when `streams`
+    // holds ChildProcess::PIPE_INPUT; null when the launcher cannot be started. Its exit code is
+    // the tool's, or CANCELLED or FAILED.
+    virtual std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments,
+                                                int streams) = 0;
 
     // The launcher in use: pkexec's, or the one a test installed.
     static AdministratorLauncher& getShared();
@@ -38,7 +39,8 @@ class PkexecLauncher : public AdministratorLauncher
 {
 public:
     int run(const std::string& program, const std::vector<std::string>& arguments) override;
-    std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments,
+                                        int streams) override;
 };
 
 // Records what it was asked to run and answers a fixed status (tests); a start gives a child
@@ -52,7 +54,8 @@ public:
         std::vector<std::string> arguments;
     };
     int run(const std::string& program, const std::vector<std::string>& arguments) override;
-    std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments) override;
+    std::unique_ptr<ChildProcess> start(const std::string& program, const std::vector<std::string>& arguments,
+                                        int streams) override;
 
     std::vector<Request> requests;
     int answer = 0;

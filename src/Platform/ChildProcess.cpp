@@ -1,6 +1,9 @@
 #include "Platform/ChildProcess.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -9,6 +12,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,22 +48,30 @@ void closeIfOpen(int& descriptor)
 
 } // namespace
 
-// The process's own implementation of a real child: its id and the read ends of its pipes.
+// The process's own implementation of a real child: its id, a descriptor that turns readable
+// when it ends, the read ends of its pipes and the write end of its input.
 class SpawnedChildProcess : public ChildProcess
 {
 public:
-    SpawnedChildProcess(pid_t process, int output, int error)
+    SpawnedChildProcess(pid_t process, int output, int error, int input)
         : mProcess(process)
         , mOutput(output)
         , mError(error)
+        , mInput(input)
+        // Opened before anyone reaps it, so it is this child's whatever number comes next.
+        , mEnded(static_cast<int>(::syscall(SYS_pidfd_open, process, 0)))
+        , mStop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
     {
     }
 
     ~SpawnedChildProcess() override
     {
+        closeInput();
         closeIfOpen(mOutput);
         closeIfOpen(mError);
         std::lock_guard<std::mutex> lock(mLock);
+        closeIfOpen(mEnded);
+        closeIfOpen(mStop);
         if (!mExit) {
             const pid_t process = mProcess;
             std::thread([process] {
@@ -88,6 +101,9 @@ public:
         std::lock_guard<std::mutex> lock(mLock);
         if (mExit)
             return *mExit;
+        // Asked to stop waiting: the end is not known, and the child is reaped when this goes.
+        if (!awaitEnd(-1))
+            return ChildExit{};
         int status = 0;
         pid_t got;
         do {
@@ -100,7 +116,7 @@ public:
     ChildOutput readToEnd() override
     {
         ChildOutput read;
-        pollfd watched[2];
+        pollfd watched[3];
         std::string* into[2];
         char buffer[4096];
         for (;;) {
@@ -113,9 +129,10 @@ public:
                 watched[count] = pollfd{mError, POLLIN, 0};
                 into[count++] = &read.error;
             }
-            if (count == 0)
+            if (count == 0 || mStopped.load())
                 return read;
-            if (::poll(watched, static_cast<nfds_t>(count), -1) < 0) {
+            watched[count] = pollfd{mStop, POLLIN, 0};
+            if (::poll(watched, static_cast<nfds_t>(count + (mStop >= 0 ? 1 : 0)), -1) < 0) {
                 if (errno == EINTR)
                     continue;
                 closeIfOpen(mOutput);
@@ -134,10 +151,69 @@ public:
         }
     }
 
+    void closeInput() override
+    {
+        std::lock_guard<std::mutex> lock(mInputLock);
+        closeIfOpen(mInput);
+    }
+
+    bool endsWithin(std::chrono::milliseconds limit) override
+    {
+        // Never under the lock that a wait holds while the child runs.
+        if (mEnded < 0)
+            return false;
+        pollfd ended{mEnded, POLLIN, 0};
+        const auto until = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            const int got = ::poll(&ended, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+            if (got > 0)
+                return true;
+            if (got == 0 || errno != EINTR)
+                return false;
+        }
+    }
+
+    void stopWaiting() override
+    {
+        mStopped.store(true);
+        if (mStop >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(mStop, &one, sizeof one);
+        }
+    }
+
 private:
+    // Until the child has ended (true) or a stop was asked for (false); without a descriptor of
+    // the child, until waitpid can tell.
+    bool awaitEnd(int timeout)
+    {
+        if (mStopped.load())
+            return false;
+        if (mEnded < 0)
+            return true;
+        pollfd watched[2] = {pollfd{mEnded, POLLIN, 0}, pollfd{mStop, POLLIN, 0}};
+        for (;;) {
+            if (::poll(watched, mStop >= 0 ? 2 : 1, timeout) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return true;
+            }
+            if (watched[0].revents != 0)
+                return true;
+            if (mStopped.load())
+                return false;
+        }
+    }
+
     pid_t mProcess;
     int mOutput;
     int mError;
+    std::mutex mInputLock;
+    int mInput;
+    int mEnded;
+    int mStop;
+    std::atomic<bool> mStopped{false};
     std::mutex mLock;
     std::optional<ChildExit> mExit;
 };
@@ -158,6 +234,15 @@ ChildOutput ChildProcess::readToEnd()
 {
     return ChildOutput{};
 }
+
+void ChildProcess::closeInput() {}
+
+bool ChildProcess::endsWithin(std::chrono::milliseconds)
+{
+    return !isRunning();
+}
+
+void ChildProcess::stopWaiting() {}
 
 std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, const std::vector<std::string>& arguments,
                                                   const std::string& folder, int capture, std::string* failure)
@@ -180,9 +265,11 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, co
 
     int output[2] = {-1, -1};
     int error[2] = {-1, -1};
-    if (((capture & CAPTURE_OUTPUT) != 0 && !makePipe(output)) || ((capture & CAPTURE_ERROR) != 0 && !makePipe(error))) {
+    int input[2] = {-1, -1};
+    if (((capture & CAPTURE_OUTPUT) != 0 && !makePipe(output)) || ((capture & CAPTURE_ERROR) != 0 && !makePipe(error)) ||
+        ((capture & PIPE_INPUT) != 0 && !makePipe(input))) {
         const int reason = errno;
-        for (int* end : {&output[0], &output[1], &error[0], &error[1]})
+        for (int* end : {&output[0], &output[1], &error[0], &error[1], &input[0], &input[1]})
             closeIfOpen(*end);
         return fail(reason);
     }
@@ -194,17 +281,21 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const std::string& program, co
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     if (error[1] >= 0)
         posix_spawn_file_actions_adddup2(&actions, error[1], STDERR_FILENO);
+    if (input[0] >= 0)
+        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     pid_t process = 0;
     const int result = ::posix_spawn(&process, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     closeIfOpen(output[1]);
     closeIfOpen(error[1]);
+    closeIfOpen(input[0]);
     if (result != 0) {
         closeIfOpen(output[0]);
         closeIfOpen(error[0]);
+        closeIfOpen(input[1]);
         return fail(result);
     }
-    return std::unique_ptr<ChildProcess>(new SpawnedChildProcess(process, output[0], error[0]));
+    return std::unique_ptr<ChildProcess>(new SpawnedChildProcess(process, output[0], error[0], input[1]));
 }
 
 } // namespace zebPlatform

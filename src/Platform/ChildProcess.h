@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,10 @@ public:
     static constexpr int CAPTURE_NONE = 0;
     static constexpr int CAPTURE_OUTPUT = 1;
     static constexpr int CAPTURE_ERROR = 2;
+    // Its standard input is a pipe whose other end only this object holds and never writes to:
+    // the child reads the input's end once closeInput is called, or this object or this process
+    // goes, however it ends.
+    static constexpr int PIPE_INPUT = 4;
 
     // Starts the program in the folder ("" keeps this process's current folder); null, with the
     // reason in `failure` when given, when it cannot be started (no such program, no right to
@@ -52,6 +57,15 @@ public:
     // once, later calls answer nothing more.
     virtual ChildOutput readToEnd();
 
+    // Gives the child the end of its piped input (nothing without one, or when done already).
+    virtual void closeInput();
+    // Whether it ends within the time given (at once when it has ended); it is not waited for.
+    virtual bool endsWithin(std::chrono::milliseconds limit);
+    // A wait or a read of its streams, now on another thread or later, returns at once: a wait
+    // with an end not known (neither exited nor signalled), a read with what came so far. The
+    // child runs on and is reaped in the background.
+    virtual void stopWaiting();
+
 protected:
     ChildProcess() = default;
 };
@@ -69,6 +83,7 @@ public:
     bool isRunning() override { return false; }
     ChildExit wait() override { return ChildExit{true, mCode, 0}; }
     ChildOutput readToEnd() override { return ChildOutput{std::exchange(mOutput, std::string()), std::string()}; }
+    bool endsWithin(std::chrono::milliseconds) override { return true; }
 
 private:
     std::string mOutput;

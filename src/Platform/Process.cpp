@@ -1,5 +1,6 @@
 #include "Platform/Process.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -64,6 +65,18 @@ bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended)
     if (!added)
         ::close(watched);
     return added;
+}
+
+bool callWhenInputEnds(RunLoop& loop, std::function<void()> ended)
+{
+    return loop.addDescriptor(STDIN_FILENO, DESCRIPTOR_READABLE, [ended = std::move(ended)](int descriptor, unsigned) {
+        char dropped[256];
+        const ssize_t got = ::read(descriptor, dropped, sizeof dropped);
+        if (got > 0 || (got < 0 && (errno == EINTR || errno == EAGAIN)))
+            return;
+        RunLoop::current().removeDescriptor(descriptor);
+        ended();
+    });
 }
 
 bool setCurrentDirectory(const std::string& path)

@@ -27,7 +27,16 @@ long long getPeakResidentBytes();
 bool isRunningUnderValgrind();
 
 // Calls `ended` once, on the loop's thread, when the process that started this one has ended
-// (at once, posted, when it has ended already). False when the system cannot watch it.
+// (at once, posted, when it has ended already). False when the system cannot watch it. The
+// parent is the one this process has when it is called: a starter that ended before then has
+// handed it to another already, which this watches instead.
 bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended);
+
+// Calls `ended` once, on the loop's thread, when the standard input comes to its end (or fails):
+// a starter that gives this process a pipe only it writes to ends it so, closing it or ending,
+// before this looked as much as after. What comes through the input meanwhile is read and
+// dropped. False when the input cannot be watched (a regular file on a loop that cannot
+// watch one, say).
+bool callWhenInputEnds(RunLoop& loop, std::function<void()> ended);
 
 } // namespace zebPlatform

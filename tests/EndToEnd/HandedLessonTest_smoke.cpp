@@ -147,6 +147,8 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
     }
     pressIn(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
+    // What the installer printed was Pelorin's to read: Pelorin printed its own status alone.
+    EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
 }
 
 // The same archive handed again while its question is up brings no second question: the one
@@ -186,8 +188,14 @@ TEST_P(HandedLessonSmoke, AnArchiveHandedAgainWhileItsQuestionIsUpAsksNoSecondQu
     pressIn(screen.display, first, {XK_Escape});
     EXPECT_TRUE(waitForWindowGone(screen.display, first, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
     EXPECT_FALSE(installed("org.example.twice")) << "installed, though its question was not agreed to";
+    // What the screen showed when Ctrl+Q went in, for a quit that was not taken.
+    std::string before = "the focus on \"" + programWindows::focusedTitle(screen.display) + "\"; shown:";
+    for (const sShownWindow& w : shownWindows(screen.display))
+        before += " [" + w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "]";
     pressIn(screen.display, main, {XK_Control_L, XK_q});
-    EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
+    EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
+        << "Pelorin did not end after Ctrl+Q, pressed with " << before << "; the screen: "
+        << keepScreen(screen.display, "handed-twice-quit") << pelorin.said();
 }
 
 // At a first start, a lesson archive handed on the command line asks its question, and a link

@@ -3,13 +3,18 @@
 // whether to install again a lesson of the version installed, and the answer counts: Return
 // (Yes) installs it again, Escape keeps the lesson installed as it was. When the program that
 // started it ends while the question is up, the question leaves the screen answered No and
-// Kestrin ends. Under a window manager.
+// Kestrin ends; so too when the pipe its starter gave it as its input ends ("quitAtEndOfInput"),
+// before Kestrin looked or while the question is up, whatever its parent is then. Under a
+// window manager.
 
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -103,18 +108,7 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheProgramThatSt
         return kestrin > 0;
     })) << starter.said();
     // Kestrin goes with the test, whatever its end.
-    struct sEnded
-    {
-        pid_t pid;
-        bool waited = false;
-        ~sEnded()
-        {
-            if (!waited) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
-            }
-        }
-    } ended{kestrin};
+    zebTest::sKeptProcess ended(kestrin);
     settledPicture(screen.display, question);
     starter.end(SIGKILL);
     EXPECT_TRUE(programWindows::waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT))
@@ -123,8 +117,54 @@ TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheProgramThatSt
     int status = -1;
     const bool exited = gtkTest::waitOnMainLoop(
         [&] { return ::waitpid(kestrin, &status, WNOHANG) == kestrin; }, gtkTest::PROGRAM_WORK_WAIT);
-    ended.waited = exited;
+    ended.ended = exited;
     ASSERT_TRUE(exited) << "Kestrin ran on after the program that started it ended" << starter.said();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << starter.said();
     EXPECT_EQ(readAll(lessons + "/org/example/heart/index.html"), "installed before") << starter.said();
+}
+
+TEST_F(KestrinWithoutItsPeerSmoke, ItsQuestionGoesAnsweredNoWhenTheInputItsStarterGaveEnds)
+{
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    const struct
+    {
+        const char* name;
+        bool beforeItLooks;
+    } cases[] = {{"before Kestrin looks", true}, {"while its question is up", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string lessons = installHeartTour(home, "installed before");
+        // The starter's pipe: this test holds it open (a writer) until the case ends it, and
+        // stays Kestrin's parent throughout, which never ends.
+        const std::string pipe = home.path + "/starter-pipe";
+        ::unlink(pipe.c_str());
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        int held = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        std::vector<std::string> arguments = installerArguments(lessons, archive);
+        arguments.insert(arguments.end(), {"-outputWindowName", "kestrinClient", "-quitAtEndOfInput"});
+        // Its input is open once the start returns (the file actions come before the program).
+        cProgram kestrin(ZEB_KESTRIN, home, screen.name, arguments, "kestrin", pipe);
+        sSeen seen;
+        sShownWindow question;
+        if (c.beforeItLooks) {
+            ::close(held);
+        } else {
+            ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Kestrin"; },
+                                      question, seen, &kestrin))
+                << "Kestrin asked nothing:\n" << seen.list() << kestrin.said();
+            settledPicture(screen.display, question);
+            ::close(held);
+            EXPECT_TRUE(programWindows::waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT))
+                << "the question stayed on screen after the starter's input ended; the screen: "
+                << keepScreen(screen.display, "kestrin-input-ended") << kestrin.said();
+        }
+        EXPECT_EQ(kestrin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
+            << "Kestrin ran on after its starter's input ended" << keepScreen(screen.display, "kestrin-input-ended")
+            << kestrin.said();
+        EXPECT_EQ(readAll(lessons + "/org/example/heart/index.html"), "installed before") << kestrin.said();
+        for (const sShownWindow& w : shownWindows(screen.display))
+            EXPECT_NE(w.title, "Kestrin") << "a question of Kestrin's stayed on screen";
+    }
 }

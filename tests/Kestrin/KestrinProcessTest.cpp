@@ -546,6 +546,37 @@ TEST_F(KestrinProcessTest, AnInstallerAskingItselfEndsWhenItsStarterEnds)
     ::close(writer);
 }
 
+// Started with "quitAtEndOfInput", the installer hears its starter's end from the pipe that is
+// its input, whatever parent it has: kept open for its peer, it quits once the pipe ends; asked
+// a question of its own on the console, it reads no answer from that pipe (taken as No, the
+// lesson as it was) and does not wait for one.
+TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItAndReadsNoAnswerFromIt)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    const std::string same = folder.archive("same.zlp", lessonEntries(Package{}));
+    const fs::path pipe = folder.root / "the starter's pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The starter's end of it, held here: this test stays the installer's parent throughout.
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    spawn({"-keepOpen", "-quitAtEndOfInput"}, "", true, {}, pipe.string());
+    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); })) << errors();
+    ::close(writer);
+    EXPECT_EQ(waitForExit(), 0) << "the installer ran on after its starter's pipe ended: " << errors();
+
+    peer->controller->stop();
+    peer.reset();
+    const int held = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    spawn({"-lessonLocation", same, "-quitAtEndOfInput"}, "", true, {}, pipe.string());
+    EXPECT_EQ(waitForExit(), 0) << "the installer waited for an answer through its starter's pipe: " << errors();
+    EXPECT_NE(errors().find("Kestrin: " + message(567) + " (no answer can be read: taken as No)"), std::string::npos)
+        << errors();
+    EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+    ::close(held);
+}
+
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
 {
     folder.writeManifest({Package{}});

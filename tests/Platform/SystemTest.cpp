@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Platform/Process.h"
 #include "Platform/RunLoop.h"
 #include "Platform/System.h"
 #include "Platform/Workspace.h"
@@ -255,4 +256,34 @@ TEST(RecordingWorkspaceTest, IsInstalledAndRecords)
     EXPECT_EQ(fake.requests[0].item, "/tmp/a");
     EXPECT_TRUE(fake.requests[1].isURL);
     EXPECT_NE(&Workspace::getShared(), &fake);
+}
+
+// The end of the input a starter gives (a pipe only it writes to) is heard once, in the loop,
+// whether the starter closed it before the call or after it (its end closes it, whatever
+// parent this process has by then); what comes through it meanwhile is dropped.
+TEST(StartersInput, ItsEndIsHeardOnceWhetherItCameBeforeOrAfterTheCall)
+{
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "closed before the call" : "closed after the call");
+        cPipedInput input;
+        ASSERT_TRUE(input.made());
+        RunLoop& loop = RunLoop::main();
+        int heard = 0;
+        input.write("words the program does not read");
+        if (before)
+            input.closeWriter();
+        ASSERT_TRUE(callWhenInputEnds(loop, [&] { ++heard; }));
+        if (!before)
+            loop.post([&] {
+                input.write("more words");
+                input.closeWriter();
+            });
+        EXPECT_TRUE(loop.runUntil([&] { return heard > 0; }, std::chrono::seconds(5)))
+            << "the end of the input was not heard";
+        // Nothing more is heard of it: the input is no longer watched.
+        bool later = false;
+        loop.post([&] { later = true; });
+        EXPECT_TRUE(loop.runUntil([&] { return later; }, std::chrono::seconds(5)));
+        EXPECT_EQ(heard, 1);
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/prctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 
 namespace zebTest {
 
@@ -21,6 +24,28 @@ public:
 
 private:
     bool mMade;
+};
+
+// A process that goes with the test, whatever its end (an orphan this process took on, say):
+// killed and reaped when it goes, unless the test saw it end.
+struct sKeptProcess
+{
+    explicit sKeptProcess(pid_t process)
+        : pid(process)
+    {
+    }
+    ~sKeptProcess()
+    {
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    sKeptProcess(const sKeptProcess&) = delete;
+    sKeptProcess& operator=(const sKeptProcess&) = delete;
+
+    pid_t pid;
+    bool ended = false;
 };
 
 } // namespace zebTest

@@ -1,5 +1,7 @@
 #include "Pelorin/Lessons/cLessonManipulator.h"
 
+#include <chrono>
+#include <cstdio>
 #include <mutex>
 
 #include "Core/Threads/cThread.h"
@@ -15,12 +17,17 @@
 #include "Networking/IPC/cStringIPCObject.h"
 #include "Pelorin/Shell/cOptionType.h"
 #include "Pelorin/Shell/cOptions.h"
+#include "Platform/ChildProcess.h"
 #include "UI/Application/cApplication.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
 
 namespace Pelorin {
 
 namespace lessonManipulatorParts {
+
+// How long a program that ends waits for its installer, told so, to end too: it cancels what
+// it does and ends at once, and one that does not is left to end alone.
+constexpr std::chrono::seconds INSTALLER_END_WAIT{5};
 
 std::mutex gInstallerLock;
 zebTypes::tPointer<zebIO::cUNCPath> gInstallerPath;
@@ -55,6 +62,16 @@ cLessonManipulator::~cLessonManipulator()
 {
     if (mThread)
         mThread->removeThreadEventListener(this);
+    // The thread waits for the installer, which may wait for the user or for this program: it
+    // is told first that this program ends, and the wait for it is bounded.
+    zebIO::cProcessInfo* info = mProcessStarter ? mProcessStarter->getProcessInfo() : nullptr;
+    if (info == nullptr)
+        return;
+    info->closeInput();
+    if (!info->endsWithin(lessonManipulatorParts::INSTALLER_END_WAIT))
+        std::fprintf(stderr, "Pelorin: the lesson installer did not end when told that Pelorin ends: it is left to end "
+                             "alone\n");
+    info->stopWaiting();
 }
 
 bool cLessonManipulator::connect()
@@ -124,13 +141,17 @@ zebIO::cProcessInfo* cLessonManipulator::createInstallerProcessInfo()
     zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> arguments(new zebCore::cArrayList<zebCore::cString*>(0));
     for (const zebCore::cString& text :
          {zebCore::cString("-lessonsManifestLocation"), zebCore::cString(mManifestLocation.toString()),
-          zebCore::cString("-outputWindowName"), zebCore::cString("kestrinClient")}) {
+          zebCore::cString("-outputWindowName"), zebCore::cString("kestrinClient"),
+          zebCore::cString("-quitAtEndOfInput")}) {
         zebTypes::tPointer<zebCore::cString> argument(new zebCore::cString(text));
         arguments->add(argument.get());
     }
     info->setArguments(arguments.get());
     info->setExecutablePath(installer.get());
     info->setRunAsAdministrator(mPrivileged);
+    // Its input is this program's pipe, whose end tells it that this program ends; what it
+    // prints is this program's to read, not to pass on.
+    info->setStreams(zebPlatform::ChildProcess::PIPE_INPUT | zebPlatform::ChildProcess::CAPTURE_OUTPUT);
     return info;
 }
 

@@ -46,6 +46,9 @@ public:
     // The file URL of the installed-lessons manifest, the lesson manager's list (shared, not
     // copied, may be null) and whether the installer needs administrator rights.
     cLessonManipulator(const zebIO::cURI& manifestLocation, tDescriptors* lessons, const bool& privileged);
+    // Tells a running installer that this program ends (its input ends: a question of its own
+    // goes as cancelled, an installation stops where Cancel stops it, and it ends), and waits
+    // a few seconds at most for it.
     ~cLessonManipulator() override;
 
     // The channel and the four mirrored objects of this class; false when they exist already.
@@ -57,8 +60,9 @@ public:
     bool startInstallerForLocations(const zebCore::cString& locations, const zebCore::cString& sizes);
     bool startInstaller(const bool& keepOpen);
 
-    // A new process description with the four common arguments, or null when the installer is
-    // not found.
+    // A new process description with the five common arguments (the last, "quitAtEndOfInput",
+    // with the input piped from this program and the output captured), or null when the
+    // installer is not found.
     zebIO::cProcessInfo* createInstallerProcessInfo();
     // The installer program, or null (new path).
     static zebIO::cUNCPath* findInstaller();

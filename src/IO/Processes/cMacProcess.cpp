@@ -24,7 +24,7 @@ bool cMacProcess::runProcess()
     const cUNCPath* folder = mProcessInfo->getWorkingDirectory();
     mLaunched = zebPlatform::ChildProcess::start(program.toFileSystemPath(), mArguments,
                                                  (folder != nullptr ? *folder : program.getParent(1)).toFileSystemPath(),
-                                                 zebPlatform::ChildProcess::CAPTURE_NONE);
+                                                 mProcessInfo->getStreams());
     return mLaunched != nullptr;
 }
 
@@ -41,6 +41,23 @@ zebPlatform::ChildExit cMacProcess::wait()
 zebPlatform::ChildOutput cMacProcess::readToEnd()
 {
     return mLaunched ? mLaunched->readToEnd() : zebPlatform::ChildOutput{};
+}
+
+void cMacProcess::closeInput()
+{
+    if (mLaunched)
+        mLaunched->closeInput();
+}
+
+bool cMacProcess::endsWithin(std::chrono::milliseconds limit)
+{
+    return !mLaunched || mLaunched->endsWithin(limit);
+}
+
+void cMacProcess::stopWaiting()
+{
+    if (mLaunched)
+        mLaunched->stopWaiting();
 }
 
 std::vector<std::string> cMacProcess::argumentsOf(const zebCore::cArrayList<zebCore::cString*>* arguments)

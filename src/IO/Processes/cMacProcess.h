@@ -14,8 +14,8 @@ class cProcessInfo;
 
 // The task of a plain launch of a process info: the program file itself (no shell, no search
 // along a path) with the info's arguments, in the info's working folder or else the program's
-// own, with this process's standard streams. Once launched it is the task the info's handle
-// holds, and it is waited for as any task is.
+// own, with this process's standard streams but those the info pipes. Once launched it is the
+// task the info's handle holds, and it is waited for as any task is.
 class cMacProcess : public zebPlatform::ChildProcess
 {
 public:
@@ -32,6 +32,9 @@ public:
     bool isRunning() override;
     zebPlatform::ChildExit wait() override;
     zebPlatform::ChildOutput readToEnd() override;
+    void closeInput() override;
+    bool endsWithin(std::chrono::milliseconds limit) override;
+    void stopWaiting() override;
 
     // The texts of the arguments, in order (null entries as empty texts).
     static std::vector<std::string> argumentsOf(const zebCore::cArrayList<zebCore::cString*>* arguments);

@@ -22,7 +22,8 @@ void cNativeProcessStarter::startProcess(cProcessInfo* info)
     std::unique_ptr<zebPlatform::ChildProcess> process;
     if (info->isRunAsAdministrator()) {
         process = zebPlatform::AdministratorLauncher::getShared().start(
-            info->getExecutablePath()->toFileSystemPath(), cMacProcess::argumentsOf(info->getArguments()));
+            info->getExecutablePath()->toFileSystemPath(), cMacProcess::argumentsOf(info->getArguments()),
+            info->getStreams() & zebPlatform::ChildProcess::PIPE_INPUT);
     } else {
         auto task = std::make_unique<cMacProcess>(info);
         if (task->runProcess())
@@ -54,6 +55,9 @@ void cNativeProcessStarter::waitForProcess(cProcessInfo* info)
         const bool allowed = zebCore::cPoolRecycling::isAllowed();
         if (onMainThread)
             zebCore::cPoolRecycling::setAllowed(false);
+        // Read to its end, so that the child never waits on a full pipe; nobody else reads it.
+        if ((info->getStreams() & zebPlatform::ChildProcess::CAPTURE_OUTPUT) != 0)
+            task->readToEnd();
         const zebPlatform::ChildExit exit = task->wait();
         if (onMainThread)
             zebCore::cPoolRecycling::setAllowed(allowed);
@@ -134,7 +138,7 @@ zebCore::cString* cNativeProcessStarter::runToolAsAdministrator(const cUNCPath& 
                                                                 const zebCore::cArrayList<zebCore::cString*>* arguments)
 {
     std::unique_ptr<zebPlatform::ChildProcess> process = zebPlatform::AdministratorLauncher::getShared().start(
-        path.toFileSystemPath(), cMacProcess::argumentsOf(arguments));
+        path.toFileSystemPath(), cMacProcess::argumentsOf(arguments), 0);
     if (!process)
         return nullptr;
     const zebPlatform::ChildOutput output = process->readToEnd();

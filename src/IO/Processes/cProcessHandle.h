@@ -22,6 +22,8 @@ public:
 
     zebPlatform::ChildProcess* getTask() const { return mPrivileged ? nullptr : mProcess.get(); }
     zebPlatform::ChildProcess* getPipe() const { return mPrivileged ? mProcess.get() : nullptr; }
+    // Either of the two.
+    zebPlatform::ChildProcess* getProcess() const { return mProcess.get(); }
 
 private:
     cProcessHandle(const cProcessHandle&) = delete;

@@ -12,6 +12,51 @@ void cProcessInfo::setExecutablePath(cUNCPath* path)
         mExecutablePath = path;
 }
 
+cProcessHandle* cProcessInfo::getProcessHandle() const
+{
+    std::lock_guard<std::mutex> lock(mHandleLock);
+    return mProcessHandle.get();
+}
+
+void cProcessInfo::setProcessHandle(cProcessHandle* handle)
+{
+    std::lock_guard<std::mutex> lock(mHandleLock);
+    mProcessHandle = handle;
+    zebPlatform::ChildProcess* process = handle != nullptr ? handle->getProcess() : nullptr;
+    if (process == nullptr)
+        return;
+    if (mInputClosed)
+        process->closeInput();
+    if (mWaitsStopped)
+        process->stopWaiting();
+}
+
+void cProcessInfo::closeInput()
+{
+    std::lock_guard<std::mutex> lock(mHandleLock);
+    mInputClosed = true;
+    if (mProcessHandle && mProcessHandle->getProcess() != nullptr)
+        mProcessHandle->getProcess()->closeInput();
+}
+
+bool cProcessInfo::endsWithin(std::chrono::milliseconds limit)
+{
+    zebTypes::tPointer<cProcessHandle> handle;
+    {
+        std::lock_guard<std::mutex> lock(mHandleLock);
+        handle = mProcessHandle;
+    }
+    return !handle || handle->getProcess() == nullptr || handle->getProcess()->endsWithin(limit);
+}
+
+void cProcessInfo::stopWaiting()
+{
+    std::lock_guard<std::mutex> lock(mHandleLock);
+    mWaitsStopped = true;
+    if (mProcessHandle && mProcessHandle->getProcess() != nullptr)
+        mProcessHandle->getProcess()->stopWaiting();
+}
+
 } // namespace zebIO
 
 ZEB_DEFINE_CLASS(zebIO::cProcessInfo, ZEB_FACTORY(zebIO::cProcessInfo), zebCore::cObject)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <mutex>
+
 #include "Core/Application/cExitStatus.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cClass.h"
@@ -13,8 +16,8 @@ namespace zebIO {
 
 // A process to start: the program file, its arguments (without the program's name; none when
 // null), the folder it runs in (null: the program's own folder) and whether it runs with
-// administrator rights; then what the launch gave (a handle) and how it ended (null until
-// known).
+// administrator rights, and the streams it gets beyond this process's own; then what the
+// launch gave (a handle) and how it ended (null until known).
 class cProcessInfo : public virtual zebCore::cObject
 {
 public:
@@ -34,8 +37,23 @@ public:
     bool isRunAsAdministrator() const { return mRunAsAdministrator; }
     void setRunAsAdministrator(const bool& runAsAdministrator) { mRunAsAdministrator = runAsAdministrator; }
 
-    cProcessHandle* getProcessHandle() const { return mProcessHandle.get(); }
-    void setProcessHandle(cProcessHandle* handle) { mProcessHandle = handle; }
+    // zebPlatform::ChildProcess::PIPE_INPUT and CAPTURE_OUTPUT (a wait then reads the output
+    // and drops it); a launch with administrator rights captures its output whatever is set.
+    int getStreams() const { return mStreams; }
+    void setStreams(int streams) { mStreams = streams; }
+
+    // The handle is set by the launch, on whatever thread runs it; a handle set after a close of
+    // the input or a stop of the waits asked below takes them at once.
+    cProcessHandle* getProcessHandle() const;
+    void setProcessHandle(cProcessHandle* handle);
+    // Any thread, before the launch or after it: the process's piped input comes to its end.
+    void closeInput();
+    // Any thread: whether the process ends within the time (true without one: not launched yet,
+    // or the launch failed).
+    bool endsWithin(std::chrono::milliseconds limit);
+    // Any thread, before the launch or after it: a wait for the process returns at once, its end
+    // not known (see zebPlatform::ChildProcess::stopWaiting).
+    void stopWaiting();
     const zebCore::cExitStatus* getExitStatus() const { return mExitStatus.get(); }
     void setExitStatus(const zebCore::cExitStatus* status) { mExitStatus = status; }
 
@@ -47,7 +65,11 @@ private:
     zebTypes::tPointer<cUNCPath> mWorkingDirectory;
     zebTypes::tPointer<zebCore::cArrayList<zebCore::cString*>> mArguments;
     bool mRunAsAdministrator = false;
+    int mStreams = 0;
+    mutable std::mutex mHandleLock;
     zebTypes::tPointer<cProcessHandle> mProcessHandle;
+    bool mInputClosed = false;
+    bool mWaitsStopped = false;
     zebTypes::tPointer<const zebCore::cExitStatus> mExitStatus;
 };
 

@@ -1,5 +1,6 @@
 #include "Networking/IPC/cMessageInterProcessCommunicationHandler.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,14 @@ namespace zebIO {
 
 using zebPlatform::LocalChannelConnection;
 using zebPlatform::LocalChannelServer;
+
+namespace messageHandlerParts {
+
+// How long a stop waits for the peer to take the notice: a live peer answers it at once on its
+// reading thread, and the stop of a program's end must not wait for one that does not.
+constexpr std::chrono::seconds NOTICE_WAIT{2};
+
+} // namespace messageHandlerParts
 
 // The handler's endpoint and its connection to the peer, shared with the endpoint's reading
 // threads; what the peer sends goes to the vended object, which gives it to the handler.
@@ -59,7 +68,7 @@ struct cMessageInterProcessCommunicationHandler::cLink
             const std::int32_t notice = DISCONNECT_NOTICE;
             unsigned char bytes[sizeof notice];
             std::memcpy(bytes, &notice, sizeof notice);
-            connection->call(bytes, sizeof bytes);
+            connection->call(bytes, sizeof bytes, messageHandlerParts::NOTICE_WAIT);
         }
     }
 

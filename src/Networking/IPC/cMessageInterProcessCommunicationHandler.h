@@ -16,8 +16,9 @@ namespace zebIO {
 // send.
 //
 // A block of exactly 4 bytes holding 9999 is the disconnect notice: stopping a connected
-// handler sends it and waits until the peer has handled it; the peer then lets its own
-// endpoint and its connection go without a notice back.
+// handler sends it and waits until the peer has handled it, a few seconds at most (a peer that
+// does not answer it, stopped or stuck, then finds the connection ended); the peer then lets
+// its own endpoint and its connection go without a notice back.
 //
 // Threads: messages are delivered on the run loop of the thread that called start (the main
 // thread in both programs), one after the other in the order they came, in every mode (also

@@ -112,6 +112,10 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
     gtk_window_set_title(GTK_WINDOW(dialog), alert.messageText.c_str());
     gtk_window_set_type_hint(GTK_WINDOW(dialog), GDK_WINDOW_TYPE_HINT_DIALOG);
     gtk_window_set_resizable(GTK_WINDOW(dialog), FALSE);
+    // Over no window of the program's (the installer's own question, say), it is all the program
+    // shows: it stays in the taskbar, where the user finds it again once other windows cover it.
+    if (parent == nullptr)
+        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(dialog), FALSE);
     // A sheet stands over its window while that shows; every other alert, and a sheet of a
     // window not shown (yet), in the middle of the screen as the kit's dialogs do, whatever
     // window it is kept above.

@@ -116,11 +116,26 @@ void KitApplication::openURL(const std::string& url)
         mDelegate->openURL(url);
 }
 
+const KitApplication::Session* KitApplication::openSession() const
+{
+    for (auto session = mSessions.rbegin(); session != mSessions.rend(); ++session)
+        if (!(*session)->stopped)
+            return session->get();
+    return nullptr;
+}
+
+int KitApplication::modalDepth() const
+{
+    return static_cast<int>(std::count_if(mSessions.begin(), mSessions.end(),
+                                          [](const std::shared_ptr<Session>& session) { return !session->stopped; }));
+}
+
 bool KitApplication::acceptsInputFor(const KitWindow& window) const
 {
-    if (mSessions.empty())
+    const Session* open = openSession();
+    if (open == nullptr)
         return true;
-    const Session& session = *mSessions.back();
+    const Session& session = *open;
     if (session.window == nullptr)
         return !session.windowless;
     // The modal window, its sheets and its child windows.

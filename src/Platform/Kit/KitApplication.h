@@ -109,10 +109,13 @@ public:
     KitWindow* modalWindow() const;
     // Whether the user's input reaches the window now: outside modal sessions every window's
     // does; during one only its window's, with its sheets and child windows, and no window's
-    // during a session without one (an alert the answer provider shows). The pointer's moves
-    // still reach every window.
+    // during a session without one (an alert the answer provider shows). A session that has
+    // been answered (stopped) holds back nothing while work that runs inside it (a nested
+    // wait) has yet to return to it: its dialog is gone. The pointer's moves still reach every
+    // window.
     bool acceptsInputFor(const KitWindow& window) const;
-    int modalDepth() const { return static_cast<int>(mSessions.size()); }
+    // The sessions that wait for their answer (not those answered that have yet to return).
+    int modalDepth() const;
 
     // The main menu and its special menus.
     const std::shared_ptr<KitMenu>& mainMenu() const { return mMainMenu; }
@@ -167,6 +170,8 @@ private:
         bool stopped = false;
         long code = KitModalResponse::STOP;
     };
+    // The innermost session that waits for its answer, or null.
+    const Session* openSession() const;
 
     std::shared_ptr<Presenter> mPresenter;
     std::vector<std::weak_ptr<KitWindow>> mWindows;

@@ -133,15 +133,16 @@ public:
 };
 
 // A program started as a user starts it: in the home given, on the display given (none when
-// empty), with a plain PATH; its output and error output go to files in the home. Killed if it
-// still runs when the object goes.
+// empty), with a plain PATH; its output and error output go to files in the home, its input
+// comes from the file given (none by default). Killed if it still runs when the object goes.
 class cProgram : public programWindows::cStartedProgram
 {
 public:
     cProgram(const std::string& program, const cHome& home, const std::string& display,
-             const std::vector<std::string>& arguments = {}, const std::string& tag = "pelorin")
+             const std::vector<std::string>& arguments = {}, const std::string& tag = "pelorin",
+             const std::string& input = "/dev/null")
         : cStartedProgram(argumentsOf(program, arguments), environmentOf(home, display),
-                          home.path + "/" + tag + "-out.txt", home.path + "/" + tag + "-err.txt")
+                          home.path + "/" + tag + "-out.txt", home.path + "/" + tag + "-err.txt", input)
         , mOut(home.path + "/" + tag + "-out.txt")
         , mErr(home.path + "/" + tag + "-err.txt")
     {

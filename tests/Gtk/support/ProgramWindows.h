@@ -39,7 +39,7 @@
 namespace programWindows {
 
 // A program started without a shell, with the arguments and the environment given whole, no
-// input, and its outputs into the files given; nothing else the test holds (the test runner's
+// input (or the file given, a pipe's name say), and its outputs into the files given; nothing else the test holds (the test runner's
 // output pipe, say) goes to it, as it may outlive a failed test. Ended (SIGTERM) if it is still
 // running when the object goes.
 class cStartedProgram
@@ -51,7 +51,7 @@ public:
     {
     }
     cStartedProgram(const std::vector<std::string>& arguments, std::vector<std::string> environment,
-                    const std::string& out, const std::string& err)
+                    const std::string& out, const std::string& err, const std::string& in = "/dev/null")
     {
         std::vector<char*> envp;
         for (std::string& entry : environment)
@@ -63,7 +63,7 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addclosefrom_np(&actions, 3);

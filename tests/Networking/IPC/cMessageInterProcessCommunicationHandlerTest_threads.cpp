@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
@@ -315,6 +317,36 @@ TEST_F(IPCHandlerTest, DestroyingAConnectedHandlerSendsOneNoticeAndWaitsForIt)
     EXPECT_FALSE(peer.waited[0]);
     EXPECT_TRUE(isNotice(peer.blocks[1]));
     EXPECT_TRUE(peer.waited[1]);
+}
+
+// A peer that takes the notice but does not answer it (stopped, or stuck) keeps the destruction
+// a few seconds at most, far less than the peer holds on here.
+TEST_F(IPCHandlerTest, DestroyingAHandlerWaitsNoLongerThanAFewSecondsForAPeerThatDoesNotAnswer)
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    bool heldToTheEnd = false;
+    std::unique_ptr<LocalChannelServer> peer = LocalChannelServer::listen("p", [&](Bytes&& block, bool) {
+        if (!isNotice(block))
+            return 1;
+        std::unique_lock<std::mutex> lock(mutex);
+        heldToTheEnd = !released.wait_for(lock, std::chrono::seconds(30), [&] { return release; });
+        return 1;
+    });
+    ASSERT_TRUE(peer);
+    {
+        zebCore::cPoolScope pool;
+        auto* handler = new cMessageInterProcessCommunicationHandler(cString("h"), cString("p"));
+        handler->send(tPointer<cInterProcessCommunicationData>(message("value", 1)));
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_FALSE(heldToTheEnd) << "the destruction waited for the peer's answer as long as the peer held on";
+        release = true;
+    }
+    released.notify_all();
+    peer.reset();
 }
 
 TEST_F(IPCHandlerTest, TheNoticeIsAnsweredOneAndNoNoticeGoesBack)

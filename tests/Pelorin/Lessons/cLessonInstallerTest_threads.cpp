@@ -355,14 +355,15 @@ TEST_F(LessonInstallerTest, AnInstallMirrorsTheRunAndTakesTheLessonsTheInstaller
     EXPECT_EQ(client->getProgressFrame(), nullptr);
 
     const std::vector<std::string> arguments = argumentsLogged();
-    ASSERT_EQ(arguments.size(), 6u);
+    ASSERT_EQ(arguments.size(), 7u);
     EXPECT_EQ(arguments[0], "-lessonsManifestLocation");
     EXPECT_EQ(arguments[1], manifest.string());
     EXPECT_EQ(arguments[2], "-outputWindowName");
     EXPECT_EQ(arguments[3], "kestrinClient");
-    EXPECT_EQ(arguments[4], "-lessonLocation");
-    EXPECT_EQ(arguments[5], zebIO::cURI(pathOf(folder / "Anatomy of the Heart.zlp")).toString().toStdString());
-    EXPECT_EQ(arguments[5].find(';'), std::string::npos);
+    EXPECT_EQ(arguments[4], "-quitAtEndOfInput");
+    EXPECT_EQ(arguments[5], "-lessonLocation");
+    EXPECT_EQ(arguments[6], zebIO::cURI(pathOf(folder / "Anatomy of the Heart.zlp")).toString().toStdString());
+    EXPECT_EQ(arguments[6].find(';'), std::string::npos);
     EXPECT_NE(std::find(readLines(log).begin(), readLines(log).end(), "cancel 1"), readLines(log).end());
 
     // Index -1 appends, index 0 replaces the first, an unsafe identifier is refused.
@@ -481,7 +482,7 @@ TEST_F(LessonInstallerTest, TheCommandLineOfEachKindOfRun)
         for (int i = 0; i < arguments->size(); ++i)
             texts.push_back(arguments->get(i)->toStdString());
         std::vector<std::string> expected = {"-lessonsManifestLocation", manifest.string(), "-outputWindowName",
-                                             "kestrinClient"};
+                                             "kestrinClient", "-quitAtEndOfInput"};
         expected.insert(expected.end(), c.extra.begin(), c.extra.end());
         EXPECT_EQ(texts, expected);
     }
@@ -511,7 +512,7 @@ TEST_F(LessonInstallerTest, ASharedLessonsFolderRunsTheInstallerThroughTheAdmini
         EXPECT_EQ(launcher.requests[0].program, "/bin/true");
         EXPECT_EQ(launcher.requests[0].arguments,
                   (std::vector<std::string>{"-lessonsManifestLocation", manifest.string(), "-outputWindowName",
-                                            "kestrinClient", "-keepOpen"}));
+                                            "kestrinClient", "-quitAtEndOfInput", "-keepOpen"}));
     }
     zebPlatform::AdministratorLauncher::setShared(nullptr);
     // The user's own lessons folder needs no administrator rights.

@@ -209,6 +209,23 @@ TEST_F(KitModalTest, OnlyTheModalWindowAndWhatHangsFromItTakeInput)
     EXPECT_EQ(typeEverything(*document), DOCUMENT_TAKES_ALL);
 }
 
+// A session answered while work inside it (a nested wait, say) has yet to return to it holds
+// nothing back: its dialog is gone, and what the user does meanwhile (a quit key pressed just
+// after the answer) reaches the other windows, the menus' key equivalents too.
+TEST_F(KitModalTest, AnAnsweredSessionHoldsNoInputBackWhileWorkInsideItGoesOn)
+{
+    std::vector<std::string> toDocument;
+    int depth = -1;
+    RunLoop::main().post([&] {
+        KitApplication::shared().stopModal();
+        toDocument = typeEverything(*document);
+        depth = KitApplication::shared().modalDepth();
+    });
+    EXPECT_EQ(KitApplication::shared().runModalForWindow(*dialog), KitModalResponse::STOP);
+    EXPECT_EQ(toDocument, DOCUMENT_TAKES_ALL);
+    EXPECT_EQ(depth, 0);
+}
+
 TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
 {
     std::vector<std::string> toDocument;

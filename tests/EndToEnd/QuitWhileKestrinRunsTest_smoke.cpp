@@ -1,0 +1,244 @@
+// Pelorin quits while the Kestrin it started still runs, and neither waits for the other: Pelorin
+// tells its Kestrin that it ends, and both are gone within a few seconds. Without the channel,
+// Kestrin's own question (whether to install again a lesson of the version installed) stands
+// where the user finds it, in the taskbar, and goes answered No when Pelorin quits, by Ctrl+Q or
+// by the window manager's close; with the channel, a Kestrin that still asks through Pelorin
+// ends with it. Nothing is installed again. Under a window manager.
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <cerrno>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EndToEnd/support/Journey.h"
+#include "EndToEnd/support/UserSession.h"
+#include "support/ReplacedTmp.h"
+#include "support/SocketFolderSquat.h"
+#include "support/Subreaper.h"
+
+namespace quitWhileKestrinRuns {
+
+using namespace endToEnd;
+
+// How long a quit may take, Pelorin's and its Kestrin's alike.
+constexpr std::chrono::seconds QUIT_WAIT{10};
+
+// The Kestrin the process started (its child of that name), 0 while there is none.
+pid_t kestrinOf(pid_t parent)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // "pid (comm) state ppid ...": the name may hold blanks, its last parenthesis ends it.
+        const std::size_t close = line.rfind(')');
+        const std::size_t open = line.find('(');
+        if (close == std::string::npos || open == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 1));
+        std::string state;
+        pid_t ppid = 0;
+        rest >> state >> ppid;
+        if (ppid == parent && line.substr(open + 1, close - open - 1) == "kestrin")
+            return pid_t(std::stoi(name));
+    }
+    return 0;
+}
+
+// Whether the window manager is asked to keep the window out of its taskbar.
+bool skipsTheTaskbar(Display* display, const sShownWindow& window)
+{
+    const Atom skip = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+    for (unsigned long state : programWindows::longsOf(display, window.id, "_NET_WM_STATE", XA_ATOM))
+        if (state == skip)
+            return true;
+    return false;
+}
+
+class QuitWhileKestrinRunsSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.running()) << "Xvfb did not start";
+        ASSERT_TRUE(gtkTest::windowManagerRuns(screen.display)) << "no window manager runs";
+        ASSERT_FALSE(home.path.empty());
+        ASSERT_TRUE(subreaper.made());
+    }
+
+    // Quits Pelorin as the case does once its Kestrin runs and asks, and checks that both end
+    // within the quit's time, Kestrin's question gone and the lesson as it was installed.
+    // `ended`, when given, comes once Pelorin has ended.
+    void quitAndExpectBothEnd(cProgram& pelorin, const std::function<void()>& quit, const std::string& page,
+                              const std::function<void()>& ended = {})
+    {
+        pid_t kestrin = 0;
+        ASSERT_TRUE(gtkTest::awaited("Pelorin to have started Kestrin", [&] { return (kestrin = kestrinOf(pelorin.pid())) > 0; }))
+            << pelorin.said();
+        // Kestrin goes with the test, whatever its end; once Pelorin has gone this process, the
+        // subreaper, is its parent.
+        zebTest::sKeptProcess kept(kestrin);
+        quit();
+        EXPECT_EQ(pelorin.waitForExit(QUIT_WAIT), 0)
+            << "Pelorin did not end within " << QUIT_WAIT.count() << " s of its quit; the screen: "
+            << keepScreen(screen.display, "quit-while-kestrin-runs") << pelorin.said();
+        if (ended)
+            ended();
+        const auto asked = std::chrono::steady_clock::now();
+        // Reaped by Pelorin when it ended first, else by this process.
+        int status = -1;
+        bool reaped = false;
+        kept.ended = gtkTest::waitOnMainLoop(
+            [&] {
+                reaped = ::waitpid(kestrin, &status, WNOHANG) == kestrin;
+                return reaped || (::kill(kestrin, 0) != 0 && errno == ESRCH);
+            },
+            std::chrono::duration_cast<std::chrono::milliseconds>(QUIT_WAIT - (std::chrono::steady_clock::now() - asked)));
+        EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin quit; the screen: "
+                                  << keepScreen(screen.display, "kestrin-after-quit") << pelorin.said();
+        if (reaped) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << pelorin.said();
+        }
+        for (const sShownWindow& w : shownWindows(screen.display))
+            EXPECT_NE(w.title, "Kestrin") << "a question of Kestrin's stayed on screen";
+        EXPECT_EQ(readAll(page), "installed before") << pelorin.said();
+        // What Kestrin printed is Pelorin's to read: Pelorin printed only its own status.
+        EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+    }
+
+    cScreen screen;
+    cHome home;
+    const zebTest::cSubreaper subreaper;
+};
+
+// Through a first start handed an archive: the agreement, the what's-new page and the question
+// whether to install the handed archive answered with Return, so that Pelorin starts Kestrin on
+// it, until Kestrin's question shows (its own, or Pelorin's for it through the channel); then
+// the main window.
+bool reachKestrinsQuestion(cScreen& screen, cProgram& pelorin, sShownWindow& main, sShownWindow& question, sSeen& seen)
+{
+    std::vector<Window> answered;
+    const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
+    while (std::chrono::steady_clock::now() < until) {
+        sShownWindow shown;
+        // The splash is let be, and so are the main window and the installation's progress.
+        if (!waitForWindow(
+                screen.display,
+                [&](const sShownWindow& w) {
+                    return !isMainWindow(w) && !(w.width == 600 && w.height == 400) &&
+                           w.title.rfind("Installing", 0) != 0 &&
+                           std::find(answered.begin(), answered.end(), w.id) == answered.end();
+                },
+                shown, seen, &pelorin))
+            return false;
+        if (shown.title == "Kestrin") {
+            question = shown;
+            return waitForWindow(screen.display, isMainWindow, main, seen, &pelorin);
+        }
+        if (shown.title != "Pelorin" && shown.title != "License Agreement" && shown.title != "What's New in Pelorin")
+            return false;
+        answered.push_back(shown.id);
+        pressIn(screen.display, shown, {XK_Return});
+        EXPECT_TRUE(programWindows::waitForWindowGone(screen.display, shown, gtkTest::PROGRAM_WORK_WAIT)) << shown.title;
+    }
+    return false;
+}
+
+} // namespace quitWhileKestrinRuns
+
+using namespace quitWhileKestrinRuns;
+
+TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionAndBothEnd)
+{
+    if (::geteuid() != 0 || !zebTest::canReplaceTmp())
+        GTEST_SKIP() << "making another user's folders in a /tmp of the test's own needs root";
+    const struct
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main)> quit;
+    } cases[] = {
+        {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
+        {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        // Every place of the channel's folder taken first by another local user: the runtime
+        // folder's, the temporary folder's and, in a /tmp of the test's own, /tmp's.
+        const std::string own = "pelorin-" + std::to_string(::geteuid());
+        const std::string tmp = user.path + "/tmp";
+        std::filesystem::create_directories(user.path + "/.run");
+        std::filesystem::create_directories(tmp);
+        const zebTest::SocketFolderSquat underRuntime(user.path + "/.run/pelorin", zebTest::SquatKind::FOLDER_0777,
+                                                      user.path + "/o0");
+        const zebTest::SocketFolderSquat underTemporary(programWindows::temporaryFolderIn(user.path) + "/" + own,
+                                                        zebTest::SquatKind::FOLDER_0777, user.path + "/o1");
+        const zebTest::SocketFolderSquat underTmp(tmp + "/" + own, zebTest::SquatKind::FOLDER_0777, user.path + "/o2");
+        ASSERT_TRUE(underRuntime.made() && underTemporary.made() && underTmp.made());
+        const std::string lessons = installHeartTour(user, "installed before");
+        const std::string archive = makeLessonArchive(user.path + "/Downloads", "org.example.heart", "Heart Tour");
+        ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+        std::vector<std::string> words = zebTest::withTmpReplaced(tmp, user.path);
+        words.insert(words.end(), {pelorinProgram(), "-url", "file://" + archive});
+        cProgram pelorin(words.front(), user, screen.name, std::vector<std::string>(words.begin() + 1, words.end()));
+        sSeen seen;
+        sShownWindow main;
+        sShownWindow question;
+        ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen))
+            << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "quit-no-channel");
+        // Pelorin's window over it, as a click on it puts it: the question stays where the user
+        // finds it.
+        settledPicture(screen.display, question);
+        ASSERT_TRUE(programWindows::focusOn(screen.display, main));
+        EXPECT_FALSE(skipsTheTaskbar(screen.display, question)) << "Kestrin's question is kept out of the taskbar";
+        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); },
+                             lessons + "/org/example/heart/index.html");
+        EXPECT_EQ(underTmp.changed(), "");
+    }
+}
+
+// With the channel, a Kestrin that does not end when told (stopped here while it waits for the
+// answer to its question through Pelorin) keeps Pelorin's quit no longer than a few seconds;
+// let go on, it takes the word that Pelorin ended and ends too.
+TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEndsBoth)
+{
+    const std::string lessons = installHeartTour(home, "installed before");
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    cProgram pelorin(pelorinProgram(), home, screen.name, {"-url", "file://" + archive});
+    sSeen seen;
+    sShownWindow main;
+    // Kestrin asks through the channel: Pelorin shows its question, and Kestrin waits for the
+    // answer.
+    sShownWindow question;
+    ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen))
+        << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "quit-channel");
+    const pid_t kestrin = kestrinOf(pelorin.pid());
+    ASSERT_GT(kestrin, 0) << pelorin.said();
+    ASSERT_EQ(::kill(kestrin, SIGSTOP), 0);
+    // Answered in Pelorin: the answer waits in the channel for the stopped Kestrin.
+    settledPicture(screen.display, question);
+    pressIn(screen.display, question, {XK_Escape});
+    ASSERT_TRUE(programWindows::waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT))
+        << "Escape was not taken" << keepScreen(screen.display, "quit-channel");
+    quitAndExpectBothEnd(pelorin, [&] { pressIn(screen.display, main, {XK_Control_L, XK_q}); },
+                         lessons + "/org/example/heart/index.html", [&] { ::kill(kestrin, SIGCONT); });
+    EXPECT_EQ(zebTest::timesSaid(pelorin.err(), "Pelorin: the lesson installer did not end when told that Pelorin ends"),
+              1u)
+        << pelorin.said();
+}
