@@ -263,7 +263,7 @@ endfunction()
 # one process (--gtest_filter=<Suite>.*). A process per test spent most of the test run
 # starting processes: loading and relocating the shared libraries, and the page faults that
 # come with it. The suites are listed when CTest runs, after the program was built, and again
-# whenever it or this file's include is newer than the list.
+# whenever it, this file's include or the list's writer (SuiteTests.cmake) is newer than the list.
 function(zeb_suite_tests target labels timeout workdir)
     set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
@@ -280,7 +280,8 @@ set(list_file [==[${list_file}]==])
 if(NOT EXISTS \"\${program}\")
     add_test([==[${target}.NotBuilt]==] [==[${target}-NOT_BUILT]==])
 elseif(NOT EXISTS \"\${list_file}\" OR \"\${program}\" IS_NEWER_THAN \"\${list_file}\" OR
-       \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${list_file}\")
+       \"\${CMAKE_CURRENT_LIST_FILE}\" IS_NEWER_THAN \"\${list_file}\" OR
+       [==[${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake]==] IS_NEWER_THAN \"\${list_file}\")
     include([==[${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake]==])
     zeb_write_suite_tests(\"\${program}\" [==[${target}]==] \"\${list_file}\" [==[${labels}]==] ${timeout} [==[${workdir}]==]
                           [==[${environment}]==])

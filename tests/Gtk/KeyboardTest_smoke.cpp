@@ -66,6 +66,12 @@ protected:
     {
         window->close();
         window.reset();
+        // The kit's claim on the primary selection outlives its window: the next test starts
+        // with the selection owned by nobody, as on the suite's new server, and waits for its own.
+        if (display != nullptr) {
+            XSetSelectionOwner(display, XA_PRIMARY, None, CurrentTime);
+            XSync(display, False);
+        }
         cOnScreenInputSuite::TearDown();
     }
     bool pump(const std::function<bool()>& done) { return onScreen->pump(done); }

@@ -80,6 +80,16 @@ void cNativeLocalization::setLocale(cLocale* locale)
     }
 }
 
+void cNativeLocalization::forgetLocale()
+{
+    // Released after the lock.
+    zebTypes::tPointer<cLocale> previous;
+    cLocalizationState& values = state();
+    std::lock_guard<std::mutex> lock(values.mutex);
+    values.languageBundle = nullptr;
+    previous = std::move(values.currentLocale);
+}
+
 std::shared_ptr<const zebPlatform::Bundle> cNativeLocalization::getLanguageBundle()
 {
     cLocalizationState& values = state();

@@ -30,6 +30,9 @@ public:
     // changes nothing; a locale without such a folder leaves texts to the main bundle and
     // keeps the locale chosen before.
     static void setLocale(cLocale* locale);
+    // Forgets the choice: texts from the main bundle and the default locale again, as before
+    // any, for a process that starts the application again (its tests do).
+    static void forgetLocale();
     // The chosen language folder, or null.
     static std::shared_ptr<const zebPlatform::Bundle> getLanguageBundle();
 };

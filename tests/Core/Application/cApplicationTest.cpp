@@ -80,9 +80,29 @@ std::vector<std::string> strings(cArrayList<cString*>* list)
     return out;
 }
 
+// The test application's calls and answers are the program's: each test of the run starts
+// with no call written down, and leaves the answers as it found them.
+class RunSequence : public ::testing::Test
+{
+protected:
+    void SetUp() override { gCalls.clear(); }
+    void TearDown() override
+    {
+        gCalls.clear();
+        zebTest::gRunStatus = mRunStatus;
+        zebTest::gExitStatus = mExitStatus;
+        zebTest::gInitializeAnswer = mInitializeAnswer;
+    }
+
+private:
+    const cExitStatus* mRunStatus = zebTest::gRunStatus;
+    const cExitStatus* mExitStatus = zebTest::gExitStatus;
+    bool mInitializeAnswer = zebTest::gInitializeAnswer;
+};
+
 } // namespace
 
-TEST(RunSequence, MostDerivedRegisteredClassIsTheSingleton)
+TEST_F(RunSequence, MostDerivedRegisteredClassIsTheSingleton)
 {
     EXPECT_EQ(cTypedSingletonFactory<cApplication>::getSingletonClass(), zebTest::cDerivedTestApplication::ZEB_CLASS);
     EXPECT_EQ(cTypedSingletonFactory<cNativeApplication>::getSingletonClass(),
@@ -93,10 +113,9 @@ TEST(RunSequence, MostDerivedRegisteredClassIsTheSingleton)
     cTypedSingletonFactory<cApplication>::deleteInstance();
     cMemoryManager::getInstance()->recyclePool();
     EXPECT_EQ(gCalls, (std::vector<std::string>{"app created", "app destroyed"}));
-    gCalls.clear();
 }
 
-TEST(RunSequence, StatusDecidesWhetherTheLoopRunsAndWhatIsPrinted)
+TEST_F(RunSequence, StatusDecidesWhetherTheLoopRunsAndWhatIsPrinted)
 {
     struct sCase
     {
@@ -139,7 +158,7 @@ TEST(RunSequence, StatusDecidesWhetherTheLoopRunsAndWhatIsPrinted)
     }
 }
 
-TEST(RunSequence, ArgumentsReachTheApplication)
+TEST_F(RunSequence, ArgumentsReachTheApplication)
 {
     zebTest::gRunStatus = cExitStatus::ZEB_EXIT_CANCEL;
     auto* arguments = new cArrayList<cString*>();
@@ -154,7 +173,6 @@ TEST(RunSequence, ArgumentsReachTheApplication)
     cTypedSingletonFactory<cNativeApplication>::deleteInstance();
     arguments->release();
     cMemoryManager::getInstance()->recyclePool();
-    gCalls.clear();
 }
 
 TEST(ExitStatus, ValuesAndFromValue)

@@ -6,6 +6,7 @@
 
 #include "Core/Text/cLocale.h"
 #include "Core/Objects/cMemoryManager.h"
+#include "Core/Objects/tPointer.h"
 #include "Core/Text/cNativeLocalization.h"
 #include "Core/Text/cString.h"
 #include "Platform/Bundle.h"
@@ -54,7 +55,12 @@ protected:
     // Again for each test: a suite run before this one in the same process may have given the
     // main bundle back.
     void SetUp() override { zebPlatform::Bundle::setMainBundlePath(fixtureBundle()); }
-    void TearDown() override { cMemoryManager::getInstance()->recyclePool(); }
+    // The choice is the process's: each test leaves none, as it found.
+    void TearDown() override
+    {
+        cNativeLocalization::forgetLocale();
+        cMemoryManager::getInstance()->recyclePool();
+    }
 };
 
 } // namespace
@@ -112,6 +118,14 @@ TEST_F(NativeLocalizationTest, LanguageComesFromTheLocaleThenFromTheLocaleOption
     EXPECT_EQ(text(1), "One");
     cMemoryManager::getInstance()->recyclePool();
     EXPECT_EQ(english->getRetainCount(), 1);
+
+    // Forgetting the choice gives back the state before any.
+    const zebTypes::tPointer<cLocale> held(english);
+    cNativeLocalization::forgetLocale();
+    EXPECT_EQ(english->getRetainCount(), 1) << "released by the choice";
+    EXPECT_EQ(cNativeLocalization::getLanguageBundle(), nullptr);
+    EXPECT_EQ(cNativeLocalization::getLocale(), cLocale::getDefault());
+    EXPECT_EQ(text(1), "\xe4\xb8\x80");
 }
 
 TEST_F(NativeLocalizationTest, MissingNumbersShowTheirDecimalText)

@@ -141,7 +141,8 @@ TEST_F(VertexListTest, EnabledTextureCoordinatesJoinTheTextureSetBeingAssembled)
     zebGraphics::cGLRenderInformation result = drawer->beginRender(information);
     EXPECT_TRUE(result.isRenderEnabled());
     EXPECT_EQ(result.getRenderPass(), information.getRenderPass());
-    EXPECT_EQ(manager->getTextureSets(), nullptr);
+    // The manager is the process's: cleared, it holds no set, null or an emptied list.
+    EXPECT_TRUE(manager->getTextureSets() == nullptr || manager->getTextureSets()->size() == 0);
 
     coordinates->getEnabled()->set(true);
     drawer->beginRender(information);

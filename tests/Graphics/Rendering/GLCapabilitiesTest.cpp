@@ -10,6 +10,7 @@
 #include "Graphics/Rendering/cGLCapabilities.h"
 #include "Graphics/Rendering/cGLGraphicsCapabilitiesView.h"
 #include "Graphics/support/GLTestSupport.h"
+#include "support/FreshProcessDeathTests.h"
 
 using namespace zebGraphics;
 using namespace glTest;
@@ -30,8 +31,7 @@ std::string text(GLenum name) { return reinterpret_cast<const char*>(glGetString
 // afresh, whatever tests of this program ran before.
 TEST(GLMultitextureTest, AUnitCountAskedWithoutAContextIsNotKept)
 {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const zebTest::cFreshProcessDeathTests fresh;
     EXPECT_EXIT(
         {
             zebPlatform::GLContext::clearCurrent();
@@ -41,7 +41,6 @@ TEST(GLMultitextureTest, AUnitCountAskedWithoutAContextIsNotKept)
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "units -1 then -1\n");
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // A probe on llvmpipe reads what GL itself reports.

@@ -90,6 +90,8 @@ protected:
                                                picture(size, size, colour), picture(size, size, colour));
     }
 
+    // The colours installed above go with the test.
+    overlayTest::cKeptOverlayColors colors;
     std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
 };
 

@@ -421,7 +421,6 @@ TEST_F(InitializerTest, TermsInAnotherLanguageFallBackOnEnglish)
         EXPECT_EQ(dynamic_cast<zebSomadex::cMultilingualAnatomicalTermDatabase*>(terms) != nullptr, c.multilingual);
         EXPECT_NE(application->getDatabaseManager()->getStructureDatabase()->getAnatomicalTermDatabase(), nullptr);
         reset();
-        zebCore::cNativeLocalization::setLocale(nullptr);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "Core/Application/cNativeApplication.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/cTypedSingletonFactory.h"
+#include "Core/Text/cNativeLocalization.h"
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/RunLoop.h"
@@ -220,6 +221,8 @@ protected:
         zebCore::cObservablePropertyStore::getInstance()->clear();
         zebCore::cErrorProducer::setDefaultErrorListener(nullptr);
         zebCore::cErrorProducer::setDispatchHandledErrors(false);
+        // A "-locale" option chose the texts' language for the process.
+        zebCore::cNativeLocalization::forgetLocale();
         // A quit request of the run stopped the main loop ahead of its next run: take it now.
         zebPlatform::RunLoop::main().runUntil([] { return false; }, std::chrono::milliseconds(0));
         console.clear();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "Somadex/Databases/cAnatomicalStructureDatabase.h"
 #include "Somadex/Databases/cAnatomicalStructureDatabaseStore.h"
 #include "Somadex/States/cAnatomicalStructureStateModelState.h"
@@ -7,6 +10,7 @@
 #include "Somadex/support/AnatomyTestSupport.h"
 #include "XML/Serialization/cXMLDeserializer.h"
 #include "XML/Serialization/cXMLSerializer.h"
+#include "support/FreshProcessDeathTests.h"
 
 using namespace zebSomadex;
 using namespace anatomyTest;
@@ -32,10 +36,19 @@ protected:
 
 } // namespace
 
+// The store keeps every database for the run: the lookup is asked in a process of its own,
+// started afresh, whatever databases tests of this program made before.
 TEST(AnatomicalStructureDatabaseStoreTest, ALookupBeforeAnyDatabaseFindsNothing)
 {
-    tPointer<zebCore::cString> empty(new zebCore::cString());
-    EXPECT_EQ(cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(empty.get()), nullptr);
+    const zebTest::cFreshProcessDeathTests fresh;
+    EXPECT_EXIT(
+        {
+            tPointer<zebCore::cString> empty(new zebCore::cString());
+            const bool found = cAnatomicalStructureDatabaseStore::getAnatomicalStructureDatabase(empty.get()) != nullptr;
+            std::fprintf(stderr, "found %s\n", found ? "a database" : "none");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "found none\n");
 }
 
 TEST_F(AnatomicalStructureDatabaseTest, ANewDatabaseIsEmpty)

@@ -15,8 +15,8 @@ using namespace demoBodyTest;
 
 namespace {
 
-// Resolving proxies links the structures to them: this program reads the object databases
-// apart from the state tests, which climb the structure tree.
+// Resolving proxies links the structures to them: the fixture gives the tree its own links back
+// for the state tests, which climb it.
 using DemoBodyObjectDatabasesTest = DemoBodyFixture;
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,42 @@ inline void collectIds(const cAnatomicalObjectContainer* object, std::vector<int
     }
 }
 
+// The parent links of a tree as they were when made, given back when it goes: resolving an
+// object database's proxies parents the structures' children to the proxies, which go with
+// their test and leave those children without a parent.
+class cKeptParentLinks
+{
+public:
+    explicit cKeptParentLinks(cAnatomicalObjectContainer* root) { note(root); }
+    ~cKeptParentLinks()
+    {
+        for (const sLink& link : mLinks)
+            link.object->setParentContainer(link.parent.get());
+    }
+    cKeptParentLinks(const cKeptParentLinks&) = delete;
+    cKeptParentLinks& operator=(const cKeptParentLinks&) = delete;
+
+private:
+    struct sLink
+    {
+        tPointer<cAnatomicalObject> object;
+        tPointer<cAnatomicalObjectContainer> parent;
+    };
+    void note(cAnatomicalObjectContainer* container)
+    {
+        cAnatomicalObject::tObjects* children = container->getAnatomicalObjects();
+        for (int i = 0; children != nullptr && i < children->size(); ++i) {
+            cAnatomicalObject* child = children->get(i);
+            mLinks.push_back({child, child->getParentContainer()});
+            note(child);
+        }
+    }
+
+    std::vector<sLink> mLinks;
+};
+
+// Each test reads the labels afresh and shares the program's structure database, whose tree it
+// leaves as it found it for the tests that climb it.
 class DemoBodyFixture : public ::testing::Test
 {
 protected:
@@ -68,12 +107,15 @@ protected:
     {
         structures = sharedStructures();
         ASSERT_TRUE(structures);
+        links = std::make_unique<cKeptParentLinks>(structures.get());
         labels = dynamic_cast<tLabels*>(readFirst(LABELS));
         ASSERT_TRUE(labels);
     }
+    void TearDown() override { links.reset(); }
 
     cPoolTest pool;
     tPointer<cAnatomicalStructureDatabase> structures;
+    std::unique_ptr<cKeptParentLinks> links;
     tPointer<tLabels> labels;
 };
 

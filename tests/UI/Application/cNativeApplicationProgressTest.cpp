@@ -21,15 +21,18 @@ using zebTypes::tPointer;
 
 namespace {
 
-// Counts the redraw requests the application hands to the main thread.
+// Counts the redraw requests of one indicator that the application hands to the main thread: an
+// indicator of an earlier test may have left one on its way there.
 class cRedraws : public zebCore::cThreadBoundaryCallListener
 {
 public:
     void threadBoundaryCallOccurred(zebCore::cThreadBoundaryCallEvent* event) override
     {
-        if (dynamic_cast<cNativeApplicationProgress::cNativeApplicationProgressThreadBoundaryCallEvent*>(event))
+        if (dynamic_cast<cNativeApplicationProgress::cNativeApplicationProgressThreadBoundaryCallEvent*>(event) &&
+            event->getSource() == source)
             ++count;
     }
+    const zebCore::cEventProducer* source = nullptr;
     int count = 0;
 };
 
@@ -48,6 +51,7 @@ protected:
         progress = new zebCore::cProgress();
         progress->getMaxValue()->set(100);
         indicator = new cNativeApplicationProgress(progress.get());
+        redraws->source = indicator.get();
     }
     void TearDown() override
     {

@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "UI/Controls/cImageButtonImageSet.h"
 #include "UI/Controls/cImageToggleButtonImageSet.h"
 #include "UI/Overlay/cOverlayControlColorDefines.h"
+#include "UI/support/KeptOverlayColors.h"
 
 using zebImaging::cColorSpace;
 using zebTypes::tPointer;
@@ -217,12 +220,15 @@ TEST(ImageSetTest, CopiesShareEntriesAndSuffixCopiesRenameThem)
     EXPECT_EQ(renamed->getUpImage(), picture.get());
 }
 
-// A bundle folder of test sources, made for the test and removed after it.
+// A bundle folder of test sources, made for the test and removed after it. The default colours
+// come from the overlay colour table: each test starts with the table a run starts with, every
+// colour (0, 0, 0, 0), and gives back the one it found.
 class ImageSetFactoryTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        std::fill(std::begin(zebUI::OVERLAY_COLORS), std::end(zebUI::OVERLAY_COLORS), zebMath::cColor4<float>(0, 0, 0, 0));
         folder = std::filesystem::temp_directory_path() / ("pelorin-imageset-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         // Four pixels: clear, faint, half and opaque, all mid grey.
@@ -239,8 +245,6 @@ protected:
         zebPlatform::Bundle::setMainBundlePath("");
         zebPlatform::KitPicture::forgetNamed();
         zebCore::cMemoryManager::getInstance()->recyclePool();
-        for (int i = 0; i < 4; ++i)
-            zebUI::OVERLAY_COLORS[i] = zebMath::cColor4<float>(0, 0, 0, 0);
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
@@ -255,6 +259,7 @@ protected:
     }
     static std::vector<int> visible(const tImage* image) { return pixelOf(image, 3); }
 
+    overlayTest::cKeptOverlayColors colors;
     std::filesystem::path folder;
 };
 

@@ -24,6 +24,7 @@
 #include "UI/Overlay/cOverlayControlColorDefines.h"
 #include "UI/Overlay/cOverlayControlContainer.h"
 #include "UI/Overlay/cOverlayControlRenderer.h"
+#include "UI/support/KeptOverlayColors.h"
 #include "Utilities/Actions/cActionEvent.h"
 
 namespace overlayTest {
@@ -265,7 +266,8 @@ inline void installDistinctOverlayColors()
     zebUI::cOverlayControlColorDefines::setColorDefines(&defines);
 }
 
-// Each test starts with a drained pool and a run loop on a clock that moves only when told.
+// Each test starts with a drained pool and a run loop on a clock that moves only when told, and
+// leaves the overlay colour table as it found it.
 class OverlayFixture : public ::testing::Test
 {
 protected:
@@ -290,6 +292,9 @@ protected:
     }
 
     std::shared_ptr<zebPlatform::ManualRunLoopClock> clock;
+
+private:
+    cKeptOverlayColors mColors;
 };
 
 } // namespace overlayTest

@@ -97,5 +97,6 @@ TEST_F(UtilityApplicationTest, StandardOptionsSwitchVerboseAndLocale)
     EXPECT_EQ(chosen->getIdentifier(), cString("English"));
     EXPECT_NE(chosen, before.get());
     zebCore::cErrorProducer::setDispatchHandledErrors(dispatching);
-    zebCore::cNativeLocalization::setLocale(before.get());
+    // The choice is the process's: the test leaves none behind, as tests start without one.
+    zebCore::cNativeLocalization::forgetLocale();
 }
