@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -323,15 +324,21 @@ TEST_F(IPCHandlerTest, DestroyingAConnectedHandlerSendsOneNoticeAndWaitsForIt)
 // a few seconds at most, far less than the peer holds on here.
 TEST_F(IPCHandlerTest, DestroyingAHandlerWaitsNoLongerThanAFewSecondsForAPeerThatDoesNotAnswer)
 {
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    bool heldToTheEnd = false;
-    std::unique_ptr<LocalChannelServer> peer = LocalChannelServer::listen("p", [&](Bytes&& block, bool) {
+    // Shared with the peer's reading thread, which may still be leaving the wait once this test
+    // has ended: it keeps its own reference.
+    struct sHeld
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool release = false;
+        bool heldToTheEnd = false;
+    };
+    const auto held = std::make_shared<sHeld>();
+    std::unique_ptr<LocalChannelServer> peer = LocalChannelServer::listen("p", [held](Bytes&& block, bool) {
         if (!isNotice(block))
             return 1;
-        std::unique_lock<std::mutex> lock(mutex);
-        heldToTheEnd = !released.wait_for(lock, std::chrono::seconds(30), [&] { return release; });
+        std::unique_lock<std::mutex> lock(held->mutex);
+        held->heldToTheEnd = !held->released.wait_for(lock, std::chrono::seconds(30), [&] { return held->release; });
         return 1;
     });
     ASSERT_TRUE(peer);
@@ -341,11 +348,11 @@ TEST_F(IPCHandlerTest, DestroyingAHandlerWaitsNoLongerThanAFewSecondsForAPeerTha
         handler->send(tPointer<cInterProcessCommunicationData>(message("value", 1)));
     }
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        EXPECT_FALSE(heldToTheEnd) << "the destruction waited for the peer's answer as long as the peer held on";
-        release = true;
+        std::lock_guard<std::mutex> lock(held->mutex);
+        EXPECT_FALSE(held->heldToTheEnd) << "the destruction waited for the peer's answer as long as the peer held on";
+        held->release = true;
     }
-    released.notify_all();
+    held->released.notify_all();
     peer.reset();
 }
 
