@@ -25,5 +25,14 @@ function(zeb_write_suite_tests program target list_file labels timeout workdir e
                "set_tests_properties([=[${name}]=] PROPERTIES LABELS \"${labels}\" TIMEOUT ${timeout} "
                "WORKING_DIRECTORY \"${workdir}\" ENVIRONMENT \"${environment}\")\n")
     endforeach()
+    # Suites run apart miss a suite that leaves what another trips on (a table, a locale, a
+    # registry of the process): the whole program runs once more in an order of its own, among
+    # the slow tests (CI runs them).
+    if(labels STREQUAL "fast")
+        set(name "${target}.InAnyOrder")
+        string(APPEND content "add_test([=[${name}]=] \"${program}\" --gtest_shuffle)\n"
+               "set_tests_properties([=[${name}]=] PROPERTIES LABELS slow TIMEOUT ${timeout} "
+               "WORKING_DIRECTORY \"${workdir}\" ENVIRONMENT \"${environment}\")\n")
+    endif()
     file(WRITE "${list_file}" "${content}")
 endfunction()
