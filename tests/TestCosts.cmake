@@ -1,6 +1,7 @@
 # Written by scripts/test-costs from the timings of a test run: the seconds of each test that
 # takes a few, as its COST. CTest starts the costliest tests first; a tree with timings of its
 # own runs uses those instead. A name no test has any more is passed over.
+set_tests_properties([=[test_Pelorin.InAnyOrder]=] PROPERTIES COST 115)
 set_tests_properties([=[UserJourneyOnASmallScreenSmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=] PROPERTIES COST 73)
 set_tests_properties([=[UserJourneyOnABareServerSmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=]
     [=[UserJourneySmoke.AUserStartsUsesAndQuitsPelorinAndFindsItAsLeftOnTheNextStart]=] PROPERTIES COST 72)
@@ -9,6 +10,7 @@ set_tests_properties([=[WindowManagerCloseSmoke.EachDialogOfTheMainWindowClosedB
 set_tests_properties([=[OnScreenWaitsSmoke.AWaitThatGivesUpFailsTheTestNamingWhatItAwaited]=] PROPERTIES COST 42)
 set_tests_properties([=[WebViewSmoke.APageThatMakesItselfAnewShowsTheBoxOnItsSecondPanelAndNoneOnceTicked]=] PROPERTIES COST 39)
 set_tests_properties([=[test_Pelorin.EveryCommandTest]=] PROPERTIES COST 27)
+set_tests_properties([=[test_Kestrin.InAnyOrder]=] [=[test_XML.InAnyOrder]=] [=[test_Tools.InAnyOrder]=] PROPERTIES COST 11)
 set_tests_properties([=[test_Pelorin.RenderedSceneView3DTest]=] PROPERTIES COST 15)
 set_tests_properties([=[test_Pelorin_threads.PelorinQuitTest]=] PROPERTIES COST 14)
 set_tests_properties([=[test_Networking_threads.DownloadManagerTest]=] PROPERTIES COST 13)
