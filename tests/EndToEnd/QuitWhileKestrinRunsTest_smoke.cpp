@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -128,22 +129,52 @@ protected:
 // Through a first start handed an archive: the agreement, the what's-new page and the question
 // whether to install the handed archive answered with Return, so that Pelorin starts Kestrin on
 // it, until Kestrin's question shows (its own, or Pelorin's for it through the channel); then
-// the main window.
+// the main window. The what's-new page and the question for the handed archive may both come up
+// as the main window does, in either order: the one that came last is the one that takes keys
+// (a modal run inside the other's), so it is answered first, and a window whose Return was not
+// taken because another came up over it meanwhile is answered after that one.
 bool reachKestrinsQuestion(cScreen& screen, cProgram& pelorin, sShownWindow& main, sShownWindow& question, sSeen& seen)
 {
     std::vector<Window> answered;
+    // Each window to answer as it first came up.
+    std::vector<Window> cameUp;
+    const auto toAnswer = [&](const sShownWindow& w) {
+        // The splash is let be, and so are the main window and the installation's progress.
+        return !isMainWindow(w) && !(w.width == 600 && w.height == 400) && w.title.rfind("Installing", 0) != 0 &&
+               std::find(answered.begin(), answered.end(), w.id) == answered.end();
+    };
+    // Notes the windows to answer that came up; true when one came up that was not there before.
+    const auto lookAtWindows = [&] {
+        bool newOne = false;
+        for (const sShownWindow& w : shownWindows(screen.display)) {
+            seen.note(w);
+            if (toAnswer(w) && std::find(cameUp.begin(), cameUp.end(), w.id) == cameUp.end()) {
+                cameUp.push_back(w.id);
+                newOne = true;
+            }
+        }
+        return newOne;
+    };
     const auto until = std::chrono::steady_clock::now() + gtkTest::PROGRAM_RUN_WAIT;
     while (std::chrono::steady_clock::now() < until) {
         sShownWindow shown;
-        // The splash is let be, and so are the main window and the installation's progress.
-        if (!waitForWindow(
-                screen.display,
-                [&](const sShownWindow& w) {
-                    return !isMainWindow(w) && !(w.width == 600 && w.height == 400) &&
-                           w.title.rfind("Installing", 0) != 0 &&
-                           std::find(answered.begin(), answered.end(), w.id) == answered.end();
-                },
-                shown, seen, &pelorin))
+        bool found = false;
+        gtkTest::waitOnMainLoop(
+            [&] {
+                lookAtWindows();
+                found = false;
+                // The last to come up of those shown.
+                for (auto it = cameUp.rbegin(); !found && it != cameUp.rend(); ++it)
+                    for (const sShownWindow& w : shownWindows(screen.display))
+                        if (w.id == *it && toAnswer(w)) {
+                            shown = w;
+                            found = true;
+                            break;
+                        }
+                return found || pelorin.hasEnded();
+            },
+            gtkTest::PROGRAM_START_WAIT);
+        if (!found)
             return false;
         if (shown.title == "Kestrin") {
             question = shown;
@@ -151,9 +182,18 @@ bool reachKestrinsQuestion(cScreen& screen, cProgram& pelorin, sShownWindow& mai
         }
         if (shown.title != "Pelorin" && shown.title != "License Agreement" && shown.title != "What's New in Pelorin")
             return false;
-        answered.push_back(shown.id);
         pressIn(screen.display, shown, {XK_Return});
-        EXPECT_TRUE(programWindows::waitForWindowGone(screen.display, shown, gtkTest::PROGRAM_WORK_WAIT)) << shown.title;
+        bool gone = false;
+        const bool settled = gtkTest::waitOnMainLoop(
+            [&] {
+                const std::vector<sShownWindow> now = shownWindows(screen.display);
+                gone = std::none_of(now.begin(), now.end(), [&](const sShownWindow& w) { return w.id == shown.id; });
+                return lookAtWindows() || gone;
+            },
+            gtkTest::PROGRAM_WORK_WAIT);
+        EXPECT_TRUE(settled) << shown.title << " was not answered by Return, and no other window came up over it";
+        if (gone)
+            answered.push_back(shown.id);
     }
     return false;
 }
