@@ -211,19 +211,37 @@ TEST_F(KitModalTest, OnlyTheModalWindowAndWhatHangsFromItTakeInput)
 
 // A session answered while work inside it (a nested wait, say) has yet to return to it holds
 // nothing back: its dialog is gone, and what the user does meanwhile (a quit key pressed just
-// after the answer) reaches the other windows, the menus' key equivalents too.
+// after the answer) reaches the other windows, the menus' key equivalents too. Inside a session
+// that still waits, that one holds back as before.
 TEST_F(KitModalTest, AnAnsweredSessionHoldsNoInputBackWhileWorkInsideItGoesOn)
 {
-    std::vector<std::string> toDocument;
-    int depth = -1;
-    RunLoop::main().post([&] {
-        KitApplication::shared().stopModal();
-        toDocument = typeEverything(*document);
-        depth = KitApplication::shared().modalDepth();
-    });
-    EXPECT_EQ(KitApplication::shared().runModalForWindow(*dialog), KitModalResponse::STOP);
-    EXPECT_EQ(toDocument, DOCUMENT_TAKES_ALL);
-    EXPECT_EQ(depth, 0);
+    std::unique_ptr<cWindowLog> innerLog;
+    auto inner = make("inner", {200, 200, 100, 50}, innerLog);
+    for (const bool insideAnother : {false, true}) {
+        SCOPED_TRACE(insideAnother ? "inside a session that waits" : "alone");
+        std::vector<std::string> toDocument{"not typed"};
+        int depth = -1;
+        const auto answered = [&] {
+            RunLoop::main().post([&] {
+                KitApplication::shared().stopModal();
+                toDocument = typeEverything(*document);
+                depth = KitApplication::shared().modalDepth();
+            });
+            EXPECT_EQ(KitApplication::shared().runModalForWindow(*inner), KitModalResponse::STOP);
+        };
+        if (insideAnother) {
+            RunLoop::main().post([&] {
+                answered();
+                KitApplication::shared().stopModal();
+            });
+            EXPECT_EQ(KitApplication::shared().runModalForWindow(*dialog), KitModalResponse::STOP);
+        } else {
+            answered();
+        }
+        EXPECT_EQ(toDocument, insideAnother ? std::vector<std::string>{} : DOCUMENT_TAKES_ALL);
+        EXPECT_EQ(depth, insideAnother ? 1 : 0);
+        KitApplication::shared().setKeyWindow(nullptr);
+    }
 }
 
 TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
