@@ -976,9 +976,11 @@ bool hasOpen(long long process, const struct stat& file)
     std::filesystem::directory_iterator descriptors("/proc/" + std::to_string(process) + "/fd", error);
     if (error)
         return error == std::errc::permission_denied;
-    for (const std::filesystem::directory_entry& entry : descriptors) {
+    // A process that ends meanwhile fails the next read of its descriptors: it holds nothing.
+    for (; descriptors != std::filesystem::directory_iterator(); descriptors.increment(error)) {
         struct stat status{};
-        if (::stat(entry.path().c_str(), &status) == 0 && status.st_dev == file.st_dev && status.st_ino == file.st_ino)
+        if (::stat(descriptors->path().c_str(), &status) == 0 && status.st_dev == file.st_dev &&
+            status.st_ino == file.st_ino)
             return true;
     }
     return false;
