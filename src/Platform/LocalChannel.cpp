@@ -106,17 +106,53 @@ std::string refusalOf(const std::string& path, uid_t uid)
     return refusalOfFolder(status, uid);
 }
 
-// The folder, made (mode 0700, given to the user when root makes it) when missing; "" when it
-// is not the user's alone, and then what stands in the way.
+// The file steps of a root process working for the user who started it are taken under that
+// user's file-system identity, on the calling thread alone: the kernel then lets them do in the
+// user's folder only what the user could (a link or a hard link put there to another's file
+// included), and what they make is the user's from the start, with no later step that gives it
+// away. The group stays the process's: the folder and its files give theirs nothing. A process
+// working for its own user keeps its identity.
+class UserFileIdentity
+{
+public:
+    explicit UserFileIdentity(uid_t user)
+        : mOwn(::geteuid())
+        , mUser(user)
+    {
+        if (mUser == mOwn)
+            return;
+        ::setfsuid(mUser);
+        // setfsuid tells no failure: an invalid identity asked for answers the one in force.
+        mTaken = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == mUser;
+    }
+    ~UserFileIdentity()
+    {
+        if (mUser != mOwn)
+            ::setfsuid(mOwn);
+    }
+    UserFileIdentity(const UserFileIdentity&) = delete;
+    UserFileIdentity& operator=(const UserFileIdentity&) = delete;
+
+    bool isTaken() const { return mTaken; }
+
+private:
+    uid_t mOwn;
+    uid_t mUser;
+    bool mTaken = true;
+};
+
+// The folder, made (mode 0700, the user's from the start when root makes it) when missing; ""
+// when it is not the user's alone, and then what stands in the way.
 std::string privateFolder(const std::string& path, uid_t uid, std::string& refusal)
 {
-    if (::mkdir(path.c_str(), 0700) == 0) {
-        if (::geteuid() != uid && ::lchown(path.c_str(), uid, static_cast<gid_t>(-1)) != 0) {
-            refusal = "cannot be given to " + ownerText(uid) + " (" + errnoText() + ")";
-            ::rmdir(path.c_str());
-            return std::string();
-        }
-    } else if (errno != EEXIST) {
+    // The places are the user's to change meanwhile: root makes nothing there by path that
+    // the user could not.
+    const UserFileIdentity identity(uid);
+    if (!identity.isTaken()) {
+        refusal = "cannot be made as " + ownerText(uid);
+        return std::string();
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         refusal = "cannot be made (" + errnoText() + ")";
         return std::string();
     }
@@ -888,41 +924,6 @@ std::unique_ptr<LocalChannelServer> LocalChannelServer::listen(const std::string
 
 namespace {
 
-// The file steps of a root process working for the user who started it are taken under that
-// user's file-system identity, on the calling thread alone: the kernel then lets them do in the
-// user's folder only what the user could (a link or a hard link put there to another's file
-// included), and what they make is the user's from the start, with no later step that gives it
-// away. The group stays the process's: the folder and its files give theirs nothing. A process
-// working for its own user keeps its identity.
-class UserFileIdentity
-{
-public:
-    explicit UserFileIdentity(uid_t user)
-        : mOwn(::geteuid())
-        , mUser(user)
-    {
-        if (mUser == mOwn)
-            return;
-        ::setfsuid(mUser);
-        // setfsuid tells no failure: an invalid identity asked for answers the one in force.
-        mTaken = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == mUser;
-    }
-    ~UserFileIdentity()
-    {
-        if (mUser != mOwn)
-            ::setfsuid(mOwn);
-    }
-    UserFileIdentity(const UserFileIdentity&) = delete;
-    UserFileIdentity& operator=(const UserFileIdentity&) = delete;
-
-    bool isTaken() const { return mTaken; }
-
-private:
-    uid_t mOwn;
-    uid_t mUser;
-    bool mTaken = true;
-};
-
 // The folder, opened once for every step of an endpoint in it, a link at its name never
 // followed; for a process working for another user, only when it is that user's alone. -1
 // otherwise, with the reason.
@@ -975,9 +976,11 @@ bool hasOpen(long long process, const struct stat& file)
     std::filesystem::directory_iterator descriptors("/proc/" + std::to_string(process) + "/fd", error);
     if (error)
         return error == std::errc::permission_denied;
-    for (const std::filesystem::directory_entry& entry : descriptors) {
+    // A process that ends meanwhile fails the next read of its descriptors: it holds nothing.
+    for (; descriptors != std::filesystem::directory_iterator(); descriptors.increment(error)) {
         struct stat status{};
-        if (::stat(entry.path().c_str(), &status) == 0 && status.st_dev == file.st_dev && status.st_ino == file.st_ino)
+        if (::stat(descriptors->path().c_str(), &status) == 0 && status.st_dev == file.st_dev &&
+            status.st_ino == file.st_ino)
             return true;
     }
     return false;

@@ -103,6 +103,7 @@ protected:
     void TearDown() override
     {
         zebPlatform::setLocalChannelFolder("");
+        zebPlatform::setSocketFolderLastRoot("");
         std::error_code ignored;
         if (!base.empty())
             fs::remove_all(base, ignored);
@@ -175,6 +176,20 @@ TEST_F(LocalChannelPrivilegeTest, AHardLinkToRootsFileAtTheLocksNameIsNotTakenNo
     EXPECT_EQ(status.st_uid, 0u) << "root's file was given to the user";
     expectRootsFolderUntouched();
     EXPECT_FALSE(fs::exists(channel / "kestrinServer")) << "an endpoint listens under a name whose lock is root's";
+}
+
+// Every place for the channel's folder lies in a folder of the user's that the user may not
+// write to: root makes no folder there for the user, and the channel has none.
+TEST_F(LocalChannelPrivilegeTest, RootMakesTheUsersFolderOnlyWhereTheUserCouldMakeIt)
+{
+    const fs::path closed = base / "closed";
+    ASSERT_EQ(::mkdir(closed.c_str(), 0500), 0);
+    ASSERT_EQ(::chown(closed.c_str(), USER, static_cast<gid_t>(-1)), 0);
+    const platformTest::ScopedVariable temporary{"TMPDIR", closed.c_str()};
+    zebPlatform::setSocketFolderLastRoot(closed.string());
+    zebPlatform::setLocalChannelFolder("");
+    EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
+    EXPECT_TRUE(fs::is_empty(closed)) << "root made a folder where the user could not";
 }
 
 // The user exchanges the folder and the link without pause while root's endpoint starts and

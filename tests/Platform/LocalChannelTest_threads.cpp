@@ -35,6 +35,7 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "support/SocketSafeFolder.h"
+#include "support/Subreaper.h"
 
 extern char** environ;
 
@@ -281,6 +282,8 @@ TEST_F(LocalChannelTest, ANameWhoseLockAnotherProcessHoldsIsRefusedNamingThatPro
         ::pause();
         ::_exit(0);
     }
+    // A failed step of the test does not leave the holder waiting for ever.
+    zebTest::sKeptProcess kept(holder);
     ::close(ready[1]);
     pollfd told{ready[0], POLLIN, 0};
     char said = 0;
@@ -299,6 +302,7 @@ TEST_F(LocalChannelTest, ANameWhoseLockAnotherProcessHoldsIsRefusedNamingThatPro
     ::kill(holder, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    kept.ended = true;
     // Its lock went with it.
     EXPECT_NE(recording("name"), nullptr);
 }
