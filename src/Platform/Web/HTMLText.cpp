@@ -651,7 +651,7 @@ private:
     }
 
     // Tokens as flat text: their text in a run, apart where a block begins or ends, without the
-    // text of a script, a style or the like (hidden, and no markup).
+    // text of a hidden element (a script, a style, one with the hidden attribute, ...).
     void flatText(std::string_view tokens)
     {
         std::string text;
@@ -673,15 +673,59 @@ private:
             if (name.empty() || name[0] == '!')
                 continue;
             const Role role = roleOfName(name.c_str());
-            if (role == Role::HIDDEN) {
-                // Such an element's text, all of it text, runs to its end tag.
-                if (!endTag && isOneOf(name.c_str(), {"script", "style", "title", "iframe", "noembed", "noframes"}))
-                    at = std::min(tokens.find('<', at), tokens.size());
-            } else if (role != Role::INLINE && role != Role::IMAGE) {
+            if (!endTag && (role == Role::HIDDEN || tagHides(tag))) {
+                // Nothing of a hidden element shows, up to its own end tag (a script's text, all
+                // of it text, included); one that has none hides the rest.
+                if (!isEmptyElement(name))
+                    at = afterEndTag(tokens, at, name);
+            } else if (role != Role::HIDDEN && role != Role::INLINE && role != Role::IMAGE) {
                 text += ' ';
             }
         }
         mWriter.text(text.c_str(), false);
+    }
+
+    // Whether a start tag of the tokens (its name and its attributes, each `name="value"`, a
+    // quote in a value written as a reference) hides its element, as roleOf tells of the tree's.
+    static bool tagHides(std::string_view tag)
+    {
+        if (tag.find(" hidden=\"") != std::string_view::npos)
+            return true;
+        constexpr std::string_view STYLE = " style=\"";
+        const std::size_t style = tag.find(STYLE);
+        if (style == std::string_view::npos)
+            return false;
+        const std::size_t from = style + STYLE.size();
+        std::string value;
+        appendUnescaped(value, tag.substr(from, tag.find('"', from) - from));
+        return styleHides(value);
+    }
+
+    // Whether the parser reads an element of that name as one without content.
+    static bool isEmptyElement(const std::string& name)
+    {
+        const htmlElemDesc* description = htmlTagLookup(reinterpret_cast<const xmlChar*>(name.c_str()));
+        return description != nullptr && description->empty != 0;
+    }
+
+    // Where the tokens go on after the end tag of the element whose start tag ends before `at`
+    // (the elements of its name within it counted); their end when it has none.
+    static std::size_t afterEndTag(std::string_view tokens, std::size_t at, const std::string& name)
+    {
+        for (int open = 1; (at = tokens.find('<', at)) != std::string_view::npos;) {
+            const bool endTag = tokens.compare(at + 1, 1, "/") == 0;
+            const std::size_t from = at + (endTag ? 2 : 1);
+            at = from;
+            if (tokens.compare(from, name.size(), name) != 0 || from + name.size() >= tokens.size())
+                continue;
+            const char next = tokens[from + name.size()];
+            if (next != '>' && next != ' ')
+                continue;
+            open += endTag ? -1 : 1;
+            if (open == 0)
+                return std::min(tokens.find('>', from), tokens.size() - 1) + 1;
+        }
+        return tokens.size();
     }
 
     void text(xmlNode* node)

@@ -294,6 +294,11 @@ TEST(HTMLTextTest, TheTextPastTheDepthBoundIsReadFlatAndSaysItWasCut)
         // Where the parse stopped, within the elements open there.
         {"<ul><li>item " + deep + "x</li></ul><p>after", "\u2022 item x after"},
         {"<p>a<span hidden>" + deep + "x</span>b", "a"},
+        // An element hidden past the bound shows nothing of itself, up to its own end tag.
+        {deep + "a<span hidden>x<span>y</span>z</span>b", "ab"},
+        {deep + "a<div style=\"color: red; display: none\">x<p>y</p></div>b", "ab"},
+        {deep + "a<template><p>x</p></template>b<datalist><option>y</datalist>c", "abc"},
+        {deep + "a<br hidden>b<img hidden alt=x>c<meta charset=utf-8>d<p hidden>e", "abcd"},
     };
     for (const auto& [html, text] : cases) {
         SCOPED_TRACE(html.substr(html.size() - 60));
