@@ -272,22 +272,33 @@ int topHeight(const GtkPresenter::Shown& s)
     return height;
 }
 
-// Cuts a shaped window to what its image draws now, for the eye and the pointer alike; the
-// window system hears only of a shape that changed.
-void updateShape(GtkPresenter::Shown& s)
+// Cuts a shaped window to what its image draws now, for the eye and the pointer alike: the
+// whole image without a shape yet or when all of it changed (a new size), otherwise only the
+// part that changed, a paint costing what it covers. The window system hears only of a shape
+// that changed.
+void updateShape(GtkPresenter::Shown& s, const GdkRectangle* changed = nullptr)
 {
     if (!s.shaped)
         return;
-    cairo_region_t* region = GtkWindowShape::opaqueRegion(s.kit->image(), topHeight(s));
-    if (s.shape != nullptr && cairo_region_equal(s.shape, region)) {
-        cairo_region_destroy(region);
+    const KitImage& image = s.kit->image();
+    const int top = topHeight(s);
+    const bool whole = s.shape == nullptr || changed == nullptr ||
+                       (changed->x <= 0 && changed->y <= 0 && changed->x + changed->width >= image.pixelWidth() / image.scale() &&
+                        changed->y + changed->height >= image.pixelHeight() / image.scale());
+    if (whole) {
+        cairo_region_t* region = GtkWindowShape::opaqueRegion(image, top);
+        if (s.shape != nullptr && cairo_region_equal(s.shape, region)) {
+            cairo_region_destroy(region);
+            return;
+        }
+        if (s.shape != nullptr)
+            cairo_region_destroy(s.shape);
+        s.shape = region;
+    } else if (!GtkWindowShape::updatePart(s.shape, image, top, *changed)) {
         return;
     }
-    gtk_widget_shape_combine_region(s.window, region);
-    gtk_widget_input_shape_combine_region(s.window, region);
-    if (s.shape != nullptr)
-        cairo_region_destroy(s.shape);
-    s.shape = region;
+    gtk_widget_shape_combine_region(s.window, s.shape);
+    gtk_widget_input_shape_combine_region(s.window, s.shape);
 }
 
 // The band shows the kit's toolbar, and hands it the presses and releases in it.
@@ -1195,8 +1206,9 @@ void GtkPresenter::windowImageDamaged(KitWindow& window, const KitRect& rect)
     // Only the part that changed goes to the screen again (a pixel more around it, for the
     // rounding to whole pixels).
     const GdkRectangle area = GtkCoordinates::areaRect(window, rect);
-    gtk_widget_queue_draw_area(it->second->area, area.x - 1, area.y - 1, area.width + 2, area.height + 2);
-    updateShape(*it->second);
+    const GdkRectangle around{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+    gtk_widget_queue_draw_area(it->second->area, around.x, around.y, around.width, around.height);
+    updateShape(*it->second, &around);
     // The band's items change with the content they act on.
     if (it->second->band != nullptr)
         gtk_widget_queue_draw(it->second->band);
