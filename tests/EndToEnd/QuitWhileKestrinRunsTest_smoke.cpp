@@ -132,9 +132,12 @@ protected:
 // the main window. The what's-new page and the question for the handed archive may both come up
 // as the main window does, in either order: the one that came last is the one that takes keys
 // (a modal run inside the other's), so it is answered first, and a window whose Return was not
-// taken because another came up over it meanwhile is answered after that one.
-bool reachKestrinsQuestion(cScreen& screen, cProgram& pelorin, sShownWindow& main, sShownWindow& question, sSeen& seen)
+// taken because another came up over it meanwhile is answered after that one. `pageAnswered`
+// tells whether the what's-new page was among those answered.
+bool reachKestrinsQuestion(cScreen& screen, cProgram& pelorin, sShownWindow& main, sShownWindow& question, sSeen& seen,
+                           bool& pageAnswered)
 {
+    pageAnswered = false;
     std::vector<Window> answered;
     // Each window to answer as it first came up.
     std::vector<Window> cameUp;
@@ -192,10 +195,28 @@ bool reachKestrinsQuestion(cScreen& screen, cProgram& pelorin, sShownWindow& mai
             },
             gtkTest::PROGRAM_WORK_WAIT);
         EXPECT_TRUE(settled) << shown.title << " was not answered by Return, and no other window came up over it";
-        if (gone)
+        if (gone) {
             answered.push_back(shown.id);
+            pageAnswered = pageAnswered || shown.title == "What's New in Pelorin";
+        }
     }
     return false;
+}
+
+// At a first start the what's-new page always comes, once the question for the handed archive
+// is answered: Kestrin's question may come before it (Kestrin's own window, or Pelorin's for it,
+// inside the page's modal run). Waits for the page unless it was answered already, and answers
+// it, so that the main window takes keys again.
+bool answerThePage(cScreen& screen, cProgram& pelorin, sSeen& seen, bool answeredAlready)
+{
+    if (answeredAlready)
+        return true;
+    sShownWindow page;
+    if (!waitForWindow(screen.display, [](const sShownWindow& w) { return !isMainWindow(w) && w.title == "What's New in Pelorin"; },
+                       page, seen, &pelorin))
+        return false;
+    pressIn(screen.display, page, {XK_Return});
+    return programWindows::waitForWindowGone(screen.display, page, gtkTest::PROGRAM_WORK_WAIT);
 }
 
 } // namespace quitWhileKestrinRuns
@@ -239,10 +260,13 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionA
         sSeen seen;
         sShownWindow main;
         sShownWindow question;
-        ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen))
+        bool pageAnswered = false;
+        ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
             << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "quit-no-channel");
         // Pelorin's window over it, as a click on it puts it: the question stays where the user
         // finds it.
+        ASSERT_TRUE(answerThePage(screen, pelorin, seen, pageAnswered))
+            << "the what's-new page was not answered:\n" << seen.list() << keepScreen(screen.display, "quit-no-channel");
         settledPicture(screen.display, question);
         ASSERT_TRUE(programWindows::focusOn(screen.display, main));
         EXPECT_FALSE(skipsTheTaskbar(screen.display, question)) << "Kestrin's question is kept out of the taskbar";
@@ -266,7 +290,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
     // Kestrin asks through the channel: Pelorin shows its question, and Kestrin waits for the
     // answer.
     sShownWindow question;
-    ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen))
+    bool pageAnswered = false;
+    ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
         << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "quit-channel");
     const pid_t kestrin = kestrinOf(pelorin.pid());
     ASSERT_GT(kestrin, 0) << pelorin.said();
@@ -276,6 +301,8 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
     pressIn(screen.display, question, {XK_Escape});
     ASSERT_TRUE(programWindows::waitForWindowGone(screen.display, question, gtkTest::PROGRAM_WORK_WAIT))
         << "Escape was not taken" << keepScreen(screen.display, "quit-channel");
+    ASSERT_TRUE(answerThePage(screen, pelorin, seen, pageAnswered))
+        << "the what's-new page was not answered:\n" << seen.list() << keepScreen(screen.display, "quit-channel");
     quitAndExpectBothEnd(pelorin, [&] { pressIn(screen.display, main, {XK_Control_L, XK_q}); },
                          lessons + "/org/example/heart/index.html", [&] { ::kill(kestrin, SIGCONT); });
     EXPECT_EQ(zebTest::timesSaid(pelorin.err(), "Pelorin: the lesson installer did not end when told that Pelorin ends"),
