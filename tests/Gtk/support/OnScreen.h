@@ -15,12 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Gtk/support/MainLoopWait.h"
 #include "Gtk/support/Xvfb.h"
@@ -76,8 +78,8 @@ public:
     }
 
     // Waits until the windows stand where the screen shows them: GTK's idle work queued so far
-    // has run (the menu bar is brought up to date there after the menus change), then a frame
-    // laid out after it has been painted.
+    // has run (the menu bar is brought up to date there after the menus change), then every
+    // window shown has painted a frame laid out after it.
     bool settled() const
     {
         auto ran = std::make_shared<bool>(false);
@@ -90,12 +92,42 @@ public:
             new std::shared_ptr<bool>(ran), [](gpointer flag) { delete static_cast<std::shared_ptr<bool>*>(flag); });
         if (!waitOnMainLoop([&] { return *ran; }))
             return false;
-        const int painted = presenter->paintCount();
+        // Each window shown paints anew, and each is waited for: one window's paint says
+        // nothing of another's (a pop-up shown just now may not have painted at all yet).
+        struct sPainted
+        {
+            GtkWidget* window;
+            gulong handler;
+            std::shared_ptr<bool> painted;
+        };
+        std::vector<sPainted> waited;
         GList* windows = gtk_window_list_toplevels();
-        for (GList* w = windows; w != nullptr; w = w->next)
-            gtk_widget_queue_draw(GTK_WIDGET(w->data));
+        for (GList* w = windows; w != nullptr; w = w->next) {
+            GtkWidget* window = GTK_WIDGET(w->data);
+            if (!gtk_widget_get_mapped(window))
+                continue;
+            auto painted = std::make_shared<bool>(false);
+            const gulong handler = g_signal_connect_data(
+                window, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer flag) -> gboolean {
+                    **static_cast<std::shared_ptr<bool>*>(flag) = true;
+                    return FALSE;
+                }),
+                new std::shared_ptr<bool>(painted),
+                [](gpointer flag, GClosure*) { delete static_cast<std::shared_ptr<bool>*>(flag); }, GConnectFlags(0));
+            waited.push_back({GTK_WIDGET(g_object_ref(window)), handler, painted});
+            gtk_widget_queue_draw(window);
+        }
         g_list_free(windows);
-        if (!waitOnMainLoop([&] { return presenter->paintCount() > painted; }))
+        // A window taken off the screen meanwhile paints no more.
+        const bool allPainted = waitOnMainLoop([&] {
+            return std::all_of(waited.begin(), waited.end(),
+                               [](const sPainted& w) { return *w.painted || !gtk_widget_get_mapped(w.window); });
+        });
+        for (const sPainted& w : waited) {
+            g_signal_handler_disconnect(w.window, w.handler);
+            g_object_unref(w.window);
+        }
+        if (!allPainted)
             return false;
         // The paint went out on GTK's connection; a read of the screen on another connection
         // sees it only once the server has handled it.
