@@ -54,12 +54,15 @@ private:
     std::string mName;
 };
 
-class ViewTemplateTest : public windowTest::WindowFixture
+// The manager's views register their buttons with the application, which the first of them
+// makes: the application fixture takes it away again, so that a later test's views and menus
+// meet none of these.
+class ViewTemplateTest : public pelorinTest::ApplicationFixture
 {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
+        ApplicationFixture::SetUp();
         window = new windowTest::cPlainWindow();
         manager = new cUIManager(window);
         // The templates here are the tests' own: the manager's first one leaves the window.
@@ -74,7 +77,7 @@ protected:
         linked = nullptr;
         manager = nullptr;
         window = nullptr;
-        WindowFixture::TearDown();
+        ApplicationFixture::TearDown();
     }
 
     std::string browserName(const zebUtilities::cBoundedRangeModel<int>* range) const
