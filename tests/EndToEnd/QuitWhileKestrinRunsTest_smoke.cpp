@@ -263,10 +263,10 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionA
         bool pageAnswered = false;
         ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
             << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "quit-no-channel");
-        // Pelorin's window over it, as a click on it puts it: the question stays where the user
-        // finds it.
         ASSERT_TRUE(answerThePage(screen, pelorin, seen, pageAnswered))
             << "the what's-new page was not answered:\n" << seen.list() << keepScreen(screen.display, "quit-no-channel");
+        // Pelorin's window over it, as a click on it puts it: the question stays where the user
+        // finds it.
         settledPicture(screen.display, question);
         ASSERT_TRUE(programWindows::focusOn(screen.display, main));
         EXPECT_FALSE(skipsTheTaskbar(screen.display, question)) << "Kestrin's question is kept out of the taskbar";
