@@ -1,6 +1,8 @@
 #include "Platform/ChildProcess.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -102,7 +104,7 @@ public:
         if (mExit)
             return *mExit;
         // Asked to stop waiting: the end is not known, and the child is reaped when this goes.
-        if (!awaitEnd(-1))
+        if (!awaitEnd())
             return ChildExit{};
         int status = 0;
         pid_t got;
@@ -132,7 +134,9 @@ public:
             if (count == 0 || mStopped.load())
                 return read;
             watched[count] = pollfd{mStop, POLLIN, 0};
-            if (::poll(watched, static_cast<nfds_t>(count + (mStop >= 0 ? 1 : 0)), -1) < 0) {
+            // Without the stop's descriptor the flag is looked at between waits.
+            const int timeout = mStop >= 0 ? -1 : int(FALLBACK_STEP.count());
+            if (::poll(watched, static_cast<nfds_t>(count + (mStop >= 0 ? 1 : 0)), timeout) < 0) {
                 if (errno == EINTR)
                     continue;
                 closeIfOpen(mOutput);
@@ -160,13 +164,19 @@ public:
     bool endsWithin(std::chrono::milliseconds limit) override
     {
         // Never under the lock that a wait holds while the child runs.
-        if (mEnded < 0)
-            return false;
         pollfd ended{mEnded, POLLIN, 0};
         const auto until = std::chrono::steady_clock::now() + limit;
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-            const int got = ::poll(&ended, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+            if (mEnded < 0) {
+                if (hasEnded())
+                    return true;
+                if (left.count() <= 0)
+                    return false;
+                std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(left, FALLBACK_STEP));
+                continue;
+            }
+            const int got = ::poll(&ended, 1, static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX)));
             if (got > 0)
                 return true;
             if (got == 0 || errno != EINTR)
@@ -184,17 +194,24 @@ public:
     }
 
 private:
-    // Until the child has ended (true) or a stop was asked for (false); without a descriptor of
-    // the child, until waitpid can tell.
-    bool awaitEnd(int timeout)
+    // Until the child has ended (true) or a stop was asked for (false). Without a descriptor
+    // of the child (none could be opened) its end is looked for now and then, so that a stop
+    // still ends the wait.
+    bool awaitEnd()
     {
         if (mStopped.load())
             return false;
-        if (mEnded < 0)
+        if (mEnded < 0) {
+            while (!hasEnded()) {
+                if (mStopped.load())
+                    return false;
+                std::this_thread::sleep_for(FALLBACK_STEP);
+            }
             return true;
+        }
         pollfd watched[2] = {pollfd{mEnded, POLLIN, 0}, pollfd{mStop, POLLIN, 0}};
         for (;;) {
-            if (::poll(watched, mStop >= 0 ? 2 : 1, timeout) < 0) {
+            if (::poll(watched, mStop >= 0 ? 2 : 1, -1) < 0) {
                 if (errno == EINTR)
                     continue;
                 return true;
@@ -205,6 +222,18 @@ private:
                 return false;
         }
     }
+
+    // Whether the child has ended, leaving it to be reaped (or reaped already).
+    bool hasEnded() const
+    {
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(mProcess), &info, WEXITED | WNOHANG | WNOWAIT) < 0)
+            return errno == ECHILD;
+        return info.si_pid == mProcess;
+    }
+
+    // How often a wait without the descriptors looks again.
+    static constexpr std::chrono::milliseconds FALLBACK_STEP{20};
 
     pid_t mProcess;
     int mOutput;
