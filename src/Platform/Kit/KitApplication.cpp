@@ -116,7 +116,7 @@ void KitApplication::openURL(const std::string& url)
         mDelegate->openURL(url);
 }
 
-const KitApplication::Session* KitApplication::openSession() const
+KitApplication::Session* KitApplication::openSession() const
 {
     for (auto session = mSessions.rbegin(); session != mSessions.rend(); ++session)
         if (!(*session)->stopped)
@@ -256,19 +256,20 @@ long KitApplication::runModalSession(const std::function<void(const ModalStop& s
 
 void KitApplication::stopModalWithCode(long code)
 {
-    if (mSessions.empty())
+    // The session answered is the innermost that waits: one answered already, whose nested work
+    // has yet to return to it, takes no input and so no second answer.
+    Session* open = openSession();
+    if (open == nullptr)
         return;
-    Session& top = *mSessions.back();
-    if (top.stopped)
-        return;
-    top.stopped = true;
-    top.code = code;
+    open->stopped = true;
+    open->code = code;
     RunLoop::main().wakeUp();
 }
 
 KitWindow* KitApplication::modalWindow() const
 {
-    return mSessions.empty() ? nullptr : mSessions.back()->window;
+    const Session* open = openSession();
+    return open != nullptr ? open->window : nullptr;
 }
 
 void KitApplication::addWindowsItem(KitWindow& window, const std::string& title, bool)

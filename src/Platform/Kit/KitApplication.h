@@ -101,11 +101,12 @@ public:
     // and none does without one. The presenter hears of the session's beginning and end.
     using ModalStop = std::function<void(long code)>;
     long runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window = nullptr);
-    // Ends the innermost modal session (STOP, or the code given); nothing without one.
+    // Ends the innermost modal session that waits for its answer (STOP, or the code given);
+    // nothing without one.
     void stopModal() { stopModalWithCode(KitModalResponse::STOP); }
     void stopModalWithCode(long code);
     void abortModal() { stopModalWithCode(KitModalResponse::ABORT); }
-    // The window of the innermost modal session, or null.
+    // The window of the innermost modal session that waits for its answer, or null.
     KitWindow* modalWindow() const;
     // Whether the user's input reaches the window now: outside modal sessions every window's
     // does; during one only its window's, with its sheets and child windows, and no window's
@@ -171,7 +172,7 @@ private:
         long code = KitModalResponse::STOP;
     };
     // The innermost session that waits for its answer, or null.
-    const Session* openSession() const;
+    Session* openSession() const;
 
     std::shared_ptr<Presenter> mPresenter;
     std::vector<std::weak_ptr<KitWindow>> mWindows;

@@ -244,6 +244,30 @@ TEST_F(KitModalTest, AnAnsweredSessionHoldsNoInputBackWhileWorkInsideItGoesOn)
     }
 }
 
+// The session that waits around one answered whose work has yet to return takes the input, and
+// so its answer: a stop then ends that one, which returns with it once the inner one has
+// returned, and names its window as the modal one meanwhile.
+TEST_F(KitModalTest, AStopWhileAnAnsweredSessionsWorkGoesOnEndsTheSessionThatWaits)
+{
+    std::unique_ptr<cWindowLog> innerLog;
+    auto inner = make("inner", {200, 200, 100, 50}, innerLog);
+    const KitWindow* modal = nullptr;
+    long innerCode = 0;
+    RunLoop::main().post([&] {
+        RunLoop::main().post([&] {
+            KitApplication::shared().stopModalWithCode(5);
+            modal = KitApplication::shared().modalWindow();
+            KitApplication::shared().stopModalWithCode(7);
+        });
+        innerCode = KitApplication::shared().runModalForWindow(*inner);
+    });
+    EXPECT_EQ(KitApplication::shared().runModalForWindow(*dialog), 7);
+    EXPECT_EQ(innerCode, 5);
+    EXPECT_EQ(modal, dialog.get());
+    EXPECT_EQ(KitApplication::shared().modalDepth(), 0);
+    KitApplication::shared().setKeyWindow(nullptr);
+}
+
 TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
 {
     std::vector<std::string> toDocument;
