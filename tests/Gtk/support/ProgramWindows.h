@@ -126,8 +126,21 @@ inline std::string temporaryFolderIn(const std::string& home)
     return folder;
 }
 
+// A folder inside the home given, made, the user's alone, that stands for /tmp where the started
+// programs keep their sockets (PELORIN_SOCKET_TMP): the machine's /tmp is shared by every program
+// of the user, and a test's program must meet none it was not started with.
+inline std::string socketTmpIn(const std::string& home)
+{
+    const std::string folder = home + "/.socket-tmp";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
 // The environment of a user who has just logged in: a new home and user folders below the
-// folder given, its temporary folder there too, a plain PATH, no display unless one is given.
+// folder given, its runtime and temporary folders there too, and the folder that stands for /tmp
+// for the sockets, so that the programs started reach none outside the test; a plain PATH, no
+// display unless one is given.
 inline std::map<std::string, std::string> freshUser(const std::string& home, const std::string& display = "")
 {
     std::map<std::string, std::string> environment = {
@@ -137,6 +150,7 @@ inline std::map<std::string, std::string> freshUser(const std::string& home, con
         {"XDG_CACHE_HOME", home + "/.cache"},
         {"XDG_RUNTIME_DIR", home + "/.run"},
         {"TMPDIR", temporaryFolderIn(home)},
+        {"PELORIN_SOCKET_TMP", socketTmpIn(home)},
         {"PATH", "/usr/bin:/bin"},
         {"LANG", "C.UTF-8"},
         {"GSETTINGS_BACKEND", "memory"},
