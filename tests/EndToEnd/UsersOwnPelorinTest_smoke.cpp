@@ -59,7 +59,7 @@ TEST(UsersOwnPelorinSmoke, ATestsPelorinStartsOnItsOwnBesideTheUsersOwnWhoseChan
         << "the test's Pelorin did not start on its own:\n" << seen.list() << pelorin.said();
     EXPECT_TRUE(std::filesystem::exists(home.path + "/.run/pelorin/pelorinInstance"))
         << "the test's Pelorin holds no name in its own runtime folder" << pelorin.said();
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
     EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
     // The user's program was left as it was: running, and asked nothing.

@@ -506,6 +506,32 @@ inline void pressIn(Display* display, const sShownWindow& window, std::initializ
         pressIfFocused(display, window, keys);
 }
 
+// Presses the keys into the window (pressIn) once no other window shows on the display but those
+// named: the program's dialogs, questions and installation windows, which hold the keys while
+// they stand, are gone. A key pressed after a file or a state that the program changes before
+// it closes such a window (the lessons' list written while its installation window still
+// stands) would race that window. False, and a failure of the test naming the windows still
+// shown, when they stay; nothing is pressed then.
+inline bool pressInOnceAlone(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys,
+                             const std::vector<Window>& alsoShown = {},
+                             std::chrono::milliseconds limit = gtkTest::PROGRAM_WORK_WAIT)
+{
+    std::string others;
+    const bool alone = gtkTest::awaited(
+        [&] { return "no window but \"" + window.title + "\" shown before keys go to it (shown:" + others + ")"; },
+        [&] {
+            others.clear();
+            for (const sShownWindow& w : shownWindows(display))
+                if (w.id != window.id && std::find(alsoShown.begin(), alsoShown.end(), w.id) == alsoShown.end())
+                    others += " [" + w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "]";
+            return others.empty();
+        },
+        limit);
+    if (alone)
+        pressIn(display, window, keys);
+    return alone;
+}
+
 // Types the text's characters one after another, each pressed and let go at once, as fast as the
 // server takes them (Shift held for the characters that need it).
 inline void typeText(Display* display, const std::string& text)
