@@ -486,17 +486,25 @@ inline bool focusOn(Display* display, const sShownWindow& window)
 // at once: the server hands press and release alike to the window that has the focus, so the
 // program takes the whole chord there, whatever the press brings up; the pointer stays where it
 // is (it chooses the view or the menu row the keys go to). Whether the window had the focus
-// (nothing is pressed else).
+// (nothing is pressed else). The look at the focus and the keys are one step for the server, which
+// serves no other client meanwhile: a window that comes up between them (the program's
+// installation window, mapped late by a busy program) cannot take the focus and the keys that
+// the window looked at was to get.
 inline bool pressIfFocused(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
 {
-    if (!hasFocus(display, window.id))
-        return false;
-    for (KeySym key : keys)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XGrabServer(display);
+    const bool focused = hasFocus(display, window.id);
+    if (focused) {
+        for (KeySym key : keys)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+        for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+        // The keys reach the window's program before any other client is served again.
+        XSync(display, False);
+    }
+    XUngrabServer(display);
     XFlush(display);
-    return true;
+    return focused;
 }
 
 // The same once the window has been given the focus (focusOn).
