@@ -474,6 +474,9 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOrAnArchiveThatIsNo
     const auto notFound = [&](const std::string& link) {
         return "The lesson file could not be found.\n" + uri(link).toString().toStdString();
     };
+    const auto aFolder = [&](const std::string& link) {
+        return "This is a folder, not a lesson file.\n" + uri(link).toString().toStdString();
+    };
     const struct
     {
         std::string link;
@@ -484,7 +487,8 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOrAnArchiveThatIsNo
         {"data:text/html,<script>alert(1)</script>", notOpened("data:text/html,<script>alert(1)</script>"), false},
         {folder + "/none.zlp", notFound(folder + "/none.zlp"), true},
         {"file://" + folder + "/none.ZLP", notFound("file://" + folder + "/none.ZLP"), true},
-        {folder + "/folder.zlp", notFound(folder + "/folder.zlp"), true},
+        {folder + "/folder.zlp", aFolder(folder + "/folder.zlp"), true},
+        {"file://" + folder + "/folder.zlp", aFolder("file://" + folder + "/folder.zlp"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
