@@ -14,7 +14,7 @@ constexpr int PDF_NOT_SAVED = 2104;
 constexpr int UNTAKEN_LINK = 2105;
 // A later start without a link that the running program did not take.
 constexpr int UNTAKEN_START = 2106;
-// The end of a document's text that could not be read whole (too long, or nested too deep).
+// The end of a document's text that could not be read whole (too long).
 constexpr int DOCUMENT_CUT = 2107;
 // A later start that found the running program's name held by a process that does not answer
 // ("<>" stands for the process: its number and name), and by one that cannot be known.
