@@ -20,5 +20,8 @@ constexpr int DOCUMENT_CUT = 2107;
 // ("<>" stands for the process: its number and name), and by one that cannot be known.
 constexpr int NAME_HELD = 2108;
 constexpr int NAME_HELD_BY_ANOTHER = 2109;
+// A start that runs on, though its name could not be taken where later starts look for it
+// ("<>" stands for why: the place and what stands there).
+constexpr int NAME_NOT_TAKEN = 2110;
 
 } // namespace Pelorin::shellTexts
