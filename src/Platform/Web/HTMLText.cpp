@@ -668,14 +668,11 @@ private:
                 at = end;
                 continue;
             }
-            // A tag or a comment: its values hold no ">".
-            const std::size_t end = std::min(tokens.find('>', at), tokens.size());
-            std::string_view tag = tokens.substr(at + 1, end - at - 1);
-            at = end + 1;
-            const bool endTag = !tag.empty() && tag[0] == '/';
-            if (endTag)
-                tag.remove_prefix(1);
-            const std::string name(tag.substr(0, tag.find(' ')));
+            const sTag read = readTag(tokens, at);
+            at = read.after;
+            const std::string& name = read.name;
+            const std::string_view tag = read.tag;
+            const bool endTag = read.endTag;
             if (name.empty() || name[0] == '!')
                 continue;
             const Role role = roleOfName(name.c_str());
@@ -711,6 +708,29 @@ private:
             }
         }
         mWriter.text(text.c_str(), false);
+    }
+
+    // A tag of the tokens, or a comment (its name "!"): its values hold no ">".
+    struct sTag
+    {
+        std::string_view tag; // its name and attributes, without the "/" of an end tag
+        std::string name;
+        bool endTag = false;
+        std::size_t after = 0; // where the tokens go on
+    };
+
+    // The tag whose "<" stands at `at`.
+    static sTag readTag(std::string_view tokens, std::size_t at)
+    {
+        sTag read;
+        const std::size_t end = std::min(tokens.find('>', at), tokens.size());
+        read.tag = tokens.substr(at + 1, end - at - 1);
+        read.after = std::min(end + 1, tokens.size());
+        read.endTag = !read.tag.empty() && read.tag[0] == '/';
+        if (read.endTag)
+            read.tag.remove_prefix(1);
+        read.name = std::string(read.tag.substr(0, read.tag.find(' ')));
+        return read;
     }
 
     // Whether a start tag of the tokens (its name and its attributes, each `name="value"`, a
@@ -808,16 +828,12 @@ private:
         };
         while ((at = tokens.find('<', at)) != std::string_view::npos) {
             const std::size_t from = at;
-            const std::size_t end = std::min(tokens.find('>', at), tokens.size() - 1);
-            std::string_view tag = tokens.substr(at + 1, end - at - 1);
-            at = end + 1;
-            const bool endTag = !tag.empty() && tag[0] == '/';
-            if (endTag)
-                tag.remove_prefix(1);
-            const std::string next(tag.substr(0, tag.find(' ')));
+            const sTag read = readTag(tokens, at);
+            at = read.after;
+            const std::string& next = read.name;
             if (next.empty() || next[0] == '!')
                 continue;
-            if (!endTag) {
+            if (!read.endTag) {
                 if (!nested() && startEnds(name, next))
                     return from;
                 if (!isEmptyElement(next))
