@@ -143,9 +143,9 @@ const zebCore::cExitStatus* cPelorin::run()
     case InstanceStart::NOT_TAKEN:
         // A process that holds the name without answering is no running program: it is named.
         reportAtStart(refused         ? linkRefusal
-                           : refusal.held  ? getHeldNameMessage(refusal.holder, refusal.holderName)
-                           : link          ? getUntakenLinkMessage(*link)
-                                           : getUntakenStartMessage());
+                      : refusal.held  ? getHeldNameMessage(refusal.holder, refusal.holderName)
+                      : link          ? getUntakenLinkMessage(*link)
+                                      : getUntakenStartMessage());
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
     case InstanceStart::NO_CHANNEL:
         // Without a folder for the channel, or with a name that cannot be had there, later
@@ -213,7 +213,8 @@ void cPelorin::reportAtStart(const zebCore::cString& message, bool warning)
     std::fprintf(stderr, "pelorin: %s\n", message.toStdString().c_str());
     zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions(
         nullptr, message, zebCore::cString(), zebUI::cOptionType::OK_OPTION.get(),
-        warning ? zebUI::cOptionPaneMessageType::WARNING_MESSAGE.get() : zebUI::cOptionPaneMessageType::ERROR_MESSAGE.get()));
+        warning ? zebUI::cOptionPaneMessageType::WARNING_MESSAGE.get()
+                : zebUI::cOptionPaneMessageType::ERROR_MESSAGE.get()));
     ask(alert);
 }
 
