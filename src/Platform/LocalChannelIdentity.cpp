@@ -1,0 +1,198 @@
+#include "Platform/LocalChannelIdentity.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "Platform/LocalChannelInternal.h"
+
+// Every file step of the channel in its user's folder is taken here.
+namespace zebPlatform::localChannelInternal {
+
+uid_t channelUser()
+{
+    const uid_t self = ::geteuid();
+    if (self == 0) {
+        if (const char* text = std::getenv("PKEXEC_UID"); text != nullptr && *text != '\0') {
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long value = std::strtoul(text, &end, 10);
+            if (errno == 0 && end != nullptr && *end == '\0' && value < 0xFFFFFFFFul)
+                return static_cast<uid_t>(value);
+        }
+    }
+    return self;
+}
+
+// The kernel then lets the file steps do in the user's folder only what the user could (a link
+// or a hard link put there to another's file included), and what they make is the user's from
+// the start, with no later step that gives it away. The group stays the process's: the folder
+// and its files give theirs nothing.
+UserFileIdentity::UserFileIdentity(uid_t user)
+    : mOwn(::geteuid())
+    , mUser(user)
+{
+    if (mUser == mOwn)
+        return;
+    ::setfsuid(mUser);
+    // setfsuid tells no failure: an invalid identity asked for answers the one in force.
+    mTaken = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == mUser;
+}
+
+UserFileIdentity::~UserFileIdentity()
+{
+    if (mUser != mOwn)
+        ::setfsuid(mOwn);
+}
+
+std::string privateFolder(const std::string& path, uid_t uid, std::string& refusal)
+{
+    // The places are the user's to change meanwhile: root makes nothing there by path that
+    // the user could not.
+    const UserFileIdentity identity(uid);
+    if (!identity.isTaken()) {
+        refusal = "cannot be made as " + ownerText(uid);
+        return std::string();
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        refusal = "cannot be made (" + errnoText() + ")";
+        return std::string();
+    }
+    refusal = refusalOf(path, uid);
+    return refusal.empty() ? path + "/" : std::string();
+}
+
+namespace {
+
+// The folder, opened once for every step of an endpoint in it, a link at its name never
+// followed; for a process working for another user, only when it is that user's alone. -1
+// otherwise, with the reason.
+int openChannelFolder(const std::string& folder, uid_t user, std::string& reason)
+{
+    std::string path = folder;
+    // A slash after the name would follow a link there.
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        const std::string failure = errnoText();
+        struct stat status{};
+        reason = path + " " +
+                 (::lstat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) ? "is " + kindOwnedBy(status)
+                                                                                  : "cannot be opened (" + failure + ")");
+        return -1;
+    }
+    if (user != ::geteuid()) {
+        struct stat status{};
+        const std::string refusal =
+            ::fstat(descriptor, &status) == 0 ? refusalOfFolder(status, user) : "cannot be looked at (" + errnoText() + ")";
+        if (!refusal.empty()) {
+            reason = path + " " + refusal;
+            ::close(descriptor);
+            return -1;
+        }
+    }
+    return descriptor;
+}
+
+// A name of this process's own for an endpoint until it listens: short, so that it fits
+// wherever endpoint names do.
+std::string privateSocketName()
+{
+    static std::atomic<unsigned> gCount{0};
+    return "." + std::to_string(::getpid()) + "." + std::to_string(gCount.fetch_add(1));
+}
+
+} // namespace
+
+// Registers the name in the folder (which ends with "/"); false, with `refusal` filled (and the
+// reason naming the place, not yet the name), when it is not.
+bool registerName(const std::string& folder, const std::string& name, uid_t user, Registration& done,
+                  LocalChannelRefusal& refusal)
+{
+    const UserFileIdentity identity(user);
+    if (!identity.isTaken()) {
+        refusal.reason = "the identity of " + ownerText(user) + " cannot be taken for its folder";
+        return false;
+    }
+    std::string reason;
+    done.folder = openChannelFolder(folder, user, reason);
+    if (done.folder < 0) {
+        refusal.reason = reason;
+        return false;
+    }
+    const std::string path = folder + name;
+    const std::string lockFile = name + ".lock";
+    const std::string privateName = privateSocketName();
+    const auto fail = [&](const std::string& place, const std::string& why) {
+        if (done.listener >= 0)
+            ::close(done.listener);
+        ::unlinkat(done.folder, privateName.c_str(), 0);
+        if (done.nameLock >= 0)
+            releaseNameLock(done.folder, lockFile, done.nameLock);
+        ::close(done.folder);
+        done = Registration();
+        if (!refusal.held)
+            refusal.reason = place + " " + why;
+        return false;
+    };
+    sockaddr_un address{};
+    sockaddr_un privateAddress{};
+    if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
+        return fail(path, "cannot be reached through its folder");
+    // The name is taken under its lock, before a socket left by a process that ended is
+    // replaced: two starts at once never both take it.
+    done.nameLock = lockName(done.folder, lockFile, user, refusal, reason);
+    if (done.nameLock < 0)
+        return fail(path + ".lock", reason);
+    // What holds the name may be a socket left by a process that ended, to be replaced; a live
+    // endpoint (of a program that takes no lock) and anything but a socket are left as they are.
+    struct stat status{};
+    if (::fstatat(done.folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(status.st_mode))
+            return fail(path, "is " + kindOwnedBy(status));
+        if (isListenedTo(address)) {
+            refusal.held = true;
+            return fail(path, std::string());
+        }
+    }
+    done.listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (done.listener < 0)
+        return fail(path, "cannot be made (" + errnoText() + ")");
+    // The socket listens under a name of this process's own first, and is then renamed over the
+    // name in one step: whoever finds the name finds a socket that listens.
+    const auto bindPrivately = [&] {
+        return ::bind(done.listener, reinterpret_cast<const sockaddr*>(&privateAddress), sizeof privateAddress) == 0;
+    };
+    // A process of the same number that ended may have left that name.
+    if (!bindPrivately() &&
+        (errno != EADDRINUSE || ::unlinkat(done.folder, privateName.c_str(), 0) != 0 || !bindPrivately()))
+        return fail(path, "cannot be made (" + errnoText() + ")");
+    // The folder keeps others out already; the socket says so too.
+    if (::fchmodat(done.folder, privateName.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0 || ::listen(done.listener, 8) != 0 ||
+        ::renameat(done.folder, privateName.c_str(), done.folder, name.c_str()) != 0)
+        return fail(path, "cannot be made (" + errnoText() + ")");
+    return true;
+}
+
+void removeEndpointSocket(uid_t user, int folder, const std::string& name)
+{
+    const UserFileIdentity identity(user);
+    ::unlinkat(folder, name.c_str(), 0);
+}
+
+void releaseEndpointName(uid_t user, int folder, const std::string& lockName, int lock)
+{
+    const UserFileIdentity identity(user);
+    releaseNameLock(folder, lockName, lock);
+}
+
+} // namespace zebPlatform::localChannelInternal
