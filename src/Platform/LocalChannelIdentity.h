@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -17,8 +18,8 @@ namespace zebPlatform::localChannelInternal {
 uid_t channelUser();
 
 // The file steps of a root process working for the user who started it are taken under that
-// user's file-system identity, on the calling thread alone. A process working for its own user
-// keeps its identity.
+// user's file-system identity (its user, its group and its supplementary groups), on the
+// calling thread alone. A process working for its own user keeps its identity.
 class UserFileIdentity
 {
 public:
@@ -32,6 +33,9 @@ public:
 private:
     uid_t mOwn;
     uid_t mUser;
+    gid_t mOwnGroup = 0;
+    std::vector<gid_t> mOwnGroups;
+    bool mGroupsSet = false;
     bool mTaken = true;
 };
 
