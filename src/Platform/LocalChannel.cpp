@@ -26,17 +26,7 @@ bool localChannelInternal::isEndpointName(const std::string& name)
            name.find('\0') == std::string::npos && name.size() < SOCKET_NAME_ROOM;
 }
 
-namespace {
-
-using localChannelInternal::channelUser;
-using localChannelInternal::foldersToLookIn;
-using localChannelInternal::isEndpointName;
-
-// The time limits of endpoints listened for from now on, in milliseconds; 0: the default.
-std::atomic<long long> gFrameLimitOverride{0};
-std::atomic<long long> gPerMiBOverride{0};
-
-bool toAddress(const std::string& path, sockaddr_un& address)
+bool localChannelInternal::toAddress(const std::string& path, sockaddr_un& address)
 {
     std::memset(&address, 0, sizeof address);
     address.sun_family = AF_UNIX;
@@ -45,6 +35,17 @@ bool toAddress(const std::string& path, sockaddr_un& address)
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return true;
 }
+
+namespace {
+
+using localChannelInternal::channelUser;
+using localChannelInternal::foldersToLookIn;
+using localChannelInternal::isEndpointName;
+using localChannelInternal::toAddress;
+
+// The time limits of endpoints listened for from now on, in milliseconds; 0: the default.
+std::atomic<long long> gFrameLimitOverride{0};
+std::atomic<long long> gPerMiBOverride{0};
 
 // The address of the endpoint in the folder (which ends with "/").
 bool addressIn(const std::string& folder, const std::string& name, sockaddr_un& address, std::string& path)

@@ -149,12 +149,28 @@ namespace {
 // The folder, opened once for every step of an endpoint in it, a link at its name never
 // followed; for a process working for another user, only when it is that user's alone. -1
 // otherwise, with the reason.
-int openChannelFolder(const std::string& folder, uid_t user, std::string& reason)
+// The folder's path with no slash after its name: one there would follow a link at the name.
+std::string withoutSlash(const std::string& folder)
 {
     std::string path = folder;
-    // A slash after the name would follow a link there.
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
+    return path;
+}
+
+// Whether the folder open as `folder` is reached through /proc/self/fd, as the endpoint's steps
+// reach it: not where /proc is missing (not mounted, or hidden under another file system).
+bool isReachedThroughProc(int folder)
+{
+    struct stat open{};
+    struct stat named{};
+    return ::fstat(folder, &open) == 0 && ::stat(("/proc/self/fd/" + std::to_string(folder)).c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+int openChannelFolder(const std::string& folder, uid_t user, std::string& reason)
+{
+    const std::string path = withoutSlash(folder);
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0) {
         const std::string failure = errnoText();
@@ -220,8 +236,22 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
     };
     sockaddr_un address{};
     sockaddr_un privateAddress{};
-    if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
+    // Through the folder opened, whatever stands at its name meanwhile; where /proc is missing,
+    // a process working for its own user binds by path, as the user's programs may.
+    // glibc changes a mode without following a link through /proc; without it, in a folder that
+    // is this user's alone, the name just bound is its own socket.
+    int modeFlags = AT_SYMLINK_NOFOLLOW;
+    if (isReachedThroughProc(done.folder)) {
+        if (!addressThrough(done.folder, name, address) || !addressThrough(done.folder, privateName, privateAddress))
+            return fail(path, "cannot be reached through its folder");
+    } else if (user != ::geteuid()) {
+        return fail(withoutSlash(folder), "cannot be reached safely without /proc, which a process working for " +
+                                              ownerText(user) + " needs");
+    } else if (!toAddress(path, address) || !toAddress(folder + privateName, privateAddress)) {
         return fail(path, "cannot be reached through its folder");
+    } else {
+        modeFlags = 0;
+    }
     // The name is taken under its lock, before a socket left by a process that ended is
     // replaced: two starts at once never both take it.
     done.nameLock = lockName(done.folder, lockFile, user, refusal, reason);
@@ -251,7 +281,7 @@ bool registerName(const std::string& folder, const std::string& name, uid_t user
         (errno != EADDRINUSE || ::unlinkat(done.folder, privateName.c_str(), 0) != 0 || !bindPrivately()))
         return fail(path, "cannot be made (" + errnoText() + ")");
     // The folder keeps others out already; the socket says so too.
-    if (::fchmodat(done.folder, privateName.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0 || ::listen(done.listener, 8) != 0 ||
+    if (::fchmodat(done.folder, privateName.c_str(), 0600, modeFlags) != 0 || ::listen(done.listener, 8) != 0 ||
         ::renameat(done.folder, privateName.c_str(), done.folder, name.c_str()) != 0)
         return fail(path, "cannot be made (" + errnoText() + ")");
     return true;

@@ -45,6 +45,8 @@ void releaseNameLock(int folder, const std::string& name, int descriptor);
 
 // A plain file name that fits a socket address with the folder.
 bool isEndpointName(const std::string& name);
+// The address of the socket at the path; false when the path does not fit one.
+bool toAddress(const std::string& path, sockaddr_un& address);
 // The address of an endpoint in the folder open as `folder`, reached through its descriptor.
 bool addressThrough(int folder, const std::string& name, sockaddr_un& address);
 // Whether a process listens at the address: it accepts, or its queue of newcomers is full.

@@ -21,9 +21,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -34,6 +36,8 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/support/LocalChannelTestSupport.h"
 #include "Platform/support/ScopedVariable.h"
+#include "support/FreshProcessDeathTests.h"
+#include "support/OwnMountNamespace.h"
 #include "support/SocketSafeFolder.h"
 #include "support/Subreaper.h"
 
@@ -502,6 +506,79 @@ TEST(LocalChannelPeerTest, PeersOfTheSameUserAndRootAreTrusted)
         ScopedVariable started("PKEXEC_UID", "4321");
         EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(4321));
         EXPECT_FALSE(zebPlatform::isTrustedChannelPeer(4322));
+    }
+}
+
+// --- without /proc ------------------------------------------------------------------------------
+
+// Whether this system lets a process hide /proc under an empty file system in a mount namespace
+// of its own (a child tries).
+bool procCanBeHidden()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                        ::mount("zeb-no-proc", "/proc", "tmpfs", 0, nullptr) == 0
+                    ? 0
+                    : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In a process of the test's own with /proc hidden: what an endpoint registered in the folder
+// did, for this process's user or as root working for another, on the error output.
+void listenWithoutProc(const fs::path& folder, bool forAnotherUser)
+{
+    if (const std::string refused = zebTest::mountInOwnNamespace("zeb-no-proc", "/proc", "tmpfs", 0); !refused.empty())
+        std::fprintf(stderr, "%s\n", refused.c_str());
+    else if (fs::exists("/proc/self"))
+        std::fprintf(stderr, "/proc is still there\n");
+    if (forAnotherUser) {
+        ::setenv("PKEXEC_UID", "43210", 1);
+        ::chown(folder.c_str(), 43210, static_cast<gid_t>(-1));
+    }
+    zebPlatform::LocalChannelRefusal refusal;
+    auto server = LocalChannelServer::listen(
+        "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(5); },
+        &refusal);
+    if (!server) {
+        std::fprintf(stderr, "refused: %s\n", refusal.reason.c_str());
+    } else {
+        auto connection = LocalChannelConnection::connect("name");
+        const std::optional<std::int32_t> answer = connection ? connection->call(nullptr, 0) : std::nullopt;
+        std::fprintf(stderr, "listened at %s, answered %d\n", (folder / "name").c_str(), answer ? *answer : -1);
+    }
+    server.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+// Where /proc is missing, a process working for its own user binds its endpoint by path, and a
+// privileged one working for another user refuses, saying that it needs /proc.
+TEST_F(LocalChannelTest, WithoutProcAProcessForItselfBindsByPathAndOneForAnotherUserRefuses)
+{
+    if (::geteuid() != 0 || !procCanBeHidden())
+        GTEST_SKIP() << "/proc cannot be hidden in a mount namespace of the test's own here";
+    const zebTest::cFreshProcessDeathTests fresh;
+    const struct
+    {
+        const char* what;
+        bool forAnotherUser;
+        std::string said;
+    } cases[] = {
+        {"for itself", false, "^listened at .*/name, answered 5\n$"},
+        {"for another user", true,
+         "^refused: the channel between the programs cannot take the name \"name\": .* cannot be reached safely "
+         "without /proc, which a process working for uid 43210 needs\n$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                listenWithoutProc(folder, c.forAnotherUser);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), c.said);
     }
 }
 
