@@ -35,7 +35,14 @@ std::string ownerText(uid_t uid)
 
 std::string kindOwnedBy(const struct stat& status)
 {
-    const char* kind = S_ISLNK(status.st_mode) ? "a link" : S_ISDIR(status.st_mode) ? "a folder" : "a file";
+    const mode_t type = status.st_mode & S_IFMT;
+    const char* kind = type == S_IFLNK    ? "a link"
+                       : type == S_IFDIR  ? "a folder"
+                       : type == S_IFIFO  ? "a named pipe"
+                       : type == S_IFSOCK ? "a socket"
+                       : type == S_IFCHR  ? "a character device"
+                       : type == S_IFBLK  ? "a block device"
+                                          : "a file";
     return std::string(kind) + " owned by " + ownerText(status.st_uid);
 }
 

@@ -20,7 +20,8 @@ std::string errnoText();
 // A user as the refusals name them: "alice (uid 1001)", or "uid 12345" where the system knows
 // no name.
 std::string ownerText(uid_t uid);
-// What stands at a place: "a link owned by alice (uid 1001)".
+// What stands at a place, in the system's words for its kind: "a link owned by alice (uid
+// 1001)", "a named pipe owned by uid 12345".
 std::string kindOwnedBy(const struct stat& status);
 // What keeps what was found from being a folder of the user's alone; "" when nothing does.
 std::string refusalOfFolder(const struct stat& status, uid_t uid);

@@ -27,6 +27,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,7 +95,12 @@ TEST_F(LocalChannelLockTest, ANameThatCannotBeTakenIsRefusedSayingWhatStandsWher
     } cases[] = {
         {"a folder at the lock", [&] { fs::create_directory(lock); }, lock, " is a folder owned by "},
         {"a link at the lock", [&] { fs::create_symlink(folder / "elsewhere", lock); }, lock, " is a link owned by "},
-        {"a pipe at the lock", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, lock, " is a file owned by "},
+        {"a pipe at the lock", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, lock, " is a named pipe owned by "},
+        {"a socket at the lock", [&] { leaveSocket(lock.string()); }, lock, " is a socket owned by "},
+        // The numbers of the null device: opening it does nothing.
+        {"a device at the lock (root alone may make one)",
+         [&] { ASSERT_EQ(::mknod(lock.c_str(), S_IFCHR | 0600, ::makedev(1, 3)), 0); }, lock,
+         " is a character device owned by "},
         {"a file the user cannot open at the lock",
          [&] {
              std::ofstream(lock) << "";
@@ -107,6 +113,8 @@ TEST_F(LocalChannelLockTest, ANameThatCannotBeTakenIsRefusedSayingWhatStandsWher
         SCOPED_TRACE(c.what);
         // Root opens any file.
         if (::geteuid() == 0 && std::string(c.what).find("cannot open") != std::string::npos)
+            continue;
+        if (::geteuid() != 0 && std::string(c.what).find("root alone") != std::string::npos)
             continue;
         c.put();
         struct stat before{};
