@@ -577,6 +577,27 @@ TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItAndRe
     ::close(held);
 }
 
+// Its starter's pipe may be held open by another process of the user's after the starter has
+// ended (opened through the starter's descriptors, as the user's processes may): the installer
+// quits with its starter all the same.
+TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItsStarterWhoeverHoldsThePipe)
+{
+    folder.writeManifest({Package{}});
+    const zebTest::cSubreaper subreaper;
+    ASSERT_TRUE(subreaper.made());
+    const fs::path pipe = folder.root / "the starter's pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The other process's end of it, held here throughout.
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const pid_t installer = spawnThroughAStarter({"-keepOpen", "-quitAtEndOfInput"}, true, pipe.string());
+    ASSERT_GT(installer, 0) << errors();
+    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); })) << errors();
+    endTheStarter(installer);
+    EXPECT_EQ(waitForExit(), 0) << "the installer ran on after its starter ended, its pipe held by another: " << errors();
+    ::close(writer);
+}
+
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
 {
     folder.writeManifest({Package{}});
