@@ -1034,9 +1034,15 @@ void cKestrin::setupInterProcessCommunication()
     add(mAskQuestion.get(), "askQuestion");
     add(mLessonInstalledFlag.get(), "lessonInstalledFlag");
     mController->start();
-    // The installation goes on without its peer hearing of it; the error output says why.
-    if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+    // An endpoint of its own refused: the peer's messages never reach this program, which says
+    // why on its error output and where it shows errors.
+    if (const cString refused = handler->getRefusal(); !refused.isEmpty()) {
+        std::fprintf(stderr, "Kestrin: %s\n", refused.toStdString().c_str());
+        reportError(refused);
+    } else if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty()) {
+        // The installation goes on without its peer hearing of it; the error output says why.
         std::fprintf(stderr, "Kestrin: %s\n", why.c_str());
+    }
 }
 
 void cKestrin::setupProgressTransfer(zebCore::cProgress* progress)

@@ -598,6 +598,25 @@ TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItsStar
     ::close(writer);
 }
 
+// Its own endpoint's name cannot be had (a folder stands at its lock's place): the installer
+// says why on its error output and to its peer, as its errors go, and does its work.
+TEST_F(KestrinProcessTest, AnInstallerWhoseEndpointIsRefusedSaysWhy)
+{
+    folder.writeManifest({});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{}));
+    const fs::path lock = runtime / "pelorin" / "kestrinServer.lock";
+    fs::create_directory(lock);
+    spawn({"-lessonLocation", heart});
+    EXPECT_EQ(waitForExit(), 0) << errors();
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    const std::string said =
+        "the channel between the programs cannot take the name \"kestrinServer\": " + lock.string() + " is a folder owned by ";
+    EXPECT_NE(errors().find("Kestrin: " + said), std::string::npos) << errors();
+    const std::vector<std::string> shown = peer->changesOf("kestrinErrorMessage");
+    ASSERT_FALSE(shown.empty()) << "the peer heard nothing of it";
+    EXPECT_EQ(shown[0].substr(0, said.size()), said);
+}
+
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
 {
     folder.writeManifest({Package{}});
