@@ -35,10 +35,10 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/support/LocalChannelTestSupport.h"
 #include "Platform/support/ScopedVariable.h"
+#include "Platform/support/ThisProgramAgain.h"
 #include "support/SocketSafeFolder.h"
 #include "support/Subreaper.h"
 
-extern char** environ;
 
 namespace localChannelLockTest {
 
@@ -227,19 +227,9 @@ TEST_F(LocalChannelLockTest, OfTwoProcessesThatTakeANameAtOnceExactlyOneGetsIt)
         posix_spawn_file_actions_adddup2(&actions, commands[0], 3);
         posix_spawn_file_actions_adddup2(&actions, reports[1], 4);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=LocalChannelRaceChild.*"};
-        std::vector<std::string> variables = {"ZEB_TEST_CHANNEL_RACE_FOLDER=" + folder.string()};
-        for (char** v = environ; *v != nullptr; ++v)
-            variables.emplace_back(*v);
-        std::vector<char*> argv;
-        for (std::string& w : words)
-            argv.push_back(w.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& v : variables)
-            envp.push_back(v.data());
-        envp.push_back(nullptr);
-        ASSERT_EQ(::posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()), 0);
+        const platformTest::cThisProgramAgain again("LocalChannelRaceChild.*",
+                                                    "ZEB_TEST_CHANNEL_RACE_FOLDER=" + folder.string());
+        ASSERT_EQ(::posix_spawn(&child.pid, again.path(), &actions, nullptr, again.argv(), again.envp()), 0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(commands[0]);
         ::close(reports[1]);

@@ -17,9 +17,8 @@
 
 #include "Platform/Process.h"
 #include "Platform/RunLoop.h"
+#include "Platform/support/ThisProgramAgain.h"
 #include "support/Subreaper.h"
-
-extern char** environ;
 
 namespace processTest {
 
@@ -80,23 +79,12 @@ struct Starter
         posix_spawn_file_actions_adddup2(&actions, commandPipe[0], COMMANDS);
         posix_spawn_file_actions_adddup2(&actions, reportPipe[1], REPORTS);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=StartersChild.*"};
-        std::vector<std::string> variables = {std::string(CHILD_VARIABLE) + "=1"};
-        for (char** v = environ; *v != nullptr; ++v)
-            variables.emplace_back(*v);
-        std::vector<char*> argv;
-        for (std::string& w : words)
-            argv.push_back(w.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& v : variables)
-            envp.push_back(v.data());
-        envp.push_back(nullptr);
+        const platformTest::cThisProgramAgain again("StartersChild.*", std::string(CHILD_VARIABLE) + "=1");
         starter = ::fork();
         if (starter == 0) {
             // Only calls that a child of a threaded process may make.
             pid_t child = 0;
-            if (::posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()) != 0)
+            if (::posix_spawn(&child, again.path(), &actions, nullptr, again.argv(), again.envp()) != 0)
                 child = 0;
             ::write(startedPipe[1], &child, sizeof child);
             // Until it is killed.
