@@ -83,9 +83,10 @@ public:
     //
     // A root process working for the user who started it (through pkexec) opens the user's
     // folder once, refuses it unless it is the user's alone, and does each step in it relative
-    // to that folder and under the user's file-system identity: whatever the user puts at the
-    // folder's name meanwhile, nothing outside the folder is made, changed or removed, and the
-    // socket and the lock are the user's, as the user's programs need. The folder opened is
+    // to that folder and under the user's file-system identity (its user and its groups):
+    // whatever the user puts at the folder's name meanwhile, nothing outside the folder is made,
+    // changed or removed, and the socket and the lock are the user's and its group's, as the
+    // user's programs need. The folder opened is
     // reached through /proc; where /proc is missing, a process working for its own user binds by
     // path, and one working for another user refuses, saying that it needs /proc.
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
