@@ -3,7 +3,8 @@
 // of the same bytes reads as a browser shows it: a row's cells apart by tabs, none after the
 // row's last text (an empty last cell's tab never reaches the next row), rows apart by a line,
 // and the first shown row's empty first cells keep their columns. Nested deeper than the reader
-// goes, the same table is flat text: its cells' words in a run, and the reader says it cut.
+// goes, the same table is flat text, all of it: a row's cells' words apart by blanks, its rows
+// by lines, and nothing is said to be cut.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,12 +36,16 @@ void checkTable(const std::uint8_t* data, std::size_t size)
     std::string text;
     std::string line;
     std::string flat;
+    std::string flatLine;
     auto endRow = [&] {
         while (!line.empty() && line.back() == '\t')
             line.pop_back();
         if (!line.empty())
             text += (text.empty() ? "" : "\n") + line;
         line.clear();
+        if (!flatLine.empty())
+            flat += (flat.empty() ? "" : "\n") + flatLine;
+        flatLine.clear();
     };
     bool firstCell = true;
     for (std::size_t i = 0; i < size && i < 256; ++i) {
@@ -59,7 +64,7 @@ void checkTable(const std::uint8_t* data, std::size_t size)
         html += "<td>" + cell + ((byte & 4) != 0 ? "" : "</td>");
         line += (firstCell ? "" : "\t") + (cell == " " ? std::string() : cell);
         if (!cell.empty() && cell != " ")
-            flat += (flat.empty() ? "" : " ") + cell;
+            flatLine += (flatLine.empty() ? "" : " ") + cell;
         firstCell = false;
     }
     endRow();
@@ -70,7 +75,7 @@ void checkTable(const std::uint8_t* data, std::size_t size)
     std::string deep;
     for (int i = 0; i < 300; ++i)
         deep += "<b>";
-    if (zebPlatform::textOfHTML(deep + html, &cut) != flat || !cut)
+    if (zebPlatform::textOfHTML(deep + html, &cut) != flat || cut)
         __builtin_trap();
 }
 

@@ -1,6 +1,7 @@
 // What a page's script may pass to "PelorinAPI": any function name (one of its own, or the bytes
 // themselves) with any number of texts, integers, floats and booleans; every call answers or
-// answers null, and nothing else happens.
+// answers null, and nothing else happens: nothing is left behind either (the leak checker is on,
+// as for every target whose libraries let it be).
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,13 +13,6 @@
 #include "Core/Values/cBoolean.h"
 #include "Core/Values/cNumber.h"
 #include "Pelorin/Shell/cJavascriptAPI.h"
-
-// The first stored date starts the XML library's process-wide state (its transcoder, kept for the
-// life of the process): what the leak checker would find there is the library's.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_leaks=0";
-}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

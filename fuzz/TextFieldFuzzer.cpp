@@ -67,7 +67,10 @@ void check(const KitTextField& field)
 } // namespace
 
 // Fontconfig and Pango keep the fonts they load (for any script a text brings) for the life of
-// the process: what the leak checker would find is theirs.
+// the process, out of the leak checker's sight: what it finds is theirs (a run with it on
+// reports some 18 kB of fontconfig's patterns in under a minute), and its stacks, taken through
+// libraries without frame pointers, stop at the allocation, so that no suppression could keep
+// theirs apart from this program's. The other targets run with it on.
 extern "C" const char* __asan_default_options()
 {
     return "detect_leaks=0";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -959,16 +960,23 @@ void cKestrin::installationEnded()
 void cKestrin::setupInterProcessCommunication()
 {
     const cString peer = getOutputWindowName();
-    const auto quit = [] {
-        if (cKestrin* kestrin = getKestrin())
+    // Heard once, whichever of the starter's ends comes first.
+    const auto quit = [heard = std::make_shared<bool>(false)] {
+        if (cKestrin* kestrin = getKestrin(); kestrin != nullptr && !*heard) {
+            *heard = true;
             kestrin->quitForThePeer();
+        }
     };
     // A starter that hands over its pipe as the input says so, and its end or its close is the
     // word that it ends, also when it came before this looked (the parent may then be another).
+    // Another process of the user's may hold the pipe open after the starter (opened through
+    // the starter's descriptors): the starter's own end is heard too.
     mInputIsStarters = hasArgument(cString("quitAtEndOfInput"));
     if (mInputIsStarters && !zebPlatform::callWhenInputEnds(zebPlatform::RunLoop::main(), quit)) {
         std::fprintf(stderr, "Kestrin: its input cannot be watched for its end: it quits when its parent ends\n");
         zebPlatform::callWhenParentEnds(zebPlatform::RunLoop::main(), quit);
+    } else if (mInputIsStarters) {
+        zebPlatform::callWhenStarterEnds(zebPlatform::RunLoop::main(), quit);
     }
     if (peer.isEmpty())
         return;
@@ -1026,9 +1034,15 @@ void cKestrin::setupInterProcessCommunication()
     add(mAskQuestion.get(), "askQuestion");
     add(mLessonInstalledFlag.get(), "lessonInstalledFlag");
     mController->start();
-    // The installation goes on without its peer hearing of it; the error output says why.
-    if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty())
+    // An endpoint of its own refused: the peer's messages never reach this program, which says
+    // why on its error output and where it shows errors.
+    if (const cString refused = handler->getRefusal(); !refused.isEmpty()) {
+        std::fprintf(stderr, "Kestrin: %s\n", refused.toStdString().c_str());
+        reportError(refused);
+    } else if (const std::string why = zebPlatform::whyNoLocalChannelFolder(); !why.empty()) {
+        // The installation goes on without its peer hearing of it; the error output says why.
         std::fprintf(stderr, "Kestrin: %s\n", why.c_str());
+    }
 }
 
 void cKestrin::setupProgressTransfer(zebCore::cProgress* progress)

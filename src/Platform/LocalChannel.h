@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/LocalChannelFolder.h"
+#include "Platform/LocalChannelLock.h"
+
 // Named endpoints between the processes of one user: the channel between the two programs.
 //
 // Each endpoint is a Unix-domain socket named after its endpoint in a folder of the user's own
@@ -18,45 +21,8 @@
 // block, a block whose sender waits for a 32-bit answer, and that answer. Each end checks the
 // credentials of the other: a peer must run as the same user (or as root, which may act as
 // any user; a root process started through pkexec also accepts the user who started it).
+// The folder's places and the name's lock have headers of their own, included here.
 namespace zebPlatform {
-
-// Room an endpoint's or another socket's name may take after the folder, its end included.
-constexpr std::size_t SOCKET_NAME_ROOM = 40;
-
-// A folder tried for sockets and what kept it out ("" when its path leaves no room for a
-// socket's name).
-struct RefusedSocketFolder
-{
-    std::string path;
-    std::string reason;
-};
-
-// The folder the endpoints and the program's other sockets live in: the first, made when
-// missing, whose socket paths fit an address and which is this user's alone, of the user's
-// runtime folder, a folder of the user's under the temporary one and one under /tmp (under the
-// folder that PELORIN_SOCKET_TMP names instead, where it names one of the user's alone, for a
-// process working for its own user; /tmp as the temporary folder is replaced too). A place
-// that cannot be made or is another's (another owner, other permissions, a link, a file) is
-// left as it is and the next is tried; "" when none is had. Decided once, at the first ask:
-// later asks answer the same, whatever is made or taken away in those places meanwhile.
-std::string getLocalChannelFolder();
-// The same, adding each place refused to `refused`, in the order tried.
-std::string getLocalChannelFolder(std::vector<RefusedSocketFolder>& refused);
-// Why the channel has no folder, naming each place tried and what kept it out when the folder
-// was decided; "" when it has one.
-std::string whyNoLocalChannelFolder();
-// A new folder of an unguessable name (mode 0700) for sockets that only this process's own
-// children are told of: under the temporary folder, else, where that one's path leaves no room
-// for a socket's name, under /tmp; "" when none can be made (each place refused is added).
-std::string makeUnguessableSocketFolder(const std::string& prefix, std::vector<RefusedSocketFolder>& refused);
-// The places refused, in one text ("/tmp/pelorin-0 is a folder owned by uid 12345; ...").
-std::string describeRefusedSocketFolders(const std::vector<RefusedSocketFolder>& refused);
-// Tests: endpoints in another folder (which must exist); "" gives the user's folder back,
-// decided anew at the next ask as in a new program.
-void setLocalChannelFolder(const std::string& folder);
-// Tests: the folder that stands for /tmp as the last place of the sockets' folders (which must
-// exist); "" gives /tmp back. The user's folder is decided anew at the next ask.
-void setSocketFolderLastRoot(const std::string& folder);
 
 // Whether a process running as that user may talk to this one.
 bool isTrustedChannelPeer(unsigned int uid);
@@ -85,22 +51,6 @@ private:
     std::shared_ptr<Slot> mSlot;
 };
 
-// Why an endpoint's name was not taken.
-struct LocalChannelRefusal
-{
-    // Another endpoint holds the name, or is being registered under it.
-    bool held = false;
-    // The process that holds the name's lock, where the system tells it (0 otherwise), and its
-    // name as the system knows it, printable.
-    int holder = 0;
-    std::string holderName;
-    // What kept a name that is not held from being taken, naming the place ("" when held).
-    std::string reason;
-};
-
-// The process that a line of the system's table of locks names as holding a whole-file lock
-// (flock) on the file of that device and inode; 0 when the line names none.
-int lockTableHolder(const std::string& line, unsigned deviceMajor, unsigned deviceMinor, unsigned long long inode);
 
 // An endpoint that others reach by its name. Every connection is read on a thread of its own;
 // the receiver runs there, one block after the other in the order they came, and its answer
@@ -133,9 +83,12 @@ public:
     //
     // A root process working for the user who started it (through pkexec) opens the user's
     // folder once, refuses it unless it is the user's alone, and does each step in it relative
-    // to that folder and under the user's file-system identity: whatever the user puts at the
-    // folder's name meanwhile, nothing outside the folder is made, changed or removed, and the
-    // socket and the lock are the user's, as the user's programs need.
+    // to that folder and under the user's file-system identity (its user and its groups):
+    // whatever the user puts at the folder's name meanwhile, nothing outside the folder is made,
+    // changed or removed, and the socket and the lock are the user's and its group's, as the
+    // user's programs need. The folder opened is
+    // reached through /proc; where /proc is missing, a process working for its own user binds by
+    // path, and one working for another user refuses, saying that it needs /proc.
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, Receiver receiver);
     static std::unique_ptr<LocalChannelServer> listen(const std::string& name, DeferringReceiver receiver,
                                                       LocalChannelRefusal* refusal = nullptr);

@@ -5,7 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -43,6 +45,60 @@ bool isRunningUnderValgrind()
 #endif
 }
 
+namespace {
+
+// Calls `ended` on the loop's thread once the process open as `watched` (a pidfd, taken over)
+// has ended.
+bool callWhenWatchedEnds(RunLoop& loop, int watched, std::function<void()> ended)
+{
+    const bool added = loop.addDescriptor(watched, DESCRIPTOR_READABLE,
+                                          [ended = std::move(ended)](int descriptor, unsigned) {
+                                              RunLoop::current().removeDescriptor(descriptor);
+                                              ::close(descriptor);
+                                              ended();
+                                          });
+    if (!added)
+        ::close(watched);
+    return added;
+}
+
+// Whether the process open as `watched` has ended (a pidfd turns readable then).
+bool hasEnded(int watched)
+{
+    pollfd ready{watched, POLLIN, 0};
+    int got;
+    do {
+        got = ::poll(&ready, 1, 0);
+    } while (got < 0 && errno == EINTR);
+    return got != 0;
+}
+
+enum class Holding { HOLDS, HOLDS_NOT, CANNOT_TELL };
+
+// Whether the process has this process's standard input open, as its descriptors tell.
+Holding holdsInput(pid_t process)
+{
+    struct stat input{};
+    if (::fstat(STDIN_FILENO, &input) != 0)
+        return Holding::CANNOT_TELL;
+    std::error_code error;
+    std::filesystem::directory_iterator descriptors("/proc/" + std::to_string(process) + "/fd", error);
+    // A process that ended has no descriptors left; without /proc none can be looked at.
+    if (error)
+        return error == std::errc::no_such_file_or_directory && std::filesystem::exists("/proc/self/fd")
+                   ? Holding::HOLDS_NOT
+                   : Holding::CANNOT_TELL;
+    for (; descriptors != std::filesystem::directory_iterator(); descriptors.increment(error)) {
+        struct stat status{};
+        if (::stat(descriptors->path().c_str(), &status) == 0 && status.st_dev == input.st_dev &&
+            status.st_ino == input.st_ino)
+            return Holding::HOLDS;
+    }
+    return Holding::HOLDS_NOT;
+}
+
+} // namespace
+
 bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended)
 {
     const pid_t parent = ::getppid();
@@ -56,15 +112,23 @@ bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended)
         ::close(watched);
         return loop.post(std::move(ended));
     }
-    const bool added = loop.addDescriptor(watched, DESCRIPTOR_READABLE,
-                                          [ended = std::move(ended)](int descriptor, unsigned) {
-                                              RunLoop::current().removeDescriptor(descriptor);
-                                              ::close(descriptor);
-                                              ended();
-                                          });
-    if (!added)
+    return callWhenWatchedEnds(loop, watched, std::move(ended));
+}
+
+bool callWhenStarterEnds(RunLoop& loop, std::function<void()> ended)
+{
+    const pid_t parent = ::getppid();
+    const int watched = static_cast<int>(::syscall(SYS_pidfd_open, parent, 0));
+    if (watched < 0)
+        return false;
+    // The descriptor is the parent's once the parent is still this process's after it was
+    // opened; its descriptors, looked at by number, are its own while it has not ended since.
+    const Holding holding = ::getppid() == parent ? holdsInput(parent) : Holding::HOLDS_NOT;
+    if (holding == Holding::HOLDS_NOT || hasEnded(watched)) {
         ::close(watched);
-    return added;
+        return loop.post(std::move(ended));
+    }
+    return callWhenWatchedEnds(loop, watched, std::move(ended));
 }
 
 bool callWhenInputEnds(RunLoop& loop, std::function<void()> ended)

@@ -32,6 +32,15 @@ bool isRunningUnderValgrind();
 // handed it to another already, which this watches instead.
 bool callWhenParentEnds(RunLoop& loop, std::function<void()> ended);
 
+// Calls `ended` once, on the loop's thread, when the process that started this one and gave it
+// its input has ended: the parent, as long as it holds that input open (the pipe whose other end
+// it writes). A starter that ended before this looked is an end too: the parent then is another
+// (the one that took this process on), which holds no such input. Where the parent's
+// descriptors cannot be looked at, the parent is taken as the starter. The starter is watched,
+// not the input: a process that holds the input open after it does not keep this one. False
+// when the system cannot watch it.
+bool callWhenStarterEnds(RunLoop& loop, std::function<void()> ended);
+
 // Calls `ended` once, on the loop's thread, when the standard input comes to its end (or fails):
 // a starter that gives this process a pipe only it writes to ends it so, closing it or ending,
 // before this looked as much as after. What comes through the input meanwhile is read and

@@ -7,7 +7,8 @@
 // start while one runs (it hands itself over and ends: the running one's minimised main window
 // or its agreement comes to the front; it hands its link over, and refuses a link that would run
 // script, in an alert too; when the running one does not take the link, or is stopped and takes
-// nothing, it says so and ends); the
+// nothing, it says so and ends); a folder where the lock that keeps the program single would be
+// (said in an alert and on its error output, and the program runs on); the
 // agreement declined (the program ends, nothing accepted, and asks again next time); and a page
 // handed over that alerts and then reloads itself for ever (its second panel offers to show no
 // more, and once that is ticked no panel comes and Ctrl+Q ends the program).
@@ -231,6 +232,25 @@ int mainWindowsShown(Display* display)
     for (const sShownWindow& w : shownWindows(display))
         count += isMainWindow(w) ? 1 : 0;
     return count;
+}
+
+// The bands of text rows of a picture (rows that hold a pixel of the theme's label text, as
+// wordsIn reads it), apart by at least one row without.
+int textBands(const sPicture& picture)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < picture.height; ++y) {
+        bool text = false;
+        for (int x = 0; x < picture.width && !text; ++x) {
+            const unsigned long p = picture.at(x, y);
+            const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+            text = (r + g + b) / 3 < 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
+        }
+        bands += text && !inBand ? 1 : 0;
+        inBand = text;
+    }
+    return bands;
 }
 
 } // namespace badStarts
@@ -687,4 +707,48 @@ TEST_F(BadStartsSmoke, ASecondStartWhileTheRunningPelorinIsStoppedSaysSoAndEnds)
     EXPECT_EQ(mainWindowsShown(screen.display), 1) << seen.list();
     EXPECT_EQ(first.waitForExit(std::chrono::milliseconds(0)), -1) << "the first one ended";
     quitAt(first, main);
+}
+
+// A folder at the name of the lock that keeps Pelorin single: no later start could reach this
+// one. The start says so before anything else in an alert, its lines of words on the screen,
+// and on its error output, naming the place and what stands there; dismissed, the start goes on
+// as the only one can (a first start's agreement, then the main window), Ctrl+Q ends it, and the
+// folder is left as it is.
+TEST_F(BadStartsSmoke, AFolderAtTheLocksNameIsSaidInAnAlertAndPelorinRunsOn)
+{
+    skipWithoutMainWindow();
+    if (IsSkipped())
+        return;
+    const std::string channels = home.path + "/.run/pelorin";
+    const std::string lock = channels + "/pelorinInstance.lock";
+    fs::create_directories(lock);
+    fs::permissions(channels, fs::perms::owner_all);
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    sSeen seen;
+    sShownWindow alert;
+    // The first window past the splash, were that to come first.
+    ASSERT_TRUE(waitForWindow(
+        screen.display, [](const sShownWindow& w) { return !(w.width == 600 && w.height == 400); }, alert, seen,
+        &pelorin))
+        << "no alert showed" << seen.list() << pelorin.said();
+    EXPECT_FALSE(isMainWindow(alert)) << seen.list();
+    EXPECT_NE(alert.title, "License Agreement") << "the start went on before it said why:\n" << seen.list();
+    EXPECT_EQ(alert.title, "Pelorin") << seen.list();
+    // Its headline and the lines of its message (the reason names a long place).
+    EXPECT_GE(textBands(settledPicture(screen.display, alert)), 3) << keepScreen(screen.display, "lock-folder-alert");
+    const std::string said = "pelorin: Pelorin runs, but a second start would run as a second Pelorin beside it: the "
+                             "channel between the programs cannot take the name \"pelorinInstance\": " +
+                             lock + " is a folder owned by ";
+    EXPECT_TRUE(gtkTest::awaited("the reason on the error output", [&] { return pelorin.err().find(said) != std::string::npos; }))
+        << pelorin.said();
+    EXPECT_NE(pelorin.err().find("Removing that lets Pelorin run once.\n"), std::string::npos) << pelorin.said();
+    pressIn(screen.display, alert, {XK_Return});
+    EXPECT_TRUE(waitForWindowGone(screen.display, alert)) << "Return did not dismiss the alert: "
+                                                          << keepScreen(screen.display, "lock-folder-alert");
+    sShownWindow main;
+    if (!reachedMainWindow(pelorin, main, seen))
+        return;
+    EXPECT_TRUE(seen.saw("License Agreement")) << "a first start asks for the agreement:\n" << seen.list();
+    quitAt(pelorin, main);
+    EXPECT_TRUE(fs::is_directory(lock)) << "the folder was taken away";
 }

@@ -581,6 +581,46 @@ TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItAndRe
     ::close(held);
 }
 
+// Its starter's pipe may be held open by another process of the user's after the starter has
+// ended (opened through the starter's descriptors, as the user's processes may): the installer
+// quits with its starter all the same.
+TEST_F(KestrinProcessTest, AnInstallerWhoseInputIsItsStartersPipeEndsWithItsStarterWhoeverHoldsThePipe)
+{
+    folder.writeManifest({Package{}});
+    const zebTest::cSubreaper subreaper;
+    ASSERT_TRUE(subreaper.made());
+    const fs::path pipe = folder.root / "the starter's pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // The other process's end of it, held here throughout.
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const pid_t installer = spawnThroughAStarter({"-keepOpen", "-quitAtEndOfInput"}, true, pipe.string());
+    ASSERT_GT(installer, 0) << errors();
+    ASSERT_TRUE(until([&] { return peer->booleans["running"]->get(); })) << errors();
+    endTheStarter(installer);
+    EXPECT_EQ(waitForExit(), 0) << "the installer ran on after its starter ended, its pipe held by another: " << errors();
+    ::close(writer);
+}
+
+// Its own endpoint's name cannot be had (a folder stands at its lock's place): the installer
+// says why on its error output and to its peer, as its errors go, and does its work.
+TEST_F(KestrinProcessTest, AnInstallerWhoseEndpointIsRefusedSaysWhy)
+{
+    folder.writeManifest({});
+    const std::string heart = folder.archive("heart.zlp", lessonEntries(Package{}));
+    const fs::path lock = runtime / "pelorin" / "kestrinServer.lock";
+    fs::create_directory(lock);
+    spawn({"-lessonLocation", heart});
+    EXPECT_EQ(waitForExit(), 0) << errors();
+    EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+    const std::string said =
+        "the channel between the programs cannot take the name \"kestrinServer\": " + lock.string() + " is a folder owned by ";
+    EXPECT_NE(errors().find("Kestrin: " + said), std::string::npos) << errors();
+    const std::vector<std::string> shown = peer->changesOf("kestrinErrorMessage");
+    ASSERT_FALSE(shown.empty()) << "the peer heard nothing of it";
+    EXPECT_EQ(shown[0].substr(0, said.size()), said);
+}
+
 TEST_F(KestrinProcessTest, AWriteThatFailsPartWayLeavesTheOldLessonWhole)
 {
     folder.writeManifest({Package{}});

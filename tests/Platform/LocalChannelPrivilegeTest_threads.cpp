@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,11 +19,15 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
+#include "support/FreshProcessDeathTests.h"
 #include "support/SocketSafeFolder.h"
 
 namespace localChannelPrivilegeTest {
@@ -221,6 +227,166 @@ TEST_F(LocalChannelPrivilegeTest, WhileTheUserExchangesTheFolderAndALinkTheEndpo
     EXPECT_EQ(others.size(), 4u) << "something was made beside the folders";
     // A calm start still listens.
     EXPECT_NE(listen(), nullptr) << listened << " of " << ROUNDS << " starts listened under the exchanges";
+}
+
+// --- the user's group -------------------------------------------------------------------------
+
+// A user of no group of root's, whom the system need not know.
+constexpr uid_t STRANGER = 4242;
+
+// The group the system gives the user: its entry's, else the group of no one.
+gid_t groupOf(uid_t user)
+{
+    if (const passwd* entry = ::getpwuid(user))
+        return entry->pw_gid;
+    gid_t overflow = 65534;
+    std::ifstream("/proc/sys/kernel/overflowgid") >> overflow;
+    return overflow;
+}
+
+// What the user itself meets making a folder there, its groups its own: 0 when it may, else
+// the error.
+int madeByTheUser(const fs::path& folder, uid_t user)
+{
+    const gid_t group = groupOf(user);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            ::_exit(250);
+        ::_exit(::mkdir(folder.c_str(), 0700) == 0 ? 0 : errno);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return 251;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 252;
+}
+
+// The channel's places for the stranger (working for it as root) in that folder alone.
+struct StrangersPlaces
+{
+    explicit StrangersPlaces(const fs::path& folder)
+        : temporary("TMPDIR", folder.c_str())
+    {
+        zebPlatform::setSocketFolderLastRoot(folder.string());
+        zebPlatform::setLocalChannelFolder("");
+    }
+    ~StrangersPlaces()
+    {
+        zebPlatform::setSocketFolderLastRoot("");
+        zebPlatform::setLocalChannelFolder("");
+    }
+    StrangersPlaces(const StrangersPlaces&) = delete;
+    StrangersPlaces& operator=(const StrangersPlaces&) = delete;
+
+    platformTest::ScopedVariable pkexec{"PKEXEC_UID", std::to_string(STRANGER).c_str()};
+    platformTest::ScopedVariable runtime{"XDG_RUNTIME_DIR", nullptr};
+    platformTest::ScopedVariable temporary;
+};
+
+// A folder of root's open to all (as /tmp is) beside one of the group, mode 0770, in a fresh
+// folder that every user reaches; "" when made, else what went wrong.
+std::string makeOpenAndClosed(const fs::path& base, gid_t group)
+{
+    if (::chmod(base.c_str(), 0755) != 0 || ::mkdir((base / "open").c_str(), 0777) != 0 ||
+        ::chmod((base / "open").c_str(), 01777) != 0 || ::mkdir((base / "closed").c_str(), 0770) != 0 ||
+        ::chmod((base / "closed").c_str(), 0770) != 0 || ::chown((base / "closed").c_str(), 0, group) != 0)
+        return "the folders could not be made";
+    // The user reaches the open folder and makes folders there, and is refused in the closed one.
+    if (const int made = madeByTheUser(base / "open" / "probe", STRANGER); made != 0)
+        return "the user cannot make a folder where all may (" + std::to_string(made) + ")";
+    fs::remove(base / "open" / "probe");
+    if (const int made = madeByTheUser(base / "closed" / "probe", STRANGER); made != EACCES)
+        return "the user is not refused in the closed folder (" + std::to_string(made) + ")";
+    return std::string();
+}
+
+std::string freshBase()
+{
+    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-group-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+// In a process of the test's own, whose supplementary groups it may set: 0 when root working
+// for the stranger is refused in a folder of that group, mode 0770, as the user is.
+int refusedInAFolderOfTheGroup(gid_t group, bool supplementary)
+{
+    const fs::path base = freshBase();
+    if (base.empty())
+        return 3;
+    const auto fail = [&](int code, const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        std::error_code ignored;
+        fs::remove_all(base, ignored);
+        return code;
+    };
+    // Root's own groups: whatever the system gave the test, and this one.
+    if (supplementary && ::setgroups(1, &group) != 0)
+        return fail(4, "root's supplementary groups cannot be set");
+    if (const std::string why = makeOpenAndClosed(base, group); !why.empty())
+        return fail(5, why);
+    const StrangersPlaces places(base / "closed");
+    const std::string folder = zebPlatform::getLocalChannelFolder();
+    if (!folder.empty() || !fs::is_empty(base / "closed"))
+        return fail(1, "root made " + folder + " where the user may not");
+    const std::string why = zebPlatform::whyNoLocalChannelFolder();
+    if (why.find("cannot be made (Permission denied)") == std::string::npos)
+        return fail(2, "the reason told is " + why);
+    return fail(0, "refused");
+}
+
+// Root working for a user, with a folder of a group the user is not in (mode 0770) where the
+// channel's places are, of root's own group or of a supplementary group of root's: the user
+// itself is refused there, and so is root working for it.
+TEST(LocalChannelGroupTest, RootWorkingForAUserIsRefusedWhereTheUsersGroupIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "working for another user needs root";
+    if (fs::exists("/run/user/" + std::to_string(STRANGER)))
+        GTEST_SKIP() << "the user " << STRANGER << " has a runtime folder on this machine";
+    const zebTest::cFreshProcessDeathTests fresh;
+    const struct
+    {
+        const char* what;
+        gid_t group;
+        bool supplementary;
+    } cases[] = {
+        {"root's own group", 0, false},
+        {"a supplementary group of root's", 4343, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(std::_Exit(refusedInAFolderOfTheGroup(c.group, c.supplementary)), ::testing::ExitedWithCode(0),
+                    "refused");
+    }
+}
+
+// Where the user may make its folder, root working for it makes it, and the endpoint's socket
+// and lock in it, of the user's group.
+TEST(LocalChannelGroupTest, WhatRootMakesForAUserIsOfTheUsersGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "working for another user needs root";
+    if (fs::exists("/run/user/" + std::to_string(STRANGER)))
+        GTEST_SKIP() << "the user " << STRANGER << " has a runtime folder on this machine";
+    const fs::path base = freshBase();
+    ASSERT_FALSE(base.empty());
+    {
+        ASSERT_EQ(makeOpenAndClosed(base, 0), "");
+        const StrangersPlaces places(base / "open");
+        const fs::path folder = base / "open" / ("pelorin-" + std::to_string(STRANGER));
+        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), folder.string() + "/")
+            << zebPlatform::whyNoLocalChannelFolder();
+        auto server = LocalChannelServer::listen("kestrinServer", [](Bytes&&, bool) { return 0; });
+        EXPECT_NE(server, nullptr);
+        for (const fs::path& made : {folder, folder / "kestrinServer", folder / "kestrinServer.lock"}) {
+            struct stat status{};
+            ASSERT_EQ(::lstat(made.c_str(), &status), 0) << made;
+            EXPECT_EQ(status.st_uid, STRANGER) << made;
+            EXPECT_EQ(status.st_gid, groupOf(STRANGER)) << made << " is not of the user's group";
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
 }
 
 } // namespace localChannelPrivilegeTest

@@ -1,7 +1,6 @@
-// Named local endpoints: the user's private folder they live in, frames that keep their
-// boundaries, names taken and left behind (by exactly one of two processes that take one at
-// once), waits bounded by a time limit, and peers of another user refused both ways (a forked
-// child that runs as another user).
+// Named local endpoints: frames that keep their boundaries, answers given at once or later,
+// waits bounded by a time limit, and peers of another user refused both ways (a forked child
+// that runs as another user).
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -33,7 +34,10 @@
 #include <unistd.h>
 
 #include "Platform/LocalChannel.h"
+#include "Platform/support/LocalChannelTestSupport.h"
 #include "Platform/support/ScopedVariable.h"
+#include "support/FreshProcessDeathTests.h"
+#include "support/OwnMountNamespace.h"
 #include "support/SocketSafeFolder.h"
 #include "support/Subreaper.h"
 
@@ -44,84 +48,6 @@ using zebPlatform::LocalChannelServer;
 namespace fs = std::filesystem;
 
 namespace localChannelTest {
-
-using Bytes = std::vector<unsigned char>;
-
-using platformTest::ScopedVariable;
-
-class LocalChannelTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-local-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        zebPlatform::setLocalChannelFolder(folder.string());
-    }
-    void TearDown() override
-    {
-        zebPlatform::setLocalChannelFolder("");
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
-    // An endpoint that keeps the blocks it gets and answers their size.
-    std::unique_ptr<LocalChannelServer> recording(const std::string& name)
-    {
-        return LocalChannelServer::listen(name, [this](Bytes&& block, bool waiting) {
-            std::lock_guard<std::mutex> lock(mutex);
-            blocks.push_back(block);
-            waited.push_back(waiting);
-            return static_cast<std::int32_t>(block.size());
-        });
-    }
-    std::size_t count()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return blocks.size();
-    }
-    bool waitForCount(std::size_t n)
-    {
-        return eventually([&] { return count() >= n; });
-    }
-    // An endpoint that keeps the replies of the waiting blocks `defer` accepts (all when it is
-    // null), to be answered later, and the one-way blocks; it answers other waiting blocks
-    // their size at once.
-    std::unique_ptr<LocalChannelServer> deferring(const std::string& name, std::function<bool(const Bytes&)> defer = {})
-    {
-        return LocalChannelServer::listen(
-            name, [this, defer](Bytes&& block, bool waiting,
-                                const zebPlatform::LocalChannelReply& reply) -> std::optional<std::int32_t> {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!waiting)
-                    blocks.push_back(block);
-                else if (!defer || defer(block))
-                    replies.push_back(reply);
-                else
-                    return static_cast<std::int32_t>(block.size());
-                return std::nullopt;
-            });
-    }
-    std::size_t replyCount()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return replies.size();
-    }
-    // Whether the condition holds within five seconds.
-    static bool eventually(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 500 && !done(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return done();
-    }
-
-    fs::path folder;
-    std::mutex mutex;
-    std::vector<zebPlatform::LocalChannelReply> replies;
-    std::vector<Bytes> blocks;
-    std::vector<bool> waited;
-};
 
 TEST_F(LocalChannelTest, BlocksKeepTheirBoundariesAndCallsGetTheirAnswers)
 {
@@ -183,246 +109,6 @@ TEST_F(LocalChannelTest, OnlyPlainNamesAreEndpoints)
     for (const char* name : {"", ".", "..", "a/b", "/abs"})
         EXPECT_FALSE(recording(name)) << name;
     EXPECT_FALSE(LocalChannelConnection::connect("nobody-here"));
-}
-
-// A socket left behind by a process that ended at that path: bound, never listened to.
-void leaveSocket(const std::string& path)
-{
-    const int left = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
-    EXPECT_EQ(::bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
-    ::close(left);
-}
-
-TEST_F(LocalChannelTest, ALiveNameIsNotTakenALeftOneIsTakenOver)
-{
-    auto first = recording("name");
-    ASSERT_TRUE(first);
-    EXPECT_FALSE(recording("name"));
-    first.reset();
-    EXPECT_FALSE(fs::exists(folder / "name"));
-    EXPECT_FALSE(fs::exists(folder / "name.lock")) << "the name's lock was left behind";
-    const std::string path = (folder / "name").string();
-    leaveSocket(path);
-    auto second = recording("name");
-    ASSERT_TRUE(second);
-    struct stat status{};
-    ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0600u);
-}
-
-// A lock of the name that cannot be had (something else stands at its name, or the user cannot
-// open it) and anything but a socket at the endpoint's name: the name is refused as not held,
-// saying what stands where, and that is left as it is. A pipe is not waited on.
-TEST_F(LocalChannelTest, ANameThatCannotBeTakenIsRefusedSayingWhatStandsWhere)
-{
-    const fs::path lock = folder / "name.lock";
-    const fs::path socket = folder / "name";
-    const struct
-    {
-        const char* what;
-        std::function<void()> put;
-        fs::path at;
-        std::string said;
-    } cases[] = {
-        {"a folder at the lock", [&] { fs::create_directory(lock); }, lock, " is a folder owned by "},
-        {"a link at the lock", [&] { fs::create_symlink(folder / "elsewhere", lock); }, lock, " is a link owned by "},
-        {"a pipe at the lock", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, lock, " is a file owned by "},
-        {"a file the user cannot open at the lock",
-         [&] {
-             std::ofstream(lock) << "";
-             fs::permissions(lock, fs::perms::none);
-         },
-         lock, " cannot be opened (Permission denied)"},
-        {"a file at the endpoint's name", [&] { std::ofstream(socket) << "mine"; }, socket, " is a file owned by "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Root opens any file.
-        if (::geteuid() == 0 && std::string(c.what).find("cannot open") != std::string::npos)
-            continue;
-        c.put();
-        struct stat before{};
-        ASSERT_EQ(::lstat(c.at.c_str(), &before), 0);
-        zebPlatform::LocalChannelRefusal refusal;
-        EXPECT_EQ(LocalChannelServer::listen(
-                      "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(0); },
-                      &refusal),
-                  nullptr);
-        EXPECT_FALSE(refusal.held);
-        const std::string said = "the channel between the programs cannot take the name \"name\": " + c.at.string() + c.said;
-        EXPECT_EQ(refusal.reason.substr(0, said.size()), said);
-        struct stat after{};
-        ASSERT_EQ(::lstat(c.at.c_str(), &after), 0) << "it was taken away";
-        EXPECT_EQ(after.st_ino, before.st_ino) << "it was replaced";
-        EXPECT_FALSE(fs::exists(folder / "elsewhere")) << "the link was followed";
-        std::error_code ignored;
-        fs::remove(c.at, ignored);
-        EXPECT_TRUE(fs::is_empty(folder)) << "the refused start left something behind";
-    }
-}
-
-// A process that holds the lock of a name with no endpoint behind it: the name is refused as
-// held, naming that process, its name printable whatever it chose.
-TEST_F(LocalChannelTest, ANameWhoseLockAnotherProcessHoldsIsRefusedNamingThatProcess)
-{
-    const std::string lock = (folder / "name.lock").string();
-    int ready[2];
-    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        const char name[] = "lock\x1bholder";
-        ::prctl(PR_SET_NAME, name);
-        const int descriptor = ::open(lock.c_str(), O_RDONLY | O_CREAT, 0600);
-        const char said = descriptor >= 0 && ::flock(descriptor, LOCK_EX) == 0 ? 'h' : 'n';
-        ::write(ready[1], &said, 1);
-        ::pause();
-        ::_exit(0);
-    }
-    // A failed step of the test does not leave the holder waiting for ever.
-    zebTest::sKeptProcess kept(holder);
-    ::close(ready[1]);
-    pollfd told{ready[0], POLLIN, 0};
-    char said = 0;
-    ASSERT_TRUE(::poll(&told, 1, 30000) == 1 && ::read(ready[0], &said, 1) == 1) << "the holder did not take the lock";
-    ::close(ready[0]);
-    EXPECT_EQ(said, 'h');
-    zebPlatform::LocalChannelRefusal refusal;
-    EXPECT_EQ(LocalChannelServer::listen(
-                  "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(0); },
-                  &refusal),
-              nullptr);
-    EXPECT_TRUE(refusal.held);
-    EXPECT_EQ(refusal.holder, holder);
-    EXPECT_EQ(refusal.holderName, "lock?holder");
-    EXPECT_EQ(refusal.reason, "");
-    ::kill(holder, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
-    kept.ended = true;
-    // Its lock went with it.
-    EXPECT_NE(recording("name"), nullptr);
-}
-
-// One of the two processes of the race test, when the test starts this program as it: on "t"
-// it takes the name (its endpoint answers this process's number) and says whether it got it
-// ('L' or 'N'), on "e" it gives the name back ('E'); it ends when its commands end.
-TEST(LocalChannelRaceChild, TakesTheNameWhenToldAndGivesItBack)
-{
-    const char* folder = std::getenv("ZEB_TEST_CHANNEL_RACE_FOLDER");
-    if (folder == nullptr)
-        GTEST_SKIP() << "started only by the race test";
-    zebPlatform::setLocalChannelFolder(folder);
-    constexpr int COMMANDS = 3;
-    constexpr int REPORTS = 4;
-    std::unique_ptr<LocalChannelServer> server;
-    char command = 0;
-    while (::read(COMMANDS, &command, 1) == 1) {
-        char report = 'E';
-        if (command == 't') {
-            server = LocalChannelServer::listen("race", [](Bytes&&, bool) { return static_cast<std::int32_t>(::getpid()); });
-            report = server ? 'L' : 'N';
-        } else {
-            server.reset();
-        }
-        ASSERT_EQ(::write(REPORTS, &report, 1), 1);
-    }
-}
-
-// Two processes told at the same moment to take one name, again and again, in a fresh folder
-// and beside a socket left by a process that ended: never do both get it, and the name reaches
-// the one that did.
-TEST_F(LocalChannelTest, OfTwoProcessesThatTakeANameAtOnceExactlyOneGetsIt)
-{
-    struct Child
-    {
-        pid_t pid = -1;
-        int commands = -1;
-        int reports = -1;
-    };
-    Child children[2];
-    for (Child& child : children) {
-        int commands[2];
-        int reports[2];
-        ASSERT_EQ(::pipe2(commands, O_CLOEXEC), 0);
-        ASSERT_EQ(::pipe2(reports, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, commands[0], 3);
-        posix_spawn_file_actions_adddup2(&actions, reports[1], 4);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        std::vector<std::string> words = {"/proc/self/exe", "--gtest_filter=LocalChannelRaceChild.*"};
-        std::vector<std::string> variables = {"ZEB_TEST_CHANNEL_RACE_FOLDER=" + folder.string()};
-        for (char** v = environ; *v != nullptr; ++v)
-            variables.emplace_back(*v);
-        std::vector<char*> argv;
-        for (std::string& w : words)
-            argv.push_back(w.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& v : variables)
-            envp.push_back(v.data());
-        envp.push_back(nullptr);
-        ASSERT_EQ(::posix_spawn(&child.pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(commands[0]);
-        ::close(reports[1]);
-        child.commands = commands[1];
-        child.reports = reports[0];
-    }
-    // Each child's report, waited for at most half a minute.
-    const auto report = [](const Child& child) {
-        pollfd ready{child.reports, POLLIN, 0};
-        char byte = 0;
-        if (::poll(&ready, 1, 30000) != 1 || ::read(child.reports, &byte, 1) != 1)
-            return '?';
-        return byte;
-    };
-    const auto tell = [&](char command) {
-        // Both in one moment: neither waits for the other's answer.
-        for (const Child& child : children)
-            EXPECT_EQ(::write(child.commands, &command, 1), 1);
-    };
-    constexpr int ROUNDS = 300;
-    const std::string path = (folder / "race").string();
-    for (const bool leftBehind : {false, true}) {
-        SCOPED_TRACE(leftBehind ? "beside a socket left behind" : "in a fresh folder");
-        int both = 0;
-        int none = 0;
-        for (int round = 0; round < ROUNDS; ++round) {
-            if (leftBehind)
-                leaveSocket(path);
-            tell('t');
-            const char answers[2] = {report(children[0]), report(children[1])};
-            ASSERT_NE(answers[0], '?') << "the first child did not answer round " << round;
-            ASSERT_NE(answers[1], '?') << "the second child did not answer round " << round;
-            const int taken = (answers[0] == 'L') + (answers[1] == 'L');
-            both += taken == 2;
-            none += taken == 0;
-            if (taken == 1) {
-                const pid_t holder = answers[0] == 'L' ? children[0].pid : children[1].pid;
-                auto connection = LocalChannelConnection::connect("race");
-                ASSERT_TRUE(connection) << "the name does not reach its holder in round " << round;
-                EXPECT_EQ(connection->call(nullptr, 0), std::optional<std::int32_t>(holder)) << "round " << round;
-            }
-            tell('e');
-            ASSERT_EQ(report(children[0]), 'E') << "round " << round;
-            ASSERT_EQ(report(children[1]), 'E') << "round " << round;
-        }
-        EXPECT_EQ(both, 0) << "both took the name in " << both << " of " << ROUNDS << " rounds";
-        EXPECT_EQ(none, 0) << "neither took the name in " << none << " of " << ROUNDS << " rounds";
-        EXPECT_FALSE(fs::exists(path)) << "the name was not given back";
-    }
-    for (Child& child : children) {
-        ::close(child.commands);
-        ::close(child.reports);
-        int status = -1;
-        EXPECT_EQ(::waitpid(child.pid, &status, 0), child.pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
 }
 
 TEST_F(LocalChannelTest, AFrameOverTheLimitEndsTheConnectionUnread)
@@ -810,189 +496,6 @@ TEST_F(LocalChannelTest, AReceiverMayCloseItsOwnEndpoint)
     EXPECT_FALSE(LocalChannelConnection::connect("self"));
 }
 
-TEST(LocalChannelFolderTest, TheFolderIsTheUsersAlone)
-{
-    std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-runtime-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path runtime = pattern;
-    {
-        ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.c_str());
-        ScopedVariable pkexec("PKEXEC_UID", nullptr);
-        fs::create_directory(runtime / "tmp");
-        ScopedVariable tmp("TMPDIR", (runtime / "tmp").c_str());
-        const std::string folder = zebPlatform::getLocalChannelFolder();
-        EXPECT_EQ(folder, (runtime / "pelorin").string() + "/");
-        struct stat status{};
-        ASSERT_EQ(::lstat((runtime / "pelorin").c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0700u);
-        // Opened up by someone: refused, never used, left as it is; the next place is taken.
-        const std::string next = (runtime / "tmp" / ("pelorin-" + std::to_string(::geteuid()))).string() + "/";
-        ::chmod((runtime / "pelorin").c_str(), 0755);
-        // Each start decides anew; the program that decided keeps its folder.
-        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), folder);
-        zebPlatform::setLocalChannelFolder("");
-        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), next);
-        ASSERT_EQ(::lstat((runtime / "pelorin").c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 0777, 0755u);
-        fs::remove(runtime / "pelorin");
-        // A link in its place: refused, never followed.
-        fs::create_directory(runtime / "elsewhere");
-        fs::create_directory_symlink(runtime / "elsewhere", runtime / "pelorin");
-        zebPlatform::setLocalChannelFolder("");
-        EXPECT_EQ(zebPlatform::getLocalChannelFolder(), next);
-        EXPECT_TRUE(fs::is_symlink(runtime / "pelorin"));
-        EXPECT_TRUE(fs::is_empty(runtime / "elsewhere"));
-    }
-    {
-        // No runtime folder: one of the user's under the temporary folder.
-        ScopedVariable xdg("XDG_RUNTIME_DIR", (runtime / "missing").c_str());
-        ScopedVariable tmp("TMPDIR", runtime.c_str());
-        zebPlatform::setLocalChannelFolder("");
-        const std::string folder = zebPlatform::getLocalChannelFolder();
-        EXPECT_EQ(folder, (runtime / ("pelorin-" + std::to_string(::geteuid()))).string() + "/");
-    }
-    zebPlatform::setLocalChannelFolder("");
-    std::error_code ignored;
-    fs::remove_all(runtime, ignored);
-}
-
-// The places of a program started without a runtime folder: under its temporary folder and
-// under the folder that stands for /tmp, each decided anew as by a new program.
-class LocalChannelPlacesTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-places-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        fs::create_directories(base / "t");
-        fs::create_directories(base / "l");
-        own = "pelorin-" + std::to_string(::geteuid());
-        underTemporary = base / "t" / own;
-        underLast = base / "l" / own;
-        zebPlatform::setLocalChannelFolder("");
-        zebPlatform::setSocketFolderLastRoot((base / "l").string());
-    }
-    void TearDown() override
-    {
-        zebPlatform::setSocketFolderLastRoot("");
-        zebPlatform::setLocalChannelFolder("");
-        std::error_code ignored;
-        fs::remove_all(base, ignored);
-    }
-    fs::path base;
-    std::string own;
-    fs::path underTemporary;
-    fs::path underLast;
-    ScopedVariable xdg{"XDG_RUNTIME_DIR", "/nonexistent-runtime"};
-    ScopedVariable pkexec{"PKEXEC_UID", nullptr};
-};
-
-// Files in both places keep the channel out. Taken away after the program decided, they leave
-// it as it was: no folder is made later, and the reason told is what kept the channel out then.
-TEST_F(LocalChannelPlacesTest, TheFolderIsDecidedOnceAndTheReasonToldIsWhatKeptTheChannelOut)
-{
-    ScopedVariable tmp("TMPDIR", (base / "t").c_str());
-    for (const fs::path& place : {underTemporary, underLast})
-        std::ofstream(place) << "squat";
-    EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
-    for (const fs::path& place : {underTemporary, underLast})
-        fs::remove(place);
-    const std::string why = zebPlatform::whyNoLocalChannelFolder();
-    const struct
-    {
-        const char* what;
-        std::string said;
-    } cases[] = {
-        {"the squat under the temporary folder", underTemporary.string() + " is a file owned by "},
-        {"the squat under /tmp", underLast.string() + " is a file owned by "},
-    };
-    for (const auto& c : cases)
-        EXPECT_NE(why.find(c.said), std::string::npos) << c.what << ": " << why;
-    EXPECT_EQ(zebPlatform::getLocalChannelFolder(), "");
-    EXPECT_EQ(LocalChannelServer::listen("later", [](Bytes&&, bool) { return 0; }), nullptr);
-    EXPECT_FALSE(fs::exists(underTemporary)) << "a folder was made after the decision";
-    EXPECT_FALSE(fs::exists(underLast)) << "a folder was made after the decision";
-}
-
-// A program that started while the place under the temporary folder was another's listens under
-// /tmp; a program started after that place came free decides on it, and still finds the first.
-TEST_F(LocalChannelPlacesTest, AConnectionLooksForTheRunningEndpointInEachOfTheUsersPlacesInOrder)
-{
-    ScopedVariable tmp("TMPDIR", (base / "t").c_str());
-    std::ofstream(underTemporary) << "squat";
-    ASSERT_EQ(zebPlatform::getLocalChannelFolder(), underLast.string() + "/");
-    auto running = LocalChannelServer::listen("running", [](Bytes&&, bool) { return 7; });
-    ASSERT_NE(running, nullptr);
-    fs::remove(underTemporary);
-    // The later program.
-    zebPlatform::setSocketFolderLastRoot((base / "l").string());
-    ASSERT_EQ(zebPlatform::getLocalChannelFolder(), underTemporary.string() + "/");
-    auto connection = LocalChannelConnection::connect("running");
-    ASSERT_NE(connection, nullptr) << "the running endpoint under /tmp was missed";
-    EXPECT_EQ(connection->call(nullptr, 0), std::optional<std::int32_t>(7));
-    // An endpoint in the earlier place is found first.
-    auto earlier = LocalChannelServer::listen("running", [](Bytes&&, bool) { return 3; });
-    ASSERT_NE(earlier, nullptr);
-    auto first = LocalChannelConnection::connect("running");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->call(nullptr, 0), std::optional<std::int32_t>(3));
-}
-
-// PELORIN_SOCKET_TMP names the folder that stands for /tmp (a test's program's own, say), for a
-// process working for its own user and where it is a folder of the user's alone: the last place
-// of the channel's folder and of a folder for sockets is made there, and /tmp as the temporary
-// folder gives way to it too. Any other folder named leaves /tmp as it is.
-TEST_F(LocalChannelPlacesTest, TheFolderNamedToStandForTmpIsTakenWhereItIsTheUsersAlone)
-{
-    zebPlatform::setSocketFolderLastRoot("");
-    const fs::path alone = base / "alone";
-    const fs::path open = base / "open";
-    const fs::path link = base / "link";
-    fs::create_directories(alone);
-    fs::create_directories(open);
-    fs::permissions(alone, fs::perms::owner_all);
-    fs::permissions(open, fs::perms::all);
-    fs::create_directory_symlink(alone, link);
-    const struct
-    {
-        const char* what;
-        std::string given;
-        bool privileged;
-        bool taken;
-    } cases[] = {
-        {"a folder of the user's alone", alone.string(), false, true},
-        {"the same ending with a slash", alone.string() + "/", false, true},
-        {"a folder open to others", open.string(), false, false},
-        {"a link to a folder of the user's alone", link.string(), false, false},
-        {"a relative path", "alone", false, false},
-        {"a folder that is not there", (base / "missing").string(), false, false},
-        {"a folder of the user's alone, named to root working for another user", alone.string(), true, false},
-    };
-    // A temporary folder too long for sockets inside it: a folder for sockets goes to the last root.
-    const std::string tooLong = zebTest::folderOfLength(base.string(), 100, "t");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.privileged && ::geteuid() != 0)
-            continue;
-        ScopedVariable given("PELORIN_SOCKET_TMP", c.given.c_str());
-        ScopedVariable started("PKEXEC_UID", c.privileged ? std::to_string(::geteuid() + 4321).c_str() : nullptr);
-        ScopedVariable tmp("TMPDIR", tooLong.c_str());
-        std::vector<zebPlatform::RefusedSocketFolder> refused;
-        const std::string made = zebPlatform::makeUnguessableSocketFolder("zeb-given", refused);
-        ASSERT_FALSE(made.empty()) << zebPlatform::describeRefusedSocketFolders(refused);
-        EXPECT_EQ(fs::path(made).parent_path().parent_path(), c.taken ? alone : fs::path("/tmp")) << made;
-        fs::remove(made);
-    }
-    // /tmp as the temporary folder is replaced too: the channel's folder is decided in the folder
-    // named, never in the /tmp that the user's other programs share.
-    ScopedVariable given("PELORIN_SOCKET_TMP", alone.c_str());
-    ScopedVariable tmp("TMPDIR", nullptr);
-    zebPlatform::setSocketFolderLastRoot("");
-    EXPECT_EQ(zebPlatform::getLocalChannelFolder(), (alone / own).string() + "/");
-}
-
 TEST(LocalChannelPeerTest, PeersOfTheSameUserAndRootAreTrusted)
 {
     ScopedVariable pkexec("PKEXEC_UID", nullptr);
@@ -1003,6 +506,79 @@ TEST(LocalChannelPeerTest, PeersOfTheSameUserAndRootAreTrusted)
         ScopedVariable started("PKEXEC_UID", "4321");
         EXPECT_TRUE(zebPlatform::isTrustedChannelPeer(4321));
         EXPECT_FALSE(zebPlatform::isTrustedChannelPeer(4322));
+    }
+}
+
+// --- without /proc ------------------------------------------------------------------------------
+
+// Whether this system lets a process hide /proc under an empty file system in a mount namespace
+// of its own (a child tries).
+bool procCanBeHidden()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                        ::mount("zeb-no-proc", "/proc", "tmpfs", 0, nullptr) == 0
+                    ? 0
+                    : 1);
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// In a process of the test's own with /proc hidden: what an endpoint registered in the folder
+// did, for this process's user or as root working for another, on the error output.
+void listenWithoutProc(const fs::path& folder, bool forAnotherUser)
+{
+    if (const std::string refused = zebTest::mountInOwnNamespace("zeb-no-proc", "/proc", "tmpfs", 0); !refused.empty())
+        std::fprintf(stderr, "%s\n", refused.c_str());
+    else if (fs::exists("/proc/self"))
+        std::fprintf(stderr, "/proc is still there\n");
+    if (forAnotherUser) {
+        ::setenv("PKEXEC_UID", "43210", 1);
+        ::chown(folder.c_str(), 43210, static_cast<gid_t>(-1));
+    }
+    zebPlatform::LocalChannelRefusal refusal;
+    auto server = LocalChannelServer::listen(
+        "name", [](Bytes&&, bool, const zebPlatform::LocalChannelReply&) { return std::optional<std::int32_t>(5); },
+        &refusal);
+    if (!server) {
+        std::fprintf(stderr, "refused: %s\n", refusal.reason.c_str());
+    } else {
+        auto connection = LocalChannelConnection::connect("name");
+        const std::optional<std::int32_t> answer = connection ? connection->call(nullptr, 0) : std::nullopt;
+        std::fprintf(stderr, "listened at %s, answered %d\n", (folder / "name").c_str(), answer ? *answer : -1);
+    }
+    server.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+// Where /proc is missing, a process working for its own user binds its endpoint by path, and a
+// privileged one working for another user refuses, saying that it needs /proc.
+TEST_F(LocalChannelTest, WithoutProcAProcessForItselfBindsByPathAndOneForAnotherUserRefuses)
+{
+    if (::geteuid() != 0 || !procCanBeHidden())
+        GTEST_SKIP() << "/proc cannot be hidden in a mount namespace of the test's own here";
+    const zebTest::cFreshProcessDeathTests fresh;
+    const struct
+    {
+        const char* what;
+        bool forAnotherUser;
+        std::string said;
+    } cases[] = {
+        {"for itself", false, "^listened at .*/name, answered 5\n$"},
+        {"for another user", true,
+         "^refused: the channel between the programs cannot take the name \"name\": .* cannot be reached safely "
+         "without /proc, which a process working for uid 43210 needs\n$"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                listenWithoutProc(folder, c.forAnotherUser);
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), c.said);
     }
 }
 

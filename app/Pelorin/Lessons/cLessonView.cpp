@@ -69,6 +69,8 @@ namespace lessonViewParts {
 constexpr int REFUSED_LINK_TEXT = 9304;
 // "The lesson file could not be found."
 constexpr int MISSING_ARCHIVE_TEXT = 560;
+// A folder that bears an archive's name.
+constexpr int FOLDER_ARCHIVE_TEXT = 9308;
 // The sites whose pages made for a newer version warn in an alert in a run: a page that sends
 // itself from host to host brings no more than these.
 constexpr int NEWER_SITES_WARNED = 8;
@@ -508,8 +510,8 @@ zebCore::cString cLessonView::getMissingArchiveReport(const zebIO::cURI& link)
     const zebIO::cFile archive{zebIO::cUNCPath(link)};
     if (archive.exists() && !archive.isDirectory())
         return zebCore::cString();
-    return localizedText(lessonViewParts::MISSING_ARCHIVE_TEXT) + zebCore::cString(zebCore::cSystem::getLineSeparator()) +
-           text;
+    const int report = archive.isDirectory() ? lessonViewParts::FOLDER_ARCHIVE_TEXT : lessonViewParts::MISSING_ARCHIVE_TEXT;
+    return localizedText(report) + zebCore::cString(zebCore::cSystem::getLineSeparator()) + text;
 }
 
 bool cLessonView::canOpenExternally(zebIO::cURI* uri)

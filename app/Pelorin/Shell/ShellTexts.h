@@ -14,11 +14,14 @@ constexpr int PDF_NOT_SAVED = 2104;
 constexpr int UNTAKEN_LINK = 2105;
 // A later start without a link that the running program did not take.
 constexpr int UNTAKEN_START = 2106;
-// The end of a document's text that could not be read whole (too long, or nested too deep).
+// The end of a document's text that could not be read whole (too long).
 constexpr int DOCUMENT_CUT = 2107;
 // A later start that found the running program's name held by a process that does not answer
 // ("<>" stands for the process: its number and name), and by one that cannot be known.
 constexpr int NAME_HELD = 2108;
 constexpr int NAME_HELD_BY_ANOTHER = 2109;
+// A start that runs on, though its name could not be taken where later starts look for it
+// ("<>" stands for why: the place and what stands there).
+constexpr int NAME_NOT_TAKEN = 2110;
 
 } // namespace Pelorin::shellTexts

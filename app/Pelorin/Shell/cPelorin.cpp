@@ -142,17 +142,20 @@ const zebCore::cExitStatus* cPelorin::run()
     case InstanceStart::RUNNING:
     case InstanceStart::NOT_TAKEN:
         // A process that holds the name without answering is no running program: it is named.
-        reportToLaterStart(refused         ? linkRefusal
-                           : refusal.held  ? getHeldNameMessage(refusal.holder, refusal.holderName)
-                           : link          ? getUntakenLinkMessage(*link)
-                                           : getUntakenStartMessage());
+        reportAtStart(refused         ? linkRefusal
+                      : refusal.held  ? getHeldNameMessage(refusal.holder, refusal.holderName)
+                      : link          ? getUntakenLinkMessage(*link)
+                                      : getUntakenStartMessage());
         return zebCore::cExitStatus::ZEB_EXIT_ERROR;
     case InstanceStart::NO_CHANNEL:
         // Without a folder for the channel, or with a name that cannot be had there, later
         // starts cannot hand themselves over (nor, without a folder, Kestrin report to this
-        // one); the program runs on, having said why.
-        if (const std::string why = refusal.reason.empty() ? zebPlatform::whyNoLocalChannelFolder() : refusal.reason;
-            !why.empty())
+        // one); the program runs on, having said why. Something standing at the name's place
+        // is the user's to remove: it is said on screen too, before the start goes on.
+        if (!refusal.reason.empty() && !zebPlatform::getLocalChannelFolder().empty())
+            reportAtStart(getUntakenNameMessage(refusal.reason), true);
+        else if (const std::string why = refusal.reason.empty() ? zebPlatform::whyNoLocalChannelFolder() : refusal.reason;
+                 !why.empty())
             std::fprintf(stderr, "pelorin: %s\n", why.c_str());
         break;
     case InstanceStart::LISTENING:
@@ -200,12 +203,18 @@ zebCore::cString cPelorin::getHeldNameMessage(int holder, const std::string& hol
     return localizedText(shellTexts::NAME_HELD).replaceAll(zebCore::cString("<>"), zebCore::cString(process.c_str()));
 }
 
-void cPelorin::reportToLaterStart(const zebCore::cString& message)
+zebCore::cString cPelorin::getUntakenNameMessage(const std::string& why)
+{
+    return localizedText(shellTexts::NAME_NOT_TAKEN).replaceAll(zebCore::cString("<>"), zebCore::cString(why.c_str()));
+}
+
+void cPelorin::reportAtStart(const zebCore::cString& message, bool warning)
 {
     std::fprintf(stderr, "pelorin: %s\n", message.toStdString().c_str());
     zebTypes::tPointer<zebUI::cOptionPaneOptions> alert(new zebUI::cOptionPaneOptions(
         nullptr, message, zebCore::cString(), zebUI::cOptionType::OK_OPTION.get(),
-        zebUI::cOptionPaneMessageType::ERROR_MESSAGE.get()));
+        warning ? zebUI::cOptionPaneMessageType::WARNING_MESSAGE.get()
+                : zebUI::cOptionPaneMessageType::ERROR_MESSAGE.get()));
     ask(alert);
 }
 

@@ -100,6 +100,9 @@ public:
     // What a later start says when a process that is no answering program holds the running
     // program's name: that process, where it is known (holder 0: it is not).
     static zebCore::cString getHeldNameMessage(int holder, const std::string& holderName);
+    // What a start that runs on says when its name could not be taken in the channel's folder
+    // (`why` names the place and what stands there): later starts cannot hand themselves over.
+    static zebCore::cString getUntakenNameMessage(const std::string& why);
 
     // Every question of the program: shown as a modal pane titled with its own title or the
     // application's name, over the main window; the splash leaves the screen meanwhile and
@@ -198,8 +201,9 @@ private:
 
     void reportMissingClasses();
     void installErrorRouting();
-    // On the error output and in an alert: why a later start ends without being handed over.
-    void reportToLaterStart(const zebCore::cString& message);
+    // On the error output and in an alert: why a later start ends without being handed over,
+    // or (a warning) why this start goes on as a program later starts cannot reach.
+    void reportAtStart(const zebCore::cString& message, bool warning = false);
 
     zebTypes::tPointer<cInitializer> mInitializer;
     zebTypes::tPointer<cFeatures> mFeatures;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,21 @@ namespace messageHandlerParts {
 // How long a stop waits for the peer to take the notice: a live peer answers it at once on its
 // reading thread, and the stop of a program's end must not wait for one that does not.
 constexpr std::chrono::seconds NOTICE_WAIT{2};
+
+// Why the endpoint's name was refused, in one line.
+zebCore::cString refusalText(const std::string& name, const zebPlatform::LocalChannelRefusal& refusal)
+{
+    std::string text = refusal.reason;
+    if (refusal.held) {
+        text = "the channel between the programs cannot take the name \"" + name + "\": another endpoint holds it";
+        if (refusal.holder > 0)
+            text += " (process " + std::to_string(refusal.holder) +
+                    (refusal.holderName.empty() ? std::string() : " (" + refusal.holderName + ")") + ")";
+    } else if (text.empty()) {
+        text = "the channel between the programs cannot take the name \"" + name + "\"";
+    }
+    return zebCore::cString(text.c_str());
+}
 
 } // namespace messageHandlerParts
 
@@ -112,11 +128,13 @@ cMessageInterProcessCommunicationHandler::~cMessageInterProcessCommunicationHand
 void cMessageInterProcessCommunicationHandler::start()
 {
     const std::weak_ptr<cLink> weak = mLink;
+    zebPlatform::LocalChannelRefusal refusal;
     std::unique_ptr<LocalChannelServer> server = LocalChannelServer::listen(
         mLink->ownName,
-        [weak](std::vector<unsigned char>&& block, bool waiting, const zebPlatform::LocalChannelReply& reply) {
-            return cLink::received(weak, std::move(block), waiting, reply);
-        });
+        [weak](std::vector<unsigned char>&& block, bool waiting, const zebPlatform::LocalChannelReply& reply)
+            -> std::optional<std::int32_t> { return cLink::received(weak, std::move(block), waiting, reply); },
+        &refusal);
+    const bool listened = server != nullptr;
     std::unique_ptr<LocalChannelServer> replaced;
     {
         std::lock_guard<std::mutex> held(mLink->lock);
@@ -124,6 +142,8 @@ void cMessageInterProcessCommunicationHandler::start()
         if (server)
             replaced = std::exchange(mLink->server, std::move(server));
     }
+    // An endpoint registered by an earlier start goes on.
+    mRefusal = listened || isStarted() ? zebCore::cString() : messageHandlerParts::refusalText(mLink->ownName, refusal);
 }
 
 int cMessageInterProcessCommunicationHandler::send(cInterProcessCommunicationData* message)

@@ -42,7 +42,8 @@ public:
     const zebCore::cString& getOwnName() const { return mOwnName; }
     const zebCore::cString& getPeerName() const { return mPeerName; }
 
-    // Registers the own endpoint (a failure is not reported: nothing is then received).
+    // Registers the own endpoint. One refused (its name held, or not to be had where it lives)
+    // receives nothing; why is kept for the program to tell (getRefusal).
     void start() override;
     int send(cInterProcessCommunicationData* message) override;
     // Disconnects with a notice to the peer.
@@ -53,6 +54,9 @@ public:
 
     // Whether the own endpoint is registered, and whether a peer connection is held.
     bool isStarted() const;
+    // Why the own endpoint was refused at the last start, naming the place or the holder; ""
+    // when it was registered, and before a start.
+    const zebCore::cString& getRefusal() const { return mRefusal; }
     bool isConnected() const;
 
     // A block received from the peer, on the delivering thread: 1 for the disconnect notice
@@ -71,6 +75,7 @@ private:
 
     zebCore::cString mOwnName;
     zebCore::cString mPeerName;
+    zebCore::cString mRefusal;
     std::shared_ptr<cLink> mLink;
 };
 

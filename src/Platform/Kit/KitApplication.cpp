@@ -116,11 +116,11 @@ void KitApplication::openURL(const std::string& url)
         mDelegate->openURL(url);
 }
 
-KitApplication::Session* KitApplication::openSession() const
+std::shared_ptr<KitApplication::Session> KitApplication::openSession() const
 {
     for (auto session = mSessions.rbegin(); session != mSessions.rend(); ++session)
         if (!(*session)->stopped)
-            return session->get();
+            return *session;
     return nullptr;
 }
 
@@ -132,7 +132,7 @@ int KitApplication::modalDepth() const
 
 bool KitApplication::acceptsInputFor(const KitWindow& window) const
 {
-    const Session* open = openSession();
+    const std::shared_ptr<Session> open = openSession();
     if (open == nullptr)
         return true;
     const Session& session = *open;
@@ -234,15 +234,8 @@ long KitApplication::runModalSession(const std::function<void(const ModalStop& s
     // until it heard of the end).
     std::shared_ptr<Presenter> presenter = mPresenter;
     presenter->modalSessionChanged(window, true);
-    std::weak_ptr<Session> weak = session;
-    ModalStop stop = [weak](long code) {
-        auto s = weak.lock();
-        if (!s || s->stopped)
-            return;
-        s->stopped = true;
-        s->code = code;
-        RunLoop::main().wakeUp();
-    };
+    const KitModalSession name(session);
+    ModalStop stop = [this, name](long code) { stopModalWithCode(name, code); };
     if (begin)
         begin(stop);
     // Posted calls and hand-offs go on in the modal mode; timers of the default mode wait.
@@ -258,17 +251,27 @@ void KitApplication::stopModalWithCode(long code)
 {
     // The session answered is the innermost that waits: one answered already, whose nested work
     // has yet to return to it, takes no input and so no second answer.
-    Session* open = openSession();
-    if (open == nullptr)
+    stopModalWithCode(modalSession(), code);
+}
+
+void KitApplication::stopModalWithCode(const KitModalSession& session, long code)
+{
+    const std::shared_ptr<Session> named = std::static_pointer_cast<Session>(session.mSession.lock());
+    if (!named || named->stopped)
         return;
-    open->stopped = true;
-    open->code = code;
+    named->stopped = true;
+    named->code = code;
     RunLoop::main().wakeUp();
+}
+
+KitModalSession KitApplication::modalSession() const
+{
+    return KitModalSession(openSession());
 }
 
 KitWindow* KitApplication::modalWindow() const
 {
-    const Session* open = openSession();
+    const std::shared_ptr<Session> open = openSession();
     return open != nullptr ? open->window : nullptr;
 }
 

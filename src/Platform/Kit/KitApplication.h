@@ -23,6 +23,19 @@ constexpr long ABORT = -1001;
 constexpr long CONTINUE = -1002;
 } // namespace KitModalResponse
 
+// Names one modal session, for a stop that ends that one alone: once it is answered (or has
+// ended) a stop naming it does nothing. A name made by default names none.
+class KitModalSession
+{
+public:
+    KitModalSession() = default;
+
+private:
+    friend class KitApplication;
+    explicit KitModalSession(std::weak_ptr<void> session) : mSession(std::move(session)) {}
+    std::weak_ptr<void> mSession;
+};
+
 // What the application tells its delegate: the two steps of launching (once, when the event
 // loop first runs) and the files and links the system hands over. Everything does nothing by
 // default; openFile answers false.
@@ -102,10 +115,18 @@ public:
     using ModalStop = std::function<void(long code)>;
     long runModalSession(const std::function<void(const ModalStop& stop)>& begin, KitWindow* window = nullptr);
     // Ends the innermost modal session that waits for its answer (STOP, or the code given);
-    // nothing without one.
+    // nothing without one. A second stop meant for a session answered already would end the
+    // one around it: a caller that may stop twice names its session.
     void stopModal() { stopModalWithCode(KitModalResponse::STOP); }
     void stopModalWithCode(long code);
     void abortModal() { stopModalWithCode(KitModalResponse::ABORT); }
+    // Ends the session named, if it still waits for its answer; nothing otherwise.
+    void stopModal(const KitModalSession& session) { stopModalWithCode(session, KitModalResponse::STOP); }
+    void stopModalWithCode(const KitModalSession& session, long code);
+    void abortModal(const KitModalSession& session) { stopModalWithCode(session, KitModalResponse::ABORT); }
+    // The innermost modal session that waits for its answer (the one stopModal ends now), or
+    // none.
+    KitModalSession modalSession() const;
     // The window of the innermost modal session that waits for its answer, or null.
     KitWindow* modalWindow() const;
     // Whether the user's input reaches the window now: outside modal sessions every window's
@@ -172,7 +193,7 @@ private:
         long code = KitModalResponse::STOP;
     };
     // The innermost session that waits for its answer, or null.
-    Session* openSession() const;
+    std::shared_ptr<Session> openSession() const;
 
     std::shared_ptr<Presenter> mPresenter;
     std::vector<std::weak_ptr<KitWindow>> mWindows;

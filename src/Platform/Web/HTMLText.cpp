@@ -13,6 +13,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -515,7 +516,11 @@ class TextWalk
 {
 public:
     // The tokens the parser left unread at `cut` are read where it stopped, as flat text.
-    TextWalk(const sDepthCut& cut, std::string_view unread) : mCutElement(cut.element), mUnread(unread) {}
+    TextWalk(const sDepthCut& cut, std::string_view unread) : mCutElement(cut.element), mUnread(unread)
+    {
+        for (xmlNode* open = cut.element; open != nullptr && open->type == XML_ELEMENT_NODE; open = open->parent)
+            countOpen(mOpenAround, reinterpret_cast<const char*>(open->name), 1);
+    }
 
     std::string read(xmlDoc* document)
     {
@@ -650,8 +655,9 @@ private:
         }
     }
 
-    // Tokens as flat text: their text in a run, apart where a block begins or ends, without the
-    // text of a hidden element (a script, a style, one with the hidden attribute, ...).
+    // Tokens as flat text: their text in a run, blocks apart by the breaks the tree gives them
+    // (a paragraph by an empty line, a line, item or row by a line break), without the text of
+    // a hidden element (a script, a style, one with the hidden attribute, ...).
     void flatText(std::string_view tokens)
     {
         std::string text;
@@ -662,27 +668,69 @@ private:
                 at = end;
                 continue;
             }
-            // A tag or a comment: its values hold no ">".
-            const std::size_t end = std::min(tokens.find('>', at), tokens.size());
-            std::string_view tag = tokens.substr(at + 1, end - at - 1);
-            at = end + 1;
-            const bool endTag = !tag.empty() && tag[0] == '/';
-            if (endTag)
-                tag.remove_prefix(1);
-            const std::string name(tag.substr(0, tag.find(' ')));
+            const sTag read = readTag(tokens, at);
+            at = read.after;
+            const std::string& name = read.name;
+            const std::string_view tag = read.tag;
+            const bool endTag = read.endTag;
             if (name.empty() || name[0] == '!')
                 continue;
             const Role role = roleOfName(name.c_str());
             if (!endTag && (role == Role::HIDDEN || tagHides(tag))) {
-                // Nothing of a hidden element shows, up to its own end tag (a script's text, all
-                // of it text, included); one that has none hides the rest.
+                // Nothing of a hidden element shows, up to its end (a script's text, all of it
+                // text, included).
                 if (!isEmptyElement(name))
-                    at = afterEndTag(tokens, at, name);
-            } else if (role != Role::HIDDEN && role != Role::INLINE && role != Role::IMAGE) {
-                text += ' ';
+                    at = afterHiddenElement(tokens, at, name);
+                continue;
+            }
+            if (!isEmptyElement(name))
+                countOpen(mOpenAround, name, endTag ? -1 : 1);
+            // The end of a choice ends its last option, whose end tag is mostly left out.
+            const bool choiceEnd = endTag && isOneOf(name.c_str(), {"select", "optgroup"});
+            if (!choiceEnd && (role == Role::HIDDEN || role == Role::INLINE || role == Role::IMAGE))
+                continue;
+            mWriter.text(text.c_str(), false);
+            text.clear();
+            switch (choiceEnd ? Role::LINE : role) {
+            case Role::PARAGRAPH:
+            case Role::PREFORMATTED:
+                mWriter.breakLines(2);
+                break;
+            case Role::BREAK:
+                mWriter.addLine();
+                break;
+            case Role::CELL:
+                mWriter.text(" ", false);
+                break;
+            default:
+                mWriter.breakLines(1);
+                break;
             }
         }
         mWriter.text(text.c_str(), false);
+    }
+
+    // A tag of the tokens, or a comment (its name "!"): its values hold no ">".
+    struct sTag
+    {
+        std::string_view tag; // its name and attributes, without the "/" of an end tag
+        std::string name;
+        bool endTag = false;
+        std::size_t after = 0; // where the tokens go on
+    };
+
+    // The tag whose "<" stands at `at`.
+    static sTag readTag(std::string_view tokens, std::size_t at)
+    {
+        sTag read;
+        const std::size_t end = std::min(tokens.find('>', at), tokens.size());
+        read.tag = tokens.substr(at + 1, end - at - 1);
+        read.after = std::min(end + 1, tokens.size());
+        read.endTag = !read.tag.empty() && read.tag[0] == '/';
+        if (read.endTag)
+            read.tag.remove_prefix(1);
+        read.name = std::string(read.tag.substr(0, read.tag.find(' ')));
+        return read;
     }
 
     // Whether a start tag of the tokens (its name and its attributes, each `name="value"`, a
@@ -708,22 +756,97 @@ private:
         return description != nullptr && description->empty != 0;
     }
 
-    // Where the tokens go on after the end tag of the element whose start tag ends before `at`
-    // (the elements of its name within it counted); their end when it has none.
-    static std::size_t afterEndTag(std::string_view tokens, std::size_t at, const std::string& name)
+    // Elements open, by name: only those of the names HTML knows, and the name given, are
+    // counted (so that the count stays small whatever the tokens), never below none.
+    static void countOpen(std::map<std::string, int>& open, const std::string& name, int by,
+                          const std::string& alsoCounted = std::string())
     {
-        for (int open = 1; (at = tokens.find('<', at)) != std::string_view::npos;) {
-            const bool endTag = tokens.compare(at + 1, 1, "/") == 0;
-            const std::size_t from = at + (endTag ? 2 : 1);
-            at = from;
-            if (tokens.compare(from, name.size(), name) != 0 || from + name.size() >= tokens.size())
+        if (name != alsoCounted && htmlTagLookup(reinterpret_cast<const xmlChar*>(name.c_str())) == nullptr)
+            return;
+        int& count = open[name];
+        count = std::max(0, count + by);
+    }
+
+    static int openCount(const std::map<std::string, int>& open, const std::string& name)
+    {
+        const auto found = open.find(name);
+        return found != open.end() ? found->second : 0;
+    }
+
+    // Whether, by the HTML rules, a start tag of `next` ends an open element of `name` whose
+    // end tag was left out (a paragraph ended by the next block, an item by the next item).
+    static bool startEnds(const std::string& name, const std::string& next)
+    {
+        const char* n = next.c_str();
+        if (name == "p")
+            return isOneOf(n, {"address", "article", "aside", "blockquote", "center", "details", "dialog", "dir",
+                               "div", "dl", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2", "h3",
+                               "h4", "h5", "h6", "header", "hgroup", "hr", "li", "dd", "dt", "listing", "main",
+                               "menu", "nav", "ol", "p", "plaintext", "pre", "search", "section", "summary",
+                               "table", "ul", "xmp"});
+        if (name == "li")
+            return next == "li";
+        if (name == "dt" || name == "dd")
+            return isOneOf(n, {"dt", "dd"});
+        if (name == "option")
+            return isOneOf(n, {"option", "optgroup", "hr"});
+        if (name == "optgroup")
+            return isOneOf(n, {"optgroup", "hr"});
+        if (isOneOf(name.c_str(), {"rb", "rt", "rp"}))
+            return isOneOf(n, {"rb", "rt", "rtc", "rp"});
+        if (name == "rtc")
+            return isOneOf(n, {"rb", "rtc"});
+        if (name == "tr")
+            return isOneOf(n, {"tr", "tbody", "thead", "tfoot"});
+        if (name == "td" || name == "th")
+            return isOneOf(n, {"td", "th", "tr", "tbody", "thead", "tfoot"});
+        if (isOneOf(name.c_str(), {"thead", "tbody", "tfoot"}))
+            return isOneOf(n, {"tbody", "thead", "tfoot"});
+        return false;
+    }
+
+    // Where the tokens go on after the element whose start tag of that name ends before `at`:
+    // after its end tag (the elements of its name within it counted); before a start tag that
+    // ends it by the HTML rules, unless it stands within a list, table or the like of the
+    // element's own; before the end tag of an element open around it; at their end when none
+    // comes.
+    std::size_t afterHiddenElement(std::string_view tokens, std::size_t at, const std::string& name) const
+    {
+        std::map<std::string, int> within;
+        // The elements within it that keep a start tag from ending it: a table's parts are
+        // held only by a table of their own.
+        const bool tablePart = isOneOf(name.c_str(), {"tr", "td", "th", "thead", "tbody", "tfoot"});
+        const auto nested = [&] {
+            for (const char* container : {"table", "ul", "ol", "dl", "menu", "dir", "td", "th", "caption", "select",
+                                          "datalist", "object", "button", "template"}) {
+                if (openCount(within, container) > 0)
+                    return true;
+                if (tablePart)
+                    return false;
+            }
+            return false;
+        };
+        while ((at = tokens.find('<', at)) != std::string_view::npos) {
+            const std::size_t from = at;
+            const sTag read = readTag(tokens, at);
+            at = read.after;
+            const std::string& next = read.name;
+            if (next.empty() || next[0] == '!')
                 continue;
-            const char next = tokens[from + name.size()];
-            if (next != '>' && next != ' ')
+            if (!read.endTag) {
+                if (!nested() && startEnds(name, next))
+                    return from;
+                if (!isEmptyElement(next))
+                    countOpen(within, next, 1, name);
                 continue;
-            open += endTag ? -1 : 1;
-            if (open == 0)
-                return std::min(tokens.find('>', from), tokens.size() - 1) + 1;
+            }
+            if (openCount(within, next) > 0) {
+                countOpen(within, next, -1);
+            } else if (next == name) {
+                return at;
+            } else if (next != "body" && next != "html" && openCount(mOpenAround, next) > 0) {
+                return from;
+            }
         }
         return tokens.size();
     }
@@ -745,6 +868,9 @@ private:
     xmlNode* mTabbedRow = nullptr;
     xmlNode* const mCutElement;
     const std::string_view mUnread;
+    // The elements open where the flat text is read, by name: those of the tree around the cut
+    // and those the flat text opened and has not closed.
+    std::map<std::string, int> mOpenAround;
 };
 
 void initialiseParser()
@@ -799,9 +925,11 @@ std::string textOfHTML(const std::string& html, bool* cut)
                                         "UTF-8", options);
     // Past the bound on depth the tokens are read from the start tag the parser stopped in (the
     // last "<" before where it was: none stands in a value or a text); else none is needed.
+    bool readFlat = false;
     if (depthCut.at > 0 && static_cast<std::size_t>(depthCut.at) <= document.size()) {
         const std::size_t start = document.rfind('<', static_cast<std::size_t>(depthCut.at) - 1);
-        document = start == std::string::npos ? std::string() : document.substr(start);
+        readFlat = start != std::string::npos;
+        document = readFlat ? document.substr(start) : std::string();
     } else {
         std::string().swap(document);
     }
@@ -810,8 +938,9 @@ std::string textOfHTML(const std::string& html, bool* cut)
         text = htmlText::TextWalk(depthCut, document).read(parsed);
         xmlFreeDoc(parsed);
     }
-    // A parse that stopped (too deep, out of memory) left the rest of the document unread.
-    if (cut != nullptr && (parsed == nullptr || context->disableSAX != 0))
+    // A parse that stopped otherwise than at the bound on depth (out of memory, say) left the
+    // rest of the document unread; past that bound it was read as flat text.
+    if (cut != nullptr && (parsed == nullptr || (context->disableSAX != 0 && !readFlat)))
         *cut = true;
     htmlFreeParserCtxt(context);
     return text;

@@ -18,9 +18,10 @@ namespace zebPlatform {
 // elements with the hidden attribute or an inline "display: none". Any bytes are read, however
 // malformed; no network, no external entity. A document is read to its first 64 MiB: what lies
 // past is not in the text. Its elements are read to 256 deep: from the first deeper on, the rest
-// is flat text where it stands (words in a run, apart where a block begins or ends, nothing of a
-// hidden element up to its end tag), and none within a hidden element. `cut` (when given) tells
-// whether either bound was met.
+// is flat text where it stands (words in a run, blocks apart by their breaks, nothing of a hidden
+// element up to its end, its end tag or where the HTML rules end it), and none within a hidden
+// element. `cut` (when given) tells whether some of the document is not in the text: past the
+// bound on its length, or where the parser gave up.
 std::string textOfHTML(const std::string& html, bool* cut = nullptr);
 
 } // namespace zebPlatform

@@ -1,6 +1,7 @@
 #include "XML/DOM/cDOMWriter.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ std::string serializerName(const zebIO::cTextEncodingType* encoding)
         return encoding->isBigEndian() ? "UTF-16BE" : "UTF-16LE";
     return encoding->toString().toStdString();
 }
+
+// The output of one serialization, released however the write ends: the serializer throws on
+// what XML cannot hold (a control character in a text, say).
+struct cDOMWriterOutputRelease
+{
+    void operator()(xercesc::DOMLSOutput* output) const { output->release(); }
+};
 
 } // namespace
 
@@ -79,13 +87,13 @@ zebCore::cBuffer<unsigned char>* cDOMWriter::serialize(const zebIO::cTextEncodin
     mSerializer->setNewLine(mNewLine->isEmpty() ? nullptr : toXMLCh(*mNewLine));
 
     xercesc::MemBufFormatTarget target(1023, xercesc::XMLPlatformUtils::fgMemoryManager);
-    xercesc::DOMLSOutput* output = lsImplementation()->createLSOutput(xercesc::XMLPlatformUtils::fgMemoryManager);
+    const std::unique_ptr<xercesc::DOMLSOutput, cDOMWriterOutputRelease> output(
+        lsImplementation()->createLSOutput(xercesc::XMLPlatformUtils::fgMemoryManager));
     XMLCh encodingText[32];
     xercesc::XMLString::transcode(serializerName(encoding).c_str(), encodingText, 31);
     output->setEncoding(encodingText);
     output->setByteStream(&target);
-    mSerializer->write(mDocument->getXercesNode(), output);
-    output->release();
+    mSerializer->write(mDocument->getXercesNode(), output.get());
 
     zebTypes::tPointer<zebCore::cBuffer<unsigned char>> mark(withMark ? encoding->getByteOrderMark() : nullptr);
     const int markLength = mark ? mark->getSize() : 0;

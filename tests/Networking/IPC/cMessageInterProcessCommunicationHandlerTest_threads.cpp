@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
 #include <cstdint>
 #include <cstring>
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "Core/Objects/cDataType.h"
 #include "Networking/IPC/cInterProcessCommunicationController.h"
@@ -36,6 +40,7 @@ using zebTypes::tPointer;
 namespace ipcHandlerTest {
 
 using Bytes = std::vector<unsigned char>;
+namespace fs = std::filesystem;
 
 // Keeps what it receives: the payload's first byte, the thread and the loop's mode.
 class cRecordingObject : public zebIO::cInterProcessCommunicationObject
@@ -415,6 +420,44 @@ TEST_F(IPCHandlerTest, MessagesForANameNobodyRegisteredOrAGoneControllerAnswerMi
     zebCore::cMemoryManager::getInstance()->recyclePool();
     EXPECT_EQ(receiverHandler->receiveData(block->getData(), static_cast<std::size_t>(block->getSize())), -1);
     EXPECT_EQ(receiverHandler->receiveData(nullptr, 0), 0);
+}
+
+// An endpoint whose name cannot be had keeps why for its program to tell: what stands at its
+// lock's place, or the process that holds the name; one registered has nothing to tell.
+TEST_F(IPCHandlerTest, AnEndpointRefusedKeepsWhy)
+{
+    const std::string refused = "the channel between the programs cannot take the name \"b\": ";
+    const struct
+    {
+        const char* what;
+        std::function<std::unique_ptr<RawPeer>()> put;
+        std::string said;
+    } cases[] = {
+        {"registered", [] { return nullptr; }, ""},
+        {"a folder at its lock",
+         [this] {
+             fs::create_directory(folder / "b.lock");
+             return nullptr;
+         },
+         refused + (folder / "b.lock").string() + " is a folder owned by "},
+        {"held by another endpoint", [] { return std::make_unique<RawPeer>("b"); },
+         refused + "another endpoint holds it (process " + std::to_string(::getpid()) + " ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<RawPeer> other = c.put();
+        makeReceiver();
+        controller->start();
+        EXPECT_EQ(receiverHandler->isStarted(), c.said.empty());
+        EXPECT_EQ(receiverHandler->getRefusal().toStdString().substr(0, c.said.size()), c.said);
+        EXPECT_EQ(receiverHandler->getRefusal().isEmpty(), c.said.empty());
+        controller->stop();
+        controller = nullptr;
+        receiverHandler = nullptr;
+        object = nullptr;
+        std::error_code ignored;
+        fs::remove(folder / "b.lock", ignored);
+    }
 }
 
 } // namespace ipcHandlerTest

@@ -406,7 +406,7 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
     const std::string lessonPage = fileURL(manifest.parent_path() / "com" / "example" / "heart" / "more" / "b.html");
     // While sharing is on a shared-state link goes to the shared state manager, not the pane.
     settings->setFeature(Pelorin::cFeatureType::STATE_SHARING, true);
-    enum eOutcome { LOADED, ASKS, HANDED, REFUSED, MISSING };
+    enum eOutcome { LOADED, ASKS, HANDED, REFUSED, MISSING, FOLDER };
     fs::create_directories(folder / "Downloads");
     writeFile(folder / "Downloads" / "Heart.zlp", "an archive");
     writeFile(folder / "Downloads" / "Heart Two.ZLP", "an archive");
@@ -430,7 +430,8 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
         {fileURL(folder / "Downloads" / "Heart Two.ZLP"), ASKS, ""},
         {downloads + "/Gone.zlp", MISSING, ""},
         {fileURL(folder / "Downloads" / "Gone Too.zlp"), MISSING, ""},
-        {downloads + "/Folder.zlp", MISSING, ""},
+        {downloads + "/Folder.zlp", FOLDER, ""},
+        {fileURL(folder / "Downloads" / "Folder.zlp"), FOLDER, ""},
         {"https://lessons.example.org/Anatomy.zlp", ASKS, ""},
         {"javascript:alert(1)", REFUSED, ""},
         {"JavaScript:PelorinAPI.getInstalledLessons()", REFUSED, ""},
@@ -444,6 +445,7 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.link);
         const zebIO::cURI link{cString(c.link.c_str())};
+        const bool missing = c.outcome == MISSING || c.outcome == FOLDER;
         EXPECT_EQ(Pelorin::cLessonView::isOpenableLink(link), c.outcome != REFUSED);
         const std::size_t requests = web()->requests().size();
         const std::size_t questions = answers->shown().size();
@@ -455,13 +457,14 @@ TEST_F(LessonViewTest, AHandedLinkIsFollowedOnlyWhenALessonPageWouldDispatchIt)
         else
             EXPECT_EQ(web()->requests().size(), requests);
         EXPECT_EQ(answers->shown().size(), questions + (c.outcome == ASKS ? 1 : 0));
-        ASSERT_EQ(log.messages.size(), errors + (c.outcome == REFUSED || c.outcome == MISSING ? 1 : 0));
+        ASSERT_EQ(log.messages.size(), errors + (c.outcome == REFUSED || missing ? 1 : 0));
         if (c.outcome == REFUSED) {
             EXPECT_EQ(log.messages.back().find("The link \"" + link.toString().toStdString() + "\" is not opened"), 0u)
                 << log.messages.back();
         }
-        if (c.outcome == MISSING) {
-            EXPECT_EQ(log.messages.back().find("The lesson file could not be found."), 0u) << log.messages.back();
+        if (missing) {
+            const char* said = c.outcome == FOLDER ? "This is a folder, not a lesson file." : "The lesson file could not be found.";
+            EXPECT_EQ(log.messages.back().find(said), 0u) << log.messages.back();
             EXPECT_NE(log.messages.back().find(link.toString().toStdString()), std::string::npos) << log.messages.back();
         }
         answers->clear();

@@ -482,10 +482,10 @@ TEST_F(HashedContentDialogTest, WhereNoPageCanBeShownTheDocumentsTextIsShownInst
     zebPlatform::WebEngine::setCurrent(nullptr);
 }
 
-// A document whose text the reader cannot take in whole (its elements nested too deep) shows
-// what it took in, the deep part as flat text, and then says that it was cut: nothing is passed
-// over silently.
-TEST_F(HashedContentDialogTest, ADocumentsTextThatCannotBeReadWholeSaysSoAtItsEnd)
+// A document whose elements nest deeper than the reader's tree goes is shown whole, the deep
+// part as flat text with its blocks apart; as nothing of it is left out, no note says it was cut
+// (one follows only a text the reader could not take in whole).
+TEST_F(HashedContentDialogTest, ADocumentNestedDeeperThanTheReaderGoesIsShownWholeWithoutANote)
 {
     auto engine = std::make_shared<zebPlatform::ModelWebEngine>();
     engine->setShowsPages(false);
@@ -493,7 +493,7 @@ TEST_F(HashedContentDialogTest, ADocumentsTextThatCannotBeReadWholeSaysSoAtItsEn
     std::string deep = "<p>Terms</p>";
     for (int i = 0; i < 300; ++i)
         deep += "<div>";
-    deep += "nested too deep";
+    deep += "nested too deep<p>and apart";
     tPointer<cEULADialog> dialog(dialogOn(new cEULADialog(), "agreement.html", deep));
     std::string shown = "none";
     hashedContentTest::whileModal(
@@ -505,7 +505,7 @@ TEST_F(HashedContentDialogTest, ADocumentsTextThatCannotBeReadWholeSaysSoAtItsEn
         },
         [&] { return dialog->showIfChanged(); });
     settle();
-    EXPECT_EQ(shown, "Terms\n\nnested too deep\n\n" + localizedText(shellTexts::DOCUMENT_CUT).toStdString());
+    EXPECT_EQ(shown, "Terms\n\nnested too deep\n\nand apart");
     EXPECT_NE(localizedText(shellTexts::DOCUMENT_CUT).toStdString(), std::to_string(shellTexts::DOCUMENT_CUT));
     zebPlatform::WebEngine::setCurrent(nullptr);
 }

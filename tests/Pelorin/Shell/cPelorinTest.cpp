@@ -474,6 +474,9 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOrAnArchiveThatIsNo
     const auto notFound = [&](const std::string& link) {
         return "The lesson file could not be found.\n" + uri(link).toString().toStdString();
     };
+    const auto aFolder = [&](const std::string& link) {
+        return "This is a folder, not a lesson file.\n" + uri(link).toString().toStdString();
+    };
     const struct
     {
         std::string link;
@@ -484,7 +487,8 @@ TEST_F(PelorinTest, ALaterStartRefusesALinkThatWouldRunScriptOrAnArchiveThatIsNo
         {"data:text/html,<script>alert(1)</script>", notOpened("data:text/html,<script>alert(1)</script>"), false},
         {folder + "/none.zlp", notFound(folder + "/none.zlp"), true},
         {"file://" + folder + "/none.ZLP", notFound("file://" + folder + "/none.ZLP"), true},
-        {folder + "/folder.zlp", notFound(folder + "/folder.zlp"), true},
+        {folder + "/folder.zlp", aFolder(folder + "/folder.zlp"), true},
+        {"file://" + folder + "/folder.zlp", aFolder("file://" + folder + "/folder.zlp"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.link);
@@ -611,8 +615,9 @@ TEST_F(PelorinTest, ALaterStartThatFindsTheNameBeingTakenNeverBecomesASecondProg
 }
 
 // A name whose lock cannot be had (something else stands at its name): the start runs on as
-// the program, as without a folder for the channel, and says why on its error output, naming
-// the place and what stands there; that is left as it is.
+// the program, as without a folder for the channel, and says why on its error output and in an
+// alert shown before the splash, naming the place and what stands there, and that removing it
+// lets the program run once; that is left as it is.
 TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
 {
     const std::string lockPath = zebPlatform::getLocalChannelFolder() + cPelorin::INSTANCE_ENDPOINT + ".lock";
@@ -625,19 +630,37 @@ TEST_F(PelorinTest, AStartWhoseNameCannotBeTakenSaysWhyAndRunsOn)
         {"a folder", [&] { ASSERT_EQ(::mkdir(lockPath.c_str(), 0700), 0); }, " is a folder owned by "},
         {"a link", [&] { ASSERT_EQ(::symlink((lockPath + "-elsewhere").c_str(), lockPath.c_str()), 0); },
          " is a link owned by "},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lockPath.c_str(), 0600), 0); }, " is a "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.put();
+        zebPlatform::KitScriptedAnswers::Answer ok;
+        bool splashMeanwhile = true;
+        // Without a main window the alert's end waits for one more input: give it one.
+        ok.during = [&] {
+            splashMeanwhile = application->getAboutWindow() != nullptr;
+            zebPlatform::RunLoop::main().post([] {});
+        };
+        answers->push(ok);
+        const std::size_t before = answers->shown().size();
         ::testing::internal::CaptureStderr();
         const zebCore::cExitStatus* status = run();
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, zebCore::cExitStatus::ZEB_EXIT_SUCCESS.get());
         EXPECT_NE(application->getMainWindow(), nullptr);
         EXPECT_FALSE(application->isListeningForInstances());
-        const std::string why = "pelorin: the channel between the programs cannot take the name \"" +
+        const std::string why = "the channel between the programs cannot take the name \"" +
                                 std::string(cPelorin::INSTANCE_ENDPOINT) + "\": " + lockPath + c.said;
-        EXPECT_NE(said.find(why), std::string::npos) << said;
+        // The message with the reason's beginning (what stands there is the reason's to name).
+        const std::string message = cPelorin::getUntakenNameMessage(why).toStdString();
+        const std::string opening = message.substr(0, message.find(why) + why.size());
+        ASSERT_GT(answers->shown().size(), before) << "no alert said so";
+        const std::string alerted = answers->shown()[before].informativeText;
+        EXPECT_EQ(alerted.rfind(opening, 0), 0u) << alerted;
+        EXPECT_NE(alerted.find("Removing that lets Pelorin run once."), std::string::npos) << alerted;
+        EXPECT_NE(said.find("pelorin: " + alerted + "\n"), std::string::npos) << "the error output says otherwise: " << said;
+        EXPECT_FALSE(splashMeanwhile) << "the splash came before the alert was answered";
         struct stat left{};
         EXPECT_EQ(::lstat(lockPath.c_str(), &left), 0) << "it was taken away";
         EXPECT_NE(::access((lockPath + "-elsewhere").c_str(), F_OK), 0) << "the link was followed";

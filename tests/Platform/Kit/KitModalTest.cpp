@@ -268,6 +268,61 @@ TEST_F(KitModalTest, AStopWhileAnAnsweredSessionsWorkGoesOnEndsTheSessionThatWai
     KitApplication::shared().setKeyWindow(nullptr);
 }
 
+// A stop names the session it ends: from inside the innermost of three, a second stop for it
+// (its answer given twice) does nothing, where a nameless one would end the session around it;
+// the others end as their own stops say. A stop without a name still ends the innermost that
+// waits, and the session given to the work inside a session is its own.
+TEST_F(KitModalTest, AStopThatNamesItsSessionEndsThatOneAlone)
+{
+    std::unique_ptr<cWindowLog> middleLog, innerLog;
+    auto middle = make("middle", {180, 180, 100, 50}, middleLog);
+    auto inner = make("inner", {200, 200, 100, 50}, innerLog);
+    KitApplication& application = KitApplication::shared();
+    KitModalSession outerSession, middleSession;
+    long middleCode = 0, innerCode = 0;
+    int depthAfterTwoStops = -1, depthAfterInner = -1;
+    const KitWindow* modalAfterTwoStops = nullptr;
+    RunLoop::main().post([&] {
+        outerSession = application.modalSession();
+        RunLoop::main().post([&] {
+            middleSession = application.modalSession();
+            RunLoop::main().post([&] {
+                const KitModalSession innerSession = application.modalSession();
+                application.stopModalWithCode(innerSession, 5);
+                application.stopModalWithCode(innerSession, 6);
+                application.abortModal(innerSession);
+                depthAfterTwoStops = application.modalDepth();
+                modalAfterTwoStops = application.modalWindow();
+            });
+            innerCode = application.runModalForWindow(*inner);
+            depthAfterInner = application.modalDepth();
+            // Without a name: the innermost that waits, this one.
+            application.stopModalWithCode(8);
+        });
+        middleCode = application.runModalForWindow(*middle);
+        application.stopModalWithCode(middleSession, 9);
+        application.stopModalWithCode(outerSession, 7);
+    });
+    EXPECT_EQ(application.runModalForWindow(*dialog), 7);
+    EXPECT_EQ(innerCode, 5);
+    EXPECT_EQ(depthAfterTwoStops, 2) << "a second stop of the inner session ended another";
+    EXPECT_EQ(modalAfterTwoStops, middle.get());
+    EXPECT_EQ(depthAfterInner, 2);
+    EXPECT_EQ(middleCode, 8);
+    EXPECT_EQ(application.modalDepth(), 0);
+    // A name of no session, or of one that has ended, stops nothing.
+    application.stopModal(KitModalSession());
+    application.stopModal(outerSession);
+    RunLoop::main().post([&] {
+        application.stopModal(middleSession);
+        depthAfterTwoStops = application.modalDepth();
+        application.stopModal();
+    });
+    EXPECT_EQ(application.runModalForWindow(*dialog), KitModalResponse::STOP);
+    EXPECT_EQ(depthAfterTwoStops, 1);
+    application.setKeyWindow(nullptr);
+}
+
 TEST_F(KitModalTest, WhileAnAlertWaitsNoWindowTakesInput)
 {
     std::vector<std::string> toDocument;

@@ -256,16 +256,17 @@ TEST(HTMLTextTest, ATagOfManyAttributesIsReadInOnePass)
     EXPECT_FALSE(cut);
 }
 
-TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
+TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadWhole)
 {
-    // Elements nested deeper than the parser goes: the text before them stays, nothing runs away.
+    // Elements nested deeper than the parser goes: the text before them stays, nothing runs
+    // away, and what lies deeper is read too.
     std::string deep = "<p>Before</p>";
     for (int i = 0; i < 100000; ++i)
         deep += "<div>";
     deep += "deep";
-    bool cut = false;
+    bool cut = true;
     EXPECT_EQ(zebPlatform::textOfHTML(deep, &cut), "Before\n\ndeep");
-    EXPECT_TRUE(cut);
+    EXPECT_FALSE(cut);
     // An attacker's reference run: each one is read once, none grows the text past its bytes.
     std::string references;
     for (int i = 0; i < 100000; ++i)
@@ -278,9 +279,11 @@ TEST(HTMLTextTest, ADocumentPastTheParsersBoundsIsReadUpToThemAndSaysItWasCut)
     EXPECT_FALSE(cut);
 }
 
-// What lies deeper than the parser goes is read as flat text: its words in a run, apart where
-// a block begins or ends, without the text of a script, a style or the like.
-TEST(HTMLTextTest, TheTextPastTheDepthBoundIsReadFlatAndSaysItWasCut)
+// What lies deeper than the parser goes is read as flat text: its words in a run, its blocks
+// apart as the tree's are (a paragraph by an empty line, a line, an item or a row by a line
+// break, a cell by a blank), without the text of a script, a style or the like. That is all of
+// the document: nothing is said to be cut.
+TEST(HTMLTextTest, TheTextPastTheDepthBoundIsReadFlatWithItsBlocksApart)
 {
     std::string deep;
     for (int i = 0; i < 300; ++i)
@@ -288,23 +291,42 @@ TEST(HTMLTextTest, TheTextPastTheDepthBoundIsReadFlatAndSaysItWasCut)
     const std::pair<std::string, std::string> cases[] = {
         {deep + "x", "x"},
         {"<p>Before</p>" + deep + "x", "Before\n\nx"},
-        {deep + "a<p>b</p>c<br>d &amp; &lt;e&gt; \"f\"<!-- g --><i>h</i>i", "a b c d & <e> \"f\"hi"},
+        {deep + "a<p>b</p>c<br>d &amp; &lt;e&gt; \"f\"<!-- g --><i>h</i>i", "a\n\nb\n\nc\nd & <e> \"f\"hi"},
+        {deep + "<h1>Title</h1><p>One</p><p>Two<br>lines</p><ul><li>a<li>b</ul><table><tr><td>c<td>d<tr><td>e</table>end",
+         "Title\n\nOne\n\nTwo\nlines\n\na\nb\n\nc d\ne\n\nend"},
         {deep + "a<script>var s = '<p>';</script>b<style>p { x: 1 }</style>c<title>t</title>d<iframe>i</iframe>e", "abcde"},
-        {deep + "a<pre>\n b\n  c</pre><textarea>&lt;d&gt;</textarea><plaintext><e>", "a b c <d> <e>"},
+        {deep + "a<pre>\n b\n  c</pre><textarea>&lt;d&gt;</textarea><plaintext><e>", "a\n\nb c\n\n<d>\n\n<e>"},
         // Where the parse stopped, within the elements open there.
-        {"<ul><li>item " + deep + "x</li></ul><p>after", "\u2022 item x after"},
+        {"<ul><li>item " + deep + "x</li></ul><p>after", "\u2022 item x\n\nafter"},
         {"<p>a<span hidden>" + deep + "x</span>b", "a"},
         // An element hidden past the bound shows nothing of itself, up to its own end tag.
         {deep + "a<span hidden>x<span>y</span>z</span>b", "ab"},
         {deep + "a<div style=\"color: red; display: none\">x<p>y</p></div>b", "ab"},
         {deep + "a<template><p>x</p></template>b<datalist><option>y</datalist>c", "abc"},
         {deep + "a<br hidden>b<img hidden alt=x>c<meta charset=utf-8>d<p hidden>e", "abcd"},
+        // Or up to where the HTML rules end it, its end tag left out: the next block or item,
+        // the end of an element around it.
+        {deep + "x<p hidden>secret<p>shown</p>after", "x\n\nshown\n\nafter"},
+        {deep + "x<p hidden>secret<span>more</span><div>shown</div>", "x\nshown"},
+        {deep + "<ul><li>a<li hidden>secret<li>shown</ul>after", "a\nshown\nafter"},
+        {deep + "<select><option>a<option hidden>secret<option>shown</select>after", "a\nshown\nafter"},
+        {deep + "<select><option hidden>secret<optgroup><option>shown</select>", "shown"},
+        {deep + "<dl><dt>term<dd hidden>secret<dt>shown</dl>", "term\nshown"},
+        {deep + "<table><tr><td>a<td hidden>secret<td>b<tr hidden><td>secret<tr><td>c</table>", "a b\nc"},
+        {deep + "<ul><li hidden>secret</ul>after", "after"},
+        {deep + "<div>a<span hidden>secret</div>shown", "a\nshown"},
+        {"<div>a" + deep + "<span hidden>secret</div>shown", "a\nshown"},
+        // A list, a table or the like within it holds its own items and cells.
+        {deep + "<ul><li hidden>a<ul><li>b</ul>c<li>shown</ul>", "shown"},
+        {deep + "<table><tr hidden><td>a<table><tr><td>b</table>c<tr><td>shown</table>", "shown"},
+        // An end tag of no element open around it ends nothing.
+        {deep + "<p hidden>secret</div>still secret</body>and this</p>shown", "shown"},
     };
     for (const auto& [html, text] : cases) {
-        SCOPED_TRACE(html.substr(html.size() - 60));
-        bool cut = false;
+        SCOPED_TRACE(html.substr(std::min(html.size(), 3 * deep.size() / 4)));
+        bool cut = true;
         EXPECT_EQ(zebPlatform::textOfHTML(html, &cut), text);
-        EXPECT_TRUE(cut);
+        EXPECT_FALSE(cut);
     }
     bool cut = true;
     EXPECT_EQ(zebPlatform::textOfHTML(deep.substr(0, 3 * 250) + "x", &cut), "x");

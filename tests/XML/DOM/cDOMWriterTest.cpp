@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/framework/MemoryManager.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "XML/DOM/XMLText.h"
 #include "XML/DOM/XMLUtilities.h"
 #include "XML/DOM/cBase64.h"
 #include "XML/DOM/cDOMElement.h"
@@ -37,6 +45,76 @@ protected:
         return std::string(reinterpret_cast<const char*>(bytes->getData()), static_cast<std::size_t>(bytes->getSize()));
     }
 };
+
+namespace domWriterTest {
+
+// Stands for the XML library's own memory manager while it is set: the blocks handed out
+// through it that are not given back yet.
+class cCountingMemoryManager : public xercesc::MemoryManager
+{
+public:
+    cCountingMemoryManager() : mNext(xercesc::XMLPlatformUtils::fgMemoryManager)
+    {
+        xercesc::XMLPlatformUtils::fgMemoryManager = this;
+    }
+    ~cCountingMemoryManager() override { stop(); }
+    // The library's own manager again; the blocks kept so far stay counted.
+    void stop() { xercesc::XMLPlatformUtils::fgMemoryManager = mNext; }
+
+    std::size_t held() const { return mHeld.size(); }
+
+    xercesc::MemoryManager* getExceptionMemoryManager() override { return mNext->getExceptionMemoryManager(); }
+    void* allocate(XMLSize_t size) override
+    {
+        void* block = mNext->allocate(size);
+        mHeld.insert(block);
+        return block;
+    }
+    void deallocate(void* block) override
+    {
+        mHeld.erase(block);
+        mNext->deallocate(block);
+    }
+
+private:
+    xercesc::MemoryManager* const mNext;
+    std::set<void*> mHeld;
+};
+
+} // namespace domWriterTest
+
+// A document the library refuses to write (a control character in a text): the writer throws
+// as the library does, and keeps nothing of the write, as after one that succeeds.
+TEST_F(DOMWriterTest, AWriteThatFailsKeepsNothingOfIt)
+{
+    Doc good(xmlTest::parseText("<r><a>text</a></r>"));
+    Doc bad(xmlTest::parseText("<r><a>text</a></r>"));
+    zebTypes::tPointer<cDOMNode> a(findElement(bad.get(), text("a")));
+    const unsigned short control[] = {'a', 1, 'b'};
+    a->getXercesNode()->setTextContent(toXMLCh(zebCore::cString(control, 0, 3)));
+    const auto write = [](cDOMDocument* document) {
+        zebTypes::tPointer<cDOMWriter> writer(new cDOMWriter(document));
+        try {
+            zebTypes::tPointer<zebCore::cBuffer<unsigned char>> bytes(
+                writer->serialize(zebIO::cTextEncodingType::ZEB_UTF_8.get(), false));
+            return bytes ? "written" : "null";
+        } catch (const xercesc::DOMException&) {
+        } catch (const xercesc::XMLException&) {
+        }
+        return "refused";
+    };
+    // Once each first: what the library keeps for the process from its first write is its own.
+    ASSERT_STREQ(write(good.get()), "written");
+    ASSERT_STREQ(write(bad.get()), "refused");
+    for (Doc* document : {&good, &bad}) {
+        SCOPED_TRACE(document == &good ? "written" : "refused");
+        domWriterTest::cCountingMemoryManager counting;
+        write(document->get());
+        zebCore::cMemoryManager::getInstance()->recyclePool();
+        counting.stop();
+        EXPECT_EQ(counting.held(), 0u) << "blocks of the write kept";
+    }
+}
 
 TEST_F(DOMWriterTest, NoDocumentWritesNothing)
 {
