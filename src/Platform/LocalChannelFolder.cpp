@@ -85,11 +85,25 @@ std::string asFolder(const std::string& path)
     return path.empty() || path.back() == '/' ? path : path + "/";
 }
 
-// Where the last socket folders are made, ending with "/".
+// Where the last socket folders are made, ending with "/": /tmp, or the folder that
+// PELORIN_SOCKET_TMP names in its place for a process working for its own user, when that folder
+// is the user's alone (else /tmp, as without it). A start then never looks in the /tmp that
+// every program of the user shares.
 std::string lastRoot()
 {
-    std::lock_guard<std::mutex> lock(gFolderLock);
-    return gLastRootOverride.empty() ? std::string("/tmp/") : gLastRootOverride;
+    {
+        std::lock_guard<std::mutex> lock(gFolderLock);
+        if (!gLastRootOverride.empty())
+            return gLastRootOverride;
+    }
+    std::string given;
+    if (const char* text = std::getenv("PELORIN_SOCKET_TMP"); text != nullptr && text[0] == '/')
+        given = text;
+    while (given.size() > 1 && given.back() == '/')
+        given.pop_back();
+    if (!given.empty() && channelUser() == ::geteuid() && refusalOf(given, ::geteuid()).empty())
+        return asFolder(given);
+    return "/tmp/";
 }
 
 // Whether a socket named in up to SOCKET_NAME_ROOM bytes fits an address in the folder (which
@@ -100,8 +114,8 @@ bool fitsSocketFolder(const std::string& folder)
 }
 
 // The places of the channel's folder, in the order they are tried: the runtime folder's, else
-// (root in CI, for one) a folder of the user's under the temporary one, else one under /tmp.
-// Another local user may have taken a name in /tmp first.
+// (root in CI, for one) a folder of the user's under the temporary one, else one under /tmp (or
+// the folder set in its place). Another local user may have taken a name in /tmp first.
 std::vector<std::string> channelPlaces(uid_t uid)
 {
     std::string runtime;
@@ -111,8 +125,10 @@ std::vector<std::string> channelPlaces(uid_t uid)
     else
         runtime = "/run/user/" + std::to_string(uid);
     const std::string own = "pelorin-" + std::to_string(uid);
+    // A temporary folder that is /tmp itself is the last place's root too.
+    const std::string temporary = getSystemTemporaryFolder();
     const std::string tried[] = {isFolderOf(runtime, uid) ? runtime + "/pelorin" : std::string(),
-                                 getSystemTemporaryFolder() + own, lastRoot() + own};
+                                 (temporary == "/tmp/" ? lastRoot() : temporary) + own, lastRoot() + own};
     std::vector<std::string> places;
     for (const std::string& folder : tried)
         if (!folder.empty() && std::find(places.begin(), places.end(), folder) == places.end())

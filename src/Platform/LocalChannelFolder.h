@@ -21,7 +21,9 @@ struct RefusedSocketFolder
 
 // The folder the endpoints and the program's other sockets live in: the first, made when
 // missing, whose socket paths fit an address and which is this user's alone, of the user's
-// runtime folder, a folder of the user's under the temporary one and one under /tmp. A place
+// runtime folder, a folder of the user's under the temporary one and one under /tmp (under the
+// folder that PELORIN_SOCKET_TMP names instead, where it names one of the user's alone, for a
+// process working for its own user; /tmp as the temporary folder is replaced too). A place
 // that cannot be made or is another's (another owner, other permissions, a link, a file) is
 // left as it is and the next is tried; "" when none is had. Decided once, at the first ask:
 // later asks answer the same, whatever is made or taken away in those places meanwhile.

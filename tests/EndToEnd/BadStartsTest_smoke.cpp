@@ -178,7 +178,7 @@ protected:
     // Ctrl+Q in the main window: the program ends with 0.
     void quitAt(cProgram& program, const sShownWindow& main)
     {
-        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(program.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << program.said();
     }
     // Waits for the window (named so in the failure) to have the keyboard focus.
@@ -338,7 +338,7 @@ TEST_F(BadStartsSmoke, ABrokenCopyOfTheDatasetInTheUsersFolderIsReportedAndLeftA
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
         sViews views;
         const bool drawn = waitForBody(screen.display, main, views);
-        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
         pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT);
         if (!drawn)
             GTEST_SKIP() << "waiting for the program: its start loads no dataset (the views are black)";
@@ -451,7 +451,7 @@ TEST_F(BadStartsSmoke, KilledWhileItSavesItsPreferencesTheFileStaysWhole)
         sSeen seen;
         sShownWindow main;
         ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
-        pressIn(screen.display, main, {XK_Control_L, XK_q});
+        pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
         // The moment of the kill, not a wait: each start dies at another point of its save.
         std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         pelorin.end(SIGKILL);
@@ -507,7 +507,7 @@ TEST_F(BadStartsSmoke, ASecondStartHandsItsLinkToTheRunningPelorinAndEnds)
         EXPECT_TRUE(waitForChange(screen.display, before, main.width * main.height / 10))
             << "the running program did not show the page it was handed: " << keepScreen(screen.display, "handed-link");
     }
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
 }
 
@@ -546,7 +546,7 @@ TEST_F(BadStartsSmoke, APageThatAlertsAndReloadsItselfShowsNoMorePanelsOnceToldA
         << "a panel came after its box was ticked: " << keepScreen(screen.display, "panel-after-the-box");
     if (waitForWindow(screen.display, isPanel, later, seen, nullptr, std::chrono::milliseconds(0)))
         pressIn(screen.display, later, {XK_Escape});
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(first.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << first.said();
 }
 

@@ -145,7 +145,8 @@ TEST_P(HandedLessonSmoke, TheInstallQuestionShowsAndWaitsAndOnlyYesInstalls)
             refused.push_back(identifier);
         }
     }
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    // Once the installation window is gone too: the lessons' list is written before it closes.
+    pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
     // What the installer printed was Pelorin's to read: Pelorin printed its own status alone.
     EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
@@ -185,14 +186,16 @@ TEST_P(HandedLessonSmoke, AnArchiveHandedAgainWhileItsQuestionIsUpAsksNoSecondQu
         if (w.title == HEADLINE && !isMainWindow(w))
             questions.push_back(w.id);
     EXPECT_EQ(questions, std::vector<Window>{first.id}) << "the questions left:\n" << seen.list();
-    pressIn(screen.display, first, {XK_Escape});
+    // The other lesson's installation window goes after its lesson is listed: until then it holds
+    // the keys.
+    ASSERT_TRUE(pressInOnceAlone(screen.display, first, {XK_Escape}, {main.id}));
     EXPECT_TRUE(waitForWindowGone(screen.display, first, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
     EXPECT_FALSE(installed("org.example.twice")) << "installed, though its question was not agreed to";
     // What the screen showed when Ctrl+Q went in, for a quit that was not taken.
     std::string before = "the focus on \"" + programWindows::focusedTitle(screen.display) + "\"; shown:";
     for (const sShownWindow& w : shownWindows(screen.display))
         before += " [" + w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "]";
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
         << "Pelorin did not end after Ctrl+Q, pressed with " << before << "; the screen: "
         << keepScreen(screen.display, "handed-twice-quit") << pelorin.said();
@@ -283,7 +286,7 @@ TEST_P(HandedLessonSmoke, OrganizeLessonsOpensWithItsListTakingTheKeys)
         << "Down selected no lesson" << keepScreen(screen.display, "organize-lessons-down");
     pressIn(screen.display, organize, {XK_Escape});
     EXPECT_TRUE(waitForWindowGone(screen.display, organize, gtkTest::PROGRAM_WORK_WAIT)) << "Escape was not taken";
-    pressIn(screen.display, main, {XK_Control_L, XK_q});
+    pressInOnceAlone(screen.display, main, {XK_Control_L, XK_q});
     EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
 }
 

@@ -573,7 +573,7 @@ void UserJourneySmoke::journey()
 
         // Ctrl+Q: the program ends well and has written its preferences.
         settledPicture(display, main);
-        pressIn(display, main, {XK_Control_L, XK_q});
+        pressInOnceAlone(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
         ASSERT_TRUE(fs::exists(home.preferences()));
         const std::string preferences = readAll(home.preferences());
@@ -635,7 +635,7 @@ void UserJourneySmoke::journey()
         EXPECT_LT(numbers.differing(numbersOn), numbers.differing(numbersOff))
             << "\"Always Show Slice Numbers\" is not checked as it was left";
         EXPECT_EQ(favoritesMenuHeight(display, main), favouritesAfter) << "the favourite is not listed again";
-        pressIn(display, main, {XK_Control_L, XK_q});
+        pressInOnceAlone(display, main, {XK_Control_L, XK_q});
         EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0) << pelorin.said();
     }
 }

@@ -99,7 +99,7 @@ public:
         : cStartedProgram(ZEB_PELORIN,
                           {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_RUNTIME_DIR=" + runtime(home),
                            "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CACHE_HOME=" + home + "/.cache",
-                           "TMPDIR=" + temporaryFolderIn(home),
+                           "TMPDIR=" + temporaryFolderIn(home), "PELORIN_SOCKET_TMP=" + programWindows::socketTmpIn(home),
                            "DISPLAY=" + display, "GSETTINGS_BACKEND=memory", "NO_AT_BRIDGE=1", "PATH=/usr/bin:/bin"},
                           home + "/out.txt", home + "/err.txt")
     {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -166,6 +167,9 @@ protected:
         std::vector<std::string> env = {"XDG_DATA_HOME=" + folder.data.string(), "XDG_RUNTIME_DIR=" + runtime.string(),
                                         "HOME=" + folder.root.string(), "PATH=/usr/bin:/bin",
                                         "TMPDIR=" + temporary.string()};
+        // The test program's own folder in place of /tmp, which the user's own programs share.
+        if (const char* tmp = std::getenv("PELORIN_SOCKET_TMP"))
+            env.push_back(std::string("PELORIN_SOCKET_TMP=") + tmp);
         std::vector<char*> envp;
         for (std::string& e : env)
             envp.push_back(e.data());

@@ -176,4 +176,57 @@ TEST_F(LocalChannelPlacesTest, AConnectionLooksForTheRunningEndpointInEachOfTheU
     EXPECT_EQ(first->call(nullptr, 0), std::optional<std::int32_t>(3));
 }
 
+// PELORIN_SOCKET_TMP names the folder that stands for /tmp (a test's program's own, say), for a
+// process working for its own user and where it is a folder of the user's alone: the last place
+// of the channel's folder and of a folder for sockets is made there, and /tmp as the temporary
+// folder gives way to it too. Any other folder named leaves /tmp as it is.
+TEST_F(LocalChannelPlacesTest, TheFolderNamedToStandForTmpIsTakenWhereItIsTheUsersAlone)
+{
+    zebPlatform::setSocketFolderLastRoot("");
+    const fs::path alone = base / "alone";
+    const fs::path open = base / "open";
+    const fs::path link = base / "link";
+    fs::create_directories(alone);
+    fs::create_directories(open);
+    fs::permissions(alone, fs::perms::owner_all);
+    fs::permissions(open, fs::perms::all);
+    fs::create_directory_symlink(alone, link);
+    const struct
+    {
+        const char* what;
+        std::string given;
+        bool privileged;
+        bool taken;
+    } cases[] = {
+        {"a folder of the user's alone", alone.string(), false, true},
+        {"the same ending with a slash", alone.string() + "/", false, true},
+        {"a folder open to others", open.string(), false, false},
+        {"a link to a folder of the user's alone", link.string(), false, false},
+        {"a relative path", "alone", false, false},
+        {"a folder that is not there", (base / "missing").string(), false, false},
+        {"a folder of the user's alone, named to root working for another user", alone.string(), true, false},
+    };
+    // A temporary folder too long for sockets inside it: a folder for sockets goes to the last root.
+    const std::string tooLong = zebTest::folderOfLength(base.string(), 100, "t");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.privileged && ::geteuid() != 0)
+            continue;
+        ScopedVariable given("PELORIN_SOCKET_TMP", c.given.c_str());
+        ScopedVariable started("PKEXEC_UID", c.privileged ? std::to_string(::geteuid() + 4321).c_str() : nullptr);
+        ScopedVariable tmp("TMPDIR", tooLong.c_str());
+        std::vector<zebPlatform::RefusedSocketFolder> refused;
+        const std::string made = zebPlatform::makeUnguessableSocketFolder("zeb-given", refused);
+        ASSERT_FALSE(made.empty()) << zebPlatform::describeRefusedSocketFolders(refused);
+        EXPECT_EQ(fs::path(made).parent_path().parent_path(), c.taken ? alone : fs::path("/tmp")) << made;
+        fs::remove(made);
+    }
+    // /tmp as the temporary folder is replaced too: the channel's folder is decided in the folder
+    // named, never in the /tmp that the user's other programs share.
+    ScopedVariable given("PELORIN_SOCKET_TMP", alone.c_str());
+    ScopedVariable tmp("TMPDIR", nullptr);
+    zebPlatform::setSocketFolderLastRoot("");
+    EXPECT_EQ(zebPlatform::getLocalChannelFolder(), (alone / own).string() + "/");
+}
+
 } // namespace localChannelFolderTest

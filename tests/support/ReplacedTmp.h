@@ -50,8 +50,10 @@ inline std::vector<std::string> keptUnderTmp(const std::vector<std::string>& fol
 // /tmp, in a mount namespace of its own: names another user takes first in /tmp are made there,
 // never in the machine's /tmp, which other tests share. What the program needs of the real /tmp
 // stays where it is: the test's own folders (`kept`, one of which holds `folder`), the build and
-// source trees, and the X server's sockets. The paths reach the shell as its arguments, never as
-// its text. Root alone may do it.
+// source trees, and the X server's sockets. The /tmp being the test's own, the program is given no
+// folder in its place for its sockets (PELORIN_SOCKET_TMP), and the system's runtime folder of the
+// user, where there is one, is an empty one of the program's. The paths reach the shell as its
+// arguments, never as its text. Root alone may do it.
 inline std::vector<std::string> withTmpReplaced(const std::string& folder, std::vector<std::string> kept)
 {
     const char* script = "fake=$1; count=$2; shift 2\n"
@@ -62,7 +64,9 @@ inline std::vector<std::string> withTmpReplaced(const std::string& folder, std::
                          "if [ -d /tmp/.X11-unix ]; then mkdir -p \"$fake/.X11-unix\" &&"
                          " mount --bind /tmp/.X11-unix \"$fake/.X11-unix\" || exit 97; fi\n"
                          "mount --rbind \"$fake\" /tmp || exit 97\n"
-                         "exec \"$@\"\n";
+                         "run=/run/user/$(id -u)\n"
+                         "if [ -d \"$run\" ]; then mount -t tmpfs -o mode=0700,uid=$(id -u) tmpfs \"$run\" || exit 97; fi\n"
+                         "exec /usr/bin/env -u PELORIN_SOCKET_TMP \"$@\"\n";
     kept.insert(kept.end(), {ZEB_BUILD_DIR, ZEB_SOURCE_DIR});
     const std::vector<std::string> keep = replacedTmp::keptUnderTmp(kept);
     std::vector<std::string> words = {"/usr/bin/unshare", "--mount", "/bin/sh", "-c", script, "sh", folder,

@@ -11,32 +11,36 @@
 
 namespace {
 
-// Where the environment gives no runtime folder (root in CI, for one), a test program has one
-// of its own: the channel's and the web pane's sockets then go there, not into the temporary
-// folder, and go with the program. Children it starts inherit it; only this process removes it.
-class cOwnRuntimeFolder
+// A test program has folders of its own for the places where the programs of the user keep their
+// sockets: a runtime folder, and a folder that stands for /tmp there (PELORIN_SOCKET_TMP),
+// whatever the environment gives (a desktop's runtime folder and /tmp hold the user's own
+// programs' sockets). The channel's and the web pane's sockets then go there and go with the
+// program, and no test reaches a program it did not start. Children it starts inherit them; only
+// this process removes them.
+class cOwnSocketFolder
 {
 public:
-    cOwnRuntimeFolder()
+    cOwnSocketFolder(const char* variable, const char* tag)
     {
-        if (std::getenv("XDG_RUNTIME_DIR") != nullptr)
+        std::string pattern = (zebTest::socketSafeTemporaryFolder() / (std::string(tag) + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            // None of the user's shared places rather than the environment's.
+            ::setenv(variable, "/nonexistent", 1);
             return;
-        std::string pattern = (zebTest::socketSafeTemporaryFolder() / "zeb-run-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            return;
+        }
         mPath = pattern;
         mOwner = ::getpid();
-        ::setenv("XDG_RUNTIME_DIR", mPath.c_str(), 1);
+        ::setenv(variable, mPath.c_str(), 1);
     }
-    ~cOwnRuntimeFolder()
+    ~cOwnSocketFolder()
     {
         if (mPath.empty() || ::getpid() != mOwner)
             return;
         std::error_code ignored;
         std::filesystem::remove_all(mPath, ignored);
     }
-    cOwnRuntimeFolder(const cOwnRuntimeFolder&) = delete;
-    cOwnRuntimeFolder& operator=(const cOwnRuntimeFolder&) = delete;
+    cOwnSocketFolder(const cOwnSocketFolder&) = delete;
+    cOwnSocketFolder& operator=(const cOwnSocketFolder&) = delete;
 
 private:
     std::string mPath;
@@ -69,7 +73,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    const cOwnRuntimeFolder runtime;
+    const cOwnSocketFolder runtime("XDG_RUNTIME_DIR", "zeb-run");
+    const cOwnSocketFolder tmp("PELORIN_SOCKET_TMP", "zeb-tmp");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new cWorkingFolderKeeper);
     return RUN_ALL_TESTS();

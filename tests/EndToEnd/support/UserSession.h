@@ -37,6 +37,7 @@ namespace fs = std::filesystem;
 
 using programWindows::closeWindow;
 using programWindows::pressIn;
+using programWindows::pressInOnceAlone;
 using programWindows::readAll;
 using programWindows::sSeen;
 using programWindows::sShownWindow;

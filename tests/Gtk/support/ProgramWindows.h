@@ -126,8 +126,21 @@ inline std::string temporaryFolderIn(const std::string& home)
     return folder;
 }
 
+// A folder inside the home given, made, the user's alone, that stands for /tmp where the started
+// programs keep their sockets (PELORIN_SOCKET_TMP): the machine's /tmp is shared by every program
+// of the user, and a test's program must meet none it was not started with.
+inline std::string socketTmpIn(const std::string& home)
+{
+    const std::string folder = home + "/.socket-tmp";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
 // The environment of a user who has just logged in: a new home and user folders below the
-// folder given, its temporary folder there too, a plain PATH, no display unless one is given.
+// folder given, its runtime and temporary folders there too, and the folder that stands for /tmp
+// for the sockets, so that the programs started reach none outside the test; a plain PATH, no
+// display unless one is given.
 inline std::map<std::string, std::string> freshUser(const std::string& home, const std::string& display = "")
 {
     std::map<std::string, std::string> environment = {
@@ -137,6 +150,7 @@ inline std::map<std::string, std::string> freshUser(const std::string& home, con
         {"XDG_CACHE_HOME", home + "/.cache"},
         {"XDG_RUNTIME_DIR", home + "/.run"},
         {"TMPDIR", temporaryFolderIn(home)},
+        {"PELORIN_SOCKET_TMP", socketTmpIn(home)},
         {"PATH", "/usr/bin:/bin"},
         {"LANG", "C.UTF-8"},
         {"GSETTINGS_BACKEND", "memory"},
@@ -472,17 +486,25 @@ inline bool focusOn(Display* display, const sShownWindow& window)
 // at once: the server hands press and release alike to the window that has the focus, so the
 // program takes the whole chord there, whatever the press brings up; the pointer stays where it
 // is (it chooses the view or the menu row the keys go to). Whether the window had the focus
-// (nothing is pressed else).
+// (nothing is pressed else). The look at the focus and the keys are one step for the server, which
+// serves no other client meanwhile: a window that comes up between them (the program's
+// installation window, mapped late by a busy program) cannot take the focus and the keys that
+// the window looked at was to get.
 inline bool pressIfFocused(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys)
 {
-    if (!hasFocus(display, window.id))
-        return false;
-    for (KeySym key : keys)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+    XGrabServer(display);
+    const bool focused = hasFocus(display, window.id);
+    if (focused) {
+        for (KeySym key : keys)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
+        for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, *it), False, 0);
+        // The keys reach the window's program before any other client is served again.
+        XSync(display, False);
+    }
+    XUngrabServer(display);
     XFlush(display);
-    return true;
+    return focused;
 }
 
 // The same once the window has been given the focus (focusOn).
@@ -490,6 +512,32 @@ inline void pressIn(Display* display, const sShownWindow& window, std::initializ
 {
     if (focusOn(display, window))
         pressIfFocused(display, window, keys);
+}
+
+// Presses the keys into the window (pressIn) once no other window shows on the display but those
+// named: the program's dialogs, questions and installation windows, which hold the keys while
+// they stand, are gone. A key pressed after a file or a state that the program changes before
+// it closes such a window (the lessons' list written while its installation window still
+// stands) would race that window. False, and a failure of the test naming the windows still
+// shown, when they stay; nothing is pressed then.
+inline bool pressInOnceAlone(Display* display, const sShownWindow& window, std::initializer_list<KeySym> keys,
+                             const std::vector<Window>& alsoShown = {},
+                             std::chrono::milliseconds limit = gtkTest::PROGRAM_WORK_WAIT)
+{
+    std::string others;
+    const bool alone = gtkTest::awaited(
+        [&] { return "no window but \"" + window.title + "\" shown before keys go to it (shown:" + others + ")"; },
+        [&] {
+            others.clear();
+            for (const sShownWindow& w : shownWindows(display))
+                if (w.id != window.id && std::find(alsoShown.begin(), alsoShown.end(), w.id) == alsoShown.end())
+                    others += " [" + w.title + " " + std::to_string(w.width) + "x" + std::to_string(w.height) + "]";
+            return others.empty();
+        },
+        limit);
+    if (alone)
+        pressIn(display, window, keys);
+    return alone;
 }
 
 // Types the text's characters one after another, each pressed and let go at once, as fast as the
