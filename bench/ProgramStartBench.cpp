@@ -51,8 +51,12 @@ struct sScreen
             home = pattern;
         std::filesystem::create_directories(home + "/run");
         ::chmod((home + "/run").c_str(), 0700);
+        std::filesystem::create_directories(home + "/sockets");
+        ::chmod((home + "/sockets").c_str(), 0700);
+        // Places of the benchmark's own alone: a Pelorin of the user's elsewhere is never reached.
         environment = {"HOME=" + home,
                        "XDG_RUNTIME_DIR=" + home + "/run",
+                       "PELORIN_SOCKET_TMP=" + home + "/sockets",
                        "XDG_CONFIG_HOME=" + home + "/.config",
                        "XDG_DATA_HOME=" + home + "/.local/share",
                        "XDG_CACHE_HOME=" + home + "/.cache",
