@@ -242,11 +242,8 @@ int textBands(const sPicture& picture)
     bool inBand = false;
     for (int y = 0; y < picture.height; ++y) {
         bool text = false;
-        for (int x = 0; x < picture.width && !text; ++x) {
-            const unsigned long p = picture.at(x, y);
-            const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
-            text = (r + g + b) / 3 < 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
-        }
+        for (int x = 0; x < picture.width && !text; ++x)
+            text = isLabelText(picture.at(x, y));
         bands += text && !inBand ? 1 : 0;
         inBand = text;
     }

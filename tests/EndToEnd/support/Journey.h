@@ -403,19 +403,23 @@ inline bool maximisedOnDesktop(Display* display, const sShownWindow& w, std::str
            w.frameWidth() == area[2] && w.frameHeight() == area[3];
 }
 
+// Whether a pixel is of the dark grey of the theme's label text.
+inline bool isLabelText(unsigned long p)
+{
+    const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+    return (r + g + b) / 3 < 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
+}
+
 // The columns (left and right edge, on the screen) that the words of a row of labels take, a gap
-// of at least `apart` pixels between two of them; text is the dark grey of the theme's labels.
+// of at least `apart` pixels between two of them (isLabelText).
 inline std::vector<std::pair<int, int>> wordsIn(const sPicture& row, int apart)
 {
     std::vector<std::pair<int, int>> words;
     int gap = apart;
     for (int column = 0; column < row.width; ++column) {
         bool text = false;
-        for (int y = 0; y < row.height && !text; ++y) {
-            const unsigned long p = row.at(column, y);
-            const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
-            text = (r + g + b) / 3 < 0x90 && std::max({r, g, b}) - std::min({r, g, b}) < 40;
-        }
+        for (int y = 0; y < row.height && !text; ++y)
+            text = isLabelText(row.at(column, y));
         if (!text) {
             ++gap;
             continue;
