@@ -309,3 +309,39 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
               1u)
         << pelorin.said();
 }
+
+// With Organize Lessons open, its Kestrin kept open for it, a quit (Ctrl+Q in the main window,
+// or the window manager's close of it) ends that Kestrin and Pelorin with it: nothing of the
+// program outlives its end (the dialog kept the application, and so every view's thread, which
+// the end then waited for until its bound ran out).
+TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWaitingOut)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main)> quit;
+    } cases[] = {
+        {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
+        {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        installHeartTour(user, "installed before");
+        cProgram pelorin(pelorinProgram(), user, screen.name);
+        sSeen seen;
+        sShownWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        // Lesson ▸ Organize Lessons…: the dialog shows once its Kestrin says it runs.
+        ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2));
+        sShownWindow organize;
+        ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
+                                  organize, seen, &pelorin))
+            << seen.list() << pelorin.said() << keepScreen(screen.display, "organize-lessons");
+        settledPicture(screen.display, organize);
+        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); }, user.dataFolder() + "/Lessons/org/example/heart/index.html");
+        EXPECT_EQ(pelorin.err().find("had not ended"), std::string::npos)
+            << "the end waited out its bound for threads that were never told to stop" << pelorin.said();
+    }
+}

@@ -1,6 +1,8 @@
 #include "Core/Application/cNativeApplication.h"
 
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "Core/Application/cApplication.h"
 #include "Core/Objects/cMemoryManager.h"
@@ -139,6 +141,11 @@ cArrayList<cString*>* cDefaultNativeApplication::splitCommandLine(const cString&
 
 // --- start --------------------------------------------------------------------------------
 
+namespace nativeApplicationParts {
+// How long the end waits for the thread bodies that are still letting go of their objects.
+constexpr std::chrono::seconds THREAD_BODIES_WAIT{5};
+} // namespace nativeApplicationParts
+
 int start(int argc, char** argv)
 {
     auto* arguments = new cArrayList<cString*>();
@@ -146,8 +153,14 @@ int start(int argc, char** argv)
         arguments->add(new cString(argv[i]));
     const int value = cNativeApplication::runApplication(arguments)->getValue();
     // Threads whose work ended may still be letting go of their objects: the statics they use
-    // go only after them.
-    cThread::waitForThreadBodies(std::chrono::seconds(5));
+    // go only after them. One still at work then was never told to stop (its owner outlived the
+    // application): the end does not wait longer, and says so.
+    if (!cThread::waitForThreadBodies(nativeApplicationParts::THREAD_BODIES_WAIT)) {
+        const std::string program = argc > 0 && argv[0] != nullptr ? std::string(argv[0]) : std::string("the program");
+        std::fprintf(stderr, "%s: some of its threads had not ended %lld s after its end: it ends without them\n",
+                     program.substr(program.rfind('/') + 1).c_str(),
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(nativeApplicationParts::THREAD_BODIES_WAIT).count()));
+    }
     std::printf("%d", value);
     std::fflush(stdout);
     return value;
