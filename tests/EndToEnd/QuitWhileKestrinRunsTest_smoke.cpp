@@ -117,8 +117,10 @@ protected:
         for (const sShownWindow& w : shownWindows(screen.display))
             EXPECT_NE(w.title, "Kestrin") << "a question of Kestrin's stayed on screen";
         EXPECT_EQ(readAll(page), "installed before") << pelorin.said();
-        // What Kestrin printed is Pelorin's to read: Pelorin printed only its own status.
+        // What Kestrin printed is Pelorin's to read: Pelorin printed only its own status, and
+        // none of Kestrin's error lines (without the channel it says why at each start).
         EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+        EXPECT_EQ(pelorin.err().find("Kestrin: "), std::string::npos) << pelorin.said();
     }
 
     cScreen screen;
