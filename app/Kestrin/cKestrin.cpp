@@ -485,6 +485,12 @@ void cKestrin::quitForThePeer()
     getQuitRequested()->set(true);
 }
 
+bool cKestrin::quitAsked()
+{
+    quitForThePeer();
+    return true;
+}
+
 // --- Errors and questions --------------------------------------------------------------------
 
 bool cKestrin::hasConsoleOnly() const

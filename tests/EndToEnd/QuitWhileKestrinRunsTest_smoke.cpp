@@ -347,3 +347,142 @@ TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWai
             << "the end waited out its bound for threads that were never told to stop" << pelorin.said();
     }
 }
+
+namespace quitWhileKestrinRuns {
+
+// The top-level window of the screen that holds the window (its frame under a window manager).
+Window frameOf(Display* display, Window window)
+{
+    const Window root = DefaultRootWindow(display);
+    for (Window at = window;;) {
+        const Window parent = programWindows::parentOf(display, at);
+        if (parent == 0 || parent == root)
+            return at;
+        at = parent;
+    }
+}
+
+// Whether the server stacks the first window above the second.
+bool stackedAbove(Display* display, Window upper, Window lower)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    const Window a = frameOf(display, upper), b = frameOf(display, lower);
+    int at = -1, below = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == a)
+            at = int(i);
+        if (children[i] == b)
+            below = int(i);
+    }
+    if (children != nullptr)
+        XFree(children);
+    // Bottom first.
+    return at >= 0 && below >= 0 && at > below;
+}
+
+} // namespace quitWhileKestrinRuns
+
+// With the channel, Kestrin's question ("install it again?") stands as Pelorin's own modal
+// panel. The window manager's close of the main window then answers it as cancelled (and every
+// other dialog that stands, the what's-new page too) and quits: both programs end, the lesson
+// as it was installed.
+TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelTheMainWindowsCloseAnswersKestrinsQuestionAsCancelledAndQuits)
+{
+    const std::string lessons = installHeartTour(home, "installed before");
+    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
+    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+    cProgram pelorin(pelorinProgram(), home, screen.name, {"-url", "file://" + archive});
+    sSeen seen;
+    sShownWindow main;
+    sShownWindow question;
+    bool pageAnswered = false;
+    ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
+        << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "close-channel");
+    settledPicture(screen.display, question);
+    quitAndExpectBothEnd(pelorin, [&] { closeWindow(screen.display, main); }, lessons + "/org/example/heart/index.html");
+    if (!pageAnswered)
+        EXPECT_EQ(readAll(home.preferences()).find("WhatsNewHash"), std::string::npos)
+            << "the what's-new page, closed with the main window, counts as seen";
+}
+
+// With the channel, Ctrl+Q while Kestrin's question stands is held back by it, and not in
+// silence: typed in the main window (over the question, which a bare server lets it be), the
+// question comes to the front with the keyboard, as the server shows; typed in the question (a
+// window manager keeps the focus on it, over the main window, however that is clicked), the
+// question stays in front with the keyboard. Answered, the quit then goes as always.
+TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelACtrlQHeldBackByKestrinsQuestionBringsItToTheFront)
+{
+    cScreen bare(1024, 768, gtkTest::Desktop::BARE);
+    ASSERT_TRUE(bare.running()) << "Xvfb did not start";
+    const struct
+    {
+        const char* name;
+        cScreen* on;
+    } cases[] = {{"under a window manager", &screen}, {"on a bare server", &bare}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Display* display = c.on->display;
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        const std::string lessons = installHeartTour(user, "installed before");
+        const std::string archive = makeLessonArchive(user.path + "/Downloads", "org.example.heart", "Heart Tour");
+        ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+        cProgram pelorin(pelorinProgram(), user, c.on->name, {"-url", "file://" + archive});
+        sSeen seen;
+        sShownWindow main;
+        sShownWindow question;
+        bool pageAnswered = false;
+        ASSERT_TRUE(reachKestrinsQuestion(*c.on, pelorin, main, question, seen, pageAnswered))
+            << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(display, "ctrl-q-channel");
+        const pid_t kestrin = kestrinOf(pelorin.pid());
+        ASSERT_GT(kestrin, 0) << pelorin.said();
+        zebTest::sKeptProcess kept(kestrin);
+        settledPicture(display, question);
+        // The user clicks the main window, and presses Ctrl+Q where the keyboard is then.
+        const bool managed = gtkTest::windowManagerRuns(display);
+        if (managed) {
+            gtkTest::askToFocus(display, main.id);
+        } else {
+            XRaiseWindow(display, main.id);
+            XSetInputFocus(display, main.id, RevertToParent, CurrentTime);
+            XFlush(display);
+            ASSERT_TRUE(gtkTest::awaited("the main window above the question, with the keyboard", [&] {
+                return stackedAbove(display, main.id, question.id) && programWindows::hasFocus(display, main.id);
+            }));
+        }
+        Window typedIn = 0;
+        ASSERT_TRUE(gtkTest::awaited("the keyboard on the main window or the question", [&] {
+            typedIn = programWindows::hasFocus(display, main.id)       ? main.id
+                      : programWindows::hasFocus(display, question.id) ? question.id
+                                                                       : 0;
+            return typedIn != 0;
+        }));
+        ASSERT_TRUE(programWindows::pressIfFocused(display, typedIn == main.id ? main : question, {XK_Control_L, XK_q}));
+        EXPECT_TRUE(gtkTest::awaited(
+            [&] { return "the question with the keyboard focus (it is on \"" + programWindows::focusedTitle(display) + "\")"; },
+            [&] { return programWindows::hasFocus(display, question.id); }))
+            << keepScreen(display, "ctrl-q-held");
+        EXPECT_TRUE(gtkTest::awaited("the question above the main window",
+                                     [&] { return stackedAbove(display, question.id, main.id); }))
+            << keepScreen(display, "ctrl-q-held");
+        // The key was taken (the question shows its hold on it) before the program is asked
+        // whether it still runs: Escape comes after it in the same queue.
+        EXPECT_FALSE(pelorin.hasEnded()) << "the quit was not held back" << pelorin.said();
+        pressIn(display, question, {XK_Escape});
+        ASSERT_TRUE(programWindows::waitForWindowGone(display, question, gtkTest::PROGRAM_WORK_WAIT))
+            << "Escape was not taken" << keepScreen(display, "ctrl-q-answered");
+        ASSERT_TRUE(answerThePage(*c.on, pelorin, seen, pageAnswered))
+            << "the what's-new page was not answered:\n" << seen.list() << keepScreen(display, "ctrl-q-answered");
+        pressIn(display, main, {XK_Control_L, XK_q});
+        EXPECT_EQ(pelorin.waitForExit(QUIT_WAIT), 0) << keepScreen(display, "ctrl-q-quit") << pelorin.said();
+        kept.ended = gtkTest::waitOnMainLoop(
+            [&] { return ::waitpid(kestrin, nullptr, WNOHANG) == kestrin || (::kill(kestrin, 0) != 0 && errno == ESRCH); },
+            QUIT_WAIT);
+        EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin quit" << pelorin.said();
+        EXPECT_EQ(readAll(lessons + "/org/example/heart/index.html"), "installed before");
+    }
+}

@@ -1,5 +1,6 @@
 #include "Core/Application/cNativeApplication.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,8 @@
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Threads/cThread.h"
 #include "Platform/Process.h"
+#include "Platform/QuitSignals.h"
+#include "Platform/RunLoop.h"
 #include "Platform/System.h"
 
 namespace zebCore {
@@ -27,6 +30,12 @@ const cExitStatus* cNativeApplication::exit()
 {
     return cApplication::getInstance()->exit();
 }
+
+namespace nativeApplicationParts {
+// The run has ended: a quit asked from outside now has nothing left to do, and must not make
+// the application anew.
+std::atomic<bool> gRunEnded{false};
+} // namespace nativeApplicationParts
 
 const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* arguments)
 {
@@ -53,6 +62,7 @@ const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* argu
     // Any status but success from run skips the event loop.
     if (status == cExitStatus::ZEB_EXIT_SUCCESS)
         status = native->exit();
+    nativeApplicationParts::gRunEnded = true;
     native->terminate();
 
     cTypedSingletonFactory<cApplication>::deleteInstance();
@@ -151,6 +161,14 @@ int start(int argc, char** argv)
     auto* arguments = new cArrayList<cString*>();
     for (int i = 0; i < argc; ++i)
         arguments->add(new cString(argv[i]));
+    // A logout, a terminal's close or `kill` quits as the program's own quit does; a second one
+    // ends it at once.
+    zebPlatform::takeQuitSignals(zebPlatform::RunLoop::main(), [](int) {
+        if (nativeApplicationParts::gRunEnded)
+            return true;
+        cApplication* application = cApplication::getInstance();
+        return application != nullptr && application->quitAsked();
+    });
     const int value = cNativeApplication::runApplication(arguments)->getValue();
     // Threads whose work ended may still be letting go of their objects: the statics they use
     // go only after them. One still at work then was never told to stop (its owner outlived the
