@@ -404,9 +404,10 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelTheMainWindowsCloseAnswersKestri
         << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "close-channel");
     settledPicture(screen.display, question);
     quitAndExpectBothEnd(pelorin, [&] { closeWindow(screen.display, main); }, lessons + "/org/example/heart/index.html");
-    if (!pageAnswered)
+    if (!pageAnswered) {
         EXPECT_EQ(readAll(home.preferences()).find("WhatsNewHash"), std::string::npos)
             << "the what's-new page, closed with the main window, counts as seen";
+    }
 }
 
 // With the channel, Ctrl+Q while Kestrin's question stands is held back by it, and not in
