@@ -273,3 +273,47 @@ TEST_F(WindowManagerCloseSmoke, KestrinsQuestionClosedByTheWindowManagerKeepsThe
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const sShownWindow& w) { return w.title == "Kestrin"; }))
         << "a window of Kestrin stays";
 }
+
+// The window manager's close of the main window while one of its dialogs stands (a dialog of
+// the program's own, or the desktop's file chooser) is the user's way out: the dialog goes as
+// its own close takes it, changing nothing, and the program quits with its quit's status.
+TEST_F(WindowManagerCloseSmoke, TheMainWindowsCloseWhileADialogStandsEndsTheDialogAndQuits)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main)> open;
+        const char* title;
+    };
+    const sCase cases[] = {
+        {"Go to Address", [](Display* display, const sShownWindow& main) { clickRowOfMenu(display, main, 5, 3, 1); },
+         "Address of the page to open:"},
+        {"the lesson pack's file chooser",
+         [](Display* display, const sShownWindow& main) {
+             openMenuItem(display, main, 1, 1);
+             pressIn(display, main, {XK_Return});
+         },
+         "Open"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        cProgram pelorin(pelorinProgram(), user, screen.name);
+        sShownWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        const std::string lessons = readAll(user.dataFolder() + "/Lessons/Lessons.xml");
+        c.open(screen.display, main);
+        sShownWindow dialog;
+        ASSERT_TRUE(waitForWindow(screen.display, [&](const sShownWindow& w) { return w.title == c.title; }, dialog, seen,
+                                  &pelorin, gtkTest::ON_SCREEN_WAIT))
+            << "it did not show:\n" << seen.list() << keepScreen(screen.display, "main-close-dialog");
+        settledPicture(screen.display, dialog);
+        closeWindow(screen.display, main);
+        EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
+            << "the main window's close did not quit over the dialog" << keepScreen(screen.display, "main-close-dialog")
+            << pelorin.said();
+        EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+        EXPECT_EQ(readAll(user.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed";
+    }
+}
