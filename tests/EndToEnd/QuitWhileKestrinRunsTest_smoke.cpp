@@ -388,25 +388,39 @@ bool stackedAbove(Display* display, Window upper, Window lower)
 
 // With the channel, Kestrin's question ("install it again?") stands as Pelorin's own modal
 // panel. The window manager's close of the main window then answers it as cancelled (and every
-// other dialog that stands, the what's-new page too) and quits: both programs end, the lesson
-// as it was installed.
+// other dialog that stands, the what's-new page too) and quits, and so does SIGTERM: both
+// programs end, the lesson as it was installed.
 TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelTheMainWindowsCloseAnswersKestrinsQuestionAsCancelledAndQuits)
 {
-    const std::string lessons = installHeartTour(home, "installed before");
-    const std::string archive = makeLessonArchive(home.path + "/Downloads", "org.example.heart", "Heart Tour");
-    ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
-    cProgram pelorin(pelorinProgram(), home, screen.name, {"-url", "file://" + archive});
-    sSeen seen;
-    sShownWindow main;
-    sShownWindow question;
-    bool pageAnswered = false;
-    ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
-        << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "close-channel");
-    settledPicture(screen.display, question);
-    quitAndExpectBothEnd(pelorin, [&] { closeWindow(screen.display, main); }, lessons + "/org/example/heart/index.html");
-    if (!pageAnswered) {
-        EXPECT_EQ(readAll(home.preferences()).find("WhatsNewHash"), std::string::npos)
-            << "the what's-new page, closed with the main window, counts as seen";
+    const struct
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main, pid_t pelorin)> quit;
+    } cases[] = {
+        {"the window manager's close", [](Display* display, const sShownWindow& main, pid_t) { closeWindow(display, main); }},
+        {"SIGTERM", [](Display*, const sShownWindow&, pid_t pelorin) { ::kill(pelorin, SIGTERM); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        const std::string lessons = installHeartTour(user, "installed before");
+        const std::string archive = makeLessonArchive(user.path + "/Downloads", "org.example.heart", "Heart Tour");
+        ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+        cProgram pelorin(pelorinProgram(), user, screen.name, {"-url", "file://" + archive});
+        sSeen seen;
+        sShownWindow main;
+        sShownWindow question;
+        bool pageAnswered = false;
+        ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
+            << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "close-channel");
+        settledPicture(screen.display, question);
+        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main, pelorin.pid()); },
+                             lessons + "/org/example/heart/index.html");
+        if (!pageAnswered) {
+            EXPECT_EQ(readAll(user.preferences()).find("WhatsNewHash"), std::string::npos)
+                << "the what's-new page, closed with the main window, counts as seen";
+        }
     }
 }
 

@@ -20,7 +20,6 @@
 #include "Pelorin/Shell/cObservedObjectType.h"
 #include "Pelorin/Shell/ShellTexts.h"
 #include "Pelorin/Shell/cPelorinError.h"
-#include "Platform/Kit/KitApplication.h"
 #include "Platform/LocalChannel.h"
 #include "Platform/Web/WebEngine.h"
 #include "UI/Dialogs/cOptionPane.h"
@@ -349,14 +348,6 @@ const zebUI::cUserOptionType* cPelorin::ask(zebUI::cQuestionOptions* options)
         mAboutWindow->show();
     mSplashAfterQuestion = 0;
     return answer;
-}
-
-bool cPelorin::quitAsked()
-{
-    zebPlatform::KitApplication::shared().closeModalSessions();
-    if (zebCore::cBoolean* quit = getQuitRequested())
-        quit->set(true);
-    return true;
 }
 
 namespace {

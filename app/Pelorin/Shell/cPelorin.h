@@ -106,9 +106,6 @@ public:
     // comes back as setSplashAfterQuestion said. A question without a message answers "no".
     using zebUI::cQuestion::ask;
     const zebUI::cUserOptionType* ask(zebUI::cQuestionOptions* options) override;
-    // A signal's quit, as the window manager's close of the main window: the dialogs that stand
-    // end as their close ends them (cancelled, never yes), then the quit Ctrl+Q asks for.
-    bool quitAsked() override;
     // For the next question only: 0 the splash comes back (the default), 1 only after an
     // affirmative answer, 2 it stays hidden.
     void setSplashAfterQuestion(const int& value) { mSplashAfterQuestion = value; }
