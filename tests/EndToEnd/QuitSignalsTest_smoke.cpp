@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "support/Subreaper.h"
@@ -28,28 +29,6 @@ using namespace endToEnd;
 
 // How long a quit may take, Pelorin's and its Kestrin's alike.
 constexpr std::chrono::seconds SIGNALLED_QUIT_WAIT{10};
-
-// The Kestrin the process started (its child of that name), 0 while there is none.
-pid_t kestrinChildOf(pid_t parent)
-{
-    std::error_code failed;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
-        std::ifstream in(entry.path() / "stat");
-        std::string stat;
-        if (!std::getline(in, stat))
-            continue;
-        const std::size_t open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close < open)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        std::string state;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && stat.substr(open + 1, close - open - 1) == "kestrin" && state != "Z")
-            return pid_t(std::stoi(entry.path().filename().string()));
-    }
-    return 0;
-}
 
 // The sockets under the folder (the channel's folder, the bridge's), by name.
 std::vector<std::string> socketsIn(const std::string& folder)
@@ -99,7 +78,7 @@ protected:
             return 0;
         }
         pid_t kestrin = 0;
-        EXPECT_TRUE(gtkTest::awaited("Pelorin's Kestrin", [&] { return (kestrin = kestrinChildOf(pelorin.pid())) > 0; }));
+        EXPECT_TRUE(gtkTest::awaited("Pelorin's Kestrin", [&] { return (kestrin = endToEndChildren::childNamed(pelorin.pid(), "kestrin")) > 0; }));
         EXPECT_FALSE(socketsIn(home.path).empty()) << "no socket to see go";
         return kestrin;
     }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "support/ReplacedTmp.h"
@@ -32,33 +33,14 @@ namespace quitWhileKestrinRuns {
 
 using namespace endToEnd;
 
-// How long a quit may take, Pelorin's and its Kestrin's alike.
-constexpr std::chrono::seconds QUIT_WAIT{10};
-
-// The Kestrin the process started (its child of that name), 0 while there is none.
+// The Kestrin the process started, 0 while there is none.
 pid_t kestrinOf(pid_t parent)
 {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // "pid (comm) state ppid ...": the name may hold blanks, its last parenthesis ends it.
-        const std::size_t close = line.rfind(')');
-        const std::size_t open = line.find('(');
-        if (close == std::string::npos || open == std::string::npos)
-            continue;
-        std::istringstream rest(line.substr(close + 1));
-        std::string state;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && line.substr(open + 1, close - open - 1) == "kestrin")
-            return pid_t(std::stoi(name));
-    }
-    return 0;
+    return endToEndChildren::childNamed(parent, "kestrin");
 }
+
+// How long a quit may take, Pelorin's and its Kestrin's alike.
+constexpr std::chrono::seconds QUIT_WAIT{10};
 
 // Whether the window manager is asked to keep the window out of its taskbar.
 bool skipsTheTaskbar(Display* display, const sShownWindow& window)
@@ -69,6 +51,17 @@ bool skipsTheTaskbar(Display* display, const sShownWindow& window)
             return true;
     return false;
 }
+
+// The user's two quits in the main window.
+struct sMainWindowQuit
+{
+    const char* name;
+    void (*quit)(Display*, const sShownWindow& main);
+};
+const sMainWindowQuit MAIN_WINDOW_QUITS[] = {
+    {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
+    {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
+};
 
 class QuitWhileKestrinRunsSmoke : public ::testing::Test
 {
@@ -229,15 +222,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionA
 {
     if (::geteuid() != 0 || !zebTest::canReplaceTmp())
         GTEST_SKIP() << "making another user's folders in a /tmp of the test's own needs root";
-    const struct
-    {
-        const char* name;
-        std::function<void(Display*, const sShownWindow& main)> quit;
-    } cases[] = {
-        {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
-        {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
-    };
-    for (const auto& c : cases) {
+    for (const sMainWindowQuit& c : MAIN_WINDOW_QUITS) {
         SCOPED_TRACE(c.name);
         cHome user;
         ASSERT_FALSE(user.path.empty());
@@ -318,15 +303,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
 // the end then waited for until its bound ran out).
 TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWaitingOut)
 {
-    const struct
-    {
-        const char* name;
-        std::function<void(Display*, const sShownWindow& main)> quit;
-    } cases[] = {
-        {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
-        {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
-    };
-    for (const auto& c : cases) {
+    for (const sMainWindowQuit& c : MAIN_WINDOW_QUITS) {
         SCOPED_TRACE(c.name);
         cHome user;
         ASSERT_FALSE(user.path.empty());

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "Gtk/support/WindowManagerRequests.h"
@@ -87,29 +88,6 @@ std::optional<int> menuHeight(Display* display, const sShownWindow& main, int in
     if (!menu)
         return std::nullopt;
     return menu->height;
-}
-
-// Whether a child of the process runs the program named so (its name in /proc).
-bool runsChild(pid_t parent, const std::string& name)
-{
-    std::error_code failed;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc", failed)) {
-        std::ifstream in(entry.path() / "stat");
-        std::string stat;
-        if (!std::getline(in, stat))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses, so from the last.
-        const std::size_t open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close < open)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        std::string state;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && stat.substr(open + 1, close - open - 1) == name && state != "Z")
-            return true;
-    }
-    return false;
 }
 
 } // namespace windowManagerClose
@@ -203,7 +181,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
              // The organizer's Kestrin, kept open while it showed, is let go of. (The File menu's
              // lesson items stay off until its end has been taken in: the chooser's row comes
              // first.)
-             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return !runsChild(pelorin.pid(), "kestrin"); }));
+             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return endToEndChildren::childNamed(pelorin.pid(), "kestrin") == 0; }));
          }},
     };
     for (const sCase& c : cases) {
