@@ -486,6 +486,12 @@ void cKestrin::quitForThePeer()
     getQuitRequested()->set(true);
 }
 
+bool cKestrin::quitAsked()
+{
+    quitForThePeer();
+    return true;
+}
+
 // --- Errors and questions --------------------------------------------------------------------
 
 bool cKestrin::hasConsoleOnly() const

@@ -78,6 +78,9 @@ public:
     static cKestrin* getKestrin();
 
     const zebCore::cExitStatus* run() override;
+    // A signal's quit ends this program as its peer's end does: a question of its own goes as
+    // cancelled, a batch is cancelled and undone as Cancel does, and it quits.
+    bool quitAsked() override;
     void propertyChange(zebCore::cPropertyChangeEvent* event) override;
     void threadEventOccurred(zebCore::cThreadEvent* event) override;
     void listAdded(zebCore::cListEvent<cLessonDescriptor*>* event) override;

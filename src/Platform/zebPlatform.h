@@ -62,6 +62,7 @@
 #include "Platform/Locale.h"
 #include "Platform/NetworkSettings.h"
 #include "Platform/Process.h"
+#include "Platform/QuitSignals.h"
 #include "Platform/RunLoop.h"
 #include "Platform/RunLoopBackend.h"
 #include "Platform/SharedService.h"

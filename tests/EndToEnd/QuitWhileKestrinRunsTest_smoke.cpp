@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "support/ReplacedTmp.h"
@@ -32,33 +33,14 @@ namespace quitWhileKestrinRuns {
 
 using namespace endToEnd;
 
-// How long a quit may take, Pelorin's and its Kestrin's alike.
-constexpr std::chrono::seconds QUIT_WAIT{10};
-
-// The Kestrin the process started (its child of that name), 0 while there is none.
+// The Kestrin the process started, 0 while there is none.
 pid_t kestrinOf(pid_t parent)
 {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        // "pid (comm) state ppid ...": the name may hold blanks, its last parenthesis ends it.
-        const std::size_t close = line.rfind(')');
-        const std::size_t open = line.find('(');
-        if (close == std::string::npos || open == std::string::npos)
-            continue;
-        std::istringstream rest(line.substr(close + 1));
-        std::string state;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && line.substr(open + 1, close - open - 1) == "kestrin")
-            return pid_t(std::stoi(name));
-    }
-    return 0;
+    return endToEndChildren::childNamed(parent, "kestrin");
 }
+
+// How long a quit may take, Pelorin's and its Kestrin's alike.
+constexpr std::chrono::seconds QUIT_WAIT{10};
 
 // Whether the window manager is asked to keep the window out of its taskbar.
 bool skipsTheTaskbar(Display* display, const sShownWindow& window)
@@ -69,6 +51,17 @@ bool skipsTheTaskbar(Display* display, const sShownWindow& window)
             return true;
     return false;
 }
+
+// The user's two quits in the main window.
+struct sMainWindowQuit
+{
+    const char* name;
+    void (*quit)(Display*, const sShownWindow& main);
+};
+const sMainWindowQuit MAIN_WINDOW_QUITS[] = {
+    {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
+    {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
+};
 
 class QuitWhileKestrinRunsSmoke : public ::testing::Test
 {
@@ -117,8 +110,10 @@ protected:
         for (const sShownWindow& w : shownWindows(screen.display))
             EXPECT_NE(w.title, "Kestrin") << "a question of Kestrin's stayed on screen";
         EXPECT_EQ(readAll(page), "installed before") << pelorin.said();
-        // What Kestrin printed is Pelorin's to read: Pelorin printed only its own status.
+        // What Kestrin printed is Pelorin's to read: Pelorin printed only its own status, and
+        // none of Kestrin's error lines (without the channel it says why at each start).
         EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+        EXPECT_EQ(pelorin.err().find("Kestrin: "), std::string::npos) << pelorin.said();
     }
 
     cScreen screen;
@@ -227,15 +222,7 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithoutTheChannelAQuitEndsKestrinsOwnQuestionA
 {
     if (::geteuid() != 0 || !zebTest::canReplaceTmp())
         GTEST_SKIP() << "making another user's folders in a /tmp of the test's own needs root";
-    const struct
-    {
-        const char* name;
-        std::function<void(Display*, const sShownWindow& main)> quit;
-    } cases[] = {
-        {"Ctrl+Q", [](Display* display, const sShownWindow& main) { pressIn(display, main, {XK_Control_L, XK_q}); }},
-        {"the window manager's close", [](Display* display, const sShownWindow& main) { closeWindow(display, main); }},
-    };
-    for (const auto& c : cases) {
+    for (const sMainWindowQuit& c : MAIN_WINDOW_QUITS) {
         SCOPED_TRACE(c.name);
         cHome user;
         ASSERT_FALSE(user.path.empty());
@@ -308,4 +295,186 @@ TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelAQuitWhileKestrinDoesNotAnswerEn
     EXPECT_EQ(zebTest::timesSaid(pelorin.err(), "Pelorin: the lesson installer did not end when told that Pelorin ends"),
               1u)
         << pelorin.said();
+}
+
+// With Organize Lessons open, its Kestrin kept open for it, a quit (Ctrl+Q in the main window,
+// or the window manager's close of it) ends that Kestrin and Pelorin with it: nothing of the
+// program outlives its end (the dialog kept the application, and so every view's thread, which
+// the end then waited for until its bound ran out).
+TEST_F(QuitWhileKestrinRunsSmoke, AQuitWithOrganizeLessonsOpenEndsBothWithoutWaitingOut)
+{
+    for (const sMainWindowQuit& c : MAIN_WINDOW_QUITS) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        installHeartTour(user, "installed before");
+        cProgram pelorin(pelorinProgram(), user, screen.name);
+        sSeen seen;
+        sShownWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        // Lesson ▸ Organize Lessons…: the dialog shows once its Kestrin says it runs.
+        ASSERT_TRUE(clickRowOfMenu(screen.display, main, 5, 4, 2));
+        sShownWindow organize;
+        ASSERT_TRUE(waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; },
+                                  organize, seen, &pelorin))
+            << seen.list() << pelorin.said() << keepScreen(screen.display, "organize-lessons");
+        settledPicture(screen.display, organize);
+        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main); }, user.dataFolder() + "/Lessons/org/example/heart/index.html");
+        EXPECT_EQ(pelorin.err().find("had not ended"), std::string::npos)
+            << "the end waited out its bound for threads that were never told to stop" << pelorin.said();
+    }
+}
+
+namespace quitWhileKestrinRuns {
+
+// The top-level window of the screen that holds the window (its frame under a window manager).
+Window frameOf(Display* display, Window window)
+{
+    const Window root = DefaultRootWindow(display);
+    for (Window at = window;;) {
+        const Window parent = programWindows::parentOf(display, at);
+        if (parent == 0 || parent == root)
+            return at;
+        at = parent;
+    }
+}
+
+// Whether the server stacks the first window above the second.
+bool stackedAbove(Display* display, Window upper, Window lower)
+{
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    const Window a = frameOf(display, upper), b = frameOf(display, lower);
+    int at = -1, below = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == a)
+            at = int(i);
+        if (children[i] == b)
+            below = int(i);
+    }
+    if (children != nullptr)
+        XFree(children);
+    // Bottom first.
+    return at >= 0 && below >= 0 && at > below;
+}
+
+} // namespace quitWhileKestrinRuns
+
+// With the channel, Kestrin's question ("install it again?") stands as Pelorin's own modal
+// panel. The window manager's close of the main window then answers it as cancelled (and every
+// other dialog that stands, the what's-new page too) and quits, and so does SIGTERM: both
+// programs end, the lesson as it was installed.
+TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelTheMainWindowsCloseAnswersKestrinsQuestionAsCancelledAndQuits)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main, pid_t pelorin)> quit;
+    } cases[] = {
+        {"the window manager's close", [](Display* display, const sShownWindow& main, pid_t) { closeWindow(display, main); }},
+        {"SIGTERM", [](Display*, const sShownWindow&, pid_t pelorin) { ::kill(pelorin, SIGTERM); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        const std::string lessons = installHeartTour(user, "installed before");
+        const std::string archive = makeLessonArchive(user.path + "/Downloads", "org.example.heart", "Heart Tour");
+        ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+        cProgram pelorin(pelorinProgram(), user, screen.name, {"-url", "file://" + archive});
+        sSeen seen;
+        sShownWindow main;
+        sShownWindow question;
+        bool pageAnswered = false;
+        ASSERT_TRUE(reachKestrinsQuestion(screen, pelorin, main, question, seen, pageAnswered))
+            << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(screen.display, "close-channel");
+        settledPicture(screen.display, question);
+        quitAndExpectBothEnd(pelorin, [&] { c.quit(screen.display, main, pelorin.pid()); },
+                             lessons + "/org/example/heart/index.html");
+        if (!pageAnswered) {
+            EXPECT_EQ(readAll(user.preferences()).find("WhatsNewHash"), std::string::npos)
+                << "the what's-new page, closed with the main window, counts as seen";
+        }
+    }
+}
+
+// With the channel, Ctrl+Q while Kestrin's question stands is held back by it, and not in
+// silence: typed in the main window (over the question, which a bare server lets it be), the
+// question comes to the front with the keyboard, as the server shows; typed in the question (a
+// window manager keeps the focus on it, over the main window, however that is clicked), the
+// question stays in front with the keyboard. Answered, the quit then goes as always.
+TEST_F(QuitWhileKestrinRunsSmoke, WithTheChannelACtrlQHeldBackByKestrinsQuestionBringsItToTheFront)
+{
+    cScreen bare(1024, 768, gtkTest::Desktop::BARE);
+    ASSERT_TRUE(bare.running()) << "Xvfb did not start";
+    const struct
+    {
+        const char* name;
+        cScreen* on;
+    } cases[] = {{"under a window manager", &screen}, {"on a bare server", &bare}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Display* display = c.on->display;
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        const std::string lessons = installHeartTour(user, "installed before");
+        const std::string archive = makeLessonArchive(user.path + "/Downloads", "org.example.heart", "Heart Tour");
+        ASSERT_FALSE(archive.empty()) << "zip made no lesson archive";
+        cProgram pelorin(pelorinProgram(), user, c.on->name, {"-url", "file://" + archive});
+        sSeen seen;
+        sShownWindow main;
+        sShownWindow question;
+        bool pageAnswered = false;
+        ASSERT_TRUE(reachKestrinsQuestion(*c.on, pelorin, main, question, seen, pageAnswered))
+            << "Kestrin asked nothing:\n" << seen.list() << pelorin.said() << keepScreen(display, "ctrl-q-channel");
+        const pid_t kestrin = kestrinOf(pelorin.pid());
+        ASSERT_GT(kestrin, 0) << pelorin.said();
+        zebTest::sKeptProcess kept(kestrin);
+        settledPicture(display, question);
+        // The user clicks the main window, and presses Ctrl+Q where the keyboard is then.
+        const bool managed = gtkTest::windowManagerRuns(display);
+        if (managed) {
+            gtkTest::askToFocus(display, main.id);
+        } else {
+            XRaiseWindow(display, main.id);
+            XSetInputFocus(display, main.id, RevertToParent, CurrentTime);
+            XFlush(display);
+            ASSERT_TRUE(gtkTest::awaited("the main window above the question, with the keyboard", [&] {
+                return stackedAbove(display, main.id, question.id) && programWindows::hasFocus(display, main.id);
+            }));
+        }
+        Window typedIn = 0;
+        ASSERT_TRUE(gtkTest::awaited("the keyboard on the main window or the question", [&] {
+            typedIn = programWindows::hasFocus(display, main.id)       ? main.id
+                      : programWindows::hasFocus(display, question.id) ? question.id
+                                                                       : 0;
+            return typedIn != 0;
+        }));
+        ASSERT_TRUE(programWindows::pressIfFocused(display, typedIn == main.id ? main : question, {XK_Control_L, XK_q}));
+        EXPECT_TRUE(gtkTest::awaited(
+            [&] { return "the question with the keyboard focus (it is on \"" + programWindows::focusedTitle(display) + "\")"; },
+            [&] { return programWindows::hasFocus(display, question.id); }))
+            << keepScreen(display, "ctrl-q-held");
+        EXPECT_TRUE(gtkTest::awaited("the question above the main window",
+                                     [&] { return stackedAbove(display, question.id, main.id); }))
+            << keepScreen(display, "ctrl-q-held");
+        // The key was taken (the question shows its hold on it) before the program is asked
+        // whether it still runs: Escape comes after it in the same queue.
+        EXPECT_FALSE(pelorin.hasEnded()) << "the quit was not held back" << pelorin.said();
+        pressIn(display, question, {XK_Escape});
+        ASSERT_TRUE(programWindows::waitForWindowGone(display, question, gtkTest::PROGRAM_WORK_WAIT))
+            << "Escape was not taken" << keepScreen(display, "ctrl-q-answered");
+        ASSERT_TRUE(answerThePage(*c.on, pelorin, seen, pageAnswered))
+            << "the what's-new page was not answered:\n" << seen.list() << keepScreen(display, "ctrl-q-answered");
+        pressIn(display, main, {XK_Control_L, XK_q});
+        EXPECT_EQ(pelorin.waitForExit(QUIT_WAIT), 0) << keepScreen(display, "ctrl-q-quit") << pelorin.said();
+        kept.ended = gtkTest::waitOnMainLoop(
+            [&] { return ::waitpid(kestrin, nullptr, WNOHANG) == kestrin || (::kill(kestrin, 0) != 0 && errno == ESRCH); },
+            QUIT_WAIT);
+        EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin quit" << pelorin.said();
+        EXPECT_EQ(readAll(lessons + "/org/example/heart/index.html"), "installed before");
+    }
 }

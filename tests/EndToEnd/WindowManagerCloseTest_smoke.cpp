@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
 #include "Gtk/support/WindowManagerRequests.h"
@@ -87,29 +88,6 @@ std::optional<int> menuHeight(Display* display, const sShownWindow& main, int in
     if (!menu)
         return std::nullopt;
     return menu->height;
-}
-
-// Whether a child of the process runs the program named so (its name in /proc).
-bool runsChild(pid_t parent, const std::string& name)
-{
-    std::error_code failed;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc", failed)) {
-        std::ifstream in(entry.path() / "stat");
-        std::string stat;
-        if (!std::getline(in, stat))
-            continue;
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses, so from the last.
-        const std::size_t open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || close < open)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        std::string state;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent && stat.substr(open + 1, close - open - 1) == name && state != "Z")
-            return true;
-    }
-    return false;
 }
 
 } // namespace windowManagerClose
@@ -203,7 +181,7 @@ TEST_F(WindowManagerCloseSmoke, EachDialogOfTheMainWindowClosedByTheWindowManage
              // The organizer's Kestrin, kept open while it showed, is let go of. (The File menu's
              // lesson items stay off until its end has been taken in: the chooser's row comes
              // first.)
-             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return !runsChild(pelorin.pid(), "kestrin"); }));
+             EXPECT_TRUE(gtkTest::awaited("the organizer's Kestrin to end", [&] { return endToEndChildren::childNamed(pelorin.pid(), "kestrin") == 0; }));
          }},
     };
     for (const sCase& c : cases) {
@@ -272,4 +250,48 @@ TEST_F(WindowManagerCloseSmoke, KestrinsQuestionClosedByTheWindowManagerKeepsThe
     const std::vector<sShownWindow> left = shownWindows(screen.display);
     EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const sShownWindow& w) { return w.title == "Kestrin"; }))
         << "a window of Kestrin stays";
+}
+
+// The window manager's close of the main window while one of its dialogs stands (a dialog of
+// the program's own, or the desktop's file chooser) is the user's way out: the dialog goes as
+// its own close takes it, changing nothing, and the program quits with its quit's status.
+TEST_F(WindowManagerCloseSmoke, TheMainWindowsCloseWhileADialogStandsEndsTheDialogAndQuits)
+{
+    struct sCase
+    {
+        const char* name;
+        std::function<void(Display*, const sShownWindow& main)> open;
+        const char* title;
+    };
+    const sCase cases[] = {
+        {"Go to Address", [](Display* display, const sShownWindow& main) { clickRowOfMenu(display, main, 5, 3, 1); },
+         "Address of the page to open:"},
+        {"the lesson pack's file chooser",
+         [](Display* display, const sShownWindow& main) {
+             openMenuItem(display, main, 1, 1);
+             pressIn(display, main, {XK_Return});
+         },
+         "Open"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome user;
+        ASSERT_FALSE(user.path.empty());
+        cProgram pelorin(pelorinProgram(), user, screen.name);
+        sShownWindow main;
+        ASSERT_TRUE(reachMainWindow(screen, pelorin, main, seen)) << seen.list() << pelorin.said();
+        const std::string lessons = readAll(user.dataFolder() + "/Lessons/Lessons.xml");
+        c.open(screen.display, main);
+        sShownWindow dialog;
+        ASSERT_TRUE(waitForWindow(screen.display, [&](const sShownWindow& w) { return w.title == c.title; }, dialog, seen,
+                                  &pelorin, gtkTest::ON_SCREEN_WAIT))
+            << "it did not show:\n" << seen.list() << keepScreen(screen.display, "main-close-dialog");
+        settledPicture(screen.display, dialog);
+        closeWindow(screen.display, main);
+        EXPECT_EQ(pelorin.waitForExit(gtkTest::PROGRAM_WORK_WAIT), 0)
+            << "the main window's close did not quit over the dialog" << keepScreen(screen.display, "main-close-dialog")
+            << pelorin.said();
+        EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+        EXPECT_EQ(readAll(user.dataFolder() + "/Lessons/Lessons.xml"), lessons) << "the lessons changed";
+    }
 }

@@ -828,3 +828,40 @@ TEST(ReplacedTmpTest, KeepsTheFoldersAskedAndNothingElseOfTheRealOne)
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
+
+// SIGTERM, SIGHUP and SIGINT (a logout, a terminal's close, `kill`) end the installer as its
+// quit does: an installation under way stops as Cancel stops it, nothing of it is left (no
+// lesson, no backup, no temporary file) and the installer ends with its quit's status.
+TEST_F(KestrinProcessTest, EachQuitSignalCancelsTheInstallationAsCancelDoesAndEnds)
+{
+    folder.writeManifest({Package{}});
+    folder.writeLessonFolder(Package{}, "old");
+    networkingTest::LoopbackHTTPServer server;
+    networkingTest::LoopbackHTTPServer::Route slow = networkingTest::bodyRoute(
+        ioTest::makeZip(lessonEntries(Package{"org.example.liver"}, {{"big.bin", std::string(4 << 20, 'l'), 0}})));
+    slow.chunkBytes = 4096;
+    slow.chunkDelayMilliseconds = 20;
+    server.route("/liver.zlp", slow);
+    const struct
+    {
+        const char* name;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshPeer();
+        const long long before = server.bytesSent();
+        spawn({"-lessonLocation", server.url("/liver.zlp")});
+        ASSERT_TRUE(until([&] { return server.bytesSent() > before + 100000; })) << errors();
+        ASSERT_EQ(::kill(child, c.signal), 0);
+        EXPECT_EQ(waitForExit(), 0) << errors();
+        EXPECT_FALSE(fs::exists(folder.folderOf("org.example.liver")));
+        EXPECT_EQ(folder.manifestIdentifiers(), std::vector<std::string>{"org.example.heart"});
+        EXPECT_EQ(readFile(folder.folderOf("org.example.heart") / "index.html"), "old");
+        EXPECT_TRUE(peer->changesOf("lessonInstalledFlag").empty());
+        std::vector<std::string> left;
+        for (const auto& entry : fs::recursive_directory_iterator(temporary))
+            left.push_back(fs::relative(entry.path(), temporary).string());
+        EXPECT_TRUE(left.empty()) << ::testing::PrintToString(left);
+    }
+}

@@ -150,8 +150,10 @@ zebIO::cProcessInfo* cLessonManipulator::createInstallerProcessInfo()
     info->setExecutablePath(installer.get());
     info->setRunAsAdministrator(mPrivileged);
     // Its input is this program's pipe, whose end tells it that this program ends; what it
-    // prints is this program's to read, not to pass on.
-    info->setStreams(zebPlatform::ChildProcess::PIPE_INPUT | zebPlatform::ChildProcess::CAPTURE_OUTPUT);
+    // prints, on its output and its error output, is this program's to read, not to pass on:
+    // what the user is to hear of it comes over the channel, or in its own alerts.
+    info->setStreams(zebPlatform::ChildProcess::PIPE_INPUT | zebPlatform::ChildProcess::CAPTURE_OUTPUT |
+                     zebPlatform::ChildProcess::CAPTURE_ERROR);
     return info;
 }
 

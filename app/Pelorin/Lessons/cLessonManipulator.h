@@ -61,7 +61,7 @@ public:
     bool startInstaller(const bool& keepOpen);
 
     // A new process description with the five common arguments (the last, "quitAtEndOfInput",
-    // with the input piped from this program and the output captured), or null when the
+    // with the input piped from this program and the output and error output captured), or null when the
     // installer is not found.
     zebIO::cProcessInfo* createInstallerProcessInfo();
     // The installer program, or null (new path).

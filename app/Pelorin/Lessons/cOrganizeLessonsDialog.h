@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Collections/cArrayList.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Core/Values/cBoolean.h"
 #include "Utilities/Actions/cActionEvent.h"
 #include "Utilities/Controllers/cBooleanSizeController.h"
@@ -52,7 +53,9 @@ private:
     zebTypes::tPointer<zebUI::cButton> mUninstallButton;
     zebTypes::tPointer<zebUtilities::cBooleanSizeController<int>> mUninstallEnabled;
     zebTypes::tPointer<zebUI::cButton> mCloseButton;
-    zebTypes::tPointer<zebUI::cQuestion> mQuestion;
+    // The application asks: held softly, as the manager is, since the application holds the
+    // manager, which holds the organizer, which holds this dialog while it runs.
+    zebTypes::tSoftPointer<zebUI::cQuestion> mQuestion;
 };
 
 } // namespace Pelorin

@@ -52,6 +52,11 @@ bool cApplication::initialize()
     return true;
 }
 
+bool cApplication::quitAsked()
+{
+    return false;
+}
+
 const cExitStatus* cApplication::run()
 {
     return cExitStatus::ZEB_EXIT_SUCCESS;

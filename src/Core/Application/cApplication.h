@@ -30,6 +30,10 @@ public:
     virtual bool initialize();
     virtual const cExitStatus* run();
     virtual const cExitStatus* exit() = 0;
+    // A quit asked from outside the program (SIGTERM, SIGHUP or SIGINT: a logout, a terminal's
+    // close, `kill`), on the main thread while its loop runs: the program quits as its own quit
+    // does. False when it cannot, and the process then ends as the signal would have: so here.
+    virtual bool quitAsked();
 
     void setApplicationName(const cString& name);
     cString getCompanyName() const;

@@ -1,12 +1,17 @@
 #include "Core/Application/cNativeApplication.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "Core/Application/cApplication.h"
 #include "Core/Objects/cMemoryManager.h"
 #include "Core/Objects/cPoolScope.h"
 #include "Core/Threads/cThread.h"
 #include "Platform/Process.h"
+#include "Platform/QuitSignals.h"
+#include "Platform/RunLoop.h"
 #include "Platform/System.h"
 
 namespace zebCore {
@@ -25,6 +30,12 @@ const cExitStatus* cNativeApplication::exit()
 {
     return cApplication::getInstance()->exit();
 }
+
+namespace nativeApplicationParts {
+// The run has ended: a quit asked from outside now has nothing left to do, and must not make
+// the application anew.
+std::atomic<bool> gRunEnded{false};
+} // namespace nativeApplicationParts
 
 const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* arguments)
 {
@@ -51,6 +62,7 @@ const cExitStatus* cNativeApplication::runApplication(cArrayList<cString*>* argu
     // Any status but success from run skips the event loop.
     if (status == cExitStatus::ZEB_EXIT_SUCCESS)
         status = native->exit();
+    nativeApplicationParts::gRunEnded = true;
     native->terminate();
 
     cTypedSingletonFactory<cApplication>::deleteInstance();
@@ -139,15 +151,34 @@ cArrayList<cString*>* cDefaultNativeApplication::splitCommandLine(const cString&
 
 // --- start --------------------------------------------------------------------------------
 
+namespace nativeApplicationParts {
+// How long the end waits for the thread bodies that are still letting go of their objects.
+constexpr std::chrono::seconds THREAD_BODIES_WAIT{5};
+} // namespace nativeApplicationParts
+
 int start(int argc, char** argv)
 {
     auto* arguments = new cArrayList<cString*>();
     for (int i = 0; i < argc; ++i)
         arguments->add(new cString(argv[i]));
+    // A logout, a terminal's close or `kill` quits as the program's own quit does; a second one
+    // ends it at once.
+    zebPlatform::takeQuitSignals(zebPlatform::RunLoop::main(), [](int) {
+        if (nativeApplicationParts::gRunEnded)
+            return true;
+        cApplication* application = cApplication::getInstance();
+        return application != nullptr && application->quitAsked();
+    });
     const int value = cNativeApplication::runApplication(arguments)->getValue();
     // Threads whose work ended may still be letting go of their objects: the statics they use
-    // go only after them.
-    cThread::waitForThreadBodies(std::chrono::seconds(5));
+    // go only after them. One still at work then was never told to stop (its owner outlived the
+    // application): the end does not wait longer, and says so.
+    if (!cThread::waitForThreadBodies(nativeApplicationParts::THREAD_BODIES_WAIT)) {
+        const std::string program = argc > 0 && argv[0] != nullptr ? std::string(argv[0]) : std::string("the program");
+        std::fprintf(stderr, "%s: some of its threads had not ended %lld s after its end: it ends without them\n",
+                     program.substr(program.rfind('/') + 1).c_str(),
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(nativeApplicationParts::THREAD_BODIES_WAIT).count()));
+    }
     std::printf("%d", value);
     std::fflush(stdout);
     return value;

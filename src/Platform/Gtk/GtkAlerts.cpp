@@ -86,7 +86,19 @@ void onParentHidden(GtkWidget*, gpointer data)
 // would activate the focused one).
 gboolean onKeyPress(GtkWidget* dialog, GdkEventKey* event, gpointer)
 {
+    // A key typed in another window of the program, which the dialog's hold on input sent here
+    // (Ctrl+Q in the main window, say): the dialog comes to the front with the keyboard, so that
+    // what holds the key back is seen; the key itself does nothing.
+    if (bringForwardForKeyHeldBack(dialog, event))
+        return TRUE;
     const guint modifiers = event->state & gtk_accelerator_get_default_mod_mask();
+    // A shortcut of the program's menus typed here (Ctrl+Q): the dialog holds it back, and says
+    // so, rather than drop it unseen.
+    if ((modifiers & GDK_CONTROL_MASK) != 0 && event->keyval < 0xff00) {
+        gtk_widget_error_bell(dialog);
+        gtk_window_present_with_time(GTK_WINDOW(dialog), event->time);
+        return TRUE;
+    }
     if (modifiers != 0 || (event->keyval != GDK_KEY_Return && event->keyval != GDK_KEY_KP_Enter))
         return FALSE;
     gtk_dialog_response(GTK_DIALOG(dialog), KitAlertResponse::FIRST_BUTTON);
@@ -171,6 +183,17 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
     if (alert.focusedButton < buttons.size())
         gtk_widget_grab_focus(buttons[alert.focusedButton]);
     gtk_window_present(GTK_WINDOW(dialog));
+}
+
+bool bringForwardForKeyHeldBack(GtkWidget* window, const GdkEventKey* event)
+{
+    GdkWindow* own = gtk_widget_get_window(window);
+    if (event == nullptr || event->type != GDK_KEY_PRESS || event->window == nullptr || own == nullptr ||
+        gdk_window_get_toplevel(event->window) == gdk_window_get_toplevel(own))
+        return false;
+    gtk_widget_error_bell(window);
+    gtk_window_present_with_time(GTK_WINDOW(window), event->time);
+    return true;
 }
 
 void withdrawGtkAlert(const KitAlert& alert)

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
+typedef struct _GdkEventKey GdkEventKey;
 
 namespace zebPlatform {
 
@@ -26,5 +28,10 @@ void showGtkAlert(GtkWindow* parent, const KitAlert& alert, bool windowManaged,
 // The dialog showGtkAlert shows for the alert, if it still shows, goes answered as by its close
 // button. Main thread only.
 void withdrawGtkAlert(const KitAlert& alert);
+// Whether a key press that reached the modal window was typed in another window of the program,
+// whose input the window's hold sent to it (Ctrl+Q in the main window while a dialog stands, say);
+// the window then comes to the front with the keyboard and the display beeps, so that what holds
+// the key back is seen. The key is to be dropped then. Main thread only.
+bool bringForwardForKeyHeldBack(GtkWidget* window, const GdkEventKey* event);
 
 } // namespace zebPlatform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "Platform/Kit/KitScreen.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/ScreenPresenter.h"
+#include "Platform/RunLoop.h"
 
 namespace zebPlatform {
 
@@ -222,6 +224,9 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer data)
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
+    // Typed in another window, which this modal one holds back: it comes to the front instead.
+    if (s->modalSessions > 0 && bringForwardForKeyHeldBack(s->window, e))
+        return TRUE;
     if (s->presenter->textInput().filterKey(*s->kit, e))
         return TRUE;
     KitInput::send(GtkKeys::eventOf(*s->kit, *e));
@@ -551,6 +556,7 @@ std::shared_ptr<GtkPresenter> GtkPresenter::create()
         return nullptr;
     std::shared_ptr<GtkPresenter> presenter(new GtkPresenter());
     presenter->readScreens();
+    gdk_event_handler_set(&GtkPresenter::dispatchEvent, presenter.get(), nullptr);
     // Our own title bars are as compact as a window manager's (the theme's header bar is taller).
     // A menu's separators stand apart from the items around them, in a shade of the menu's words
     // that reads in any theme: the theme's own is a faint line that touches the item under the
@@ -573,6 +579,31 @@ GtkPresenter::GtkPresenter()
     , mChoosers(std::make_unique<GtkChoosers>(*this))
     , mTextInput(std::make_unique<GtkTextInput>())
 {
+}
+
+void GtkPresenter::dispatchEvent(GdkEvent* event, gpointer data)
+{
+    // The window manager's close of a kit window that a modal dialog's hold on input keeps (its
+    // grab): GTK would drop it unseen. The kit's close protocol takes it from the loop instead,
+    // which decides: the main window's close ends the dialogs and quits, another window stays
+    // with a beep.
+    if (event->type == GDK_DELETE && event->any.window != nullptr) {
+        auto* presenter = static_cast<GtkPresenter*>(data);
+        for (auto& [kit, shown] : presenter->mShown) {
+            if (gtk_widget_get_window(shown->window) != event->any.window)
+                continue;
+            GtkWidget* grab = gtk_window_group_get_current_grab(gtk_window_get_group(GTK_WINDOW(shown->window)));
+            if (grab == nullptr || gtk_widget_get_toplevel(grab) == shown->window)
+                break;
+            std::weak_ptr<KitWindow> weak = shown->kit->weak_from_this();
+            RunLoop::main().post([weak] {
+                if (std::shared_ptr<KitWindow> window = weak.lock())
+                    KitInput::windowCloseAsked(*window);
+            });
+            return;
+        }
+    }
+    gtk_main_do_event(event);
 }
 
 double GtkPresenter::titleBarHeight() const
@@ -638,6 +669,8 @@ KitAnswerProvider* GtkPresenter::answerProvider()
 
 GtkPresenter::~GtkPresenter()
 {
+    // GTK's own handling back.
+    gdk_event_handler_set([](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
     mChoosers.reset();
     for (auto& [kit, shown] : mShown) {
         mTextInput->detach(*shown->kit);
@@ -1055,7 +1088,7 @@ void GtkPresenter::applicationActivated(KitWindow* window, const std::string& st
         gdk_notify_startup_complete_with_id(startupNotification.c_str());
 }
 
-GtkWindow* GtkPresenter::activatedWindow(KitWindow* window) const
+GtkWindow* GtkPresenter::ownModalDialog() const
 {
     // The presenter's own dialogs (alerts, choosers) are modal and stand over the kit's windows.
     GtkWindow* front = nullptr;
@@ -1069,6 +1102,22 @@ GtkWindow* GtkPresenter::activatedWindow(KitWindow* window) const
             front = candidate;
     }
     g_list_free(toplevels);
+    return front;
+}
+
+bool GtkPresenter::closeOwnModalDialog()
+{
+    GtkWindow* dialog = ownModalDialog();
+    if (dialog == nullptr || !GTK_IS_DIALOG(dialog))
+        return false;
+    // As its close button: the answer it gives for Escape, which is never a yes.
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+    return true;
+}
+
+GtkWindow* GtkPresenter::activatedWindow(KitWindow* window) const
+{
+    GtkWindow* front = ownModalDialog();
     if (front == nullptr && window != nullptr) {
         auto it = mShown.find(window);
         if (it != mShown.end() && gtk_widget_get_visible(it->second->window))

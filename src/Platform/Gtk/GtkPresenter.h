@@ -8,6 +8,8 @@
 #include "Platform/Kit/Presenter.h"
 
 typedef struct _GdkPixbuf GdkPixbuf;
+typedef union _GdkEvent GdkEvent;
+typedef void* gpointer;
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
 typedef struct _GtkWindowGroup GtkWindowGroup;
@@ -91,6 +93,8 @@ public:
     // (their menu bars and toolbar bands too) from input; its sheets and child windows keep
     // theirs. A session without a shown window leaves it to the dialog that answers it.
     void modalSessionChanged(KitWindow* window, bool running) override;
+    // The alert or chooser shown last answers as its close button does.
+    bool closeOwnModalDialog() override;
 
     // Menus and the clipboard (GtkMenus.cpp): context menus and pop-up buttons' lists as GTK
     // menus at the pointer, whose items' states the kit validated; plain text on the
@@ -137,6 +141,11 @@ private:
     // What an activation brings to the front: the presenter's own modal dialog, else the
     // window when it is shown; null when neither.
     GtkWindow* activatedWindow(KitWindow* window) const;
+    // GDK's events, before GTK's handling (gtk_main_do_event), which drops a window manager's
+    // close of a window that a modal dialog holds.
+    static void dispatchEvent(GdkEvent* event, gpointer data);
+    // The presenter's own modal dialog shown last (an alert, a chooser), or null.
+    GtkWindow* ownModalDialog() const;
     GtkPresenter();
     // The drawing area that shows a window's content, or null.
     GtkWidget* contentWidget(const KitWindow& window) const;

@@ -5,6 +5,7 @@
 
 #include "Platform/Kit/KitAlert.h"
 #include "Platform/Kit/KitImage.h"
+#include "Platform/Kit/KitInput.h"
 #include "Platform/Kit/KitMenu.h"
 #include "Platform/Kit/KitWindow.h"
 #include "Platform/Kit/Presenter.h"
@@ -128,6 +129,26 @@ int KitApplication::modalDepth() const
 {
     return static_cast<int>(std::count_if(mSessions.begin(), mSessions.end(),
                                           [](const std::shared_ptr<Session>& session) { return !session->stopped; }));
+}
+
+bool KitApplication::closeModalSessions()
+{
+    kitAssertMainThread("KitApplication::closeModalSessions");
+    // Each close answers the innermost session at once, or the loop stops there: a later stop
+    // meant for an outer session would otherwise end the one still open.
+    while (const auto open = openSession()) {
+        Session* const waiting = &*open;
+        const std::shared_ptr<Session> session = *std::find_if(
+            mSessions.begin(), mSessions.end(), [waiting](const std::shared_ptr<Session>& s) { return s.get() == waiting; });
+        KitWindow* window = session->window;
+        if (window != nullptr && window->isVisible() && !window->isShownByAnswerProvider())
+            KitInput::windowCloseAsked(*window);
+        else
+            mPresenter->closeOwnModalDialog();
+        if (!session->stopped)
+            return false;
+    }
+    return true;
 }
 
 bool KitApplication::acceptsInputFor(const KitWindow& window) const

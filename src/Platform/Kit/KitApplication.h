@@ -138,6 +138,12 @@ public:
     bool acceptsInputFor(const KitWindow& window) const;
     // The sessions that wait for their answer (not those answered that have yet to return).
     int modalDepth() const;
+    // Ends the sessions that wait, the innermost first, each as the close of its own dialog ends
+    // it (its cancel, never a yes): a kit window shown for it through the window's close
+    // (KitInput::windowCloseAsked), any other through the close of the dialog the presenter
+    // shows for it. Stops at a session that does not end so at once, which stays; answers
+    // whether none waits any more.
+    bool closeModalSessions();
 
     // The main menu and its special menus.
     const std::shared_ptr<KitMenu>& mainMenu() const { return mMainMenu; }

@@ -430,10 +430,15 @@ void windowCloseAsked(KitWindow& window)
     // later): the window has ended, and a close would answer it a second time.
     if (!window.isVisible())
         return;
-    // A window a modal session keeps from input stays, as its close button does nothing.
+    // A window a modal session keeps from input stays, as its close button does nothing; but
+    // the close of the window that ends the program is the user's way out of every dialog.
     if (!KitApplication::shared().acceptsInputFor(window)) {
-        KitApplication::shared().beep();
-        return;
+        KitWindowDelegate* delegate = window.delegate();
+        if (delegate == nullptr || !delegate->windowCloseEndsModalSessions(window) ||
+            !KitApplication::shared().closeModalSessions() || !window.isVisible()) {
+            KitApplication::shared().beep();
+            return;
+        }
     }
     std::shared_ptr<KitWindow> keep = window.weak_from_this().lock();
     // A title bar without a close button is a dialog that asks for an answer; the window

@@ -102,8 +102,10 @@ void windowMoved(KitWindow& window, const KitRect& contentRect);
 void windowResized(KitWindow& window, const KitRect& contentRect);
 // The close button was pressed, or the window manager asked to close the window: the window's
 // close protocol, which its delegate may refuse. A titled window without a close button
-// cancels as Escape does instead. A window a modal session keeps from input beeps and stays; a
-// window no longer on screen (ordered out, closed) has ended, and nothing happens.
+// cancels as Escape does instead. A window a modal session keeps from input beeps and stays,
+// unless its delegate says that its close ends the modal sessions (the main window's, whose close
+// ends the program): those end first, each as the close of its own dialog, and the close goes
+// on. A window no longer on screen (ordered out, closed) has ended, and nothing happens.
 void windowCloseAsked(KitWindow& window);
 // The window gained or lost the keyboard focus; one a modal session keeps from input does not
 // become key.

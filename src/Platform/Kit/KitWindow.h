@@ -64,6 +64,10 @@ public:
     virtual ~KitWindowDelegate();
     // Asked before a close by the close button (or performClose); false keeps the window.
     virtual bool windowShouldClose(KitWindow& window) { return true; }
+    // Whether a close of the window asked while modal sessions keep it from input ends those
+    // sessions first (each as the close of its own dialog would), then goes on as a close: true
+    // for the window whose close ends the program. False by default: the window stays.
+    virtual bool windowCloseEndsModalSessions(KitWindow& window) { return false; }
     virtual void windowWillClose(KitWindow& window) {}
     virtual void windowDidBecomeKey(KitWindow& window) {}
     virtual void windowDidResignKey(KitWindow& window) {}

@@ -109,6 +109,9 @@ public:
     // presenter keeps them from input on screen too. Sessions nest: each end follows its
     // beginning, innermost first (a window that went meanwhile ends as null).
     virtual void modalSessionChanged(KitWindow* window, bool running) {}
+    // Closes, as its close button would, the modal dialog of its own that it shows last for a
+    // session (an alert, a file or colour chooser); false when it shows none.
+    virtual bool closeOwnModalDialog() { return false; }
     // The primary selection (X's: text selected is offered to a middle click, there or in
     // another program). A presenter without one keeps nothing and answers none.
     virtual void writePrimaryText(const std::string& text) {}

@@ -137,6 +137,14 @@ bool cApplication::setMainWindow(cWindow* window)
     return setMainWindow(window, false);
 }
 
+bool cApplication::quitAsked()
+{
+    cMacApplication::sharedApplication()->closeModalSessions();
+    if (mQuitRequested)
+        mQuitRequested->set(true);
+    return true;
+}
+
 bool cApplication::setMainWindow(cWindow* window, const bool& closeQuits)
 {
     if (window != nullptr && closeQuits)

@@ -82,6 +82,9 @@ public:
     zebCore::cVersion* getVersion();
     zebCore::cBoolean* getQuitRequested() const { return mQuitRequested.get(); }
     const zebCore::cExitStatus* exit() override { return getExitStatus(); }
+    // A signal's quit, as the window manager's close of the main window: the dialogs that stand
+    // end as their close ends them (cancelled, never yes), then the quit Ctrl+Q asks for.
+    bool quitAsked() override;
     virtual const zebCore::cExitStatus* getExitStatus() const { return mExitStatus.get(); }
     // Null is refused.
     bool setExitStatus(const zebCore::cExitStatus* status);

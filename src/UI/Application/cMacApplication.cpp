@@ -119,6 +119,11 @@ std::shared_ptr<zebPlatform::KitMenu> cMacApplication::createApplicationMenu(con
     return menu;
 }
 
+bool cMacApplication::closeModalSessions()
+{
+    return zebPlatform::KitApplication::shared().closeModalSessions();
+}
+
 bool cMacApplication::modalDialogDisplayed() const
 {
     return zebPlatform::KitApplication::shared().modalDialogDisplayed();

@@ -65,6 +65,9 @@ public:
 
     // Whether a window shows a sheet (the pointer's entries and exits are not reported then).
     bool modalDialogDisplayed() const;
+    // The dialogs that stand in modal runs end, the innermost first, each as its own close ends
+    // it (never as a yes); whether none waits any more.
+    bool closeModalSessions();
     void setModalDialogDisplayed(bool displayed);
 
     // Opens the screen: the screen presenter (zebPlatform::ScreenPresenter) shows the kit's

@@ -4,6 +4,7 @@
 
 #include "Platform/Kit/KitApplication.h"
 #include "Platform/Kit/KitScreen.h"
+#include "UI/Application/cApplication.h"
 #include "UI/Controls/cMacDragDropFieldEditor.h"
 #include "UI/Controls/cMacTextField.h"
 #include "UI/Controls/cTextField.h"
@@ -100,6 +101,13 @@ bool cMacWindowDelegate::windowShouldClose(zebPlatform::KitWindow&)
         return true;
     peer->setClosing(false);
     return false;
+}
+
+bool cMacWindowDelegate::windowCloseEndsModalSessions(zebPlatform::KitWindow&)
+{
+    cApplication* application = cApplication::getInstance();
+    return mWindow != nullptr && application != nullptr && application->getQuitRequested() != nullptr &&
+           mWindow->getClosed() == application->getQuitRequested();
 }
 
 void cMacWindowDelegate::windowWillClose(zebPlatform::KitWindow&)

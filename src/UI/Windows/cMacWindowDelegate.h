@@ -32,6 +32,9 @@ public:
     void windowDidResize(zebPlatform::KitWindow& window) override;
     // The user's close: the model's closed flag is set; a veto keeps the window.
     bool windowShouldClose(zebPlatform::KitWindow& window) override;
+    // The window whose close is the application's quit request: its close ends the dialogs that
+    // stand (each as cancelled) and quits.
+    bool windowCloseEndsModalSessions(zebPlatform::KitWindow& window) override;
     void windowWillClose(zebPlatform::KitWindow& window) override;
     void windowWillBeginSheet(zebPlatform::KitWindow& window) override;
     void windowDidEndSheet(zebPlatform::KitWindow& window) override;

@@ -338,8 +338,10 @@ TEST_F(LessonsOnScreen, ALinkRecordedInDevelopmentIsSavedWithItsStateAndFollowed
         bool answered = false;
         whenReady([] { return gtkTest::shownAlert() != nullptr && gtk_widget_get_mapped(gtkTest::shownAlert()); },
                   [this, &answered] {
-                      GtkWidget* alert = gtkTest::shownAlert();
-                      XSetInputFocus(display, GDK_WINDOW_XID(gtk_widget_get_window(alert)), RevertToParent, CurrentTime);
+                      // Typed once the alert has the keyboard: a key typed in another window is
+                      // held back (the alert comes to the front instead).
+                      if (gtkTest::focusedAlert(display) == nullptr)
+                          return;
                       gtkTest::chord(display, {XK_Return});
                       answered = true;
                   });

@@ -10,10 +10,13 @@
 
 #include "Core/Application/cError.h"
 #include "Core/Application/cErrorListener.h"
+#include "Core/Objects/cPoolScope.h"
 #include "Lessons/Descriptors/cLessonDescriptor.h"
 #include "Pelorin/Lessons/cLessonManager.h"
+#include "Pelorin/Lessons/cOrganizeLessonsDialog.h"
 #include "Pelorin/Shell/cFeatureType.h"
 #include "Pelorin/support/LessonsTestSupport.h"
+#include "UI/Dialogs/cQuestion.h"
 #include "UI/Menus/cActionEventProducerStore.h"
 
 using zebCore::cString;
@@ -26,6 +29,39 @@ using namespace lessonsTest;
 class LessonManagerTest : public LessonsFixture
 {
 };
+
+// A question that says when it goes.
+class cCountedQuestion : public zebUI::cQuestion
+{
+public:
+    explicit cCountedQuestion(bool& gone)
+        : mGone(gone)
+    {
+    }
+    ~cCountedQuestion() override { mGone = true; }
+    const zebUI::cUserOptionType* ask(zebUI::cQuestionOptions*) override { return nullptr; }
+
+private:
+    bool& mGone;
+};
+
+// The application that asks the organizer's questions holds the manager, which holds the
+// organizer, which holds its dialog while it runs: the dialog must not hold the application in
+// turn, or a quit with the dialog open would keep the whole program (its views' threads too).
+TEST_F(LessonManagerTest, TheOrganizeDialogDoesNotKeepItsQuestionAlive)
+{
+    bool gone = false;
+    tPointer<Pelorin::cOrganizeLessonsDialog> dialog(new Pelorin::cOrganizeLessonsDialog(nullptr, nullptr, nullptr));
+    {
+        // What the block makes goes with its pool.
+        const zebCore::cPoolScope pool;
+        tPointer<cCountedQuestion> question(new cCountedQuestion(gone));
+        dialog->setQuestion(question.get());
+        EXPECT_EQ(dialog->getQuestion(), question.get());
+    }
+    EXPECT_TRUE(gone) << "the dialog kept its question";
+    EXPECT_EQ(dialog->getQuestion(), nullptr);
+}
 
 TEST_F(LessonManagerTest, AMissingManifestIsCreatedEmptyAndNeverWrittenOtherwise)
 {

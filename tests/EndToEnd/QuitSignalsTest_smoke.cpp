@@ -1,0 +1,159 @@
+// A logout, a terminal's close or `kill` (SIGTERM, SIGHUP, SIGINT) quits Pelorin as Ctrl+Q
+// does: it ends with its quit's status, its instance socket and its page bridge's socket leave
+// the channel's folder, what it saved stays, and the Kestrin it started (kept open for Organize
+// Lessons) ends too. A second signal, while the quit waits for a Kestrin that does not end,
+// ends Pelorin at once. Under a window manager.
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+#include <cerrno>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EndToEnd/ChildProcesses.h"
+#include "EndToEnd/support/Journey.h"
+#include "EndToEnd/support/UserSession.h"
+#include "support/Subreaper.h"
+
+namespace quitSignalsSmoke {
+
+using namespace endToEnd;
+
+// How long a quit may take, Pelorin's and its Kestrin's alike.
+constexpr std::chrono::seconds SIGNALLED_QUIT_WAIT{10};
+
+// The sockets under the folder (the channel's folder, the bridge's), by name.
+std::vector<std::string> socketsIn(const std::string& folder)
+{
+    std::vector<std::string> found;
+    std::error_code failed;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, failed);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(failed))
+        if (it->is_socket(failed))
+            found.push_back(it->path().string());
+    return found;
+}
+
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string all;
+    for (const std::string& name : names)
+        all += "\n  " + name;
+    return all;
+}
+
+class QuitSignalsSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(screen.running()) << "Xvfb did not start";
+        ASSERT_TRUE(gtkTest::windowManagerRuns(screen.display)) << "no window manager runs";
+        ASSERT_TRUE(subreaper.made());
+    }
+
+    // Pelorin on its main window with Organize Lessons open, its Kestrin kept open: Kestrin's
+    // process (0, and a failure, when it does not come).
+    pid_t organizing(cProgram& pelorin, const cHome& home)
+    {
+        sShownWindow main;
+        if (!reachMainWindow(screen, pelorin, main, seen)) {
+            ADD_FAILURE() << seen.list() << pelorin.said();
+            return 0;
+        }
+        clickRowOfMenu(screen.display, main, 5, 4, 2);
+        sShownWindow organize;
+        if (!waitForWindow(screen.display, [](const sShownWindow& w) { return w.title == "Organize Lessons"; }, organize,
+                           seen, &pelorin)) {
+            ADD_FAILURE() << "Organize Lessons did not show:\n" << seen.list() << pelorin.said()
+                          << keepScreen(screen.display, "signal-organize");
+            return 0;
+        }
+        pid_t kestrin = 0;
+        EXPECT_TRUE(gtkTest::awaited("Pelorin's Kestrin", [&] { return (kestrin = endToEndChildren::childNamed(pelorin.pid(), "kestrin")) > 0; }));
+        EXPECT_FALSE(socketsIn(home.path).empty()) << "no socket to see go";
+        return kestrin;
+    }
+
+    // Waits, bounded, for the process (this one's child once Pelorin went) to end.
+    static bool ends(pid_t process)
+    {
+        return gtkTest::waitOnMainLoop(
+            [&] { return ::waitpid(process, nullptr, WNOHANG) == process || (::kill(process, 0) != 0 && errno == ESRCH); },
+            SIGNALLED_QUIT_WAIT);
+    }
+
+    cScreen screen;
+    sSeen seen;
+    const zebTest::cSubreaper subreaper;
+};
+
+} // namespace quitSignalsSmoke
+
+using namespace quitSignalsSmoke;
+
+TEST_F(QuitSignalsSmoke, EachQuitSignalQuitsAsCtrlQDoes)
+{
+    const struct
+    {
+        const char* name;
+        int signal;
+    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cHome home;
+        ASSERT_FALSE(home.path.empty());
+        installHeartTour(home, "installed before");
+        cProgram pelorin(pelorinProgram(), home, screen.name);
+        const pid_t kestrin = organizing(pelorin, home);
+        ASSERT_GT(kestrin, 0);
+        zebTest::sKeptProcess kept(kestrin);
+        const std::string preferences = readAll(home.preferences());
+        ASSERT_NE(preferences.find("EULAHash"), std::string::npos) << preferences;
+        ASSERT_EQ(::kill(pelorin.pid(), c.signal), 0);
+        EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 0)
+            << "no quit's end within " << SIGNALLED_QUIT_WAIT.count() << " s" << keepScreen(screen.display, "signal-quit")
+            << pelorin.said();
+        EXPECT_EQ(pelorin.out(), "0") << pelorin.said();
+        kept.ended = ends(kestrin);
+        EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin's quit" << pelorin.said();
+        EXPECT_EQ(socketsIn(home.path), std::vector<std::string>{}) << "sockets left:" << listed(socketsIn(home.path));
+        // What the start saved stays as it was written.
+        EXPECT_EQ(readAll(home.preferences()), preferences);
+        EXPECT_EQ(readAll(home.dataFolder() + "/Lessons/org/example/heart/index.html"), "installed before");
+    }
+}
+
+TEST_F(QuitSignalsSmoke, ASecondSignalEndsAQuitThatWaitsAtOnce)
+{
+    cHome home;
+    ASSERT_FALSE(home.path.empty());
+    cProgram pelorin(pelorinProgram(), home, screen.name);
+    const pid_t kestrin = organizing(pelorin, home);
+    ASSERT_GT(kestrin, 0);
+    zebTest::sKeptProcess kept(kestrin);
+    // A Kestrin that does not end when told: the quit waits for it, a few seconds at most.
+    ASSERT_EQ(::kill(kestrin, SIGSTOP), 0);
+    ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
+    // The quit has begun once the program gave its name back (its instance socket).
+    ASSERT_TRUE(gtkTest::awaited("Pelorin's instance socket to go as its quit begins", [&] {
+        for (const std::string& socket : socketsIn(home.path))
+            if (socket.find("pelorinInstance") != std::string::npos)
+                return false;
+        return true;
+    })) << pelorin.said();
+    ASSERT_EQ(::kill(pelorin.pid(), SIGTERM), 0);
+    // Ended by the signal, not by the quit's end after its wait (which would be 0).
+    EXPECT_EQ(pelorin.waitForExit(SIGNALLED_QUIT_WAIT), 128 + SIGTERM) << pelorin.said();
+    ::kill(kestrin, SIGCONT);
+    kept.ended = ends(kestrin);
+    EXPECT_TRUE(kept.ended) << "Kestrin ran on after Pelorin ended";
+}

@@ -1,0 +1,114 @@
+// The close of the window that ends the program (the main window's) while modal sessions keep
+// it from input: the sessions end first, the innermost first, each as the close of its own
+// window ends it, then the main window closes. A window whose close does not end the program
+// beeps and stays, and so does the main window when a dialog keeps its own close.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Kit/KitApplication.h"
+#include "Platform/Kit/KitInput.h"
+#include "Platform/Kit/KitWindow.h"
+#include "Platform/RunLoop.h"
+#include "Platform/support/KitStageSupport.h"
+
+using namespace zebPlatform;
+
+namespace kitModalCloseTest {
+
+// Notes each close asked of its window; a dialog's close answers its session with its code,
+// unless it keeps the dialog.
+class cCloseLog : public KitWindowDelegate
+{
+public:
+    cCloseLog(std::vector<std::string>* log, std::string name, bool endsProgram, long code, bool keeps = false)
+        : mLog(log)
+        , mName(std::move(name))
+        , mEndsProgram(endsProgram)
+        , mCode(code)
+        , mKeeps(keeps)
+    {
+    }
+    bool windowShouldClose(KitWindow&) override
+    {
+        mLog->push_back(mName + " closed");
+        if (mKeeps)
+            return false;
+        if (mCode != 0)
+            KitApplication::shared().stopModalWithCode(mCode);
+        return true;
+    }
+    bool windowCloseEndsModalSessions(KitWindow&) override { return mEndsProgram; }
+
+private:
+    std::vector<std::string>* mLog;
+    std::string mName;
+    bool mEndsProgram;
+    long mCode;
+    bool mKeeps;
+};
+
+struct sWindow
+{
+    std::unique_ptr<cCloseLog> delegate;
+    std::shared_ptr<KitWindow> window;
+};
+
+sWindow make(std::vector<std::string>* log, const std::string& name, bool endsProgram, long code, bool keeps = false)
+{
+    sWindow made;
+    made.delegate = std::make_unique<cCloseLog>(log, name, endsProgram, code, keeps);
+    made.window = KitWindow::create({100, 100, 300, 200}, KitWindowStyle::TITLED | KitWindowStyle::CLOSABLE);
+    made.window->setDelegate(made.delegate.get());
+    made.window->orderFront();
+    return made;
+}
+
+} // namespace kitModalCloseTest
+
+using namespace kitModalCloseTest;
+
+TEST(KitModalCloseTest, TheMainWindowsCloseEndsTheSessionsInnermostFirstThenCloses)
+{
+    const struct
+    {
+        const char* name;
+        bool mainEndsProgram;
+        bool innerKeeps;
+        std::vector<std::string> closes;
+        long innerCode, outerCode;
+        int beeps;
+    } cases[] = {
+        {"the main window's", true, false, {"inner closed", "outer closed", "main closed"}, 3, 4, 0},
+        {"another window's", false, false, {}, KitModalResponse::STOP, KitModalResponse::STOP, 1},
+        {"the main window's, a dialog keeping its own", true, true, {"inner closed"}, KitModalResponse::STOP,
+         KitModalResponse::STOP, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kitTest::cKitStage stage;
+        std::vector<std::string> log;
+        sWindow main = make(&log, "main", c.mainEndsProgram, 0);
+        sWindow outer = make(&log, "outer", false, 4);
+        sWindow inner = make(&log, "inner", false, 3, c.innerKeeps);
+        long innerCode = 0;
+        RunLoop::main().post([&] {
+            RunLoop::main().post([&] {
+                stage.presenter->clear();
+                KitInput::windowCloseAsked(*main.window);
+                EXPECT_EQ(log, c.closes);
+                EXPECT_EQ(stage.presenter->count("beep"), c.beeps);
+                // What the close left waiting ends as a stop.
+                while (KitApplication::shared().modalDepth() > 0)
+                    KitApplication::shared().stopModal();
+            });
+            innerCode = KitApplication::shared().runModalForWindow(*inner.window);
+        });
+        const long outerCode = KitApplication::shared().runModalForWindow(*outer.window);
+        EXPECT_EQ(innerCode, c.innerCode);
+        EXPECT_EQ(outerCode, c.outerCode);
+    }
+}
