@@ -124,6 +124,28 @@ protected:
         return std::to_string(shown.x) + " " + std::to_string(shown.y - titleBar()) + " " + std::to_string(shown.width) +
                " " + std::to_string(shown.height + titleBar());
     }
+    // The program's asks for the focus (an application's activation requests) that reached the
+    // server since the last look, for the window given (0: any), as a connection that watches
+    // the root window sees them.
+    int askedForTheFocus(Display* root, Window window)
+    {
+        // The program has taken the events the server had for it, and acted on them: a round
+        // trip on its own connection brings them in, and its idle work runs after them.
+        gdk_display_sync(gdk_display_get_default());
+        EXPECT_TRUE(onScreen->settled());
+        XSync(root, False);
+        const Atom activate = XInternAtom(root, "_NET_ACTIVE_WINDOW", False);
+        int count = 0;
+        while (XPending(root) > 0) {
+            XEvent event;
+            XNextEvent(root, &event);
+            count += event.type == ClientMessage && event.xclient.message_type == activate &&
+                             event.xclient.data.l[0] == 1 && (window == 0 || event.xclient.window == window)
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
     void aGeometryReportedAgainLeavesTheMaximisedWindowMaximised();
     void aWindowMaximisedAsItIsShownStaysMaximisedWhileTheWindowSystemCatchesUp();
 
@@ -406,6 +428,23 @@ TEST_F(GtkWindowSmoke, TheFocusMovingBetweenWindowsMovesTheKeyWindowAndTheTypedK
     EXPECT_EQ(lexiconField->getText()->toStdString(), "b");
 }
 
+// A window shown, and made key as it shows, asks the window manager for the focus once, with its
+// show: a second ask, made later in the same turn (a busy program's), could reach the window
+// manager after the user gave another program's window the focus, and take it back.
+TEST_F(GtkWindowSmoke, AWindowShownAndMadeKeyAsksForTheFocusOnce)
+{
+    Display* root = XOpenDisplay(onScreen->server.display().c_str());
+    ASSERT_NE(root, nullptr);
+    XSelectInput(root, DefaultRootWindow(root), SubstructureNotifyMask);
+    XSync(root, False);
+    frame->getDisplayable()->set(true);
+    const Window atlas = shownWindow();
+    ASSERT_NE(atlas, 0u);
+    ASSERT_TRUE(gtkTest::awaited("the focus on Atlas", [&] { return programWindows::hasFocus(display, atlas); }));
+    EXPECT_EQ(askedForTheFocus(root, atlas), 1);
+    XCloseDisplay(root);
+}
+
 // The user gives one window the focus and, at once, another: the second keeps it, as the program
 // asks the window manager for no focus meanwhile (a window that asked for it as it got it would
 // take it back from the next). What the program asks of the window manager is seen on the root
@@ -427,26 +466,7 @@ TEST_F(GtkWindowSmoke, TheFocusGivenToAnotherWindowAtOnceStaysThere)
     Window lexicon = 0;
     ASSERT_TRUE(pumpUntil([&] { return (lexicon = findWindow(display, "Lexicon")) != 0 && mapped(display, lexicon); }));
     const zebPlatform::KitWindow* lexiconKit = windowTest::peerOf(other.get())->getNSWindow();
-    // The program's asks for the focus (an application's activation requests) that reached the
-    // server by now, for the window given (0: any).
-    const Atom activate = XInternAtom(root, "_NET_ACTIVE_WINDOW", False);
-    const auto asked = [&](Window window) {
-        // The program has taken the events the server had for it, and acted on them: a round
-        // trip on its own connection brings them in, and its idle work runs after them.
-        gdk_display_sync(gdk_display_get_default());
-        EXPECT_TRUE(onScreen->settled());
-        XSync(root, False);
-        int count = 0;
-        while (XPending(root) > 0) {
-            XEvent event;
-            XNextEvent(root, &event);
-            count += event.type == ClientMessage && event.xclient.message_type == activate &&
-                             event.xclient.data.l[0] == 1 && (window == 0 || event.xclient.window == window)
-                         ? 1
-                         : 0;
-        }
-        return count;
-    };
+    const auto asked = [&](Window window) { return askedForTheFocus(root, window); };
     // Shown, each window asked for the focus once.
     asked(0);
     for (int round = 0; round < 3; ++round) {

@@ -66,6 +66,10 @@ struct GtkPresenter::Shown
     cairo_region_t* shape = nullptr;
     // The window system is giving the window the focus now.
     bool focusing = false;
+    // The window's show asked for the focus and the server has not mapped it yet: becoming key
+    // meanwhile asks for nothing more (a second request could reach the window manager after
+    // the user chose another window, and take the focus back).
+    bool showing = false;
     // The modal sessions running for the window: it is modal for GTK while there are any.
     int modalSessions = 0;
     // The window's geometries asked of the window system and not seen back yet: its reports of
@@ -415,6 +419,7 @@ gboolean onMap(GtkWidget* widget, GdkEvent*, gpointer data)
 {
     auto* s = static_cast<GtkPresenter::Shown*>(data);
     s->mapped = true;
+    s->showing = false;
     if (GdkWindow* gdkWindow = gtk_widget_get_window(widget))
         geometryReported(s, clientRectOf(gdkWindow, gdk_window_get_width(gdkWindow), gdk_window_get_height(gdkWindow)));
     return FALSE;
@@ -1033,7 +1038,7 @@ void GtkPresenter::windowSizeLimitsChanged(KitWindow& window)
 void GtkPresenter::windowMadeKey(KitWindow& window)
 {
     auto it = mShown.find(&window);
-    if (it != mShown.end() && !it->second->focusing && window.isVisible() &&
+    if (it != mShown.end() && !it->second->focusing && !it->second->showing && window.isVisible() &&
         !gtk_window_is_active(GTK_WINDOW(it->second->window)))
         gtk_window_present(GTK_WINDOW(it->second->window));
 }
@@ -1237,12 +1242,14 @@ void GtkPresenter::windowOrdered(KitWindow& window, bool visible)
         updateShape(*it->second);
         gtk_widget_show_all(it->second->window);
         gtk_window_present(GTK_WINDOW(it->second->window));
+        it->second->showing = true;
         gtk_widget_grab_focus(it->second->area);
     } else {
         // Off the screen from now on: the server's unmap comes later, after a show that may
         // follow at once, and what the window system reports meanwhile (a frame made anew and
         // placed afterwards) is not where the window stands.
         it->second->mapped = false;
+        it->second->showing = false;
         gtk_widget_hide(it->second->window);
     }
 }
