@@ -65,10 +65,15 @@ UserGroups groupsOf(uid_t user)
     groups.primary = entry.pw_gid;
     int count = 32;
     groups.all.resize(static_cast<std::size_t>(count));
-    // A list too short is answered -1 with the count it needs.
-    for (int turn = 0; turn < 4 && ::getgrouplist(entry.pw_name, entry.pw_gid, groups.all.data(), &count) < 0; ++turn)
-        groups.all.resize(static_cast<std::size_t>(count));
-    groups.all.resize(static_cast<std::size_t>(std::max(count, 0)));
+    // A list too short is answered -1 with the count it needs. One never read whole (the
+    // groups changing meanwhile) is not guessed at: the user's own group alone.
+    bool read = false;
+    for (int turn = 0; turn < 4 && !read; ++turn) {
+        read = ::getgrouplist(entry.pw_name, entry.pw_gid, groups.all.data(), &count) >= 0;
+        groups.all.resize(static_cast<std::size_t>(std::max(count, 0)));
+    }
+    if (!read)
+        groups.all.clear();
     if (std::find(groups.all.begin(), groups.all.end(), entry.pw_gid) == groups.all.end())
         groups.all.push_back(entry.pw_gid);
     return groups;

@@ -21,6 +21,7 @@
 #include "EndToEnd/ChildProcesses.h"
 #include "EndToEnd/support/Journey.h"
 #include "EndToEnd/support/UserSession.h"
+#include "support/QuitSignals.h"
 #include "support/Subreaper.h"
 
 namespace quitSignalsSmoke {
@@ -102,12 +103,7 @@ using namespace quitSignalsSmoke;
 
 TEST_F(QuitSignalsSmoke, EachQuitSignalQuitsAsCtrlQDoes)
 {
-    const struct
-    {
-        const char* name;
-        int signal;
-    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
-    for (const auto& c : cases) {
+    for (const zebTest::sQuitSignal& c : zebTest::QUIT_SIGNALS) {
         SCOPED_TRACE(c.name);
         cHome home;
         ASSERT_FALSE(home.path.empty());

@@ -32,6 +32,7 @@
 #include "Platform/LocalChannel.h"
 #include "Platform/support/ScopedVariable.h"
 #include "UI/Dialogs/cQuestionIPCObject.h"
+#include "support/QuitSignals.h"
 #include "support/ReplacedTmp.h"
 #include "support/SocketFolderSquat.h"
 #include "support/Subreaper.h"
@@ -842,12 +843,7 @@ TEST_F(KestrinProcessTest, EachQuitSignalCancelsTheInstallationAsCancelDoesAndEn
     slow.chunkBytes = 4096;
     slow.chunkDelayMilliseconds = 20;
     server.route("/liver.zlp", slow);
-    const struct
-    {
-        const char* name;
-        int signal;
-    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
-    for (const auto& c : cases) {
+    for (const zebTest::sQuitSignal& c : zebTest::QUIT_SIGNALS) {
         SCOPED_TRACE(c.name);
         freshPeer();
         const long long before = server.bytesSent();

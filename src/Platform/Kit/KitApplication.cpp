@@ -136,10 +136,7 @@ bool KitApplication::closeModalSessions()
     kitAssertMainThread("KitApplication::closeModalSessions");
     // Each close answers the innermost session at once, or the loop stops there: a later stop
     // meant for an outer session would otherwise end the one still open.
-    while (const auto open = openSession()) {
-        Session* const waiting = &*open;
-        const std::shared_ptr<Session> session = *std::find_if(
-            mSessions.begin(), mSessions.end(), [waiting](const std::shared_ptr<Session>& s) { return s.get() == waiting; });
+    while (const std::shared_ptr<Session> session = openSession()) {
         KitWindow* window = session->window;
         if (window != nullptr && window->isVisible() && !window->isShownByAnswerProvider())
             KitInput::windowCloseAsked(*window);
