@@ -26,12 +26,18 @@ cApplication::cApplicationThreadListener::cApplicationThreadListener()
 {
 }
 
+cApplication::cApplicationThreadListener::cApplicationThreadListener(cApplication* application)
+    : zebCore::cThreadEventListener(true)
+    , mApplication(application)
+{
+}
+
 void cApplication::cApplicationThreadListener::threadEventOccurred(zebCore::cThreadEvent* event)
 {
     if (event == nullptr || event->getType() != zebCore::cThreadEventType::THREAD_END.get())
         return;
-    cApplication* application = cApplication::getInstance();
-    if (application == nullptr)
+    zebTypes::tPointer<cApplication> application(mApplication.get());
+    if (!application)
         return;
     // Clearing the thread lets go of this listener: it stays whole until the call returns.
     zebTypes::tPointer<cApplicationThreadListener> self(this);
@@ -110,7 +116,7 @@ bool cApplication::setInitializationThread(zebCore::cThread* thread)
                 fireApplicationEvent(deferred->get(i));
     }
     if (thread != nullptr) {
-        mThreadListener = new cApplicationThreadListener();
+        mThreadListener = new cApplicationThreadListener(this);
         thread->addThreadEventListener(mThreadListener.get());
     }
     return true;

@@ -10,6 +10,7 @@
 #include "Core/Application/cApplication.h"
 #include "Core/Collections/cArrayList.h"
 #include "Core/Objects/tPointer.h"
+#include "Core/Objects/tSoftPointer.h"
 #include "Core/Threads/cThread.h"
 #include "Core/Threads/cThreadEvent.h"
 #include "Core/Values/cBoolean.h"
@@ -63,13 +64,19 @@ public:
     ZEB_DECLARE_CLASS(cApplication)
     static const zebCore::cProperty* MAIN_WINDOW_PROPERTY;
 
-    // Hears the end of the initialization thread on the main thread.
+    // Hears the end of the initialization thread on the main thread, for the application that
+    // started it: an end delivered after that application went (or once another runs) is
+    // nobody's.
     class cApplicationThreadListener : public zebCore::cThreadEventListener
     {
     public:
         ZEB_DECLARE_CLASS(cApplicationThreadListener)
         cApplicationThreadListener();
+        explicit cApplicationThreadListener(cApplication* application);
         void threadEventOccurred(zebCore::cThreadEvent* event) override;
+
+    private:
+        zebTypes::tSoftPointer<cApplication> mApplication;
     };
 
     cApplication();

@@ -137,6 +137,28 @@ TEST_F(cApplicationThreadsTest, EventsWaitForTheInitializationThreadAndKeepTheir
     EXPECT_EQ(application->getInitializationThread(), nullptr);
 }
 
+// The end of an initialization thread is its application's: one that ends after its
+// application was given up (still held somewhere) and another made reaches that one alone.
+TEST_F(cApplicationThreadsTest, AnInitializationThreadsEndReachesItsOwnApplicationOnly)
+{
+    tPointer<cGate> gate(new cGate());
+    tPointer<zebCore::cThread> thread(new zebCore::cThread(gate.get()));
+    tPointer<appTest::cTestApplication> first(application);
+    first->setInitializationThread(thread.get());
+    thread->start();
+    appTest::releaseSingletons();
+    application = appTest::application();
+    ASSERT_NE(application, nullptr);
+    ASSERT_NE(application, first.get());
+    gate->open();
+    thread->join();
+    EXPECT_TRUE(zebPlatform::RunLoop::main().runUntil([&] { return !first->events.empty(); }, 20s));
+    ASSERT_EQ(first->events.size(), 1u);
+    EXPECT_EQ(first->events.front().rfind("application initialized", 0), 0u) << first->events.front();
+    EXPECT_EQ(first->getInitializationThread(), nullptr);
+    EXPECT_TRUE(application->events.empty()) << application->events.front();
+}
+
 TEST_F(cApplicationThreadsTest, AQuitRequestFromAWorkerEndsTheWaitingLoopAtOnce)
 {
     cMacApplication* mac = cMacApplication::sharedApplication();
